@@ -1,0 +1,117 @@
+#include "engine/runtime/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::vector<std::pair<int, Log::Sink>> sinks;
+    int nextId = 1;
+    LogLevel minimum = LogLevel::Info;
+    bool console = true;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+std::string_view LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+void Log::Write(LogLevel level, std::string_view source, std::string_view message) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (level < s.minimum) return;
+    LogRecord record{level, std::string(source), std::string(message)};
+    if (s.console && level >= LogLevel::Warning) {
+        std::fprintf(stderr, "[%.*s] %s: %s\n", static_cast<int>(LogLevelName(level).size()),
+                     LogLevelName(level).data(), record.source.c_str(), record.message.c_str());
+    }
+    for (auto& [id, sink] : s.sinks) sink(record);
+}
+
+int Log::AddSink(Sink sink) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    int id = s.nextId++;
+    s.sinks.emplace_back(id, std::move(sink));
+    return id;
+}
+
+void Log::RemoveSink(int id) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.sinks, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Log::SetMinimumLevel(LogLevel level) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.minimum = level;
+}
+
+LogLevel Log::MinimumLevel() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.minimum;
+}
+
+void Log::SetConsoleEnabled(bool enabled) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.console = enabled;
+}
+
+LogCapture::LogCapture() : previousLevel_(Log::MinimumLevel()) {
+    Log::SetMinimumLevel(LogLevel::Debug);
+    sinkId_ = Log::AddSink([this](const LogRecord& record) {
+        std::lock_guard lock(mutex_);
+        records_.push_back(record);
+    });
+}
+
+LogCapture::~LogCapture() {
+    Log::RemoveSink(sinkId_);
+    Log::SetMinimumLevel(previousLevel_);
+}
+
+std::vector<LogRecord> LogCapture::Records() const {
+    std::lock_guard lock(mutex_);
+    return records_;
+}
+
+bool LogCapture::Contains(std::string_view text, LogLevel level) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(records_.begin(), records_.end(), [&](const LogRecord& r) {
+        return r.level >= level &&
+               (r.message.find(text) != std::string::npos || r.source.find(text) != std::string::npos);
+    });
+}
+
+size_t LogCapture::Count(LogLevel level) const {
+    std::lock_guard lock(mutex_);
+    return static_cast<size_t>(
+        std::count_if(records_.begin(), records_.end(), [&](const LogRecord& r) { return r.level == level; }));
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(mutex_);
+    records_.clear();
+}
+
+}  // namespace engine
