@@ -1,0 +1,30 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Settings the program reads at start-up: `content/settings/<name>.json`.
+// The content folder is CASINO_CONTENT_DIR in the environment, else the one built in.
+class Settings {
+public:
+    static std::filesystem::path ContentDir();
+    // The parsed file, loaded once and cached. Throws std::runtime_error naming the file when it is
+    // missing or not JSON.
+    static const nlohmann::json& Get(std::string_view name);
+    // A member of a settings file, or `fallback` when absent.
+    template <class T>
+    static T Value(std::string_view name, std::string_view key, T fallback) {
+        const nlohmann::json& doc = Get(name);
+        auto it = doc.find(std::string(key));
+        return it == doc.end() ? fallback : it->template get<T>();
+    }
+    // Forgets cached files (tests that point ContentDir elsewhere).
+    static void Reload();
+};
+
+}  // namespace engine
