@@ -1,0 +1,231 @@
+#pragma once
+
+#include "engine/reflect/TypeRegistry.h"
+
+#include <initializer_list>
+#include <type_traits>
+
+#if __has_include("engine/object/GameObject.h")
+#include "engine/object/GameObject.h"
+#define ENGINE_REFLECT_HAS_OBJECTS 1
+#else
+#define ENGINE_REFLECT_HAS_OBJECTS 0
+#endif
+
+namespace engine {
+
+namespace detail {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class M>
+constexpr bool HoldsRefs() {
+#if ENGINE_REFLECT_HAS_OBJECTS
+    if constexpr (std::is_base_of_v<RefBase, M>) {
+        return true;
+    } else if constexpr (IsVector<M>::value) {
+        return std::is_base_of_v<RefBase, typename M::value_type>;
+    }
+#endif
+    return false;
+}
+
+template <class M>
+void VisitRefsOf([[maybe_unused]] M& member, [[maybe_unused]] const std::function<void(RefBase&)>& visit) {
+#if ENGINE_REFLECT_HAS_OBJECTS
+    if constexpr (std::is_base_of_v<RefBase, M>) {
+        visit(member);
+    } else if constexpr (IsVector<M>::value) {
+        for (auto& ref : member) visit(ref);
+    }
+#endif
+}
+
+template <class... Args>
+struct FirstArgument {
+    using type = void;
+};
+template <class First>
+struct FirstArgument<First> {
+    using type = std::decay_t<First>;
+};
+
+template <class T>
+Any ToAny(T&& value) {
+    return Any(std::forward<T>(value));
+}
+
+}  // namespace detail
+
+// Fills one class's registry entry; used through ENGINE_TYPE beside the class.
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(std::string fullName) : info_(TypeRegistry::Add(std::move(fullName), typeid(T))) {
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+#if ENGINE_REFLECT_HAS_OBJECTS
+            if constexpr (!std::is_base_of_v<Object, T>)
+#endif
+                info_.factory_ = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
+        }
+#if ENGINE_REFLECT_HAS_OBJECTS
+        if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T>) {
+            if constexpr (std::is_default_constructible_v<T>) {
+                info_.addTo_ = [](GameObject& owner) -> Component* {
+                    return owner.AttachComponent(std::make_unique<T>());
+                };
+            }
+            if constexpr (std::is_copy_constructible_v<T>) {
+                info_.cloneTo_ = [](const Component& source, GameObject& owner) -> Component* {
+                    return owner.AttachComponent(std::make_unique<T>(static_cast<const T&>(source)));
+                };
+            }
+        }
+#endif
+    }
+
+    // The primary base class (registered beside its own class).
+    template <class B>
+    TypeBuilder& Base() {
+        static_assert(std::is_base_of_v<B, T>);
+        info_.primaryBase_ = std::type_index(typeid(B));
+        info_.bases_.insert(info_.bases_.begin(), {typeid(B), &UpcastTo<B>});
+        return *this;
+    }
+
+    // An interface the class implements, so that it can be created and seen as one.
+    template <class I>
+    TypeBuilder& Implements() {
+        static_assert(std::is_base_of_v<I, T>);
+        info_.bases_.push_back({typeid(I), &UpcastTo<I>});
+        return *this;
+    }
+
+    template <class M>
+    TypeBuilder& Field(std::string name, M T::*member, std::initializer_list<Tag> tags = {}) {
+        FieldInfo field;
+        field.name = std::move(name);
+        field.type = typeid(M);
+        field.tags = tags;
+        field.getter = [member](const void* o) { return Any(static_cast<const T*>(o)->*member); };
+        field.setter = [member](void* o, const Any& value) { static_cast<T*>(o)->*member = value.As<M>(); };
+        if constexpr (detail::HoldsRefs<M>()) {
+            field.refVisitor = [member](void* o, const std::function<void(RefBase&)>& visit) {
+                detail::VisitRefsOf(static_cast<T*>(o)->*member, visit);
+            };
+        }
+        info_.fields_.push_back(std::move(field));
+        return *this;
+    }
+
+    // A field read and written through accessors.
+    template <class V>
+    TypeBuilder& Property(std::string name, V (T::*getter)() const, void (T::*setter)(V),
+                          std::initializer_list<Tag> tags = {}) {
+        using D = std::decay_t<V>;
+        FieldInfo field;
+        field.name = std::move(name);
+        field.type = typeid(D);
+        field.tags = tags;
+        field.getter = [getter](const void* o) { return Any(D((static_cast<const T*>(o)->*getter)())); };
+        field.setter = [setter](void* o, const Any& value) { (static_cast<T*>(o)->*setter)(value.As<D>()); };
+        info_.fields_.push_back(std::move(field));
+        return *this;
+    }
+
+    template <class R, class... Args>
+    TypeBuilder& Method(std::string name, R (T::*method)(Args...), std::initializer_list<Tag> tags = {}) {
+        return AddMethod<R, Args...>(std::move(name), tags, [method](T* self, auto&&... args) -> R {
+            return (self->*method)(std::forward<decltype(args)>(args)...);
+        });
+    }
+    template <class R, class... Args>
+    TypeBuilder& Method(std::string name, R (T::*method)(Args...) const, std::initializer_list<Tag> tags = {}) {
+        return AddMethod<R, Args...>(std::move(name), tags, [method](T* self, auto&&... args) -> R {
+            return (self->*method)(std::forward<decltype(args)>(args)...);
+        });
+    }
+
+private:
+    template <class B>
+    static void* UpcastTo(void* object) {
+        return static_cast<B*>(static_cast<T*>(object));
+    }
+
+    template <class R, class... Args, class Call>
+    TypeBuilder& AddMethod(std::string name, std::initializer_list<Tag> tags, Call call) {
+        static_assert(sizeof...(Args) <= 1, "methods callable by name take nothing or one argument");
+        MethodInfo info;
+        info.name = std::move(name);
+        info.tags = tags;
+        if constexpr (sizeof...(Args) == 0) {
+            info.invoker = [call](void* o, const Any*) -> Any {
+                if constexpr (std::is_void_v<R>) {
+                    call(static_cast<T*>(o));
+                    return Any();
+                } else {
+                    return detail::ToAny(call(static_cast<T*>(o)));
+                }
+            };
+        } else {
+            using P = typename detail::FirstArgument<Args...>::type;
+            info.argumentType = std::type_index(typeid(P));
+            info.invoker = [call](void* o, const Any* argument) -> Any {
+                if constexpr (std::is_same_v<P, Any>) {
+                    static const Any none;
+                    const Any& value = argument ? *argument : none;
+                    if constexpr (std::is_void_v<R>) {
+                        call(static_cast<T*>(o), value);
+                        return Any();
+                    } else {
+                        return detail::ToAny(call(static_cast<T*>(o), value));
+                    }
+                } else {
+                    if (!argument) throw BadAnyCast("method expects an argument");
+                    const P& value = argument->As<P>();
+                    if constexpr (std::is_void_v<R>) {
+                        call(static_cast<T*>(o), value);
+                        return Any();
+                    } else {
+                        return detail::ToAny(call(static_cast<T*>(o), value));
+                    }
+                }
+            };
+        }
+        info_.methods_.push_back(std::move(info));
+        return *this;
+    }
+
+    TypeInfo& info_;
+};
+
+struct EnumBuilder {
+    EnumBuilder(std::string fullName, std::type_index type, std::vector<std::pair<int64_t, std::string>> values) {
+        TypeRegistry::AddEnum(std::move(fullName), type, std::move(values));
+    }
+};
+
+}  // namespace engine
+
+#define ENGINE_REFLECT_CAT2(a, b) a##b
+#define ENGINE_REFLECT_CAT(a, b) ENGINE_REFLECT_CAT2(a, b)
+
+// ENGINE_TYPE(Ns::Class, "Ns.Class") { type.Base<B>().Field("x", &Ns::Class::x); }
+// Put it in the class's source file, at namespace scope.
+#define ENGINE_TYPE(Class, FullName) ENGINE_TYPE_IMPL(Class, FullName, __COUNTER__)
+#define ENGINE_TYPE_IMPL(Class, FullName, N)                                                              \
+    static void ENGINE_REFLECT_CAT(engine_describe_, N)(::engine::TypeBuilder<Class> & type);             \
+    [[maybe_unused]] static const bool ENGINE_REFLECT_CAT(engine_registered_, N) = [] {                  \
+        ::engine::TypeBuilder<Class> builder(FullName);                                                   \
+        ENGINE_REFLECT_CAT(engine_describe_, N)(builder);                                                 \
+        return true;                                                                                      \
+    }();                                                                                                  \
+    static void ENGINE_REFLECT_CAT(engine_describe_, N)([[maybe_unused]] ::engine::TypeBuilder<Class> & type)
+
+// ENGINE_ENUM(Ns::Kind, "Ns.Kind", {{0, "A"}, {1, "B"}});
+#define ENGINE_ENUM(Enum, FullName, ...)                                                                  \
+    [[maybe_unused]] static const ::engine::EnumBuilder ENGINE_REFLECT_CAT(engine_enum_, __COUNTER__)(    \
+        FullName, typeid(Enum), std::vector<std::pair<int64_t, std::string>> __VA_ARGS__)

@@ -1,0 +1,188 @@
+#include "engine/reflect/TypeRegistry.h"
+
+#include "engine/runtime/Log.h"
+
+#include <map>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+struct Tables {
+    std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName;
+    std::unordered_map<std::type_index, TypeInfo*> byType;
+    std::map<std::string, std::unique_ptr<EnumInfo>, std::less<>> enumsByName;
+    std::unordered_map<std::type_index, EnumInfo*> enumsByType;
+};
+
+Tables& TheTables() {
+    static Tables tables;
+    return tables;
+}
+
+const Tag* FindIn(const std::vector<Tag>& tags, std::string_view name) {
+    for (const Tag& tag : tags)
+        if (tag.name == name) return &tag;
+    return nullptr;
+}
+
+}  // namespace
+
+const Tag* FieldInfo::FindTag(std::string_view tag) const { return FindIn(tags, tag); }
+const Tag* MethodInfo::FindTag(std::string_view tag) const { return FindIn(tags, tag); }
+
+bool MethodInfo::Accepts(const Any* argument) const {
+    if (!argumentType) return argument == nullptr || !argument->HasValue();
+    if (*argumentType == typeid(Any)) return true;
+    return argument && std::type_index(argument->Type()) == *argumentType;
+}
+
+const TypeInfo* TypeInfo::Base() const {
+    return primaryBase_ ? TypeRegistry::Of(*primaryBase_) : nullptr;
+}
+
+bool TypeInfo::IsA(const TypeInfo& other) const {
+    if (&other == this) return true;
+    for (const BaseLink& link : bases_) {
+        const TypeInfo* base = TypeRegistry::Of(link.type);
+        if (base && base->IsA(other)) return true;
+    }
+    return false;
+}
+
+void* TypeInfo::Upcast(void* object, const TypeInfo& to) const {
+    if (!object) return nullptr;
+    if (&to == this) return object;
+    for (const BaseLink& link : bases_) {
+        const TypeInfo* base = TypeRegistry::Of(link.type);
+        if (!base) continue;
+        if (void* found = base->Upcast(link.upcast(object), to)) return found;
+    }
+    return nullptr;
+}
+
+void TypeInfo::Resolve() const {
+    std::call_once(resolved_, [this] {
+        // Inherited members are re-bound so that they take a pointer to this type.
+        for (const BaseLink& link : bases_) {
+            const TypeInfo* base = TypeRegistry::Of(link.type);
+            if (!base) continue;
+            auto upcast = link.upcast;
+            for (const FieldInfo& inherited : base->AllFields()) {
+                FieldInfo field = inherited;
+                field.getter = [upcast, get = inherited.getter](const void* o) {
+                    return get(upcast(const_cast<void*>(o)));
+                };
+                field.setter = [upcast, set = inherited.setter](void* o, const Any& v) { set(upcast(o), v); };
+                if (inherited.refVisitor) {
+                    field.refVisitor = [upcast, visit = inherited.refVisitor](
+                                           void* o, const std::function<void(RefBase&)>& f) { visit(upcast(o), f); };
+                }
+                allFields_.push_back(std::move(field));
+            }
+        }
+        allFields_.insert(allFields_.end(), fields_.begin(), fields_.end());
+
+        allMethods_ = methods_;
+        for (const BaseLink& link : bases_) {
+            const TypeInfo* base = TypeRegistry::Of(link.type);
+            if (!base) continue;
+            auto upcast = link.upcast;
+            for (const MethodInfo& inherited : base->AllMethods()) {
+                MethodInfo method = inherited;
+                method.invoker = [upcast, call = inherited.invoker](void* o, const Any* a) { return call(upcast(o), a); };
+                allMethods_.push_back(std::move(method));
+            }
+        }
+    });
+}
+
+const std::vector<FieldInfo>& TypeInfo::AllFields() const {
+    Resolve();
+    return allFields_;
+}
+
+const std::vector<MethodInfo>& TypeInfo::AllMethods() const {
+    Resolve();
+    return allMethods_;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view name) const {
+    const std::vector<FieldInfo>& all = AllFields();
+    // The most derived declaration wins.
+    for (size_t i = all.size(); i-- > 0;)
+        if (all[i].name == name) return &all[i];
+    return nullptr;
+}
+
+std::vector<const MethodInfo*> TypeInfo::FindMethods(std::string_view name) const {
+    std::vector<const MethodInfo*> found;
+    for (const MethodInfo& method : AllMethods())
+        if (method.name == name) found.push_back(&method);
+    return found;
+}
+
+std::optional<std::string> EnumInfo::Name(int64_t value) const {
+    for (const auto& [v, n] : values_)
+        if (v == value) return n;
+    return std::nullopt;
+}
+
+std::optional<int64_t> EnumInfo::Value(std::string_view name) const {
+    for (const auto& [v, n] : values_)
+        if (n == name) return v;
+    return std::nullopt;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view fullName) {
+    Tables& t = TheTables();
+    auto it = t.byName.find(fullName);
+    return it == t.byName.end() ? nullptr : it->second.get();
+}
+
+const TypeInfo* TypeRegistry::Of(std::type_index type) {
+    Tables& t = TheTables();
+    auto it = t.byType.find(type);
+    return it == t.byType.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<void> TypeRegistry::Create(std::string_view fullName) {
+    const TypeInfo* type = Find(fullName);
+    return type ? type->Create() : nullptr;
+}
+
+const EnumInfo* TypeRegistry::FindEnum(std::string_view fullName) {
+    Tables& t = TheTables();
+    auto it = t.enumsByName.find(fullName);
+    return it == t.enumsByName.end() ? nullptr : it->second.get();
+}
+
+const EnumInfo* TypeRegistry::EnumOf(std::type_index type) {
+    Tables& t = TheTables();
+    auto it = t.enumsByType.find(type);
+    return it == t.enumsByType.end() ? nullptr : it->second;
+}
+
+TypeInfo& TypeRegistry::Add(std::string fullName, std::type_index type) {
+    Tables& t = TheTables();
+    if (t.byName.count(fullName) || t.byType.count(type)) {
+        Log::Error("TypeRegistry", "type registered twice: " + fullName);
+        std::abort();
+    }
+    auto info = std::make_unique<TypeInfo>(fullName, type);
+    TypeInfo* raw = info.get();
+    t.byName.emplace(std::move(fullName), std::move(info));
+    t.byType.emplace(type, raw);
+    return *raw;
+}
+
+void TypeRegistry::AddEnum(std::string fullName, std::type_index type,
+                           std::vector<std::pair<int64_t, std::string>> values) {
+    Tables& t = TheTables();
+    auto info = std::make_unique<EnumInfo>(fullName, std::move(values));
+    t.enumsByType[type] = info.get();
+    t.enumsByName[std::move(fullName)] = std::move(info);
+}
+
+}  // namespace engine
