@@ -1,0 +1,269 @@
+#include "engine/assets/AssetBundle.h"
+
+#include "engine/runtime/Log.h"
+
+#include <zip.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+
+struct LoaderTable {
+    std::map<std::string, std::pair<std::type_index, AssetLoaders::Loader>, std::less<>> loaders;
+};
+
+LoaderTable& Loaders() {
+    static LoaderTable table;
+    return table;
+}
+
+std::vector<std::weak_ptr<AssetBundle>>& LoadedHandles() {
+    static std::vector<std::weak_ptr<AssetBundle>> handles;
+    return handles;
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+// "assets/ui/Main.prefab" -> "main"
+std::string ShortName(std::string_view name) {
+    size_t slash = name.find_last_of('/');
+    std::string_view file = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    size_t dot = file.find('.');
+    return Lower(dot == std::string_view::npos ? file : file.substr(0, dot));
+}
+
+const bool kTextAssetLoader = [] {
+    AssetLoaders::Register<TextAsset>("TextAsset", [](const AssetSource& source) {
+        return std::make_shared<TextAsset>(ShortName(source.assetName), source.bytes);
+    });
+    return true;
+}();
+
+}  // namespace
+
+void AssetLoaders::Add(std::string typeName, std::type_index type, Loader loader) {
+    Loaders().loaders.insert_or_assign(std::move(typeName), std::make_pair(type, std::move(loader)));
+}
+
+const AssetLoaders::Loader* AssetLoaders::Find(std::string_view typeName) {
+    auto& table = Loaders().loaders;
+    auto it = table.find(typeName);
+    return it == table.end() ? nullptr : &it->second.second;
+}
+
+std::optional<std::type_index> AssetLoaders::TypeOf(std::string_view typeName) {
+    auto& table = Loaders().loaders;
+    auto it = table.find(typeName);
+    if (it == table.end()) return std::nullopt;
+    return it->second.first;
+}
+
+struct AssetBundle::Archive {
+    std::vector<uint8_t> bytes;
+    zip_t* zip = nullptr;
+    ~Archive() {
+        if (zip) zip_discard(zip);
+    }
+};
+
+uint32_t Crc32(std::span<const uint8_t> bytes) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    size_t offset = 0;
+    while (offset < bytes.size()) {
+        uInt chunk = static_cast<uInt>(std::min<size_t>(bytes.size() - offset, 1u << 30));
+        crc = crc32(crc, bytes.data() + offset, chunk);
+        offset += chunk;
+    }
+    return static_cast<uint32_t>(crc);
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw AssetBundleError("asset bundle not found: " + path);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return LoadFromMemory(std::move(bytes), path);
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<uint8_t> bytes, std::string label) {
+    auto archive = std::make_unique<Archive>();
+    archive->bytes = std::move(bytes);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(archive->bytes.data(), archive->bytes.size(), 0, &error);
+    if (source) {
+        archive->zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+        if (!archive->zip) zip_source_free(source);
+    }
+    if (!archive->zip) {
+        std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        throw AssetBundleError(label + ": not a bundle archive (" + reason + ")");
+    }
+    zip_error_fini(&error);
+    std::shared_ptr<AssetBundle> bundle(new AssetBundle(std::move(archive), std::move(label)));
+    LoadedHandles().push_back(bundle);
+    return bundle;
+}
+
+std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() {
+    std::vector<std::shared_ptr<AssetBundle>> all;
+    auto& handles = LoadedHandles();
+    std::erase_if(handles, [](const std::weak_ptr<AssetBundle>& h) { return h.expired(); });
+    for (auto& handle : handles) {
+        if (auto bundle = handle.lock(); bundle && bundle->isLoaded()) all.push_back(bundle);
+    }
+    return all;
+}
+
+AssetBundle::AssetBundle(std::unique_ptr<Archive> archive, std::string label)
+    : archive_(std::move(archive)), label_(std::move(label)) {
+    ReadIndex();
+}
+
+AssetBundle::~AssetBundle() = default;
+
+void AssetBundle::ReadIndex() {
+    auto bytes = ReadEntry("index.json");
+    if (!bytes) throw AssetBundleError(label_ + ": index.json is missing");
+    nlohmann::json index = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    if (index.is_discarded() || !index.is_object()) throw AssetBundleError(label_ + ": index.json is not a JSON object");
+
+    auto text = [&](const nlohmann::json& node, const char* key, const std::string& where) -> std::string {
+        auto it = node.find(key);
+        if (it == node.end() || !it->is_string()) {
+            throw AssetBundleError(label_ + ": index.json " + where + ": \"" + key + "\" must be a string");
+        }
+        return it->get<std::string>();
+    };
+
+    std::vector<AssetEntry> assets;
+    std::vector<SceneEntry> scenes;
+    std::string name = index.contains("name") ? text(index, "name", "root") : ShortName(label_);
+    if (auto it = index.find("assets"); it != index.end()) {
+        if (!it->is_array()) throw AssetBundleError(label_ + ": index.json: \"assets\" must be an array");
+        for (size_t i = 0; i < it->size(); ++i) {
+            const auto& node = (*it)[i];
+            std::string where = "assets[" + std::to_string(i) + "]";
+            if (!node.is_object()) throw AssetBundleError(label_ + ": index.json " + where + " must be an object");
+            AssetEntry entry{text(node, "name", where), text(node, "type", where), text(node, "entry", where)};
+            if (zip_name_locate(archive_->zip, entry.entry.c_str(), 0) < 0) {
+                throw AssetBundleError(label_ + ": index.json " + where + ": entry \"" + entry.entry + "\" is not in the archive");
+            }
+            assets.push_back(std::move(entry));
+        }
+    }
+    if (auto it = index.find("scenes"); it != index.end()) {
+        if (!it->is_array()) throw AssetBundleError(label_ + ": index.json: \"scenes\" must be an array");
+        for (size_t i = 0; i < it->size(); ++i) {
+            const auto& node = (*it)[i];
+            std::string where = "scenes[" + std::to_string(i) + "]";
+            if (!node.is_object()) throw AssetBundleError(label_ + ": index.json " + where + " must be an object");
+            SceneEntry entry{text(node, "path", where), text(node, "entry", where)};
+            if (zip_name_locate(archive_->zip, entry.entry.c_str(), 0) < 0) {
+                throw AssetBundleError(label_ + ": index.json " + where + ": entry \"" + entry.entry + "\" is not in the archive");
+            }
+            scenes.push_back(std::move(entry));
+        }
+    }
+    name_ = std::move(name);
+    assets_ = std::move(assets);
+    scenes_ = std::move(scenes);
+}
+
+std::vector<std::string> AssetBundle::GetAllAssetNames() const {
+    std::vector<std::string> names;
+    if (!loaded_) return names;
+    for (const AssetEntry& entry : assets_) names.push_back(entry.name);
+    return names;
+}
+
+std::vector<std::string> AssetBundle::GetAllScenePaths() const {
+    std::vector<std::string> paths;
+    if (!loaded_) return paths;
+    for (const SceneEntry& entry : scenes_) paths.push_back(entry.path);
+    return paths;
+}
+
+const AssetBundle::AssetEntry* AssetBundle::FindAsset(std::string_view assetName) const {
+    std::string wanted = Lower(assetName);
+    for (const AssetEntry& entry : assets_)
+        if (Lower(entry.name) == wanted) return &entry;
+    for (const AssetEntry& entry : assets_)
+        if (ShortName(entry.name) == wanted) return &entry;
+    return nullptr;
+}
+
+bool AssetBundle::Contains(std::string_view assetName) const { return loaded_ && FindAsset(assetName) != nullptr; }
+
+std::optional<std::vector<uint8_t>> AssetBundle::ReadEntry(std::string_view entry) const {
+    if (!archive_ || !archive_->zip) return std::nullopt;
+    std::string name(entry);
+    zip_int64_t index = zip_name_locate(archive_->zip, name.c_str(), 0);
+    if (index < 0) return std::nullopt;
+    zip_stat_t stat;
+    if (zip_stat_index(archive_->zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+        return std::nullopt;
+    }
+    zip_file_t* file = zip_fopen_index(archive_->zip, static_cast<zip_uint64_t>(index), 0);
+    if (!file) return std::nullopt;
+    std::vector<uint8_t> bytes(static_cast<size_t>(stat.size));
+    zip_int64_t read = bytes.empty() ? 0 : zip_fread(file, bytes.data(), bytes.size());
+    zip_fclose(file);
+    if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) {
+        Log::Error("AssetBundle", label_ + ": entry \"" + name + "\" is damaged");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::vector<uint8_t>> AssetBundle::ReadScene(std::string_view scenePath) const {
+    std::string wanted = Lower(scenePath);
+    for (const SceneEntry& entry : scenes_) {
+        if (Lower(entry.path) == wanted || ShortName(entry.path) == wanted) return ReadEntry(entry.entry);
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<void> AssetBundle::LoadTyped(std::string_view assetName, std::type_index type) {
+    if (!loaded_) return nullptr;
+    const AssetEntry* entry = FindAsset(assetName);
+    if (!entry) return nullptr;
+    auto assetType = AssetLoaders::TypeOf(entry->type);
+    if (!assetType || *assetType != type) return nullptr;
+    if (auto it = loadedObjects_.find(entry->name); it != loadedObjects_.end()) return it->second;
+    auto bytes = ReadEntry(entry->entry);
+    if (!bytes) return nullptr;
+    AssetSource source{name_, entry->name, entry->type, entry->entry, std::move(*bytes)};
+    std::shared_ptr<void> object;
+    try {
+        object = (*AssetLoaders::Find(entry->type))(source);
+    } catch (const std::exception& e) {
+        Log::Error("AssetBundle", label_ + ": asset \"" + entry->name + "\": " + e.what());
+        return nullptr;
+    }
+    if (object) loadedObjects_[entry->name] = object;
+    return object;
+}
+
+void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+    loaded_ = false;
+    archive_.reset();
+    if (unloadAllLoadedObjects) loadedObjects_.clear();
+}
+
+void AssetBundle::UnloadAllAssetBundles(bool unloadAllObjects) {
+    for (auto& bundle : GetAllLoadedAssetBundles()) bundle->Unload(unloadAllObjects);
+}
+
+}  // namespace engine

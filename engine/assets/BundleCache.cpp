@@ -1,0 +1,130 @@
+#include "engine/assets/BundleCache.h"
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/device/Application.h"
+#include "engine/runtime/Crypto.h"
+#include "engine/runtime/Log.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<fs::path>& RootOverride() {
+    static std::optional<fs::path> root;
+    return root;
+}
+
+std::string_view WithoutQuery(std::string_view url) {
+    size_t cut = url.find_first_of("?#");
+    return cut == std::string_view::npos ? url : url.substr(0, cut);
+}
+
+}  // namespace
+
+std::optional<Hash128> Hash128::Parse(std::string_view hex) {
+    if (hex.size() != 32) return std::nullopt;
+    Hash128 hash;
+    for (size_t i = 0; i < 16; ++i) {
+        auto digit = [](char c) -> int {
+            if (c >= '0' && c <= '9') return c - '0';
+            if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+            return -1;
+        };
+        int hi = digit(hex[2 * i]), lo = digit(hex[2 * i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        hash.bytes[i] = static_cast<uint8_t>(hi * 16 + lo);
+    }
+    return hash;
+}
+
+std::string Hash128::ToString() const { return crypto::ToHex(bytes); }
+
+bool Hash128::isValid() const {
+    for (uint8_t b : bytes)
+        if (b) return true;
+    return false;
+}
+
+void BundleCache::SetRoot(fs::path root) { RootOverride() = std::move(root); }
+
+fs::path BundleCache::Root() {
+    if (RootOverride()) return *RootOverride();
+    return fs::path(Application::persistentDataPath()) / "bundle-cache";
+}
+
+fs::path BundleCache::FolderFor(std::string_view url) {
+    std::string_view key = WithoutQuery(url);
+    return Root() / crypto::ToHex(crypto::Md5(crypto::AsBytes(key)));
+}
+
+bool BundleCache::IsVersionCached(std::string_view url, const Hash128& hash) {
+    std::error_code ec;
+    return fs::is_regular_file(FolderFor(url) / hash.ToString(), ec);
+}
+
+std::optional<std::vector<uint8_t>> BundleCache::Load(std::string_view url, const Hash128& hash) {
+    std::ifstream in(FolderFor(url) / hash.ToString(), std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bool BundleCache::Store(std::string_view url, const Hash128& hash, std::span<const uint8_t> bytes, uint32_t crc) {
+    if (crc != 0 && Crc32(bytes) != crc) {
+        Log::Error("BundleCache", "CRC mismatch for " + std::string(WithoutQuery(url)) + ": refused");
+        return false;
+    }
+    std::error_code ec;
+    fs::path folder = FolderFor(url);
+    fs::create_directories(folder, ec);
+    fs::path target = folder / hash.ToString();
+    fs::path partial = folder / (hash.ToString() + ".part" + std::to_string(::getpid()));
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            Log::Error("BundleCache", "cannot write " + partial.string());
+            fs::remove(partial, ec);
+            return false;
+        }
+    }
+    fs::rename(partial, target, ec);
+    if (ec) {
+        Log::Error("BundleCache", "cannot store " + target.string() + ": " + ec.message());
+        fs::remove(partial, ec);
+        return false;
+    }
+    return true;
+}
+
+std::vector<Hash128> BundleCache::GetCachedVersions(std::string_view url) {
+    std::vector<Hash128> versions;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(FolderFor(url), ec)) {
+        if (!entry.is_regular_file()) continue;
+        if (auto hash = Hash128::Parse(entry.path().filename().string())) versions.push_back(*hash);
+    }
+    return versions;
+}
+
+void BundleCache::ClearCachedVersions(std::string_view url) {
+    std::error_code ec;
+    fs::remove_all(FolderFor(url), ec);
+}
+
+bool BundleCache::ClearCache() {
+    std::error_code ec;
+    fs::remove_all(Root(), ec);
+    return !ec;
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/assets/Resources.h"
+
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Settings.h"
+
+#include <array>
+#include <fstream>
+#include <mutex>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+std::mutex gMutex;
+std::filesystem::path gRoot;
+
+constexpr std::array<std::string_view, 4> kExtensions = {".txt", ".json", ".bytes", ""};
+
+// Resource paths are relative and use '/'; '\' counts as a separator too so that a path written
+// on another system cannot slip a ".." past the check.
+bool IsSafe(std::string_view path) {
+    if (path.empty() || path.find('\0') != std::string_view::npos) return false;
+    if (path.front() == '/' || path.front() == '\\') return false;
+    if (path.size() >= 2 && path[1] == ':') return false;  // drive letter
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = path.size();
+        if (path.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// Control bytes shown as \xNN, so the log line stays one readable line.
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) {
+            constexpr char kHex[] = "0123456789abcdef";
+            out += {'\\', 'x', kHex[c >> 4], kHex[c & 0xf]};
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+// The file the resource name resolves to, if any.
+std::optional<std::filesystem::path> Locate(std::string_view path) {
+    if (!IsSafe(path)) {
+        Log::Error("Resources", "refused resource path \"" + Printable(path) + "\": it must be a non-empty path inside the resources folder");
+        return std::nullopt;
+    }
+    const std::filesystem::path root = Resources::Root();
+    for (std::string_view extension : kExtensions) {
+        std::filesystem::path candidate = root / (std::string(path) + std::string(extension));
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    std::optional<std::filesystem::path> file = Locate(path);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    std::string text;
+    std::array<char, 64 * 1024> buffer;
+    while (in && (in.read(buffer.data(), buffer.size()), in.gcount() > 0)) {
+        text.append(buffer.data(), static_cast<size_t>(in.gcount()));
+    }
+    if (in.bad() || !in.eof()) {
+        Log::Error("Resources", "could not read resource " + file->string());
+        return std::nullopt;
+    }
+    return text;
+}
+
+bool Resources::Exists(std::string_view path) { return Locate(path).has_value(); }
+
+std::filesystem::path Resources::Root() {
+    std::lock_guard lock(gMutex);
+    return gRoot.empty() ? Settings::ContentDir() / "resources" : gRoot;
+}
+
+void Resources::SetRoot(std::filesystem::path root) {
+    std::lock_guard lock(gMutex);
+    gRoot = std::move(root);
+}
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleCache.h"
+#include "engine/assets/BundleWriter.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path FreshFolder() {
+    const char* base = std::getenv("CASINO_TEST_TMP");
+    fs::path root = base ? fs::path(base) : fs::temp_directory_path();
+    fs::create_directories(root);
+    std::string pattern = (root / "bundle-XXXXXX").string();
+    return mkdtemp(pattern.data());
+}
+
+std::vector<uint8_t> SampleBundle() {
+    return BundleWriter("lobby")
+        .AddAsset("assets/texts/Greeting.txt", "TextAsset", "texts/greeting.txt", std::string("hello"))
+        .AddAsset("assets/data/table.json", "TextAsset", "data/table.json", std::string("{\"a\":1}"))
+        .AddScene("assets/scenes/Lobby.unity", "scenes/lobby.scene.json", "{\"objects\":[]}")
+        .Build();
+}
+
+struct OtherAsset {};
+
+std::vector<uint8_t> ZipWithoutIndex() {
+    fs::path path = FreshFolder() / "plain.zip";
+    int error = 0;
+    zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    static const char text[] = "a";
+    zip_file_add(zip, "a.txt", zip_source_buffer(zip, text, 1, 0), 0);
+    zip_close(zip);
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(AssetBundleFile, PackAndLoadRoundTrip) {
+    auto bundle = AssetBundle::LoadFromMemory(SampleBundle());
+    EXPECT_EQ(bundle->name(), "lobby");
+    EXPECT_EQ(bundle->GetAllAssetNames(),
+              (std::vector<std::string>{"assets/texts/Greeting.txt", "assets/data/table.json"}));
+    EXPECT_EQ(bundle->GetAllScenePaths(), (std::vector<std::string>{"assets/scenes/Lobby.unity"}));
+
+    auto byFullName = bundle->LoadAsset<TextAsset>("Assets/Texts/greeting.txt");
+    auto byShortName = bundle->LoadAsset<TextAsset>("greeting");
+    ASSERT_TRUE(byFullName);
+    EXPECT_EQ(byFullName->text(), "hello");
+    EXPECT_EQ(byFullName, byShortName) << "an asset is loaded once and shared";
+    EXPECT_EQ(bundle->LoadAllAssets<TextAsset>().size(), 2u);
+    EXPECT_FALSE(bundle->LoadAsset<TextAsset>("missing"));
+    EXPECT_FALSE(bundle->LoadAsset<OtherAsset>("greeting")) << "wrong type gives nothing";
+
+    auto scene = bundle->ReadScene("Lobby");
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(std::string(scene->begin(), scene->end()), "{\"objects\":[]}");
+
+    std::weak_ptr<TextAsset> weak = byFullName;
+    byFullName.reset();
+    byShortName.reset();
+    bundle->Unload(true);
+    EXPECT_TRUE(weak.expired()) << "unloading with objects lets go of them";
+    EXPECT_FALSE(bundle->isLoaded());
+    EXPECT_TRUE(bundle->GetAllAssetNames().empty());
+    EXPECT_FALSE(bundle->LoadAsset<TextAsset>("greeting"));
+}
+
+TEST(AssetBundleFile, MalformedBundlesNameTheFileAndThePlace) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* message;
+    };
+    auto withIndex = [](const std::string& index) {
+        fs::path folder = FreshFolder();
+        std::ofstream(folder / "index.json") << index;
+        std::ofstream(folder / "a.txt") << "a";
+        return BundleWriter::FromFolder(folder).Build();
+    };
+    const std::vector<Case> cases = {
+        {"not a zip", {1, 2, 3, 4}, "not a bundle archive"},
+        {"no index", ZipWithoutIndex(), "index.json is missing"},
+        {"index not JSON", withIndex("{broken"), "index.json is not a JSON object"},
+        {"asset without type", withIndex(R"({"assets":[{"name":"a","entry":"a.txt"}]})"), "assets[0]: \"type\""},
+        {"entry not in archive", withIndex(R"({"assets":[{"name":"a","type":"TextAsset","entry":"b.txt"}]})"),
+         "assets[0]: entry \"b.txt\""},
+        {"scenes not a list", withIndex(R"({"scenes":{}})"), "\"scenes\" must be an array"},
+    };
+    for (const Case& c : cases) {
+        try {
+            AssetBundle::LoadFromMemory(c.bytes, "broken.bundle");
+            ADD_FAILURE() << c.what << ": loaded";
+        } catch (const AssetBundleError& e) {
+            std::string message = e.what();
+            EXPECT_NE(message.find("broken.bundle"), std::string::npos) << c.what << ": " << message;
+            EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
+        }
+    }
+    EXPECT_THROW(AssetBundle::LoadFromFile("/nonexistent/bundle"), AssetBundleError);
+}
+
+TEST(AssetBundleFile, FolderWithoutIndexIsTypedByFileEnding) {
+    fs::path folder = FreshFolder() / "shop";
+    fs::create_directories(folder / "ui");
+    std::ofstream(folder / "ui" / "Panel.prefab.json") << "{}";
+    std::ofstream(folder / "rows.json") << "[]";
+    std::ofstream(folder / "Shop.scene.json") << "{}";
+    fs::path out = folder.parent_path() / "out" / "shop";
+    BundleWriter::FromFolder(folder).WriteTo(out);
+
+    auto bundle = AssetBundle::LoadFromFile(out.string());
+    EXPECT_EQ(bundle->name(), "shop");
+    EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"rows", "ui/Panel"}));
+    EXPECT_EQ(bundle->GetAllScenePaths(), (std::vector<std::string>{"Shop"}));
+    EXPECT_TRUE(bundle->LoadAsset<TextAsset>("rows"));
+    EXPECT_FALSE(bundle->LoadAsset<TextAsset>("Panel")) << "a prefab is not a text asset";
+}
+
+TEST(BundleDownloadCache, HitByHashIgnoringTheQueryAndRefusingABadCrc) {
+    BundleCache::SetRoot(FreshFolder());
+    const std::vector<uint8_t> bytes = SampleBundle();
+    const Hash128 v1 = *Hash128::Parse("0123456789abcdef0123456789abcdef");
+    const Hash128 v2 = *Hash128::Parse("ffffffffffffffffffffffffffffffff");
+    const std::string url = "http://storage/bundles/lobby";
+
+    EXPECT_FALSE(BundleCache::IsVersionCached(url, v1));
+    EXPECT_FALSE(BundleCache::Store(url, v1, bytes, Crc32(bytes) ^ 1u));
+    EXPECT_FALSE(BundleCache::IsVersionCached(url, v1)) << "a refused download leaves nothing behind";
+
+    EXPECT_TRUE(BundleCache::Store(url + "?v=123", v1, bytes, Crc32(bytes)));
+    EXPECT_TRUE(BundleCache::IsVersionCached(url + "?v=456", v1));
+    EXPECT_FALSE(BundleCache::IsVersionCached(url, v2));
+    EXPECT_FALSE(BundleCache::IsVersionCached("http://storage/bundles/shop", v1));
+    auto cached = BundleCache::Load(url, v1);
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(*cached, bytes);
+    EXPECT_TRUE(AssetBundle::LoadFromMemory(std::move(*cached))->LoadAsset<TextAsset>("greeting"));
+
+    EXPECT_TRUE(BundleCache::Store(url, v2, bytes));
+    EXPECT_EQ(BundleCache::GetCachedVersions(url).size(), 2u);
+    BundleCache::ClearCachedVersions(url);
+    EXPECT_FALSE(BundleCache::IsVersionCached(url, v1));
+    EXPECT_TRUE(BundleCache::ClearCache());
+}
+
+TEST(BundleDownloadCache, HashTextRoundTrip) {
+    EXPECT_EQ(Hash128::Parse("0123456789ABCDEF0123456789abcdef")->ToString(), "0123456789abcdef0123456789abcdef");
+    EXPECT_FALSE(Hash128::Parse("0123"));
+    EXPECT_FALSE(Hash128::Parse("0123456789abcdef0123456789abcdeg"));
+    EXPECT_FALSE(Hash128().isValid());
+}

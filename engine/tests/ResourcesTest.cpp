@@ -1,0 +1,85 @@
+#include "engine/assets/Resources.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path MakeTempDir() {
+    const char* base = std::getenv("CASINO_TEST_TMP");
+    fs::path root = base && *base ? fs::path(base) : fs::path("/tmp");
+    fs::create_directories(root);
+    std::string pattern = (root / "resources-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = MakeTempDir();
+        root_ = dir_ / "resources";
+        Write("secret.txt", "outside");  // beside the root: an escaping path would reach it
+        Write("resources/notes.txt", "notes");
+        Write("resources/MiniGame/Table.json", "{\"a\":1}");
+        Write("resources/blob.bytes", std::string("\0\1\2", 3));
+        Write("resources/README", "no extension");
+        Write("resources/both.txt", "txt wins");
+        Write("resources/both.json", "json loses");
+        fs::create_directories(root_ / "Folder");
+        Resources::SetRoot(root_);
+    }
+    void TearDown() override {
+        Resources::SetRoot({});
+        fs::remove_all(dir_);
+    }
+    void Write(const std::string& relative, const std::string& content) {
+        fs::create_directories((dir_ / relative).parent_path());
+        std::ofstream(dir_ / relative, std::ios::binary) << content;
+    }
+    fs::path dir_;
+    fs::path root_;
+};
+
+TEST_F(ResourcesTest, FindsTextByNameWithOrWithoutExtension) {
+    struct Case { const char* path; std::optional<std::string> text; };
+    for (const Case& c : {Case{"notes", "notes"}, Case{"notes.txt", "notes"}, Case{"MiniGame/Table", "{\"a\":1}"},
+                          Case{"MiniGame/Table.json", "{\"a\":1}"}, Case{"blob", std::string("\0\1\2", 3)},
+                          Case{"README", "no extension"}, Case{"both", "txt wins"}, Case{"./notes", "notes"},
+                          Case{"missing", std::nullopt}, Case{"Folder", std::nullopt}, Case{"minigame/table", std::nullopt}}) {
+        EXPECT_EQ(Resources::LoadText(c.path), c.text) << c.path;
+        EXPECT_EQ(Resources::Exists(c.path), c.text.has_value()) << c.path;
+    }
+}
+
+TEST_F(ResourcesTest, RefusesPathsThatLeaveTheRoot) {
+    for (const std::string& path : std::vector<std::string>{"../secret", "../secret.txt", "MiniGame/../../secret", "..\\secret", "/etc/hostname",
+                                   (dir_ / "secret.txt").string(), "C:/secret", "", std::string("notes\0x", 7)}) {
+        LogCapture log;
+        EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
+        EXPECT_FALSE(Resources::Exists(path)) << path;
+        EXPECT_TRUE(log.Contains("refused", LogLevel::Error)) << path;
+    }
+}
+
+TEST_F(ResourcesTest, DefaultRootIsTheContentResourcesFolder) {
+    Resources::SetRoot({});
+    EXPECT_EQ(Resources::Root(), Settings::ContentDir() / "resources");
+    EXPECT_EQ(Resources::LoadText("version"), "1.0.0");
+}
+
+}  // namespace
