@@ -2,7 +2,9 @@
 
 #include "engine/reflect/TypeRegistry.h"
 
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <type_traits>
 
 #if __has_include("engine/object/GameObject.h")
@@ -54,6 +56,30 @@ struct FirstArgument<First> {
 };
 
 template <class T>
+struct RefPointee {
+    using type = void;
+};
+#if ENGINE_REFLECT_HAS_OBJECTS
+template <class R>
+struct RefPointee<Ref<R>> {
+    using type = R;
+};
+template <class R, class A>
+struct RefPointee<std::vector<Ref<R>, A>> {
+    using type = R;
+};
+#endif
+
+template <class T>
+struct SharedPointee {
+    using type = void;
+};
+template <class E>
+struct SharedPointee<std::shared_ptr<E>> {
+    using type = E;
+};
+
+template <class T>
 Any ToAny(T&& value) {
     return Any(std::forward<T>(value));
 }
@@ -70,6 +96,14 @@ public:
             if constexpr (!std::is_base_of_v<Object, T>)
 #endif
                 info_.factory_ = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
+        }
+        if constexpr (std::is_copy_constructible_v<T> && !std::is_abstract_v<T>) {
+#if ENGINE_REFLECT_HAS_OBJECTS
+            if constexpr (!std::is_base_of_v<Object, T>)
+#endif
+                info_.copier_ = [](const void* source) {
+                    return std::static_pointer_cast<void>(std::make_shared<T>(*static_cast<const T*>(source)));
+                };
         }
 #if ENGINE_REFLECT_HAS_OBJECTS
         if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T>) {
@@ -117,7 +151,34 @@ public:
                 detail::VisitRefsOf(static_cast<T*>(o)->*member, visit);
             };
         }
+        using R = typename detail::RefPointee<M>::type;
+        if constexpr (!std::is_void_v<R>) {
+            field.refTarget = std::type_index(typeid(R));
+            field.refList = detail::IsVector<M>::value;
+            field.refAssign = [member](void* o, const std::vector<Object*>& targets) {
+                M& held = static_cast<T*>(o)->*member;
+                if constexpr (detail::IsVector<M>::value) {
+                    held.assign(targets.size(), Ref<R>());
+                    for (size_t i = 0; i < targets.size(); ++i) held[i].SetObject(targets[i]);
+                } else {
+                    held = Ref<R>();
+                    if (!targets.empty()) held.SetObject(targets.front());
+                }
+            };
+        }
+        if constexpr (std::is_move_assignable_v<M>) {
+            field.moveIn = [member](void* o, void* value) { static_cast<T*>(o)->*member = std::move(*static_cast<M*>(value)); };
+        }
+        using E = typename detail::SharedPointee<M>::type;
+        if constexpr (!std::is_void_v<E>) {
+            field.pointee = std::type_index(typeid(E));
+            field.pointeeGet = [member](const void* o) -> const void* { return (static_cast<const T*>(o)->*member).get(); };
+            field.pointeeSet = [member](void* o, const std::shared_ptr<void>& owner, void* pointee) {
+                static_cast<T*>(o)->*member = std::shared_ptr<E>(owner, static_cast<E*>(pointee));
+            };
+        }
         info_.fields_.push_back(std::move(field));
+        last_ = Last::Field;
         return *this;
     }
 
@@ -132,24 +193,48 @@ public:
         field.tags = tags;
         field.getter = [getter](const void* o) { return Any(D((static_cast<const T*>(o)->*getter)())); };
         field.setter = [setter](void* o, const Any& value) { (static_cast<T*>(o)->*setter)(value.As<D>()); };
+        field.moveIn = [setter](void* o, void* value) { (static_cast<T*>(o)->*setter)(std::move(*static_cast<D*>(value))); };
         info_.fields_.push_back(std::move(field));
+        last_ = Last::Field;
         return *this;
     }
 
     template <class R, class... Args>
     TypeBuilder& Method(std::string name, R (T::*method)(Args...), std::initializer_list<Tag> tags = {}) {
-        return AddMethod<R, Args...>(std::move(name), tags, [method](T* self, auto&&... args) -> R {
+        AddMethod<R, Args...>(std::move(name), tags, [method](T* self, auto&&... args) -> R {
             return (self->*method)(std::forward<decltype(args)>(args)...);
         });
+        if constexpr (std::is_void_v<R> && sizeof...(Args) == 0) {
+            info_.methods_.back().bindAction = [method](void* o) { return Delegate<void()>::Bind(static_cast<T*>(o), method); };
+        }
+        return *this;
     }
     template <class R, class... Args>
     TypeBuilder& Method(std::string name, R (T::*method)(Args...) const, std::initializer_list<Tag> tags = {}) {
-        return AddMethod<R, Args...>(std::move(name), tags, [method](T* self, auto&&... args) -> R {
+        AddMethod<R, Args...>(std::move(name), tags, [method](T* self, auto&&... args) -> R {
             return (self->*method)(std::forward<decltype(args)>(args)...);
         });
+        if constexpr (std::is_void_v<R> && sizeof...(Args) == 0) {
+            info_.methods_.back().bindAction = [method](void* o) {
+                return Delegate<void()>::Bind(static_cast<const T*>(o), method);
+            };
+        }
+        return *this;
     }
 
+    // The visibility of the field or method added last (members are public unless marked).
+    TypeBuilder& Protected() { return SetLastAccess(Access::Protected); }
+    TypeBuilder& Private() { return SetLastAccess(Access::Private); }
+
 private:
+    enum class Last : uint8_t { None, Field, Method };
+
+    TypeBuilder& SetLastAccess(Access access) {
+        if (last_ == Last::Field) info_.fields_.back().access = access;
+        if (last_ == Last::Method) info_.methods_.back().access = access;
+        return *this;
+    }
+
     template <class B>
     static void* UpcastTo(void* object) {
         return static_cast<B*>(static_cast<T*>(object));
@@ -196,15 +281,37 @@ private:
             };
         }
         info_.methods_.push_back(std::move(info));
+        last_ = Last::Method;
         return *this;
     }
 
     TypeInfo& info_;
+    Last last_ = Last::None;
 };
 
 struct EnumBuilder {
     EnumBuilder(std::string fullName, std::type_index type, std::vector<std::pair<int64_t, std::string>> values) {
         TypeRegistry::AddEnum(std::move(fullName), type, std::move(values));
+    }
+    // Also records how to make values of E from numbers.
+    template <class E>
+    EnumBuilder(std::string fullName, std::type_identity<E>, std::vector<std::pair<int64_t, std::string>> values) {
+        static_assert(std::is_enum_v<E>);
+        using U = std::underlying_type_t<E>;
+        EnumBoxing boxing;
+        boxing.listType = typeid(std::vector<E>);
+        boxing.min = static_cast<int64_t>(std::numeric_limits<U>::min());
+        boxing.max = static_cast<uint64_t>(std::numeric_limits<U>::max()) > static_cast<uint64_t>(INT64_MAX)
+                         ? INT64_MAX
+                         : static_cast<int64_t>(std::numeric_limits<U>::max());
+        boxing.box = [](int64_t value) { return Any(static_cast<E>(static_cast<U>(value))); };
+        boxing.boxList = [](const std::vector<int64_t>& values) {
+            std::vector<E> list;
+            list.reserve(values.size());
+            for (int64_t value : values) list.push_back(static_cast<E>(static_cast<U>(value)));
+            return Any(std::move(list));
+        };
+        TypeRegistry::AddEnum(std::move(fullName), typeid(E), std::move(values), std::move(boxing));
     }
 };
 
@@ -228,4 +335,4 @@ struct EnumBuilder {
 // ENGINE_ENUM(Ns::Kind, "Ns.Kind", {{0, "A"}, {1, "B"}});
 #define ENGINE_ENUM(Enum, FullName, ...)                                                                  \
     [[maybe_unused]] static const ::engine::EnumBuilder ENGINE_REFLECT_CAT(engine_enum_, __COUNTER__)(    \
-        FullName, typeid(Enum), std::vector<std::pair<int64_t, std::string>> __VA_ARGS__)
+        FullName, std::type_identity<Enum>{}, std::vector<std::pair<int64_t, std::string>> __VA_ARGS__)

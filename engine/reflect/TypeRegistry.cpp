@@ -14,6 +14,7 @@ struct Tables {
     std::unordered_map<std::type_index, TypeInfo*> byType;
     std::map<std::string, std::unique_ptr<EnumInfo>, std::less<>> enumsByName;
     std::unordered_map<std::type_index, EnumInfo*> enumsByType;
+    std::unordered_map<std::type_index, EnumInfo*> enumsByListType;
 };
 
 Tables& TheTables() {
@@ -79,6 +80,21 @@ void TypeInfo::Resolve() const {
                     field.refVisitor = [upcast, visit = inherited.refVisitor](
                                            void* o, const std::function<void(RefBase&)>& f) { visit(upcast(o), f); };
                 }
+                if (inherited.moveIn) {
+                    field.moveIn = [upcast, move = inherited.moveIn](void* o, void* v) { move(upcast(o), v); };
+                }
+                if (inherited.pointee) {
+                    field.pointeeGet = [upcast, get = inherited.pointeeGet](const void* o) {
+                        return get(upcast(const_cast<void*>(o)));
+                    };
+                    field.pointeeSet = [upcast, set = inherited.pointeeSet](void* o, const std::shared_ptr<void>& owner,
+                                                                             void* p) { set(upcast(o), owner, p); };
+                }
+                if (inherited.refAssign) {
+                    field.refAssign = [upcast, assign = inherited.refAssign](void* o, const std::vector<Object*>& targets) {
+                        assign(upcast(o), targets);
+                    };
+                }
                 allFields_.push_back(std::move(field));
             }
         }
@@ -92,6 +108,9 @@ void TypeInfo::Resolve() const {
             for (const MethodInfo& inherited : base->AllMethods()) {
                 MethodInfo method = inherited;
                 method.invoker = [upcast, call = inherited.invoker](void* o, const Any* a) { return call(upcast(o), a); };
+                if (inherited.bindAction) {
+                    method.bindAction = [upcast, bind = inherited.bindAction](void* o) { return bind(upcast(o)); };
+                }
                 allMethods_.push_back(std::move(method));
             }
         }
@@ -164,6 +183,12 @@ const EnumInfo* TypeRegistry::EnumOf(std::type_index type) {
     return it == t.enumsByType.end() ? nullptr : it->second;
 }
 
+const EnumInfo* TypeRegistry::EnumOfList(std::type_index listType) {
+    Tables& t = TheTables();
+    auto it = t.enumsByListType.find(listType);
+    return it == t.enumsByListType.end() ? nullptr : it->second;
+}
+
 TypeInfo& TypeRegistry::Add(std::string fullName, std::type_index type) {
     Tables& t = TheTables();
     if (t.byName.count(fullName) || t.byType.count(type)) {
@@ -178,10 +203,12 @@ TypeInfo& TypeRegistry::Add(std::string fullName, std::type_index type) {
 }
 
 void TypeRegistry::AddEnum(std::string fullName, std::type_index type,
-                           std::vector<std::pair<int64_t, std::string>> values) {
+                           std::vector<std::pair<int64_t, std::string>> values, EnumBoxing boxing) {
     Tables& t = TheTables();
-    auto info = std::make_unique<EnumInfo>(fullName, std::move(values));
+    const std::type_index listType = boxing.listType;
+    auto info = std::make_unique<EnumInfo>(fullName, std::move(values), std::move(boxing));
     t.enumsByType[type] = info.get();
+    if (listType != typeid(void)) t.enumsByListType[listType] = info.get();
     t.enumsByName[std::move(fullName)] = std::move(info);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Any.h"
+#include "engine/reflect/Delegate.h"
 
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -16,8 +18,13 @@
 namespace engine {
 
 class RefBase;
+class Object;
 class Component;
 class GameObject;
+
+// The visibility a member had where it was declared. Readers that follow inheritance rules (the
+// injection container, the string bus) skip a base class's private members.
+enum class Access : uint8_t { Public, Protected, Private };
 
 struct Tag {
     Tag(std::string tagName, std::string tagValue = {}) : name(std::move(tagName)), value(std::move(tagValue)) {}
@@ -35,6 +42,20 @@ struct FieldInfo {
     std::function<Any(const void*)> getter;
     std::function<void(void*, const Any&)> setter;
     std::function<void(void*, const std::function<void(RefBase&)>&)> refVisitor;
+    Access access = Access::Public;
+    // Moves the value *static_cast<M*>(value) into the field, M being the field's type (no boxing).
+    std::function<void(void*, void*)> moveIn;
+    // For a field holding std::shared_ptr<E>: typeid(E), the raw E* it holds, and a store of an E*
+    // that shares ownership with `owner`.
+    std::optional<std::type_index> pointee;
+    std::function<const void*(const void*)> pointeeGet;
+    std::function<void(void*, const std::shared_ptr<void>& owner, void*)> pointeeSet;
+    // For a field holding Ref<R> or std::vector<Ref<R>>: typeid(R), whether it is a list, and a store
+    // of objects into it (a list takes them all, a single handle the first or null; an object that is
+    // not an R becomes a null handle).
+    std::optional<std::type_index> refTarget;
+    bool refList = false;
+    std::function<void(void*, const std::vector<Object*>&)> refAssign;
 
     const Tag* FindTag(std::string_view tag) const;
     bool HasTag(std::string_view tag) const { return FindTag(tag) != nullptr; }
@@ -53,6 +74,10 @@ struct MethodInfo {
     // nullopt: takes nothing. typeid(Any): takes any value.
     std::optional<std::type_index> argumentType;
     std::function<Any(void*, const Any*)> invoker;
+    Access access = Access::Public;
+    // Set for methods that take nothing and return nothing: a delegate bound to the object, equal to
+    // Delegate<void()>::Bind(object, &Class::Method).
+    std::function<Delegate<void()>(void*)> bindAction;
 
     const Tag* FindTag(std::string_view tag) const;
     bool HasTag(std::string_view tag) const { return FindTag(tag) != nullptr; }
@@ -78,9 +103,14 @@ public:
     // Own methods first, then the bases', each taking a pointer to this type.
     std::vector<const MethodInfo*> FindMethods(std::string_view name) const;
     const std::vector<MethodInfo>& AllMethods() const;
+    // The methods this class declares itself, in declaration order.
+    const std::vector<MethodInfo>& Methods() const { return methods_; }
 
     bool CanCreate() const { return static_cast<bool>(factory_); }
     std::shared_ptr<void> Create() const { return factory_ ? factory_() : nullptr; }
+    // A copy made with the class's copy constructor; `object` points to an object of this type.
+    bool CanCopy() const { return static_cast<bool>(copier_); }
+    std::shared_ptr<void> Copy(const void* object) const { return copier_ && object ? copier_(object) : nullptr; }
     void* Upcast(void* object, const TypeInfo& to) const;
 
     bool IsComponent() const { return static_cast<bool>(addTo_); }
@@ -107,6 +137,7 @@ private:
     std::vector<FieldInfo> fields_;
     std::vector<MethodInfo> methods_;
     std::function<std::shared_ptr<void>()> factory_;
+    std::function<std::shared_ptr<void>(const void*)> copier_;
     std::function<Component*(GameObject&)> addTo_;
     std::function<Component*(const Component&, GameObject&)> cloneTo_;
 
@@ -115,18 +146,33 @@ private:
     mutable std::vector<MethodInfo> allMethods_;
 };
 
+// Values of one enum type E made from numbers, for readers that set fields of that type.
+struct EnumBoxing {
+    std::type_index listType = typeid(void);  // std::vector<E>
+    int64_t min = 0, max = -1;                // the range of E's underlying type (clamped to int64)
+    std::function<Any(int64_t)> box;
+    std::function<Any(const std::vector<int64_t>&)> boxList;
+};
+
 class EnumInfo {
 public:
-    EnumInfo(std::string fullName, std::vector<std::pair<int64_t, std::string>> values)
-        : fullName_(std::move(fullName)), values_(std::move(values)) {}
+    EnumInfo(std::string fullName, std::vector<std::pair<int64_t, std::string>> values, EnumBoxing boxing = {})
+        : fullName_(std::move(fullName)), values_(std::move(values)), boxing_(std::move(boxing)) {}
     const std::string& FullName() const { return fullName_; }
     const std::vector<std::pair<int64_t, std::string>>& Values() const { return values_; }
     std::optional<std::string> Name(int64_t value) const;
     std::optional<int64_t> Value(std::string_view name) const;
+    // Whether Box and BoxList can make values of the exact enum type (registered with ENGINE_ENUM).
+    bool CanBox() const { return static_cast<bool>(boxing_.box); }
+    bool InRange(int64_t value) const { return value >= boxing_.min && value <= boxing_.max; }
+    // An Any holding E (or std::vector<E>) with these numbers; check InRange first.
+    Any Box(int64_t value) const { return boxing_.box(value); }
+    Any BoxList(const std::vector<int64_t>& values) const { return boxing_.boxList(values); }
 
 private:
     std::string fullName_;
     std::vector<std::pair<int64_t, std::string>> values_;
+    EnumBoxing boxing_;
 };
 
 // Classes and enums by full name ("Korvane.Slot.NetworkProxy"). Entries are added during static
@@ -155,14 +201,37 @@ public:
 
     static const EnumInfo* FindEnum(std::string_view fullName);
     static const EnumInfo* EnumOf(std::type_index type);
+    // The enum whose std::vector<E> is `listType`.
+    static const EnumInfo* EnumOfList(std::type_index listType);
     template <class E>
     static const EnumInfo* EnumOf() {
         return EnumOf(typeid(E));
     }
 
     static TypeInfo& Add(std::string fullName, std::type_index type);
-    static void AddEnum(std::string fullName, std::type_index type, std::vector<std::pair<int64_t, std::string>> values);
+    static void AddEnum(std::string fullName, std::type_index type, std::vector<std::pair<int64_t, std::string>> values,
+                        EnumBoxing boxing = {});
 };
+
+// An object seen at its most derived registered class: the accessors of `type` take `object`.
+struct TypedObject {
+    void* object = nullptr;
+    const TypeInfo* type = nullptr;
+    explicit operator bool() const { return object && type; }
+};
+
+// For a polymorphic T the object's dynamic class when that is registered, else T's own entry.
+template <class T>
+TypedObject TypedObjectOf(T* object) {
+    if (!object) return {};
+    using U = std::remove_cv_t<T>;
+    U* mutableObject = const_cast<U*>(object);
+    if constexpr (std::is_polymorphic_v<U>) {
+        if (const TypeInfo* dynamic = TypeRegistry::Of(typeid(*mutableObject)))
+            return {dynamic_cast<void*>(mutableObject), dynamic};
+    }
+    return {static_cast<void*>(mutableObject), TypeRegistry::Of(typeid(U))};
+}
 
 template <class T>
 bool TypeInfo::IsA() const {

@@ -1,0 +1,95 @@
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Random.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Counting replacements of the global allocation functions, so a benchmark can show that a
+// steady-state frame allocates nothing. They pair malloc with free, which GCC cannot see through.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+namespace {
+std::atomic<size_t> allocations{0};
+}
+
+void* operator new(size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t size) { return operator new(size); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace engine;
+
+class Spinner : public Behaviour {
+public:
+    int64_t turns = 0;
+
+protected:
+    void Update() override { ++turns; }
+};
+
+void MeasureFrames(benchmark::State& state, double itemsPerFrame, const char* perItem) {
+    Engine::RunFrames(30);  // warm up: queues and lists reach their working size
+    size_t allocated = 0;
+    for (auto _ : state) {
+        size_t before = allocations.load(std::memory_order_relaxed);
+        Engine::Tick();
+        allocated += allocations.load(std::memory_order_relaxed) - before;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters[perItem] =
+        benchmark::Counter(frames * itemsPerFrame, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
+}
+
+void BM_FrameWithBehaviours(benchmark::State& state) {
+    Engine::Reset();
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) GameObject::Create("Spinner")->AddComponent<Spinner>();
+    MeasureFrames(state, count, "time_per_behaviour");
+    Engine::Reset();
+}
+BENCHMARK(BM_FrameWithBehaviours)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+class Waiter : public Behaviour {
+public:
+    Coroutine Wait(float seconds) {
+        for (;;) {
+            ++wakes;
+            co_yield WaitForSeconds(seconds);
+        }
+    }
+    int64_t wakes = 0;
+};
+
+void BM_FrameWithTimerRoutines(benchmark::State& state) {
+    Engine::Reset();
+    const int count = static_cast<int>(state.range(0));
+    Waiter* host = GameObject::Create("Waiters")->AddComponent<Waiter>();
+    Random random(7);
+    for (int i = 0; i < count; ++i) host->StartCoroutine(host->Wait(0.05f + 0.95f * static_cast<float>(random.NextDouble())));
+    MeasureFrames(state, count, "time_per_routine");
+    state.counters["wakes_per_frame"] = static_cast<double>(host->wakes) / static_cast<double>(state.iterations() + 30);
+    Engine::Reset();
+}
+BENCHMARK(BM_FrameWithTimerRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+typedef void CURL;
+typedef void CURLM;
+
+namespace engine {
+
+class WebRequest;
+
+// Drives every WebRequest: one libcurl multi handle (shared connection and DNS caches) polled
+// without blocking by the main thread, once a frame. Completion handlers run inside Poll. Not
+// thread-safe: requests are made, sent and dropped on the polling thread.
+class HttpPump {
+public:
+    static HttpPump& Instance();
+
+    // Moves every transfer on as far as it can without waiting, then finishes what ended.
+    void Poll();
+    bool HasActiveRequests() const { return !transfers_.empty() || !queued_.empty(); }
+    size_t ActiveRequestCount() const { return transfers_.size() + queued_.size(); }
+    // Waits until a transfer has something to do or `milliseconds` passed; for loops that poll
+    // until something is done (tools, tests).
+    void Wait(int milliseconds);
+
+    HttpPump(const HttpPump&) = delete;
+    HttpPump& operator=(const HttpPump&) = delete;
+
+private:
+    friend class WebRequest;
+    HttpPump();
+
+    // Returns false when the transfer could not be added.
+    bool Start(WebRequest& request, CURL* easy);
+    // Finished in the next Poll without a transfer (abort, a failure before starting).
+    void Queue(WebRequest& request);
+    // Forgets the request: its transfer leaves the multi handle and nothing of it runs any more.
+    void Cancel(WebRequest& request);
+    CURL* AcquireHandle();
+    void ReleaseHandle(CURL* easy);
+
+    CURLM* multi_ = nullptr;
+    std::unordered_map<CURL*, WebRequest*> transfers_;
+    std::vector<WebRequest*> queued_;
+    std::vector<CURL*> idleHandles_;
+    bool performing_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,245 @@
+#include "engine/object/GameObject.h"
+
+#include "engine/object/Lifecycle.h"
+#include "engine/object/SceneManager.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Log.h"
+
+namespace engine {
+
+using detail::World;
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+namespace {
+
+GameObject* Store(std::unique_ptr<GameObject> object) {
+    World& world = World::Get();
+    GameObject* raw = object.get();
+    world.gameObjects.push_back(std::move(object));
+    return raw;
+}
+
+}  // namespace
+
+GameObject* GameObject::Create(std::string name) {
+    World& world = World::Get();
+    GameObject* object = Store(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
+    object->storeIndex_ = world.gameObjects.size() - 1;
+    auto transform = std::make_unique<Transform>();
+    transform->gameObject_ = object;
+    object->transform_ = transform.get();
+    object->components_.push_back(std::move(transform));
+    if (world.constructionDepth > 0) {
+        object->constructing_ = true;
+        world.constructing.push_back(object);
+    }
+    Lifecycle::AddToScene(*object, detail::CreationSceneHandle());
+    Lifecycle::Refresh(*object);
+    return object;
+}
+
+GameObject* GameObject::CreateTemplate(std::string name) {
+    GameObject* object = Create(std::move(name));
+    Lifecycle::RemoveFromScene(*object);
+    Lifecycle::Refresh(*object);
+    return object;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    Lifecycle::Refresh(*this);
+}
+
+Scene GameObject::scene() const { return Scene(transform_->root()->gameObject_->sceneHandle_); }
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    if (!component) return nullptr;
+    if (destroying_) {
+        Log::Error("GameObject", "cannot add a component to '" + name() + "' while it is being destroyed");
+        return nullptr;
+    }
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    if (auto* transform = dynamic_cast<Transform*>(raw)) {
+        transform->TakePlaceOf(*transform_);
+        transform_->Unregister();
+        transform_->destroying_ = true;
+        World::Get().graveyard.push_back(std::move(components_.front()));
+        components_.front() = std::move(component);
+        transform_ = transform;
+        return transform;
+    }
+    components_.push_back(std::move(component));
+    if (auto* behaviour = dynamic_cast<Behaviour*>(raw); behaviour && activeInHierarchy_)
+        Lifecycle::Activate(*behaviour);
+    return raw;
+}
+
+Component* GameObject::AddComponent(std::string_view fullTypeName) {
+    const TypeInfo* type = TypeRegistry::Find(fullTypeName);
+    if (!type || !type->IsComponent()) {
+        Log::Error("GameObject", "AddComponent: '" + std::string(fullTypeName) + "' is not a registered component");
+        return nullptr;
+    }
+    return type->AddTo(*this);
+}
+
+namespace {
+
+const MethodInfo* Choose(const std::vector<const MethodInfo*>& methods, const Any* value) {
+    const bool hasValue = value && value->HasValue();
+    const MethodInfo* takesAny = nullptr;
+    const MethodInfo* takesNothing = nullptr;
+    const MethodInfo* exact = nullptr;
+    for (const MethodInfo* method : methods) {
+        if (!method->argumentType) {
+            if (!takesNothing) takesNothing = method;
+        } else if (*method->argumentType == typeid(Any)) {
+            if (!takesAny) takesAny = method;
+        } else if (hasValue && *method->argumentType == std::type_index(value->Type())) {
+            if (!exact) exact = method;
+        }
+    }
+    if (hasValue) return exact ? exact : takesAny ? takesAny : takesNothing;
+    return takesNothing ? takesNothing : takesAny;
+}
+
+bool Deliver(GameObject& target, std::string_view methodName, const Any* value) {
+    std::vector<Ref<Component>> components;
+    for (size_t i = 0; i < target.componentCount(); ++i) components.emplace_back(target.GetComponentAt(i));
+    bool received = false;
+    for (const Ref<Component>& ref : components) {
+        Component* component = ref.Get();
+        if (!component || component->gameObject() != &target) continue;
+        const TypeInfo* type = TypeRegistry::Of(typeid(*component));
+        if (!type) continue;
+        const MethodInfo* method = Choose(type->FindMethods(methodName), value);
+        if (!method) continue;
+        received = true;
+        const Any* argument = value && value->HasValue() && method->argumentType ? value : nullptr;
+        try {
+            method->Invoke(dynamic_cast<void*>(component), argument);
+        } catch (const std::exception& e) {
+            Log::Error(detail::SourceName(component, methodName), e.what());
+        } catch (...) {
+            Log::Error(detail::SourceName(component, methodName), "unknown exception");
+        }
+    }
+    return received;
+}
+
+void ReportMissing(bool received, std::string_view methodName, SendMessageOptions options) {
+    if (!received && options == SendMessageOptions::RequireReceiver)
+        Log::Error("GameObject", "SendMessage " + std::string(methodName) + " has no receiver!");
+}
+
+void Broadcast(GameObject& object, std::string_view methodName, const Any* value, bool& received) {
+    received |= Deliver(object, methodName, value);
+    std::vector<Ref<GameObject>> children;
+    Transform* transform = object.transform();
+    for (int32_t i = 0; i < transform->childCount(); ++i) children.emplace_back(transform->GetChild(i)->gameObject());
+    for (const Ref<GameObject>& child : children)
+        if (GameObject* live = child.Get(); live && live->activeInHierarchy()) Broadcast(*live, methodName, value, received);
+}
+
+}  // namespace
+
+void GameObject::SendMessage(std::string_view methodName, SendMessageOptions options) {
+    ReportMissing(Deliver(*this, methodName, nullptr), methodName, options);
+}
+
+void GameObject::SendMessage(std::string_view methodName, const Any& value, SendMessageOptions options) {
+    ReportMissing(Deliver(*this, methodName, &value), methodName, options);
+}
+
+void GameObject::SendMessageUpwards(std::string_view methodName, const Any& value, SendMessageOptions options) {
+    std::vector<Ref<GameObject>> chain;
+    for (Transform* at = transform_; at; at = at->parent()) chain.emplace_back(at->gameObject());
+    bool received = false;
+    for (const Ref<GameObject>& link : chain)
+        if (GameObject* live = link.Get()) received |= Deliver(*live, methodName, &value);
+    ReportMissing(received, methodName, options);
+}
+
+void GameObject::BroadcastMessage(std::string_view methodName, const Any& value, SendMessageOptions options) {
+    bool received = false;
+    Broadcast(*this, methodName, &value, received);
+    ReportMissing(received, methodName, options);
+}
+
+std::vector<GameObject*> GameObject::AllRootObjects() {
+    std::vector<GameObject*> roots;
+    for (int32_t i = 0; i < SceneManager::sceneCount(); ++i) {
+        std::vector<GameObject*> inScene = SceneManager::GetSceneAt(i).GetRootGameObjects();
+        roots.insert(roots.end(), inScene.begin(), inScene.end());
+    }
+    if (detail::SceneData* persistent = detail::FindScene(detail::PersistentSceneHandle(false)))
+        roots.insert(roots.end(), persistent->roots.begin(), persistent->roots.end());
+    return roots;
+}
+
+namespace {
+
+GameObject* FindByName(GameObject& object, std::string_view name) {
+    if (!object.activeInHierarchy()) return nullptr;
+    if (object.name() == name) return &object;
+    Transform* transform = object.transform();
+    for (int32_t i = 0; i < transform->childCount(); ++i)
+        if (GameObject* found = FindByName(*transform->GetChild(i)->gameObject(), name)) return found;
+    return nullptr;
+}
+
+template <class F>
+void VisitActive(GameObject& object, F& visit) {
+    if (!object.activeInHierarchy()) return;
+    visit(object);
+    Transform* transform = object.transform();
+    for (int32_t i = 0; i < transform->childCount(); ++i) VisitActive(*transform->GetChild(i)->gameObject(), visit);
+}
+
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view name) {
+    if (name.find('/') == std::string_view::npos) {
+        for (GameObject* root : AllRootObjects())
+            if (GameObject* found = FindByName(*root, name)) return found;
+        return nullptr;
+    }
+    if (name.front() == '/') name.remove_prefix(1);
+    size_t slash = name.find('/');
+    std::string_view first = name.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view() : name.substr(slash + 1);
+    for (GameObject* root : AllRootObjects()) {
+        if (root->name() != first) continue;
+        Transform* found = rest.empty() ? root->transform() : root->transform()->Find(rest);
+        if (found && found->gameObject()->activeInHierarchy()) return found->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    GameObject* found = nullptr;
+    auto visit = [&](GameObject& object) {
+        if (!found && object.CompareTag(tag)) found = &object;
+    };
+    for (GameObject* root : AllRootObjects()) {
+        VisitActive(*root, visit);
+        if (found) break;
+    }
+    return found;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> found;
+    auto visit = [&](GameObject& object) {
+        if (object.CompareTag(tag)) found.push_back(&object);
+    };
+    for (GameObject* root : AllRootObjects()) VisitActive(*root, visit);
+    return found;
+}
+
+}  // namespace engine

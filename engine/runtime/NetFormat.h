@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/runtime/DateTime.h"
+#include "engine/runtime/Decimal.h"
+#include "engine/runtime/Exceptions.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+// How floating-point values become digits.
+enum class FloatFormatting {
+    // The newer runtime's rules (not the program's; kept for comparison and tools): "G" and the empty format give the shortest text that reads back
+    // to the same value; "F", "N", "E", "P", "C" and "G<n>" round the exact binary value (ties to
+    // even); custom formats first take 15 (double) or 7 (float) significant digits and round that
+    // digit string half away from zero; negative values that round to zero keep their "-".
+    Current,
+    // The program's runtime rules, and the default: every format except "R" starts from 15 (double) or 7 (float)
+    // significant digits and rounds that digit string half away from zero; no "-0".
+    Legacy,
+};
+
+// One argument of a composite format: a number, a text, a boolean, a character or a date.
+class FormatArg {
+public:
+    enum class Kind { Int64, UInt64, Double, Float, Decimal, Bool, Text, Char, Date };
+
+    template <class T>
+        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
+    FormatArg(T v) {
+        if constexpr (std::is_signed_v<T>) {
+            kind_ = Kind::Int64;
+            i_ = v;
+        } else {
+            kind_ = Kind::UInt64;
+            u_ = v;
+        }
+        bytes_ = sizeof(T);
+    }
+    FormatArg(bool v) : kind_(Kind::Bool), i_(v) {}
+    FormatArg(char v) : kind_(Kind::Char), text_(1, v) {}
+    FormatArg(double v) : kind_(Kind::Double), d_(v) {}
+    FormatArg(float v) : kind_(Kind::Float), f_(v) {}
+    FormatArg(const Decimal& v) : kind_(Kind::Decimal), m_(v) {}
+    FormatArg(const DateTime& v) : kind_(Kind::Date), date_(v) {}
+    FormatArg(std::string_view v) : kind_(Kind::Text), text_(v) {}
+    FormatArg(const std::string& v) : kind_(Kind::Text), text_(v) {}
+    FormatArg(const char* v) : kind_(Kind::Text), text_(v ? v : "") {}
+    // Null formats as empty text, as in the original.
+    FormatArg(const std::optional<std::string>& v) : kind_(Kind::Text), text_(v.value_or("")) {}
+
+    // The argument's text for `format` (empty: its plain to-text form).
+    std::string Format(std::string_view format, FloatFormatting mode) const;
+
+private:
+    Kind kind_;
+    int64_t i_ = 0;
+    uint64_t u_ = 0;
+    double d_ = 0;
+    float f_ = 0;
+    Decimal m_;
+    DateTime date_;
+    std::string text_;
+    int bytes_ = 8;
+};
+
+// .NET number formatting with the invariant culture: standard formats C, D, E, F, G, N, P, R, X
+// with an optional precision, custom formats ("#,0", "#,0.00", "0.##", "00", sections, literals,
+// "%", "E+0"), and composite formats ("{0:N0} of {1}", alignment, "{{" and "}}").
+// Bad formats throw FormatException. Stateless; safe on any thread.
+class NetFormat {
+public:
+    static std::string ToString(int32_t value, std::string_view format = {});
+    static std::string ToString(uint32_t value, std::string_view format = {});
+    static std::string ToString(int64_t value, std::string_view format = {});
+    static std::string ToString(uint64_t value, std::string_view format = {});
+    static std::string ToString(int16_t value, std::string_view format = {});
+    static std::string ToString(uint16_t value, std::string_view format = {});
+    static std::string ToString(int8_t value, std::string_view format = {});
+    static std::string ToString(uint8_t value, std::string_view format = {});
+    static std::string ToString(long long value, std::string_view format = {}) {
+        return ToString(static_cast<int64_t>(value), format);
+    }
+    static std::string ToString(unsigned long long value, std::string_view format = {}) {
+        return ToString(static_cast<uint64_t>(value), format);
+    }
+    static std::string ToString(double value, std::string_view format = {},
+                                FloatFormatting mode = FloatFormatting::Legacy);
+    static std::string ToString(float value, std::string_view format = {},
+                                FloatFormatting mode = FloatFormatting::Legacy);
+    static std::string ToString(const Decimal& value, std::string_view format = {});
+    // "True" / "False".
+    static std::string ToString(bool value) { return value ? "True" : "False"; }
+    static std::string ToString(const char*) = delete;  // would otherwise pick the bool overload
+
+    // String.Format with the invariant culture.
+    template <class... Args>
+    static std::string Format(std::string_view format, const Args&... args) {
+        const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
+        return FormatList(format, std::span<const FormatArg>(list, sizeof...(Args)), FloatFormatting::Legacy);
+    }
+    static std::string FormatList(std::string_view format, std::span<const FormatArg> args,
+                                  FloatFormatting mode = FloatFormatting::Legacy);
+};
+
+}  // namespace engine

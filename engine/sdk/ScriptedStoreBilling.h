@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/sdk/IStoreBilling.h"
+#include "engine/sdk/ScriptedService.h"
+
+namespace engine::sdk {
+
+// How the store's purchase dialog ends.
+struct PurchaseOutcome {
+    enum class Kind { Approved, Deferred, Failed, Cancelled };
+    Kind kind = Kind::Approved;
+    PurchaseFailureReason reason = PurchaseFailureReason::Unknown;
+
+    static PurchaseOutcome Approved() { return {}; }
+    static PurchaseOutcome Deferred() { return {Kind::Deferred, PurchaseFailureReason::Unknown}; }
+    static PurchaseOutcome Failed(PurchaseFailureReason reason) { return {Kind::Failed, reason}; }
+    static PurchaseOutcome Cancelled() { return {Kind::Cancelled, PurchaseFailureReason::UserCancelled}; }
+};
+
+enum class TransactionState {
+    Deferred,   // waiting for approval outside the app
+    Delivered,  // handed to ProcessPurchase, not yet finished
+    Finished,   // consumed or acknowledged
+    Failed,
+};
+
+struct StoreTransaction {
+    std::string transactionID{};
+    std::string productId{};
+    TransactionState state = TransactionState::Delivered;
+    std::string receipt{};
+};
+
+// The store of the tests and the local run. Products priced by `metadata` (default "$0.99" USD);
+// purchases end as `purchaseOutcomes` says (default approved). Receipts take the Google store's
+// form: the unified receipt's "Payload" holds "json" (purchase data) and "signature".
+class ScriptedStoreBilling : public IStoreBilling, public ScriptedService {
+public:
+    std::string store = "GooglePlay";
+    std::optional<InitializationFailureReason> initializeFailure;
+    std::vector<std::string> unavailableProducts;
+    OrderedMap<std::string, ProductMetadata> metadata;
+    Script<PurchaseOutcome> purchaseOutcomes;
+
+    // Settle a deferred payment: the purchase is delivered, or fails with PaymentDeclined.
+    void ApproveDeferred(const std::string& productId);
+    void DeclineDeferred(const std::string& productId);
+    const std::vector<StoreTransaction>& transactions() const { return transactions_; }
+
+    void Pump() override { DeliverPending("ScriptedStoreBilling"); }
+    std::string storeName() const override { return store; }
+    void Initialize(StoreListener listener, std::vector<ProductDefinition> products) override;
+    bool IsInitialized() const override { return initialized_; }
+    std::vector<Product> all() const override { return products_; }
+    std::optional<Product> WithID(std::string_view productId) const override;
+    void InitiatePurchase(std::string productId) override;
+    void ConfirmPendingPurchase(std::string productId) override;
+    void RestoreTransactions(std::function<void(bool success)> callback) override;
+
+private:
+    Product* Find(std::string_view productId);
+    Product Snapshot(const std::string& productId);
+    void Fail(std::string productId, PurchaseFailureReason reason);
+    void Deliver(size_t transaction);
+    void Finish(size_t transaction);
+    std::string MakeReceipt(const std::string& productId, const std::string& transactionID) const;
+
+    StoreListener listener_;
+    bool initialized_ = false;
+    std::vector<Product> products_;
+    std::optional<std::string> purchasing_;
+    std::vector<StoreTransaction> transactions_;
+};
+
+}  // namespace engine::sdk
