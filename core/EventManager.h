@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/BingoGameToLobbyEvent.h"
+#include "core/EventTable.h"
+
+namespace Common::Event {
+
+// The lobby's eight channels, created once at start-up by ExInitialize; none before that.
+class EventManager {
+public:
+    // Replaces every channel with a new, empty one (dropping all registrations).
+    static void ExInitialize();
+
+    static EventTable::UserDataEvent* UserEvent();
+    static EventTable::LobbyDataEvent* LobbyEvent();
+    static EventTable::SlotGameToLobbyEvent* SlotGameToLobbyEvent();
+    static ::BingoGameToLobbyEvent* BingoGameToLobbyEvent();
+    static EventTable::TimeRewardsEvent* TimeRewardsEvent();
+    static EventTable::BigWheelEvent* BigWheelEvent();
+    static EventTable::PiggyBankEvent* PiggyBankEvent();
+    static EventTable::DeepLinkEvent* DeepLinkEvent();
+};
+
+}  // namespace Common::Event

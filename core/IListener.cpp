@@ -1,0 +1,5 @@
+#include "core/IListener.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+ENGINE_TYPE(IListener, "IListener") {}
