@@ -2,6 +2,8 @@
 #include "engine/device/Application.h"
 #include "engine/runtime/Log.h"
 
+#include "engine/tests/TestFolders.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -16,17 +18,9 @@
 
 using namespace engine;
 namespace fs = std::filesystem;
+using engine::testing::FreshFolder;
 
 namespace {
-
-fs::path MakeTempDir() {
-    const char* base = std::getenv("CASINO_TEST_TMP");
-    fs::path root = base && *base ? fs::path(base) : fs::path("/tmp");
-    fs::create_directories(root);
-    std::string pattern = (root / "application-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
 
 // Sets or clears an environment variable for one scope.
 class ScopedEnv {
@@ -46,7 +40,7 @@ private:
 
 class ApplicationTest : public ::testing::Test {
 protected:
-    void SetUp() override { dir_ = MakeTempDir(); }
+    void SetUp() override { dir_ = FreshFolder("application"); }
     void TearDown() override {
         Application::Reset();
         Resources::SetRoot({});

@@ -2,6 +2,8 @@
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/BundleWriter.h"
 
+#include "engine/tests/TestFolders.h"
+
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -11,16 +13,9 @@
 
 using namespace engine;
 namespace fs = std::filesystem;
+using engine::testing::FreshFolder;
 
 namespace {
-
-fs::path FreshFolder() {
-    const char* base = std::getenv("CASINO_TEST_TMP");
-    fs::path root = base ? fs::path(base) : fs::temp_directory_path();
-    fs::create_directories(root);
-    std::string pattern = (root / "bundle-XXXXXX").string();
-    return mkdtemp(pattern.data());
-}
 
 std::vector<uint8_t> SampleBundle() {
     return BundleWriter("lobby")
@@ -33,7 +28,7 @@ std::vector<uint8_t> SampleBundle() {
 struct OtherAsset {};
 
 std::vector<uint8_t> ZipWithoutIndex() {
-    fs::path path = FreshFolder() / "plain.zip";
+    fs::path path = FreshFolder("bundle") / "plain.zip";
     int error = 0;
     zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     static const char text[] = "a";
@@ -82,7 +77,7 @@ TEST(AssetBundleFile, MalformedBundlesNameTheFileAndThePlace) {
         const char* message;
     };
     auto withIndex = [](const std::string& index) {
-        fs::path folder = FreshFolder();
+        fs::path folder = FreshFolder("bundle");
         std::ofstream(folder / "index.json") << index;
         std::ofstream(folder / "a.txt") << "a";
         return BundleWriter::FromFolder(folder).Build();
@@ -110,7 +105,7 @@ TEST(AssetBundleFile, MalformedBundlesNameTheFileAndThePlace) {
 }
 
 TEST(AssetBundleFile, FolderWithoutIndexIsTypedByFileEnding) {
-    fs::path folder = FreshFolder() / "shop";
+    fs::path folder = FreshFolder("bundle") / "shop";
     fs::create_directories(folder / "ui");
     std::ofstream(folder / "ui" / "Panel.prefab.json") << "{}";
     std::ofstream(folder / "rows.json") << "[]";
@@ -127,7 +122,7 @@ TEST(AssetBundleFile, FolderWithoutIndexIsTypedByFileEnding) {
 }
 
 TEST(BundleDownloadCache, HitByHashIgnoringTheQueryAndRefusingABadCrc) {
-    BundleCache::SetRoot(FreshFolder());
+    BundleCache::SetRoot(FreshFolder("bundle"));
     const std::vector<uint8_t> bytes = SampleBundle();
     const Hash128 v1 = *Hash128::Parse("0123456789abcdef0123456789abcdef");
     const Hash128 v2 = *Hash128::Parse("ffffffffffffffffffffffffffffffff");

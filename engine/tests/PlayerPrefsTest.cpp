@@ -2,6 +2,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Log.h"
 
+#include "engine/tests/TestFolders.h"
+
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -20,17 +22,9 @@
 
 using namespace engine;
 namespace fs = std::filesystem;
+using engine::testing::FreshFolder;
 
 namespace {
-
-fs::path MakeTempDir() {
-    const char* base = std::getenv("CASINO_TEST_TMP");
-    fs::path root = base && *base ? fs::path(base) : fs::path("/tmp");
-    fs::create_directories(root);
-    std::string pattern = (root / "prefs-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -40,7 +34,7 @@ std::string ReadFile(const fs::path& path) {
 class PlayerPrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = MakeTempDir();
+        dir_ = FreshFolder("prefs");
         file_ = dir_ / "prefs.sqlite";
         ASSERT_TRUE(PlayerPrefs::Open(file_));
     }

@@ -2,6 +2,8 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
 
+#include "engine/tests/TestFolders.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -16,22 +18,14 @@
 
 using namespace engine;
 namespace fs = std::filesystem;
+using engine::testing::FreshFolder;
 
 namespace {
-
-fs::path MakeTempDir() {
-    const char* base = std::getenv("CASINO_TEST_TMP");
-    fs::path root = base && *base ? fs::path(base) : fs::path("/tmp");
-    fs::create_directories(root);
-    std::string pattern = (root / "resources-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
 
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = MakeTempDir();
+        dir_ = FreshFolder("resources");
         root_ = dir_ / "resources";
         Write("secret.txt", "outside");  // beside the root: an escaping path would reach it
         Write("resources/notes.txt", "notes");

@@ -14,6 +14,8 @@
 #include "engine/sdk/ScriptedSocialNetwork.h"
 #include "engine/sdk/ScriptedStoreBilling.h"
 
+#include "engine/tests/TestFolders.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,6 +30,7 @@
 using namespace engine;
 using namespace engine::sdk;
 namespace fs = std::filesystem;
+using engine::testing::FreshFolder;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -612,15 +615,6 @@ TEST_F(SdkTest, PausedVideoHoldsItsTimeAndPlayRestartsAfterTheEnd) {
     EXPECT_DOUBLE_EQ(player->time(), 0.0);
 }
 
-fs::path MakeTempDir() {
-    const char* base = std::getenv("CASINO_TEST_TMP");
-    fs::path root = base && *base ? fs::path(base) : fs::path("/tmp");
-    fs::create_directories(root);
-    std::string pattern = (root / "sdk-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
-
 class DeviceRecordTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -634,8 +628,8 @@ protected:
         fs::remove_all(first);
         fs::remove_all(second);
     }
-    fs::path first = MakeTempDir();
-    fs::path second = MakeTempDir();
+    fs::path first = FreshFolder("sdk");
+    fs::path second = FreshFolder("sdk");
 };
 
 TEST_F(DeviceRecordTest, UniqueIdentifierIsStablePerDataFolder) {
