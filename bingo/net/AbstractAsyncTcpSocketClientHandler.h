@@ -1,0 +1,17 @@
+#pragma once
+
+#include "bingo/net/AbstractTcpSocketClientHandler.h"
+#include "bingo/net/SocketStateObject.h"
+
+// Receives into one reused 8192-byte buffer and frames the stream into messages. A framing error
+// ("Invalid message"), a socket error or the peer closing ends the connection.
+class AbstractAsyncTcpSocketClientHandler : public AbstractTcpSocketClientHandler {
+protected:
+    AbstractAsyncTcpSocketClientHandler(std::unique_ptr<TcpSocket> socket, bool useReceiveQueue);
+    void ProcessReceive() override;
+
+private:
+    void Deliver(std::unique_ptr<AbstractMessage> message);
+
+    SocketStateObject stateObject;
+};

@@ -1,0 +1,121 @@
+#include "bingo/net/AbstractSocketClient.h"
+
+#include "bingo/net/AbstractTcpSocketClientHandler.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/in.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <system_error>
+#include <unistd.h>
+
+AbstractSocketClient::~AbstractSocketClient() { AbstractSocketClient::Dispose(); }
+
+void AbstractSocketClient::Connect(const IPEndPoint& endPoint) {
+    {
+        std::lock_guard lock(mutex_);
+        if (everConnected_) throw std::logic_error("a socket client connects only once");
+    }
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(endPoint.Port);
+    if (::inet_pton(AF_INET, endPoint.Address.c_str(), &address.sin_addr) != 1) {
+        throw std::invalid_argument("not an IPv4 address: " + endPoint.Address);
+    }
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
+    if (fd < 0) throw std::system_error(errno, std::system_category(), "socket");
+    int keepAlive = keepAlive_ ? 1 : 0;
+    ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &keepAlive, sizeof(keepAlive));
+    int result;
+    do {
+        result = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        int error = errno;
+        ::close(fd);
+        throw std::system_error(error, std::system_category(), "connect to " + endPoint.ToString());
+    }
+
+    HandlerPtr made = GetHandler(std::make_unique<TcpSocket>(fd));
+    made->ReceiveMessageEvent.Add(ReceiveMessageDelegate::Bind(this, &AbstractSocketClient::handler_ReceiveMessageEvent));
+    made->CloseConnectionEvent.Add(SocketConnectionDelegate::Bind(this, &AbstractSocketClient::handler_CloseConnectionEvent));
+    made->InReceivingEvent.Add(SocketConnectionDelegate::Bind(this, &AbstractSocketClient::handler_InReceivingEvent));
+    {
+        std::lock_guard lock(mutex_);
+        handler = made;
+        everConnected_ = true;
+    }
+    connected = true;
+    try {
+        OnConnection(made);
+    } catch (...) {
+        made->StartReceive();
+        throw;
+    }
+    made->StartReceive();
+}
+
+HandlerPtr AbstractSocketClient::Handler() const {
+    std::lock_guard lock(mutex_);
+    return handler;
+}
+
+void AbstractSocketClient::SendAsync(const AbstractMessage& message) {
+    if (HandlerPtr current = Handler()) current->SendAsync(message);
+}
+
+void AbstractSocketClient::Close() {
+    if (HandlerPtr current = Handler()) current->Close();
+}
+
+void AbstractSocketClient::Dispose() {
+    HandlerPtr current;
+    {
+        std::lock_guard lock(mutex_);
+        current = std::move(handler);
+    }
+    if (!current) return;
+    current->Close();
+    current->Dispose();
+    Unsubscribe(current);
+}
+
+void AbstractSocketClient::Unsubscribe(const HandlerPtr& current) {
+    current->ReceiveMessageEvent.Remove(ReceiveMessageDelegate::Bind(this, &AbstractSocketClient::handler_ReceiveMessageEvent));
+    current->CloseConnectionEvent.Remove(
+        SocketConnectionDelegate::Bind(this, &AbstractSocketClient::handler_CloseConnectionEvent));
+    current->InReceivingEvent.Remove(SocketConnectionDelegate::Bind(this, &AbstractSocketClient::handler_InReceivingEvent));
+}
+
+bool AbstractSocketClient::KeepAlive() const {
+    HandlerPtr current = Handler();
+    return current ? current->KeepAlive() : false;
+}
+
+void AbstractSocketClient::SetKeepAlive(bool enabled) {
+    HandlerPtr current = Handler();
+    {
+        std::lock_guard lock(mutex_);
+        keepAlive_ = enabled;
+    }
+    if (current) current->SetKeepAlive(enabled);
+}
+
+void AbstractSocketClient::OnConnection(const HandlerPtr& current) { ConnectionEvent.Raise(current); }
+
+void AbstractSocketClient::OnReceiveMessage(const HandlerPtr& current, const MessagePtr& message) {
+    ReceiveMessageEvent.Raise(current, message);
+}
+
+void AbstractSocketClient::handler_ReceiveMessageEvent(const HandlerPtr& current, const MessagePtr& message) {
+    OnReceiveMessage(current, message);
+}
+
+void AbstractSocketClient::handler_CloseConnectionEvent(const HandlerPtr& current) {
+    connected = false;
+    // Last statement: a subscriber may dispose of this client.
+    CloseConnectionEvent.Raise(current);
+}
+
+void AbstractSocketClient::handler_InReceivingEvent(const HandlerPtr&) {}

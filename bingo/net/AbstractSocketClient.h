@@ -1,0 +1,59 @@
+#pragma once
+
+#include "bingo/net/IPEndPoint.h"
+#include "bingo/net/SocketDelegates.h"
+#include "bingo/net/SocketEvent.h"
+#include "bingo/net/TcpSocket.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+// The client side: one TCP connection, wrapped in a handler whose events it passes on.
+//
+// Threads: ConnectionEvent on the thread calling Connect, ReceiveMessageEvent on the connection's
+// dequeuer thread, CloseConnectionEvent on its receive thread.
+class AbstractSocketClient {
+public:
+    AbstractSocketClient() = default;
+    virtual ~AbstractSocketClient();
+    AbstractSocketClient(const AbstractSocketClient&) = delete;
+    AbstractSocketClient& operator=(const AbstractSocketClient&) = delete;
+
+    // Blocks until connected. A refused or failed connection throws std::system_error and changes
+    // nothing. A client connects at most once.
+    void Connect(const IPEndPoint& endPoint);
+    // Hands the message to the handler (throws std::runtime_error once the connection closed);
+    // dropped silently without a handler.
+    void SendAsync(const AbstractMessage& message);
+    void Close();
+    // Closes and disposes the handler and forgets it. Waits for the connection's threads unless
+    // called on one of them.
+    virtual void Dispose();
+
+    bool Connected() const { return connected; }
+    HandlerPtr Handler() const;
+    bool KeepAlive() const;
+    void SetKeepAlive(bool enabled);
+
+    SocketEvent<void(const HandlerPtr&)> ConnectionEvent;
+    SocketEvent<void(const HandlerPtr&)> CloseConnectionEvent;
+    SocketEvent<void(const HandlerPtr&, const MessagePtr&)> ReceiveMessageEvent;
+
+protected:
+    virtual HandlerPtr GetHandler(std::unique_ptr<TcpSocket> socket) = 0;
+    virtual void OnConnection(const HandlerPtr& handler);
+    virtual void OnReceiveMessage(const HandlerPtr& handler, const MessagePtr& message);
+
+private:
+    void handler_ReceiveMessageEvent(const HandlerPtr& handler, const MessagePtr& message);
+    void handler_CloseConnectionEvent(const HandlerPtr& handler);
+    void handler_InReceivingEvent(const HandlerPtr& handler);
+    void Unsubscribe(const HandlerPtr& handler);
+
+    mutable std::mutex mutex_;
+    HandlerPtr handler;
+    std::atomic<bool> connected{false};
+    bool everConnected_ = false;
+    bool keepAlive_ = false;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "bingo/net/AbstractThread.h"
+#include "bingo/net/ClientInfoList.h"
+#include "bingo/net/IPEndPoint.h"
+#include "bingo/net/SocketDelegates.h"
+#include "bingo/net/SocketEvent.h"
+#include "bingo/net/TcpSocket.h"
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+// A listening TCP server: its accept thread takes one connection at a time, makes its handler,
+// lists it and raises ConnectionEvent before the handler starts receiving.
+//
+// Threads: ConnectionEvent on the accept thread, ReceiveMessageEvent on the connection's dequeuer
+// thread, CloseConnectionEvent on the connection's receive thread. Shutdown and Dispose wait for
+// these threads, so a subscriber must not wait for the thread that shuts the server down.
+class AbstractSocketServer : public AbstractThread {
+public:
+    AbstractSocketServer();
+    ~AbstractSocketServer() override;
+
+    // Binds and listens (backlog 10). Throws std::system_error when the address is in use.
+    void Init(const IPEndPoint& endPoint);
+    void StartUp() override;
+    // Stops accepting, closes every connection and waits for the accept thread.
+    void Shutdown() override;
+    // Shutdown, then disposes every connection, waiting for its threads.
+    void Dispose() override;
+
+    // The bound address; the port chosen by the system when Init was given port 0.
+    IPEndPoint LocalEndPoint() const;
+    ClientInfoList& clientList() { return clientList_; }
+
+    virtual HandlerPtr GetHandler(std::unique_ptr<TcpSocket> socket) = 0;
+    virtual std::shared_ptr<ClientInfo> GetClientInfo(const HandlerPtr& handler);
+    virtual void clientHandler_CloseConnectionEvent(const HandlerPtr& handler);
+    virtual void OnReceiveMessage(const HandlerPtr& handler, const MessagePtr& message);
+    virtual void OnConnection(const HandlerPtr& handler);
+
+    SocketEvent<void(const HandlerPtr&, const MessagePtr&)> ReceiveMessageEvent;
+    SocketEvent<void(const HandlerPtr&)> ConnectionEvent;
+    SocketEvent<void(const HandlerPtr&)> CloseConnectionEvent;
+    // The TCP keep-alive option given to accepted sockets.
+    bool KeepAlive = false;
+
+protected:
+    void ThreadLoop() override;
+    void WakeThread() override;
+
+private:
+    void SetUpConnection(int fd);
+    void Unsubscribe(const HandlerPtr& handler);
+
+    // Every handler made whose threads have not been waited for, listed or not: finished ones are
+    // disposed as new connections come, the rest by Dispose.
+    std::mutex acceptedMutex_;
+    std::vector<HandlerPtr> accepted_;
+    int listener_ = -1;
+    int wake_ = -1;
+    IPEndPoint local_;
+    ClientInfoList clientList_;
+};

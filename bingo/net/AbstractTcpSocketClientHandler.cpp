@@ -1,0 +1,194 @@
+#include "bingo/net/AbstractTcpSocketClientHandler.h"
+
+#include "engine/runtime/Log.h"
+
+#include <pthread.h>
+#include <stdexcept>
+
+namespace {
+
+void NameThread(const char* name) { pthread_setname_np(pthread_self(), std::string(name).substr(0, 15).c_str()); }
+
+void JoinUnlessSelf(std::thread& thread) {
+    if (!thread.joinable()) return;
+    if (thread.get_id() == std::this_thread::get_id()) {
+        thread.detach();
+    } else {
+        thread.join();
+    }
+}
+
+}  // namespace
+
+AbstractTcpSocketClientHandler::AbstractTcpSocketClientHandler(std::unique_ptr<TcpSocket> socket_, bool useReceiveQueue)
+    : socket(std::move(socket_)) {
+    if (useReceiveQueue) receiveQueue = std::make_unique<SocketReceiveQueue<ReceiveMessageStateObject>>();
+}
+
+AbstractTcpSocketClientHandler::~AbstractTcpSocketClientHandler() {
+    // Only reached once both threads have let go of the handler (or from one of them).
+    if (receiveQueue) receiveQueue->Cancel();
+    if (socket) socket->Close();
+    JoinUnlessSelf(dequeuerThread);
+    JoinUnlessSelf(receiveThread);
+}
+
+void AbstractTcpSocketClientHandler::StartDequeuer() {
+    std::lock_guard start(startMutex_);
+    if (!receiveQueue || dequeuerThread.joinable()) return;
+    dequeuerThread = std::thread([self = shared_from_this()]() mutable {
+        { std::lock_guard started(self->startMutex_); }  // the thread object is assigned
+        NameThread("sock-dequeue");
+        self->ReceiveDequeuer();
+        self.reset();
+    });
+}
+
+std::string AbstractTcpSocketClientHandler::ToString() const {
+    return std::string(ClassName()) + " with IPEndPoint = " + (socket ? socket->IPEndPoint() : std::string("none"));
+}
+
+bool AbstractTcpSocketClientHandler::Connected() const { return socket && socket->Connected(); }
+
+bool AbstractTcpSocketClientHandler::KeepAlive() const { return socket && socket->KeepAlive(); }
+
+void AbstractTcpSocketClientHandler::SetKeepAlive(bool enabled) {
+    if (socket) socket->SetKeepAlive(enabled);
+}
+
+bool AbstractTcpSocketClientHandler::OnOwnThread() const {
+    std::lock_guard start(startMutex_);
+    auto me = std::this_thread::get_id();
+    return me == dequeuerThread.get_id() || me == receiveThread.get_id();
+}
+
+void AbstractTcpSocketClientHandler::StartReceive() {
+    std::lock_guard start(startMutex_);
+    if (receiveStarted_.exchange(true)) return;
+    receiveThread = std::thread([self = shared_from_this()]() mutable {
+        { std::lock_guard started(self->startMutex_); }  // the thread object is assigned
+        NameThread("sock-receive");
+        self->ReceiveThreadMain();
+        self.reset();
+    });
+}
+
+void AbstractTcpSocketClientHandler::ReceiveThreadMain() {
+    try {
+        ProcessReceive();
+    } catch (const std::exception& e) {
+        engine::Log::Error(ClassName(), std::string("receive failed: ") + e.what());
+    } catch (...) {
+        engine::Log::Error(ClassName(), "receive failed");
+    }
+    try {
+        // The peer ended the stream: what it sent before still reaches the consumer.
+        if (receiveQueue && !flagShutdown) {
+            receiveQueue->CompleteAdding();
+            JoinDequeuer();
+        }
+        Close();
+        JoinDequeuer();
+        RaiseCloseConnectionEvent();
+    } catch (const std::exception& e) {
+        engine::Log::Error(ClassName(), std::string("close handler failed: ") + e.what());
+    } catch (...) {
+        engine::Log::Error(ClassName(), "close handler failed");
+    }
+    receiveEnded_ = true;
+}
+
+void AbstractTcpSocketClientHandler::OnReceiveMessage(ReceiveMessageStateObject rcvObj) {
+    if (receiveQueue) {
+        receiveQueue->Push(std::move(rcvObj));
+    } else {
+        RaiseReceiveMessageEvent(rcvObj);
+    }
+}
+
+void AbstractTcpSocketClientHandler::RaiseReceiveMessageEvent(const ReceiveMessageStateObject& stateObj) {
+    stateObj.Handler->ReceiveMessageEvent.Raise(stateObj.Handler, stateObj.Message);
+}
+
+void AbstractTcpSocketClientHandler::OnReceivingMessage(const HandlerPtr& handler) { InReceivingEvent.Raise(handler); }
+
+void AbstractTcpSocketClientHandler::ReceiveDequeuer() {
+    while (!flagShutdown) {
+        std::optional<ReceiveMessageStateObject> item = receiveQueue->Take();
+        if (!item) {
+            flagShutdown = true;
+            break;
+        }
+        if (flagShutdown) break;
+        // A failing consumer loses only its message; the connection goes on.
+        try {
+            RaiseReceiveMessageEvent(*item);
+        } catch (const std::exception& e) {
+            engine::Log::Error(ClassName(), std::string("message handler failed: ") + e.what());
+        } catch (...) {
+            engine::Log::Error(ClassName(), "message handler failed");
+        }
+    }
+}
+
+void AbstractTcpSocketClientHandler::SendAsync(const AbstractMessage& message) {
+    std::lock_guard gate(sendDone_);
+    if (!Connected()) throw std::runtime_error(ToString() + ": cannot send on a closed connection");
+    std::vector<uint8_t> envelope = message.GetEnvelope();
+    socket->Send(envelope);
+}
+
+void AbstractTcpSocketClientHandler::JoinDequeuer() {
+    std::lock_guard lock(dequeuerJoin_);
+    if (dequeuerThread.joinable() && dequeuerThread.get_id() != std::this_thread::get_id()) dequeuerThread.join();
+}
+
+void AbstractTcpSocketClientHandler::Close() {
+    if (receiveQueue) {
+        flagShutdown = true;
+        receiveQueue->Cancel();
+        JoinDequeuer();
+    }
+    bool wasConnected = false;
+    {
+        // Marked in the same step as the shutdown, so the receive thread it wakes sees it.
+        std::lock_guard lock(closeMutex_);
+        if (socket) {
+            wasConnected = socket->Connected();
+            socket->Close();
+        }
+        if (wasConnected) closeEventPending_ = true;
+    }
+    if (wasConnected) OnCloseConnection(shared_from_this());
+}
+
+void AbstractTcpSocketClientHandler::OnCloseConnection(const HandlerPtr&) {
+    // The receive thread raises the pending event as it ends; without one, the closer does.
+    if (!receiveStarted_) RaiseCloseConnectionEvent();
+}
+
+void AbstractTcpSocketClientHandler::RaiseCloseConnectionEvent() {
+    {
+        std::lock_guard lock(closeMutex_);
+        if (!closeEventPending_) return;
+        closeEventPending_ = false;
+    }
+    HandlerPtr self = shared_from_this();
+    CloseConnectionEvent.Raise(self);
+}
+
+void AbstractTcpSocketClientHandler::Dispose() {
+    Close();
+    if (OnOwnThread()) return;  // the socket is released by the destructor
+    bool started;
+    {
+        std::lock_guard start(startMutex_);
+        started = receiveThread.joinable();
+    }
+    std::lock_guard lock(receiveJoin_);
+    if (started && receiveThread.joinable()) {
+        // Close released the receive thread; it raises the close event and ends.
+        receiveThread.join();
+        if (socket) socket->Dispose();
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "bingo/net/AbstractMessage.h"
+#include "bingo/net/SocketReceiveQueue.h"
+#include "bingo/net/ReceiveMessageStateObject.h"
+#include "bingo/net/SocketDelegates.h"
+#include "bingo/net/SocketEvent.h"
+#include "bingo/net/TcpSocket.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+// One connection: a receive thread that cuts the byte stream into messages, a dequeuer thread that
+// hands each message to ReceiveMessageEvent in arrival order, and a send gate that lets one sender
+// through at a time. Handlers live in shared pointers; their threads keep them alive until closed.
+//
+// Threads: ReceiveMessageEvent runs on the dequeuer thread; CloseConnectionEvent runs on the
+// receive thread, after the dequeuer has ended, once per Close that found the socket connected.
+// When the peer ends the stream, the messages already received are delivered before the close;
+// a local Close drops those not yet delivered.
+class AbstractTcpSocketClientHandler : public std::enable_shared_from_this<AbstractTcpSocketClientHandler> {
+public:
+    virtual ~AbstractTcpSocketClientHandler();
+    AbstractTcpSocketClientHandler(const AbstractTcpSocketClientHandler&) = delete;
+    AbstractTcpSocketClientHandler& operator=(const AbstractTcpSocketClientHandler&) = delete;
+
+    // "<class> with IPEndPoint = <address:port>".
+    virtual std::string ToString() const;
+    virtual const char* ClassName() const = 0;
+    // Close, then release the socket once the receive thread has ended.
+    virtual void Dispose();
+    // A fresh empty message of the protocol.
+    virtual std::unique_ptr<AbstractMessage> GetMessageInstance() const = 0;
+    virtual void OnReceiveMessage(ReceiveMessageStateObject rcvObj);
+    virtual void OnCloseConnection(const HandlerPtr& closedHandler);
+    virtual void OnReceivingMessage(const HandlerPtr& handler);
+    // Starts the receive thread.
+    virtual void StartReceive();
+    // Waits for the send gate, then sends the whole envelope. Throws std::runtime_error when the
+    // connection is already closed; a failure during the send is not reported.
+    virtual void SendAsync(const AbstractMessage& message);
+    // Ends the dequeuer (waiting for it unless called on it), shuts the socket down and, if it was
+    // connected, raises CloseConnectionEvent on the receive thread.
+    virtual void Close();
+
+    bool Connected() const;
+    // The receive thread has run to its end (close event raised); Dispose then returns at once.
+    bool ReceiveEnded() const { return receiveEnded_; }
+    bool KeepAlive() const;
+    void SetKeepAlive(bool enabled);
+
+    SocketEvent<void(const HandlerPtr&, const MessagePtr&)> ReceiveMessageEvent;
+    SocketEvent<void(const HandlerPtr&)> CloseConnectionEvent;
+    SocketEvent<void(const HandlerPtr&)> InReceivingEvent;
+
+protected:
+    AbstractTcpSocketClientHandler(std::unique_ptr<TcpSocket> socket, bool useReceiveQueue);
+    // Called once the handler is owned by a shared pointer.
+    void StartDequeuer();
+    // The receive thread's work: read until the connection ends.
+    virtual void ProcessReceive() = 0;
+    void RaiseReceiveMessageEvent(const ReceiveMessageStateObject& stateObj);
+
+    std::unique_ptr<TcpSocket> socket;
+
+private:
+    void ReceiveDequeuer();
+    void ReceiveThreadMain();
+    void RaiseCloseConnectionEvent();
+    bool OnOwnThread() const;
+    void JoinDequeuer();
+
+    std::mutex sendDone_;
+    std::unique_ptr<SocketReceiveQueue<ReceiveMessageStateObject>> receiveQueue;
+    std::atomic<bool> flagShutdown{false};
+    std::thread dequeuerThread;
+    std::thread receiveThread;
+    // Held while a thread is started, so the thread and others see the assigned thread object.
+    mutable std::mutex startMutex_;
+    std::mutex dequeuerJoin_;
+    std::mutex receiveJoin_;
+    std::mutex closeMutex_;
+    bool closeEventPending_ = false;
+    std::atomic<bool> receiveStarted_{false};
+    std::atomic<bool> receiveEnded_{false};
+};

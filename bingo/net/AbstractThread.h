@@ -1,0 +1,41 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+
+// A thread that runs ThreadLoop() pass after pass until shut down. Shutdown wakes the loop through
+// WakeThread() and waits for the thread; derived classes call Shutdown() in their destructor.
+class AbstractThread {
+public:
+    virtual ~AbstractThread();
+    AbstractThread() = default;
+    AbstractThread(const AbstractThread&) = delete;
+    AbstractThread& operator=(const AbstractThread&) = delete;
+
+    virtual void Dispose() { Shutdown(); }
+    // Prepares the thread; StartUp starts it.
+    virtual void Init();
+    virtual void StartUp();
+    // Only the first call acts. Waits for the thread unless called on it.
+    virtual void Shutdown();
+    // The thread's body: a failure out of one pass is logged and the next pass starts.
+    void Run();
+
+    virtual std::string ThreadName() const = 0;
+    bool IsShutdown() const { return shutdown; }
+
+protected:
+    // One pass of the thread's work; it must return promptly once WakeThread() was called.
+    virtual void ThreadLoop() = 0;
+    virtual void WakeThread() {}
+
+    std::atomic<bool> shutdown{false};
+
+private:
+    std::mutex lock_;
+    std::thread th;
+    bool initialised_ = false;
+    bool stopped_ = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "bingo/net/AbstractAsyncTcpSocketClientHandler.h"
+
+// The loop-back protocol's connection handler, on both ends: KorvaneMessage framing and a receive
+// queue with its own dequeuer thread.
+class AsyncSocketClientHandlerReceiveQueue : public AbstractAsyncTcpSocketClientHandler {
+public:
+    // Starts the dequeuer thread; receiving starts with StartReceive.
+    static std::shared_ptr<AsyncSocketClientHandlerReceiveQueue> Create(std::unique_ptr<TcpSocket> socket);
+
+    const char* ClassName() const override { return "AsyncSocketClientHandlerReceiveQueue"; }
+    std::unique_ptr<AbstractMessage> GetMessageInstance() const override;
+
+private:
+    explicit AsyncSocketClientHandlerReceiveQueue(std::unique_ptr<TcpSocket> socket);
+};

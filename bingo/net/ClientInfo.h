@@ -1,0 +1,25 @@
+#pragma once
+
+#include "bingo/net/SocketDelegates.h"
+
+#include <mutex>
+#include <string>
+
+// A server's record of one accepted connection.
+class ClientInfo {
+public:
+    explicit ClientInfo(HandlerPtr handler);
+
+    HandlerPtr TcpSocketClientHandler() const;
+    // The handler's ToString() taken at creation.
+    const std::string& clientUID() const { return clientUID_; }
+    // "Client Info: <uid>", or "Client Info: null" once the handler is gone.
+    std::string ToString() const;
+    // Disposes the handler and forgets it.
+    void Dispose();
+
+private:
+    mutable std::mutex mutex_;
+    HandlerPtr abstractTcpSocketClientHandler;
+    std::string clientUID_;
+};

@@ -1,0 +1,132 @@
+#include "bingo/net/KorvaneServer.h"
+
+#include "bingo/net/AbstractTcpSocketClientHandler.h"
+#include "bingo/net/AsyncSocketClientHandlerReceiveQueue.h"
+#include "bingo/net/KorvaneMessage.h"
+#include "engine/runtime/Log.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kGiveUpCount = 6;
+}
+
+KorvaneServer::KorvaneServer(KeepAliveTicks ticks) : ticks_(ticks) {
+    CloseConnectionEvent.Add(SocketConnectionDelegate::Bind(this, &KorvaneServer::KorvaneServer_CloseConnectionEvent));
+}
+
+KorvaneServer::~KorvaneServer() {
+    Dispose();
+    std::lock_guard lock(bookkeeping_);
+    DicCounts.clear();
+    m_dicHandler.Clear();
+}
+
+void KorvaneServer::StartUp() {
+    AbstractSocketServer::StartUp();
+    if (ticks_ == KeepAliveTicks::Timer && !timer) {
+        timer = std::make_unique<SocketTimer>(std::chrono::milliseconds(1000), [this] { timer_check_timeout(); },
+                                                 "KorvaneServer-t");
+        timer->Start();
+    }
+}
+
+void KorvaneServer::Shutdown() {
+    if (timer) timer->Stop();
+    AbstractSocketServer::Shutdown();
+}
+
+HandlerPtr KorvaneServer::GetHandler(std::unique_ptr<TcpSocket> socket) {
+    return AsyncSocketClientHandlerReceiveQueue::Create(std::move(socket));
+}
+
+void KorvaneServer::OnConnection(const HandlerPtr& handler) {
+    {
+        std::lock_guard lock(bookkeeping_);
+        if (std::find(DicCounts.begin(), DicCounts.end(), handler) == DicCounts.end()) {
+            DicCounts.push_back(handler);
+            m_dicHandler.Set(handler, -1);
+        }
+    }
+    AbstractSocketServer::OnConnection(handler);
+}
+
+void KorvaneServer::OnReceiveMessage(const HandlerPtr& handler, const MessagePtr& message) {
+    auto* korvane = dynamic_cast<const KorvaneMessage*>(message.get());
+    if (!korvane) return;
+    if (korvane->OP_Code() == KorvaneMessage::OpKeepAlive) {
+        {
+            std::lock_guard lock(bookkeeping_);
+            if (int* count = m_dicHandler.Find(handler)) *count = 0;
+        }
+        // A failed reply is not reported; the peer's missing reply ends the connection.
+        try {
+            handler->SendAsync(KorvaneMessage::KeepAliveMessage());
+        } catch (const std::exception&) {
+        }
+        return;
+    }
+    try {
+        korvane->ReceiveData();
+    } catch (const std::exception& e) {
+        engine::Log::Warning("KorvaneServer", handler->ToString() + ": dropped a message of op " +
+                                                  std::to_string(korvane->OP_Code()) + ": " + e.what());
+        return;
+    }
+    AbstractSocketServer::OnReceiveMessage(handler, message);
+}
+
+void KorvaneServer::Forget(const HandlerPtr& handler) {
+    std::erase(DicCounts, handler);
+    m_dicHandler.Remove(handler);
+}
+
+void KorvaneServer::KorvaneServer_CloseConnectionEvent(const HandlerPtr& handler) {
+    std::lock_guard lock(bookkeeping_);
+    Forget(handler);
+}
+
+void KorvaneServer::timer_check_timeout() {
+    std::vector<HandlerPtr> givenUp;
+    {
+        std::lock_guard lock(bookkeeping_);
+        for (const HandlerPtr& handler : std::vector<HandlerPtr>(DicCounts)) {
+            if (!handler->Connected()) {
+                Forget(handler);
+                givenUp.push_back(handler);
+            }
+        }
+        for (auto it = m_dicHandler.begin(); it != m_dicHandler.end();) {
+            if (it->second >= kGiveUpCount) {
+                HandlerPtr handler = it->first;
+                std::erase(DicCounts, handler);
+                it = m_dicHandler.erase(it);
+                givenUp.push_back(std::move(handler));
+            } else {
+                if (it->second >= 0) ++it->second;
+                ++it;
+            }
+        }
+    }
+    // Closing waits for the handler's dequeuer, which may be waiting for the bookkeeping lock.
+    for (const HandlerPtr& handler : givenUp) {
+        engine::Log::Info("KorvaneServer", handler->ToString() + ": given up after keep-alive silence");
+        try {
+            handler->Close();
+            DisconnectedEvent.Raise(handler);
+        } catch (const std::exception& e) {
+            engine::Log::Error("KorvaneServer", std::string("giving up a connection failed: ") + e.what());
+        }
+    }
+}
+
+std::optional<int> KorvaneServer::IdleCount(const HandlerPtr& handler) const {
+    std::lock_guard lock(bookkeeping_);
+    const int* count = m_dicHandler.Find(handler);
+    return count ? std::optional<int>(*count) : std::nullopt;
+}
+
+size_t KorvaneServer::WatchedCount() const {
+    std::lock_guard lock(bookkeeping_);
+    return DicCounts.size();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "bingo/net/AbstractSocketServer.h"
+#include "bingo/net/SocketTimer.h"
+#include "engine/runtime/OrderedMap.h"
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+// The local host's listening server: answers every keep-alive, passes every other message that
+// deciphers and decodes to ReceiveMessageEvent, and gives up a connection that has kept silent for
+// six to seven idle checks after its last keep-alive (never one that has sent none).
+//
+// DisconnectedEvent runs on the timer thread (or on the caller of a manual tick).
+class KorvaneServer : public AbstractSocketServer {
+public:
+    explicit KorvaneServer(KeepAliveTicks ticks = KeepAliveTicks::Timer);
+    ~KorvaneServer() override;
+
+    void StartUp() override;
+    // Also stops the idle check.
+    void Shutdown() override;
+    std::string ThreadName() const override { return "KorvaneServer"; }
+
+    // One idle check: the timer calls it every second; with KeepAliveTicks::Manual the owner does.
+    void timer_check_timeout();
+
+    // The idle count of a watched connection: -1 before its first keep-alive, else checks since.
+    std::optional<int> IdleCount(const HandlerPtr& handler) const;
+    size_t WatchedCount() const;
+
+    SocketEvent<void(const HandlerPtr&)> DisconnectedEvent;
+
+    HandlerPtr GetHandler(std::unique_ptr<TcpSocket> socket) override;
+    void OnReceiveMessage(const HandlerPtr& handler, const MessagePtr& message) override;
+    void OnConnection(const HandlerPtr& handler) override;
+
+private:
+    void KorvaneServer_CloseConnectionEvent(const HandlerPtr& handler);
+    void Forget(const HandlerPtr& handler);
+
+    KeepAliveTicks ticks_;
+    std::unique_ptr<SocketTimer> timer;
+    // Guards DicCounts and m_dicHandler; never held while closing a handler or raising an event.
+    mutable std::mutex bookkeeping_;
+    std::vector<HandlerPtr> DicCounts;
+    engine::OrderedMap<HandlerPtr, int> m_dicHandler;
+};

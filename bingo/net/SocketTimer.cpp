@@ -1,0 +1,62 @@
+#include "bingo/net/SocketTimer.h"
+
+#include "engine/runtime/Log.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <pthread.h>
+
+struct SocketTimer::State {
+    std::chrono::milliseconds interval;
+    std::function<void()> tick;
+    std::string name;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool stopped = false;
+};
+
+SocketTimer::SocketTimer(std::chrono::milliseconds interval, std::function<void()> tick, std::string name)
+    : state_(std::make_shared<State>()) {
+    state_->interval = interval;
+    state_->tick = std::move(tick);
+    state_->name = std::move(name);
+}
+
+SocketTimer::~SocketTimer() {
+    Stop();
+    // Destroyed from inside its own tick: the thread holds the state and ends by itself.
+    if (thread_.joinable()) thread_.detach();
+}
+
+void SocketTimer::Start() {
+    if (thread_.joinable()) return;
+    // The thread keeps the state alive, so stopping from inside a tick is safe.
+    thread_ = std::thread([state = state_] {
+        pthread_setname_np(pthread_self(), state->name.substr(0, 15).c_str());
+        auto next = std::chrono::steady_clock::now() + state->interval;
+        std::unique_lock lock(state->mutex);
+        while (!state->wake.wait_until(lock, next, [&] { return state->stopped; })) {
+            lock.unlock();
+            try {
+                state->tick();
+            } catch (const std::exception& e) {
+                engine::Log::Error(state->name, std::string("timer tick failed: ") + e.what());
+            } catch (...) {
+                engine::Log::Error(state->name, "timer tick failed");
+            }
+            lock.lock();
+            auto now = std::chrono::steady_clock::now();
+            next += state->interval;
+            if (next < now) next = now + state->interval;
+        }
+    });
+}
+
+void SocketTimer::Stop() {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->stopped = true;
+    }
+    state_->wake.notify_all();
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+}

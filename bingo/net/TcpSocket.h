@@ -1,0 +1,40 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <sys/types.h>
+
+// A connected, blocking TCP socket. Close shuts both directions down, which releases a receive or
+// send blocked on another thread; the descriptor itself is released by Dispose or the destructor,
+// once no thread uses it.
+class TcpSocket {
+public:
+    explicit TcpSocket(int fd);
+    virtual ~TcpSocket();
+    TcpSocket(const TcpSocket&) = delete;
+    TcpSocket& operator=(const TcpSocket&) = delete;
+
+    virtual void Dispose();
+    virtual void Close();
+
+    // Up to `size` bytes: the count, 0 when the peer closed or the socket was shut down, -1 on error.
+    ssize_t Receive(uint8_t* buffer, size_t size);
+    // Sends all of `data`; returns the count sent, 0 on failure.
+    size_t Send(std::span<const uint8_t> data);
+
+    // False once closed or after a failed operation.
+    bool Connected() const { return connected_.load(); }
+    bool KeepAlive() const;
+    void SetKeepAlive(bool enabled);
+    // The remote end point as "address:port", or "none".
+    std::string IPEndPoint() const;
+
+private:
+    int fd_;
+    std::string remote_;
+    std::atomic<bool> connected_{true};
+    std::atomic<bool> shut_{false};
+};

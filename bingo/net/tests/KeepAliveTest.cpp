@@ -1,0 +1,179 @@
+#include "bingo/net/AbstractTcpSocketClientHandler.h"
+#include "bingo/net/KorvaneClient.h"
+#include "bingo/net/KorvaneMessage.h"
+#include "bingo/net/KorvaneServer.h"
+#include "bingo/net/SocketTimer.h"
+#include "bingo/net/tests/NetTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+using nettest::Recorder;
+
+// Both ends tick by hand, so the thresholds are counted, not timed.
+class KeepAliveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server.ConnectionEvent.Add([this](const HandlerPtr& h) { accepted.Add(h); });
+        server.CloseConnectionEvent.Add([this](const HandlerPtr& h) { serverClosed.Add(h); });
+        server.DisconnectedEvent.Add([this](const HandlerPtr& h) { serverGaveUp.Add(h); });
+        server.Init({"127.0.0.1", 0});
+        server.StartUp();
+        client.DisconnectedEvent.Add([this](const HandlerPtr& h) { clientGaveUp.Add(h); });
+        client.CloseConnectionEvent.Add([this](const HandlerPtr& h) { clientClosed.Add(h); });
+    }
+    void TearDown() override {
+        client.Dispose();
+        server.Dispose();
+    }
+
+    void ConnectToServer() {
+        client.Connect(server.LocalEndPoint());
+        ASSERT_TRUE(accepted.WaitFor(1));
+    }
+    HandlerPtr ServerSide() { return accepted.Items().at(0); }
+
+    KorvaneServer server{KeepAliveTicks::Manual};
+    KorvaneClient client{KeepAliveTicks::Manual};
+    Recorder<HandlerPtr> accepted, serverClosed, serverGaveUp, clientGaveUp, clientClosed;
+};
+
+TEST_F(KeepAliveTest, AnsweredKeepAlivesKeepTheConnectionOpen) {
+    ConnectToServer();
+    for (int second = 0; second < 20; ++second) {
+        client.keepAlive();
+        ASSERT_TRUE(nettest::WaitUntil([&] { return client.KeepAliveFlag() == 0; })) << second;
+        server.timer_check_timeout();
+        EXPECT_EQ(server.IdleCount(ServerSide()), 1) << second;
+    }
+    EXPECT_EQ(clientGaveUp.Count(), 0u);
+    EXPECT_EQ(serverGaveUp.Count(), 0u);
+    EXPECT_TRUE(client.Connected());
+}
+
+TEST_F(KeepAliveTest, ClientGivesUpOnTheSeventhTickAfterSixUnanswered) {
+    // A listener that accepts and never answers.
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    socklen_t size = sizeof(address);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    client.Connect({"127.0.0.1", ntohs(address.sin_port)});
+    int silent = ::accept(listener, nullptr, nullptr);
+
+    for (int tick = 1; tick <= 6; ++tick) {
+        client.keepAlive();
+        EXPECT_EQ(client.KeepAliveFlag(), tick);
+    }
+    EXPECT_EQ(clientGaveUp.Count(), 0u);
+    EXPECT_TRUE(client.Connected());
+    client.keepAlive();
+    EXPECT_EQ(clientGaveUp.Count(), 1u);
+    EXPECT_FALSE(client.Handler()->Connected());
+    ASSERT_TRUE(clientClosed.WaitFor(1));
+    EXPECT_FALSE(client.Connected());
+    client.keepAlive();
+    EXPECT_EQ(clientGaveUp.Count(), 1u);
+
+    // Exactly six keep-alives went out, then the connection ended.
+    std::vector<uint8_t> got;
+    uint8_t buffer[512];
+    for (ssize_t n; (n = ::recv(silent, buffer, sizeof(buffer), 0)) > 0;) got.insert(got.end(), buffer, buffer + n);
+    ASSERT_EQ(got.size(), 6u * 46u);
+    for (size_t at = 0; at < got.size(); at += 46) {
+        EXPECT_EQ(got[at + 4], 0);
+        EXPECT_EQ(got[at + 5], 102);
+    }
+    ::close(silent);
+    ::close(listener);
+}
+
+TEST_F(KeepAliveTest, ClientGivesUpAClosedConnectionAtTheNextTick) {
+    ConnectToServer();
+    client.Close();
+    EXPECT_EQ(clientGaveUp.Count(), 0u);
+    client.keepAlive();
+    EXPECT_EQ(clientGaveUp.Count(), 1u);
+}
+
+TEST_F(KeepAliveTest, ServerNeverGivesUpAConnectionThatSentNoKeepAlive) {
+    ConnectToServer();
+    for (int second = 0; second < 30; ++second) server.timer_check_timeout();
+    EXPECT_EQ(server.IdleCount(ServerSide()), -1);
+    EXPECT_EQ(serverGaveUp.Count(), 0u);
+    EXPECT_TRUE(ServerSide()->Connected());
+}
+
+TEST_F(KeepAliveTest, ServerGivesUpOnTheSeventhCheckAfterTheLastKeepAlive) {
+    ConnectToServer();
+    client.keepAlive();
+    ASSERT_TRUE(nettest::WaitUntil([&] { return server.IdleCount(ServerSide()) == 0; }));
+    for (int check = 1; check <= 6; ++check) {
+        server.timer_check_timeout();
+        EXPECT_EQ(server.IdleCount(ServerSide()), check);
+    }
+    EXPECT_EQ(serverGaveUp.Count(), 0u);
+    server.timer_check_timeout();
+    ASSERT_EQ(serverGaveUp.Count(), 1u);
+    EXPECT_EQ(serverGaveUp.Items()[0], ServerSide());
+    EXPECT_EQ(server.IdleCount(ServerSide()), std::nullopt);
+    EXPECT_EQ(server.WatchedCount(), 0u);
+    EXPECT_FALSE(ServerSide()->Connected());
+    ASSERT_TRUE(clientClosed.WaitFor(1));
+    server.timer_check_timeout();
+    EXPECT_EQ(serverGaveUp.Count(), 1u);
+}
+
+TEST_F(KeepAliveTest, AClosedClientLeavesTheServersBooks) {
+    ConnectToServer();
+    EXPECT_EQ(server.WatchedCount(), 1u);
+    client.Close();
+    ASSERT_TRUE(serverClosed.WaitFor(1));
+    EXPECT_EQ(server.WatchedCount(), 0u);
+    EXPECT_EQ(server.IdleCount(ServerSide()), std::nullopt);
+    server.timer_check_timeout();
+    EXPECT_EQ(serverGaveUp.Count(), 0u);
+}
+
+TEST(SocketTimerTest, TicksUntilStoppedEvenFromInsideATick) {
+    nettest::QuietConsole quiet;
+    Recorder<int> ticks;
+    SocketTimer* self = nullptr;
+    int counter = 0;
+    auto timer = std::make_unique<SocketTimer>(std::chrono::milliseconds(1), [&] {
+        int n = ++counter;
+        if (n == 3) self->Stop();
+        ticks.Add(n);
+        if (n == 1) throw std::runtime_error("tick fault");  // logged; the rhythm goes on
+    }, "test-timer");
+    self = timer.get();
+    timer->Start();
+    ASSERT_TRUE(ticks.WaitFor(3));
+    timer.reset();
+    EXPECT_EQ(ticks.Items(), (std::vector<int>{1, 2, 3}));
+}
+
+TEST(RealTimerTest, DisposingRightAfterConnectingStopsTheTimer) {
+    KorvaneServer server;
+    server.Init({"127.0.0.1", 0});
+    server.StartUp();
+    {
+        KorvaneClient probe;
+        probe.Connect(server.LocalEndPoint());
+        probe.Close();
+        probe.Dispose();
+        EXPECT_EQ(probe.Handler(), nullptr);
+    }
+    server.Dispose();
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "net/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string>& Seeds() {
+    static const std::vector<std::string> seeds = {
+        R"({"retstatus":{"statuscode":1000,"statusMsg":""},"code":"slot.spin","entity":{"reels":[[1,2,3],[4,5,6]],)"
+        R"("win":12.50,"lines":[{"id":3,"pos":[0,1,2],"pay":2.5e1}],"free":true,"next":null,"tag":'x\'y'}})",
+        R"([1,,3,{a:1,'b':"c\"d\\e\u0041\uD83D\uDE39"},[],{}, -0x1A, True])",
+        "{\"k\" : [\"a\\n\", {\"m\": 'v'}],\n\t\"e\": \"\"}",
+    };
+    return seeds;
+}
+
+// Parses, then checks that what it wrote reads back to the same text.
+void ParseAndRewrite(const std::string& text) {
+    Json tree;
+    try {
+        tree = Json::Parse(text);
+    } catch (const Json::CastError&) {
+        return;
+    }
+    for (Json::FormatType format : {Json::FormatType::Tight, Json::FormatType::Escape | Json::FormatType::Indent}) {
+        const std::string written = tree.ToString(format);
+        const Json again = Json::Parse(written);
+        ASSERT_EQ(again.ToString(), tree.ToString()) << "input: " << text;
+    }
+}
+
+TEST(JsonFuzz, EveryTruncationParsesOrFailsCleanly) {
+    for (const std::string& seed : Seeds()) {
+        for (size_t length = 0; length <= seed.size(); ++length) ParseAndRewrite(seed.substr(0, length));
+    }
+}
+
+TEST(JsonFuzz, MutatedInputParsesOrFailsCleanly) {
+    static const std::string alphabet = "[]{}\"',:\\ \n\tu0aZ-.e\xC2\x85\xFF";
+    std::mt19937 random(20261225);
+    for (int round = 0; round < 6000; ++round) {
+        std::string text = Seeds()[static_cast<size_t>(round) % Seeds().size()];
+        const int edits = 1 + static_cast<int>(random() % 8);
+        for (int e = 0; e < edits && !text.empty(); ++e) {
+            const size_t at = random() % text.size();
+            const char c = alphabet[random() % alphabet.size()];
+            switch (random() % 3) {
+                case 0: text[at] = c; break;
+                case 1: text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), c); break;
+                default: text.erase(at, 1 + random() % 4); break;
+            }
+        }
+        ParseAndRewrite(text);
+        if (HasFatalFailure()) return;
+    }
+}
+
+}  // namespace

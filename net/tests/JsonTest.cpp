@@ -1,0 +1,421 @@
+#include "net/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+using Format = Json::FormatType;
+
+std::string Tight(std::string_view text) { return Json::Parse(text).ToString(); }
+
+TEST(JsonParse, LenientTextGivesTheExpectedTree) {
+    struct Case {
+        std::string text, written;
+    };
+    const Case cases[] = {
+        {"[1,,3]", "[1,null,3]"},
+        {"[,1]", "[null,1]"},
+        {"[1,]", "[1,null]"},
+        {"[1, ]", "[1]"},
+        {"[]", "[]"},
+        {"[[]   ]", "[[]]"},
+        {"{\"a\":1,}", "{\"a\":1}"},
+        {"{a:1}", "{\"a\":1}"},
+        {"{'a':'b'}", "{\"a\":\"b\"}"},
+        {"{\"a\":1,\"b\":2,\"a\":3}", "{\"a\":3,\"b\":2}"},
+        {"{}", "null"},
+        {"[true,false,null,True]", "[1,0,null,True]"},
+        {"1.50", "1.50"},
+        {"-0x1A", "-0x1A"},
+        {"[\"x\"] and more", "[\"x\"]"},
+        {"[\"\\u0041\\x\"]", "[\"Ax\"]"},
+        {"[\"a\nb\r\"]", "[\"ab\"]"},
+        {"[a\\xb]", "[ab]"},
+        {"['say \"hi\"', \"it's\"]", "[\"say \\\"hi\\\"\",\"it's\"]"},
+        {"[\"\\uD83D\\uDE39\", \"\\uD800x\"]", "[\"\xF0\x9F\x98\xB9\",\"\xEF\xBF\xBDx\"]"},
+        {" {\"k\" : [1, {\"m\": 'v'}], \"e\": \"\"} ", "{\"k\":[1,{\"m\":\"v\"}],\"e\":\"\"}"},
+        {"   ", "0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Tight(c.text), c.written) << c.text;
+}
+
+TEST(JsonParse, NodeKindsOfSpecialTexts) {
+    const Json empty = Json::Parse("{}");
+    ASSERT_FALSE(empty == nullptr);
+    EXPECT_FALSE(empty.IsObject());
+    EXPECT_FALSE(empty.IsArray());
+    EXPECT_EQ(empty.Count(), 0);
+    EXPECT_THROW(empty.begin(), Json::NotSupportedError);
+
+    EXPECT_TRUE(Json::Parse("null") == nullptr);
+    EXPECT_EQ(Json::Parse("").StringValue(), "");
+    EXPECT_FALSE(Json::Parse("").ForceNumber());
+    const Json none = Json::Parse(std::nullopt);
+    ASSERT_FALSE(none == nullptr);
+    EXPECT_EQ(none.StringValue(), std::nullopt);
+
+    EXPECT_TRUE(std::holds_alternative<bool>(Json::Parse("true").Value()));
+    const Json capital = Json::Parse("True");
+    EXPECT_TRUE(capital.ForceNumber());
+    EXPECT_TRUE(capital.BoolValue());
+
+    const Json array = Json::Parse("[1,,3]");
+    EXPECT_TRUE(array.IsArray());
+    EXPECT_TRUE(array.IsObject());
+    EXPECT_EQ(array.Count(), 3);
+    EXPECT_TRUE(array[1] == nullptr);
+    EXPECT_TRUE(array.ContainsKey(1));
+    EXPECT_EQ(array[2].IntValue(), 3);
+
+    const Json brackets = Json::Parse("[]");
+    EXPECT_TRUE(brackets.IsArray());
+    EXPECT_FALSE(brackets.IsObject());
+    EXPECT_EQ(brackets.Count(), 0);
+    EXPECT_EQ(brackets.Keys()->size(), 0u);
+}
+
+TEST(JsonParse, MalformedTextFailsCleanly) {
+    const std::string cases[] = {
+        "[1",
+        "{\"a\":",
+        "{\"a\"",
+        "[\"abc\\",
+        "\"\\u12",
+        "\"\\uZZZZ\"",
+        "{[",
+        "}",
+        "[}",
+        "{\"a\":}",
+        "{\"a\":1",
+        std::string(600, '['),
+        std::string(Json::MaxDepth + 1, '{') + "}",
+    };
+    for (const std::string& text : cases) {
+        try {
+            Json::Parse(text);
+            ADD_FAILURE() << "accepted " << text.substr(0, 20);
+        } catch (const Json::CastError& e) {
+            EXPECT_EQ(e.what(), Json::JSON_STRING_CAST_JSON_WRONG);
+            EXPECT_LE(e.Offset(), text.size());
+        }
+    }
+    const std::string deep = std::string(500, '[') + std::string(500, ']');
+    EXPECT_EQ(Json::Parse(deep).ToString(), deep);
+}
+
+TEST(JsonConvert, NumberTextToEachTarget) {
+    struct Case {
+        std::string text;
+        int32_t i;
+        int64_t l;
+        uint32_t u;
+        uint64_t ul;
+        double d;
+        uint8_t b;
+    };
+    const Case cases[] = {
+        {"1.50", 0, 0, 0, 0, 1.5, 0},
+        {"1.0", 1, 1, 1, 1, 1.0, 0},
+        {"-0x1A", 0, 0, 0, 0, 0.0, 0},
+        {"1e3", 1000, 1000, 1000, 1000, 1000.0, 0},
+        {"1.5E+1", 15, 15, 15, 15, 15.0, 0},
+        {"-2.5e-1", 0, 0, 0, 0, -0.25, 0},
+        {"1,000", 1000, 1000, 1000, 1000, 1000.0, 0},
+        {" 12 ", 12, 12, 12, 12, 12.0, 12},
+        {"12-", -12, -12, 0, 0, -12.0, 0},
+        {"-0", 0, 0, 0, 0, 0.0, 0},
+        {"2147483648", 0, 2147483648LL, 2147483648u, 2147483648u, 2147483648.0, 0},
+        {"-9223372036854775808", 0, std::numeric_limits<int64_t>::min(), 0, 0, -9223372036854775808.0, 0},
+        {"18446744073709551615", 0, 0, 0, std::numeric_limits<uint64_t>::max(), 18446744073709551615.0, 0},
+        {"255", 255, 255, 255, 255, 255.0, 255},
+        {"256", 256, 256, 256, 256, 256.0, 0},
+        {"1e400", 0, 0, 0, 0, 0.0, 0},
+        {"0e999999999999", 0, 0, 0, 0, 0.0, 0},
+        {"1e", 0, 0, 0, 0, 0.0, 0},
+        {"abc", 0, 0, 0, 0, 0.0, 0},
+        {"", 0, 0, 0, 0, 0.0, 0},
+    };
+    for (const Case& c : cases) {
+        Json n(c.text);
+        n.SetForceNumber(true);
+        EXPECT_EQ(n.IntValue(), c.i) << c.text;
+        EXPECT_EQ(n.LongValue(), c.l) << c.text;
+        EXPECT_EQ(n.UIntValue(), c.u) << c.text;
+        EXPECT_EQ(n.ULongValue(), c.ul) << c.text;
+        EXPECT_EQ(n.DoubleValue(), c.d) << c.text;
+        EXPECT_EQ(n.FloatValue(), static_cast<float>(c.d)) << c.text;
+        EXPECT_EQ(n.ByteValue(), c.b) << c.text;
+    }
+}
+
+TEST(JsonConvert, BoolAndTextRules) {
+    struct Case {
+        Json node;
+        bool value;
+    };
+    const Case cases[] = {
+        {Json(), false},        {Json::New(), false}, {Json(""), false},          {Json("0"), false},
+        {Json("FALSE"), false}, {Json("no"), true},   {Json("0.0"), true},        {Json(0), false},
+        {Json(2.5), true},      {Json(true), true},   {Json::Parse("[]"), false}, {Json::Parse("[0]"), true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.node.BoolValue(), c.value) << Json::Stringify(c.node, Format::Tight);
+
+    EXPECT_EQ(Json(true).StringValue(), "True");
+    EXPECT_EQ(Json(true).IntValue(), 1);
+    EXPECT_EQ(Json(1.5).StringValue(), "1.5");
+    EXPECT_EQ(Json(0.1f).StringValue(), "0.1");
+    EXPECT_EQ(Json(1e16).StringValue(), "1E+16");
+    EXPECT_EQ(Json(0.00001).StringValue(), "1E-05");
+    EXPECT_EQ(Json(0.0001).StringValue(), "0.0001");
+    EXPECT_EQ(Json(123456789012345678.0).StringValue(), "1.23456789012346E+17");
+    EXPECT_EQ(Json(-1234.5f).StringValue(), "-1234.5");
+    EXPECT_EQ(Json(1e20).LongValue(), 0);
+    EXPECT_EQ(Json(1e15).LongValue(), 1000000000000000);
+    EXPECT_EQ(Json(uint8_t{7}).IntValue(), 7);
+    EXPECT_EQ(Json::Parse("{\"a\":[1]}").StringValue(), "{\"a\":[1]}");
+    EXPECT_EQ(Json().StringValue(), std::nullopt);
+
+    const Json array = Json::Parse("[1,\"x\",,4]");
+    EXPECT_EQ(array.ToIntArray(), (std::vector<int32_t>{1, 0, 0, 4}));
+    EXPECT_EQ(array.ToStringArray(), (std::vector<std::optional<std::string>>{"1", "x", std::nullopt, "4"}));
+}
+
+TEST(JsonConvert, UnsupportedTargetsAndDates) {
+    const Json n(5);
+    struct Case {
+        std::function<void()> convert;
+        std::string message;
+    };
+    const Case cases[] = {
+        {[&] { n.To<char16_t>(); }, "Json轉Char型別未實作"},
+        {[&] { n.To<int16_t>(); }, "Json轉Short型別未實作"},
+        {[&] { n.To<int8_t>(); }, "Json轉SByte型別未實作"},
+        {[&] { n.To<uint16_t>(); }, "Json轉ushort型別未實作"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.convert();
+            ADD_FAILURE() << c.message;
+        } catch (const Json::NotSupportedError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+    EXPECT_EQ(n.To<int64_t>(), 5);
+    EXPECT_EQ(n.To<std::string>(), "5");
+
+    using namespace std::chrono;
+    const Json::DateTime expected =
+        local_days(year(2026) / 1 / 5) + hours(7) + minutes(8) + seconds(9) + milliseconds(10);
+    EXPECT_EQ(Json("26/1/5 7:8:9.010").ToDateTime(), expected);
+    EXPECT_EQ(Json("2026/01/05 07:08:09.010").ToDateTime(), expected);
+    EXPECT_EQ(Json("99/1/1 0:0:0.000").ToDateTime(), Json::DateTime(local_days(year(1999) / 1 / 1)));
+    EXPECT_EQ(Json::FormatDateTime(expected), "2026/1/5 7:8:9.010");
+    EXPECT_EQ(Json::FormatDateTime(Json::MinDateTime()), "0001/1/1 0:0:0.000");
+    EXPECT_EQ(Json(Json::FormatDateTime(Json::MinDateTime())).ToDateTime(), Json::MinDateTime());
+    for (const char* bad : {"2026/2/30 0:0:0.000", "26/1/5 7:8:9.01", "26/1/5 24:0:0.000", "26-1-5 7:8:9.010", ""}) {
+        EXPECT_EQ(Json(bad).ToDateTime(), Json::MinDateTime()) << bad;
+    }
+    EXPECT_EQ(Json().ToDateTime(), Json::MinDateTime());
+}
+
+TEST(JsonWrite, ScalarsAndFlags) {
+    Json array = Json::New();
+    array.AddItem(true);
+    array.AddItem(5);
+    array.AddItem(5u);
+    array.AddItem("a\"b\\c");
+    array.AddItem(uint64_t{7});
+    array.AddItem(int64_t{-7});
+    array.AddItem(2.5);
+    EXPECT_EQ(array.ToString(), "[1,5,\"5\",\"a\\\"b\\\\c\",\"7\",-7,2.5]");
+    EXPECT_EQ(array.ToString(Format::Tight | Format::Escape), array.ToString());
+
+    Json simplified = Json::New();
+    simplified.AddItem(Json());
+    simplified.AddItem("");
+    simplified.AddItem(1);
+    EXPECT_EQ(simplified.ToString(Format::Simplify), "[,,1]");
+    EXPECT_EQ(simplified.ToString(), "[null,\"\",1]");
+    Json object = Json::New();
+    object.Set("a", "");
+    object.Set("b", Json());
+    EXPECT_EQ(object.ToString(Format::Simplify), "{\"a\":\"\",\"b\":null}");
+
+    Json zero = Json::New();
+    zero.SetForceNumber(true);
+    EXPECT_EQ(zero.ToString(), "0");
+    Json blank("   ");
+    blank.SetForceNumber(true);
+    EXPECT_EQ(blank.ToString(), "0");
+    EXPECT_EQ(Json::New().ToString(), "null");
+    EXPECT_EQ(Json().ToString(), "null");
+
+    const std::string text = "\b\t\n\f\r\\/\"\x01'\xC3\xA9\x7F\xC2\x85";
+    EXPECT_EQ(Json(text).ToString(Format::Escape), "\"\\b\\t\\n\\f\\r\\\\\\/\\\"\\u0001'\xC3\xA9\\u007F\\u0085\"");
+    EXPECT_EQ(Json(text).ToString(), "\"\\u0008\\u0009\\u000A\\u000C\\u000D\\\\/\\\"\\u0001'\xC3\xA9\x7F\xC2\x85\"");
+    for (Format format : {Format::Tight, Format::Escape}) {
+        EXPECT_EQ(Json::Parse(Json(text).ToString(format)).StringValue(), text);
+    }
+
+    Json keyed = Json::New();
+    keyed.Set("a\"b", 1);
+    EXPECT_EQ(keyed.ToString(), "{\"a\\\"b\":1}");
+    EXPECT_EQ(Json::Parse(keyed.ToString()).Keys()->front(), "a\"b");
+}
+
+TEST(JsonWrite, IndentPutsObjectsOnLines) {
+    const Json tree = Json::Parse("{\"a\":1,\"b\":{\"c\":2},\"d\":[1,{\"e\":3}]}");
+    EXPECT_EQ(
+        tree.ToString(Format::Indent),
+        "{\n\t\"a\" : 1,\n\t\"b\" : \n\t{\n\t\t\"c\" : 2\n\t},\n\t\"d\" : [1,\n\t\t{\n\t\t\t\"e\" : 3\n\t\t}]\n}");
+    EXPECT_EQ(Json::Parse(tree.ToString(Format::Indent)).ToString(), tree.ToString());
+}
+
+TEST(JsonEdit, MembersPositionsAndSharing) {
+    Json object = Json::New();
+    object.Set(5, "x");
+    EXPECT_TRUE(object.IsObject());
+    EXPECT_FALSE(object.IsArray());
+    EXPECT_EQ(object.Count(), 1);
+    EXPECT_EQ(object.ToString(), "{\"5\":\"x\"}");
+
+    Json sparse = Json::New();
+    sparse.SetIsArray(true);
+    sparse.Set(5, "x");
+    EXPECT_EQ(sparse.Count(), 6);
+    EXPECT_EQ(sparse.ToString(), "[null,null,null,null,null,\"x\"]");
+    EXPECT_EQ(sparse.Values()->size(), 6u);
+
+    Json three = Json::Parse("[1,2,3]");
+    EXPECT_EQ(three.Remove(0).IntValue(), 1);
+    EXPECT_EQ(three.Count(), 3);
+    EXPECT_TRUE(three[0] == nullptr);
+    EXPECT_TRUE(three.Remove(7) == nullptr);
+    three.AddItem(4);
+    EXPECT_EQ(three.ToString(), "[null,2,3,4]");
+
+    Json scalar(7);
+    scalar.Set("k", 1);
+    EXPECT_TRUE(scalar.IsObject());
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(scalar.Value()));
+
+    Json ordered = Json::Parse("{\"a\":1,\"b\":2}");
+    ordered.Set("a", 9);
+    EXPECT_EQ(ordered.ToString(), "{\"a\":9,\"b\":2}");
+    ordered.Remove([](const Json& child) { return child.IntValue() == 2; });
+    EXPECT_EQ(ordered.ToString(), "{\"a\":9}");
+
+    Json clash = Json::Parse("{\"x\":1,\"2\":2}");
+    EXPECT_THROW(clash.AddItem(3), Json::DuplicateKeyError);
+    Json forced = Json::Parse("{\"x\":1}");
+    forced.SetIsArray(true);
+    EXPECT_THROW(forced.Count(), Json::FormatError);
+
+    const Json shared = Json::Parse("{\"v\":1}");
+    Json a = Json::New(), b = Json::New();
+    a.AddItem(shared);
+    b.Set("s", shared);
+    Json(shared).Set("v", 2);
+    EXPECT_EQ(a.ToString(), "[{\"v\":2}]");
+    EXPECT_EQ(b.ToString(), "{\"s\":{\"v\":2}}");
+    EXPECT_TRUE(a[0] == b["s"]);
+    EXPECT_EQ(Json::IndexOf(a, shared), 0);
+    const Json list = Json::Parse("[1,2,3]");
+    EXPECT_EQ(Json::IndexOf(list, list[2]), 2);
+    EXPECT_EQ(Json::IndexOf(list, Json(2)), 0);
+
+    Json child;
+    EXPECT_TRUE(b.TryGetJson("s", child));
+    EXPECT_TRUE(child == shared);
+    EXPECT_FALSE(b.TryGetJson("t", child));
+    EXPECT_TRUE(child == nullptr);
+    EXPECT_TRUE(Json(3)["missing"] == nullptr);
+    EXPECT_TRUE(Json()["missing"][2] == nullptr);
+    EXPECT_FALSE(Json(3).Keys().has_value());
+    Json arrayScalar(3);
+    arrayScalar.SetIsArray(true);
+    EXPECT_EQ(arrayScalar.Count(), 1);
+    EXPECT_TRUE(arrayScalar.Keys()->empty());
+    EXPECT_EQ(arrayScalar.ToString(), "[null]");
+    EXPECT_THROW(Json().Set("k", 1), std::logic_error);
+}
+
+TEST(JsonEdit, EnumerationAndCombine) {
+    const Json object = Json::Parse("{\"a\":1,\"b\":[2],\"c\":null}");
+    std::string seen;
+    for (const auto& [key, value] : object) seen += key + "=" + Json::Stringify(value, Format::Tight) + ";";
+    EXPECT_EQ(seen, "a=1;b=[2];c=null;");
+    try {
+        Json(1).begin();
+        ADD_FAILURE();
+    } catch (const Json::NotSupportedError& e) {
+        EXPECT_STREQ(e.what(), "Json必須為Json Array或Json Object類型, 才支援foreach取值");
+    }
+    int count = 0;
+    for (const auto& entry : Json::Parse("[]")) count += static_cast<int>(entry.key.size()) + 1;
+    EXPECT_EQ(count, 0);
+
+    const Json first = Json::Parse("[1,2]");
+    const Json second = Json::Parse("[3,,5]");
+    EXPECT_EQ(first.Combine(second).ToString(), "[1,2,3,null,5]");
+    EXPECT_EQ(first.Combine(second, false).ToString(), "[3,null,5,1,2]");
+    EXPECT_EQ(first.ToString(), "[1,2]");
+    EXPECT_EQ(Json::Parse("[]").Combine(Json::Parse("[]")).ToString(), "[]");
+}
+
+TEST(JsonEdit, LargeObjectsFindEveryKey) {
+    Json object = Json::New();
+    for (int i = 0; i < 200; ++i) object.Set("k" + std::to_string(i), i);
+    for (int i = 0; i < 200; i += 2) object.Remove("k" + std::to_string(i));
+    object.Set("k1", -1);
+    EXPECT_EQ(object.Count(), 100);
+    EXPECT_EQ(object["k1"].IntValue(), -1);
+    EXPECT_EQ(object["k199"].IntValue(), 199);
+    EXPECT_TRUE(object["k100"] == nullptr);
+    const Json parsed = Json::Parse(object.ToString());
+    EXPECT_EQ(parsed.ToString(), object.ToString());
+    EXPECT_EQ(parsed["k151"].IntValue(), 151);
+}
+
+TEST(JsonEdit, ParsedTreesStayUsableAfterTheirDocument) {
+    std::string text = "{";
+    for (int i = 0; i < 30; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += "\"k3\":33,\"k25\":[1,2],\"k1\":11}";
+    Json tree = Json::Parse(text);
+    EXPECT_EQ(tree.Count(), 30);
+    EXPECT_EQ(tree.Keys()->at(3), "k3");
+    EXPECT_EQ(tree["k3"].IntValue(), 33);
+    EXPECT_EQ(tree["k1"].IntValue(), 11);
+
+    Json kept = tree["k25"];
+    tree = Json();
+    kept.AddItem(3);
+    kept.Remove(0);
+    kept.Set(5, "x");
+    EXPECT_EQ(kept.ToString(), "[null,2,3,null,null,\"x\"]");
+
+    Json edited = Json::Parse("{\"a\":{\"b\":[1]}}");
+    edited["a"].Set("c", edited["a"]["b"]);
+    edited["a"]["b"].AddItem(2);
+    edited.Remove("a");
+    EXPECT_EQ(edited.ToString(), "{}");
+}
+
+TEST(JsonEdit, DeepTreesReleaseWithoutRecursion) {
+    Json root = Json::New();
+    Json cursor = root;
+    for (int i = 0; i < 200000; ++i) {
+        Json next = Json::New();
+        cursor.Set("n", next);
+        cursor = next;
+    }
+    cursor = Json();
+    EXPECT_THROW(root.ToString(), std::length_error);
+    root = Json();
+}
+
+}  // namespace
