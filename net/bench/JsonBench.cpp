@@ -159,4 +159,3 @@ BENCHMARK(BM_JsonStringify);
 
 }  // namespace
 
-BENCHMARK_MAIN();
