@@ -1,0 +1,208 @@
+#include "engine/anim/ParticleSystem.h"
+
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+ParticleSystem::ParticleSystem(const ParticleSystem& other) : Behaviour(other), main(other.main), emission(other.emission) {}
+
+template <class Action>
+void ParticleSystem::ForTree(bool withChildren, Action action) {
+    if (!withChildren || !gameObject()) {
+        action(*this);
+        return;
+    }
+    std::vector<Ref<ParticleSystem>> systems;
+    for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(true)) systems.emplace_back(system);
+    for (const Ref<ParticleSystem>& system : systems)
+        if (system) action(*system.Get());
+}
+
+void ParticleSystem::PlayOne() {
+    if (state_ == State::Paused) {
+        state_ = beforePause_ == State::Stopped ? State::Playing : beforePause_;
+        if (state_ == State::Stopping) state_ = State::Playing;
+        emitting_ = true;
+        return;
+    }
+    if (state_ == State::Playing && emitting_) return;
+    state_ = State::Playing;
+    emitting_ = true;
+    time_ = 0;
+    delayLeft_ = main.startDelay;
+    emitCarry_ = 0;
+}
+
+void ParticleSystem::StopOne(ParticleSystemStopBehavior stopBehavior) {
+    if (state_ == State::Stopped) return;
+    emitting_ = false;
+    time_ = 0;
+    if (stopBehavior == ParticleSystemStopBehavior::StopEmittingAndClear) births_.clear();
+    state_ = births_.empty() ? State::Stopped : State::Stopping;
+}
+
+void ParticleSystem::Play(bool withChildren) { ForTree(withChildren, [](ParticleSystem& s) { s.PlayOne(); }); }
+
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior stopBehavior) {
+    ForTree(withChildren, [stopBehavior](ParticleSystem& s) { s.StopOne(stopBehavior); });
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+    ForTree(withChildren, [](ParticleSystem& s) {
+        if (s.state_ == State::Playing || s.state_ == State::Stopping) {
+            s.beforePause_ = s.state_;
+            s.state_ = State::Paused;
+        }
+    });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForTree(withChildren, [](ParticleSystem& s) {
+        s.births_.clear();
+        if (s.state_ == State::Stopping) s.state_ = State::Stopped;
+    });
+}
+
+void ParticleSystem::Spawn(int32_t count) {
+    const auto room = static_cast<int64_t>(std::max(main.maxParticles, 0)) - static_cast<int64_t>(births_.size());
+    const int64_t added = std::min<int64_t>(std::max(count, 0), std::max<int64_t>(room, 0));
+    births_.insert(births_.end(), static_cast<size_t>(added), clock_);
+}
+
+void ParticleSystem::Emit(int32_t count) {
+    Spawn(count);
+    if (state_ == State::Stopped && !births_.empty()) state_ = State::Stopping;
+}
+
+void ParticleSystem::Finish() {
+    state_ = State::Stopped;
+    time_ = 0;
+    switch (main.stopAction) {
+        case ParticleSystemStopAction::None: break;
+        case ParticleSystemStopAction::Disable:
+            if (gameObject()) gameObject()->SetActive(false);
+            break;
+        case ParticleSystemStopAction::Destroy:
+            if (gameObject()) Object::Destroy(gameObject());
+            break;
+        case ParticleSystemStopAction::Callback:
+            SendMessage("OnParticleSystemStopped", SendMessageOptions::DontRequireReceiver);
+            break;
+    }
+}
+
+void ParticleSystem::Step(float deltaTime) {
+    if (state_ != State::Playing && state_ != State::Stopping) return;
+    double delta = static_cast<double>(deltaTime) * main.simulationSpeed;
+    if (delta <= 0) return;
+    clock_ += delta;
+    // The dead go first, so that their places can be taken in the same frame.
+    const double lifetime = std::max(main.startLifetime, 0.0f);
+    const double now = clock_;
+    std::erase_if(births_, [&](double born) { return now - born >= lifetime - 1e-6; });
+
+    if (state_ == State::Playing && emitting_) {
+        if (delayLeft_ > 0) {
+            const double waited = std::min<double>(delayLeft_, delta);
+            delayLeft_ -= static_cast<float>(waited);
+            delta -= waited;
+        }
+        const double duration = std::max(main.duration, 0.05f);
+        while (delta > 0 && emitting_) {
+            const double left = duration - time_;
+            const double used = std::min(delta, left);
+            const double from = time_, to = time_ + used;
+            if (emission.enabled) {
+                emitCarry_ += used * emission.rateOverTime;
+                const double whole = std::floor(emitCarry_);
+                emitCarry_ -= whole;
+                Spawn(static_cast<int32_t>(std::min(whole, 1e6)));
+                for (const ParticleBurst& burst : emission.bursts)
+                    if ((burst.time > from || (from == 0 && burst.time == 0)) && burst.time <= to) Spawn(burst.count);
+            }
+            time_ = static_cast<float>(to);
+            delta -= used;
+            if (time_ >= duration) {
+                if (main.loop) {
+                    time_ = 0;
+                } else {
+                    time_ = static_cast<float>(duration);
+                    emitting_ = false;
+                }
+            }
+        }
+    }
+
+    if (!emitting_ && births_.empty()) Finish();
+}
+
+void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
+    ForTree(withChildren, [t, restart](ParticleSystem& s) {
+        if (restart) {
+            s.births_.clear();
+            s.state_ = State::Stopped;
+        }
+        s.PlayOne();
+        s.Step(t);
+        if (s.state_ != State::Stopped) {
+            s.beforePause_ = s.state_;
+            s.state_ = State::Paused;
+        }
+    });
+}
+
+void ParticleSystem::OnEnable() {
+    if (main.playOnAwake) PlayOne();
+}
+
+void ParticleSystem::OnDisable() {
+    births_.clear();
+    emitting_ = false;
+    state_ = State::Stopped;
+}
+
+void ParticleSystem::Update() {
+    Step(main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+}  // namespace engine
+
+using engine::ParticleBurst;
+using engine::ParticleEmissionModule;
+using engine::ParticleMainModule;
+using engine::ParticleSystem;
+
+ENGINE_ENUM(engine::ParticleSystemStopBehavior, "engine.ParticleSystemStopBehavior",
+            {{0, "StopEmittingAndClear"}, {1, "StopEmitting"}});
+ENGINE_ENUM(engine::ParticleSystemStopAction, "engine.ParticleSystemStopAction",
+            {{0, "None"}, {1, "Disable"}, {2, "Destroy"}, {3, "Callback"}});
+ENGINE_TYPE(engine::ParticleBurst, "engine.ParticleBurst") {
+    type.Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
+}
+ENGINE_TYPE(engine::ParticleMainModule, "engine.ParticleMainModule") {
+    type.Field("duration", &ParticleMainModule::duration)
+        .Field("loop", &ParticleMainModule::loop)
+        .Field("startDelay", &ParticleMainModule::startDelay)
+        .Field("startLifetime", &ParticleMainModule::startLifetime)
+        .Field("startSpeed", &ParticleMainModule::startSpeed)
+        .Field("startSize", &ParticleMainModule::startSize)
+        .Field("startColor", &ParticleMainModule::startColor)
+        .Field("simulationSpeed", &ParticleMainModule::simulationSpeed)
+        .Field("useUnscaledTime", &ParticleMainModule::useUnscaledTime)
+        .Field("playOnAwake", &ParticleMainModule::playOnAwake)
+        .Field("maxParticles", &ParticleMainModule::maxParticles)
+        .Field("stopAction", &ParticleMainModule::stopAction);
+}
+ENGINE_TYPE(engine::ParticleEmissionModule, "engine.ParticleEmissionModule") {
+    type.Field("enabled", &ParticleEmissionModule::enabled)
+        .Field("rateOverTime", &ParticleEmissionModule::rateOverTime)
+        .Field("bursts", &ParticleEmissionModule::bursts);
+}
+ENGINE_TYPE(engine::ParticleSystem, "engine.ParticleSystem") {
+    type.Base<engine::Behaviour>().Field("main", &ParticleSystem::main).Field("emission", &ParticleSystem::emission);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/anim/SkeletonAnimationState.h"
+#include "engine/object/Component.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+namespace Spine {
+// The pose side of a skeleton, held as its skin and scale.
+struct Skeleton {
+    std::string Skin = "default";
+    float ScaleX = 1;
+    float ScaleY = 1;
+};
+}  // namespace Spine
+
+// A skeleton driven by a track state. When it wakes it builds its state from skeletonDataAsset
+// and starts its starting animation on track 0; each Update advances the state by deltaTime (or
+// unscaled time) × timeScale.
+class SkeletonPlayer : public Behaviour {
+public:
+    std::shared_ptr<Spine::SkeletonData> skeletonDataAsset;
+    std::string initialSkinName = "default";
+    float timeScale = 1;
+    bool unscaledTime = false;
+    bool freeze = false;
+
+    // False until it has skeleton data and has built its state.
+    bool valid() const { return state_ != nullptr; }
+    // Null until valid.
+    Spine::AnimationState* AnimationState() const { return state_.get(); }
+    Spine::AnimationState* state() const { return state_.get(); }
+    Spine::Skeleton& Skeleton() { return skeleton_; }
+    // Builds the state again (callbacks on the old one are dropped); with overwrite false, only when
+    // not yet valid.
+    void Initialize(bool overwrite);
+    // Sets the skin when the skeleton has it; false (logged) otherwise.
+    bool SetSkin(const std::string& skinName);
+    // Advances the state now.
+    void Step(float deltaTime);
+
+protected:
+    SkeletonPlayer() = default;
+    SkeletonPlayer(const SkeletonPlayer& other);
+
+    void Awake() override { Initialize(false); }
+    void Update() override;
+
+    virtual std::string StartingAnimation() const = 0;
+    virtual bool StartingLoop() const = 0;
+
+private:
+    std::unique_ptr<Spine::AnimationState> state_;
+    Spine::Skeleton skeleton_;
+};
+
+// The scene variant.
+class SkeletonAnimation : public SkeletonPlayer {
+public:
+    SkeletonAnimation() = default;
+    SkeletonAnimation(const SkeletonAnimation&) = default;
+
+    // Track 0's animation once valid, else the starting animation set.
+    std::string AnimationName() const;
+    // Once valid: plays it on track 0 with `loop` (an empty name clears the track); unchanged when
+    // it is already playing with the same loop flag.
+    void SetAnimationName(std::string name);
+
+    bool loop = false;
+
+protected:
+    std::string StartingAnimation() const override { return animationName_; }
+    bool StartingLoop() const override { return loop; }
+
+private:
+    std::string animationName_;
+};
+
+// The UI variant.
+class SkeletonGraphic : public SkeletonPlayer {
+public:
+    SkeletonGraphic() = default;
+    SkeletonGraphic(const SkeletonGraphic&) = default;
+
+    std::string startingAnimation;
+    bool startingLoop = false;
+
+protected:
+    std::string StartingAnimation() const override { return startingAnimation; }
+    bool StartingLoop() const override { return startingLoop; }
+};
+
+}  // namespace engine
