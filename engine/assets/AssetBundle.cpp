@@ -17,6 +17,7 @@ namespace {
 
 struct LoaderTable {
     std::map<std::string, std::pair<std::type_index, AssetLoaders::Loader>, std::less<>> loaders;
+    std::vector<std::unique_ptr<AssetLoaders::Handles>> handles;
 };
 
 LoaderTable& Loaders() {
@@ -67,6 +68,29 @@ std::optional<std::type_index> AssetLoaders::TypeOf(std::string_view typeName) {
     auto it = table.find(typeName);
     if (it == table.end()) return std::nullopt;
     return it->second.first;
+}
+
+std::optional<std::string> AssetLoaders::TypeNameOf(std::type_index type) {
+    for (const auto& [name, loader] : Loaders().loaders)
+        if (loader.first == type) return name;
+    return std::nullopt;
+}
+
+void AssetLoaders::AddHandles(Handles handles) {
+    auto& all = Loaders().handles;
+    for (auto& known : all) {
+        if (known->asset == handles.asset) {
+            *known = std::move(handles);
+            return;
+        }
+    }
+    all.push_back(std::make_unique<Handles>(std::move(handles)));
+}
+
+const AssetLoaders::Handles* AssetLoaders::HandlesFor(std::type_index fieldType) {
+    for (const auto& handles : Loaders().handles)
+        if (handles->single == fieldType || handles->list == fieldType) return handles.get();
+    return nullptr;
 }
 
 struct AssetBundle::Archive {
@@ -233,6 +257,14 @@ std::optional<std::vector<uint8_t>> AssetBundle::ReadScene(std::string_view scen
         if (Lower(entry.path) == wanted || ShortName(entry.path) == wanted) return ReadEntry(entry.entry);
     }
     return std::nullopt;
+}
+
+bool AssetBundle::ContainsScene(std::string_view scenePath) const {
+    if (!loaded_) return false;
+    std::string wanted = Lower(scenePath);
+    for (const SceneEntry& entry : scenes_)
+        if (Lower(entry.path) == wanted || ShortName(entry.path) == wanted) return true;
+    return false;
 }
 
 std::shared_ptr<void> AssetBundle::LoadTyped(std::string_view assetName, std::type_index type) {

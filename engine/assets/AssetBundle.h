@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflect/Any.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -36,15 +38,37 @@ struct AssetSource {
 class AssetLoaders {
 public:
     using Loader = std::function<std::shared_ptr<void>(const AssetSource&)>;
+    // How fields hold assets of type T: std::shared_ptr<T>, or std::vector<std::shared_ptr<T>>.
+    struct Handles {
+        std::type_index asset;
+        std::type_index single;
+        std::type_index list;
+        std::function<Any(const std::shared_ptr<void>&)> box;
+        std::function<Any(const std::vector<std::shared_ptr<void>>&)> boxList;
+    };
 
     template <class T>
     static void Register(std::string typeName, std::function<std::shared_ptr<T>(const AssetSource&)> load) {
         Add(std::move(typeName), typeid(T),
             [load = std::move(load)](const AssetSource& source) -> std::shared_ptr<void> { return load(source); });
+        AddHandles(Handles{typeid(T), typeid(std::shared_ptr<T>), typeid(std::vector<std::shared_ptr<T>>),
+                           [](const std::shared_ptr<void>& asset) { return Any(std::static_pointer_cast<T>(asset)); },
+                           [](const std::vector<std::shared_ptr<void>>& assets) {
+                               std::vector<std::shared_ptr<T>> list;
+                               list.reserve(assets.size());
+                               for (const auto& asset : assets) list.push_back(std::static_pointer_cast<T>(asset));
+                               return Any(std::move(list));
+                           }});
     }
     static void Add(std::string typeName, std::type_index type, Loader loader);
     static const Loader* Find(std::string_view typeName);
     static std::optional<std::type_index> TypeOf(std::string_view typeName);
+    // A type name whose loader makes objects of `type` (the first registered), for loading assets
+    // by their C++ type.
+    static std::optional<std::string> TypeNameOf(std::type_index type);
+    static void AddHandles(Handles handles);
+    // The handles whose `single` or `list` type is `fieldType`; null when none.
+    static const Handles* HandlesFor(std::type_index fieldType);
 };
 
 // A text or raw-bytes asset.
@@ -106,9 +130,15 @@ public:
         }
         return all;
     }
+    // By the C++ type a loader makes (as LoadAsset<T> with typeid(T)).
+    std::shared_ptr<void> LoadAsset(std::string_view assetName, std::type_index type) {
+        return LoadTyped(assetName, type);
+    }
     // The raw bytes of an entry (scene and prefab files, clip metadata).
     std::optional<std::vector<uint8_t>> ReadEntry(std::string_view entry) const;
     std::optional<std::vector<uint8_t>> ReadScene(std::string_view scenePath) const;
+    // Whether ReadScene finds a scene by this path (or file name without extension).
+    bool ContainsScene(std::string_view scenePath) const;
 
     // Releases the archive; with unloadAllLoadedObjects the bundle also forgets what it loaded, so
     // objects live only as long as their users keep them.

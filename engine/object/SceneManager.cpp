@@ -6,8 +6,8 @@
 #include "engine/runtime/Log.h"
 
 #include <deque>
-#include <stdexcept>
 #include <map>
+#include <stdexcept>
 
 namespace engine {
 
@@ -101,8 +101,11 @@ std::function<void(Scene&)> PrepareBuild(const std::string& name) {
     Scenes& scenes = TheScenes();
     auto builder = scenes.builders.find(name);
     if (builder != scenes.builders.end()) return builder->second;
-    for (const auto& source : {scenes.source, scenes.fileSource})
-        if (source && source->HasScene(name)) return source->PrepareScene(name);
+    for (const auto& source : {scenes.source, scenes.fileSource}) {
+        if (!source || !source->HasScene(name)) continue;
+        // Holds the source: the unload before the build may replace it.
+        return [source, build = source->PrepareScene(name)](Scene& scene) { build(scene); };
+    }
     throw std::runtime_error("no builder or scene source knows it");
 }
 
