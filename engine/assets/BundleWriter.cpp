@@ -144,11 +144,22 @@ BundleWriter BundleWriter::FromFolder(const fs::path& folder) {
             writer.AddScene(name, entry, std::string(bytes.begin(), bytes.end()));
             continue;
         }
+        static const std::pair<const char*, const char*> kTypes[] = {
+            {".prefab.json", "GameObject"},     {".sprite.png", "Sprite"},
+            {".sprite.jpg", "Sprite"},          {".png", "Texture2D"},
+            {".jpg", "Texture2D"},              {".jpeg", "Texture2D"},
+            {".clip.json", "AudioClip"},        {".mixer.json", "AudioMixer"},
+            {".controller.json", "AnimatorController"}, {".anim.json", "AnimationClip"},
+            {".skeleton.json", "SkeletonData"}, {".material.json", "Material"},
+            {".font.json", "Font"},
+        };
         std::string type = "TextAsset";
-        if (EndsWith(lower, ".prefab.json")) type = "GameObject";
-        else if (EndsWith(lower, ".png") || EndsWith(lower, ".jpg") || EndsWith(lower, ".jpeg")) type = "Texture2D";
-        else if (EndsWith(lower, ".clip.json")) type = "AudioClip";
-        else if (EndsWith(lower, ".controller.json")) type = "AnimatorController";
+        for (const auto& [ending, typeName] : kTypes) {
+            if (EndsWith(lower, ending)) {
+                type = typeName;
+                break;
+            }
+        }
         writer.AddAsset(name, type, entry, ReadFile(file));
     }
     return writer;

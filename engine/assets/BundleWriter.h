@@ -22,7 +22,9 @@ public:
 
     // A folder as a bundle: its own index.json when it has one (entries relative to the folder),
     // otherwise every file, typed by its ending (.prefab.json GameObject, .scene.json scene,
-    // .png/.jpg Texture2D, .clip.json AudioClip, .controller.json AnimatorController, others TextAsset).
+    // .sprite.png Sprite, .png/.jpg Texture2D, .clip.json AudioClip, .mixer.json AudioMixer,
+    // .controller.json AnimatorController, .anim.json AnimationClip, .skeleton.json SkeletonData,
+    // .material.json Material, .font.json Font, others TextAsset).
     static BundleWriter FromFolder(const std::filesystem::path& folder);
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/render/Sprite.h"
 
 #include "engine/tests/TestFolders.h"
 
@@ -153,4 +154,24 @@ TEST(BundleDownloadCache, HashTextRoundTrip) {
     EXPECT_FALSE(Hash128::Parse("0123"));
     EXPECT_FALSE(Hash128::Parse("0123456789abcdef0123456789abcdeg"));
     EXPECT_FALSE(Hash128().isValid());
+}
+
+TEST(AssetBundleFile, ImagesLoadAsTexturesAndSprites) {
+    // A 3x2 PNG header is all the texture reader needs.
+    const std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                      0, 0, 0, 3, 0, 0, 0, 2, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+    auto bundle = AssetBundle::LoadFromMemory(BundleWriter("art")
+                                                  .AddAsset("icons/coin", "Texture2D", "coin.png", png)
+                                                  .AddAsset("icons/star", "Sprite", "star.sprite.png", png)
+                                                  .AddAsset("icons/broken", "Sprite", "broken.png", std::string("x"))
+                                                  .Build());
+    auto texture = bundle->LoadAsset<Texture2D>("coin");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 3);
+    EXPECT_EQ(texture->height(), 2);
+    auto sprite = bundle->LoadAsset<Sprite>("star");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->rect, (Rect{0, 0, 3, 2}));
+    EXPECT_EQ(sprite->name, "star");
+    EXPECT_FALSE(bundle->LoadAsset<Sprite>("broken")) << "a damaged image loads nothing";
 }
