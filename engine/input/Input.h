@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/input/KeyCode.h"
+#include "engine/runtime/Vector.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+
+struct Touch {
+    int32_t fingerId = 0;
+    Vector2 position;
+    Vector2 rawPosition;    // where the touch began
+    Vector2 deltaPosition;  // movement since the previous frame
+    int32_t tapCount = 1;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// Touches, mouse and keys as plain state. Nothing reads a device: a presenter or a test injects
+// what happened, and the game reads it as it would read the device.
+//
+// "This frame" (GetKeyDown, GetMouseButtonUp, a touch's Began phase, inputString) means the frame
+// in which the injection is seen: injected between frames, it is seen during the next frame (and
+// by reads made before that frame starts); injected during a frame, for the rest of that frame.
+// The state ages by itself as frames pass; BeginFrame() ages it at once.
+class Input {
+public:
+    static int32_t touchCount();
+    // Throws std::out_of_range outside 0 .. touchCount() - 1.
+    static Touch GetTouch(int32_t index);
+    static std::vector<Touch> touches();
+    static bool touchSupported() { return true; }
+    static bool multiTouchEnabled();
+    // When off, touches beyond the first are dropped.
+    static void SetMultiTouchEnabled(bool enabled);
+    // When on (the default), the first touch also moves the mouse and presses its left button.
+    static bool simulateMouseWithTouches();
+    static void SetSimulateMouseWithTouches(bool enabled);
+
+    static Vector3 mousePosition();
+    static Vector2 mouseScrollDelta();
+    // Whether a mouse has been used: set by the mouse injections (not by touches simulating it).
+    static bool mousePresent();
+    // Buttons 0 (left), 1 (right), 2 (middle).
+    static bool GetMouseButton(int32_t button);
+    static bool GetMouseButtonDown(int32_t button);
+    static bool GetMouseButtonUp(int32_t button);
+
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    // By the original engine's key name; an unknown name throws std::invalid_argument.
+    static bool GetKey(std::string_view name);
+    static bool GetKeyDown(std::string_view name);
+    static bool GetKeyUp(std::string_view name);
+    // Any key or mouse button held / gone down this frame.
+    static bool anyKey();
+    static bool anyKeyDown();
+    // The characters typed this frame, UTF-8; '\b' for backspace, '\n' for return.
+    static std::string inputString();
+
+    static void InjectTouch(int32_t fingerId, Vector2 position, TouchPhase phase);
+    static void InjectMousePosition(Vector2 position);
+    static void InjectMouseButton(int32_t button, bool down);
+    static void InjectMouseScroll(Vector2 delta);
+    static void InjectKey(KeyCode key, bool down);
+    // Characters typed (what the keyboard produced), read through inputString().
+    static void InjectText(std::string_view text);
+
+    // Ages the state to the current frame: gone-down and gone-up become held and released, touch
+    // phases become Stationary and ended touches go. Reads do this by themselves.
+    static void BeginFrame();
+    // Nothing held, nothing injected; multi-touch and mouse simulation on (tests).
+    static void Reset();
+};
+
+}  // namespace engine

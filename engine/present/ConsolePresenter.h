@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/object/Component.h"
+#include "engine/object/SceneManager.h"
+#include "engine/reflect/Delegate.h"
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// Prints what a player would see change, one line each, and takes commands:
+//   tap PATH      taps the object at PATH (down, up and click through the event system)
+//   key NAME      presses and releases a key ("Escape", "Return", "A", ...)
+//   wait SECONDS  runs frames for that many seconds of unscaled time
+//   dump PATH     prints the subtree at PATH (or every root without a path)
+//   quit          ends the session
+// What it prints: scene loads, unloads and switches; sounds started; every PresentedView shown or
+// hidden (a dialog with its texts); WatchedLabel texts and WatchedProgress values when they
+// change; and whatever higher layers Report. One presenter is current at a time.
+class ConsolePresenter {
+public:
+    explicit ConsolePresenter(std::ostream& out);
+    ~ConsolePresenter();
+    ConsolePresenter(const ConsolePresenter&) = delete;
+    ConsolePresenter& operator=(const ConsolePresenter&) = delete;
+
+    static ConsolePresenter* Current();
+
+    // "<kind>: <text>", e.g. Report("stage", "Lobby").
+    void Report(std::string_view kind, std::string_view text);
+    // Runs one command line; false once the session should end. Unknown commands are reported.
+    bool Execute(std::string_view line);
+    // Runs commands from the stream until quit or its end; returns the number of commands run.
+    int Run(std::istream& in);
+
+    // The visible texts under an object, in hierarchy order.
+    static std::vector<std::string> VisibleTexts(const GameObject& root);
+    static std::string PathOf(const GameObject& object);
+
+private:
+    friend class PresentedView;
+    void Shown(const class PresentedView& view);
+    void Hidden(const class PresentedView& view);
+    void Dump(const GameObject& object, int depth);
+    void Line(const std::string& text);
+
+    std::ostream& out_;
+    ConsolePresenter* previous_;
+    Delegate<void(Scene, LoadSceneMode)> sceneLoadedHandler_;
+    Delegate<void(Scene)> sceneUnloadedHandler_;
+    int32_t audioObserver_ = 0;
+};
+
+// Marks an object a player sees come and go: a dialog, a panel, a stage. The current presenter
+// prints it when it becomes active (a dialog with its texts, read at the end of that frame, once
+// they are filled in) and when it goes.
+class PresentedView : public Behaviour {
+public:
+    std::string kind = "panel";
+    std::string title;  // shown instead of the object's name when set
+
+protected:
+    void OnEnable() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+
+private:
+    bool pending_ = false;
+};
+
+// Prints the Text on its object whenever it changes.
+class WatchedLabel : public Behaviour {
+protected:
+    void LateUpdate() override;
+
+private:
+    std::string last_;
+    bool printed_ = false;
+};
+
+// Prints the value of the Slider (or the fill of the Image) on its object as a percentage whenever
+// the shown whole percentage changes.
+class WatchedProgress : public Behaviour {
+protected:
+    void LateUpdate() override;
+
+private:
+    int last_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "UiTestSupport.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/present/ConsolePresenter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> Lines(const std::ostringstream& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class ConsolePresenterTest : public enginetest::UiFixture {
+protected:
+    // An inactive dialog with a title and a body, and a button that shows it.
+    void BuildDialog() {
+        RectTransform* dialog = Place("UpdateDialog", root(), {0, 0}, {400, 300});
+        dialog->gameObject()->AddComponent<PresentedView>()->kind = "dialog";
+        PlaceWith<Text>("Title", dialog, {0, 100}, {300, 50})->SetText("<b>Update</b>");
+        body = PlaceWith<Text>("Body", dialog, {0, 0}, {300, 100});
+        dialog->gameObject()->SetActive(false);
+        dialogObject = dialog->gameObject();
+
+        RectTransform* open = Place("Open", root(), {0, -250}, {100, 50});
+        open->gameObject()->AddComponent<Image>();
+        open->gameObject()->AddComponent<Button>()->onClick().AddListener([this] {
+            body->SetText("A new version is ready");
+            dialogObject->SetActive(true);
+        });
+    }
+
+    std::ostringstream out;
+    Text* body = nullptr;
+    GameObject* dialogObject = nullptr;
+};
+
+TEST_F(ConsolePresenterTest, PrintsADialogWithItsTextsWhenShownAndWhenHidden) {
+    ConsolePresenter presenter(out);
+    BuildDialog();
+    Engine::Tick();
+    EXPECT_TRUE(out.str().empty()) << "an inactive dialog is not shown";
+
+    EXPECT_TRUE(presenter.Execute("tap Canvas/Open"));
+    EXPECT_EQ(Lines(out), (std::vector<std::string>{"dialog shown: UpdateDialog: Update: A new version is ready"}));
+
+    dialogObject->SetActive(false);
+    EXPECT_EQ(Lines(out).back(), "dialog hidden: UpdateDialog");
+}
+
+TEST_F(ConsolePresenterTest, CommandsDriveTheEngineAndReportMistakes) {
+    ConsolePresenter presenter(out);
+    BuildDialog();
+    Text* label = PlaceWith<Text>("Credit", root(), {300, 250}, {100, 30});
+    label->gameObject()->AddComponent<WatchedLabel>();
+    label->SetText("100");
+    auto* slider = PlaceWith<Slider>("Progress", root(), {0, 250}, {200, 20});
+    slider->gameObject()->AddComponent<WatchedProgress>();
+
+    std::istringstream script(
+        "wait 0.5\n"
+        "tap Canvas/Missing\n"
+        "key NoSuchKey\n"
+        "wait soon\n"
+        "frobnicate\n"
+        "dump Canvas/UpdateDialog\n"
+        "quit\n"
+        "wait 1\n");
+    slider->SetValue(0.5f);
+    EXPECT_EQ(presenter.Run(script), 7) << "commands after quit are not run";
+    const std::vector<std::string> expected = {
+        "label Canvas/Credit: 100",
+        "progress Canvas/Progress: 50%",
+        "tap Canvas/Missing: no such object",
+        "key NoSuchKey: unknown key",
+        "wait soon: expected seconds",
+        "unknown command: frobnicate (tap PATH, key NAME, wait SECONDS, dump PATH, quit)",
+        "UpdateDialog (inactive) [engine.RectTransform, engine.PresentedView]",
+        "  Title [engine.RectTransform, engine.Text \"Update\"]",
+        "  Body [engine.RectTransform, engine.Text \"\"]",
+    };
+    EXPECT_EQ(Lines(out), expected);
+}
+
+TEST_F(ConsolePresenterTest, ReportsScenesSoundsAndWhatHigherLayersSay) {
+    ConsolePresenter presenter(out);
+    SceneManager::RegisterBuilder("Lobby", [](Scene&) { GameObject::Create("LobbyRoot"); });
+    SceneManager::LoadScene("Lobby");
+    Engine::Tick();
+    auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+    source->SetClip(AudioClip::Create("coin", 44100, 2, 44100));
+    source->Play();
+    presenter.Report("stage", "Lobby");
+    const std::vector<std::string> lines = Lines(out);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "scene loaded: Lobby"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "sound: coin"), lines.end());
+    EXPECT_EQ(lines.back(), "stage: Lobby");
+}
+
+}  // namespace
