@@ -31,3 +31,19 @@ std::shared_ptr<Texture2D> DecodeTexture(const AssetSource& source) {
 }  // namespace
 
 }  // namespace engine
+
+#include "engine/assets/ValueConverters.h"
+#include "engine/reflect/TypeBuilder.h"
+
+ENGINE_TYPE(engine::Rect, "engine.Rect") {
+    type.Field("x", &engine::Rect::x)
+        .Field("y", &engine::Rect::y)
+        .Field("width", &engine::Rect::width)
+        .Field("height", &engine::Rect::height);
+}
+
+// Rectangles (a raw image's uvRect, a sprite's rect) read from files as {"x", "y", "width", "height"}.
+[[maybe_unused]] static const bool kRectRecord = [] {
+    engine::ValueConverters::RegisterRecord<engine::Rect>();
+    return true;
+}();

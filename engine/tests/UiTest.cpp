@@ -548,3 +548,19 @@ TEST_F(UiTest, InputAgesWithTheFrames) {
 }
 
 }  // namespace
+
+TEST(UiFiles, RawImageRectLoadsFromAPrefab) {
+    engine::Engine::Reset();
+    auto prefab = engine::PrefabFile::Load(R"({"root": {"name": "Art", "components": [
+        {"type": "engine.RectTransform", "fields": {}},
+        {"type": "engine.RawImage", "fields": {"uvRect": {"x": 0.25, "y": 0, "width": 0.5, "height": 1}}}]}})",
+                                           "art.prefab");
+    engine::GameObject* copy = engine::Object::Instantiate(*prefab);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetComponent<engine::RawImage>()->uvRect(), (engine::Rect{0.25f, 0, 0.5f, 1}));
+    EXPECT_THROW(engine::PrefabFile::Load(R"({"root": {"name": "Art", "components": [
+        {"type": "engine.RawImage", "fields": {"uvRect": {"x": "left"}}}]}})",
+                                          "bad.prefab"),
+                 engine::SceneFileError);
+    engine::Engine::Reset();
+}
