@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/object/Component.h"
+
+namespace Drevon::YorrikUtils::Components {
+
+// Placed in scenes; it has no behaviour at run time.
+class EditorMouseCorrector : public engine::Behaviour {
+public:
+    EditorMouseCorrector() = default;
+    EditorMouseCorrector(const EditorMouseCorrector& other) = default;
+};
+
+}  // namespace Drevon::YorrikUtils::Components
