@@ -1,6 +1,6 @@
 #include "net/AES.h"
 
-#include "engine/runtime/Settings.h"
+#include "net/CipherSettings.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -17,18 +17,8 @@ struct Defaults {
     Bytes _keyBytes;
 };
 
-Bytes SettingBytes(const char* name) {
-    const nlohmann::json& cipher = engine::Settings::Get("net").value("cipher", nlohmann::json::object());
-    auto it = cipher.find(name);
-    if (it == cipher.end() || !it->is_string()) {
-        throw std::runtime_error(std::string("net settings lack the text cipher.") + name);
-    }
-    const std::string& text = it->get_ref<const std::string&>();
-    return Bytes(text.begin(), text.end());
-}
-
 const Defaults& Builtin() {
-    static const Defaults defaults{SettingBytes("initVector"), SettingBytes("key")};
+    static const Defaults defaults{CipherSettingBytes("initVector"), CipherSettingBytes("key")};
     return defaults;
 }
 

@@ -1,6 +1,6 @@
 #include "net/AES_KeyEncrypt.h"
 
-#include "engine/runtime/Settings.h"
+#include "net/CipherSettings.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -22,18 +22,8 @@ struct Defaults {
     Bytes _keyBytes;  // kept beside the others; the key always comes from the password
 };
 
-Bytes SettingBytes(const char* name) {
-    const nlohmann::json& cipher = engine::Settings::Get("net").value("cipher", nlohmann::json::object());
-    auto it = cipher.find(name);
-    if (it == cipher.end() || !it->is_string()) {
-        throw std::runtime_error(std::string("net settings lack the text cipher.") + name);
-    }
-    const std::string& text = it->get_ref<const std::string&>();
-    return Bytes(text.begin(), text.end());
-}
-
 const Defaults& Builtin() {
-    static const Defaults defaults{SettingBytes("salt"), SettingBytes("initVector"), SettingBytes("key")};
+    static const Defaults defaults{CipherSettingBytes("salt"), CipherSettingBytes("initVector"), CipherSettingBytes("key")};
     return defaults;
 }
 

@@ -86,6 +86,10 @@ struct WaitForEndOfFrame : YieldInstruction {
 struct WaitForFixedUpdate : YieldInstruction {
     WaitForFixedUpdate() : YieldInstruction(Kind::FixedUpdate, 0.0f) {}
 };
+// g++ 12 can destroy a lambda written inside a co_yield expression twice. A predicate that owns
+// something (a shared_ptr capture, a string) is named before the co_yield:
+//     auto done = [request] { return request->isDone(); };
+//     co_yield WaitUntil(done);
 struct WaitUntil : YieldInstruction {
     explicit WaitUntil(std::function<bool()> predicate) : YieldInstruction(Kind::Until, std::move(predicate)) {}
 };

@@ -1,0 +1,39 @@
+#include "data/GameDatasManager.h"
+#include "data/UserData.h"
+#include "net/WebService.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameDatasManagerTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        GameDatasManager::Clear();
+        Pellarine::Lobby::WebService::hooks() = {};
+    }
+};
+
+TEST_F(GameDatasManagerTest, AnUnregisteredTypeIsNotSupported) {
+    try {
+        GameDatasManager::Get<UserData>();
+        FAIL() << "no error";
+    } catch (const GameDatasManager::NotSupportedError& e) {
+        EXPECT_STREQ(e.what(), "沒有對應的資料: UserData");
+    }
+}
+
+TEST_F(GameDatasManagerTest, TheWebServiceReadsAndStoresTheRegisteredToken) {
+    auto user = std::make_shared<UserData>();
+    GameDatasManager::Register(user);
+    GameDatasManager::BindWebService();
+    auto& hooks = Pellarine::Lobby::WebService::hooks();
+    EXPECT_EQ(hooks.getJWT(), "");
+    hooks.setJWT(std::string("tok"));
+    EXPECT_EQ(user->JWT(), "tok");
+    EXPECT_EQ(hooks.getJWT(), "tok");
+    hooks.setJWT(std::nullopt);
+    EXPECT_FALSE(user->JWT());
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#pragma once
+
+// Mapping of the lobby records to and from the platform's JSON object mapper (ordered JSON):
+// members go out in declaration order, null members are written as null, members a record does
+// not have are ignored on reading and absent members keep their defaults.
+
+#include "engine/runtime/OrderedMap.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+namespace nlohmann {
+
+// A nullable member: JSON null when empty.
+template <class T>
+struct adl_serializer<std::optional<T>> {
+    template <class Json>
+    static void to_json(Json& j, const std::optional<T>& value) {
+        if (value)
+            j = *value;
+        else
+            j = nullptr;
+    }
+    template <class Json>
+    static void from_json(const Json& j, std::optional<T>& value) {
+        if (j.is_null())
+            value.reset();
+        else
+            value = j.template get<T>();
+    }
+};
+
+// A dictionary: a JSON object whose members keep their order.
+template <class V>
+struct adl_serializer<engine::OrderedMap<std::string, V>> {
+    template <class Json>
+    static void to_json(Json& j, const engine::OrderedMap<std::string, V>& map) {
+        j = Json::object();
+        for (const auto& item : map) j[item.first] = item.second;
+    }
+    template <class Json>
+    static void from_json(const Json& j, engine::OrderedMap<std::string, V>& map) {
+        if (!j.is_object()) throw Json::type_error::create(302, "a dictionary must be a JSON object", &j);
+        map = engine::OrderedMap<std::string, V>();
+        for (const auto& [key, value] : j.items()) map.Set(key, value.template get<V>());
+    }
+};
+
+}  // namespace nlohmann
+
+namespace lobbyrecord {
+
+using Json = nlohmann::ordered_json;
+
+[[noreturn]] inline void NotAnObject(const Json& j) {
+    throw Json::type_error::create(302, "a record must be a JSON object, but is " + std::string(j.type_name()), &j);
+}
+
+// Appends a member; a record's member names are unique, so no search for an equal key is needed.
+template <class M>
+void Write(Json& j, const char* key, const M& member) {
+    auto& members = static_cast<Json::object_t::Container&>(*j.template get_ptr<Json::object_t*>());
+    members.emplace_back(key, Json(member));
+}
+
+// Reads members by name; absent ones keep their values. Throws nlohmann's type_error when the
+// value is no object or a member has the wrong type.
+class Reader {
+public:
+    explicit Reader(const Json& j) : j_(j) {
+        if (!j.is_object()) NotAnObject(j);
+    }
+
+    template <class M>
+    void operator()(const char* key, M& member) {
+        const auto& members = static_cast<const Json::object_t::Container&>(*j_.template get_ptr<const Json::object_t*>());
+        // Replies usually list their members in declaration order: try the next one first.
+        if (next_ < members.size() && members[next_].first == key) {
+            members[next_++].second.get_to(member);
+            return;
+        }
+        for (size_t i = 0; i < members.size(); ++i) {
+            if (members[i].first == key) {
+                members[i].second.get_to(member);
+                next_ = i + 1;
+                return;
+            }
+        }
+    }
+
+private:
+    const Json& j_;
+    size_t next_ = 0;
+};
+
+}  // namespace lobbyrecord
+
+#define LOBBY_RECORD_TO(m) ::lobbyrecord::Write(j, #m, v.m);
+#define LOBBY_RECORD_FROM(m) read(#m, v.m);
+
+// Mapping of a record that derives from nothing.
+#define LOBBY_RECORD(Type, ...)                                                           \
+    inline void to_json(::lobbyrecord::Json& j, const Type& v) {                          \
+        j = ::lobbyrecord::Json::object();                                                \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LOBBY_RECORD_TO, __VA_ARGS__))           \
+    }                                                                                     \
+    inline void from_json(const ::lobbyrecord::Json& j, Type& v) {                        \
+        ::lobbyrecord::Reader read(j);                                                    \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LOBBY_RECORD_FROM, __VA_ARGS__))         \
+    }
+
+// Mapping of a record without members: "{}" out, any object in.
+#define LOBBY_EMPTY_RECORD(Type)                                                          \
+    inline void to_json(::lobbyrecord::Json& j, const Type&) { j = ::lobbyrecord::Json::object(); } \
+    inline void from_json(const ::lobbyrecord::Json& j, Type&) {                          \
+        if (!j.is_object()) ::lobbyrecord::NotAnObject(j);                               \
+    }
+
+// Mapping of a record with a base: the base's members first, then its own.
+#define LOBBY_DERIVED_RECORD(Type, Base, ...)                                             \
+    inline void to_json(::lobbyrecord::Json& j, const Type& v) {                          \
+        to_json(j, static_cast<const Base&>(v));                                          \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LOBBY_RECORD_TO, __VA_ARGS__))           \
+    }                                                                                     \
+    inline void from_json(const ::lobbyrecord::Json& j, Type& v) {                        \
+        from_json(j, static_cast<Base&>(v));                                              \
+        ::lobbyrecord::Reader read(j);                                                    \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LOBBY_RECORD_FROM, __VA_ARGS__))         \
+    }
+
+// Mapping of a record with a base and no members of its own.
+#define LOBBY_DERIVED_EMPTY_RECORD(Type, Base)                                            \
+    inline void to_json(::lobbyrecord::Json& j, const Type& v) { to_json(j, static_cast<const Base&>(v)); } \
+    inline void from_json(const ::lobbyrecord::Json& j, Type& v) { from_json(j, static_cast<Base&>(v)); }

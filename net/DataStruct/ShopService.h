@@ -1,0 +1,20 @@
+#pragma once
+
+#include "net/DataStruct/ServerCommonData.h"
+
+namespace Pellarine::Lobby::DataStruct {
+
+struct ShopService_Purchase_Request {
+    Text Receipt;
+    Text Signature;
+    int32_t ProductIndex = 0;
+    int32_t ProductType = 0;
+};
+LOBBY_RECORD(ShopService_Purchase_Request, Receipt, Signature, ProductIndex, ProductType)
+
+struct ShopService_Purchase_Response : ServerCommonData {
+    ResourceRows rewards;
+};
+LOBBY_DERIVED_RECORD(ShopService_Purchase_Response, ServerCommonData, rewards)
+
+}  // namespace Pellarine::Lobby::DataStruct

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "net/DataStruct/ServerCommonData.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+// The request envelope of the slot game server: a code and the entity record as JSON text. One
+// shared envelope, refilled by every New; hand it to the transport before the next New.
+class IRequest {
+public:
+    IRequest() = default;
+
+    template <class E>
+    static IRequest& New(std::string _code, const E& _entity) {
+        lobbyrecord::Json j;
+        to_json(j, _entity);
+        IRequest& shared = Shared();
+        shared.code = std::move(_code);
+        shared.entity = j.dump(-1, ' ', false, lobbyrecord::Json::error_handler_t::replace);
+        return shared;
+    }
+    // No entity: it travels as "".
+    static IRequest& New(std::string _code, std::nullptr_t);
+
+    std::optional<std::string> code = std::string();
+    std::optional<std::string> entity = std::string();
+
+protected:
+    std::string GenSerialNo() const { return ""; }
+
+private:
+    static IRequest& Shared();
+};
+LOBBY_RECORD(IRequest, code, entity)
+
+// The reply envelope of the slot game server.
+class IResponse : public ServerCommonData {
+public:
+    std::optional<std::string> code;
+    std::optional<std::string> entity;
+
+    // Maps the entity text onto a new T; throws nlohmann's errors when it does not map.
+    template <class T>
+    T GetEntity() const {
+        T value{};
+        from_json(lobbyrecord::Json::parse(entity.value_or("null")), value);
+        return value;
+    }
+};
+LOBBY_DERIVED_RECORD(IResponse, ServerCommonData, code, entity)

@@ -1,0 +1,6 @@
+#include "net/IRequestLobby.h"
+
+IRequestLobby& IRequestLobby::Shared() {
+    static IRequestLobby instance;
+    return instance;
+}

@@ -1,0 +1,21 @@
+#include "net/WWWExtension.h"
+
+#include "engine/http/DownloadHandler.h"
+#include "net/EncryptionUtils.h"
+
+Json WWWExtension::ExGetJson(const engine::DownloadHandler& download) {
+    const std::string text = download.text();
+    if (text.empty() || text == "null") return Json();
+    return Json::Parse(std::optional<std::string_view>(text));
+}
+
+Json WWWExtension::ExGetDecryptedJson(const engine::DownloadHandler& download) {
+    const std::optional<std::string> text = ExGetDecryptedText(download);
+    if (!text) return Json();
+    return Json::Parse(std::optional<std::string_view>(*text));
+}
+
+std::optional<std::string> WWWExtension::ExGetDecryptedText(const engine::DownloadHandler& download) {
+    if (download.data().empty()) return std::nullopt;
+    return Molvek::Utils::EncryptionUtils::DecryptText(download.data());
+}
