@@ -1,0 +1,175 @@
+#include "bingo/base/JackpotGameManager.h"
+
+#include "bingo/base/BingoProtocol.h"
+#include "bingo/base/PBDebug.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/PacketReader.h"
+
+#include <chrono>
+#include <exception>
+#include <stdexcept>
+
+void JackpotGameData::Initial() {
+    cardNumbers_.assign(15, 0);
+    allDealingBalls_.clear();
+    rankingNumbers_.clear();
+    jackpotAmount_ = 0;
+}
+
+JackpotGameManager::JackpotGameManager(PacketQueuePtr packetQueue)
+    : m_clsData(std::make_unique<JackpotGameData>()), m_que_dicPacket(std::move(packetQueue)) {
+    Initial();
+}
+
+JackpotGameManager::~JackpotGameManager() {
+    {
+        std::lock_guard lock(timerMutex_);
+        quit_ = true;
+        running_ = false;
+    }
+    timerWake_.notify_all();
+    if (timerThread_.joinable()) timerThread_.join();
+}
+
+void JackpotGameManager::Initial() {
+    m_clsData->Initial();
+    m_bHasBeenTriggerSimulator = false;
+    m_iCurrentBallCount = 0;
+}
+
+void JackpotGameManager::SetPacketQueue(PacketQueuePtr queue) {
+    std::lock_guard lock(timerMutex_);
+    m_que_dicPacket = std::move(queue);
+}
+
+void JackpotGameManager::ReceivePacket(const MessageDictionary& r_dic_Data) {
+    using BingoProtocol::udeServerPacketHeader;
+    auto kind = PacketReader::Int32(r_dic_Data, 10);
+    if (!kind) throw std::invalid_argument("jackpot packet without a packet kind");
+    PBDebug::LogError("Jackpot game manager receive packet" + std::to_string(*kind));
+    auto& center = PBNotificationCenter::Instance();
+    switch (static_cast<udeServerPacketHeader>(*kind)) {
+        case udeServerPacketHeader::GP_JackpotScript: {
+            auto card = PacketReader::Int32Array(r_dic_Data, 11);
+            auto balls = PacketReader::Int32Array(r_dic_Data, 12);
+            auto ranks = PacketReader::Int32Array(r_dic_Data, 13);
+            auto amount = PacketReader::Int32(r_dic_Data, 14);
+            if (!card || !balls || !ranks || !amount) throw std::invalid_argument("malformed jackpot script");
+            Initial();
+            auto& numbers = m_clsData->CardNumbers();
+            for (size_t i = 0; i < numbers.size() && i < card->size(); ++i) numbers[i] = (*card)[i];
+            m_clsData->AllDealingBalls() = *balls;
+            m_clsData->RankingNumbers() = *ranks;
+            m_clsData->SetJackpotAmount(*amount);
+            center.PostNotification(Notification(this, 21002, engine::Any(static_cast<IJackpotGameData*>(m_clsData.get()))));
+            break;
+        }
+        case udeServerPacketHeader::GP_JackpotDealing: {
+            auto ball = PacketReader::Int32(r_dic_Data, 11);
+            auto crucial = PacketReader::Bool(r_dic_Data, 12);
+            if (!ball || !crucial) throw std::invalid_argument("malformed jackpot dealing");
+            const auto& ranks = m_clsData->RankingNumbers();
+            if (m_iCurrentBallCount < 0 || static_cast<size_t>(m_iCurrentBallCount) >= ranks.size())
+                throw std::invalid_argument("jackpot dealing without a rank");
+            auto data = std::make_shared<JackpotBallData>(*ball, ranks[static_cast<size_t>(m_iCurrentBallCount)], *crucial);
+            ++m_iCurrentBallCount;
+            center.PostNotification(Notification(this, 21003, engine::Any(std::shared_ptr<IJackpotBalData>(data))));
+            break;
+        }
+        case udeServerPacketHeader::GP_JackpotWinner: {
+            auto amount = PacketReader::Int32(r_dic_Data, 11);
+            if (!amount) throw std::invalid_argument("malformed jackpot winner");
+            center.PostNotification(this, 21004, *amount);
+            break;
+        }
+        case udeServerPacketHeader::GP_JackpotGameEnding:
+            center.PostNotification(this, 21018);
+            break;
+        default:
+            break;
+    }
+}
+
+void JackpotGameManager::EnqueueSimBall(std::shared_ptr<IJackpotBalData> ball) {
+    if (ball) m_que_SimBallData.Enqueue(std::move(ball));
+}
+
+void JackpotGameManager::StartSimulator() {
+    {
+        std::lock_guard lock(timerMutex_);
+        if (running_) return;
+        running_ = true;
+        intervalMs_ = kNormalIntervalMs;
+    }
+    m_bHasBeenTriggerSimulator = true;
+    if (!timerThread_.joinable()) timerThread_ = std::thread([this] { TimerLoop(); });
+    timerWake_.notify_all();
+}
+
+void JackpotGameManager::StopSimulator() {
+    {
+        std::lock_guard lock(timerMutex_);
+        running_ = false;
+    }
+    timerWake_.notify_all();
+}
+
+bool JackpotGameManager::SimulatorRunning() const {
+    std::lock_guard lock(timerMutex_);
+    return running_;
+}
+
+int32_t JackpotGameManager::SimulatorIntervalMs() const {
+    std::lock_guard lock(timerMutex_);
+    return intervalMs_;
+}
+
+void JackpotGameManager::TimerLoop() {
+    std::unique_lock lock(timerMutex_);
+    while (!quit_) {
+        if (!running_) {
+            timerWake_.wait(lock, [&] { return quit_ || running_; });
+            continue;
+        }
+        auto interval = std::chrono::milliseconds(intervalMs_);
+        if (timerWake_.wait_for(lock, interval, [&] { return quit_ || !running_; })) continue;
+        lock.unlock();
+        try {
+            SimulatorTimerElapsed();
+        } catch (const std::exception& e) {
+            PBDebug::LogError(std::string("Jackpot simulator tick failed: ") + e.what());
+        }
+        lock.lock();
+    }
+}
+
+void JackpotGameManager::SimulatorTimerElapsed() {
+    if (auto ball = m_que_SimBallData.TryDequeue()) {
+        SendSimJackpotDealingPacket(**ball);
+        if ((*ball)->IsCrucial()) {
+            std::lock_guard lock(timerMutex_);
+            intervalMs_ = kCrucialIntervalMs;
+        }
+        return;
+    }
+    SendSimJackpotWinnerPacket(kSimulatedWinnerAmount);
+    StopSimulator();
+}
+
+void JackpotGameManager::SendSimJackpotDealingPacket(const IJackpotBalData& ballData) {
+    MessageDictionary packet;
+    packet.Set(10, engine::Any(static_cast<int32_t>(BingoProtocol::udeServerPacketHeader::GP_JackpotDealing)));
+    packet.Set(11, engine::Any(ballData.BallNumber()));
+    packet.Set(12, engine::Any(ballData.IsCrucial()));
+    packet.Set(13, engine::Any(ballData.Ranking()));
+    std::lock_guard lock(timerMutex_);
+    if (m_que_dicPacket) m_que_dicPacket->Enqueue(std::move(packet));
+}
+
+void JackpotGameManager::SendSimJackpotWinnerPacket(int32_t iAmount) {
+    MessageDictionary packet;
+    packet.Set(10, engine::Any(static_cast<int32_t>(BingoProtocol::udeServerPacketHeader::GP_JackpotWinner)));
+    packet.Set(11, engine::Any(iAmount));
+    std::lock_guard lock(timerMutex_);
+    if (m_que_dicPacket) m_que_dicPacket->Enqueue(std::move(packet));
+}

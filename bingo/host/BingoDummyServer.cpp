@@ -1,0 +1,704 @@
+#include "bingo/host/BingoDummyServer.h"
+
+#include "app/BingoGameTempManager.h"
+#include "app/LobbyGameUpdate.h"
+#include "bingo/base/PacketReader.h"
+#include "bingo/host/BingoGameServers.h"
+#include "bingo/host/BingoMoney.h"
+#include "bingo/host/MissionSystem.h"
+#include "bingo/host/PBDebug.h"
+#include "bingo/net/AbstractTcpSocketClientHandler.h"
+#include "bingo/net/KorvaneMessage.h"
+#include "bingo/net/KorvaneSettings.h"
+#include "engine/object/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Log.h"
+#include "engine/tween/Tweens.h"
+
+#include <exception>
+#include <optional>
+
+using BingoProtocol::GameType;
+using Tormelis::SendDataEventArgs;
+using Tormelis::TormelisGameBase;
+
+namespace {
+constexpr std::string_view kSource = "BingoDummyServer";
+
+struct ListenerState {
+    std::mutex mutex;
+    std::unique_ptr<KorvaneServer> server;
+    std::optional<uint16_t> port;
+};
+ListenerState& Listener() {
+    static ListenerState state;
+    return state;
+}
+
+BingoDummyServer*& InstanceSlot() {
+    static BingoDummyServer* instance = nullptr;
+    return instance;
+}
+
+MessageDictionary Dictionary(std::initializer_list<std::pair<uint8_t, engine::Any>> items) {
+    MessageDictionary d;
+    for (const auto& [key, value] : items) d.Set(key, value);
+    return d;
+}
+}  // namespace
+
+// Lets listener threads reach the host only while it exists: the destructor clears `self` under
+// the same lock that every socket callback holds while it runs.
+struct BingoDummyServer::Liveness {
+    std::recursive_mutex mutex;
+    BingoDummyServer* self = nullptr;
+
+    template <class F>
+    void With(F&& f) {
+        std::lock_guard lock(mutex);
+        if (!self) return;
+        try {
+            f(*self);
+        } catch (const std::exception& e) {
+            engine::Log::Error(kSource, std::string("socket callback failed: ") + e.what());
+        } catch (...) {
+            engine::Log::Error(kSource, "socket callback failed");
+        }
+    }
+};
+
+BingoDummyServer::BingoDummyServer() : liveness_(std::make_shared<Liveness>()) {
+    liveness_->self = this;
+    auto alive = liveness_;
+    receiveDelegate_ = [alive](const HandlerPtr& h, const MessagePtr& m) {
+        alive->With([&](BingoDummyServer& s) { s.ReceiveMessageEventFromGame(h, m); });
+    };
+    connectionDelegate_ = [alive](const HandlerPtr& h) {
+        alive->With([&](BingoDummyServer& s) { s.ConnectionEventWithGame(h); });
+    };
+    closeDelegate_ = [alive](const HandlerPtr& h) {
+        alive->With([&](BingoDummyServer& s) { s.CloseConnectionEventWithGame(h); });
+    };
+    disconnectedDelegate_ = [alive](const HandlerPtr& h) {
+        alive->With([&](BingoDummyServer& s) { s.DisconnectedEventWithGame(h); });
+    };
+    sendDataDelegate_ = Tormelis::SendDataEventHandler::Bind(this, &BingoDummyServer::SendDataToClientEventHandler);
+    levelUpDelegate_ = engine::Delegate<void(const engine::ObjectArray&)>::Bind(this, &BingoDummyServer::LevelUpdate);
+}
+
+BingoDummyServer::BingoDummyServer(const BingoDummyServer& other) : BingoDummyServer() {
+    SetEnabled(other.enabled());
+    m_iPlayerID = other.m_iPlayerID;
+    m_iGameType = other.m_iGameType;
+}
+
+BingoDummyServer::~BingoDummyServer() {
+    OnDestroy();
+    {
+        std::lock_guard lock(liveness_->mutex);
+        liveness_->self = nullptr;
+    }
+    tween.Kill();
+    std::lock_guard lock(mutex_);
+    Unsubscribe();
+}
+
+BingoDummyServer* BingoDummyServer::instance() {
+    if (!InstanceSlot()) {
+        engine::GameObject* go = engine::GameObject::Create("BingoDummyServer");
+        auto* host = go->AddComponent<BingoDummyServer>();
+        engine::Object::DontDestroyOnLoad(go);
+        InstanceSlot() = host;
+    }
+    return InstanceSlot();
+}
+
+void BingoDummyServer::SetListenPort(uint16_t port) {
+    std::lock_guard lock(Listener().mutex);
+    Listener().port = port;
+}
+
+KorvaneServer* BingoDummyServer::ServerSocket() {
+    std::lock_guard lock(Listener().mutex);
+    return Listener().server.get();
+}
+
+uint16_t BingoDummyServer::BoundPort() {
+    std::lock_guard lock(Listener().mutex);
+    return Listener().server ? Listener().server->LocalEndPoint().Port : 0;
+}
+
+BingoGameConfig& BingoDummyServer::GameConfig() {
+    static BingoGameConfig config;
+    return config;
+}
+
+// ---- lifecycle ----
+
+void BingoDummyServer::Awake() {
+    if (!InstanceSlot()) InstanceSlot() = this;
+    // One host serves the listener; a copy stays inert rather than settle every request twice.
+    if (InstanceSlot() != this) {
+        engine::Log::Warning(kSource, "a second host stays inactive");
+        return;
+    }
+    if (!levelHookBound_) {
+        LobbyGameUpdate::LevelUpUpdate().Add(levelUpDelegate_);
+        levelHookBound_ = true;
+    }
+    InitGameMissionSystem();
+    if (ServerSocket()) SubscribeListener();
+    else InitServerSocket();
+}
+
+void BingoDummyServer::Update() { DrainQueues(); }
+
+void BingoDummyServer::OnDestroy() {
+    if (levelHookBound_) {
+        LobbyGameUpdate::LevelUpUpdate().Remove(levelUpDelegate_);
+        levelHookBound_ = false;
+    }
+    RemoveGameMissionSystem();
+    // The listener stays up for the next host, but no longer calls this one.
+    UnsubscribeListener();
+    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+}
+
+void BingoDummyServer::InitGameMissionSystem() {
+    if (missionsBound_) return;
+    using Tormelis::MissionSystem;
+    auto bind = [this](MissionSystem::Event& event, void (BingoDummyServer::*method)(GameType)) {
+        event.Add(MissionSystem::Event::Handler::Bind(this, method));
+    };
+    bind(MissionSystem::_rariz200(), &BingoDummyServer::RaRiz200);
+    bind(MissionSystem::_getZazUdiz(), &BingoDummyServer::GetZazUdiz);
+    bind(MissionSystem::_buyExtra(), &BingoDummyServer::BuyExtraball);
+    bind(MissionSystem::_maxBet(), &BingoDummyServer::PlayMaxbet);
+    bind(MissionSystem::_spin(), &BingoDummyServer::PlayerSpin);
+    bind(MissionSystem::_bingo(), &BingoDummyServer::PlayBingo);
+    missionsBound_ = true;
+}
+
+void BingoDummyServer::RemoveGameMissionSystem() {
+    if (!missionsBound_) return;
+    using Tormelis::MissionSystem;
+    auto unbind = [this](MissionSystem::Event& event, void (BingoDummyServer::*method)(GameType)) {
+        event.Remove(MissionSystem::Event::Handler::Bind(this, method));
+    };
+    unbind(MissionSystem::_rariz200(), &BingoDummyServer::RaRiz200);
+    unbind(MissionSystem::_getZazUdiz(), &BingoDummyServer::GetZazUdiz);
+    unbind(MissionSystem::_buyExtra(), &BingoDummyServer::BuyExtraball);
+    unbind(MissionSystem::_maxBet(), &BingoDummyServer::PlayMaxbet);
+    unbind(MissionSystem::_spin(), &BingoDummyServer::PlayerSpin);
+    unbind(MissionSystem::_bingo(), &BingoDummyServer::PlayBingo);
+    missionsBound_ = false;
+}
+
+void BingoDummyServer::RaRiz200(GameType) {}
+void BingoDummyServer::GetZazUdiz(GameType) {}
+void BingoDummyServer::BuyExtraball(GameType) {}
+void BingoDummyServer::PlayMaxbet(GameType) {}
+void BingoDummyServer::PlayerSpin(GameType) {}
+void BingoDummyServer::PlayBingo(GameType) {}
+
+// ---- listener ----
+
+void BingoDummyServer::InitServerSocket() {
+    auto server = std::make_unique<KorvaneServer>();
+    server->ReceiveMessageEvent.Add(receiveDelegate_);
+    server->CloseConnectionEvent.Add(closeDelegate_);
+    server->ConnectionEvent.Add(connectionDelegate_);
+    server->DisconnectedEvent.Add(disconnectedDelegate_);
+    std::lock_guard lock(Listener().mutex);
+    if (Listener().server) return;
+    uint16_t port = Listener().port.value_or(KorvaneSettings::Port());
+    try {
+        server->Init(IPEndPoint{KorvaneSettings::kHost, port});
+        server->StartUp();
+    } catch (const std::exception& e) {
+        engine::Log::Error(kSource, "cannot listen on " + std::string(KorvaneSettings::kHost) + ":" +
+                                        std::to_string(port) + ": " + e.what());
+        return;
+    }
+    Listener().server = std::move(server);
+}
+
+void BingoDummyServer::SubscribeListener() {
+    KorvaneServer* server = ServerSocket();
+    if (!server) return;
+    UnsubscribeListener();
+    server->ReceiveMessageEvent.Add(receiveDelegate_);
+    server->CloseConnectionEvent.Add(closeDelegate_);
+    server->ConnectionEvent.Add(connectionDelegate_);
+    server->DisconnectedEvent.Add(disconnectedDelegate_);
+}
+
+void BingoDummyServer::UnsubscribeListener() {
+    KorvaneServer* server = ServerSocket();
+    if (!server) return;
+    server->ReceiveMessageEvent.Remove(receiveDelegate_);
+    server->CloseConnectionEvent.Remove(closeDelegate_);
+    server->ConnectionEvent.Remove(connectionDelegate_);
+    server->DisconnectedEvent.Remove(disconnectedDelegate_);
+}
+
+void BingoDummyServer::DisConnect() {
+    std::unique_ptr<KorvaneServer> server;
+    {
+        std::lock_guard lock(Listener().mutex);
+        if (!Listener().server) return;
+        engine::Log::Debug(kSource, "Start DisConnect.............");
+        server = std::move(Listener().server);
+    }
+    server->ReceiveMessageEvent.Remove(receiveDelegate_);
+    server->CloseConnectionEvent.Remove(closeDelegate_);
+    server->ConnectionEvent.Remove(connectionDelegate_);
+    server->DisconnectedEvent.Remove(disconnectedDelegate_);
+    // Not under this host's lock: the connection threads being waited for may need it.
+    server->Shutdown();
+    engine::Log::Debug(kSource, "After Shutdown.................");
+    server->Dispose();
+}
+
+void BingoDummyServer::ResrartServer() {
+    DisConnect();
+    InitServerSocket();
+}
+
+// ---- lobby calls (main thread) ----
+
+void BingoDummyServer::SetGame(GameType type, int32_t level, int64_t ciredit, int64_t taskValue, int64_t taskMaxValue,
+                               ValueCallback updateMoney, ValueCallback updateGGameRewardsValue,
+                               ValueCallback updateExpBetValue) {
+    if (ciredit < 0) throw std::invalid_argument("SetGame: negative credit " + std::to_string(ciredit));
+    const std::string name = BingoProtocol::GameTypeName(type);
+    BingoGameTempManager::Instance().BingoGameGameNameTemp = name;
+    const BingoGameConfig& config = GameConfig();
+
+    std::lock_guard lock(mutex_);
+    _level = level;
+    _updateMoneyCallBack = std::move(updateMoney);
+    _updateGameRewardsCallBack = std::move(updateGGameRewardsValue);
+    _updateExpBetCallBack = std::move(updateExpBetValue);
+    SetCreditLocked(ciredit);
+    m_iGameRewardsValue = taskValue;
+    m_iGameRewardsMaxValue = taskMaxValue;
+    m_iGameRewardsDenom = config.CouponMultiple;
+    CurrentGame_ = type;
+
+    const bool newbie = level <= config.NewBieLuckyLevel;
+    BingoGameConfig::Rates rates = config.RatesFor(type, level);
+    GameServerParams params;
+    params.baseRate = rates.baseRate;
+    params.extraRate = rates.extraRate;
+    params.bonusRound = newbie ? config.NewBieLuckyBouns : -1;
+    params.playerLevel = level;
+    params.wildLow = newbie ? config.LuclyWildStart : config.NormalWildStart;
+    params.wildHigh = newbie ? config.LuclyWildEnd : config.NormalWildEnd;
+
+    // The previous title's server goes in every case: a failed open leaves no server behind.
+    Unsubscribe();
+    m_clsGame.reset();
+    m_clsGame = BingoGameServers::Create(type, params);
+    if (!m_clsGame) throw NotSupportedException("未知的遊戲類型 : " + name);
+    m_clsGame->InitCreditFromDB(BingoMoney::ToServerMoney(m_iTotalCiredit));
+    Trace("game " + name + " credit " + std::to_string(m_iTotalCiredit));
+}
+
+void BingoDummyServer::SetMoney(int64_t money) {
+    if (money < 0) {
+        engine::Log::Error(kSource, "SetMoney: negative credit " + std::to_string(money) + " ignored");
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    int64_t before = m_iTotalCiredit;
+    tween.Kill();
+    SetCreditLocked(money);
+    if (money - before < 1) {
+        if (m_clsGame) m_clsGame->ExpressCreditChange(BingoMoney::ToServerMoney(money), false);
+        return;
+    }
+    const uint64_t version = creditVersion_;
+    tween = engine::Tweens::Value<int64_t>(before, money, 0.8f, [this, version](const int64_t& value) {
+        std::lock_guard stepLock(mutex_);
+        // A newer credit (a stake, a win, another SetMoney) has been set: this count-up is stale.
+        if (version != creditVersion_) return;
+        if (m_clsGame) m_clsGame->ExpressCreditChange(BingoMoney::ToServerMoney(value), false);
+    });
+}
+
+void BingoDummyServer::SetMoneyAbsolute(int64_t money) {
+    if (money < 0) {
+        engine::Log::Error(kSource, "SetMoneyAbsolute: negative credit " + std::to_string(money) + " ignored");
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    tween.Kill();
+    SetCreditLocked(money);
+    if (m_clsGame) m_clsGame->ExpressCreditChange(BingoMoney::ToServerMoney(money), false);
+}
+
+int64_t BingoDummyServer::GetAllWinMoney() const {
+    std::lock_guard lock(mutex_);
+    if (m_bHasTakeWin) return 0;
+    return BingoMoney::CreditWin(m_iAllWon, m_iBonusGameWon).value_or(m_iAllWon);
+}
+
+void BingoDummyServer::ClearGameWinMoney() {
+    std::lock_guard lock(mutex_);
+    m_iAllWon = 0;
+    m_iBonusGameWon = 0;
+}
+
+void BingoDummyServer::ResetTaskValue() {
+    std::lock_guard lock(mutex_);
+    m_iGameRewardsValue = 0;
+}
+
+void BingoDummyServer::SetPlayLevel(int32_t level) {
+    std::lock_guard lock(mutex_);
+    if (m_clsGame) m_clsGame->SetPlayerLevel(level);
+}
+
+void BingoDummyServer::SetWildRange(int32_t low, int32_t high) {
+    std::lock_guard lock(mutex_);
+    if (m_clsGame) m_clsGame->SetWildRange(low, high);
+}
+
+void BingoDummyServer::SetExtraRtp() {
+    std::lock_guard lock(mutex_);
+    double rate = 0;
+    if (GameConfig().ExtraRateFor(CurrentGame_, _level, rate) && m_clsGame) m_clsGame->SetExtraRtp(rate);
+}
+
+void BingoDummyServer::LevelUpdate(const engine::ObjectArray& para) {
+    if (para.empty()) return;
+    const int32_t* level = para.front().TryAs<int32_t>();
+    if (!level) {
+        engine::Log::Error(kSource, "level-up notice without an int level");
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    _level = *level;
+    if (m_clsGame) m_clsGame->SetPlayerLevel(*level);
+    SetExtraRtp();
+    const BingoGameConfig& config = GameConfig();
+    if (*level > config.NewBieLuckyLevel && m_clsGame) m_clsGame->SetWildRange(config.NormalWildStart, config.NormalWildEnd);
+}
+
+// ---- per-frame drain (main thread) ----
+
+void BingoDummyServer::DrainQueues() {
+    UpdataLobbyData();
+    BingoGameTemp();
+}
+
+void BingoDummyServer::UpdataLobbyData() {
+    if (auto v = m_queuTempUpdateCreditData.TryDequeue(); v && *v >= 0 && _updateMoneyCallBack) _updateMoneyCallBack(*v);
+    if (auto v = m_queuTempUpdateBetData.TryDequeue(); v && *v >= 1 && _updateGameRewardsCallBack) _updateGameRewardsCallBack(*v);
+    if (auto v = m_queuTempExpBetData.TryDequeue(); v && *v >= 0 && _updateExpBetCallBack) _updateExpBetCallBack(*v);
+}
+
+void BingoDummyServer::BingoGameTemp() {
+    BingoGameTempManager& temp = BingoGameTempManager::Instance();
+    if (auto v = m_queueGameSpendCredit.TryDequeue(); v && *v >= 0)
+        temp.BingoGameTotalBetTemp = BingoMoney::CreditWin(temp.BingoGameTotalBetTemp, *v).value_or(temp.BingoGameTotalBetTemp);
+    if (auto v = m_queueGameBetCredit.TryDequeue(); v && *v >= 0) temp.BingoGameBetTemp = *v;
+    if (auto v = m_queueGameExtraBallCredit.TryDequeue(); v && *v >= 0) temp.BingoGameExtraBetsTemp.push_back(*v);
+    if (auto v = m_queueGameBeforeCredit.TryDequeue(); v && *v >= 0) temp.BingoGameBeforeCreditTemp = *v;
+    if (auto v = m_queueGameAfterCredit.TryDequeue(); v && *v >= 0) temp.BingoGameAfterCreditTemp = *v;
+    if (auto v = m_queueGameWinCredit.TryDequeue(); v && *v >= 0) temp.BingoGameWinCreditTemp = *v;
+}
+
+// ---- socket side ----
+
+void BingoDummyServer::Subscribe(const HandlerPtr& handler) {
+    if (m_clsGame && !forwardingFor_) m_clsGame->SendDataToClient.Add(sendDataDelegate_);
+    if (m_clsGame) forwardingFor_ = handler;
+}
+
+void BingoDummyServer::Unsubscribe() {
+    if (m_clsGame && forwardingFor_) m_clsGame->SendDataToClient.Remove(sendDataDelegate_);
+    forwardingFor_.reset();
+}
+
+void BingoDummyServer::ConnectionEventWithGame(const HandlerPtr& handler) {
+    std::lock_guard lock(mutex_);
+    DummyCore::PBDebug::Debug("Game connected");
+    m_clsSendToPlayerSocket = handler;
+    Subscribe(handler);
+    SendPlayerLoginInfo();
+}
+
+void BingoDummyServer::CloseConnectionEventWithGame(const HandlerPtr& handler) {
+    std::lock_guard lock(mutex_);
+    DummyCore::PBDebug::Debug("Game disconnected");
+    // A late notice about an older connection leaves the newer one's forwarding alone.
+    if (handler == forwardingFor_) Unsubscribe();
+}
+
+void BingoDummyServer::DisconnectedEventWithGame(const HandlerPtr& handler) {
+    std::lock_guard lock(mutex_);
+    DummyCore::PBDebug::Debug("Disconnected with game");
+    if (handler == m_clsSendToPlayerSocket) m_clsSendToPlayerSocket.reset();
+    if (handler == forwardingFor_) Unsubscribe();
+}
+
+void BingoDummyServer::SendPlayerLoginInfo() {
+    Send(m_clsSendToPlayerSocket, KorvaneMessage::OpLoginInfo,
+         Dictionary({{10, int32_t{0}}, {11, m_iGameType}, {12, m_iPlayerID}}));
+    Trace("send op 24 login info");
+}
+
+void BingoDummyServer::Send(const HandlerPtr& handler, uint8_t op, const MessageDictionary& d) const {
+    if (!handler) return;
+    try {
+        handler->SendAsync(KorvaneMessage(KorvaneMessage::TypeHostToClient, op, d));
+    } catch (const std::exception& e) {
+        engine::Log::Warning(kSource, "send of op " + std::to_string(op) + " failed: " + e.what());
+    }
+}
+
+void BingoDummyServer::ReceiveMessageEventFromGame(const HandlerPtr& handler, const MessagePtr& message) {
+    auto* korvane = dynamic_cast<const KorvaneMessage*>(message.get());
+    if (!korvane) return;
+    const uint8_t op = korvane->OP_Code();
+    DummyCore::PBDebug::Debug("Receive msg from game. OpCode:" + std::to_string(op));
+    MessageDictionary d;
+    try {
+        d = korvane->ReceiveData();
+    } catch (const std::exception& e) {
+        engine::Log::Warning(kSource, "dropped a client message that does not decode: " + std::string(e.what()));
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    switch (op) {
+        case KorvaneMessage::OpLogin: {
+            DummyCore::PBDebug::Debug("CG_INI_LOGIN");
+            Trace("recv op 0 login");
+            MessageDictionary reply = Dictionary({{10, int32_t{31}}, {11, true}});
+            if (m_bIsNeedRecover && m_clsGame) {
+                m_clsGame->NeedRecover();
+                m_clsGame->RecoverReadFile(MessageDictionary());
+            }
+            Send(handler, KorvaneMessage::OpGameData, reply);
+            Trace("relay op 20 kind 31");
+            break;
+        }
+        case KorvaneMessage::OpGameRequest: {
+            DummyCore::PBDebug::Debug("CG_GF_GAME_START");
+            auto command = PacketReader::Int32(d, 7);
+            if (!command) {
+                engine::Log::Warning(kSource, "game request without a command ignored");
+                return;
+            }
+            Trace("recv op 14 command " + std::to_string(*command));
+            if (*command == 11 && m_bIsHasBonus) return;
+            if (*command == 2) m_bIsHasBonus = false;
+            if (*command == 24) m_bIsHasBonus = true;
+            if (!m_clsGame) {
+                engine::Log::Warning(kSource, "game request with no game open ignored");
+                return;
+            }
+            m_clsGame->ReceiveData(d);
+            break;
+        }
+        case KorvaneMessage::OpWorkFlow:
+            DummyCore::PBDebug::Debug("PH_WorkFlow");
+            Trace("recv op 25 work flow");
+            break;
+        default:
+            break;
+    }
+}
+
+void BingoDummyServer::SendDataToClientEventHandler(TormelisGameBase* sender, SendDataEventArgs& e) {
+    std::lock_guard lock(mutex_);
+    if (sender != m_clsGame.get()) return;
+    if (e.dic_Paramater().ContainsKey(7)) HandleMoneyRequest(e);
+    else HandleClientPacket(e);
+}
+
+void BingoDummyServer::SetCreditLocked(int64_t credit) {
+    m_iTotalCiredit = credit;
+    ++creditVersion_;
+}
+
+void BingoDummyServer::OnBet(int64_t betvalue) {
+    m_iGameRewardsValue = BingoMoney::RewardsAfterBet(m_iGameRewardsValue, m_iGameRewardsMaxValue, betvalue, m_iGameRewardsDenom);
+}
+
+void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
+    const MessageDictionary& d = e.dic_Paramater();
+    m_iBetMoney = 0;
+    const int32_t kind = PacketReader::Int32(d, 7).value_or(-1);
+    if (kind == 1 || kind == 3) {
+        if (kind == 1) m_queueGameBeforeCredit.Enqueue(m_iTotalCiredit);
+        auto amount = PacketReader::Integer(d, 12);
+        BingoMoney::Debit debit = amount ? BingoMoney::DebitStake(m_iTotalCiredit, *amount)
+                                         : BingoMoney::Debit{BingoMoney::StakeResult::Refused, m_iTotalCiredit};
+        m_iBuyMoney = amount.value_or(0);
+        if (debit.result != BingoMoney::StakeResult::Accepted) {
+            bool refused = debit.result == BingoMoney::StakeResult::Refused;
+            if (refused) engine::Log::Warning(kSource, "refused a stake that is missing or negative");
+            Trace("money kind " + std::to_string(kind) + (refused ? " stake refused" : " stake ") +
+                  (refused ? "" : std::to_string(m_iBuyMoney) + " insufficient") + " credit " + std::to_string(m_iTotalCiredit));
+            m_clsGame->CheckMoneyOver(-1, 0, d);
+        } else {
+            SetCreditLocked(debit.credit);
+            OnBet(m_iBuyMoney);
+            m_queueGameSpendCredit.Enqueue(m_iBuyMoney);
+            (kind == 1 ? m_queueGameBetCredit : m_queueGameExtraBallCredit).Enqueue(m_iBuyMoney);
+            m_iBetMoney = m_iBuyMoney;
+            Trace("money kind " + std::to_string(kind) + " stake " + std::to_string(m_iBuyMoney) + " credit " +
+                  std::to_string(m_iTotalCiredit));
+            m_clsGame->CheckMoneyOver(BingoMoney::ToServerMoney(m_iTotalCiredit), 0, d);
+        }
+    } else if (kind == 4) {
+        auto win = PacketReader::Integer(d, 12);
+        auto credited = win ? BingoMoney::CreditWin(m_iTotalCiredit, *win) : std::nullopt;
+        if (!credited) {
+            engine::Log::Warning(kSource, "refused a win that is missing, negative or out of range");
+            Trace("money kind 4 win refused credit " + std::to_string(m_iTotalCiredit));
+        } else {
+            SetCreditLocked(*credited);
+            m_queueGameWinCredit.Enqueue(*win);
+            m_clsGame->UpdateCredit(BingoMoney::ToServerMoney(m_iTotalCiredit));
+            m_bHasTakeWin = true;
+            m_queueGameAfterCredit.Enqueue(m_iTotalCiredit);
+            Trace("money kind 4 win " + std::to_string(*win) + " credit " + std::to_string(m_iTotalCiredit));
+        }
+    } else {
+        Trace("money kind " + std::to_string(kind) + " unanswered");
+    }
+    m_queuTempUpdateCreditData.Enqueue(m_iTotalCiredit);
+    m_queuTempUpdateBetData.Enqueue(m_iGameRewardsValue);
+    if (m_iBetMoney >= 1) m_queuTempExpBetData.Enqueue(m_iBetMoney);
+}
+
+int64_t BingoDummyServer::GetBonusWon(const MessageDictionary& d) const {
+    auto kind = PacketReader::Integer(d, 10);
+    if (!kind) return 0;
+    auto addAll = [](const std::vector<int32_t>& values) {
+        int64_t sum = 0;
+        for (int32_t v : values) sum += v;
+        return sum;
+    };
+    switch (*kind) {
+        case 2:
+            if (PacketReader::Bool(d, 27).value_or(false)) {
+                auto results = PacketReader::Int32Array(d, 31);
+                if (!results) throw std::invalid_argument("bonus results missing");
+                return addAll(*results);
+            }
+            return 0;
+        case 3:
+            if (PacketReader::Bool(d, 30).value_or(false)) {
+                auto won = PacketReader::Integer(d, 31);
+                if (!won) throw std::invalid_argument("bonus won missing");
+                return *won;
+            }
+            return 0;
+        case 9:
+            if (PacketReader::Bool(d, 20).value_or(false)) {
+                auto won = PacketReader::Integer(d, 24);
+                if (!won) throw std::invalid_argument("bonus won missing");
+                return *won;
+            }
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {
+    MessageDictionary& d = e.dic_Paramater();
+    if (d.ContainsKey(8)) return;
+    auto kind = PacketReader::Integer(d, 10);
+    if (kind) {
+        auto addBonus = [&] {
+            try {
+                m_iBonusGameWon = BingoMoney::CreditWin(m_iBonusGameWon, GetBonusWon(d)).value_or(m_iBonusGameWon);
+            } catch (const std::exception& error) {
+                engine::Log::Warning(kSource, std::string("bonus won unreadable: ") + error.what());
+            }
+        };
+        switch (*kind) {
+            case 0:
+                d.Set(56, engine::Any(int32_t{1}));
+                d.Set(57, engine::Any(false));
+                d.Set(58, engine::Any(int32_t{-1}));
+                d.Set(59, engine::Any(int32_t{5}));
+                d.Set(66, engine::Any(int32_t{60}));
+                d.Set(68, engine::Any(std::vector<bool>{false, true, true, true, true, true, false}));
+                d.Set(69, engine::Any(uint32_t{25}));
+                break;
+            case 2:
+                m_iAllWon = 0;
+                m_iBonusGameWon = 0;
+                m_bHasTakeWin = false;
+                m_iAllWon = PacketReader::Integer(d, 16).value_or(0);
+                addBonus();
+                break;
+            case 3:
+                m_iAllWon = PacketReader::Integer(d, 22).value_or(m_iAllWon);
+                addBonus();
+                break;
+            case 9:
+                m_iAllWon = PacketReader::Integer(d, 15).value_or(m_iAllWon);
+                addBonus();
+                break;
+            default:
+                break;
+        }
+    } else if (d.ContainsKey(9)) {
+        return;
+    }
+    m_clsGame->RecoverWriteToFile();
+    if (m_clsSendToPlayerSocket) {
+        m_clsProcessPacket.ProcessData(e);
+        Send(m_clsSendToPlayerSocket, KorvaneMessage::OpGameData, d);
+        Trace("relay op 20 kind " + (kind ? std::to_string(*kind) : std::string("none")));
+    }
+}
+
+void BingoDummyServer::Trace(const std::string& line) const {
+    if (relayTrace) relayTrace(line);
+}
+
+// ---- readable state ----
+
+int64_t BingoDummyServer::TotalCredit() const {
+    std::lock_guard lock(mutex_);
+    return m_iTotalCiredit;
+}
+int64_t BingoDummyServer::GameRewardsValue() const {
+    std::lock_guard lock(mutex_);
+    return m_iGameRewardsValue;
+}
+bool BingoDummyServer::HasGame() const {
+    std::lock_guard lock(mutex_);
+    return m_clsGame != nullptr;
+}
+TormelisGameBase* BingoDummyServer::Game() const {
+    std::lock_guard lock(mutex_);
+    return m_clsGame.get();
+}
+GameType BingoDummyServer::CurrentGame() const {
+    std::lock_guard lock(mutex_);
+    return CurrentGame_;
+}
+bool BingoDummyServer::ForwardingActive() const {
+    std::lock_guard lock(mutex_);
+    return forwardingFor_ != nullptr && m_clsGame && !m_clsGame->SendDataToClient.Empty();
+}
+HandlerPtr BingoDummyServer::SendToPlayerSocket() const {
+    std::lock_guard lock(mutex_);
+    return m_clsSendToPlayerSocket;
+}
+
+ENGINE_TYPE(BingoDummyServer, "BingoDummyServer") {
+    type.Base<engine::Behaviour>()
+        .Field("m_iPlayerID", &BingoDummyServer::m_iPlayerID)
+        .Field("m_iGameType", &BingoDummyServer::m_iGameType);
+}

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "bingo/base/BingoProtocol.h"
+#include "bingo/base/LockedQueue.h"
+#include "bingo/host/BingoGameConfig.h"
+#include "bingo/host/ProcessPacket.h"
+#include "bingo/host/TormelisGameBase.h"
+#include "bingo/net/KorvaneServer.h"
+#include "engine/object/Component.h"
+#include "engine/reflect/Any.h"
+#include "engine/tween/Tween.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+
+// SetGame's failure for a title that has no game server.
+class NotSupportedException : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// The lobby-side stand-in for a bingo cabinet's game server and money system: the loop-back TCP
+// server, the current title's game server, the money handshake and the hand-over of credit, meter,
+// experience and round figures to the lobby on the main thread.
+//
+// Threads: the lobby's calls and the per-frame drain run on the main thread; connection events,
+// client requests, the game server and the money handshake run on the listener's threads. One
+// recursive lock serialises every call into the game server and every money field; values cross
+// to the main thread only through the locked queues.
+class BingoDummyServer : public engine::Behaviour {
+public:
+    using ValueCallback = std::function<void(int64_t)>;
+
+    BingoDummyServer();
+    BingoDummyServer(const BingoDummyServer& other);
+    ~BingoDummyServer() override;
+
+    static BingoDummyServer* instance();
+
+    // The listener's port before it starts: the setting by default; 0 picks a free port.
+    static void SetListenPort(uint16_t port);
+    static KorvaneServer* ServerSocket();
+    // The port the listener is bound to; 0 without a listener.
+    static uint16_t BoundPort();
+    // The lobby's game settings that SetGame reads.
+    static BingoGameConfig& GameConfig();
+
+    // Prepares the host for a title. Throws NotSupportedException ("未知的遊戲類型 : <name>") when
+    // the title has no game server, leaving no server at all; std::invalid_argument for a negative
+    // credit, changing nothing.
+    void SetGame(BingoProtocol::GameType type, int32_t level, int64_t ciredit, int64_t taskValue,
+                 int64_t taskMaxValue, ValueCallback updateMoney, ValueCallback updateGGameRewardsValue,
+                 ValueCallback updateExpBetValue);
+    void SetMoney(int64_t money);
+    void SetMoneyAbsolute(int64_t money);
+    int64_t GetAllWinMoney() const;
+    void ClearGameWinMoney();
+    void ResetTaskValue();
+    void DisConnect();
+    void ResrartServer();
+    void SetPlayLevel(int32_t level);
+    void SetWildRange(int32_t low, int32_t high);
+    void SetExtraRtp();
+    void LevelUpdate(const engine::ObjectArray& para);
+    // One step of the hand-over to the lobby: at most one value from each queue.
+    void DrainQueues();
+
+    // Mission hooks; no effect outside the host.
+    void RaRiz200(BingoProtocol::GameType type);
+    void GetZazUdiz(BingoProtocol::GameType type);
+    void BuyExtraball(BingoProtocol::GameType type);
+    void PlayMaxbet(BingoProtocol::GameType type);
+    void PlayerSpin(BingoProtocol::GameType type);
+    void PlayBingo(BingoProtocol::GameType type);
+
+    // Socket events.
+    void ConnectionEventWithGame(const HandlerPtr& handler);
+    void CloseConnectionEventWithGame(const HandlerPtr& handler);
+    void DisconnectedEventWithGame(const HandlerPtr& handler);
+    void ReceiveMessageEventFromGame(const HandlerPtr& handler, const MessagePtr& message);
+    void SendDataToClientEventHandler(Tormelis::TormelisGameBase* sender, Tormelis::SendDataEventArgs& e);
+
+    // One line per money event and relayed packet (any thread, never under a socket's lock).
+    std::function<void(const std::string&)> relayTrace;
+
+    // Readable state.
+    int64_t TotalCredit() const;
+    int64_t GameRewardsValue() const;
+    bool HasGame() const;
+    Tormelis::TormelisGameBase* Game() const;
+    BingoProtocol::GameType CurrentGame() const;
+    bool ForwardingActive() const;
+    HandlerPtr SendToPlayerSocket() const;
+    size_t PendingCreditUpdates() const { return m_queuTempUpdateCreditData.Count(); }
+
+    int32_t m_iPlayerID = 5;
+    int32_t m_iGameType = 5;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    struct Liveness;
+
+    void InitServerSocket();
+    void SubscribeListener();
+    void UnsubscribeListener();
+    void InitGameMissionSystem();
+    void RemoveGameMissionSystem();
+    void SendPlayerLoginInfo();
+    void Subscribe(const HandlerPtr& handler);
+    void Unsubscribe();
+    void HandleMoneyRequest(Tormelis::SendDataEventArgs& e);
+    void HandleClientPacket(Tormelis::SendDataEventArgs& e);
+    int64_t GetBonusWon(const MessageDictionary& d) const;
+    void OnBet(int64_t betvalue);
+    void SetCreditLocked(int64_t credit);
+    void Trace(const std::string& line) const;
+    void Send(const HandlerPtr& handler, uint8_t op, const MessageDictionary& d) const;
+    void UpdataLobbyData();
+    void BingoGameTemp();
+
+    mutable std::recursive_mutex mutex_;
+    std::shared_ptr<Liveness> liveness_;
+    HandlerPtr m_clsSendToPlayerSocket;
+    // The connection whose arrival subscribed forwarding; none while unsubscribed.
+    HandlerPtr forwardingFor_;
+    std::unique_ptr<Tormelis::TormelisGameBase> m_clsGame;
+    bool m_bIsNeedRecover = false;
+    bool m_bIsHasBonus = false;
+    int64_t m_iTotalCiredit = 0;
+    // Bumped by every credit change, so a count-up stops once a newer credit exists.
+    uint64_t creditVersion_ = 0;
+    int64_t m_iGameRewardsValue = 0;
+    int64_t m_iGameRewardsMaxValue = 0;
+    int32_t m_iGameRewardsDenom = 0;
+    BingoProtocol::GameType CurrentGame_ = BingoProtocol::GameType::ALL_GAME;
+    DummyCore::ProcessPacket m_clsProcessPacket;
+    ValueCallback _updateMoneyCallBack, _updateGameRewardsCallBack, _updateExpBetCallBack;
+    LockedQueue<int64_t> m_queuTempUpdateCreditData, m_queuTempUpdateBetData, m_queuTempExpBetData,
+        m_queueGameSpendCredit, m_queueGameBetCredit, m_queueGameExtraBallCredit, m_queueGameBeforeCredit,
+        m_queueGameAfterCredit, m_queueGameWinCredit;
+    int64_t m_iBuyMoney = 0;
+    int64_t m_iBetMoney = 0;
+    int64_t m_iAllWon = 0;
+    int64_t m_iBonusGameWon = 0;
+    bool m_bHasTakeWin = false;
+    int32_t _level = 0;
+    engine::Tween tween;
+    bool missionsBound_ = false;
+    bool levelHookBound_ = false;
+
+    engine::Delegate<void(const HandlerPtr&, const MessagePtr&)> receiveDelegate_;
+    engine::Delegate<void(const HandlerPtr&)> connectionDelegate_, closeDelegate_, disconnectedDelegate_;
+    Tormelis::SendDataEventHandler sendDataDelegate_;
+    engine::Delegate<void(const engine::ObjectArray&)> levelUpDelegate_;
+};

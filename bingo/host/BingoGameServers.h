@@ -1,0 +1,37 @@
+#pragma once
+
+#include "bingo/base/BingoProtocol.h"
+#include "bingo/host/TormelisGameBase.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// What the host gives a title's game-server constructor; each title picks the values its
+// constructor takes.
+struct GameServerParams {
+    int64_t machineId = 1;
+    int32_t denomIndex = 3;
+    int16_t baseRate = 90;
+    double extraRate = 90.0;
+    int32_t bonusRound = -1;
+    int32_t playerLevel = 0;
+    int32_t wildLow = 0;
+    int32_t wildHigh = 0;
+};
+
+// The game servers the host can build, by title. Each title registers its factory; a title without
+// one cannot be opened.
+class BingoGameServers {
+public:
+    using Factory = std::function<std::unique_ptr<Tormelis::TormelisGameBase>(const GameServerParams&)>;
+
+    // Replaces an earlier factory of the same title.
+    static void Register(BingoProtocol::GameType type, Factory factory);
+    static void Unregister(BingoProtocol::GameType type);
+    static bool Has(BingoProtocol::GameType type);
+    // Null when the title has no factory.
+    static std::unique_ptr<Tormelis::TormelisGameBase> Create(BingoProtocol::GameType type, const GameServerParams& params);
+    static std::vector<BingoProtocol::GameType> Registered();
+};

@@ -1,0 +1,55 @@
+#include "bingo/host/TormelisGameBase.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Tormelis {
+
+TormelisGameBase::TormelisGameBase() : m_ary_fDenomSet{1.0f, 2.0f, 5.0f} { m_tGameEndInfo.Init(); }
+
+void TormelisGameBase::UpdateCredit(int32_t r_iMoney) {
+    float credit = m_fCurrentDenom > 0 ? static_cast<float>(r_iMoney) / m_fCurrentDenom : 0.0f;
+    // Truncated toward zero; out-of-range values saturate instead of being undefined.
+    if (!(credit > 0)) m_uiTotalCredit = 0;
+    else if (credit >= 4294967296.0f) m_uiTotalCredit = std::numeric_limits<uint32_t>::max();
+    else m_uiTotalCredit = static_cast<uint32_t>(credit);
+    m_uiMoney = static_cast<uint32_t>(r_iMoney);
+}
+
+void TormelisGameBase::OnSendData(SendDataEventArgs& e) {
+    if (!SendDataToClient.Empty()) SendDataToClient.Raise(this, e);
+}
+
+void TormelisGameBase::Raise(MessageDictionary dictionary, int32_t dataLength) {
+    SendDataEventArgs e(std::move(dictionary), dataLength);
+    OnSendData(e);
+}
+
+void TBonusGame::Init(int32_t iRoundCount) {
+    m_RoundCount = std::max(iRoundCount, 0);
+    ary_iBonusGameBall.assign(static_cast<size_t>(m_RoundCount), 0);
+    ary_iBonusGameWon.assign(static_cast<size_t>(m_RoundCount), 0);
+    CardSeqNo = 0;
+}
+
+void TBonusGame::Clear() {
+    CardSeqNo = 0;
+    auto n = static_cast<size_t>(std::max(m_RoundCount, 0));
+    std::fill_n(ary_iBonusGameBall.begin(), std::min(n, ary_iBonusGameBall.size()), 0);
+    std::fill_n(ary_iBonusGameWon.begin(), std::min(n, ary_iBonusGameWon.size()), 0);
+}
+
+void THalvaneBonusGame::Init(int32_t iLevelCount, int32_t) {
+    auto n = static_cast<size_t>(std::max(iLevelCount, 0));
+    ary_EachLevelTotalWon.assign(n, 0);
+    ary_RandomEachRoundNotOpenBall.assign(n, std::string());
+}
+
+void THalvaneBonusGame::Clear() {
+    CardSeqNo = 0;
+    std::fill(ary_EachLevelTotalWon.begin(), ary_EachLevelTotalWon.end(), 0);
+    std::fill(ary_RandomEachRoundNotOpenBall.begin(), ary_RandomEachRoundNotOpenBall.end(), std::string());
+    strEachLevelResult.clear();
+}
+
+}  // namespace Tormelis

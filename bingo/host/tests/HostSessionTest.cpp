@@ -1,0 +1,259 @@
+#include "HostTestSupport.h"
+
+#include "engine/runtime/Log.h"
+
+#include <gtest/gtest.h>
+
+using namespace hosttest;
+
+namespace {
+std::vector<int64_t> Values(const std::vector<Credit>& credits) {
+    std::vector<int64_t> values;
+    for (const auto& c : credits) values.push_back(c.value);
+    return values;
+}
+}  // namespace
+
+TEST_F(HostFixture, LoginExchangeOverTcpEndsWithTheCompletedInitPacket) {
+    OpenGame(100);
+    ConnectAndLogin();
+
+    // Login info (op 24) gave the fixed player id and game type; login (op 0) got kind 31; its
+    // command 0 got the title's init packet, completed with the fixed machine values.
+    EXPECT_EQ(model->PlayerID(), 5);
+    EXPECT_EQ(model->GameTypeId(), 5);
+    EXPECT_EQ(model->Kinds(), (std::vector<int32_t>{31, 18}));
+    const MessageDictionary* init = model->Last(18);
+    ASSERT_NE(init, nullptr);
+    EXPECT_EQ(PacketReader::BoolArray(*init, 22), (std::vector<bool>{false, false, false, true, false, false, false}));
+    EXPECT_EQ(PacketReader::Integer(*init, 23), 100);
+    EXPECT_EQ(PacketReader::Integer(*init, 11), 100);  // the opening credit reached the game server
+    EXPECT_TRUE(host->ForwardingActive());
+}
+
+TEST_F(HostFixture, MoneyHandshakeDebitsStakesAndAnswersShortCreditWithKind13) {
+    OpenGame(100);
+    ConnectAndLogin();
+
+    // 10 x 3 = 30 staked, round win 7 reported; then a stake of exactly the rest; then one too many.
+    model->Command(2, {{8, int32_t{10}}, {9, int32_t{3}}, {11, int32_t{7}}});
+    ASSERT_TRUE(FramesUntil([&] { return model->Kinds().size() == 3; }));
+    EXPECT_EQ(host->TotalCredit(), 70);
+    EXPECT_EQ(host->GetAllWinMoney(), 7);
+
+    model->Command(2, {{8, int32_t{70}}, {9, int32_t{1}}});
+    ASSERT_TRUE(FramesUntil([&] { return model->Kinds().size() == 4; }));
+    EXPECT_EQ(host->TotalCredit(), 0);
+
+    model->Command(2, {{8, int32_t{1}}, {9, int32_t{1}}});
+    ASSERT_TRUE(FramesUntil([&] { return model->Kinds().size() == 5; }));
+    EXPECT_EQ(model->Kinds(), (std::vector<int32_t>{31, 18, 2, 2, 13}));
+    EXPECT_EQ(host->TotalCredit(), 0);
+
+    // The lobby hears every credit, the unchanged one after the short stake too; experience only
+    // for stakes that went through.
+    ASSERT_TRUE(FramesUntil([&] { return credits.size() == 3; }));
+    EXPECT_EQ(Values(credits), (std::vector<int64_t>{70, 0, 0}));
+    EXPECT_EQ(exp, (std::vector<int64_t>{30, 70}));
+    EXPECT_EQ(BingoGameTempManager::Instance().BingoGameTotalBetTemp, 100);
+    EXPECT_EQ(BingoGameTempManager::Instance().BingoGameBeforeCreditTemp, 0);
+}
+
+TEST_F(HostFixture, TakeWinCreditsTheRoundOnceAndNotAfterABonusGameEnded) {
+    OpenGame(100);
+    ConnectAndLogin();
+    model->Command(2, {{8, int32_t{10}}, {9, int32_t{1}}, {11, int32_t{25}}});
+    ASSERT_TRUE(FramesUntil([&] { return model->Last(2) != nullptr; }));
+
+    model->Command(11);
+    ASSERT_TRUE(FramesUntil([&] { return model->Last(22) != nullptr; }));
+    EXPECT_EQ(host->TotalCredit(), 115);
+    EXPECT_EQ(host->GetAllWinMoney(), 0);  // taken
+
+    // After an ended bonus game (command 24) the same round's take-win is dropped; the echo
+    // (command 99) proves the request after it was handled.
+    model->Command(2, {{8, int32_t{10}}, {9, int32_t{1}}, {11, int32_t{40}}});
+    model->Command(24);
+    model->Command(11);
+    model->Command(99);
+    ASSERT_TRUE(FramesUntil([&] { return model->Last(16) != nullptr; }));
+    EXPECT_EQ(host->TotalCredit(), 105);
+    EXPECT_EQ(host->GetAllWinMoney(), 40);
+}
+
+TEST_F(HostFixture, SetGameForATitleWithoutServerFailsAndLeavesNoStaleServer) {
+    OpenGame(100);
+    ASSERT_TRUE(host->HasGame());
+    try {
+        host->SetGame(GameType::Tovenar, 1, 100, 0, 1000, nullptr, nullptr, nullptr);
+        FAIL() << "expected NotSupportedException";
+    } catch (const NotSupportedException& e) {
+        EXPECT_STREQ(e.what(), "未知的遊戲類型 : Tovenar");
+    }
+    EXPECT_FALSE(host->HasGame());
+
+    // A client's request now reaches no server: the old title does not answer it.
+    engine::LogCapture log;
+    model = std::make_unique<TitleModel>(port);
+    ASSERT_TRUE(FramesUntil([&] { return model->Last(31) != nullptr; }));
+    model->Command(99);
+    ASSERT_TRUE(FramesUntil([&] { return log.Contains("game request with no game open ignored"); }));
+    EXPECT_EQ(model->Kinds(), (std::vector<int32_t>{31}));
+
+    EXPECT_THROW(host->SetGame(GameType::Quenmoor, 1, -1, 0, 1000, nullptr, nullptr, nullptr), std::invalid_argument);
+}
+
+TEST_F(HostFixture, CreditQueueDrainsOneUpdatePerFrameWhileSocketThreadsWrite) {
+    OpenGame(100);
+    ConnectAndLogin();
+    // Five plays go out at once; the socket thread settles them while the main thread runs frames.
+    for (int i = 0; i < 5; ++i) model->Command(2, {{8, int32_t{10}}, {9, int32_t{1}}});
+    ASSERT_TRUE(FramesUntil([&] { return credits.size() == 5; }));
+
+    EXPECT_EQ(Values(credits), (std::vector<int64_t>{90, 80, 70, 60, 50}));
+    for (size_t i = 1; i < credits.size(); ++i) EXPECT_LT(credits[i - 1].frame, credits[i].frame);
+    EXPECT_EQ(host->PendingCreditUpdates(), 0u);
+}
+
+TEST_F(HostFixture, CountUpStopsOnceANewerCreditExists) {
+    OpenGame(100);
+    ConnectAndLogin();
+    host->SetMoney(500);
+    Frame();
+    Frame();  // the count-up is under way (0.25 s frames, 0.8 s count-up)
+
+    // A stake settles during the count-up: 490 is the newer credit.
+    model->Command(2, {{8, int32_t{10}}, {9, int32_t{1}}});
+    ASSERT_TRUE(FramesUntil([&] { return host->TotalCredit() == 490; }));
+    for (int i = 0; i < 6; ++i) Frame();  // well past the count-up's end
+
+    EXPECT_EQ(host->TotalCredit(), 490);
+    EXPECT_EQ(host->Game()->Money(), 490u);
+
+    // A lower amount updates at once.
+    host->SetMoney(200);
+    EXPECT_EQ(host->Game()->Money(), 200u);
+}
+
+TEST_F(HostFixture, ALateCloseOfAnOlderConnectionKeepsTheNewerOnesForwarding) {
+    OpenGame(100);
+    auto probe = std::make_unique<KorvaneClient>(KeepAliveTicks::Manual);
+    probe->Connect(IPEndPoint{"127.0.0.1", port});
+    ASSERT_TRUE(FramesUntil([&] { return host->SendToPlayerSocket() != nullptr; }));
+    HandlerPtr probeHandler = host->SendToPlayerSocket();
+
+    ConnectAndLogin();
+    ASSERT_NE(host->SendToPlayerSocket(), probeHandler);
+    probe->Close();
+    probe->Dispose();
+    host->CloseConnectionEventWithGame(probeHandler);  // also when the notice arrives late
+    host->DisconnectedEventWithGame(probeHandler);
+
+    EXPECT_TRUE(host->ForwardingActive());
+    model->Command(99);
+    EXPECT_TRUE(FramesUntil([&] { return model->Last(16) != nullptr; }));
+}
+
+namespace {
+// A server that raises whatever money request the client's command 50 carries in key 12.
+class RawMoneyServer : public Tormelis::TormelisGameBase {
+public:
+    void ReceiveData(const MessageDictionary& request) override {
+        if (PacketReader::Int32(request, 7) != 50) return;
+        MessageDictionary money;
+        money.Set(7, engine::Any(PacketReader::Int32(request, 13).value_or(1)));
+        if (const engine::Any* amount = request.Find(12)) money.Set(12, *amount);
+        Raise(std::move(money));
+    }
+    void CheckMoneyOver(int32_t money, int32_t, const MessageDictionary&) override {
+        MessageDictionary reply;
+        reply.Set(10, engine::Any(money < 0 ? int32_t{13} : int32_t{2}));
+        Raise(std::move(reply));
+    }
+};
+}  // namespace
+
+TEST_F(HostFixture, NegativeOrMissingAmountsAreRefusedNeverCredited) {
+    BingoGameServers::Register(GameType::Birrolet, [](const GameServerParams&) { return std::make_unique<RawMoneyServer>(); });
+    host->SetGame(GameType::Birrolet, 1, 100, 0, 1000, nullptr, nullptr, nullptr);
+    model = std::make_unique<TitleModel>(port);
+    ASSERT_TRUE(FramesUntil([&] { return model->Last(31) != nullptr; }));
+
+    model->Command(50, {{12, int32_t{-40}}, {13, int32_t{1}}});  // negative stake: refused, kind 13
+    model->Command(50, {{12, std::string("30")}, {13, int32_t{3}}});  // unreadable stake: refused
+    model->Command(50, {{12, int32_t{-40}}, {13, int32_t{4}}});  // negative win: not credited
+    model->Command(50, {{12, int64_t{25}}, {13, int32_t{4}}});   // a good win
+    ASSERT_TRUE(FramesUntil([&] { return host->TotalCredit() == 125; }));
+    ASSERT_TRUE(FramesUntil([&] { return model->Kinds().size() == 3; }));
+    EXPECT_EQ(model->Kinds(), (std::vector<int32_t>{31, 13, 13}));
+    BingoGameServers::Unregister(GameType::Birrolet);
+}
+
+TEST_F(HostFixture, ASecondHostComponentStaysInertSoStakesSettleOnce) {
+    engine::GameObject::Create("Copy")->AddComponent<BingoDummyServer>();
+    OpenGame(100);
+    ConnectAndLogin();
+    model->Command(2, {{8, int32_t{10}}, {9, int32_t{1}}});
+    model->Command(99);
+    ASSERT_TRUE(FramesUntil([&] { return model->Last(16) != nullptr; }));
+    EXPECT_EQ(host->TotalCredit(), 90);
+    EXPECT_EQ(model->Kinds(), (std::vector<int32_t>{31, 18, 2, 16}));
+}
+
+namespace {
+// Records what the host passes to a title server.
+class RecordingServer : public Tormelis::TormelisGameBase {
+public:
+    explicit RecordingServer(std::vector<std::string>* log) : log_(log) {}
+    void InitCreditFromDB(int32_t money) override { log_->push_back("init " + std::to_string(money)); }
+    void SetPlayerLevel(int32_t level) override { log_->push_back("level " + std::to_string(level)); }
+    void SetWildRange(int32_t low, int32_t high) override {
+        log_->push_back("wild " + std::to_string(low) + "-" + std::to_string(high));
+    }
+    void SetExtraRtp(double rtp) override { log_->push_back("rtp " + std::to_string(rtp)); }
+
+private:
+    std::vector<std::string>* log_;
+};
+}  // namespace
+
+TEST_F(HostFixture, SetGameAndLevelUpsPickRatesBonusAndWildRangeByTheNewbieLevel) {
+    BingoGameConfig& config = BingoDummyServer::GameConfig();
+    BingoGameConfig saved = config;
+    config.NewBieLuckyLevel = 10;
+    config.NewBieLuckyBouns = 3;
+    config.LuclyWildStart = 1, config.LuclyWildEnd = 2, config.NormalWildStart = 7, config.NormalWildEnd = 9;
+    config.GameRtp[GameType::Halvane] = "96&1.5&0.25";
+    std::vector<GameServerParams> params;
+    std::vector<std::string> calls;
+    BingoGameServers::Register(GameType::Halvane, [&](const GameServerParams& given) {
+        params.push_back(given);
+        return std::make_unique<RecordingServer>(&calls);
+    });
+
+    struct Case {
+        int32_t level;
+        double extra;
+        int32_t bonus, low, high;
+    } cases[] = {{10, 1.5, 3, 1, 2}, {11, 0.25, -1, 7, 9}};
+    for (const Case& c : cases) host->SetGame(GameType::Halvane, c.level, 100, 0, 1000, nullptr, nullptr, nullptr);
+    ASSERT_EQ(params.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(params[i].machineId, 1);
+        EXPECT_EQ(params[i].denomIndex, 3);
+        EXPECT_EQ(params[i].baseRate, 96);
+        EXPECT_DOUBLE_EQ(params[i].extraRate, cases[i].extra);
+        EXPECT_EQ(params[i].bonusRound, cases[i].bonus);
+        EXPECT_EQ(params[i].wildLow, cases[i].low);
+        EXPECT_EQ(params[i].wildHigh, cases[i].high);
+    }
+
+    host->SetGame(GameType::Halvane, 10, 100, 0, 1000, nullptr, nullptr, nullptr);
+    calls.clear();
+    LobbyGameUpdate::LevelUpUpdate().Invoke(engine::ObjectArray{engine::Any(int32_t{12})});
+    LobbyGameUpdate::LevelUpUpdate().Invoke(engine::ObjectArray{});
+    EXPECT_EQ(calls, (std::vector<std::string>{"level 12", "rtp 0.250000", "wild 7-9"}));
+
+    BingoGameServers::Unregister(GameType::Halvane);
+    config = saved;
+}

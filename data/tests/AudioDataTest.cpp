@@ -1,0 +1,131 @@
+#include "core/audio/AudioDataHooks.h"
+#include "core/audio/AudioManagerV2.h"
+#include "core/audio/CSAudio.h"
+#include "core/audio/CSAudioHooks.h"
+#include "data/CSSettingsV3.h"
+#include "data/DatasManager.h"
+#include "data/TableManager.h"
+#include "engine/assets/BundleWriter.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/tests/EngineTestSupport.h"
+#include "engine/tests/TestFolders.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace engine;
+using Drevon::AudioV2::AudioDataHooks;
+using Drevon::AudioV2::AudioKind;
+using Drevon::AudioV2::AudioManagerV2;
+
+namespace {
+
+// The audio layer wired to the data storage cache, bundles and the sound table.
+class AudioDataTest : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        folder_ = engine::testing::FreshFolder("audio-data");
+        ASSERT_TRUE(PlayerPrefs::Open(folder_ / "prefs.sqlite"));
+        Resources::SetRoot(folder_ / "resources");  // no built-in clips
+        DatasManager::ClearDataStorage();
+        TableManager::Clear();
+        DatasManager::BindAudio();
+        CSSettingsV3::BindAudio();
+        DatasManager::bundleSource = [this](const std::string& key, int32_t ver) -> std::shared_ptr<AssetBundle> {
+            requested_.push_back(key + " v" + std::to_string(ver));
+            if (key != "Sound/jackpot") return nullptr;
+            return AssetBundle::LoadFromMemory(BundleWriter("jackpot")
+                                                   .AddAsset("jackpot", "AudioClip", "jackpot.clip.json",
+                                                             std::string(R"({"length": 2})"))
+                                                   .Build());
+        };
+        observer_ = AudioSystem::AddObserver([this](const AudioEvent& event) {
+            if (event.kind == AudioEventKind::Play) played_.push_back(event.clipName);
+        });
+    }
+    void TearDown() override {
+        AudioSystem::RemoveObserver(observer_);
+        EngineFixture::TearDown();
+        AssetBundle::UnloadAllAssetBundles(true);
+        DatasManager::bundleSource = nullptr;
+        DatasManager::ClearDataStorage();
+        TableManager::Clear();
+        AudioDataHooks::GetFromDataStorage = nullptr;
+        AudioDataHooks::LoadBundle = nullptr;
+        Common::Audio::CSAudioHooks::IsTablesLoaded = nullptr;
+        Common::Audio::CSAudioHooks::GetSoundRow = nullptr;
+        Resources::SetRoot({});
+        PlayerPrefs::Close();
+        std::filesystem::remove_all(folder_);
+    }
+
+    std::filesystem::path folder_;
+    std::vector<std::string> requested_;
+    std::vector<std::string> played_;
+    int32_t observer_ = 0;
+};
+
+TEST_F(AudioDataTest, ClipsComeFromTheStorageCacheOrABundleThatIsNotKept) {
+    DatasManager::AddToDataStorage("Sound/cached", Any(AudioClip::Create("cached", 100, 1, 100)), 2,
+                                   StorageType::WeakSave);
+    AudioManagerV2::Play("Sound/cached.mp3", 2, AudioKind::Sound);
+    AudioManagerV2::Play("Sound/jackpot.mp3", AudioKind::Sound);
+    AudioManagerV2::Play("Sound/missing", 3, AudioKind::Sound);
+    Engine::RunFrames(1);
+    EXPECT_EQ(played_, (std::vector<std::string>{"cached", "jackpot"}));
+    EXPECT_EQ(requested_, (std::vector<std::string>{"Sound/jackpot v1", "Sound/missing v3"}));
+    EXPECT_FALSE(DatasManager::GetFromDataStorage("Sound/jackpot/jackpot", 1).HasValue());
+}
+
+TEST_F(AudioDataTest, ALoadKeepsWhatItsStorageTypeAsksForAndTakesItFromTheCacheNextTime) {
+    std::vector<std::string> completions;
+    auto load = [&](StorageType type) {
+        auto request = std::make_shared<BundleDataRequest>("Sound/jackpot", 1,
+                                                           std::vector<std::string>{"jackpot"});
+        request->storageType = type;
+        Coroutine routine = DatasManager::Load(request, [&] { completions.push_back("cache"); },
+                                               [&] { completions.push_back("bundle"); });
+        while (routine.MoveNext()) {
+        }
+        return request;
+    };
+    EXPECT_EQ(load(StorageType::Not)->ResPath(), "Sound/jackpot/jackpot");
+    auto kept = load(StorageType::WeakSave);
+    auto again = load(StorageType::WeakSave);
+    EXPECT_EQ(completions, (std::vector<std::string>{"bundle", "bundle", "cache"}));
+    ASSERT_NE(again->MainData().TryAs<std::shared_ptr<AudioClip>>(), nullptr);
+    EXPECT_EQ((*again->MainData().TryAs<std::shared_ptr<AudioClip>>())->name(), "jackpot");
+    EXPECT_EQ(requested_.size(), 2u);
+
+    auto missing = std::make_shared<BundleDataRequest>("Sound/none", 1, std::vector<std::string>{"none"});
+    Coroutine routine = DatasManager::Load(missing, [&] { completions.push_back("cache"); },
+                                           [&] { completions.push_back("bundle"); });
+    while (routine.MoveNext()) {
+    }
+    EXPECT_FALSE(missing->MainData().HasValue());
+    EXPECT_EQ(completions.size(), 3u);
+}
+
+TEST_F(AudioDataTest, TheLobbyFacadeReadsTheSoundTable) {
+    Common::Audio::CSAudio::Play(Common::Audio::AudioID::CLICK);
+    EXPECT_FALSE(TableManager::IsLoaded());
+    TableManager::SetBooks({{"#sound", SoundTable::FromJson(R"([{"Id": 1001, "Path": "Sound/jackpot", "Type": 1,
+                                                                  "Version": 1}, {"Id": 2, "Path": null, "Type": 2}])")}});
+    Common::Audio::CSAudio::Play(Common::Audio::AudioID::LOBBY);
+    Common::Audio::CSAudio::Play(Common::Audio::AudioID::GAME);
+    Common::Audio::CSAudio::Play(Common::Audio::AudioID::CLICK);
+    Engine::RunFrames(1);
+    EXPECT_EQ(played_, (std::vector<std::string>{"jackpot"}));
+
+    for (const char* bad : {"{}", "[1]", R"([{"Path": "x"}])", R"([{"Id": 1, "Path": 5}])", R"([{"Id": 1, "Type": "1"}])"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(SoundTable::FromJson(bad), std::invalid_argument);
+    }
+}
+
+}  // namespace
