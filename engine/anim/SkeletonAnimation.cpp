@@ -18,7 +18,7 @@ void SkeletonPlayer::Initialize(bool overwrite) {
     if (valid() && !overwrite) return;
     state_.reset();
     if (!skeletonDataAsset) return;
-    state_ = std::make_unique<Spine::AnimationState>(skeletonDataAsset);
+    state_ = std::make_unique<skeleton::AnimationState>(skeletonDataAsset);
     skeleton_ = {};
     if (!initialSkinName.empty() && initialSkinName != "default") SetSkin(initialSkinName);
     const std::string starting = StartingAnimation();

@@ -8,21 +8,21 @@
 
 namespace engine {
 
-namespace Spine {
+namespace skeleton {
 // The pose side of a skeleton, held as its skin and scale.
 struct Skeleton {
     std::string Skin = "default";
     float ScaleX = 1;
     float ScaleY = 1;
 };
-}  // namespace Spine
+}  // namespace skeleton
 
 // A skeleton driven by a track state. When it wakes it builds its state from skeletonDataAsset
 // and starts its starting animation on track 0; each Update advances the state by deltaTime (or
 // unscaled time) × timeScale.
 class SkeletonPlayer : public Behaviour {
 public:
-    std::shared_ptr<Spine::SkeletonData> skeletonDataAsset;
+    std::shared_ptr<skeleton::SkeletonData> skeletonDataAsset;
     std::string initialSkinName = "default";
     float timeScale = 1;
     bool unscaledTime = false;
@@ -31,9 +31,9 @@ public:
     // False until it has skeleton data and has built its state.
     bool valid() const { return state_ != nullptr; }
     // Null until valid.
-    Spine::AnimationState* AnimationState() const { return state_.get(); }
-    Spine::AnimationState* state() const { return state_.get(); }
-    Spine::Skeleton& Skeleton() { return skeleton_; }
+    skeleton::AnimationState* AnimationState() const { return state_.get(); }
+    skeleton::AnimationState* state() const { return state_.get(); }
+    skeleton::Skeleton& Skeleton() { return skeleton_; }
     // Builds the state again (callbacks on the old one are dropped); with overwrite false, only when
     // not yet valid.
     void Initialize(bool overwrite);
@@ -53,8 +53,8 @@ protected:
     virtual bool StartingLoop() const = 0;
 
 private:
-    std::unique_ptr<Spine::AnimationState> state_;
-    Spine::Skeleton skeleton_;
+    std::unique_ptr<skeleton::AnimationState> state_;
+    skeleton::Skeleton skeleton_;
 };
 
 // The scene variant.

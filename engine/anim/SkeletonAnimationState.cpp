@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine::Spine {
+namespace engine::skeleton {
 
 namespace {
 constexpr size_t kMaxKeysPerStep = 4096;
@@ -15,7 +15,7 @@ void Fire(const Signal& signal, const char* what, Args&&... args) {
     try {
         signal(std::forward<Args>(args)...);
     } catch (const std::exception& e) {
-        Log::Error(std::string("Spine.AnimationState.") + what, e.what());
+        Log::Error(std::string("skeleton.AnimationState.") + what, e.what());
     }
 }
 }  // namespace
@@ -27,10 +27,10 @@ float TrackEntry::AnimationTime() const {
     return std::fmod(TrackTime, duration);
 }
 
-const Spine::Animation* AnimationState::Find(std::string_view animationName) const {
-    const Spine::Animation* animation = data_ ? data_->FindAnimation(animationName) : nullptr;
+const skeleton::Animation* AnimationState::Find(std::string_view animationName) const {
+    const skeleton::Animation* animation = data_ ? data_->FindAnimation(animationName) : nullptr;
     if (!animation)
-        Log::Error("Spine.AnimationState", "Animation not found: " + std::string(animationName) +
+        Log::Error("skeleton.AnimationState", "Animation not found: " + std::string(animationName) +
                                                (data_ ? " (skeleton \"" + data_->Name + "\")" : " (no skeleton data)"));
     return animation;
 }
@@ -46,7 +46,7 @@ std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int32_t trackIndex) const
     return tracks_[static_cast<size_t>(trackIndex)];
 }
 
-std::shared_ptr<TrackEntry> AnimationState::NewEntry(int32_t trackIndex, const Spine::Animation& animation, bool loop) {
+std::shared_ptr<TrackEntry> AnimationState::NewEntry(int32_t trackIndex, const skeleton::Animation& animation, bool loop) {
     auto entry = std::make_shared<TrackEntry>();
     entry->animation_ = &animation;
     entry->trackIndex_ = trackIndex;
@@ -54,7 +54,7 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int32_t trackIndex, const S
     return entry;
 }
 
-void AnimationState::Push(Kind kind, const std::shared_ptr<TrackEntry>& entry, Spine::Event event) {
+void AnimationState::Push(Kind kind, const std::shared_ptr<TrackEntry>& entry, skeleton::Event event) {
     queue_.push_back({kind, entry, std::move(event)});
 }
 
@@ -101,10 +101,10 @@ void AnimationState::SetCurrent(int32_t trackIndex, const std::shared_ptr<TrackE
     }
 }
 
-std::shared_ptr<TrackEntry> AnimationState::SetWith(int32_t trackIndex, const Spine::Animation& animation, bool loop) {
+std::shared_ptr<TrackEntry> AnimationState::SetWith(int32_t trackIndex, const skeleton::Animation& animation, bool loop) {
     std::shared_ptr<TrackEntry>* slot = Slot(trackIndex);
     if (!slot) {
-        Log::Error("Spine.AnimationState", "trackIndex must be >= 0");
+        Log::Error("skeleton.AnimationState", "trackIndex must be >= 0");
         return nullptr;
     }
     if (*slot) DisposeNext(**slot);
@@ -114,11 +114,11 @@ std::shared_ptr<TrackEntry> AnimationState::SetWith(int32_t trackIndex, const Sp
     return entry;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::AddWith(int32_t trackIndex, const Spine::Animation& animation, bool loop,
+std::shared_ptr<TrackEntry> AnimationState::AddWith(int32_t trackIndex, const skeleton::Animation& animation, bool loop,
                                                     float delay) {
     std::shared_ptr<TrackEntry>* slot = Slot(trackIndex);
     if (!slot) {
-        Log::Error("Spine.AnimationState", "trackIndex must be >= 0");
+        Log::Error("skeleton.AnimationState", "trackIndex must be >= 0");
         return nullptr;
     }
     auto entry = NewEntry(trackIndex, animation, loop);
@@ -145,13 +145,13 @@ std::shared_ptr<TrackEntry> AnimationState::AddWith(int32_t trackIndex, const Sp
 }
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int32_t trackIndex, std::string_view animationName, bool loop) {
-    const Spine::Animation* animation = Find(animationName);
+    const skeleton::Animation* animation = Find(animationName);
     return animation ? SetWith(trackIndex, *animation, loop) : nullptr;
 }
 
 std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int32_t trackIndex, std::string_view animationName, bool loop,
                                                          float delay) {
-    const Spine::Animation* animation = Find(animationName);
+    const skeleton::Animation* animation = Find(animationName);
     return animation ? AddWith(trackIndex, *animation, loop, delay) : nullptr;
 }
 
@@ -198,7 +198,7 @@ void AnimationState::ClearTracks() {
 }
 
 void AnimationState::QueueTimeline(const std::shared_ptr<TrackEntry>& entry, float from, float to) {
-    const Spine::Animation& animation = entry->Animation();
+    const skeleton::Animation& animation = entry->Animation();
     const float duration = animation.Duration;
     const bool fresh = entry->fresh_;
     entry->fresh_ = false;
@@ -207,13 +207,13 @@ void AnimationState::QueueTimeline(const std::shared_ptr<TrackEntry>& entry, flo
     struct Due {
         float at;
         int order;
-        const Spine::Event* event;
+        const skeleton::Event* event;
     };
     std::vector<Due> due;
     auto within = [&](float at) { return (fresh ? at >= from : at > from) && at <= to; };
     if (duration <= 0) {
         if (fresh) {
-            for (const Spine::Event& key : animation.Events) due.push_back({0, 0, &key});
+            for (const skeleton::Event& key : animation.Events) due.push_back({0, 0, &key});
             due.push_back({0, 1, nullptr});
         }
     } else {
@@ -221,7 +221,7 @@ void AnimationState::QueueTimeline(const std::shared_ptr<TrackEntry>& entry, flo
         const auto first = static_cast<int64_t>(std::max(0.0f, std::floor(from / duration)));
         for (int64_t pass = first; pass <= static_cast<int64_t>(passes) && due.size() < kMaxKeysPerStep; ++pass) {
             const float base = static_cast<float>(pass) * duration;
-            for (const Spine::Event& key : animation.Events)
+            for (const skeleton::Event& key : animation.Events)
                 if (within(base + key.Time)) due.push_back({base + key.Time, key.Time == 0 ? 2 : 0, &key});
             if (within(base + duration)) due.push_back({base + duration, 1, nullptr});
         }
@@ -234,7 +234,7 @@ void AnimationState::QueueTimeline(const std::shared_ptr<TrackEntry>& entry, flo
             Push(Kind::Complete, entry);
             continue;
         }
-        Spine::Event fired = *item.event;
+        skeleton::Event fired = *item.event;
         fired.Time = item.event->Time;
         Push(Kind::Event, entry, std::move(fired));
     }
@@ -283,4 +283,4 @@ void AnimationState::Update(float delta) {
     Drain();
 }
 
-}  // namespace engine::Spine
+}  // namespace engine::skeleton

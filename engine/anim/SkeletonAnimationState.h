@@ -10,16 +10,16 @@
 #include <string_view>
 #include <vector>
 
-namespace engine::Spine {
+namespace engine::skeleton {
 
 class TrackEntry;
 using TrackEntryDelegate = MulticastDelegate<void(TrackEntry&)>;
-using TrackEntryEventDelegate = MulticastDelegate<void(TrackEntry&, const Spine::Event&)>;
+using TrackEntryEventDelegate = MulticastDelegate<void(TrackEntry&, const skeleton::Event&)>;
 
 // One animation on a track: current, or queued behind another.
 class TrackEntry {
 public:
-    const Spine::Animation& Animation() const { return *animation_; }
+    const skeleton::Animation& Animation() const { return *animation_; }
     int32_t TrackIndex() const { return trackIndex_; }
     // The entry queued after this one, or null.
     const std::shared_ptr<TrackEntry>& Next() const { return next_; }
@@ -48,7 +48,7 @@ public:
 
 private:
     friend class AnimationState;
-    const Spine::Animation* animation_ = nullptr;
+    const skeleton::Animation* animation_ = nullptr;
     int32_t trackIndex_ = 0;
     std::shared_ptr<TrackEntry> next_;
     bool fresh_ = true;  // nothing has played yet: keys at time 0 are due
@@ -99,18 +99,18 @@ private:
     struct Queued {
         Kind kind;
         std::shared_ptr<TrackEntry> entry;
-        Spine::Event event;
+        skeleton::Event event;
     };
 
-    std::shared_ptr<TrackEntry> NewEntry(int32_t trackIndex, const Spine::Animation& animation, bool loop);
-    std::shared_ptr<TrackEntry> SetWith(int32_t trackIndex, const Spine::Animation& animation, bool loop);
-    std::shared_ptr<TrackEntry> AddWith(int32_t trackIndex, const Spine::Animation& animation, bool loop, float delay);
-    const Spine::Animation* Find(std::string_view animationName) const;
+    std::shared_ptr<TrackEntry> NewEntry(int32_t trackIndex, const skeleton::Animation& animation, bool loop);
+    std::shared_ptr<TrackEntry> SetWith(int32_t trackIndex, const skeleton::Animation& animation, bool loop);
+    std::shared_ptr<TrackEntry> AddWith(int32_t trackIndex, const skeleton::Animation& animation, bool loop, float delay);
+    const skeleton::Animation* Find(std::string_view animationName) const;
     void SetCurrent(int32_t trackIndex, const std::shared_ptr<TrackEntry>& entry);
     void DisposeNext(TrackEntry& entry);
     // Queues the keys and pass ends between TrackTime `from` (exclusive, unless fresh) and `to`.
     void QueueTimeline(const std::shared_ptr<TrackEntry>& entry, float from, float to);
-    void Push(Kind kind, const std::shared_ptr<TrackEntry>& entry, Spine::Event event = {});
+    void Push(Kind kind, const std::shared_ptr<TrackEntry>& entry, skeleton::Event event = {});
     void Drain();
     std::shared_ptr<TrackEntry>* Slot(int32_t trackIndex);
 
@@ -121,4 +121,4 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // false once destroyed, for a callback that destroys us
 };
 
-}  // namespace engine::Spine
+}  // namespace engine::skeleton

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace engine::Spine {
+namespace engine::skeleton {
 
 std::shared_ptr<SkeletonData> SkeletonData::FromJson(std::string_view text, const std::string& fileName) {
     const nlohmann::json document = detail::JsonFields::ParseObject(text, fileName);
@@ -70,6 +70,6 @@ const bool kSkeletonLoader = [] {
 }();
 }  // namespace
 
-}  // namespace engine::Spine
+}  // namespace engine::skeleton
 
-ENGINE_TYPE(engine::Spine::SkeletonData, "engine.Spine.SkeletonData") { type.Field("Name", &engine::Spine::SkeletonData::Name); }
+ENGINE_TYPE(engine::skeleton::SkeletonData, "engine.skeleton.SkeletonData") { type.Field("Name", &engine::skeleton::SkeletonData::Name); }

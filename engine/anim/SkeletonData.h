@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine::Spine {
+namespace engine::skeleton {
 
 struct EventData {
     std::string Name;
@@ -51,4 +51,4 @@ public:
     std::vector<Animation> Animations;
 };
 
-}  // namespace engine::Spine
+}  // namespace engine::skeleton

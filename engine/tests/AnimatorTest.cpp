@@ -290,17 +290,17 @@ class SkeletonTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        data = Spine::SkeletonData::FromJson(kHero, "hero.json");
-        state = std::make_unique<Spine::AnimationState>(data);
+        data = skeleton::SkeletonData::FromJson(kHero, "hero.json");
+        state = std::make_unique<skeleton::AnimationState>(data);
         auto note = [](const char* kind) {
-            return [kind](Spine::TrackEntry& entry) { Record(std::string(kind) + " " + entry.Animation().Name); };
+            return [kind](skeleton::TrackEntry& entry) { Record(std::string(kind) + " " + entry.Animation().Name); };
         };
         state->Start += note("Start");
         state->Interrupt += note("Interrupt");
         state->End += note("End");
         state->Dispose += note("Dispose");
         state->Complete += note("Complete");
-        state->Event += [](Spine::TrackEntry& entry, const Spine::Event& e) {
+        state->Event += [](skeleton::TrackEntry& entry, const skeleton::Event& e) {
             Record("Event " + entry.Animation().Name + " " + e.Data.Name + " " + e.String);
         };
     }
@@ -313,8 +313,8 @@ protected:
         }
     }
 
-    std::shared_ptr<Spine::SkeletonData> data;
-    std::unique_ptr<Spine::AnimationState> state;
+    std::shared_ptr<skeleton::SkeletonData> data;
+    std::unique_ptr<skeleton::AnimationState> state;
     int clock = 0;
 };
 
@@ -338,7 +338,7 @@ TEST_F(SkeletonTest, QueuedEntryStartsAfterItsDelayAndLoopsCompleteEachPass) {
 TEST_F(SkeletonTest, ReplacingEndsTheCurrentEntryAndDisposesTheQueue) {
     auto walk = state->SetAnimation(0, "walk", true);
     int walkEnds = 0;
-    walk->End += [&walkEnds](Spine::TrackEntry&) { ++walkEnds; };
+    walk->End += [&walkEnds](skeleton::TrackEntry&) { ++walkEnds; };
     state->AddAnimation(0, "jump", false, 0);
     Advance(1);
     Trace().clear();
@@ -361,7 +361,7 @@ TEST_F(SkeletonTest, ReplacingEndsTheCurrentEntryAndDisposesTheQueue) {
 
 TEST_F(SkeletonTest, CallbackMayQueueTheNextAnimation) {
     auto jump = state->SetAnimation(0, "jump", false);
-    jump->Complete += [this](Spine::TrackEntry&) { state->SetAnimation(0, "idle", true); };
+    jump->Complete += [this](skeleton::TrackEntry&) { state->SetAnimation(0, "idle", true); };
     Advance(2);
     EXPECT_THAT(Trace(), ElementsAre("Start jump", "t1", "t2", "Complete jump", "Interrupt jump", "Start idle",
                                      "End jump", "Dispose jump"));

@@ -213,7 +213,7 @@ TEST(RenderTypes, ComponentsAndAssetsAreRegisteredAndCopyable) {
         EXPECT_TRUE(type->IsComponent()) << name;
     }
     for (const char* name : {"engine.Material", "engine.Shader", "engine.Font", "engine.RuntimeAnimatorController",
-                             "engine.AnimationClip", "engine.Spine.SkeletonData"})
+                             "engine.AnimationClip", "engine.skeleton.SkeletonData"})
         EXPECT_NE(TypeRegistry::Find(name), nullptr) << name;
     const TypeInfo* sprite = TypeRegistry::Find("engine.SpriteRenderer");
     for (const char* field : {"sortingOrder", "sortingLayerName", "sharedMaterial", "sprite", "color", "flipX"})
