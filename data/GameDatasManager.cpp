@@ -1,9 +1,8 @@
 #include "data/GameDatasManager.h"
 
+#include "engine/reflect/TypeNames.h"
 #include "data/UserData.h"
 #include "net/WebService.h"
-
-#include <cxxabi.h>
 
 #include <cstdlib>
 
@@ -13,12 +12,7 @@ std::map<std::type_index, std::shared_ptr<void>>& GameDatasManager::Datas() {
 }
 
 std::string GameDatasManager::TypeName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    const size_t colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
+    return engine::UnqualifiedName(type);
 }
 
 void GameDatasManager::BindWebService() {

@@ -1,5 +1,6 @@
 #include "net/WebService.h"
 
+#include "engine/reflect/TypeNames.h"
 #include "engine/device/Application.h"
 #include "engine/http/DownloadHandlerBuffer.h"
 #include "engine/http/WebRequest.h"
@@ -9,8 +10,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Texture2D.h"
 #include "net/CommonVariable.h"
-
-#include <cxxabi.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -117,12 +116,7 @@ int64_t WebService::downloadTimeoutMilliseconds() { return downloadTimeoutMs; }
 void WebService::SetDownloadTimeoutMilliseconds(int64_t milliseconds) { downloadTimeoutMs = milliseconds; }
 
 std::string WebService::ShortTypeName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    const size_t colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
+    return engine::UnqualifiedName(type);
 }
 
 std::string WebService::JWT() {

@@ -1,8 +1,7 @@
 #include "core/extensions/TextForm.h"
 
+#include "engine/reflect/TypeNames.h"
 #include "engine/reflect/TypeRegistry.h"
-
-#include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
@@ -23,9 +22,7 @@ bool TryText(const engine::Any& value, std::string& out) {
 
 std::string ClassName(const std::type_info& type) {
     if (const engine::TypeInfo* info = engine::TypeRegistry::Of(type)) return info->FullName();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    std::string_view name = status == 0 && demangled ? demangled.get() : type.name();
+    const std::string name = engine::DemangledName(type);
     // C# writes namespaces with dots.
     std::string dotted;
     for (size_t i = 0; i < name.size(); ++i) {

@@ -8,7 +8,6 @@
 #include "engine/runtime/Decimal.h"
 #include "engine/runtime/Vector.h"
 
-#include <cxxabi.h>
 
 #include <algorithm>
 #include <cmath>
@@ -171,16 +170,6 @@ std::map<std::pair<std::string, std::type_index>, ResourceAsset>& ResourceAssets
 }
 
 }  // namespace
-
-std::string DescribeType(std::type_index type) {
-    if (const TypeInfo* info = TypeRegistry::Of(type)) return info->FullName();
-    if (const EnumInfo* info = TypeRegistry::EnumOf(type)) return info->FullName();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
-}
 
 void ValueConverters::Add(std::type_index type, Converter converter) { Table()[type] = std::move(converter); }
 

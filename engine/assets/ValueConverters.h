@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Any.h"
+#include "engine/reflect/TypeNames.h"
 #include "engine/reflect/TypeRegistry.h"
 
 #include <nlohmann/json.hpp>
@@ -20,8 +21,6 @@ namespace engine {
 
 class Object;
 
-// "engine.Image" for a registered class, else the demangled C++ name.
-std::string DescribeType(std::type_index type);
 
 // A scene or prefab file that cannot be read: "<file>: <place>: <reason>".
 class SceneFileError : public std::runtime_error {

@@ -1,11 +1,10 @@
 #include "engine/object/Lifecycle.h"
 
+#include "engine/reflect/TypeNames.h"
 #include "engine/loop/RoutineRunner.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Log.h"
-
-#include <cxxabi.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,13 +22,7 @@ World& World::Get() {
 }
 
 std::string TypeName(const Object& object) {
-    if (const TypeInfo* type = TypeRegistry::Of(typeid(object))) return type->FullName();
-    const char* mangled = typeid(object).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    return name;
+    return DescribeType(typeid(object));
 }
 
 std::string SourceName(const Object* object, std::string_view hook) {
