@@ -469,6 +469,12 @@ struct JsonNode {
     JsonArena* arena = nullptr;  // the document arena holding this node, if any
     Json::Scalar value;
     JsonMap members;
+    // The object the mapper fills at this node's next conversion; set by ConvertTo.
+    struct InjectTarget {
+        std::shared_ptr<void> object;
+        std::type_index type = typeid(void);
+    };
+    std::unique_ptr<InjectTarget> injectInto;
 
     JsonNode() = default;
     JsonNode(const JsonNode&) = delete;
@@ -594,6 +600,25 @@ Json::Json(const std::optional<std::string>& value) : node_(new JsonNode) {
     if (value) node_->value = *value;
 }
 Json Json::New() { return Json(new JsonNode); }
+
+std::shared_ptr<void> Json::InjectInto() const {
+    return node_ && node_->injectInto ? node_->injectInto->object : nullptr;
+}
+
+std::type_index Json::InjectIntoType() const {
+    return node_ && node_->injectInto ? node_->injectInto->type : std::type_index(typeid(void));
+}
+
+void Json::SetInjectInto(std::shared_ptr<void> target, std::type_index type) {
+    if (!node_) return;
+    if (!target) {
+        node_->injectInto.reset();
+        return;
+    }
+    if (!node_->injectInto) node_->injectInto = std::make_unique<JsonNode::InjectTarget>();
+    node_->injectInto->object = std::move(target);
+    node_->injectInto->type = type;
+}
 
 JsonNode& Json::Require() {
     if (!node_) throw std::logic_error("operation on an absent Json node");

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <variant>
 #include <vector>
 
@@ -24,6 +26,20 @@ enum class JsonReaderToken {
 
 struct JsonEntry;
 struct JsonNode;
+class Json;
+
+// The reflection mapper's entry points (net/JsonMapper.h, included at the end of this header).
+template <class T>
+T JsonMapperConvert(const Json& node);
+template <class T>
+Json JsonMapperParse(const T& value);
+template <class T>
+inline constexpr bool JsonIsTextLike = std::is_convertible_v<const T&, std::string_view> ||
+                                       std::is_same_v<T, std::optional<std::string>> ||
+                                       std::is_same_v<T, std::optional<std::string_view>>;
+// Native collections that convert to a node implicitly (as Json::Parse of the value).
+template <class C>
+struct JsonIsNativeCollection : std::false_type {};
 
 // The in-house JSON value: one node type for scalars, objects and arrays, handled by reference.
 // A default-constructed Json is the absent node (JSON null); reads on it give absent, 0, false.
@@ -58,6 +74,13 @@ public:
     public:
         using std::invalid_argument::invalid_argument;
     };
+    // A value that cannot be held by the target type (an absent element of a value-type list).
+    class InvalidCastError : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+    // One mapped member of a record type (net/JsonMapper.h).
+    struct ClassProperty;
 
     static constexpr std::string_view JSON_STRING_CAST_JSON_WRONG = "Json字串格式錯誤, 無法正確轉換為Json型別";
     // Deeper input fails to parse instead of exhausting the stack.
@@ -86,6 +109,10 @@ public:
     Json(const std::optional<std::string>& value);
     // An empty scalar node (present, no value).
     static Json New();
+    // Native collections: exactly Json::Parse(value).
+    template <class C>
+        requires JsonIsNativeCollection<C>::value
+    Json(const C& collection) : Json(JsonMapperParse<C>(collection)) {}
 
     friend bool operator==(const Json& a, const Json& b) { return a.node_ == b.node_; }
     friend bool operator==(const Json& a, std::nullptr_t) { return a.node_ == nullptr; }
@@ -118,6 +145,21 @@ public:
     // Parses the first value in the text; a null or empty text gives a scalar node holding it.
     // Throws CastError on malformed text.
     static Json Parse(std::optional<std::string_view> text);
+    // The tree of any other value: scalars, enums, vectors, ordered maps, registered records.
+    template <class T>
+        requires(!JsonIsTextLike<T> && !std::is_same_v<T, std::nullopt_t>)
+    static Json Parse(const T& value) {
+        return JsonMapperParse<T>(value);
+    }
+    // Converts the node to T, filling `injectInto` when given (kept on the node as its target);
+    // an absent node gives nullptr.
+    template <class T>
+        requires std::is_class_v<T>
+    std::shared_ptr<T> ConvertTo(std::shared_ptr<T> injectInto = nullptr);
+    // The object the next conversion of this node fills, with its type; null when none.
+    std::shared_ptr<void> InjectInto() const;
+    std::type_index InjectIntoType() const;
+    void SetInjectInto(std::shared_ptr<void> target, std::type_index type);
     static std::string Stringify(const Json& node, FormatType format);
     std::string ToString() const { return Stringify(*this, FormatType::Tight); }
     std::string ToString(FormatType format) const { return Stringify(*this, format); }
@@ -225,5 +267,7 @@ T Json::To() const {
     else if constexpr (std::is_same_v<T, uint16_t>)
         Unsupported("Json轉ushort型別未實作");
     else
-        static_assert(std::is_same_v<T, void>, "records are converted by the Json mapper");
+        return JsonMapperConvert<T>(*this);
 }
+
+#include "net/JsonMapper.h"

@@ -1,0 +1,87 @@
+#include "net/GoogleTranslate.h"
+
+#include "engine/device/Application.h"
+#include "engine/http/HttpPump.h"
+#include "engine/loop/Engine.h"
+#include "engine/runtime/Log.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using Molvek::Utils::GoogleTranslate;
+
+class TranslationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Application::Reset();
+        engine::Engine::Reset();
+        engine::Engine::UseManualClock(0.25f);
+        engine::Log::SetConsoleEnabled(false);
+        engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
+        server_.set_keep_alive_max_count(1);
+        server_.Post("/translate_a/t", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex_);
+            body_ = req.body;
+            contentType_ = req.get_header_value("Content-Type");
+            if (reply_ == "500") {
+                res.status = 500;
+                res.set_content("\"error page\"", "text/plain");
+                return;
+            }
+            res.set_content(reply_, "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        for (int i = 0; i < 100000 && !server_.is_running(); ++i) std::this_thread::yield();
+        ASSERT_TRUE(server_.is_running());
+        GoogleTranslate::SetServiceUrl("http://127.0.0.1:" + std::to_string(port_));
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        server_.stop();
+        thread_.join();
+        engine::Log::SetConsoleEnabled(true);
+    }
+    void Translate(GoogleTranslate& client, std::string reply) {
+        {
+            std::lock_guard lock(mutex_);
+            reply_ = std::move(reply);
+        }
+        const engine::CoroutineHandle wait = client.Translate("hi there", GoogleTranslate::Lang::English,
+                                                              GoogleTranslate::Lang::Japanese);
+        ASSERT_TRUE(engine::Engine::RunUntil([&] { return !wait.IsRunning(); }, engine::RunLimit::Frames(5000)));
+    }
+
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::mutex mutex_;
+    std::string reply_, body_, contentType_;
+};
+
+TEST_F(TranslationTest, PostsTheFormAndKeepsTheFirstQuotedText) {
+    GoogleTranslate client;
+    EXPECT_EQ(client.result(), std::nullopt);
+    Translate(client, "\"こんにちは\",\"en\"");
+    EXPECT_EQ(body_, "client=t&hl=zh-TW&text=hi+there&sl=en&tl=ja&ie=UTF-8&oe=UTF-8");
+    EXPECT_EQ(contentType_, "application/x-www-form-urlencoded");
+    EXPECT_EQ(client.result(), "こんにちは");
+
+    // Replies without a quote, and failed requests, leave the result as it was.
+    for (const char* reply : {"no quotes", "", "500"}) {
+        Translate(client, reply);
+        EXPECT_EQ(client.result(), "こんにちは") << reply;
+    }
+}
+
+TEST(TranslationSettings, ServiceUrlComesFromTheSettingsFile) {
+    GoogleTranslate::SetServiceUrl("");
+    EXPECT_EQ(GoogleTranslate::ServiceUrl(), "");
+}
+
+}  // namespace
