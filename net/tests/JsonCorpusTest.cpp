@@ -1,5 +1,7 @@
 #include "net/Json.h"
 
+#include "net/tests/NetTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,16 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path CorpusDir() {
-    return fs::path(CASINO_CONTENT_DIR).parent_path().parent_path() / "shared" / "testdata" / "json-test-suite";
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using nettest::CorpusDir;
+using nettest::ReadFile;
 
 // Trees are the same when they have the same shape and keys and their scalars write the same.
 bool SameTree(const Json& a, const Json& b) {

@@ -1,3 +1,5 @@
+#include "net/tests/NetTestSupport.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -14,16 +16,8 @@ namespace fs = std::filesystem;
 // The platform mapper of the lobby records.
 using PlatformJson = nlohmann::ordered_json;
 
-fs::path CorpusDir() {
-    return fs::path(CASINO_CONTENT_DIR).parent_path().parent_path() / "shared" / "testdata" / "json-test-suite";
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using nettest::CorpusDir;
+using nettest::ReadFile;
 
 // n_ files the platform parser accepts by design, each with its reason.
 const std::set<std::string> kAcceptedByDesign = {

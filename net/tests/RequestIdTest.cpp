@@ -14,6 +14,8 @@
 #include "net/NetSystemEvent.h"
 #include "net/RIDRequests.h"
 
+#include "net/tests/NetTestSupport.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -55,18 +57,13 @@ struct Mail {
 class RequestIdTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::Reset();
-        engine::Engine::Reset();
-        engine::Engine::UseManualClock(0.25f);
-        engine::Log::SetConsoleEnabled(false);
+        nettest::StartEngineForHttp();
         engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         NetManager::Reset();
         NetConnectErrorEvent::RemoveAllCallbacks();
         NetBaseEvent<Json>::RemoveAllCallbacks();
         NetConnectErrorEvent::AddCallback([this](const NetConnectErrorEvent& e) { errors_.push_back(e); });
-        engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
 
-        server_.set_keep_alive_max_count(1);
         server_.Post("/gate", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex_);
             seen_.push_back({req.get_param_value("c"), req.get_header_value("Cookie"), req.get_param_value("cmd")});
@@ -85,11 +82,7 @@ protected:
             }
             res.set_content(reply, "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // stop() before the server runs would leave listen_after_bind waiting for ever.
-        for (int i = 0; i < 100000 && !server_.is_running(); ++i) std::this_thread::yield();
-        ASSERT_TRUE(server_.is_running());
+        port_ = nettest::StartServer(server_, thread_);
     }
     void TearDown() override {
         {

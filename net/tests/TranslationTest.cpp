@@ -5,6 +5,8 @@
 #include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 
+#include "net/tests/NetTestSupport.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -18,12 +20,7 @@ using Molvek::Utils::GoogleTranslate;
 class TranslationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::Reset();
-        engine::Engine::Reset();
-        engine::Engine::UseManualClock(0.25f);
-        engine::Log::SetConsoleEnabled(false);
-        engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
-        server_.set_keep_alive_max_count(1);
+        nettest::StartEngineForHttp();
         server_.Post("/translate_a/t", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex_);
             body_ = req.body;
@@ -35,10 +32,7 @@ protected:
             }
             res.set_content(reply_, "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        for (int i = 0; i < 100000 && !server_.is_running(); ++i) std::this_thread::yield();
-        ASSERT_TRUE(server_.is_running());
+        port_ = nettest::StartServer(server_, thread_);
         GoogleTranslate::SetServiceUrl("http://127.0.0.1:" + std::to_string(port_));
     }
     void TearDown() override {
