@@ -236,15 +236,25 @@ bool ScanNumber(std::string_view s, bool integerOnly, NumberParts& n) {
     return i == len;
 }
 
+// The significant digits without leading zeros, and where the decimal point falls among them.
+struct Significant {
+    std::string_view digits;
+    int64_t point;
+};
+
+Significant SignificantDigits(const NumberParts& n) {
+    Significant sig{n.digits, static_cast<int64_t>(n.intCount) + n.exponent};
+    while (!sig.digits.empty() && sig.digits.front() == '0') {
+        sig.digits.remove_prefix(1);
+        --sig.point;
+    }
+    return sig;
+}
+
 // Exact integers only: a fraction (after the exponent) must be all zeros, the value in range.
 template <class T>
 bool PartsToInteger(const NumberParts& n, T& out) {
-    std::string_view d = n.digits;
-    int64_t point = static_cast<int64_t>(n.intCount) + n.exponent;
-    while (!d.empty() && d.front() == '0') {
-        d.remove_prefix(1);
-        --point;
-    }
+    auto [d, point] = SignificantDigits(n);
     if (d.empty()) {
         out = 0;
         return true;
@@ -273,12 +283,7 @@ bool PartsToInteger(const NumberParts& n, T& out) {
 
 template <class T>
 bool PartsToFloat(const NumberParts& n, T& out) {
-    std::string_view d = n.digits;
-    int64_t point = static_cast<int64_t>(n.intCount) + n.exponent;
-    while (!d.empty() && d.front() == '0') {
-        d.remove_prefix(1);
-        --point;
-    }
+    auto [d, point] = SignificantDigits(n);
     if (d.empty()) {
         out = 0;
         return true;

@@ -200,17 +200,12 @@ void NumberToString(std::string& sb, Number& number, char format, int nMaxDigits
             break;
         case 'F':
         case 'f':
-            if (nMaxDigits < 0) nMaxDigits = kNumberDecimalDigits;
-            RoundNumber(number, number.scale + nMaxDigits, cr);
-            if (number.negative) sb += kNegativeSign;
-            FormatFixed(sb, number, nMaxDigits, false);
-            break;
         case 'N':
         case 'n':
             if (nMaxDigits < 0) nMaxDigits = kNumberDecimalDigits;
             RoundNumber(number, number.scale + nMaxDigits, cr);
             if (number.negative) sb += kNegativeSign;
-            FormatFixed(sb, number, nMaxDigits, true);
+            FormatFixed(sb, number, nMaxDigits, /*grouped=*/format == 'N' || format == 'n');
             break;
         case 'E':
         case 'e':
