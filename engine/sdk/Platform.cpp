@@ -2,6 +2,8 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 
+#include <array>
+
 #include "engine/sdk/ScriptedAdvertising.h"
 #include "engine/sdk/ScriptedAnalytics.h"
 #include "engine/sdk/ScriptedAppleSignIn.h"
@@ -100,11 +102,12 @@ VideoClipCatalog& Platform::VideoClips() { return *State().videoClips; }
 void Platform::Pump(float unscaledDeltaSeconds) {
     Registry& state = State();
     // Held for the pump, so that a callback that installs another service cannot free this one.
-    std::vector<std::shared_ptr<IService>> services{state.social, state.appleSignIn, state.billing,
-                                                    state.ads,    state.analytics,   state.attribution,
-                                                    state.push,   state.qrDecoder,   state.bugReporter};
+    const std::array<std::shared_ptr<IService>, 9> services{state.social, state.appleSignIn, state.billing,
+                                                            state.ads,    state.analytics,   state.attribution,
+                                                            state.push,   state.qrDecoder,   state.bugReporter};
     for (const auto& service : services) service->Pump();
 
+    if (state.videoPlayers.empty()) return;
     std::vector<std::shared_ptr<IVideoPlayer>> players;
     std::erase_if(state.videoPlayers, [&](const std::weak_ptr<IVideoPlayer>& weak) {
         auto player = weak.lock();

@@ -29,6 +29,8 @@ void ScriptedService::Post(std::function<void()> callback) {
 }
 
 void ScriptedService::DeliverPending(std::string_view source) {
+    // Nothing due is the usual frame: an empty deque still allocates, so none is made.
+    if (pending_.empty()) return;
     std::deque<std::function<void()>> due;
     due.swap(pending_);
     for (auto& callback : due) {

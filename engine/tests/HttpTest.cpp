@@ -58,11 +58,10 @@ std::vector<uint8_t> PngHeader(uint32_t width, uint32_t height) {
 }
 
 std::vector<uint8_t> JpegHeader(uint16_t width, uint16_t height) {
-    std::vector<uint8_t> jpeg{0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0};
-    jpeg.insert(jpeg.end(), {0xFF, 0xC0, 0x00, 0x11, 0x08, static_cast<uint8_t>(height >> 8),
-                             static_cast<uint8_t>(height), static_cast<uint8_t>(width >> 8), static_cast<uint8_t>(width),
-                             0x03, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1, 0xFF, 0xD9});
-    return jpeg;
+    return {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0,
+            0xFF, 0xC0, 0x00, 0x11, 0x08, static_cast<uint8_t>(height >> 8), static_cast<uint8_t>(height),
+            static_cast<uint8_t>(width >> 8), static_cast<uint8_t>(width), 0x03, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11,
+            1, 0xFF, 0xD9};
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
