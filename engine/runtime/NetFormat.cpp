@@ -247,6 +247,12 @@ void NumberToString(std::string& sb, Number& number, char format, int nMaxDigits
     }
 }
 
+// Moves past a quoted literal of a custom format; `src` is just after the opening quote.
+void SkipQuoted(std::string_view format, size_t& src, char quote) {
+    while (src < format.size() && format[src] != 0 && format[src++] != quote) {
+    }
+}
+
 size_t FindSection(std::string_view format, int section) {
     if (section == 0) return 0;
     size_t src = 0;
@@ -256,8 +262,7 @@ size_t FindSection(std::string_view format, int section) {
         switch (ch) {
             case '\'':
             case '"':
-                while (src < format.size() && format[src] != 0 && format[src++] != ch) {
-                }
+                SkipQuoted(format, src, ch);
                 break;
             case '\\':
                 if (src < format.size() && format[src] != 0) src++;
@@ -331,8 +336,7 @@ void NumberToStringFormat(std::string& sb, Number& number, std::string_view form
                 case '%': scaleAdjust += 2; break;
                 case '\'':
                 case '"':
-                    while (src < format.size() && format[src] != 0 && format[src++] != ch) {
-                    }
+                    SkipQuoted(format, src, ch);
                     break;
                 case '\\':
                     if (src < format.size() && format[src] != 0) src++;

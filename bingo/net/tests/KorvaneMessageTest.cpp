@@ -60,6 +60,16 @@ MessageDictionary Decode(const AbstractMessage& message) {
     return dynamic_cast<const KorvaneMessage&>(message).ReceiveData();
 }
 
+// A header naming the body's key seed, followed by the body.
+Bytes Envelope(const Bytes& body, uint8_t seed) {
+    KorvaneHeader header(body);
+    header.SetByteEncryption(seed);
+    Bytes envelope(14);
+    header.Write(envelope, 0);
+    envelope.insert(envelope.end(), body.begin(), body.end());
+    return envelope;
+}
+
 TEST(KorvaneMessageTest, KeepAliveHasItsExactBytes) {
     MessageDictionary datas{{102, Any(int32_t{0})}};
     EXPECT_EQ(DictionaryConvert::SerialString(datas), "102^System.Int32^0\t");
@@ -134,13 +144,8 @@ TEST(KorvaneMessageTest, SeedDecidesTheBodyAndEverySeedReadsBack) {
     // Seed 255 is never drawn but is read with the key of "255".
     Bytes plain = BingoDictionaryConvert::DictionaryToBytearray(datas);
     Bytes body = KorvaneMessage::encrypt(plain, KorvaneMessage::KeyText(255));
-    KorvaneHeader header(body);
-    header.SetByteEncryption(255);
-    Bytes envelope(14);
-    header.Write(envelope, 0);
-    envelope.insert(envelope.end(), body.begin(), body.end());
     SocketStateObject state;
-    auto got = Feed(state, {envelope});
+    auto got = Feed(state, {Envelope(body, 255)});
     ASSERT_EQ(got.size(), 1u);
     EXPECT_TRUE(nettest::SameDictionary(Decode(*got[0]), datas));
 }
@@ -155,13 +160,8 @@ TEST(KorvaneMessageTest, BodyUnderAnotherKeyOrDamagedFailsToRead) {
     damaged.back() ^= 0x5A;
     Bytes unaligned(17, 0x01);
     for (const Bytes& body : {foreign, damaged, unaligned}) {
-        KorvaneHeader header(body);
-        header.SetByteEncryption(1);
-        Bytes envelope(14);
-        header.Write(envelope, 0);
-        envelope.insert(envelope.end(), body.begin(), body.end());
         SocketStateObject state;
-        auto got = Feed(state, {envelope});
+        auto got = Feed(state, {Envelope(body, 1)});
         ASSERT_EQ(got.size(), 1u);
         EXPECT_ANY_THROW(Decode(*got[0]));
     }
