@@ -29,6 +29,9 @@ SocketTimer::~SocketTimer() {
 }
 
 void SocketTimer::Start() {
+    // Held while thread_ is assigned: the thread takes this lock before its first tick, so a tick
+    // that stops or destroys the timer sees thread_ already set.
+    std::lock_guard started(state_->mutex);
     if (thread_.joinable()) return;
     // The thread keeps the state alive, so stopping from inside a tick is safe.
     thread_ = std::thread([state = state_] {

@@ -208,9 +208,10 @@ TEST_F(RequestIdTest, EveryRequestIsReleasedWhateverTheReply) {
         {"500", NetConnectErrorType::RESULT_IS_NULL, "", false},
         {"hang", NetConnectErrorType::RESULT_IS_NULL, "", false},  // no progress: a time-out
     };
-    NetBaseControl::SetNoProgressTimeoutMilliseconds(100);
     Login();
     for (const Case& c : cases) {
+        // Only the hanging reply may run into the no-progress time-out, however slow the machine.
+        NetBaseControl::SetNoProgressTimeoutMilliseconds(c.reply == "hang" ? 100 : 60000);
         errors_.clear();
         Reply({c.reply});
         auto first = std::make_shared<RID91Request>();

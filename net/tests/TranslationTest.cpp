@@ -51,6 +51,12 @@ protected:
         ASSERT_TRUE(engine::Engine::RunUntil([&] { return !wait.IsRunning(); }, engine::RunLimit::Frames(5000)));
     }
 
+    // What the server thread saw, read under its lock.
+    std::pair<std::string, std::string> Seen() {
+        std::lock_guard lock(mutex_);
+        return {body_, contentType_};
+    }
+
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
@@ -62,8 +68,9 @@ TEST_F(TranslationTest, PostsTheFormAndKeepsTheFirstQuotedText) {
     GoogleTranslate client;
     EXPECT_EQ(client.result(), std::nullopt);
     Translate(client, "\"こんにちは\",\"en\"");
-    EXPECT_EQ(body_, "client=t&hl=zh-TW&text=hi+there&sl=en&tl=ja&ie=UTF-8&oe=UTF-8");
-    EXPECT_EQ(contentType_, "application/x-www-form-urlencoded");
+    const auto [body, contentType] = Seen();
+    EXPECT_EQ(body, "client=t&hl=zh-TW&text=hi+there&sl=en&tl=ja&ie=UTF-8&oe=UTF-8");
+    EXPECT_EQ(contentType, "application/x-www-form-urlencoded");
     EXPECT_EQ(client.result(), "こんにちは");
 
     // Replies without a quote, and failed requests, leave the result as it was.
