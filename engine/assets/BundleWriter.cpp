@@ -44,6 +44,16 @@ BundleWriter& BundleWriter::AddScene(std::string path, std::string entry, const 
     return *this;
 }
 
+BundleWriter& BundleWriter::SetIndex(std::string index) {
+    index_ = std::move(index);
+    return *this;
+}
+
+BundleWriter& BundleWriter::AddEntry(std::string entry, std::vector<uint8_t> bytes) {
+    files_.push_back({std::move(entry), std::move(bytes)});
+    return *this;
+}
+
 std::vector<uint8_t> BundleWriter::Build() const {
     std::string index = index_;
     if (index.empty()) {

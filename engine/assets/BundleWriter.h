@@ -15,6 +15,10 @@ public:
     BundleWriter& AddAsset(std::string assetName, std::string type, std::string entry, std::vector<uint8_t> bytes);
     BundleWriter& AddAsset(std::string assetName, std::string type, std::string entry, const std::string& text);
     BundleWriter& AddScene(std::string path, std::string entry, const std::string& text);
+    // Writes `index` as index.json instead of the one built from the added assets and scenes.
+    BundleWriter& SetIndex(std::string index);
+    // Adds an entry that no index line names.
+    BundleWriter& AddEntry(std::string entry, std::vector<uint8_t> bytes);
 
     // The archive's bytes. Throws std::runtime_error when the archive cannot be built.
     std::vector<uint8_t> Build() const;

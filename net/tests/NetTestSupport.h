@@ -4,6 +4,7 @@
 #include "engine/http/HttpPump.h"
 #include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Settings.h"
 
 #include <httplib.h>
 
@@ -18,7 +19,7 @@ namespace nettest {
 
 // The public JSON parsing corpus beside the repository (../shared/testdata/json-test-suite).
 inline std::filesystem::path CorpusDir() {
-    return std::filesystem::path(CASINO_CONTENT_DIR).parent_path().parent_path() / "shared" / "testdata" /
+    return engine::Settings::ContentDir().parent_path().parent_path() / "shared" / "testdata" /
            "json-test-suite";
 }
 
