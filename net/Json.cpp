@@ -110,7 +110,18 @@ private:
     uint32_t capacity_ = 0;
 };
 
+struct PositionText {
+    std::array<char, 12> buf;
+    size_t size;
+    explicit PositionText(int32_t position) {
+        size = static_cast<size_t>(std::to_chars(buf.data(), buf.data() + buf.size(), position).ptr - buf.data());
+    }
+    std::string_view View() const { return {buf.data(), size}; }
+};
+
 // Members in insertion order; beyond a few entries an open-addressing index finds keys.
+// It also keeps one past the highest position key, so an array's count needs no scan: appends
+// keep it up to date, removals forget it until the next count.
 struct JsonMap {
     EntryList entries;
     std::unique_ptr<std::vector<uint32_t>> slots;  // entry index + 1; 0 is free
@@ -137,6 +148,7 @@ struct JsonMap {
     }
 
     void Append(std::string key, Json value, JsonArena* arena) {
+        NotePosition(key);
         entries.push_back(JsonEntry{std::move(key), std::move(value)}, arena);
         if (entries.size() <= kLinearLimit) return;
         if (!slots || slots->size() < 2 * entries.size()) {
@@ -148,6 +160,7 @@ struct JsonMap {
 
     void Erase(const JsonEntry* entry) {
         entries.erase(static_cast<size_t>(entry - entries.data()));
+        positionsKnown_ = false;
         slots.reset();
         if (entries.size() > kLinearLimit) Reindex();
     }
@@ -158,6 +171,25 @@ struct JsonMap {
         for (size_t i = 0; i < entries.size(); ++i) Index(i);
     }
 
+    // Entries keyed 0, 1, ... count - 1, as a parsed array has them.
+    void SetDensePositions() {
+        highestPosition_ = static_cast<int32_t>(entries.size()) - 1;
+        positionsKnown_ = !entries.empty();
+    }
+
+    // One past the highest position key (wrapping as int arithmetic does); 0 when empty.
+    // Throws FormatError when a key is not a decimal position.
+    int32_t PositionEnd() const {
+        if (entries.empty()) return 0;
+        if (!positionsKnown_) {
+            int32_t highest = std::numeric_limits<int32_t>::min();
+            for (size_t i = 0; i < entries.size(); ++i) highest = std::max(highest, PositionOf(entries[i].key));
+            highestPosition_ = highest;
+            positionsKnown_ = true;
+        }
+        return static_cast<int32_t>(static_cast<uint32_t>(highestPosition_) + 1u);
+    }
+
 private:
     void Index(size_t entry) {
         std::vector<uint32_t>& table = *slots;
@@ -166,15 +198,26 @@ private:
         while (table[i] != 0) i = (i + 1) & mask;
         table[i] = static_cast<uint32_t>(entry + 1);
     }
-};
 
-struct PositionText {
-    std::array<char, 12> buf;
-    size_t size;
-    explicit PositionText(int32_t position) {
-        size = static_cast<size_t>(std::to_chars(buf.data(), buf.data() + buf.size(), position).ptr - buf.data());
+    // Called before `key` joins the entries.
+    void NotePosition(std::string_view key) {
+        if (!entries.empty() && !positionsKnown_) return;
+        int32_t position = 0;
+        if (!TryPosition(key, position)) {
+            positionsKnown_ = false;
+        } else if (entries.empty() || !positionsKnown_) {
+            highestPosition_ = position;
+            positionsKnown_ = true;
+        } else {
+            highestPosition_ = std::max(highestPosition_, position);
+        }
     }
-    std::string_view View() const { return {buf.data(), size}; }
+
+    static bool TryPosition(std::string_view key, int32_t& position);
+    static int32_t PositionOf(const std::string& key);
+
+    mutable int32_t highestPosition_ = 0;
+    mutable bool positionsKnown_ = false;
 };
 
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -462,6 +505,25 @@ constexpr std::array<uint8_t, 256> MakeClasses() {
     return table;
 }
 constexpr std::array<uint8_t, 256> kClasses = MakeClasses();
+
+// A position key as int.Parse reads it: white space, a leading sign, decimal digits.
+bool JsonMap::TryPosition(std::string_view key, int32_t& position) {
+    // Most keys spell a position plainly; only the others need the full number scan.
+    if (!key.empty() && key.size() <= 9 && IsDigit(key.front()) && (key.front() != '0' || key.size() == 1)) {
+        const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), position);
+        if (ec == std::errc() && end == key.data() + key.size()) return true;
+    }
+    NumberParts parts;
+    return ScanNumber(key, true, parts) && PartsToInteger(parts, position);
+}
+
+int32_t JsonMap::PositionOf(const std::string& key) {
+    int32_t position = 0;
+    if (!TryPosition(key, position)) {
+        throw Json::FormatError("Json array key is not a decimal position: \"" + key + "\"");
+    }
+    return position;
+}
 
 }  // namespace
 
@@ -856,36 +918,13 @@ void Json::Remove(const std::function<bool(const Json&)>& predicate) {
     for (const std::string& key : keys) RemoveValue(*this, key);
 }
 
-namespace {
-
-// A position key as int.Parse reads it: white space, a leading sign, decimal digits.
-int32_t ParsePositionKey(const std::string& key) {
-    NumberParts parts;
-    int32_t value = 0;
-    if (!ScanNumber(key, true, parts) || !PartsToInteger(parts, value)) {
-        throw Json::FormatError("Json array key is not a decimal position: \"" + key + "\"");
-    }
-    return value;
-}
-
-}  // namespace
-
 int32_t Json::GetCount(const Json& node) {
     const JsonNode* n = node.node_;
     if (!n) return 0;
     if (!n->map()) return std::holds_alternative<std::monostate>(n->value) ? 0 : 1;
     const auto& entries = n->map()->entries;
     if (!n->isArray) return static_cast<int32_t>(entries.size());
-    if (entries.empty()) return 0;
-    int32_t highest = std::numeric_limits<int32_t>::min();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        // Most arrays are dense: a key that spells its own index needs no parsing.
-        const PositionText own(static_cast<int32_t>(i));
-        const int32_t position =
-            entries[i].key == own.View() ? static_cast<int32_t>(i) : ParsePositionKey(entries[i].key);
-        highest = std::max(highest, position);
-    }
-    return static_cast<int32_t>(static_cast<uint32_t>(highest) + 1u);
+    return n->map()->PositionEnd();
 }
 
 std::optional<std::vector<std::string>> Json::GetKeys(const Json& node) {
@@ -1196,6 +1235,7 @@ void AdoptItems(JsonNode& node, std::vector<Json>& items, size_t base, JsonArena
     node.isObject = true;
     node.members.entries.Adopt(entries, count);
     if (count > kLinearLimit) node.members.Reindex();
+    node.members.SetDensePositions();
 }
 
 }  // namespace
