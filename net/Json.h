@@ -196,6 +196,7 @@ public:
 
 private:
     class JsonReader;
+    friend class JsonWriter;
 
     explicit Json(JsonNode* node) noexcept;
     static void Release(JsonNode* node);
@@ -211,9 +212,6 @@ private:
     static int32_t GetCount(const Json& node);
     static std::optional<std::vector<std::string>> GetKeys(const Json& node);
     static std::optional<std::vector<Json>> GetValues(const Json& node);
-    static void Escape(std::string& out, std::string_view text);
-    static Json ReadJson(JsonReader& reader, int depth);
-    static void Stringify(std::string& builder, const Json& node, FormatType format, int depth, bool inArray);
     static Json CombineJson(const Json& node, const Json& other, bool insertEnd);
 
     JsonNode& Require();

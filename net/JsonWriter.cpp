@@ -1,0 +1,166 @@
+#include "net/JsonWriter.h"
+
+#include "net/JsonNode.h"
+#include "net/JsonNumberScanner.h"
+
+#include <stdexcept>
+#include <variant>
+
+namespace {
+
+constexpr int kMaxWriteDepth = 2 * Json::MaxDepth;
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && JsonNumberScanner::IsWhite(s.front())) s.remove_prefix(1);
+    while (!s.empty() && JsonNumberScanner::IsWhite(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+void AppendUnicodeEscape(std::string& out, unsigned code) {
+    out += "\\u00";
+    out += kHex[(code >> 4) & 0xF];
+    out += kHex[code & 0xF];
+}
+
+// Escapes what the reader needs back: quotes, backslashes and C0 control characters.
+void AppendPlain(std::string& out, std::string_view text) {
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text, start, i - start);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else {
+            AppendUnicodeEscape(out, c);
+        }
+        start = i + 1;
+    }
+    out.append(text, start);
+}
+
+}  // namespace
+
+std::string Json::Stringify(const Json& node, FormatType format) {
+    std::string builder;
+    builder.reserve(256);
+    JsonWriter::Write(builder, node, format, 0, false);
+    return builder;
+}
+
+void JsonWriter::Escape(std::string& out, std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        switch (c) {
+            case '\b': out += "\\b"; continue;
+            case '\t': out += "\\t"; continue;
+            case '\n': out += "\\n"; continue;
+            case '\f': out += "\\f"; continue;
+            case '\r': out += "\\r"; continue;
+            case '\\': out += "\\\\"; continue;
+            case '/': out += "\\/"; continue;
+            case '"': out += "\\\""; continue;
+            default: break;
+        }
+        if (c < 0x20 || c == 0x7F) {
+            AppendUnicodeEscape(out, c);
+        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            AppendUnicodeEscape(out, static_cast<unsigned char>(text[++i]));  // U+0080..U+009F
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+}
+
+void JsonWriter::Write(std::string& builder, const Json& node, Json::FormatType format, int depth, bool inArray) {
+    const bool omit = inArray && (format & Json::FormatType::Simplify);
+    const JsonNode* n = node.node_;
+    if (!n) {
+        if (!omit) builder += "null";
+        return;
+    }
+    if (depth > kMaxWriteDepth) throw std::length_error("Json tree is nested too deeply to write (a cycle?)");
+    if (n->isArray) {
+        const int32_t count = Json::GetCount(node);
+        if (count <= 0) {
+            builder += "[]";
+            return;
+        }
+        builder += '[';
+        for (int32_t p = 0; p < count; ++p) {
+            const JsonEntry* entry = n->FindPosition(p);
+            Write(builder, entry ? entry->value : Json(), format, depth + 1, true);
+            builder += ',';
+        }
+        builder.back() = ']';
+        return;
+    }
+    if (!n->isObject) {
+        const Json::Scalar& value = n->value;
+        if (std::holds_alternative<std::monostate>(value)) {
+            if (!omit) builder += n->forceNumber ? "0" : "null";
+            return;
+        }
+        if (const bool* b = std::get_if<bool>(&value)) {
+            builder += *b ? '1' : '0';
+            return;
+        }
+        std::string scratch;
+        const std::string_view text = JsonNode::TextOf(value, scratch);
+        if (n->forceNumber || std::holds_alternative<int32_t>(value) || std::holds_alternative<int64_t>(value) ||
+            std::holds_alternative<float>(value) || std::holds_alternative<double>(value)) {
+            const std::string_view trimmed = Trim(text);
+            builder += trimmed.empty() ? "0" : trimmed;
+            return;
+        }
+        if (text.empty()) {
+            if (!omit) builder += "\"\"";
+            return;
+        }
+        builder += '"';
+        if (format & Json::FormatType::Escape) {
+            Escape(builder, text);
+        } else {
+            AppendPlain(builder, text);
+        }
+        builder += '"';
+        return;
+    }
+    const auto& entries = n->map()->entries;
+    if (entries.empty()) {
+        builder += "{}";
+        return;
+    }
+    const bool indent = format & Json::FormatType::Indent;
+    if (indent) {
+        if (depth > 0) builder += '\n';
+        builder.append(static_cast<size_t>(depth), '\t');
+    }
+    builder += '{';
+    for (const JsonEntry& e : entries) {
+        if (indent) {
+            builder += '\n';
+            builder.append(static_cast<size_t>(depth) + 1, '\t');
+        }
+        builder += '"';
+        if (format & Json::FormatType::Escape) {
+            Escape(builder, e.key);
+        } else {
+            AppendPlain(builder, e.key);
+        }
+        builder += '"';
+        builder += indent ? " : " : ":";
+        Write(builder, e.value, format, depth + 1, false);
+        builder += ',';
+    }
+    builder.pop_back();
+    if (indent) {
+        builder += '\n';
+        builder.append(static_cast<size_t>(depth), '\t');
+    }
+    builder += '}';
+}
