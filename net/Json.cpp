@@ -38,10 +38,10 @@ Json::~Json() {
 }
 
 // Frees without recursion, so a deep chain of nodes cannot exhaust the stack. Nodes go in
-// document order, which is the order a parse laid them out in memory.
+// document order.
 void Json::Release(JsonNode* node) {
     if (--node->refs != 0) return;
-    if (!node->hasMap) {
+    if (!node->MadeMap()) {
         JsonNode::Destroy(node);
         return;
     }
@@ -54,13 +54,13 @@ void Json::Release(JsonNode* node) {
     stack.push_back(Frame{node, 0});
     while (!stack.empty()) {
         const size_t top = stack.size() - 1;
-        JsonEntryList& entries = stack[top].node->members.entries;
+        JsonEntryList& entries = stack[top].node->MadeMap()->entries;
         JsonNode* descend = nullptr;
         while (!descend && stack[top].next < entries.size()) {
             // Take over the child's reference, so the entry does not release it.
             JsonNode* child = std::exchange(entries[stack[top].next++].value.node_, nullptr);
             if (!child || --child->refs != 0) continue;
-            if (child->hasMap) {
+            if (child->MadeMap()) {
                 descend = child;
             } else {
                 JsonNode::Destroy(child);
@@ -75,21 +75,21 @@ void Json::Release(JsonNode* node) {
     }
 }
 
-Json::Json(bool value) : node_(new JsonNode) { node_->value = value; }
-Json::Json(int32_t value) : node_(new JsonNode) { node_->value = value; }
-Json::Json(uint8_t value) : node_(new JsonNode) { node_->value = value; }
-Json::Json(int64_t value) : node_(new JsonNode) { node_->value = value; }
-Json::Json(float value) : node_(new JsonNode) { node_->value = value; }
-Json::Json(double value) : node_(new JsonNode) { node_->value = value; }
-Json::Json(uint32_t value) : node_(new JsonNode) { node_->value = value; }
-Json::Json(uint64_t value) : node_(new JsonNode) { node_->value = value; }
-Json::Json(std::string value) : node_(new JsonNode) { node_->value = std::move(value); }
-Json::Json(std::string_view value) : node_(new JsonNode) { node_->value = std::string(value); }
+Json::Json(bool value) : node_(new JsonNode) { node_->MutableValue() = value; }
+Json::Json(int32_t value) : node_(new JsonNode) { node_->MutableValue() = value; }
+Json::Json(uint8_t value) : node_(new JsonNode) { node_->MutableValue() = value; }
+Json::Json(int64_t value) : node_(new JsonNode) { node_->MutableValue() = value; }
+Json::Json(float value) : node_(new JsonNode) { node_->MutableValue() = value; }
+Json::Json(double value) : node_(new JsonNode) { node_->MutableValue() = value; }
+Json::Json(uint32_t value) : node_(new JsonNode) { node_->MutableValue() = value; }
+Json::Json(uint64_t value) : node_(new JsonNode) { node_->MutableValue() = value; }
+Json::Json(std::string value) : node_(new JsonNode) { node_->MutableValue() = std::move(value); }
+Json::Json(std::string_view value) : node_(new JsonNode) { node_->MutableValue() = std::string(value); }
 Json::Json(const char* value) : node_(new JsonNode) {
-    if (value) node_->value = std::string(value);
+    if (value) node_->MutableValue() = std::string(value);
 }
 Json::Json(const std::optional<std::string>& value) : node_(new JsonNode) {
-    if (value) node_->value = *value;
+    if (value) node_->MutableValue() = *value;
 }
 Json Json::New() { return Json(new JsonNode); }
 
@@ -124,34 +124,31 @@ void Json::SetForceNumber(bool value) { Require().forceNumber = value; }
 bool Json::IsArray() const { return node_ && node_->isArray; }
 void Json::SetIsArray(bool value) { Require().isArray = value; }
 bool Json::IsObject() const { return node_ && node_->isObject; }
-const Json::Scalar& Json::Value() const {
-    static const Scalar none;
-    return node_ ? node_->value : none;
-}
+const Json::Scalar& Json::Value() const { return node_ ? node_->Value() : JsonNode::None(); }
 
 namespace {
 
 template <class T>
 T IntegerOf(const JsonNode* n, bool integerOnly = false) {
-    if (!n || n->IsContainer() || std::holds_alternative<std::monostate>(n->value)) return 0;
-    if (const T* same = std::get_if<T>(&n->value)) return *same;
-    if (const bool* b = std::get_if<bool>(&n->value)) return *b ? 1 : 0;
+    if (!n || n->IsContainer() || std::holds_alternative<std::monostate>(n->Value())) return 0;
+    if (const T* same = std::get_if<T>(&n->Value())) return *same;
+    if (const bool* b = std::get_if<bool>(&n->Value())) return *b ? 1 : 0;
     std::string scratch;
     JsonNumberScanner number;
     T out = 0;
-    if (!number.Scan(JsonNode::TextOf(n->value, scratch), integerOnly) || !number.ToInteger(out)) return 0;
+    if (!number.Scan(JsonNode::TextOf(n->Value(), scratch), integerOnly) || !number.ToInteger(out)) return 0;
     return out;
 }
 
 template <class T>
 T FloatOf(const JsonNode* n) {
-    if (!n || n->IsContainer() || std::holds_alternative<std::monostate>(n->value)) return 0;
-    if (const T* same = std::get_if<T>(&n->value)) return *same;
-    if (const bool* b = std::get_if<bool>(&n->value)) return *b ? 1 : 0;
+    if (!n || n->IsContainer() || std::holds_alternative<std::monostate>(n->Value())) return 0;
+    if (const T* same = std::get_if<T>(&n->Value())) return *same;
+    if (const bool* b = std::get_if<bool>(&n->Value())) return *b ? 1 : 0;
     std::string scratch;
     JsonNumberScanner number;
     T out = 0;
-    if (!number.Scan(JsonNode::TextOf(n->value, scratch), false) || !number.ToFloat(out)) return 0;
+    if (!number.Scan(JsonNode::TextOf(n->Value(), scratch), false) || !number.ToFloat(out)) return 0;
     return out;
 }
 
@@ -160,10 +157,10 @@ T FloatOf(const JsonNode* n) {
 bool Json::BoolValue() const {
     if (!node_) return false;
     if (node_->IsContainer()) return Count() > 0;
-    if (std::holds_alternative<std::monostate>(node_->value)) return false;
-    if (const bool* b = std::get_if<bool>(&node_->value)) return *b;
+    if (std::holds_alternative<std::monostate>(node_->Value())) return false;
+    if (const bool* b = std::get_if<bool>(&node_->Value())) return *b;
     std::string scratch;
-    const std::string_view text = JsonNode::TextOf(node_->value, scratch);
+    const std::string_view text = JsonNode::TextOf(node_->Value(), scratch);
     if (text.empty() || text == "0") return false;
     if (text.size() != 5) return true;
     std::string lower(text);
@@ -185,9 +182,9 @@ uint8_t Json::ByteValue() const { return IntegerOf<uint8_t>(node_, true); }
 std::optional<std::string> Json::StringValue() const {
     if (!node_) return std::nullopt;
     if (node_->IsContainer()) return Stringify(*this, FormatType::Tight);
-    if (std::holds_alternative<std::monostate>(node_->value)) return std::nullopt;
+    if (std::holds_alternative<std::monostate>(node_->Value())) return std::nullopt;
     std::string scratch;
-    return std::string(JsonNode::TextOf(node_->value, scratch));
+    return std::string(JsonNode::TextOf(node_->Value(), scratch));
 }
 
 std::vector<int32_t> Json::ConverToIntArray() const {
@@ -280,12 +277,11 @@ void Json::SetValue(Json& node, std::string_view key, Json child) {
     if (!n.map()) {
         n.EnsureMap();
         n.isObject = true;
-        n.value = std::monostate();
     }
     if (JsonEntry* entry = n.map()->Find(key)) {
         entry->value = std::move(child);
     } else {
-        n.members.Append(std::string(key), std::move(child), n.arena);
+        n.map()->Append(std::string(key), std::move(child), n.arena);
     }
 }
 
@@ -297,13 +293,12 @@ void Json::AddValue(Json& node, Json child) {
         n.EnsureMap();
         n.isObject = true;
         n.isArray = true;
-        n.value = std::monostate();
     }
     const PositionText key(GetCount(node));
     if (n.map()->Find(key.View())) {
         throw DuplicateKeyError("An item with the same key has already been added. Key: " + std::string(key.View()));
     }
-    n.members.Append(std::string(key.View()), std::move(child), n.arena);
+    n.map()->Append(std::string(key.View()), std::move(child), n.arena);
 }
 
 Json Json::RemoveValue(Json& node, std::string_view key) {
@@ -330,7 +325,10 @@ void Json::Remove(const std::function<bool(const Json&)>& predicate) {
 int32_t Json::GetCount(const Json& node) {
     const JsonNode* n = node.node_;
     if (!n) return 0;
-    if (!n->map()) return std::holds_alternative<std::monostate>(n->value) ? 0 : 1;
+    // Compact members are dense positions or distinct keys: their count is the count.
+    const JsonParsedContainer* parsed = n->Parsed();
+    if (parsed && (!n->isArray || parsed->IsArray())) return static_cast<int32_t>(parsed->Count());
+    if (!n->map()) return std::holds_alternative<std::monostate>(n->Value()) ? 0 : 1;
     const auto& entries = n->map()->entries;
     if (!n->isArray) return static_cast<int32_t>(entries.size());
     return n->map()->PositionEnd();
@@ -339,7 +337,7 @@ int32_t Json::GetCount(const Json& node) {
 std::optional<std::vector<std::string>> Json::GetKeys(const Json& node) {
     if (!node.node_ || !node.node_->IsContainer()) return std::nullopt;
     std::vector<std::string> keys;
-    if (GetCount(node) < 1 || !node.node_->hasMap) return keys;
+    if (GetCount(node) < 1 || !node.node_->map()) return keys;
     keys.reserve(node.node_->map()->entries.size());
     for (const JsonEntry& e : node.node_->map()->entries) keys.push_back(e.key);
     return keys;

@@ -197,6 +197,7 @@ public:
 private:
     class JsonReader;
     friend class JsonWriter;
+    friend struct JsonNode;
 
     explicit Json(JsonNode* node) noexcept;
     static void Release(JsonNode* node);

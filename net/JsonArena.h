@@ -15,12 +15,16 @@ public:
 
     // A block of `size` bytes (8-aligned) that holds one count.
     void* Allocate(size_t size);
+    // A block of `size` bytes (8-aligned) that lives as long as the arena, without a count.
+    void* Store(size_t size);
     // One more count without a block, for the reader while it fills the arena.
     void Retain() { ++live_; }
     // Gives one count back; the last frees the arena.
     static void Return(JsonArena* arena);
 
 private:
+    void* Bump(size_t size);
+
     uint32_t live_ = 0;
     size_t nextChunk_;
     char* cursor_ = nullptr;

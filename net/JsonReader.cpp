@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
-#include <new>
+#include <cstring>
 #include <optional>
+#include <span>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -57,43 +59,17 @@ constexpr std::array<uint8_t, 256> MakeClasses() {
 }
 constexpr std::array<uint8_t, 256> kClasses = MakeClasses();
 
-constexpr size_t kPendingObjectLimit = 16;
-
-// Moves the members read since `base` into one exactly sized array in the document arena.
-void AdoptPending(JsonNode& node, std::vector<JsonEntry>& pending, size_t base, JsonArena* arena) {
-    const size_t count = pending.size() - base;
-    if (count == 0) return;
-    auto* entries = static_cast<JsonEntry*>(arena->Allocate(sizeof(JsonEntry) * count));
-    for (size_t i = 0; i < count; ++i) new (entries + i) JsonEntry(std::move(pending[base + i]));
-    pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(base), pending.end());
-    node.EnsureMap();
-    node.isObject = true;
-    node.members.entries.Adopt(entries, count);
-    if (count > JsonMap::LinearLimit) node.members.Reindex();
-}
-
-// The same for array elements, keyed by their positions.
-void AdoptItems(JsonNode& node, std::vector<Json>& items, size_t base, JsonArena* arena) {
-    const size_t count = items.size() - base;
-    if (count == 0) return;
-    auto* entries = static_cast<JsonEntry*>(arena->Allocate(sizeof(JsonEntry) * count));
-    for (size_t i = 0; i < count; ++i) {
-        const PositionText key(static_cast<int32_t>(i));
-        new (entries + i) JsonEntry{std::string(key.View()), std::move(items[base + i])};
-    }
-    items.erase(items.begin() + static_cast<std::ptrdiff_t>(base), items.end());
-    node.EnsureMap();
-    node.isObject = true;
-    node.members.entries.Adopt(entries, count);
-    if (count > JsonMap::LinearLimit) node.members.Reindex();
-    node.members.SetDensePositions();
-}
+// Objects with more members than this find repeated keys through a hash index.
+constexpr size_t kLinearKeyLimit = 16;
 
 }  // namespace
 
 Json::JsonReader::JsonReader(std::string_view json)
     : _json(json), _jsonLength(json.size()), arena_(new JsonArena(json.size())) {
     arena_->Retain();  // held while reading, so a failed branch cannot free it early
+    char* copy = static_cast<char*>(arena_->Store(json.size()));
+    std::memcpy(copy, json.data(), json.size());
+    copy_ = copy;
 }
 
 Json::JsonReader::~JsonReader() { JsonArena::Return(arena_); }
@@ -267,81 +243,103 @@ Json Json::Parse(std::optional<std::string_view> text) {
     if (!text) return New();
     if (text->empty()) return Json(std::string());
     JsonReader reader(*text);
-    return reader.ReadValue(0);
+    return JsonNode::FromParsed(reader.ReadSlot(0), reader.Arena());
 }
 
-Json Json::JsonReader::ReadValue(int depth) {
+JsonParsedContainer::Text Json::JsonReader::Keep(std::string_view text) {
+    const uint32_t size = static_cast<uint32_t>(text.size());
+    if (text.data() >= _json.data() && text.data() + text.size() <= _json.data() + _jsonLength) {
+        return {copy_ + (text.data() - _json.data()), size};
+    }
+    char* kept = static_cast<char*>(arena_->Store(text.size()));
+    if (size) std::memcpy(kept, text.data(), text.size());
+    return {kept, size};
+}
+
+JsonParsedContainer::Slot Json::JsonReader::ReadSlot(int depth) {
     using enum JsonReaderToken;
+    using Kind = JsonParsedContainer::Kind;
     Read();
     switch (Token()) {
         case String: {
-            Json text(JsonNode::Make(arena_));
-            text.node_->value.emplace<std::string>(Value());
-            return text;
+            const JsonParsedContainer::Text text = Keep(Value());
+            return {text.data, text.size, Kind::String};
         }
         case NumberOrBoolOrNull: {
             const std::string_view text = Value();
-            if (text == "null") return {};
-            Json scalar(JsonNode::Make(arena_));
-            if (text == "true" || text == "false") {
-                scalar.node_->value = text == "true";
-            } else {
-                scalar.node_->value.emplace<std::string>(text);
-                scalar.node_->forceNumber = true;
-            }
-            return scalar;
+            if (text == "null") return {nullptr, 0, Kind::Null};
+            if (text == "true") return {nullptr, 0, Kind::True};
+            if (text == "false") return {nullptr, 0, Kind::False};
+            const JsonParsedContainer::Text kept = Keep(text);
+            return {kept.data, kept.size, Kind::Number};
         }
-        case ArrayStart: {
-            if (depth >= MaxDepth) throw CastError(Offset());
-            Json array(JsonNode::Make(arena_));
-            array.node_->isArray = true;
-            std::vector<Json>& items = pendingItems_;
-            const size_t base = items.size();
-            for (;;) {
-                Json item = ReadValue(depth + 1);
-                if (item == nullptr && Token() == ArrayEnd) break;
-                if (item == nullptr && Token() == ObjectEnd) throw CastError(Offset());
-                items.push_back(std::move(item));
-            }
-            AdoptItems(*array.node_, items, base, arena_);
-            return array;
-        }
-        case ArrayEnd: return {};
-        case ObjectStart: {
-            if (depth >= MaxDepth) throw CastError(Offset());
-            Json object(JsonNode::Make(arena_));
-            std::vector<JsonEntry>& pending = pending_;
-            const size_t base = pending.size();
-            bool adopted = false;  // large objects go on through the node's own index
-            for (;;) {
-                Read();
-                const JsonReaderToken token = Token();
-                if (token == ObjectEnd) break;
-                if (token == ArrayStart || token == ArrayEnd) throw CastError(Offset());
-                if (adopted) {
-                    std::string key(Value());
-                    Json value = ReadValue(depth + 1);
-                    SetValue(object, key, std::move(value));
-                    continue;
-                }
-                const std::string_view key = Value();
-                auto same = std::find_if(pending.begin() + static_cast<std::ptrdiff_t>(base), pending.end(),
-                                         [key](const JsonEntry& e) { return e.key == key; });
-                const size_t slot = static_cast<size_t>(same - pending.begin());
-                if (same == pending.end()) pending.emplace_back().key.assign(key);
-                Json value = ReadValue(depth + 1);
-                pending[slot].value = std::move(value);
-                if (pending.size() - base > kPendingObjectLimit) {
-                    AdoptPending(*object.node_, pending, base, arena_);
-                    adopted = true;
-                }
-            }
-            if (!adopted) AdoptPending(*object.node_, pending, base, arena_);
-            return object;
-        }
+        case ArrayStart: return ReadArray(depth);
+        case ArrayEnd: return {nullptr, 0, Kind::Null};
+        case ObjectStart: return ReadObject(depth);
         case ObjectEnd:
         case ReadEnd: break;
     }
     throw CastError(Offset());
 }
 
+JsonParsedContainer::Slot Json::JsonReader::ReadArray(int depth) {
+    using Kind = JsonParsedContainer::Kind;
+    if (depth >= MaxDepth) throw CastError(Offset());
+    const size_t base = slots_.size();
+    for (;;) {
+        const JsonParsedContainer::Slot item = ReadSlot(depth + 1);
+        if (item.kind == Kind::Null && Token() == JsonReaderToken::ArrayEnd) break;
+        if (item.kind == Kind::Null && Token() == JsonReaderToken::ObjectEnd) throw CastError(Offset());
+        slots_.push_back(item);
+    }
+    const std::span<const JsonParsedContainer::Slot> items(slots_.data() + base, slots_.size() - base);
+    const JsonParsedContainer* array = JsonParsedContainer::Make(*arena_, true, items, {});
+    slots_.resize(base);
+    return {array, 0, Kind::Container};
+}
+
+// A repeated key keeps its first place and takes the last value.
+JsonParsedContainer::Slot Json::JsonReader::ReadObject(int depth) {
+    using enum JsonReaderToken;
+    if (depth >= MaxDepth) throw CastError(Offset());
+    const size_t base = slots_.size();
+    const size_t keyBase = keys_.size();
+    std::unordered_map<std::string_view, size_t> index;  // key to member number, once the object is large
+    for (;;) {
+        Read();
+        const JsonReaderToken token = Token();
+        if (token == ObjectEnd) break;
+        if (token == ArrayStart || token == ArrayEnd) throw CastError(Offset());
+        const JsonParsedContainer::Text key = Keep(Value());
+        const size_t members = keys_.size() - keyBase;
+        size_t same = members;
+        if (index.empty()) {
+            for (size_t k = 0; k < members; ++k) {
+                if (keys_[keyBase + k].View() == key.View()) {
+                    same = k;
+                    break;
+                }
+            }
+        } else if (auto found = index.find(key.View()); found != index.end()) {
+            same = found->second;
+        }
+        const JsonParsedContainer::Slot value = ReadSlot(depth + 1);
+        if (same != members) {
+            slots_[base + same] = value;
+            continue;
+        }
+        keys_.push_back(key);
+        slots_.push_back(value);
+        if (!index.empty()) {
+            index.emplace(key.View(), members);
+        } else if (members + 1 > kLinearKeyLimit) {
+            for (size_t k = 0; k <= members; ++k) index.emplace(keys_[keyBase + k].View(), k);
+        }
+    }
+    const std::span<const JsonParsedContainer::Slot> values(slots_.data() + base, slots_.size() - base);
+    const std::span<const JsonParsedContainer::Text> keys(keys_.data() + keyBase, keys_.size() - keyBase);
+    const JsonParsedContainer* object = JsonParsedContainer::Make(*arena_, false, values, keys);
+    slots_.resize(base);
+    keys_.resize(keyBase);
+    return {object, 0, JsonParsedContainer::Kind::Container};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/Json.h"
+#include "net/JsonParsedContainer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,8 +20,9 @@ public:
     JsonReader(const JsonReader&) = delete;
     JsonReader& operator=(const JsonReader&) = delete;
 
-    // The next value of the text; throws CastError when the text is malformed there.
-    Json ReadValue(int depth);
+    // The next value of the text in compact form; throws CastError when the text is malformed there.
+    JsonParsedContainer::Slot ReadSlot(int depth);
+    JsonArena* Arena() const { return arena_; }
 
     void Read();
     JsonReaderToken Token() const { return token_; }
@@ -44,6 +46,10 @@ private:
     bool Empty() const { return useBuffer_ ? _value.empty() : slice_.empty(); }
     char Previous(size_t i) const { return i > 0 ? _json[i - 1] : '\0'; }
     size_t ReadEscape(size_t i);
+    // The current token's text, kept by the arena.
+    JsonParsedContainer::Text Keep(std::string_view text);
+    JsonParsedContainer::Slot ReadArray(int depth);
+    JsonParsedContainer::Slot ReadObject(int depth);
 
     std::string_view _json;
     size_t _jsonLength;
@@ -56,7 +62,8 @@ private:
     bool _skipComma = false;
     JsonReaderToken token_ = JsonReaderToken::NumberOrBoolOrNull;
     JsonArena* arena_;
-    // Members of the objects and elements of the arrays being read, innermost last.
-    std::vector<JsonEntry> pending_;
-    std::vector<Json> pendingItems_;
+    const char* copy_;  // the arena's copy of the text, which tokens that are views of it point into
+    // Values and keys of the objects and arrays being read, innermost last.
+    std::vector<JsonParsedContainer::Slot> slots_;
+    std::vector<JsonParsedContainer::Text> keys_;
 };

@@ -100,7 +100,7 @@ void JsonWriter::Write(std::string& builder, const Json& node, Json::FormatType 
         return;
     }
     if (!n->isObject) {
-        const Json::Scalar& value = n->value;
+        const Json::Scalar& value = n->Value();
         if (std::holds_alternative<std::monostate>(value)) {
             if (!omit) builder += n->forceNumber ? "0" : "null";
             return;

@@ -227,6 +227,48 @@ void BM_JsonParseVsRapidJson(benchmark::State& state) {
     state.counters["ratio"] = static_cast<double>(ours) / static_cast<double>(theirs);
 }
 
+// Visits every value of a tree; returns the count of scalars.
+size_t Walk(const Json& node) {
+    if (!node.IsArray() && !node.IsObject()) return node.Value().index() != 0;
+    size_t scalars = 0;
+    for (const JsonEntry& entry : node) scalars += Walk(entry.value);
+    return scalars;
+}
+
+size_t Walk(const rapidjson::Value& value) {
+    size_t scalars = 0;
+    if (value.IsArray()) {
+        for (const rapidjson::Value& item : value.GetArray()) scalars += Walk(item);
+    } else if (value.IsObject()) {
+        for (const auto& member : value.GetObject()) scalars += Walk(member.value);
+    } else {
+        scalars = !value.IsNull();
+    }
+    return scalars;
+}
+
+// Parsing and then reading every value, both parsers in turn.
+void BM_JsonParseAndWalkVsRapidJson(benchmark::State& state) {
+    const std::string& text = SpinReply::Text();
+    int64_t ours = 0, theirs = 0;
+    for (auto _ : state) {
+        const int64_t start = ThreadCpuNanoseconds();
+        benchmark::DoNotOptimize(Walk(Json::Parse(text)));
+        const int64_t middle = ThreadCpuNanoseconds();
+        {
+            rapidjson::Document tree;
+            tree.Parse(text.data(), text.size());
+            benchmark::DoNotOptimize(Walk(tree));
+        }
+        theirs += ThreadCpuNanoseconds() - middle;
+        ours += middle - start;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["json_us"] = static_cast<double>(ours) / 1000 / iterations;
+    state.counters["rapidjson_us"] = static_cast<double>(theirs) / 1000 / iterations;
+    state.counters["ratio"] = static_cast<double>(ours) / static_cast<double>(theirs);
+}
+
 void BM_NlohmannParse(benchmark::State& state) {
     const std::string& text = SpinReply::Text();
     for (auto _ : state) {
@@ -245,14 +287,16 @@ void BM_NlohmannOrderedParse(benchmark::State& state) {
     SetBytes(state, text);
 }
 
-// Peak memory while parsing and holding a document, as a multiple of its text size.
-void PeakMemory(benchmark::State& state, const std::string& text) {
+// Peak memory while parsing and holding a document, as a multiple of its text size; with
+// `walk`, also after every value was read once.
+void PeakMemory(benchmark::State& state, const std::string& text, bool walk) {
     double peak = 0;
     for (auto _ : state) {
         const size_t base = liveBytes.load(std::memory_order_relaxed);
         peakBytes.store(base, std::memory_order_relaxed);
         {
             Json tree = Json::Parse(text);
+            if (walk) benchmark::DoNotOptimize(Walk(tree));
             benchmark::DoNotOptimize(tree);
         }
         peak = std::max(peak, static_cast<double>(peakBytes.load(std::memory_order_relaxed) - base));
@@ -262,8 +306,9 @@ void PeakMemory(benchmark::State& state, const std::string& text) {
     state.counters["peak_x_text"] = peak / static_cast<double>(text.size());
 }
 
-void BM_JsonPeakMemorySpinReply(benchmark::State& state) { PeakMemory(state, SpinReply::Text()); }
-void BM_JsonPeakMemoryHistory(benchmark::State& state) { PeakMemory(state, SpinReply::History()); }
+void BM_JsonPeakMemorySpinReply(benchmark::State& state) { PeakMemory(state, SpinReply::Text(), false); }
+void BM_JsonPeakMemoryHistory(benchmark::State& state) { PeakMemory(state, SpinReply::History(), false); }
+void BM_JsonPeakMemoryHistoryWalked(benchmark::State& state) { PeakMemory(state, SpinReply::History(), true); }
 
 void BM_JsonStringify(benchmark::State& state) {
     const std::string& text = SpinReply::Text();
@@ -291,10 +336,12 @@ void BM_JsonAppendAndIndex(benchmark::State& state) {
 BENCHMARK(BM_JsonParse);
 BENCHMARK(BM_RapidJsonParse);
 BENCHMARK(BM_JsonParseVsRapidJson);
+BENCHMARK(BM_JsonParseAndWalkVsRapidJson);
 BENCHMARK(BM_NlohmannParse);
 BENCHMARK(BM_NlohmannOrderedParse);
 BENCHMARK(BM_JsonPeakMemorySpinReply)->Iterations(3);
 BENCHMARK(BM_JsonPeakMemoryHistory)->Iterations(3);
+BENCHMARK(BM_JsonPeakMemoryHistoryWalked)->Iterations(3);
 BENCHMARK(BM_JsonStringify);
 BENCHMARK(BM_JsonAppendAndIndex)->Arg(1000)->Arg(100000);
 
