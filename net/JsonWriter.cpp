@@ -84,6 +84,11 @@ void JsonWriter::Write(std::string& builder, const Json& node, Json::FormatType 
         return;
     }
     if (depth > kMaxWriteDepth) throw std::length_error("Json tree is nested too deeply to write (a cycle?)");
+    // Members still in compact form are written as they are, unless the node's kind was changed.
+    if (const JsonParsedContainer* parsed = n->Parsed(); parsed && parsed->IsArray() == n->isArray) {
+        WriteParsed(builder, *parsed, format, depth);
+        return;
+    }
     if (n->isArray) {
         const int32_t count = Json::GetCount(node);
         if (count <= 0) {
@@ -113,25 +118,83 @@ void JsonWriter::Write(std::string& builder, const Json& node, Json::FormatType 
         const std::string_view text = JsonNode::TextOf(value, scratch);
         if (n->forceNumber || std::holds_alternative<int32_t>(value) || std::holds_alternative<int64_t>(value) ||
             std::holds_alternative<float>(value) || std::holds_alternative<double>(value)) {
-            const std::string_view trimmed = Trim(text);
-            builder += trimmed.empty() ? "0" : trimmed;
-            return;
-        }
-        if (text.empty()) {
-            if (!omit) builder += "\"\"";
-            return;
-        }
-        builder += '"';
-        if (format & Json::FormatType::Escape) {
-            Escape(builder, text);
+            WriteNumber(builder, text);
         } else {
-            AppendPlain(builder, text);
+            WriteText(builder, text, format, omit);
         }
-        builder += '"';
         return;
     }
-    const auto& entries = n->map()->entries;
-    if (entries.empty()) {
+    const JsonEntryList& entries = n->map()->entries;
+    WriteMembers(builder, format, depth, entries.size(), [&](size_t i) -> std::string_view { return entries[i].key; },
+                 [&](size_t i) { Write(builder, entries[i].value, format, depth + 1, false); });
+}
+
+void JsonWriter::WriteParsed(std::string& builder, const JsonParsedContainer& container, Json::FormatType format,
+                             int depth) {
+    const JsonParsedContainer::Slot* values = container.Values();
+    if (container.IsArray()) {
+        builder += '[';
+        for (uint32_t i = 0; i < container.Count(); ++i) {
+            WriteSlot(builder, values[i], format, depth + 1, true);
+            builder += ',';
+        }
+        builder.back() = ']';
+        return;
+    }
+    const JsonParsedContainer::Text* keys = container.Keys();
+    WriteMembers(builder, format, depth, container.Count(), [&](size_t i) { return keys[i].View(); },
+                 [&](size_t i) { WriteSlot(builder, values[i], format, depth + 1, false); });
+}
+
+// Writes what JsonNode::FromParsed would make of the slot.
+void JsonWriter::WriteSlot(std::string& builder, const JsonParsedContainer::Slot& slot, Json::FormatType format,
+                           int depth, bool inArray) {
+    using Kind = JsonParsedContainer::Kind;
+    const bool omit = inArray && (format & Json::FormatType::Simplify);
+    switch (slot.kind) {
+        case Kind::Null:
+            if (!omit) builder += "null";
+            return;
+        case Kind::True: builder += '1'; return;
+        case Kind::False: builder += '0'; return;
+        case Kind::Number: WriteNumber(builder, slot.TextView()); return;
+        case Kind::String: WriteText(builder, slot.TextView(), format, omit); return;
+        case Kind::Container: break;
+    }
+    const JsonParsedContainer& container = slot.Container();
+    if (container.Count() > 0) {
+        if (depth > kMaxWriteDepth) throw std::length_error("Json tree is nested too deeply to write (a cycle?)");
+        WriteParsed(builder, container, format, depth);
+    } else if (container.IsArray()) {
+        builder += "[]";
+    } else if (!omit) {
+        builder += "null";  // an empty object reads as a bare node
+    }
+}
+
+void JsonWriter::WriteNumber(std::string& builder, std::string_view text) {
+    const std::string_view trimmed = Trim(text);
+    builder += trimmed.empty() ? "0" : trimmed;
+}
+
+void JsonWriter::WriteText(std::string& builder, std::string_view text, Json::FormatType format, bool omit) {
+    if (text.empty()) {
+        if (!omit) builder += "\"\"";
+        return;
+    }
+    builder += '"';
+    if (format & Json::FormatType::Escape) {
+        Escape(builder, text);
+    } else {
+        AppendPlain(builder, text);
+    }
+    builder += '"';
+}
+
+template <class KeyAt, class WriteValueAt>
+void JsonWriter::WriteMembers(std::string& builder, Json::FormatType format, int depth, size_t count, KeyAt keyAt,
+                              WriteValueAt writeValueAt) {
+    if (count == 0) {
         builder += "{}";
         return;
     }
@@ -141,20 +204,20 @@ void JsonWriter::Write(std::string& builder, const Json& node, Json::FormatType 
         builder.append(static_cast<size_t>(depth), '\t');
     }
     builder += '{';
-    for (const JsonEntry& e : entries) {
+    for (size_t i = 0; i < count; ++i) {
         if (indent) {
             builder += '\n';
             builder.append(static_cast<size_t>(depth) + 1, '\t');
         }
         builder += '"';
         if (format & Json::FormatType::Escape) {
-            Escape(builder, e.key);
+            Escape(builder, keyAt(i));
         } else {
-            AppendPlain(builder, e.key);
+            AppendPlain(builder, keyAt(i));
         }
         builder += '"';
         builder += indent ? " : " : ":";
-        Write(builder, e.value, format, depth + 1, false);
+        writeValueAt(i);
         builder += ',';
     }
     builder.pop_back();
