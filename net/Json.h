@@ -44,7 +44,8 @@ struct JsonIsNativeCollection : std::false_type {};
 // The in-house JSON value: one node type for scalars, objects and arrays, handled by reference.
 // A default-constructed Json is the absent node (JSON null); reads on it give absent, 0, false.
 // Copies share the node, as references do; equality is identity. Cycles are not collected.
-// A parsed document's nodes share one block of memory, freed when the last of them goes.
+// A parsed document's nodes share one block of memory, freed when the last of them goes; an
+// object or array read from text makes the nodes of its members when they are first asked for.
 // Not thread-safe: a tree belongs to one thread at a time.
 class Json {
 public:

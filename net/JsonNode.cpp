@@ -5,8 +5,8 @@
 
 #include <memory>
 #include <new>
-#include <utility>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 JsonNode::~JsonNode() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -248,7 +249,8 @@ Json Json::Parse(std::optional<std::string_view> text) {
 
 JsonParsedContainer::Text Json::JsonReader::Keep(std::string_view text) {
     const uint32_t size = static_cast<uint32_t>(text.size());
-    if (text.data() >= _json.data() && text.data() + text.size() <= _json.data() + _jsonLength) {
+    const std::less_equal<const char*> atOrBefore;
+    if (atOrBefore(_json.data(), text.data()) && atOrBefore(text.data() + text.size(), _json.data() + _jsonLength)) {
         return {copy_ + (text.data() - _json.data()), size};
     }
     char* kept = static_cast<char*>(arena_->Store(text.size()));

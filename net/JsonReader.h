@@ -11,8 +11,8 @@
 
 class JsonArena;
 
-// The lenient tokenizer and the tree it reads: quotes of either kind, bare words, missing
-// elements read as null, text after the first value ignored.
+// The lenient tokenizer and the compact tree it reads: quotes of either kind, bare words,
+// missing elements read as null, text after the first value ignored.
 class Json::JsonReader {
 public:
     explicit JsonReader(std::string_view json);
