@@ -84,9 +84,9 @@ void JsonNode::Expand() {
     size_t made = 0;
     try {
         for (; made < count; ++made) {
-            const int32_t position = static_cast<int32_t>(made);
-            std::string key = keys ? std::string(keys[made].View()) : std::string(PositionText(position).View());
-            new (entries + made) JsonEntry{std::move(key), FromParsed(values[made], arena)};
+            const PositionText position(static_cast<int32_t>(made));
+            const std::string_view key = keys ? keys[made].View() : position.View();
+            new (entries + made) JsonEntry{std::string(key), FromParsed(values[made], arena)};
         }
     } catch (...) {
         for (size_t i = 0; i < made; ++i) entries[i].~JsonEntry();
