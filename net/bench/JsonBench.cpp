@@ -7,15 +7,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 #include <random>
 #include <string>
 
 // Counting replacements of the global allocation functions: bytes live and their peak, so a
-// benchmark can show what a parsed tree costs beside its text. They pair malloc with free, which
-// GCC cannot see through.
+// benchmark can show what a parsed tree costs beside its text (RapidJSON allocates with malloc
+// and is not counted). They pair malloc with free, which GCC cannot see through.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
@@ -25,7 +25,8 @@ std::atomic<size_t> peakBytes{0};
 
 void* Counted(void* p) {
     if (!p) return p;
-    const size_t live = liveBytes.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
+    const size_t size = malloc_usable_size(p);
+    const size_t live = liveBytes.fetch_add(size, std::memory_order_relaxed) + size;
     size_t peak = peakBytes.load(std::memory_order_relaxed);
     while (live > peak && !peakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
     }
