@@ -44,7 +44,8 @@ struct JsonIsNativeCollection : std::false_type {};
 // The in-house JSON value: one node type for scalars, objects and arrays, handled by reference.
 // A default-constructed Json is the absent node (JSON null); reads on it give absent, 0, false.
 // Copies share the node, as references do; equality is identity. Cycles are not collected.
-// A parsed document's nodes share one block of memory, freed when the last of them goes.
+// A parsed document's nodes share one block of memory, freed when the last of them goes; an
+// object or array read from text makes the nodes of its members when they are first asked for.
 // Not thread-safe: a tree belongs to one thread at a time.
 class Json {
 public:
@@ -196,6 +197,8 @@ public:
 
 private:
     class JsonReader;
+    friend class JsonWriter;
+    friend struct JsonNode;
 
     explicit Json(JsonNode* node) noexcept;
     static void Release(JsonNode* node);
@@ -211,9 +214,6 @@ private:
     static int32_t GetCount(const Json& node);
     static std::optional<std::vector<std::string>> GetKeys(const Json& node);
     static std::optional<std::vector<Json>> GetValues(const Json& node);
-    static void Escape(std::string& out, std::string_view text);
-    static Json ReadJson(JsonReader& reader, int depth);
-    static void Stringify(std::string& builder, const Json& node, FormatType format, int depth, bool inArray);
     static Json CombineJson(const Json& node, const Json& other, bool insertEnd);
 
     JsonNode& Require();

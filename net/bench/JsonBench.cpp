@@ -1,18 +1,67 @@
 #include "net/Json.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
+#include <rapidjson/document.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <ctime>
+#include <new>
 #include <random>
 #include <string>
 
+// Counting replacements of the global allocation functions: bytes live and their peak, so a
+// benchmark can show what a parsed tree costs beside its text (RapidJSON allocates with malloc
+// and is not counted). They pair malloc with free, which GCC cannot see through.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+namespace {
+std::atomic<size_t> liveBytes{0};
+std::atomic<size_t> peakBytes{0};
+
+void* Counted(void* p) {
+    if (!p) return p;
+    const size_t size = malloc_usable_size(p);
+    const size_t live = liveBytes.fetch_add(size, std::memory_order_relaxed) + size;
+    size_t peak = peakBytes.load(std::memory_order_relaxed);
+    while (live > peak && !peakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
+    }
+    return p;
+}
+void Uncounted(void* p) {
+    if (p) liveBytes.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+    std::free(p);
+}
+}  // namespace
+
+void* operator new(size_t size) {
+    if (void* p = Counted(std::malloc(size ? size : 1))) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t size) { return operator new(size); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept { return Counted(std::malloc(size ? size : 1)); }
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { Uncounted(p); }
+void operator delete[](void* p) noexcept { Uncounted(p); }
+void operator delete(void* p, size_t) noexcept { Uncounted(p); }
+void operator delete[](void* p, size_t) noexcept { Uncounted(p); }
+
 namespace {
 
-// A slot spin reply: the base result followed by 200 free rounds, about 400 KB.
+// A slot spin reply: the base result followed by 200 free rounds, about 300 KB.
 class SpinReply {
 public:
     static const std::string& Text() {
         static const std::string text = SpinReply().Build();
+        return text;
+    }
+    // A round history: an array of 4,130 rounds, about 6.6 MB.
+    static const std::string& History() {
+        static const std::string text = SpinReply().BuildHistory(4130);
         return text;
     }
 
@@ -112,7 +161,21 @@ private:
         Put("],\"freeSpinTotal\":200,\"serverTime\":1766700000}}");
         return out_;
     }
+    std::string BuildHistory(int rounds) {
+        Put("[");
+        for (int i = 0; i < rounds; ++i) {
+            if (i) Put(",");
+            Round(i, "HISTORY");
+        }
+        Put("]");
+        return out_;
+    }
 };
+
+void SetBytes(benchmark::State& state, const std::string& text) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
 
 void BM_JsonParse(benchmark::State& state) {
     const std::string& text = SpinReply::Text();
@@ -120,8 +183,91 @@ void BM_JsonParse(benchmark::State& state) {
         Json tree = Json::Parse(text);
         benchmark::DoNotOptimize(tree);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
-    state.counters["bytes"] = static_cast<double>(text.size());
+    SetBytes(state, text);
+}
+
+void BM_RapidJsonParse(benchmark::State& state) {
+    const std::string& text = SpinReply::Text();
+    for (auto _ : state) {
+        rapidjson::Document tree;
+        tree.Parse(text.data(), text.size());
+        benchmark::DoNotOptimize(tree);
+    }
+    SetBytes(state, text);
+}
+
+// This thread's CPU time in nanoseconds: unlike the wall clock, it ignores time spent descheduled.
+int64_t ThreadCpuNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+// Both parsers in turn on the same text, so the ratio sees the same machine load.
+void BM_JsonParseVsRapidJson(benchmark::State& state) {
+    const std::string& text = SpinReply::Text();
+    int64_t ours = 0, theirs = 0;
+    for (auto _ : state) {
+        const int64_t start = ThreadCpuNanoseconds();
+        {
+            Json tree = Json::Parse(text);
+            benchmark::DoNotOptimize(tree);
+        }
+        const int64_t middle = ThreadCpuNanoseconds();
+        {
+            rapidjson::Document tree;
+            tree.Parse(text.data(), text.size());
+            benchmark::DoNotOptimize(tree);
+        }
+        theirs += ThreadCpuNanoseconds() - middle;
+        ours += middle - start;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["json_us"] = static_cast<double>(ours) / 1000 / iterations;
+    state.counters["rapidjson_us"] = static_cast<double>(theirs) / 1000 / iterations;
+    state.counters["ratio"] = static_cast<double>(ours) / static_cast<double>(theirs);
+}
+
+// Visits every value of a tree; returns the count of scalars.
+size_t Walk(const Json& node) {
+    if (!node.IsArray() && !node.IsObject()) return node.Value().index() != 0;
+    size_t scalars = 0;
+    for (const JsonEntry& entry : node) scalars += Walk(entry.value);
+    return scalars;
+}
+
+size_t Walk(const rapidjson::Value& value) {
+    size_t scalars = 0;
+    if (value.IsArray()) {
+        for (const rapidjson::Value& item : value.GetArray()) scalars += Walk(item);
+    } else if (value.IsObject()) {
+        for (const auto& member : value.GetObject()) scalars += Walk(member.value);
+    } else {
+        scalars = !value.IsNull();
+    }
+    return scalars;
+}
+
+// Parsing and then reading every value, both parsers in turn.
+void BM_JsonParseAndWalkVsRapidJson(benchmark::State& state) {
+    const std::string& text = SpinReply::Text();
+    int64_t ours = 0, theirs = 0;
+    for (auto _ : state) {
+        const int64_t start = ThreadCpuNanoseconds();
+        benchmark::DoNotOptimize(Walk(Json::Parse(text)));
+        const int64_t middle = ThreadCpuNanoseconds();
+        {
+            rapidjson::Document tree;
+            tree.Parse(text.data(), text.size());
+            benchmark::DoNotOptimize(Walk(tree));
+        }
+        theirs += ThreadCpuNanoseconds() - middle;
+        ours += middle - start;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["json_us"] = static_cast<double>(ours) / 1000 / iterations;
+    state.counters["rapidjson_us"] = static_cast<double>(theirs) / 1000 / iterations;
+    state.counters["ratio"] = static_cast<double>(ours) / static_cast<double>(theirs);
 }
 
 void BM_NlohmannParse(benchmark::State& state) {
@@ -130,7 +276,7 @@ void BM_NlohmannParse(benchmark::State& state) {
         nlohmann::json tree = nlohmann::json::parse(text);
         benchmark::DoNotOptimize(tree);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    SetBytes(state, text);
 }
 
 void BM_NlohmannOrderedParse(benchmark::State& state) {
@@ -139,8 +285,31 @@ void BM_NlohmannOrderedParse(benchmark::State& state) {
         nlohmann::ordered_json tree = nlohmann::ordered_json::parse(text);
         benchmark::DoNotOptimize(tree);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    SetBytes(state, text);
 }
+
+// Peak memory while parsing and holding a document, as a multiple of its text size; with
+// `walk`, also after every value was read once.
+void PeakMemory(benchmark::State& state, const std::string& text, bool walk) {
+    double peak = 0;
+    for (auto _ : state) {
+        const size_t base = liveBytes.load(std::memory_order_relaxed);
+        peakBytes.store(base, std::memory_order_relaxed);
+        {
+            Json tree = Json::Parse(text);
+            if (walk) benchmark::DoNotOptimize(Walk(tree));
+            benchmark::DoNotOptimize(tree);
+        }
+        peak = std::max(peak, static_cast<double>(peakBytes.load(std::memory_order_relaxed) - base));
+    }
+    SetBytes(state, text);
+    state.counters["peak_bytes"] = peak;
+    state.counters["peak_x_text"] = peak / static_cast<double>(text.size());
+}
+
+void BM_JsonPeakMemorySpinReply(benchmark::State& state) { PeakMemory(state, SpinReply::Text(), false); }
+void BM_JsonPeakMemoryHistory(benchmark::State& state) { PeakMemory(state, SpinReply::History(), false); }
+void BM_JsonPeakMemoryHistoryWalked(benchmark::State& state) { PeakMemory(state, SpinReply::History(), true); }
 
 void BM_JsonStringify(benchmark::State& state) {
     const std::string& text = SpinReply::Text();
@@ -149,13 +318,32 @@ void BM_JsonStringify(benchmark::State& state) {
         std::string written = tree.ToString();
         benchmark::DoNotOptimize(written);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    SetBytes(state, text);
+}
+
+// Building an array by appends and reading it back by position.
+void BM_JsonAppendAndIndex(benchmark::State& state) {
+    const int32_t length = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        Json array = Json::New();
+        for (int32_t i = 0; i < length; ++i) array.AddItem(i);
+        int64_t sum = 0;
+        for (int32_t i = 0; i < array.Count(); ++i) sum += array[i].IntValue();
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 BENCHMARK(BM_JsonParse);
+BENCHMARK(BM_RapidJsonParse);
+BENCHMARK(BM_JsonParseVsRapidJson);
+BENCHMARK(BM_JsonParseAndWalkVsRapidJson);
 BENCHMARK(BM_NlohmannParse);
 BENCHMARK(BM_NlohmannOrderedParse);
+BENCHMARK(BM_JsonPeakMemorySpinReply)->Iterations(3);
+BENCHMARK(BM_JsonPeakMemoryHistory)->Iterations(3);
+BENCHMARK(BM_JsonPeakMemoryHistoryWalked)->Iterations(3);
 BENCHMARK(BM_JsonStringify);
+BENCHMARK(BM_JsonAppendAndIndex)->Arg(1000)->Arg(100000);
 
 }  // namespace
-

@@ -18,7 +18,17 @@ const std::vector<std::string>& Seeds() {
     return seeds;
 }
 
-// Parses, then checks that what it wrote reads back to the same text.
+// Reads every member of every object and array.
+void Touch(const Json& node) {
+    if (!node.IsArray() && !node.IsObject()) return;
+    for (const JsonEntry& entry : node) Touch(entry.value);
+}
+
+constexpr Json::FormatType kFormats[] = {Json::FormatType::Tight, Json::FormatType::Escape | Json::FormatType::Indent,
+                                         Json::FormatType::Simplify};
+
+// Parses, then checks that what it wrote reads back to the same text, and that a tree writes
+// the same before and after its members were first read.
 void ParseAndRewrite(const std::string& text) {
     Json tree;
     try {
@@ -26,10 +36,16 @@ void ParseAndRewrite(const std::string& text) {
     } catch (const Json::CastError&) {
         return;
     }
-    for (Json::FormatType format : {Json::FormatType::Tight, Json::FormatType::Escape | Json::FormatType::Indent}) {
-        const std::string written = tree.ToString(format);
-        const Json again = Json::Parse(written);
+    std::vector<std::string> untouched;
+    for (Json::FormatType format : kFormats) {
+        untouched.push_back(tree.ToString(format));
+        if (format & Json::FormatType::Simplify) continue;  // drops empty elements by design
+        const Json again = Json::Parse(untouched.back());
         ASSERT_EQ(again.ToString(), tree.ToString()) << "input: " << text;
+    }
+    Touch(tree);
+    for (size_t i = 0; i < std::size(kFormats); ++i) {
+        ASSERT_EQ(tree.ToString(kFormats[i]), untouched[i]) << "input: " << text;
     }
 }
 

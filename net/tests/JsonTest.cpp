@@ -344,6 +344,61 @@ TEST(JsonEdit, MembersPositionsAndSharing) {
     EXPECT_THROW(Json().Set("k", 1), std::logic_error);
 }
 
+TEST(JsonEdit, CountFollowsEveryEdit) {
+    struct Step {
+        std::function<void(Json&)> edit;
+        int32_t count;
+    };
+    const Step steps[] = {
+        {[](Json& a) { a.AddItem(1); }, 1},
+        {[](Json& a) { a.AddItem(2); }, 2},
+        {[](Json& a) { a.Set(9, 3); }, 10},
+        {[](Json& a) { a.AddItem(4); }, 11},
+        {[](Json& a) { a.Remove(10); }, 10},
+        {[](Json& a) { a.Remove(9); }, 2},
+        {[](Json& a) { a.Set(" 7", 5); }, 8},
+        {[](Json& a) { a.Set("-3", 6); }, 8},
+        {[](Json& a) { a.Remove(" 7"); }, 2},
+        {[](Json& a) { a.Remove(0); }, 2},
+        {[](Json& a) { a.Remove(1); }, -2},
+        {[](Json& a) { a.Remove("-3"); }, 0},
+        {[](Json& a) { a.AddItem(7); }, 1},
+        {[](Json& a) { a.Set(std::numeric_limits<int32_t>::max(), 8); }, std::numeric_limits<int32_t>::min()},
+    };
+    Json array = Json::New();
+    array.SetIsArray(true);
+    int step = 0;
+    for (const Step& s : steps) {
+        s.edit(array);
+        EXPECT_EQ(array.Count(), s.count) << "after step " << step++;
+    }
+
+    Json parsed = Json::Parse("[1,2,3]");
+    parsed.Set("x", 4);
+    EXPECT_THROW(parsed.Count(), Json::FormatError);
+    EXPECT_THROW(parsed.AddItem(5), Json::FormatError);
+    parsed.Remove("x");
+    parsed.AddItem(5);
+    EXPECT_EQ(parsed.ToString(), "[1,2,3,5]");
+}
+
+TEST(JsonEdit, LongArraysBuildAndIterateByPosition) {
+    constexpr int32_t kLength = 100000;
+    Json built = Json::New();
+    for (int32_t i = 0; i < kLength; ++i) built.AddItem(i);
+    int64_t sum = 0;
+    for (int32_t i = 0; i < built.Count(); ++i) sum += built[i].IntValue();
+    EXPECT_EQ(sum, int64_t{kLength} * (kLength - 1) / 2);
+
+    Json parsed = Json::Parse(built.ToString());
+    for (int32_t i = 0; i < parsed.Count(); i += 2) parsed.Set(i, -parsed[i].IntValue());
+    parsed.AddItem(kLength);
+    sum = 0;
+    for (int32_t i = 0; i < parsed.Count(); ++i) sum += parsed[i].IntValue();
+    EXPECT_EQ(parsed.Count(), kLength + 1);
+    EXPECT_EQ(sum, kLength / 2 + kLength);  // each pair (-2k, 2k + 1) gives 1, then the appended one
+}
+
 TEST(JsonEdit, EnumerationAndCombine) {
     const Json object = Json::Parse("{\"a\":1,\"b\":[2],\"c\":null}");
     std::string seen;
@@ -403,6 +458,30 @@ TEST(JsonEdit, ParsedTreesStayUsableAfterTheirDocument) {
     edited["a"]["b"].AddItem(2);
     edited.Remove("a");
     EXPECT_EQ(edited.ToString(), "{}");
+}
+
+TEST(JsonEdit, FirstTouchOfAParsedTreeSeesEveryMember) {
+    // Each edit or read is the first thing done to a freshly parsed tree.
+    struct Case {
+        std::string text;
+        std::function<std::string(Json&)> touch;
+        std::string seen;
+    };
+    const Case cases[] = {
+        {"[1,[2,3],{\"a\":4}]", [](Json& t) { return std::to_string(t.Count()); }, "3"},
+        {"[1,[2,3],{\"a\":4}]", [](Json& t) { return t[1].ToString() + t[2]["a"].ToString(); }, "[2,3]4"},
+        {"[1,[2,3]]", [](Json& t) { t.AddItem(5); return t.ToString(); }, "[1,[2,3],5]"},
+        {"[1,[2,3]]", [](Json& t) { t[1].Remove(0); return t.ToString(); }, "[1,[null,3]]"},
+        {"{\"a\":1,\"b\":[]}", [](Json& t) { return std::to_string(t.Count()) + t["b"].ToString(); }, "2[]"},
+        {"{\"a\":1,\"a\":2}", [](Json& t) { return std::to_string(t.Count()) + t.ToString(); }, "1{\"a\":2}"},
+        {"{\"1\":5,\"0\":4}", [](Json& t) { t.SetIsArray(true); return std::to_string(t.Count()) + t.ToString(); }, "2[4,5]"},
+        {"[[1],[2]]", [](Json& t) { return Json::IndexOf(t, t[1]) == 1 && t[0] == t[0] ? "same" : "other"; }, "same"},
+        {"{\"k\":{\"v\":[7]}}", [](Json& t) { Json v = t["k"]["v"]; t = Json(); return v.ToString(); }, "[7]"},
+    };
+    for (const Case& c : cases) {
+        Json tree = Json::Parse(c.text);
+        EXPECT_EQ(c.touch(tree), c.seen) << c.text;
+    }
 }
 
 TEST(JsonEdit, DeepTreesReleaseWithoutRecursion) {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "net/JsonEntryList.h"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class JsonArena;
+
+// A position as the decimal text that keys it in a map.
+struct PositionText {
+    std::array<char, 12> buf;
+    size_t size;
+    explicit PositionText(int32_t position) {
+        size = static_cast<size_t>(std::to_chars(buf.data(), buf.data() + buf.size(), position).ptr - buf.data());
+    }
+    std::string_view View() const { return {buf.data(), size}; }
+};
+
+// Members in insertion order; beyond a few entries an open-addressing index finds keys.
+// It also keeps one past the highest position key, so an array's count needs no scan: appends
+// keep it up to date, removals forget it until the next count.
+class JsonMap {
+public:
+    // Up to this many entries a linear search beats hashing.
+    static constexpr size_t LinearLimit = 8;
+
+    JsonEntryList entries;
+
+    const JsonEntry* Find(std::string_view key) const;
+    JsonEntry* Find(std::string_view key) {
+        return const_cast<JsonEntry*>(static_cast<const JsonMap*>(this)->Find(key));
+    }
+    void Append(std::string key, Json value, JsonArena* arena);
+    void Erase(const JsonEntry* entry);
+    // Builds the key index afresh (after entries were adopted or removed).
+    void Reindex();
+    // Entries keyed 0, 1, ... count - 1, as a parsed array has them.
+    void SetDensePositions();
+    // One past the highest position key (wrapping as int arithmetic does); 0 when empty.
+    // Throws Json::FormatError when a key is not a decimal position.
+    int32_t PositionEnd() const;
+
+private:
+    void Index(size_t entry);
+    // Called before `key` joins the entries.
+    void NotePosition(std::string_view key);
+
+    std::unique_ptr<std::vector<uint32_t>> slots_;  // entry index + 1; 0 is free
+    mutable int32_t highestPosition_ = 0;
+    mutable bool positionsKnown_ = false;
+};

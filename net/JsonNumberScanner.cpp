@@ -1,0 +1,124 @@
+#include "net/JsonNumberScanner.h"
+
+#include <charconv>
+#include <limits>
+#include <type_traits>
+
+bool JsonNumberScanner::Scan(std::string_view s, bool integerOnly) {
+    negative_ = false;
+    digits_.clear();
+    intCount_ = 0;
+    exponent_ = 0;
+    size_t i = 0;
+    const size_t len = s.size();
+    while (i < len && IsWhite(s[i])) ++i;
+    bool sign = false;
+    if (i < len && (s[i] == '+' || s[i] == '-')) {
+        negative_ = s[i] == '-';
+        sign = true;
+        ++i;
+    }
+    bool any = false;
+    while (i < len) {
+        if (IsDigit(s[i])) {
+            digits_.push_back(s[i]);
+            any = true;
+        } else if (integerOnly || s[i] != ',' || !any) {
+            break;
+        }
+        ++i;
+    }
+    intCount_ = digits_.size();
+    if (!integerOnly && i < len && s[i] == '.') {
+        for (++i; i < len && IsDigit(s[i]); ++i) {
+            digits_.push_back(s[i]);
+            any = true;
+        }
+    }
+    if (!any) return false;
+    if (!integerOnly && i < len && (s[i] == 'e' || s[i] == 'E')) {
+        size_t j = i + 1;
+        bool negative = false;
+        if (j < len && (s[j] == '+' || s[j] == '-')) negative = s[j++] == '-';
+        if (j < len && IsDigit(s[j])) {
+            int64_t e = 0;
+            for (; j < len && IsDigit(s[j]); ++j) {
+                if (e < 1'000'000'000) e = e * 10 + (s[j] - '0');
+            }
+            exponent_ = negative ? -e : e;
+            i = j;
+        }
+    }
+    if (!integerOnly && !sign && i < len && (s[i] == '+' || s[i] == '-')) negative_ = s[i++] == '-';
+    while (i < len && IsWhite(s[i])) ++i;
+    return i == len;
+}
+
+JsonNumberScanner::Significant JsonNumberScanner::SignificantDigits() const {
+    Significant sig{digits_, static_cast<int64_t>(intCount_) + exponent_};
+    while (!sig.digits.empty() && sig.digits.front() == '0') {
+        sig.digits.remove_prefix(1);
+        --sig.point;
+    }
+    return sig;
+}
+
+// Exact integers only: a fraction (after the exponent) must be all zeros, the value in range.
+template <class T>
+bool JsonNumberScanner::ToInteger(T& out) const {
+    auto [d, point] = SignificantDigits();
+    if (d.empty()) {
+        out = 0;
+        return true;
+    }
+    if (point <= 0 || point > 20) return false;
+    for (size_t k = static_cast<size_t>(point); k < d.size(); ++k) {
+        if (d[k] != '0') return false;
+    }
+    uint64_t v = 0;
+    for (int64_t k = 0; k < point; ++k) {
+        const uint64_t digit =
+            static_cast<size_t>(k) < d.size() ? static_cast<uint64_t>(d[static_cast<size_t>(k)] - '0') : 0;
+        if (v > (std::numeric_limits<uint64_t>::max() - digit) / 10) return false;
+        v = v * 10 + digit;
+    }
+    if constexpr (std::is_signed_v<T>) {
+        const uint64_t limit = static_cast<uint64_t>(std::numeric_limits<T>::max()) + (negative_ ? 1 : 0);
+        if (v > limit) return false;
+        out = negative_ ? static_cast<T>(-static_cast<int64_t>(v - 1) - 1) : static_cast<T>(v);
+    } else {
+        if (negative_ || v > std::numeric_limits<T>::max()) return false;
+        out = static_cast<T>(v);
+    }
+    return true;
+}
+
+template <class T>
+bool JsonNumberScanner::ToFloat(T& out) const {
+    auto [d, point] = SignificantDigits();
+    if (d.empty()) {
+        out = 0;
+        return true;
+    }
+    std::string text;
+    text.reserve(d.size() + 28);
+    if (negative_) text += '-';
+    text += "0.";
+    text += d;
+    text += 'e';
+    char exp[24];
+    text.append(exp, std::to_chars(exp, exp + sizeof exp, point).ptr);
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (ec != std::errc() || end != text.data() + text.size()) return false;  // out of range fails like bad text
+    out = value;
+    return true;
+}
+
+template bool JsonNumberScanner::ToInteger(int32_t&) const;
+template bool JsonNumberScanner::ToInteger(int64_t&) const;
+template bool JsonNumberScanner::ToInteger(uint32_t&) const;
+template bool JsonNumberScanner::ToInteger(uint64_t&) const;
+template bool JsonNumberScanner::ToInteger(uint8_t&) const;
+template bool JsonNumberScanner::ToFloat(float&) const;
+template bool JsonNumberScanner::ToFloat(double&) const;
