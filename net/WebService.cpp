@@ -82,6 +82,12 @@ BodyFill FillBaseMembers(std::string& body, const std::string& token) {
     return BodyFill::Ready;
 }
 
+// A redirect answer, as the exchange reports it: a redirect received or a 3xx status. The address
+// libcurl reports afterwards is a normalised spelling of the one asked for, so it is not compared.
+bool IsRedirect(const engine::WebRequest& web) {
+    return web.wasRedirected() || (web.responseCode() >= 300 && web.responseCode() < 400);
+}
+
 // Sets name/value pairs; nothing when the list is empty or odd.
 void FillHeader(engine::WebRequest& request, const std::vector<std::string>& header) {
     if (header.empty() || header.size() % 2 != 0) return;
@@ -285,7 +291,6 @@ engine::Coroutine WebService::DoRequest(std::shared_ptr<IRequestObject> request)
     } catch (const std::exception& e) {
         setupError = e.what();
     }
-    const std::string sentUrl = web->url();
 
     if (request->showMask()) SetMask(MASK_EMPTY, true, false);
     if (setupError.empty()) {
@@ -303,7 +308,7 @@ engine::Coroutine WebService::DoRequest(std::shared_ptr<IRequestObject> request)
         co_return;
     }
 
-    if (setupError.empty() && (web->wasRedirected() || web->url() != sentUrl)) {
+    if (setupError.empty() && IsRedirect(*web)) {
         web->Dispose();
         if (hooks().showOkMessage) RunGuarded("showOkMessage", [] { hooks().showOkMessage("COMMON_MOVE_TEMPORARILY"); });
         request->Fail(STATUS_REDIRECTED, "Moved Temporarily.");

@@ -90,6 +90,8 @@ protected:
             Record(req);
             res.set_redirect("/ok");
         });
+        server_.Post("/moved", reply("", 302));  // a redirect status without a Location
+        server_.Post("/", reply(R"({"retstatus":{"statuscode":1000}})"));
         // Answers nothing until the client has given up.
         server_.Post("/hang", [this](const httplib::Request& req, httplib::Response& res) {
             Record(req);
@@ -243,6 +245,7 @@ TEST_F(WebServiceTest, EveryExchangeIsAnsweredOnceAndTheQueueGoesOn) {
         {"JSON without retstatus", "/nostatus", true, WebService::STATUS_DATA_ERROR, 1},
         {"member of the wrong type", "/badtype", true, WebService::STATUS_DATA_ERROR, 1},
         {"redirect", "/redirect", true, WebService::STATUS_REDIRECTED, 1},
+        {"redirect status without a location", "/moved", true, WebService::STATUS_REDIRECTED, 1},
     };
     const std::string refused = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/lobby";
     for (const ExchangeCase& c : cases) {
@@ -300,6 +303,33 @@ TEST_F(WebServiceTest, EveryExchangeIsAnsweredOnceAndTheQueueGoesOn) {
                                  ? std::vector<std::string>{"COMMON_MOVE_TEMPORARILY"}
                                  : std::vector<std::string>{});
         EXPECT_TRUE(WebService::Instance().senderIdle());
+    }
+}
+
+TEST_F(WebServiceTest, RedirectsAreTheExchangesOwnNotTheUrlsSpelling) {
+    const std::string hostPort = "127.0.0.1:" + std::to_string(port_);
+    const struct {
+        const char* name;
+        std::string url;
+        bool retry;
+        int32_t status;
+    } cases[] = {
+        {"no path", "http://" + hostPort, true, 1000},
+        {"upper-case scheme", "HTTP://" + hostPort + "/ok", true, 1000},
+        {"dot segments", "http://" + hostPort + "/x/../ok", true, 1000},
+        {"single dot segment", "http://" + hostPort + "/./ok", true, 1000},
+        {"unsupported scheme", "gopher://" + hostPort + "/ok", false, WebService::STATUS_NO_RESPONSE},
+        {"unsupported scheme, retried", "ftp://" + hostPort + "/ok", true, WebService::STATUS_NO_RESPONSE_RETRIED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages_.clear();
+        std::vector<LoginService_GetAccountInfo_Response> answers;
+        PostTo(c.url, answers, c.retry);
+        ASSERT_TRUE(PumpUntil([&] { return !answers.empty(); }));
+        ASSERT_TRUE(answers[0].retstatus);
+        EXPECT_EQ(answers[0].retstatus->statuscode, c.status);
+        EXPECT_TRUE(messages_.empty());
     }
 }
 
