@@ -48,7 +48,13 @@ std::string_view Trim(std::string_view text) {
 // The narrow integer kinds are read as 32-bit ones and then checked against their own range.
 template <class I>
 I ParseNarrow(std::string_view text, std::string_view kind) {
-    int64_t wide = std::is_signed_v<I> ? engine::NetParse::ParseInt32(text) : engine::NetParse::ParseUInt32(text);
+    int64_t wide = 0;
+    // Two statements, not one conditional: a conditional's common type of int32_t and uint32_t is
+    // unsigned, which would wrap a negative value before the range check.
+    if constexpr (std::is_signed_v<I>)
+        wide = engine::NetParse::ParseInt32(text);
+    else
+        wide = engine::NetParse::ParseUInt32(text);
     if (wide < std::numeric_limits<I>::min() || wide > std::numeric_limits<I>::max())
         throw engine::OverflowException("Value was either too large or too small for " + std::string(kind) + ".");
     return static_cast<I>(wide);
