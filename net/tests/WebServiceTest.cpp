@@ -461,6 +461,10 @@ TEST_F(WebServiceTest, ResetDuringAResendReleasesBothMasks) {
 TEST_F(WebServiceTest, ARequestStartedOnAResetServiceIsAnsweredAsDropped) {
     WebService& old = WebService::Instance();
     old.Reset();
+    // A fresh service in the same frame, before the old one is gone, does not revive it.
+    WebService& fresh = WebService::Instance();
+    ASSERT_NE(&fresh, &old);
+    EXPECT_FALSE(WebService::isDisposed());
     std::vector<LoginService_GetAccountInfo_Response> answers;
     engine::LogCapture log;
     old.CDNRequest_Get<LoginService_GetAccountInfo_Response>(
