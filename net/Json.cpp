@@ -1,5 +1,7 @@
 #include "net/Json.h"
 
+#include "engine/runtime/Ascii.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -385,12 +387,6 @@ std::string_view TextOf(const Json::Scalar& value, std::string& scratch) {
     return scratch;
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsWhite(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 constexpr char kHex[] = "0123456789ABCDEF";
 
 void AppendUnicodeEscape(std::string& out, unsigned code) {
@@ -435,17 +431,10 @@ void EncodeUtf8(std::string& out, uint32_t code) {
     }
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 int ParseHex4(const char* p) {
     int value = 0;
     for (int k = 0; k < 4; ++k) {
-        const int d = HexDigit(p[k]);
+        const int d = engine::HexDigit(p[k]);
         if (d < 0) return -1;
         value = value * 16 + d;
     }
@@ -1346,7 +1335,7 @@ void Json::Stringify(std::string& builder, const Json& node, FormatType format, 
         const std::string_view text = TextOf(value, scratch);
         if (n->forceNumber || std::holds_alternative<int32_t>(value) || std::holds_alternative<int64_t>(value) ||
             std::holds_alternative<float>(value) || std::holds_alternative<double>(value)) {
-            const std::string_view trimmed = Trim(text);
+            const std::string_view trimmed = engine::Trim(text);
             builder += trimmed.empty() ? "0" : trimmed;
             return;
         }
