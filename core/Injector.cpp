@@ -6,6 +6,7 @@
 #include "core/PrimitiveMapNotDeclareException.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Ascii.h"
 #include "engine/runtime/Decimal.h"
 #include "engine/runtime/Exceptions.h"
 #include "engine/runtime/Log.h"
@@ -37,25 +38,23 @@ constexpr const char* kNotSetup = "[Injector] InjectMap not setup!";
                                   std::string(kind));
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 // The narrow integer kinds are read as 32-bit ones and then checked against their own range.
 template <class I>
 I ParseNarrow(std::string_view text, std::string_view kind) {
-    int64_t wide = std::is_signed_v<I> ? engine::NetParse::ParseInt32(text) : engine::NetParse::ParseUInt32(text);
+    int64_t wide = 0;
+    // Two statements, not one conditional: a conditional's common type of int32_t and uint32_t is
+    // unsigned, which would wrap a negative value before the range check.
+    if constexpr (std::is_signed_v<I>)
+        wide = engine::NetParse::ParseInt32(text);
+    else
+        wide = engine::NetParse::ParseUInt32(text);
     if (wide < std::numeric_limits<I>::min() || wide > std::numeric_limits<I>::max())
         throw engine::OverflowException("Value was either too large or too small for " + std::string(kind) + ".");
     return static_cast<I>(wide);
 }
 
 bool ParseBool(std::string_view text) {
-    std::string_view s = Trim(text);
+    std::string_view s = engine::Trim(text);
     auto equalsNoCase = [&](std::string_view word) {
         return s.size() == word.size() && std::equal(s.begin(), s.end(), word.begin(), [](char a, char b) {
                    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));

@@ -47,6 +47,11 @@ std::shared_ptr<InjectMap> XMLParser::ParseMap(std::string_view rawData) {
         throw std::runtime_error(std::string("XMLParser: ") + result.description() + " at offset " +
                                  std::to_string(result.offset));
     pugi::xml_node root = document.document_element();
+    // pugixml reads a document with several top-level elements; a map has exactly one.
+    for (pugi::xml_node extra = root.next_sibling(); extra; extra = extra.next_sibling())
+        if (extra.type() == pugi::node_element)
+            throw std::runtime_error("XMLParser: there are multiple root elements at offset " +
+                                     std::to_string(extra.offset_debug()));
     if (std::string_view(root.name()) != "InjectMap")
         throw std::runtime_error(std::string("XMLParser: the root element is ") + root.name() + ", not InjectMap");
 

@@ -82,6 +82,12 @@ BodyFill FillBaseMembers(std::string& body, const std::string& token) {
     return BodyFill::Ready;
 }
 
+// A redirect answer, as the exchange reports it: a redirect received or a 3xx status. The address
+// libcurl reports afterwards is a normalised spelling of the one asked for, so it is not compared.
+bool IsRedirect(const engine::WebRequest& web) {
+    return web.wasRedirected() || (web.responseCode() >= 300 && web.responseCode() < 400);
+}
+
 // Sets name/value pairs; nothing when the list is empty or odd.
 void FillHeader(engine::WebRequest& request, const std::vector<std::string>& header) {
     if (header.empty() || header.size() % 2 != 0) return;
@@ -97,7 +103,7 @@ WebService::Hooks& WebService::hooks() {
 
 WebService& WebService::Instance() {
     engine::Ref<WebService>& instance = TheInstance();
-    if (WebService* service = instance.Get(); service && !service->disposed_) return *service;
+    if (WebService* service = instance.Get()) return *service;
     engine::GameObject* owner = engine::GameObject::Create("WebService");
     engine::Object::DontDestroyOnLoad(owner);
     WebService* service = owner->AddComponent<WebService>();
@@ -105,10 +111,10 @@ WebService& WebService::Instance() {
     return *service;
 }
 
-bool WebService::HasInstance() {
-    WebService* service = TheInstance().Get();
-    return service && !service->disposed_;
-}
+bool WebService::HasInstance() { return static_cast<bool>(TheInstance()); }
+
+// Reset forgets the instance at once, though it lives to the end of the frame.
+bool WebService::IsService() const { return TheInstance().Get() == this; }
 
 int64_t WebService::requestTimeoutMilliseconds() { return requestTimeoutMs; }
 void WebService::SetRequestTimeoutMilliseconds(int64_t milliseconds) { requestTimeoutMs = milliseconds; }
@@ -149,20 +155,20 @@ void WebService::ServerCertificateValidation() {
 
 void WebService::Awake() {
     engine::Ref<WebService>& instance = TheInstance();
-    if (!instance || instance->disposed_) instance = this;
+    if (!instance) instance = this;
     if (instance.Get() == this) OnSingletonAwake();
 }
 
 void WebService::OnSingletonAwake() {
     engine::Log::Info("WebService", "WebService OnSingletonAwake");
     isDisposed_ = false;
-    curRequest_.reset();
     ServerCertificateValidation();
 }
 
 void WebService::OnDestroy() {
-    // Destroyed without a reset (a scene change, the app quitting): nobody waits for ever.
-    if (!disposed_) DropAll();
+    // Destroyed without a reset (a scene change, the app quitting): nobody waits for ever. After a
+    // reset nothing is left to drop.
+    DropAll();
 }
 
 void WebService::DropAll() {
@@ -171,7 +177,6 @@ void WebService::DropAll() {
     for (auto& request : q) Drop(request);
     q_high.clear();
     q.clear();
-    curRequest_.reset();
     senderIdle_ = true;
 }
 
@@ -186,7 +191,6 @@ void WebService::Reset() {
     CancelInvoke();
     engine::Log::Info("WebService", "WebService Disposed");
     isDisposed_ = true;
-    disposed_ = true;
     for (auto i = std::max<decltype(masked)>(masked, 1); i > 0; --i) SetMask(MASK_EMPTY, false, false);
     if (resending) SetMask(MASK_RESOURCE_LOADING, false, false);
     if (TheInstance().Get() == this) TheInstance() = engine::Ref<WebService>();
@@ -199,7 +203,7 @@ bool WebService::IsConnectToServer() const {
 }
 
 void WebService::RequestEnqueue(std::shared_ptr<IRequestObject> obj, eRequestLevel requestLevel) {
-    if (isDisposed_ || disposed_) {
+    if (!IsService()) {
         engine::Log::Warning("WebService", "[RequestEnqueue] - isDisposed");
         Drop(std::move(obj));
         return;
@@ -209,7 +213,7 @@ void WebService::RequestEnqueue(std::shared_ptr<IRequestObject> obj, eRequestLev
 }
 
 void WebService::RingTheBell() {
-    if (isDisposed_ || disposed_ || !senderIdle_) return;
+    if (!IsService() || !senderIdle_) return;
     if (auto next = GetNextRequest()) next->SendRequest();
 }
 
@@ -222,7 +226,7 @@ std::shared_ptr<WebService::IRequestObject> WebService::GetNextRequest() {
 }
 
 void WebService::SendNextRequest() {
-    if (disposed_) return;
+    if (!IsService()) return;
     retryTimes_ = 0;
     if (auto next = GetNextRequest())
         next->SendRequest();
@@ -231,7 +235,7 @@ void WebService::SendNextRequest() {
 }
 
 void WebService::AdvanceQueue() {
-    if (!disposed_) Invoke("SendNextRequest", 0);
+    if (IsService()) Invoke("SendNextRequest", 0);
 }
 
 WebService::ExchangeInFlight::ExchangeInFlight(WebService& service, std::shared_ptr<IRequestObject> request)
@@ -249,7 +253,7 @@ void WebService::StartExchange(std::shared_ptr<IRequestObject> request) {
 }
 
 engine::Coroutine WebService::DoRequest(std::shared_ptr<IRequestObject> request) {
-    if (disposed_ || isDisposed_) {
+    if (!IsService()) {
         Drop(std::move(request));
         co_return;
     }
@@ -285,7 +289,6 @@ engine::Coroutine WebService::DoRequest(std::shared_ptr<IRequestObject> request)
     } catch (const std::exception& e) {
         setupError = e.what();
     }
-    const std::string sentUrl = web->url();
 
     if (request->showMask()) SetMask(MASK_EMPTY, true, false);
     if (setupError.empty()) {
@@ -298,12 +301,12 @@ engine::Coroutine WebService::DoRequest(std::shared_ptr<IRequestObject> request)
 
     if (request->showMask()) SetMask(MASK_EMPTY, false, false);
     if (retryTimes_ >= 2) SetMask(MASK_RESOURCE_LOADING, false, false);
-    if (disposed_ || isDisposed_) {
+    if (!IsService()) {
         web->Dispose();
         co_return;
     }
 
-    if (setupError.empty() && (web->wasRedirected() || web->url() != sentUrl)) {
+    if (setupError.empty() && IsRedirect(*web)) {
         web->Dispose();
         if (hooks().showOkMessage) RunGuarded("showOkMessage", [] { hooks().showOkMessage("COMMON_MOVE_TEMPORARILY"); });
         request->Fail(STATUS_REDIRECTED, "Moved Temporarily.");

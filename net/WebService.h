@@ -29,7 +29,8 @@ namespace Pellarine::Lobby {
 // The client of the lobby web service: JSON over HTTP POST with the player's token, two FIFO
 // queues (high before low), one exchange in flight, a time-out per attempt and up to four attempts.
 // Every request posted is answered exactly once with its reply type: the server's reply, or a
-// reply made here whose retstatus alone is set (the STATUS_* codes below).
+// reply made here whose retstatus alone is set (the STATUS_* codes below). Main thread only: the
+// exchanges complete in the frame loop, so no field is shared with another thread.
 class WebService : public engine::Behaviour {
 public:
     enum class eRequestLevel { HIGH = 0, LOW = 1 };
@@ -111,7 +112,6 @@ public:
               _callback(std::move(callback)) {}
 
         void SendRequest() override {
-            curRequest_ = this->shared_from_this();
             if (_onSend) RunGuarded("OnSend", _onSend);
             Instance().StartExchange(this->shared_from_this());
         }
@@ -279,6 +279,7 @@ private:
     static std::string fullURL();
     static std::string fullLobbyURL();
     void OnSingletonAwake();
+    bool IsService() const;
     void RequestEnqueue(std::shared_ptr<IRequestObject> obj, eRequestLevel requestLevel);
     void RingTheBell();
     std::shared_ptr<IRequestObject> GetNextRequest();
@@ -306,10 +307,10 @@ private:
     std::deque<std::shared_ptr<IRequestObject>> q;
     std::deque<std::shared_ptr<IRequestObject>> q_high;
     bool senderIdle_ = true;
+    // Set by Reset, cleared when an instance becomes the service. An instance that is not the
+    // service (reset, or a duplicate) runs nothing: see IsService.
     static inline bool isDisposed_ = false;
-    static inline std::shared_ptr<IRequestObject> curRequest_;
     int32_t retryTimes_ = 0;
-    bool disposed_ = false;  // this instance was reset: nothing of it runs any more
 };
 
 }  // namespace Pellarine::Lobby

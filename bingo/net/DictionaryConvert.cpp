@@ -1,6 +1,7 @@
 #include "bingo/net/DictionaryConvert.h"
 
 #include "engine/runtime/Array2D.h"
+#include "engine/runtime/Ascii.h"
 
 #include <charconv>
 #include <limits>
@@ -84,18 +85,10 @@ void AppendValue(std::string& out, const T& value, bool inArray) {
     }
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 // Decimal as .NET's integer Parse reads it: surrounding white space and one leading sign allowed.
 template <class T>
 T ParseNumber(std::string_view text, std::string_view kind) {
-    std::string_view digits = Trim(text);
+    std::string_view digits = engine::Trim(text);
     bool negative = false;
     if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
         negative = digits.front() == '-';

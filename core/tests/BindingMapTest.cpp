@@ -60,6 +60,8 @@ TEST(XmlMap, RejectsBrokenTextWrongRootsAndMissingLists) {
     for (const char* text : {"<InjectMap><BindMaps>", "<Other><BindMaps/><PrimitiveMaps/><PrimitiveArrayMaps/></Other>",
                              "<InjectMap><BindMaps/><PrimitiveMaps/></InjectMap>", ""})
         EXPECT_THROW(Parse(text), std::runtime_error) << text;
+    for (const std::string& text : {MapText("") + MapText(""), MapText("") + "<!-- note --><Other/>"})
+        EXPECT_THROW(Parse(text), std::runtime_error) << text;
     XMLParser parser;
     EXPECT_THROW(parser.Parse(*engine::TypeRegistry::Of<LoggerFilters>(), MapText("")), std::invalid_argument);
     EXPECT_TRUE(parser.Parse<InjectMap>(MapText("")));

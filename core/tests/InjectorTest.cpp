@@ -376,6 +376,43 @@ TEST_F(Container, ValueTextsFollowTheInvariantNumberConventions) {
     EXPECT_EQ(Injector::Get<std::string>(fake, "word"), "ab");
 }
 
+TEST_F(Container, NarrowIntegerValuesTakeTheirWholeRangeAndNothingBeyond) {
+    // Each text with the value every narrow kind reads from it; nullopt: out of that kind's range.
+    using V = std::optional<int64_t>;
+    const struct {
+        const char* text;
+        V sbyte, byte, int16, uint16;
+    } cases[] = {
+        {"-32769", {}, {}, {}, {}},       {"-32768", {}, {}, -32768, {}}, {"-129", {}, {}, -129, {}},
+        {"-128", -128, {}, -128, {}},     {"-5", -5, {}, -5, {}},         {"-1", -1, {}, -1, {}},
+        {"0", 0, 0, 0, 0},                {"127", 127, 127, 127, 127},    {"128", {}, 128, 128, 128},
+        {"255", {}, 255, 255, 255},       {"256", {}, {}, 256, 256},      {"32767", {}, {}, 32767, 32767},
+        {"32768", {}, {}, {}, 32768},     {"65535", {}, {}, {}, 65535},   {"65536", {}, {}, {}, {}},
+    };
+    std::string values;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        values += "<PrimitiveMap><fieldPath>IocFixture.Bounds.v" + std::to_string(i) + "</fieldPath><fieldValue>" +
+                  cases[i].text + "</fieldValue></PrimitiveMap>";
+    holder.setting = {ParseMap(("<InjectMap><BindMaps/><PrimitiveMaps>" + values +
+                                "</PrimitiveMaps><PrimitiveArrayMaps/></InjectMap>").c_str())};
+    struct Bounds {};
+    const engine::TypeInfo fake("IocFixture.Bounds", typeid(Bounds));
+    const auto check = [&]<class I>(I, const std::string& field, const V& expected) {
+        if (expected)
+            EXPECT_EQ(Injector::Get<I>(fake, field), static_cast<I>(*expected));
+        else
+            EXPECT_THROW(Injector::Get<I>(fake, field), engine::OverflowException);
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        const std::string field = "v" + std::to_string(i);
+        check(int8_t{}, field, cases[i].sbyte);
+        check(uint8_t{}, field, cases[i].byte);
+        check(int16_t{}, field, cases[i].int16);
+        check(uint16_t{}, field, cases[i].uint16);
+    }
+}
+
 TEST_F(Container, InjectingNothingRaises) {
     EXPECT_THROW(Injector::Inject(static_cast<Proxy*>(nullptr)), std::invalid_argument);
     EXPECT_TRUE(log.Contains("Inject Fail msg: Exception: ", engine::LogLevel::Error));

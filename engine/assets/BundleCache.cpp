@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/device/Application.h"
+#include "engine/runtime/Ascii.h"
 #include "engine/runtime/Crypto.h"
 #include "engine/runtime/Log.h"
 
@@ -33,13 +34,7 @@ std::optional<Hash128> Hash128::Parse(std::string_view hex) {
     if (hex.size() != 32) return std::nullopt;
     Hash128 hash;
     for (size_t i = 0; i < 16; ++i) {
-        auto digit = [](char c) -> int {
-            if (c >= '0' && c <= '9') return c - '0';
-            if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-            return -1;
-        };
-        int hi = digit(hex[2 * i]), lo = digit(hex[2 * i + 1]);
+        const int hi = HexDigit(hex[2 * i]), lo = HexDigit(hex[2 * i + 1]);
         if (hi < 0 || lo < 0) return std::nullopt;
         hash.bytes[i] = static_cast<uint8_t>(hi * 16 + lo);
     }

@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Ascii.h"
 #include "engine/runtime/Color.h"
 #include "engine/runtime/Decimal.h"
 #include "engine/runtime/Vector.h"
@@ -52,13 +53,6 @@ std::array<float, N> Floats(const ValueReader& reader) {
     std::array<float, N> values{};
     for (size_t i = 0; i < N; ++i) values[i] = reader.Element(i).Float();
     return values;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 // "#RRGGBB" or "#RRGGBBAA" as four bytes.

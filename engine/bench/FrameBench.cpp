@@ -1,6 +1,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Random.h"
 
 #include <benchmark/benchmark.h>
@@ -91,5 +92,61 @@ void BM_FrameWithTimerRoutines(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_FrameWithTimerRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace framebench {
+
+// A receiver among components that have other methods, so a lookup by name has several to pass.
+class Receiver : public engine::Behaviour {
+public:
+    void Hit() { ++hits; }
+    void HitInt(const int32_t& amount) { hits += amount; }
+    void Other() {}
+    int64_t hits = 0;
+};
+
+class Bystander : public engine::Behaviour {
+public:
+    void Other() {}
+};
+
+}  // namespace framebench
+
+ENGINE_TYPE(framebench::Receiver, "FrameBench.Receiver") {
+    type.Base<engine::Behaviour>().Method("Hit", &framebench::Receiver::Hit).Method("Hit", &framebench::Receiver::HitInt);
+    for (const char* name : {"Open", "Close", "Show", "Hide", "Spin", "Stop", "Win", "Lose"})
+        type.Method(name, &framebench::Receiver::Other);
+}
+ENGINE_TYPE(framebench::Bystander, "FrameBench.Bystander") {
+    type.Base<engine::Behaviour>();
+    for (const char* name : {"Open", "Close", "Show", "Hide", "Spin", "Stop", "Win", "Lose"})
+        type.Method(name, &framebench::Bystander::Other);
+}
+
+namespace {
+
+// SendMessage to an object with eight components, half of them receivers.
+void BM_SendMessage(benchmark::State& state) {
+    Engine::Reset();
+    GameObject* target = GameObject::Create("Target");
+    std::vector<framebench::Receiver*> receivers;
+    for (int i = 0; i < 4; ++i) {
+        receivers.push_back(target->AddComponent<framebench::Receiver>());
+        target->AddComponent<framebench::Bystander>();
+    }
+    const Any amount(int32_t{2});
+    target->SendMessage("Hit", amount);  // warm up: the reused lists reach their size
+    size_t allocated = 0;
+    for (auto _ : state) {
+        const size_t before = allocations.load(std::memory_order_relaxed);
+        target->SendMessage("Hit", amount);
+        allocated += allocations.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["allocs_per_message"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
+    benchmark::DoNotOptimize(receivers.front()->hits);
+    Engine::Reset();
+}
+BENCHMARK(BM_SendMessage);
 
 }  // namespace

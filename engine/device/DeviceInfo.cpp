@@ -1,6 +1,7 @@
 #include "engine/device/DeviceInfo.h"
 
 #include "engine/device/Application.h"
+#include "engine/runtime/Ascii.h"
 #include "engine/runtime/Crypto.h"
 #include "engine/runtime/Log.h"
 
@@ -79,18 +80,11 @@ State& Current() {
     return state;
 }
 
-std::string Trim(std::string text) {
-    auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-    text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
-    text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
-    return text;
-}
-
 std::string ReadFirstLine(const fs::path& path) {
     std::ifstream in(path);
     std::string line;
     std::getline(in, line);
-    return Trim(line);
+    return std::string(Trim(line));
 }
 
 bool IsStoredId(const std::string& text) {

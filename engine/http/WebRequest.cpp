@@ -4,6 +4,7 @@
 #include "engine/http/DownloadHandlerTexture.h"
 #include "engine/http/HttpPump.h"
 #include "engine/http/WebForm.h"
+#include "engine/runtime/Ascii.h"
 #include "engine/runtime/Log.h"
 
 #include <curl/curl.h>
@@ -23,13 +24,6 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
         const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
         return lower(x) == lower(y);
     });
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
-        text.remove_suffix(1);
-    return text;
 }
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }

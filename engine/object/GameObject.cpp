@@ -5,6 +5,8 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Log.h"
 
+#include <deque>
+
 namespace engine {
 
 using detail::World;
@@ -108,11 +110,43 @@ const MethodInfo* Choose(const std::vector<const MethodInfo*>& methods, const An
     return takesNothing ? takesNothing : takesAny;
 }
 
+// Handles to the objects a message goes to, taken before the first receiver runs, since a receiver
+// may add or destroy objects. The lists are reused, one per nesting level (a receiver may send a
+// message itself), so sending allocates nothing once they have grown. Main thread only.
+template <class T>
+class Snapshot {
+public:
+    Snapshot() : level_(Depth()++) {
+        if (level_ == Lists().size()) Lists().emplace_back();
+    }
+    ~Snapshot() {
+        list().clear();
+        --Depth();
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    void Add(T* object) { list().emplace_back(object); }
+    // Stays valid while deeper levels are added: a deque never moves its elements.
+    std::vector<Ref<T>>& list() const { return Lists()[level_]; }
+
+private:
+    static std::deque<std::vector<Ref<T>>>& Lists() {
+        static std::deque<std::vector<Ref<T>>> lists;
+        return lists;
+    }
+    static size_t& Depth() {
+        static size_t depth = 0;
+        return depth;
+    }
+    size_t level_;
+};
+
 bool Deliver(GameObject& target, std::string_view methodName, const Any* value) {
-    std::vector<Ref<Component>> components;
-    for (size_t i = 0; i < target.componentCount(); ++i) components.emplace_back(target.GetComponentAt(i));
+    Snapshot<Component> components;
+    for (size_t i = 0; i < target.componentCount(); ++i) components.Add(target.GetComponentAt(i));
     bool received = false;
-    for (const Ref<Component>& ref : components) {
+    for (const Ref<Component>& ref : components.list()) {
         Component* component = ref.Get();
         if (!component || component->gameObject() != &target) continue;
         const TypeInfo* type = TypeRegistry::Of(typeid(*component));
@@ -139,10 +173,10 @@ void ReportMissing(bool received, std::string_view methodName, SendMessageOption
 
 void Broadcast(GameObject& object, std::string_view methodName, const Any* value, bool& received) {
     received |= Deliver(object, methodName, value);
-    std::vector<Ref<GameObject>> children;
+    Snapshot<GameObject> children;
     Transform* transform = object.transform();
-    for (int32_t i = 0; i < transform->childCount(); ++i) children.emplace_back(transform->GetChild(i)->gameObject());
-    for (const Ref<GameObject>& child : children)
+    for (int32_t i = 0; i < transform->childCount(); ++i) children.Add(transform->GetChild(i)->gameObject());
+    for (const Ref<GameObject>& child : children.list())
         if (GameObject* live = child.Get(); live && live->activeInHierarchy()) Broadcast(*live, methodName, value, received);
 }
 
@@ -157,10 +191,10 @@ void GameObject::SendMessage(std::string_view methodName, const Any& value, Send
 }
 
 void GameObject::SendMessageUpwards(std::string_view methodName, const Any& value, SendMessageOptions options) {
-    std::vector<Ref<GameObject>> chain;
-    for (Transform* at = transform_; at; at = at->parent()) chain.emplace_back(at->gameObject());
+    Snapshot<GameObject> chain;
+    for (Transform* at = transform_; at; at = at->parent()) chain.Add(at->gameObject());
     bool received = false;
-    for (const Ref<GameObject>& link : chain)
+    for (const Ref<GameObject>& link : chain.list())
         if (GameObject* live = link.Get()) received |= Deliver(*live, methodName, &value);
     ReportMissing(received, methodName, options);
 }

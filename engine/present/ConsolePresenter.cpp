@@ -8,6 +8,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Ascii.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -26,12 +27,6 @@ namespace {
 ConsolePresenter*& CurrentPresenter() {
     static ConsolePresenter* current = nullptr;
     return current;
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
-    return text;
 }
 
 void CollectTexts(const Transform& node, std::vector<std::string>& texts) {

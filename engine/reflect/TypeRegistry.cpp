@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Log.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -114,6 +115,14 @@ void TypeInfo::Resolve() const {
                 allMethods_.push_back(std::move(method));
             }
         }
+
+        for (const MethodInfo& method : allMethods_) {
+            auto group = std::lower_bound(methodIndex_.begin(), methodIndex_.end(), method.name,
+                                          [](const MethodGroup& g, std::string_view name) { return g.name < name; });
+            if (group == methodIndex_.end() || group->name != method.name)
+                group = methodIndex_.insert(group, MethodGroup{method.name, {}});
+            group->methods.push_back(&method);
+        }
     });
 }
 
@@ -135,11 +144,12 @@ const FieldInfo* TypeInfo::FindField(std::string_view name) const {
     return nullptr;
 }
 
-std::vector<const MethodInfo*> TypeInfo::FindMethods(std::string_view name) const {
-    std::vector<const MethodInfo*> found;
-    for (const MethodInfo& method : AllMethods())
-        if (method.name == name) found.push_back(&method);
-    return found;
+const std::vector<const MethodInfo*>& TypeInfo::FindMethods(std::string_view name) const {
+    static const std::vector<const MethodInfo*> none;
+    Resolve();
+    const auto group = std::lower_bound(methodIndex_.begin(), methodIndex_.end(), name,
+                                        [](const MethodGroup& g, std::string_view n) { return g.name < n; });
+    return group != methodIndex_.end() && group->name == name ? group->methods : none;
 }
 
 std::optional<std::string> EnumInfo::Name(int64_t value) const {

@@ -100,8 +100,9 @@ public:
     // Base classes' fields first, each taking a pointer to this type.
     const std::vector<FieldInfo>& AllFields() const;
     const FieldInfo* FindField(std::string_view name) const;
-    // Own methods first, then the bases', each taking a pointer to this type.
-    std::vector<const MethodInfo*> FindMethods(std::string_view name) const;
+    // The methods of that name, own first, then the bases', each taking a pointer to this type.
+    // Looked up in an index built once; the list lives as long as the registry.
+    const std::vector<const MethodInfo*>& FindMethods(std::string_view name) const;
     const std::vector<MethodInfo>& AllMethods() const;
     // The methods this class declares itself, in declaration order.
     const std::vector<MethodInfo>& Methods() const { return methods_; }
@@ -144,6 +145,11 @@ private:
     mutable std::once_flag resolved_;
     mutable std::vector<FieldInfo> allFields_;
     mutable std::vector<MethodInfo> allMethods_;
+    struct MethodGroup {
+        std::string_view name;  // of the methods in allMethods_
+        std::vector<const MethodInfo*> methods;
+    };
+    mutable std::vector<MethodGroup> methodIndex_;  // by name
 };
 
 // Values of one enum type E made from numbers, for readers that set fields of that type.

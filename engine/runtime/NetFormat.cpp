@@ -43,6 +43,10 @@ struct Number {
 
 [[noreturn]] void BadFormat() { throw FormatException("Format specifier was invalid."); }
 
+// The largest precision a standard format takes ("F99"); a larger one is a bad format rather
+// than a request for that many digits.
+constexpr int64_t kMaxPrecision = 99;
+
 char ParseFormatSpecifier(std::string_view format, int& digits) {
     digits = -1;
     if (format.empty()) return 'G';
@@ -52,7 +56,7 @@ char ParseFormatSpecifier(std::string_view format, int& digits) {
         int64_t n = 0;
         while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
             n = n * 10 + (format[i++] - '0');
-            if (n > 999999999) BadFormat();
+            if (n > kMaxPrecision) BadFormat();
         }
         if (i == format.size() || format[i] == '\0') {
             digits = i == 1 ? -1 : static_cast<int>(n);

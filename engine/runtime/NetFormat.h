@@ -16,13 +16,16 @@ namespace engine {
 
 // How floating-point values become digits.
 enum class FloatFormatting {
-    // The newer runtime's rules (not the program's; kept for comparison and tools): "G" and the empty format give the shortest text that reads back
-    // to the same value; "F", "N", "E", "P", "C" and "G<n>" round the exact binary value (ties to
-    // even); custom formats first take 15 (double) or 7 (float) significant digits and round that
-    // digit string half away from zero; negative values that round to zero keep their "-".
+    // The newer runtime's rules, which a value's own text form follows where the code writes a value
+    // without a format (the placeholder filling of the text extensions, TextOf): "G" and the empty
+    // format give the shortest text that reads back to the same value; "F", "N", "E", "P", "C" and
+    // "G<n>" round the exact binary value (ties to even); custom formats first take 15 (double) or
+    // 7 (float) significant digits and round that digit string half away from zero; negative
+    // values that round to zero keep their "-".
     Current,
-    // The program's runtime rules, and the default: every format except "R" starts from 15 (double) or 7 (float)
-    // significant digits and rounds that digit string half away from zero; no "-0".
+    // The older runtime's rules, and the default for every formatting call: every format except
+    // "R" starts from 15 (double) or 7 (float) significant digits and rounds that digit string
+    // half away from zero; no "-0".
     Legacy,
 };
 

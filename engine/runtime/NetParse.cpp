@@ -1,5 +1,7 @@
 #include "engine/runtime/NetParse.h"
 
+#include "engine/runtime/Ascii.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -10,14 +12,6 @@
 namespace engine {
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 enum class IntResult { Ok, Format, Overflow };
 
@@ -223,7 +217,7 @@ bool NetParse::TryParseHex(std::string_view text, uint64_t& result) {
     if (s.empty() || s.size() > 16) return false;
     uint64_t value = 0;
     for (char c : s) {
-        int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        const int d = HexDigit(c);
         if (d < 0) return false;
         value = (value << 4) | static_cast<uint64_t>(d);
     }

@@ -6,13 +6,10 @@
 #include "engine/http/WebRequest.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Log.h"
+#include "engine/tests/support/FixtureServer.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -103,8 +100,6 @@ protected:
 
     void SetUp() override {
         content_ = Content(kFileSize);
-        // One request per connection: no idle connection holds a server thread when it stops.
-        server_.set_keep_alive_max_count(1);
         server_.set_tcp_nodelay(true);
         const auto echo = [this](const httplib::Request& req, httplib::Response& res) {
             Record(req);
@@ -159,9 +154,8 @@ protected:
             res.set_content("<html>hello</html>", "text/html");
         });
 
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port_, 0);
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // One request per connection: no idle connection holds a server thread when it stops.
+        port_ = testsupport::StartServer(server_, thread_);
 
         char pattern[] = "/tmp/http-test-XXXXXX";
         const char* base = std::getenv("CASINO_TEST_TMP");
@@ -173,16 +167,12 @@ protected:
 
     void TearDown() override {
         Release();
-        if (thread_.joinable()) {
-            while (!server_.is_running()) std::this_thread::yield();
-            server_.stop();
-            thread_.join();
-        }
+        testsupport::StopServer(server_, thread_);
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const { return testsupport::LoopbackUrl(port_, path); }
 
     void Record(const httplib::Request& req) {
         std::lock_guard lock(mutex_);
@@ -298,15 +288,7 @@ TEST_F(HttpTest, HeadReadsHeadersWithoutABody) {
 }
 
 TEST_F(HttpTest, FailuresEndWithTheirStateAndOneCallback) {
-    // A bound socket that never listens: connecting to it is refused.
-    const int closedSocket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    ASSERT_EQ(::bind(closedSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    ASSERT_EQ(::getsockname(closedSocket, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    const std::string refused = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    const std::string refused = testsupport::LoopbackUrl(testsupport::ClosedPort());
 
     struct Case {
         std::string url;
@@ -333,7 +315,6 @@ TEST_F(HttpTest, FailuresEndWithTheirStateAndOneCallback) {
         EXPECT_TRUE(request->error().starts_with(c.error)) << request->error();
         EXPECT_EQ(calls, 1);
     }
-    ::close(closedSocket);
 
     // An error body stays readable.
     auto missing = WebRequest::Get(Url("/status/404"));

@@ -198,6 +198,23 @@ TEST(NetFormat, BadFormatsThrow) {
     EXPECT_THROW(NetFormat::ToString(5, "Z"), engine::FormatException);
 }
 
+TEST(NetFormat, PrecisionGoesUpToNinetyNine) {
+    const std::string zeros(99, '0');
+    EXPECT_EQ(NetFormat::ToString(uint8_t{0}, "F99"), "0." + zeros);
+    EXPECT_EQ(NetFormat::ToString(7, "D99"), zeros.substr(1) + "7");
+    EXPECT_EQ(NetFormat::ToString(Decimal(1), "F99"), "1." + zeros);
+    EXPECT_EQ(NetFormat::ToString(2.5, "E99"), "2.5" + zeros.substr(1) + "E+000");
+    for (const char* format : {"F100", "D100", "N100", "E100", "G100", "X100", "F300000000", "E300000000", "N999999999"}) {
+        SCOPED_TRACE(format);
+        EXPECT_THROW(NetFormat::ToString(uint8_t{0}, format), engine::FormatException);
+        EXPECT_THROW(NetFormat::ToString(int64_t{-1}, format), engine::FormatException);
+        EXPECT_THROW(NetFormat::ToString(1.5, format), engine::FormatException);
+        EXPECT_THROW(NetFormat::ToString(1.5f, format), engine::FormatException);
+        EXPECT_THROW(NetFormat::ToString(Decimal(1), format), engine::FormatException);
+        EXPECT_THROW(NetFormat::Format(std::string("{0:") + format + "}", 1), engine::FormatException);
+    }
+}
+
 TEST(NetFormat, CompositeFormatting) {
     EXPECT_EQ(NetFormat::Format("{0:N0} of {1}", 1234567, "x"), "1,234,567 of x");
     EXPECT_EQ(NetFormat::Format("{1}:{0:D2}", 5, std::string("m")), "m:05");

@@ -33,10 +33,26 @@ public:
     void Ping() { Record("Ping " + std::to_string(Time::frameCount())); }
 };
 
+// On its first message, sends one itself, destroys `victim` and adds a receiver.
+class Relay : public Behaviour {
+public:
+    void Hit() {
+        Record("Relay");
+        if (relayed) return;
+        relayed = true;
+        gameObject()->SendMessage("Hit", Any(int32_t{7}));
+        Object::DestroyImmediate(victim.Get());
+        gameObject()->AddComponent<Receiver>();
+    }
+    Ref<Receiver> victim;
+    bool relayed = false;
+};
+
 }  // namespace ObjectTestTypes
 
 using ObjectTestTypes::Linker;
 using ObjectTestTypes::Receiver;
+using ObjectTestTypes::Relay;
 
 ENGINE_TYPE(ObjectTestTypes::Linker, "ObjectTest.Linker") {
     type.Base<Behaviour>()
@@ -53,6 +69,7 @@ ENGINE_TYPE(ObjectTestTypes::Receiver, "ObjectTest.Receiver") {
         .Method("Hit", &Receiver::HitText)
         .Method("Ping", &Receiver::Ping);
 }
+ENGINE_TYPE(ObjectTestTypes::Relay, "ObjectTest.Relay") { type.Base<Behaviour>().Method("Hit", &Relay::Hit); }
 
 namespace {
 
@@ -245,6 +262,23 @@ TEST_F(ObjectTest, SendMessageChoosesTheOverloadByTheArgumentsExactType) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
     root->SendMessage("Missing");
     EXPECT_TRUE(log.Contains("SendMessage Missing has no receiver!", LogLevel::Error));
+}
+
+TEST_F(ObjectTest, AMessageGoesToTheComponentsItFoundEvenWhenAReceiverSendsOneItself) {
+    GameObject* root = GameObject::Create("Root");
+    root->AddComponent<Receiver>();
+    Relay* relay = root->AddComponent<Relay>();
+    relay->victim = root->AddComponent<Receiver>();
+
+    root->SendMessage("Hit");
+    // The inner message reaches all three; the outer one then skips the destroyed receiver and
+    // never sees the one added meanwhile.
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"Root: Hit()", "Relay", "Root: Hit(int 7)", "Relay",
+                                                 "Root: Hit(int 7)"}));
+    EXPECT_FALSE(relay->victim);
+    Trace().clear();
+    root->SendMessage("Hit");
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"Root: Hit()", "Relay", "Root: Hit()"}));
 }
 
 TEST_F(ObjectTest, InvokeCallsByNameAfterTheDelayAndCanBeCancelled) {

@@ -36,8 +36,8 @@ protected:
             else
                 res.set_content(replies_[index], "text/plain");
         });
-        port_ = nettest::StartServer(server_, thread_);
-        LongPolling::Initialize("http://127.0.0.1:" + std::to_string(port_) + "/");
+        port_ = testsupport::StartServer(server_, thread_);
+        LongPolling::Initialize(testsupport::LoopbackUrl(port_));
     }
     void TearDown() override {
         LongPolling::Reset();
@@ -47,8 +47,7 @@ protected:
             stopping_ = true;
         }
         changed_.notify_all();
-        server_.stop();
-        thread_.join();
+        testsupport::StopServer(server_, thread_);
         engine::Log::SetConsoleEnabled(true);
     }
 

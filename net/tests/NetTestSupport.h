@@ -5,15 +5,14 @@
 #include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
+#include "engine/tests/support/FixtureServer.h"
 
 #include <httplib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
-#include <thread>
 
 namespace nettest {
 
@@ -38,18 +37,6 @@ inline void StartEngineForHttp() {
     engine::Engine::UseManualClock(0.25f);
     engine::Log::SetConsoleEnabled(false);
     engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
-}
-
-// Runs a fixture server on 127.0.0.1 on a free port, on its own thread; returns the port once it
-// serves. One request per connection, so a test's requests never queue behind a held one.
-inline int StartServer(httplib::Server& server, std::thread& thread) {
-    server.set_keep_alive_max_count(1);
-    const int port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([&server] { server.listen_after_bind(); });
-    // stop() before the server runs would leave listen_after_bind waiting for ever.
-    for (int i = 0; i < 100000 && !server.is_running(); ++i) std::this_thread::yield();
-    if (!server.is_running()) throw std::runtime_error("fixture server did not start");
-    return port;
 }
 
 }  // namespace nettest

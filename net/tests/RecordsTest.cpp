@@ -230,6 +230,44 @@ TEST(RecordsTest, MembersOfTheWrongKindFailToMap) {
     }
 }
 
+TEST(RecordsTest, IntegerMembersTakeOnlyIntegersTheirTypeHolds) {
+    // A member's JSON text and the value read, or nullopt where reading throws.
+    const std::pair<const char*, std::optional<int64_t>> lv[] = {
+        {"7", 7},           {"-2147483648", INT32_MIN}, {"2147483647", INT32_MAX}, {"7.0", 7},     {"1e3", 1000},
+        {"-0.0", 0},        {"2147483648", {}},         {"-2147483649", {}},       {"4294967297", {}},
+        {"1e30", {}},       {"-1e30", {}},              {"2.9", {}},               {"-0.5", {}},    {"true", {}},
+        {"false", {}},      {"\"3\"", {}},              {"null", {}},              {"[]", {}},      {"{}", {}},
+    };
+    for (const auto& [text, expected] : lv) {
+        SCOPED_TRACE(text);
+        const std::string json = std::string(R"({"lv":)") + text + "}";
+        if (expected)
+            EXPECT_EQ(Read<LoginService_GetAccountInfo_Response>(json).lv, *expected);
+        else
+            EXPECT_THROW(Read<LoginService_GetAccountInfo_Response>(json), nlohmann::json::type_error);
+    }
+    const std::pair<const char*, std::optional<int64_t>> exp[] = {
+        {"9223372036854775807", INT64_MAX}, {"-9223372036854775808", INT64_MIN}, {"4294967297", 4294967297},
+        {"9223372036854775808", {}},        {"18446744073709551615", {}},       {"9.3e18", {}},
+        {"-9.3e18", {}},                    {"0.5", {}},
+    };
+    for (const auto& [text, expected] : exp) {
+        SCOPED_TRACE(text);
+        const std::string json = std::string(R"({"exp":)") + text + "}";
+        if (expected)
+            EXPECT_EQ(Read<LoginService_GetAccountInfo_Response>(json).exp, *expected);
+        else
+            EXPECT_THROW(Read<LoginService_GetAccountInfo_Response>(json), nlohmann::json::type_error);
+    }
+    // The same holds inside lists and nullable members.
+    EXPECT_EQ(Read<LoginService_GetAccountInfo_Response>(R"({"userMoney":[[1,2],[3,4.0]]})").userMoney,
+              (std::vector<std::vector<int64_t>>{{1, 2}, {3, 4}}));
+    EXPECT_FALSE(Read<LoginService_GetAccountInfo_Response>(R"({"userMoney":null})").userMoney);
+    for (const char* text : {R"({"userMoney":[[1,2],[3,1e30]]})", R"({"userMoney":[[true]]})", R"({"userMoney":[1]})"})
+        EXPECT_THROW(Read<LoginService_GetAccountInfo_Response>(text), nlohmann::json::type_error) << text;
+    EXPECT_THROW(Read<LoginService_GetAvatorList_Response>(R"({"avatorList":[1,2.5]})"), nlohmann::json::type_error);
+}
+
 TEST(RecordsTest, OnlyTheSuccessCodeIsSuccess) {
     const std::pair<int32_t, bool> cases[] = {{1000, true}, {-1, false}, {-2, false}, {-3, false},
                                               {0, false},   {1203, false}, {1001, false}};

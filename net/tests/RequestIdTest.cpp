@@ -82,7 +82,7 @@ protected:
             }
             res.set_content(reply, "text/plain");
         });
-        port_ = nettest::StartServer(server_, thread_);
+        port_ = testsupport::StartServer(server_, thread_);
     }
     void TearDown() override {
         {
@@ -95,8 +95,7 @@ protected:
         NetConnectErrorEvent::RemoveAllCallbacks();
         NetBaseEvent<Json>::RemoveAllCallbacks();
         engine::Engine::Reset();
-        server_.stop();
-        thread_.join();
+        testsupport::StopServer(server_, thread_);
         engine::Log::SetConsoleEnabled(true);
     }
 

@@ -32,13 +32,12 @@ protected:
             }
             res.set_content(reply_, "text/plain");
         });
-        port_ = nettest::StartServer(server_, thread_);
-        GoogleTranslate::SetServiceUrl("http://127.0.0.1:" + std::to_string(port_));
+        port_ = testsupport::StartServer(server_, thread_);
+        GoogleTranslate::SetServiceUrl(testsupport::LoopbackUrl(port_, ""));
     }
     void TearDown() override {
         engine::Engine::Reset();
-        server_.stop();
-        thread_.join();
+        testsupport::StopServer(server_, thread_);
         engine::Log::SetConsoleEnabled(true);
     }
     void Translate(GoogleTranslate& client, std::string reply) {

@@ -6,14 +6,10 @@
 #include "engine/loop/Time.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Log.h"
+#include "engine/tests/support/FixtureServer.h"
 #include "net/DataStruct/LobbyRecords.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -36,19 +32,6 @@ struct Seen {
     std::string body;
 };
 
-// A port on which nothing listens.
-int ClosedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 class WebServiceTest : public ::testing::Test {
 protected:
     // Short for the exchanges meant to time out, generous for the rest, so a loaded machine
@@ -65,7 +48,6 @@ protected:
         WebService::SetDownloadTimeoutMilliseconds(kAnswerTimeoutMs);
         InstallHooks();
 
-        server_.set_keep_alive_max_count(1);
         server_.set_tcp_nodelay(true);
         const auto reply = [this](const std::string& body, int status = 200) {
             return [this, body, status](const httplib::Request& req, httplib::Response& res) {
@@ -90,6 +72,8 @@ protected:
             Record(req);
             res.set_redirect("/ok");
         });
+        server_.Post("/moved", reply("", 302));  // a redirect status without a Location
+        server_.Post("/", reply(R"({"retstatus":{"statuscode":1000}})"));
         // Answers nothing until the client has given up.
         server_.Post("/hang", [this](const httplib::Request& req, httplib::Response& res) {
             Record(req);
@@ -127,9 +111,7 @@ protected:
             changed_.wait_for(lock, std::chrono::milliseconds(kTimeoutMs + 300), [this] { return stopping_; });
         });
 
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port_, 0);
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        port_ = testsupport::StartServer(server_, thread_);
     }
 
     void TearDown() override {
@@ -139,11 +121,7 @@ protected:
         }
         changed_.notify_all();
         engine::Engine::Reset();
-        if (thread_.joinable()) {
-            while (!server_.is_running()) std::this_thread::yield();
-            server_.stop();
-            thread_.join();
-        }
+        testsupport::StopServer(server_, thread_);
         WebService::hooks() = {};
         WebService::SetRequestTimeoutMilliseconds(10'000);
         WebService::SetDownloadTimeoutMilliseconds(30'000);
@@ -169,7 +147,7 @@ protected:
         WebService::hooks().showOkMessage = [this](const std::string& message) { messages_.push_back(message); };
     }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const { return testsupport::LoopbackUrl(port_, path); }
 
     void Record(const httplib::Request& req) {
         std::lock_guard lock(mutex_);
@@ -243,8 +221,9 @@ TEST_F(WebServiceTest, EveryExchangeIsAnsweredOnceAndTheQueueGoesOn) {
         {"JSON without retstatus", "/nostatus", true, WebService::STATUS_DATA_ERROR, 1},
         {"member of the wrong type", "/badtype", true, WebService::STATUS_DATA_ERROR, 1},
         {"redirect", "/redirect", true, WebService::STATUS_REDIRECTED, 1},
+        {"redirect status without a location", "/moved", true, WebService::STATUS_REDIRECTED, 1},
     };
-    const std::string refused = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/lobby";
+    const std::string refused = testsupport::LoopbackUrl(testsupport::ClosedPort(), "/lobby");
     for (const ExchangeCase& c : cases) {
         SCOPED_TRACE(c.name);
         {
@@ -300,6 +279,33 @@ TEST_F(WebServiceTest, EveryExchangeIsAnsweredOnceAndTheQueueGoesOn) {
                                  ? std::vector<std::string>{"COMMON_MOVE_TEMPORARILY"}
                                  : std::vector<std::string>{});
         EXPECT_TRUE(WebService::Instance().senderIdle());
+    }
+}
+
+TEST_F(WebServiceTest, RedirectsAreTheExchangesOwnNotTheUrlsSpelling) {
+    const std::string hostPort = "127.0.0.1:" + std::to_string(port_);
+    const struct {
+        const char* name;
+        std::string url;
+        bool retry;
+        int32_t status;
+    } cases[] = {
+        {"no path", "http://" + hostPort, true, 1000},
+        {"upper-case scheme", "HTTP://" + hostPort + "/ok", true, 1000},
+        {"dot segments", "http://" + hostPort + "/x/../ok", true, 1000},
+        {"single dot segment", "http://" + hostPort + "/./ok", true, 1000},
+        {"unsupported scheme", "gopher://" + hostPort + "/ok", false, WebService::STATUS_NO_RESPONSE},
+        {"unsupported scheme, retried", "ftp://" + hostPort + "/ok", true, WebService::STATUS_NO_RESPONSE_RETRIED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages_.clear();
+        std::vector<LoginService_GetAccountInfo_Response> answers;
+        PostTo(c.url, answers, c.retry);
+        ASSERT_TRUE(PumpUntil([&] { return !answers.empty(); }));
+        ASSERT_TRUE(answers[0].retstatus);
+        EXPECT_EQ(answers[0].retstatus->statuscode, c.status);
+        EXPECT_TRUE(messages_.empty());
     }
 }
 
@@ -431,6 +437,10 @@ TEST_F(WebServiceTest, ResetDuringAResendReleasesBothMasks) {
 TEST_F(WebServiceTest, ARequestStartedOnAResetServiceIsAnsweredAsDropped) {
     WebService& old = WebService::Instance();
     old.Reset();
+    // A fresh service in the same frame, before the old one is gone, does not revive it.
+    WebService& fresh = WebService::Instance();
+    ASSERT_NE(&fresh, &old);
+    EXPECT_FALSE(WebService::isDisposed());
     std::vector<LoginService_GetAccountInfo_Response> answers;
     engine::LogCapture log;
     old.CDNRequest_Get<LoginService_GetAccountInfo_Response>(

@@ -3,13 +3,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "engine/tests/support/FixtureServer.h"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using basetest::Observer;
 
@@ -42,19 +38,6 @@ public:
     std::vector<int> handledFrames;
 };
 
-// A port with nothing listening on it.
-uint16_t ClosedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t length = sizeof(address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 MessageDictionary Packet(int32_t kind, std::initializer_list<std::pair<uint8_t, engine::Any>> items = {}) {
     MessageDictionary d;
     d.Set(10, engine::Any(kind));
@@ -68,7 +51,7 @@ protected:
         EngineFixture::SetUp();
         LobbyControllerProbe::disconnects = 0;
         engine::GameObject::Create("LobbyController")->AddComponent<LobbyControllerProbe>();
-        model = std::make_unique<Model>(ClosedPort());
+        model = std::make_unique<Model>(testsupport::ClosedPort());
     }
     void TearDown() override {
         model.reset();
