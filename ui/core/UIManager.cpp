@@ -4,6 +4,7 @@
 #include "core/utility/ApplicationEx.h"
 #include "engine/object/Transform.h"
 #include "ui/core/ResourcePrefabs.h"
+#include "ui/widgets/GameObjectExtension.h"
 
 #include <algorithm>
 
@@ -69,11 +70,13 @@ Coroutine UIManager::Create(GameObject* parent, std::string path, ObjectArray in
         OnLoadUIMask(false);
         co_return;
     }
-    Ref<GameObject> parentRef(parent);
-    GameObject* copy = Object::Instantiate(*prefab, parentRef ? parentRef->transform() : nullptr, false);
-    copy->SetName(prefab->name());
-    Ref<UIPanel> panel(copy->GetComponent<UIPanel>());
-    if (UIPanel* made = panel.Get()) made->Initial(initData);
+    Ref<UIPanel> panel;
+    GameObjectExtension::Callback made = [&panel, &initData, name = prefab->name()](GameObject* copy) {
+        copy->SetName(name);
+        panel = copy->GetComponent<UIPanel>();
+        if (UIPanel* live = panel.Get()) live->Initial(initData);
+    };
+    co_yield GameObjectExtension::ExAddChildAsync(parent, prefab.get(), made);
     OnLoadUIMask(false);
     if (!panel) {
         DebugEx::LogError("UIPanel不存在");
