@@ -1,0 +1,70 @@
+#include "ui/effects/MaterialOffSetLoopView.h"
+#include "ui/effects/MaterialSevice.h"
+#include "ui/effects/SliderLight.h"
+
+#include "engine/render/Material.h"
+#include "engine/tests/UiTestSupport.h"
+#include "engine/tween/Tweens.h"
+
+using namespace engine;
+
+namespace {
+
+class MaterialEffectsTest : public enginetest::UiFixture {};
+
+TEST_F(MaterialEffectsTest, OffsetLoopGrowsOneStepPerPhysicsStep) {
+    GameObject* object = GameObject::Create("Belt");
+    object->SetActive(false);
+    auto* sprite = object->AddComponent<SpriteRenderer>();
+    sprite->SetSharedMaterial(std::make_shared<Material>(Shader::Find("Sprites/Default")));
+    auto* loop = object->AddComponent<MaterialOffSetLoopView>();
+    loop->shaderPropertyName = "_MainTex";
+    loop->offSetStep = {0.01f, 0};
+    object->SetActive(true);
+    Engine::RunFrames(100);  // one fixed step per frame
+    EXPECT_NEAR(sprite->material()->GetTextureOffset("_MainTex").x, 1.0f, 1e-4f);
+}
+
+TEST_F(MaterialEffectsTest, SharedMaterialsAreCopiedOncePerName) {
+    MaterialSevice service;
+    auto first = std::make_shared<Material>(Shader::Find("TMP/Distance Field"));
+    auto second = std::make_shared<Material>(Shader::Find("TMP/Bitmap"));
+    std::shared_ptr<Material> copy = service.GetTMPSharedMaterial("Font", first);
+    EXPECT_NE(copy, first);
+    EXPECT_EQ(service.GetTMPSharedMaterial("Font", second), copy);
+    EXPECT_EQ(service.GetMeshMaterial("Font", second), copy);
+}
+
+TEST_F(MaterialEffectsTest, InvertMaskPassesTouchesOnlyOutsideItsRectangle) {
+    auto* mask = PlaceWith<InvertMask>("Hole", root(), {0, 0}, {100, 100});
+    const Rect r = mask->rectTransform()->worldRect();
+    const Vector2 inside{r.x + r.width / 2, r.y + r.height / 2};
+    EXPECT_FALSE(mask->IsRaycastLocationValid(inside));
+    EXPECT_TRUE(mask->IsRaycastLocationValid({r.x - 10, r.y - 10}));
+    mask->SetEnabled(false);
+    EXPECT_TRUE(mask->IsRaycastLocationValid(inside));
+}
+
+TEST_F(MaterialEffectsTest, SlidingLightsOfOneNameShareTheirTween) {
+    auto make = [] {
+        GameObject* object = GameObject::Create("Shine");
+        object->AddComponent<SpriteRenderer>();
+        auto* light = object->AddComponent<SliderLight>();
+        light->LightRender = object->GetComponent<SpriteRenderer>();
+        light->Infos = {SliderLight::Info{Color(1, 1, 0, 1), 2, {}, 0, 0}};
+        return light;
+    };
+    SliderLight* a = make();
+    SliderLight* b = make();
+    Engine::Tick();
+    a->Play();
+    b->Play();
+    EXPECT_FLOAT_EQ(a->Duration, 2);
+    Engine::RunFor(1.5);
+    EXPECT_EQ(Tweens::TotalPlayingTweens(), 2);
+    a->Stop();
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
+    EXPECT_FALSE(a->GetComponent<SpriteRenderer>()->enabled());
+}
+
+}  // namespace
