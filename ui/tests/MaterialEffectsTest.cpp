@@ -1,3 +1,4 @@
+#include "ui/effects/LightSweepComponent.h"
 #include "ui/effects/MaterialOffSetLoopView.h"
 #include "ui/effects/MaterialSevice.h"
 #include "ui/effects/SliderLight.h"
@@ -65,6 +66,34 @@ TEST_F(MaterialEffectsTest, SlidingLightsOfOneNameShareTheirTween) {
     a->Stop();
     EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
     EXPECT_FALSE(a->GetComponent<SpriteRenderer>()->enabled());
+}
+
+TEST_F(MaterialEffectsTest, SweepsWriteOnlyTheirSharedCopy) {
+    using namespace Game::LightSweep;
+    auto source = std::make_shared<Material>(Shader::Find("Sweep"));
+    source->name = "Gold";
+    GameObject* root = GameObject::Create("Sweeps");
+    root->SetActive(false);
+    auto* manager = root->AddComponent<LightSweepManager>();
+    GameObject* child = GameObject::Create("GoldSweep");
+    child->transform()->SetParent(root->transform(), false);
+    auto* sweep = child->AddComponent<LightSweepComponent>();
+    sweep->_material = source;
+    sweep->_basicSweepSetting.To = {1, 0};
+    sweep->_basicSweepSetting.Duration = 1;
+    sweep->_sweepSetting.To = {0, 2};  // Duration 0: never plays
+    root->SetActive(true);
+
+    std::shared_ptr<Material> shared = manager->GetSharedMaterial(source);
+    EXPECT_NE(shared, source);
+    EXPECT_EQ(manager->GetSharedMaterial(source), shared);
+    EXPECT_EQ(shared->name, "Gold(Clone)");
+    Engine::RunFrames(3);
+    manager->Play(shared);
+    Engine::RunFrames(2);
+    EXPECT_GT(shared->GetFloat("_LightSweepUVX"), 0);
+    EXPECT_FLOAT_EQ(shared->GetFloat("_LightSweepUVY2"), 0);
+    EXPECT_FLOAT_EQ(source->GetFloat("_LightSweepUVX"), 0);
 }
 
 }  // namespace
