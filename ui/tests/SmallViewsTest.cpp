@@ -1,0 +1,53 @@
+#include "ui/BaseUI.h"
+#include "ui/core/Mathd.h"
+#include "ui/core/WaitingPage.h"
+
+#include "engine/render/Camera.h"
+#include "engine/tests/UiTestSupport.h"
+#include "engine/ui/Image.h"
+
+using namespace engine;
+
+namespace {
+
+class SmallViewsTest : public enginetest::UiFixture {};
+
+TEST_F(SmallViewsTest, FrameRateLabelAveragesHalfSecondsAndColoursBySpeed) {
+    Engine::UseManualClock(1.0f / 15);
+    auto* label = PlaceWith<Text>("FPS", root(), {0, 0}, {100, 30});
+    label->gameObject()->AddComponent<FPS>();
+    Engine::RunFrames(10);
+    EXPECT_EQ(label->text(), "15.00");
+    EXPECT_FLOAT_EQ(label->color().r, 1);
+    EXPECT_FLOAT_EQ(label->color().b, 0.016f);
+}
+
+TEST_F(SmallViewsTest, TopBarShiftsFromItsRememberedPlaceEachTime) {
+    auto* bar = GameObject::Create("Top")->AddComponent<UITopController>();
+    bar->transform()->SetPosition({10, 20, 0});
+    Engine::Tick();
+    bar->SetScene(1);
+    bar->SetScene(1);
+    EXPECT_FLOAT_EQ(bar->transform()->position().x, 1610);
+    bar->SetScene(0);
+    EXPECT_FLOAT_EQ(bar->transform()->position().y, 20);
+}
+
+TEST_F(SmallViewsTest, NullSafeSettersAndDoubleMath) {
+    auto* view = GameObject::Create("View")->AddComponent<BaseUI>();
+    view->SetTextContent(nullptr, "x");
+    auto* label = PlaceWith<Text>("Label", root(), {0, 0}, {100, 30});
+    label->gameObject()->SetActive(false);
+    view->SetTextContent(label, "hello");
+    EXPECT_TRUE(label->gameObject()->activeSelf());
+    auto* image = PlaceWith<Image>("Image", root(), {0, 0}, {10, 10});
+    view->ClearImage(image);
+    EXPECT_FALSE(image->enabled());
+
+    EXPECT_DOUBLE_EQ(Mathd::Repeat(7.5, 3), 1.5);
+    EXPECT_DOUBLE_EQ(Mathd::Repeat(-1, 3), 2);
+    EXPECT_DOUBLE_EQ(Mathd::Clamp(5, 0, 3), 3);
+    EXPECT_DOUBLE_EQ(Mathd::Clamp(-1, 2, 1), 2);
+}
+
+}  // namespace
