@@ -1,9 +1,11 @@
 #include "ui/widgets/ButtonEx.h"
+#include "ui/widgets/SimpleButton.h"
 #include "ui/widgets/TabButton.h"
 
 #include "engine/input/EventSystem.h"
 #include "engine/tests/UiTestSupport.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shadow.h"
 
 #include <string>
 #include <vector>
@@ -122,6 +124,38 @@ TEST_F(TabButtonTest, ButtonExDropsASecondClickWithinItsGuard) {
     Engine::RunFor(0.25);
     EventSystem::Tap(button->gameObject());
     EXPECT_EQ(clicks, 2);
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST_F(TabButtonTest, SimpleButtonDrawsDisabledAndPressedLooksOnItsGroup) {
+    GameObject* object = Place("Buy", root(), {0, -300}, {100, 50})->gameObject();
+    object->SetActive(false);
+    object->AddComponent<Image>();
+    GameObject* groups = Place("Groups", object->transform(), {0, 0}, {100, 50})->gameObject();
+    auto* label = PlaceWith<Text>("Label", groups->transform(), {0, 0}, {100, 50});
+    auto* shadow = label->gameObject()->AddComponent<Shadow>();
+    auto* icon = PlaceWith<Image>("Icon", groups->transform(), {0, 0}, {20, 20});
+    auto* button = object->AddComponent<SimpleButton>();
+    button->Setting.ImageDisableMaterial = std::make_shared<Material>(Shader::Find("UI/Gray"));
+    button->Setting.TextDisableMaterial = std::make_shared<Material>(Shader::Find("UI/GrayText"));
+    object->SetActive(true);
+
+    button->SetInteractable(false);
+    Engine::Tick();
+    EXPECT_EQ(icon->material(), button->Setting.ImageDisableMaterial);
+    EXPECT_EQ(label->material(), button->Setting.TextDisableMaterial);
+    EXPECT_FALSE(shadow->enabled());
+    button->SetInteractable(true);
+    Engine::Tick();
+    EXPECT_EQ(icon->material(), nullptr);
+    EXPECT_TRUE(shadow->enabled());
+    button->Presse();
+    EXPECT_FLOAT_EQ(groups->transform()->localScale().x, 1.1f);
+    EXPECT_FLOAT_EQ(groups->transform()->localScale().z, 1);
 }
 
 }  // namespace
