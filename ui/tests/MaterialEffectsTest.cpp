@@ -2,10 +2,12 @@
 #include "ui/effects/MaterialOffSetLoopView.h"
 #include "ui/effects/MaterialSevice.h"
 #include "ui/effects/SliderLight.h"
+#include "ui/effects/UguiFx.h"
 
 #include "engine/render/Material.h"
 #include "engine/tests/UiTestSupport.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 
 using namespace engine;
 
@@ -94,6 +96,24 @@ TEST_F(MaterialEffectsTest, SweepsWriteOnlyTheirSharedCopy) {
     EXPECT_GT(shared->GetFloat("_LightSweepUVX"), 0);
     EXPECT_FLOAT_EQ(shared->GetFloat("_LightSweepUVY2"), 0);
     EXPECT_FLOAT_EQ(source->GetFloat("_LightSweepUVX"), 0);
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST_F(MaterialEffectsTest, EffectSwitchPutsTheNamedMaterialOnAndTakesItOffAgain) {
+    GameObject* panel = Place("Locked", root(), {0, 0}, {100, 100})->gameObject();
+    auto* icon = PlaceWith<Image>("Icon", panel->transform(), {0, 0}, {10, 10});
+    auto* fx = panel->AddComponent<UguiFx>();
+    fx->SetFx(UguiFxName::Gray);
+    Engine::Tick();
+    ASSERT_NE(icon->material(), nullptr);
+    EXPECT_EQ(icon->material()->name, "UIGray");
+    fx->SetFx(UguiFxName::None);
+    Engine::Tick();
+    EXPECT_EQ(icon->material(), nullptr);
 }
 
 }  // namespace
