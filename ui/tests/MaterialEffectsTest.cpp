@@ -1,10 +1,12 @@
 #include "ui/effects/LightSweepComponent.h"
 #include "ui/effects/MaterialOffSetLoopView.h"
 #include "ui/effects/MaterialSevice.h"
+#include "ui/effects/PuzzleShaderSetter.h"
 #include "ui/effects/SliderLight.h"
 #include "ui/effects/UguiFx.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 #include "engine/tests/UiTestSupport.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -26,6 +28,21 @@ TEST_F(MaterialEffectsTest, OffsetLoopGrowsOneStepPerPhysicsStep) {
     object->SetActive(true);
     Engine::RunFrames(100);  // one fixed step per frame
     EXPECT_NEAR(sprite->material()->GetTextureOffset("_MainTex").x, 1.0f, 1e-4f);
+}
+
+TEST_F(MaterialEffectsTest, PuzzleSetterWritesTheSpriteRectWhenTheSpriteChanges) {
+    auto* image = PlaceWith<Image>("Piece", root(), {0, 0}, {10, 10});
+    auto material = std::make_shared<Material>(Shader::Find("UI/Puzzle"));
+    image->SetMaterial(material);
+    auto sheet = std::make_shared<Texture2D>(512, 256);
+    image->SetSprite(std::make_shared<Sprite>("a", sheet, Rect{10, 20, 30, 40}));
+    image->gameObject()->AddComponent<ImagePuzzleShaderSetter>();
+    Engine::RunFrames(2);
+    EXPECT_EQ(material->GetInt("_TOTALWIDTH"), 512);
+    EXPECT_EQ(material->GetVector("_Border"), Vector4(10, 40, 20, 60));
+    image->SetSprite(std::make_shared<Sprite>("b", sheet, Rect{0, 0, 5, 5}));
+    Engine::Tick();
+    EXPECT_EQ(material->GetVector("_Border"), Vector4(0, 5, 0, 5));
 }
 
 TEST_F(MaterialEffectsTest, SharedMaterialsAreCopiedOncePerName) {
