@@ -1,4 +1,5 @@
 #include "ui/BaseUI.h"
+#include "ui/core/CameraFit.h"
 #include "ui/core/Mathd.h"
 #include "ui/core/UIPopView.h"
 #include "ui/core/WaitingPage.h"
@@ -49,6 +50,23 @@ TEST_F(SmallViewsTest, NullSafeSettersAndDoubleMath) {
     EXPECT_DOUBLE_EQ(Mathd::Repeat(-1, 3), 2);
     EXPECT_DOUBLE_EQ(Mathd::Clamp(5, 0, 3), 3);
     EXPECT_DOUBLE_EQ(Mathd::Clamp(-1, 2, 1), 2);
+}
+
+TEST_F(SmallViewsTest, DynamicFitWidensForAScreenNarrowerThanTheMainArea) {
+    GameObject* object = GameObject::Create("SlotCamera");
+    object->SetActive(false);
+    auto* camera = object->AddComponent<Camera>();
+    camera->orthographic = true;
+    auto* fit = object->AddComponent<CameraFit>();
+    object->SetActive(true);
+    fit->SetAdjustMode(CameraFit::Mode::Dynamic);
+    fit->SetMainAreaAspectRatio(2);  // wider than the 4:3 screen
+    fit->SetVerticalSize(5);
+    EXPECT_NEAR(camera->orthographicSize, 7.5f, 1e-4f);
+    fit->SetAdjustMode(CameraFit::Mode::FixedHeight);
+    fit->Fit();
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 5);
+    EXPECT_NEAR(CameraFit::AngleConversionByRatio(90, 1), 90, 1e-3f);
 }
 
 TEST_F(SmallViewsTest, PopViewUnfoldsItemsIntoTheirSlotsAndFoldsThemBack) {
