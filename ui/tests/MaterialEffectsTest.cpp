@@ -1,3 +1,4 @@
+#include "ui/effects/LightSweep.h"
 #include "ui/effects/LightSweepComponent.h"
 #include "ui/effects/MaterialOffSetLoopView.h"
 #include "ui/effects/MaterialSevice.h"
@@ -5,6 +6,7 @@
 #include "ui/effects/SliderLight.h"
 #include "ui/effects/UguiFx.h"
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/tests/UiTestSupport.h"
@@ -85,6 +87,29 @@ TEST_F(MaterialEffectsTest, SlidingLightsOfOneNameShareTheirTween) {
     a->Stop();
     EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
     EXPECT_FALSE(a->GetComponent<SpriteRenderer>()->enabled());
+}
+
+TEST_F(MaterialEffectsTest, OlderSweepMovesItsParticlesWithTheLight) {
+    GameObject* object = GameObject::Create("Sweep");
+    object->AddComponent<SpriteRenderer>();
+    auto* sweep = object->AddComponent<LightSweep>();
+    sweep->Set(-1);
+    sweep->Play();  // no light renderer: nothing
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
+    GameObject* particles = GameObject::Create("P1");
+    particles->transform()->SetParent(object->transform(), false);
+    sweep->p1 = particles->AddComponent<ParticleSystem>();
+    sweep->LightRender = object->GetComponent<SpriteRenderer>();
+    sweep->StartOffSet = {0, 0};
+    sweep->TargetOffSet = {1, 0};
+    sweep->Duration = 2;
+    Engine::Tick();
+    sweep->Play();
+    Engine::RunFor(1);  // halfway: the second formula
+    EXPECT_NEAR(particles->transform()->localPosition().x, -4, 1e-3f);
+    EXPECT_NEAR(particles->transform()->localPosition().y, 0.2f + 7.5f, 1e-3f);
+    sweep->Stop();
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
 }
 
 TEST_F(MaterialEffectsTest, SweepsWriteOnlyTheirSharedCopy) {
