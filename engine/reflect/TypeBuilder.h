@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeRegistry.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <type_traits>
@@ -23,13 +24,18 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
+// A value record that holds references lists them itself, so that copies of its owner
+// (Instantiate) remap them too: void VisitRefs(const std::function<void(RefBase&)>&).
+template <class R>
+concept ListsRefs = requires(R& record, const std::function<void(RefBase&)>& visit) { record.VisitRefs(visit); };
+
 template <class M>
 constexpr bool HoldsRefs() {
 #if ENGINE_REFLECT_HAS_OBJECTS
-    if constexpr (std::is_base_of_v<RefBase, M>) {
+    if constexpr (std::is_base_of_v<RefBase, M> || ListsRefs<M>) {
         return true;
     } else if constexpr (IsVector<M>::value) {
-        return std::is_base_of_v<RefBase, typename M::value_type>;
+        return std::is_base_of_v<RefBase, typename M::value_type> || ListsRefs<typename M::value_type>;
     }
 #endif
     return false;
@@ -40,8 +46,15 @@ void VisitRefsOf([[maybe_unused]] M& member, [[maybe_unused]] const std::functio
 #if ENGINE_REFLECT_HAS_OBJECTS
     if constexpr (std::is_base_of_v<RefBase, M>) {
         visit(member);
+    } else if constexpr (ListsRefs<M>) {
+        member.VisitRefs(visit);
     } else if constexpr (IsVector<M>::value) {
-        for (auto& ref : member) visit(ref);
+        for (auto& element : member) {
+            if constexpr (ListsRefs<typename M::value_type>)
+                element.VisitRefs(visit);
+            else
+                visit(element);
+        }
     }
 #endif
 }

@@ -1,0 +1,82 @@
+#include "ui/core/MessageManager.h"
+
+#include "core/DebugEx.h"
+#include "core/routine/CoroutineV2.h"
+#include "engine/object/Ref.h"
+#include "ui/core/UIManager.h"
+
+using namespace engine;
+
+namespace {
+
+struct State {
+    std::string _resMsgPath;
+    Ref<GameObject> _sysParent;
+    Ref<BaseMessage> _sysMessage;
+    std::deque<std::shared_ptr<MessageData>> _messageQueue;
+    bool _isLoading = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+void SetLayer(bool active) {
+    if (GameObject* layer = S()._sysParent.Get()) layer->SetActive(active);
+}
+
+}  // namespace
+
+void MessageManager::Initialize(GameObject* sysParent, std::string resMsgPath) {
+    S()._sysParent = sysParent;
+    S()._resMsgPath = std::move(resMsgPath);
+    S()._sysMessage = nullptr;
+    S()._isLoading = false;
+}
+
+void MessageManager::AddMessage(std::shared_ptr<MessageData> data) {
+    if (!data) return;
+    DebugEx::Log("註冊一個系統訊息[ ", data->ResName(), " ], 總訊息量[ ", S()._messageQueue.size(), " ]");
+    S()._messageQueue.push_back(std::move(data));
+    CoroutineV2::StartCoroutine(ShowMessage());
+}
+
+Coroutine MessageManager::ShowMessage() {
+    State& s = S();
+    // A record whose dialog cannot be made is dropped and the next one tried, so a broken
+    // template never stalls the queue.
+    while (!s._messageQueue.empty() && !HasMessage() && !s._isLoading) {
+        SetLayer(true);
+        std::shared_ptr<MessageData> data = s._messageQueue.front();
+        s._messageQueue.pop_front();
+        DebugEx::Log("顯示一個系統訊息[ ", data->ResName(), " ], 剩下訊息量[ ", s._messageQueue.size(), " ]");
+        s._isLoading = true;
+        UIManager::Completion keep = [](UIPanel* panel) { S()._sysMessage = dynamic_cast<BaseMessage*>(panel); };
+        // Named first: g++ 12 cannot hold a braced list across a co_yield.
+        ObjectArray initData;
+        initData.push_back(Any(data));
+        std::string path = s._resMsgPath + data->ResName();
+        co_yield UIManager::Create(s._sysParent.Get(), path, initData, keep);
+        s._isLoading = false;
+        if (HasMessage()) co_return;
+        if (s._messageQueue.empty()) SetLayer(false);
+    }
+}
+
+bool MessageManager::HasMessage() { return static_cast<bool>(S()._sysMessage); }
+
+void MessageManager::ClearMessage() {
+    S()._sysMessage = nullptr;
+    SetLayer(false);
+    CoroutineV2::StartCoroutine(ShowMessage());
+}
+
+void MessageManager::ClearAllMessage() {
+    S()._sysMessage = nullptr;
+    SetLayer(false);
+    S()._messageQueue.clear();
+}
+
+BaseMessage* MessageManager::CurrentMessage() { return S()._sysMessage.Get(); }
+size_t MessageManager::QueuedCount() { return S()._messageQueue.size(); }

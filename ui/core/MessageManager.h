@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/loop/Coroutine.h"
+#include "engine/object/GameObject.h"
+#include "ui/core/BaseMessage.h"
+#include "ui/core/MessageData.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+
+// The system-message layer: records are queued and their dialogs shown one at a time, each only
+// after the one before it has closed.
+class MessageManager {
+public:
+    static void Initialize(engine::GameObject* sysParent, std::string resMsgPath);
+    static void AddMessage(std::shared_ptr<MessageData> data);
+    static engine::Coroutine ShowMessage();
+    static bool HasMessage();
+    static void ClearMessage();
+    static void ClearAllMessage();
+
+    static BaseMessage* CurrentMessage();
+    static size_t QueuedCount();
+};

@@ -1,0 +1,74 @@
+#include "ui/widgets/CustomEnumExtension.h"
+#include "ui/widgets/FloatExtension.h"
+#include "ui/widgets/GameObjectExtension.h"
+#include "ui/widgets/ScrollingData.h"
+
+#include "engine/runtime/Exceptions.h"
+#include "engine/tests/EngineTestSupport.h"
+
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+
+TEST(NumberExtensionTest, PercentsCeilingsAndDecimalRounding) {
+    EXPECT_EQ(FloatExtension::ExRateToPercent(0.999f), 99);
+    EXPECT_EQ(FloatExtension::ExRateToPercent(0.29f), 29);
+    EXPECT_EQ(FloatExtension::ExCeiling(2.0001f), 3);
+    EXPECT_EQ(FloatExtension::ExCeiling(-2.5f), -2);
+    EXPECT_EQ(FloatExtension::ExRound(2.5f), 3);
+    EXPECT_EQ(FloatExtension::ExRound(-0.5f), -1);
+    EXPECT_FLOAT_EQ(FloatExtension::ExRound(2.675f, 2), 2.68f);
+    EXPECT_FLOAT_EQ(FloatExtension::ExRound(1.005f, 2), 1.01f);
+    EXPECT_THROW(FloatExtension::ExCeiling(3e9f), OverflowException);
+    EXPECT_THROW(FloatExtension::ExRound(NAN), OverflowException);
+    EXPECT_EQ(CustomLongExtension::ToCent_long(int64_t{-150}), -1);
+    EXPECT_EQ(CustomLongExtension::ToCent_long(int32_t{250}), 2);
+    EXPECT_EQ(CustomEnumExtension::ToList<WinEmitterType>(),
+              (std::vector<WinEmitterType>{WinEmitterType::None, WinEmitterType::Level_1, WinEmitterType::Level_2,
+                                           WinEmitterType::Level_3, WinEmitterType::Level_4}));
+}
+
+class GameObjectExtensionTest : public enginetest::EngineFixture {};
+
+class AwakeCounter : public Behaviour {
+public:
+    static inline int awakened = 0;
+    static inline int enabled = 0;
+    AwakeCounter() = default;
+    AwakeCounter(const AwakeCounter& other) : Behaviour(other) {}
+
+protected:
+    void Awake() override { ++awakened; }
+    void OnEnable() override { ++enabled; }
+};
+
+TEST_F(GameObjectExtensionTest, CopiesOfTemplatesNeverRunActiveBeforeTheirFlagApplies) {
+    AwakeCounter::enabled = 0;
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child");
+    child->transform()->SetParent(parent->transform(), false);
+    GameObject* shape = GameObject::CreateTemplate("Icon");
+    shape->AddComponent<AwakeCounter>();
+    AwakeCounter::enabled = 0;
+
+    GameObject* hidden = GameObjectExtension::ExAddChild(parent, shape, "null", false);
+    EXPECT_EQ(hidden->name(), "Icon(Clone)");
+    EXPECT_FALSE(hidden->activeSelf());
+    EXPECT_EQ(AwakeCounter::enabled, 0);
+    EXPECT_TRUE(shape->activeSelf());
+
+    GameObject* over = GameObjectExtension::ExAddChildAOverThenB(parent, shape, child, "Over");
+    GameObject* first = GameObjectExtension::ExAddChildLowestOrder(parent, shape, "First");
+    EXPECT_EQ(first->transform()->GetSiblingIndex(), 0);
+    EXPECT_EQ(over->transform()->GetSiblingIndex(), child->transform()->GetSiblingIndex() + 1);
+    EXPECT_EQ(GameObjectExtension::ExAddChild(parent, nullptr), nullptr);
+
+    GameObjectExtension::ExRemoveAllChildren(parent);
+    Engine::Tick();
+    EXPECT_EQ(parent->transform()->childCount(), 0);
+    Object::DestroyImmediate(shape);
+}
+
+}  // namespace

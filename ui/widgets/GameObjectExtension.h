@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/loop/Coroutine.h"
+#include "engine/object/GameObject.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a template can carry to have its pictures loaded before its copy is shown; the image
+// bodies of the data layer implement it.
+class IPreloadImages {
+public:
+    virtual ~IPreloadImages() = default;
+    virtual engine::Coroutine LoadAndSetImages() = 0;
+};
+
+// Making child objects from templates, ordering them among their siblings, removing children.
+// "Empty" for a name is missing, "" or "null": such a name keeps the copy's own.
+class GameObjectExtension {
+public:
+    using Callback = std::function<void(engine::GameObject*)>;
+
+    // A new object named `name` with the components of the given registered type names.
+    static engine::GameObject* ExAddNewObj(engine::GameObject* obj, const std::string& name,
+                                           const std::vector<std::string>& components = {});
+    static engine::GameObject* ExAddChild(engine::GameObject* obj, engine::GameObject* childObj, const std::string& name = {},
+                                          bool childActive = true);
+    static engine::GameObject* ExAddChildAOverThenB(engine::GameObject* obj, engine::GameObject* childA, engine::GameObject* childB,
+                                                    const std::string& name = {}, bool childActive = true);
+    static engine::GameObject* ExAddChildAUnderThenB(engine::GameObject* obj, engine::GameObject* childA, engine::GameObject* childB,
+                                                     const std::string& name = {}, bool childActive = true);
+    static engine::GameObject* ExAddChildHighestOrder(engine::GameObject* obj, engine::GameObject* child, const std::string& name = {});
+    static engine::GameObject* ExAddChildLowestOrder(engine::GameObject* obj, engine::GameObject* child, const std::string& name = {});
+    static engine::Coroutine ExAddChildAsync(engine::GameObject* parent, engine::GameObject* childPrefab, Callback cb);
+    static engine::Coroutine ExAddChildAsync(engine::GameObject* parent, engine::GameObject* childPrefab, std::string name, Callback cb);
+    static engine::Coroutine PreloadBodyAsync(engine::GameObject* parent, engine::GameObject* child, IPreloadImages* preload,
+                                              std::string name, bool active, Callback cb);
+    static void SetParentAsync(engine::GameObject* parent, engine::GameObject* child, const std::string& name, bool active,
+                               const Callback& cb);
+    static void ExRemoveAllChildren(engine::GameObject* parent);
+
+    // The delayed-loading mask around a preload; the lobby shell installs it.
+    static void SetDelayLoadingMask(std::function<void(bool)> mask);
+};
