@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,8 +80,15 @@ TEST_F(TableLoadTest, SevenTablesLoadInBatchesOfThreeAndOneFailureFailsTheLoadOn
     ASSERT_TRUE(list.starts_with("/gamesettings.txt?v="));
     const int64_t seconds = std::stoll(list.substr(list.find('=') + 1));
     EXPECT_NEAR(static_cast<double>(seconds), static_cast<double>(LoaderManager::NowSeconds()), 5.0);
-    EXPECT_EQ(requests[1], "/tables/config_Android.vexpak?v=4");
-    EXPECT_EQ(requests[2], "/tables/a_Android.vexpak?v=1");
+    // Each batch is in flight at once, so its requests arrive in any order.
+    auto batch = [&](size_t first, size_t count) {
+        std::set<std::string> paths(requests.begin() + first, requests.begin() + first + count);
+        return paths;
+    };
+    EXPECT_EQ(batch(1, 3), (std::set<std::string>{"/tables/config_Android.vexpak?v=4", "/tables/a_Android.vexpak?v=1",
+                                                  "/tables/t3_Android.vexpak?v=1"}));
+    EXPECT_EQ(batch(4, 3), (std::set<std::string>{"/tables/t4_Android.vexpak?v=1", "/tables/t5_Android.vexpak?v=1",
+                                                  "/tables/t6_Android.vexpak?v=1"}));
     EXPECT_EQ(requests[7], "/tables/sound_Android.vexpak?v=9");
 }
 
