@@ -4,6 +4,7 @@
 #include "data/UserData.h"
 #include "data/models/CSGameConfig.h"
 #include "data/models/ResourceManager.h"
+#include "data/models/SearchManager.h"
 #include "engine/tests/EngineTestSupport.h"
 
 #include <string>
@@ -99,6 +100,17 @@ TEST_F(RewardItemsTest, RegistrationRulesAndTotals) {
     EXPECT_EQ(BGUtility::GetResourceValue(rewards, 3), 0);
     EXPECT_EQ(BGUtility::GetResourceValue(Rewards("[[2, 0, 100], [2, 1, 5000000000]]"), 2), 5000000100);
     EXPECT_THROW(BGUtility::GetResourceValue(std::vector<std::vector<int64_t>>{{2, 0}}, 2), std::out_of_range);
+}
+
+TEST(SearchManagerTest, LetterQueriesMatchWordStartsAndOthersMatchAnywhere) {
+    struct Named {
+        std::string Name;
+    };
+    const std::vector<Named> names{{"Hot Deal"}, {"big-hold"}, {"Echo"}, {"Lucky 7x Wheel"}, {"HOLD"}};
+    EXPECT_EQ(SearchManager::SearchByName(names, "ho"), (std::vector<std::string>{"Hot Deal", "big-hold", "HOLD"}));
+    EXPECT_EQ(SearchManager::SearchByName(names, "7x"), (std::vector<std::string>{"Lucky 7x Wheel"}));
+    EXPECT_EQ(SearchManager::SearchByName(names, "o"), (std::vector<std::string>{}));
+    EXPECT_EQ(SearchManager::SearchByName(names, "o."), (std::vector<std::string>{}));  // literal, no pattern
 }
 
 }  // namespace
