@@ -46,9 +46,13 @@ void DevServer::AddStorageRoutes() {
                  const auto file = FileBelow(options_.bundleDir, match[1].str());
                  if (!file || !SendFile(*file, response)) response.status = 404;
              });
-    // Everything else: the files of content/storage at the same path.
+    // Everything else: the file of content/storage at the same path; failing that, a packed
+    // bundle named by the last path segment (bundle folders such as
+    // StreamingAssets/AssetBundles/Android/<bundle> live beside their manifest this way).
     AddRoute("GET", R"(/(.+))", [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
-        const auto file = FileBelow(options_.contentDir / "storage", match[1].str());
+        const std::string path = match[1].str();
+        auto file = FileBelow(options_.contentDir / "storage", path);
+        if (!file) file = FileBelow(options_.bundleDir, path.substr(path.rfind('/') + 1));
         if (!file || !SendFile(*file, response)) response.status = 404;
     });
 }

@@ -107,6 +107,9 @@ TEST_F(DevServerTest, PathsOutsideTheContentAndUnknownFilesAreNotServed) {
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->status, 404);
     }
+    auto bundle = client.Get("/StreamingAssets/AssetBundles/Android/table_config?v=1?v=1");
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->status, 200);
     EXPECT_FALSE(devserver::DevServer::FileBelow(CASINO_CONTENT_DIR, "../README.md"));
     EXPECT_TRUE(devserver::DevServer::FileBelow(CASINO_CONTENT_DIR, "storage/gamesettings.txt"));
 }
