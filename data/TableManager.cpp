@@ -43,16 +43,19 @@ std::shared_ptr<IEnumeratorV2> TableManager::LoadTables(std::function<void()> on
 
 engine::Coroutine TableManager::LoadTablesRoutine(std::function<void()> onFail) {
     UpdateProgress(0);
-    auto allLoaded = std::make_shared<bool>(true);
     const std::shared_ptr<GameSettings> settings = GameSettings::Instance();
     const size_t total = settings ? settings->Tables.Count() : 0;
     const size_t batchSize = static_cast<size_t>(std::max(1, TableConfig::Instance().Download.RequestCount));
+    // One result per table, failed until its routine reports: a routine that ends in an error
+    // without reporting fails the load instead of passing for loaded.
+    std::vector<std::shared_ptr<bool>> results;
     size_t done = 0;
     RoutineList batch;
-    auto result = [allLoaded](bool loaded) { *allLoaded = *allLoaded && loaded; };
     if (settings) {
         for (const auto& [name, table] : settings->Tables) {
-            batch.push_back(Molvek::CoroutineV2Core::ToRoutine(LoadTableBundle(name, table, result)));
+            auto loaded = results.emplace_back(std::make_shared<bool>(false));
+            batch.push_back(Molvek::CoroutineV2Core::ToRoutine(
+                LoadTableBundle(name, table, [loaded](bool result) { *loaded = result; })));
             if (batch.size() < batchSize) continue;
             co_yield CoroutineV2::Parallel(batch)->Start(nullptr);
             done += batch.size();
@@ -62,7 +65,8 @@ engine::Coroutine TableManager::LoadTablesRoutine(std::function<void()> onFail) 
     }
     if (!batch.empty()) co_yield CoroutineV2::Parallel(batch)->Start(nullptr);
     UpdateProgress(1);
-    _isLoaded = *allLoaded;
+    // Without a game-settings list there is nothing to load: that is a failure, not an empty load.
+    _isLoaded = settings && std::all_of(results.begin(), results.end(), [](const auto& loaded) { return *loaded; });
     if (!_isLoaded && onFail) onFail();
 }
 

@@ -99,6 +99,13 @@ TEST_F(TableLoadTest, AnEmptyListLoadsAtOnceAndAMissingListFails) {
     EXPECT_TRUE(TableManager::IsLoaded());
     EXPECT_EQ(tableFails_, 0);
 
+    // Tables without a list fail.
+    GameSettings::Reset();
+    auto tables = TableManager::LoadTables([this] { ++tableFails_; });
+    tables->Start(nullptr);
+    EXPECT_EQ(tableFails_, 1);
+    EXPECT_FALSE(TableManager::IsLoaded());
+
     server_.Put("gamesettings.txt", "not json");
     LoadAll();
     EXPECT_EQ(listFails_, 1);
