@@ -3,6 +3,10 @@
 #include "data/tables/TableExtensions.h"
 #include "data/tables/TableV3Column.h"
 
+#include "engine/object/GameObject.h"
+#include "engine/tests/EngineTestSupport.h"
+#include "engine/ui/Text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -126,6 +130,34 @@ TEST_F(BookMappingTest, TextRowsAnswerInTheCurrentLanguageWithoutFallback) {
         EXPECT_EQ(ui.Msg(), c.uiText);
         EXPECT_EQ(row.Item("Msg").As<std::string>(), c.text);
     }
+}
+
+class TextFromTableTest : public enginetest::EngineFixture {
+protected:
+    void TearDown() override {
+        EngineFixture::TearDown();
+        CSSettingsV3::Reset();
+    }
+};
+
+TEST_F(TextFromTableTest, ALabelTakesItsCellWhenItStartsAndKeepsItsTextWithoutOne) {
+    TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 5, "Eng": "Shop"}]})", false);
+    auto make = [](int32_t id) {
+        engine::GameObject* object = engine::GameObject::Create("label");
+        auto* label = object->AddComponent<engine::Text>();
+        label->SetText("before");
+        auto* cell = object->AddComponent<TextFromTableV3>();
+        cell->formName = "string";
+        cell->sheetName = "string";
+        cell->columnName = "Eng";
+        cell->id = id;
+        return label;
+    };
+    engine::Text* found = make(5);
+    engine::Text* missing = make(6);
+    engine::Engine::RunFrames(1);
+    EXPECT_EQ(found->text(), "Shop");
+    EXPECT_EQ(missing->text(), "before");
 }
 
 }  // namespace

@@ -99,8 +99,14 @@ TEST_F(LoaderTest, ATransferWithoutProgressTimesOutAfterThirtySecondsEvenWhenThe
 }
 
 TEST_F(LoaderTest, AnErrorStatusFailsWhateverItsBodySaysAndASuccessLeavesTheTransfer) {
+    std::vector<std::string> events;
+    LoadEvent::Listener listener = [&](const LoadEvent& event) { events.push_back(event.EvtType + " " + event.FileName); };
+    LoadEvent::AddCallback(listener);
     EXPECT_EQ(Load(LoadType::Download, "gone.txt", 2)->Data, nullptr);
     auto ok = Load(LoadType::Download, "ok.txt", 2);
+    LoadEvent::RemoveCallback(listener);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), "event_type_load_complete " + server_.Root() + "ok.txt?v=2");
     ASSERT_NE(ok->Data, nullptr);
     EXPECT_EQ(ok->Data->State, WWWRequestState::Complete);
     EXPECT_EQ(ok->Data->text(), "fine");
