@@ -68,7 +68,7 @@ protected:
         hooks.lobbyGameType = [this] { return gameType_; };
         hooks.setBetList = [this](const std::vector<int32_t>& bets) { bets_ = bets; };
         hooks.setNowMaxBetIndex = [this](int32_t index) { maxBetIndex_ = index; };
-        // Level n is reached at 100 * (n - 1)^2 experience; level 5 lets in every bet.
+        // Each row's Exp is what reaching that level from the one below takes.
         TableManager::AddTable(R"({"ClassName": "#level", "Rows": [
             {"Id": 1, "Exp": 0, "MaxBetId": 1}, {"Id": 2, "Exp": 100, "MaxBetId": 1}, {"Id": 3, "Exp": 400, "MaxBetId": 2},
             {"Id": 4, "Exp": 900, "MaxBetId": 2}, {"Id": 5, "Exp": 1600, "MaxBetId": 3}],
@@ -98,8 +98,8 @@ protected:
 };
 
 TEST_F(DataModelsTest, OneExperienceGainClimbsSeveralLevelsWithItsEvents) {
-    // 950 from level 1 passes levels 2, 3 and 4 (at 100, then 400 and 900 more would be needed
-    // step by step: 950 - 100 = 850, 850 - 400 = 450, 450 < 900 stops at level 3).
+    // 950 from level 1: level 2 takes 100, level 3 takes 400 of the 850 left, and the 450 left
+    // fall short of the 900 that level 4 takes.
     User().SetExp(950, true);
     EXPECT_EQ(User().Level(), 3);
     EXPECT_EQ(User().Exp, 450);
