@@ -21,7 +21,7 @@ protected:
     void TearDown() override {
         engine::Engine::Reset();
         Pellarine::Lobby::WebService::hooks() = {};
-        GameDatasManager::Clear();
+        GameDatasManager::Reset();
         CSMessage::Pending().clear();
     }
     MainControl* root_ = nullptr;

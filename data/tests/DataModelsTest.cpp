@@ -82,6 +82,7 @@ protected:
         GameDatasManager::Reset();
         CSSettingsV3::Reset();
         LobbyShellHooks::Instance() = {};
+        EventManager::ExInitialize();  // drops the listeners that point into this test
         Common::Data::CSGameConfig::ParseGameType = nullptr;
         engine::PlayerPrefs::Close();
         std::filesystem::remove_all(folder_);

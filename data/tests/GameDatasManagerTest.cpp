@@ -8,8 +8,9 @@ namespace {
 
 class GameDatasManagerTest : public ::testing::Test {
 protected:
+    void SetUp() override { GameDatasManager::Reset(); }
     void TearDown() override {
-        GameDatasManager::Clear();
+        GameDatasManager::Reset();
         Pellarine::Lobby::WebService::hooks() = {};
     }
 };

@@ -32,6 +32,7 @@ protected:
     void TearDown() override {
         engine::DeviceInfo::SetSystemLanguage(SystemLanguage::English);
         LobbyShellHooks::Instance() = {};
+        Common::Event::EventManager::ExInitialize();  // drops the listeners that point into this test
         LanguageManager::ResetForTests();
         SystemString::ResetForTests();
         CSSettingsV3::Reset();

@@ -34,6 +34,7 @@ protected:
         GameDatasManager::Reset();
         CSSettingsV3::Reset();
         ResourceManager::Initialize();
+        Common::Event::EventManager::ExInitialize();  // drops the listeners that point into this test
     }
     UserData& User() { return GameDatasManager::Get<UserData>(); }
     static Json Rewards(std::string_view text) { return Json::Parse(text); }
