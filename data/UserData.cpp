@@ -35,7 +35,9 @@ void SetMask(bool isShow) {
     if (auto& setMask = LobbyShellHooks::Instance().setMask) setMask(kEmptyMask, isShow, false);
 }
 
+// The level book's row; none before the tables are loaded.
 const Common::Settings::TablesV3::LevelTable::Row* LevelRow(int32_t level) {
+    if (!TableManager::ContainsTable("#level")) return nullptr;
     return CSSettingsV3::Level()->Item(level);
 }
 

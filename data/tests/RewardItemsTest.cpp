@@ -57,6 +57,12 @@ TEST_F(RewardItemsTest, RewardListsCreditMoneyGoldAndExperienceInOrder) {
     ResourceManager::AddResourceItemsFromServer(std::vector<std::vector<int64_t>>{{2, 0, 6000000000}});
     EXPECT_EQ(User().Credit, 6000000500);
     EXPECT_TRUE(ResourceManager::AddResourceItemsFromServer(Rewards("[]")).empty());
+
+    // Before the level book is loaded experience is kept without a level-up.
+    CSSettingsV3::Reset();
+    ResourceManager::AddResourceItemsFromServer(Rewards("[[3, 0, 1000]]"));
+    EXPECT_EQ(User().Exp, 1250);
+    EXPECT_EQ(User().Level(), 2);
 }
 
 TEST_F(RewardItemsTest, AnUnknownKindCreditsNothingOfItsEntryAndABrokenEntryNothingAtAll) {
