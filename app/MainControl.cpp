@@ -2,6 +2,7 @@
 
 #include "app/CSMessage.h"
 #include "data/GameDatasManager.h"
+#include "data/LobbyShellHooks.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "net/WebService.h"
@@ -25,6 +26,9 @@ void MainControl::Awake() {
     };
     hooks.showOkMessage = [](const std::string& message) { CSMessage::createOkUI(message); };
     GameDatasManager::BindWebService();
+    LobbyShellHooks::Instance().setMask = [](int32_t type, bool isShow, bool isForceHide) {
+        if (MainControl* root = Instance()) root->SetMask(static_cast<MaskType>(type), isShow, isForceHide);
+    };
 }
 
 void MainControl::OnDestroy() {

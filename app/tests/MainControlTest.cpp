@@ -21,7 +21,7 @@ protected:
     void TearDown() override {
         engine::Engine::Reset();
         Pellarine::Lobby::WebService::hooks() = {};
-        GameDatasManager::Clear();
+        GameDatasManager::Reset();
         CSMessage::Pending().clear();
     }
     MainControl* root_ = nullptr;
@@ -45,7 +45,7 @@ TEST_F(MainControlTest, MasksCountTheirShows) {
 }
 
 TEST_F(MainControlTest, TheWebServiceReachesTheMasksMessagesAndToken) {
-    auto user = std::make_shared<UserData>();
+    auto user = std::make_shared<Common::Data::UserData>();
     user->SetJWT("tok");
     GameDatasManager::Register(user);
     auto& hooks = Pellarine::Lobby::WebService::hooks();

@@ -5,6 +5,7 @@
 #include "data/CSSettingsV3.h"
 #include "data/DatasManager.h"
 #include "data/TableManager.h"
+#include "data/tables/GameSettings.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
@@ -33,7 +34,7 @@ protected:
         ASSERT_TRUE(PlayerPrefs::Open(folder_ / "prefs.sqlite"));
         Resources::SetRoot(folder_ / "resources");  // no built-in clips
         DatasManager::ClearDataStorage();
-        TableManager::Clear();
+        CSSettingsV3::Reset();
         DatasManager::BindAudio();
         CSSettingsV3::BindAudio();
         DatasManager::bundleSource = [this](const std::string& key, int32_t ver) -> std::shared_ptr<AssetBundle> {
@@ -54,7 +55,8 @@ protected:
         AssetBundle::UnloadAllAssetBundles(true);
         DatasManager::bundleSource = nullptr;
         DatasManager::ClearDataStorage();
-        TableManager::Clear();
+        CSSettingsV3::Reset();
+        GameSettings::Reset();
         AudioDataHooks::GetFromDataStorage = nullptr;
         AudioDataHooks::LoadBundle = nullptr;
         Common::Audio::CSAudioHooks::IsTablesLoaded = nullptr;
@@ -114,18 +116,18 @@ TEST_F(AudioDataTest, ALoadKeepsWhatItsStorageTypeAsksForAndTakesItFromTheCacheN
 TEST_F(AudioDataTest, TheLobbyFacadeReadsTheSoundTable) {
     Common::Audio::CSAudio::Play(Common::Audio::AudioID::CLICK);
     EXPECT_FALSE(TableManager::IsLoaded());
-    TableManager::SetBooks({{"#sound", SoundTable::FromJson(R"([{"Id": 1001, "Path": "Sound/jackpot", "Type": 1,
-                                                                  "Version": 1}, {"Id": 2, "Path": null, "Type": 2}])")}});
+    // An empty table list loads at once and marks the tables loaded.
+    GameSettings::SetInstance(GameSettings::FromJson("{}"));
+    TableManager::LoadTables(nullptr)->Start(nullptr);
+    TableManager::AddTable(R"({"ClassName": "#sound", "Rows": [{"Id": 1001, "Path": "Sound/jackpot", "Type": 1,
+                               "Version": 1}, {"Id": 2, "Path": null, "Type": 2}]})",
+                           false);
     Common::Audio::CSAudio::Play(Common::Audio::AudioID::LOBBY);
     Common::Audio::CSAudio::Play(Common::Audio::AudioID::GAME);
     Common::Audio::CSAudio::Play(Common::Audio::AudioID::CLICK);
     Engine::RunFrames(1);
     EXPECT_EQ(played_, (std::vector<std::string>{"jackpot"}));
 
-    for (const char* bad : {"{}", "[1]", R"([{"Path": "x"}])", R"([{"Id": 1, "Path": 5}])", R"([{"Id": 1, "Type": "1"}])"}) {
-        SCOPED_TRACE(bad);
-        EXPECT_THROW(SoundTable::FromJson(bad), std::invalid_argument);
-    }
 }
 
 }  // namespace

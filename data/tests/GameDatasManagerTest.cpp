@@ -8,15 +8,16 @@ namespace {
 
 class GameDatasManagerTest : public ::testing::Test {
 protected:
+    void SetUp() override { GameDatasManager::Reset(); }
     void TearDown() override {
-        GameDatasManager::Clear();
+        GameDatasManager::Reset();
         Pellarine::Lobby::WebService::hooks() = {};
     }
 };
 
 TEST_F(GameDatasManagerTest, AnUnregisteredTypeIsNotSupported) {
     try {
-        GameDatasManager::Get<UserData>();
+        GameDatasManager::Get<Common::Data::UserData>();
         FAIL() << "no error";
     } catch (const GameDatasManager::NotSupportedError& e) {
         EXPECT_STREQ(e.what(), "沒有對應的資料: UserData");
@@ -24,7 +25,7 @@ TEST_F(GameDatasManagerTest, AnUnregisteredTypeIsNotSupported) {
 }
 
 TEST_F(GameDatasManagerTest, TheWebServiceReadsAndStoresTheRegisteredToken) {
-    auto user = std::make_shared<UserData>();
+    auto user = std::make_shared<Common::Data::UserData>();
     GameDatasManager::Register(user);
     GameDatasManager::BindWebService();
     auto& hooks = Pellarine::Lobby::WebService::hooks();

@@ -1,0 +1,10 @@
+#include "data/models/GameResultRecords.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "net/JsonMapper.h"
+
+// Stored as JSON by the pop-up flow: the field names are the stored keys.
+ENGINE_TYPE(TodayDontShowHandler, "TodayDontShowHandler") {
+    JsonMapper::Field(type, "PopHideList", &TodayDontShowHandler::PopHideList);
+    JsonMapper::Field(type, "DateFlag", &TodayDontShowHandler::DateFlag);
+}

@@ -1,0 +1,68 @@
+#include "data/models/ResourceItem.h"
+
+#include "data/GameDatasManager.h"
+#include "data/UserData.h"
+#include "data/models/CommonItemIcon.h"
+#include "data/models/ResourceManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneFile.h"
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Wrapping.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+std::string ResourceItemTypeName(ResourceItemType type) {
+    switch (type) {
+        case ResourceItemType::NONE: return "NONE";
+        case ResourceItemType::GOLD: return "GOLD";
+        case ResourceItemType::MONEY: return "MONEY";
+        case ResourceItemType::EXP: return "EXP";
+    }
+    return std::to_string(static_cast<int32_t>(type));
+}
+
+CountableResourceItem::CountableResourceItem(const Json& db) : count_(db[2].LongValue()) {}
+
+std::string CountableResourceItem::ResourceName() const { throw std::logic_error("The method or operation is not implemented."); }
+
+std::shared_ptr<engine::Sprite> CountableResourceItem::ResourceIcon() const {
+    if (!ResourceManager::ResourceItemPictures) return nullptr;
+    const std::vector<std::shared_ptr<engine::Sprite>> pictures = ResourceManager::ResourceItemPictures();
+    const size_t index = static_cast<size_t>(static_cast<int32_t>(ResourceType()) - 1);
+    return index < pictures.size() ? pictures[index] : nullptr;
+}
+
+engine::GameObject* CountableResourceItem::AddIconObj(engine::Transform* parent, const Json& /*param*/) {
+    const std::optional<std::string> text = engine::Resources::LoadText("prefabs/Items/CommonItemIcon");
+    if (!text) return nullptr;
+    try {
+        const std::shared_ptr<engine::GameObject> prefab = engine::PrefabFile::Load(*text, "CommonItemIcon");
+        engine::GameObject* icon = engine::Object::Instantiate(*prefab, parent);
+        if (auto* view = icon->GetComponent<CommonItemIcon>()) view->InitialUIInfo(*this);
+        return icon;
+    } catch (const std::exception& error) {
+        engine::Log::Error("CountableResourceItem", std::string("CommonItemIcon: ") + error.what());
+        return nullptr;
+    }
+}
+
+namespace ResourceItem {
+
+void GoldItem::AddToResource() {
+    auto& user = GameDatasManager::Get<Common::Data::UserData>();
+    const int64_t gold = std::clamp<int64_t>(int64_t{user.Gold} + Count(), std::numeric_limits<int32_t>::min(),
+                                             std::numeric_limits<int32_t>::max());
+    user.Gold = static_cast<int32_t>(gold);
+}
+
+void MoneyItem::AddToResource() { GameDatasManager::Get<Common::Data::UserData>().AddMoney(Count()); }
+
+void ExpItem::AddToResource() {
+    auto& user = GameDatasManager::Get<Common::Data::UserData>();
+    user.SetExp(engine::wrapping::Add(user.Exp, Count()), true);
+}
+
+}  // namespace ResourceItem

@@ -1,0 +1,159 @@
+#include "data/models/ResourceManager.h"
+
+#include "core/DebugEx.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Wrapping.h"
+
+#include <exception>
+
+namespace {
+
+constexpr const char* kLogSource = "ResourceManager";
+
+ResourceItemType KindOf(const Json& data) { return static_cast<ResourceItemType>(data[0].IntValue()); }
+
+Json ToJson(const std::vector<std::vector<int64_t>>& longData) {
+    Json list = Json::New();
+    list.SetIsArray(true);
+    for (const std::vector<int64_t>& item : longData) {
+        Json entry = Json::New();
+        entry.SetIsArray(true);
+        for (int64_t value : item) entry.AddItem(Json(value));
+        list.AddItem(entry);
+    }
+    return list;
+}
+
+std::vector<Json> Elements(const Json& data) {
+    std::vector<Json> elements;
+    if (data.IsObject())
+        for (const JsonEntry& entry : data) elements.push_back(entry.value);
+    return elements;
+}
+
+}  // namespace
+
+void ResourceManager::AddResourceMap(ResourceItemType itemType, Ctor classForServer, Ctor classForPackage) {
+    if (_resourceMap.count(itemType))
+        throw InvalidOperationError("已經註冊過[" + ResourceItemTypeName(itemType) + "]類型的資源類別");
+    _resourceMap[itemType] = ClassCtor{std::move(classForServer), std::move(classForPackage)};
+}
+
+const ResourceManager::ClassCtor* ResourceManager::Find(ResourceItemType type) {
+    auto it = _resourceMap.find(type);
+    return it == _resourceMap.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<IResourceItem> ResourceManager::GetResoureItemFromServer(const Json& data) {
+    const ResourceItemType kind = KindOf(data);
+    const ClassCtor* ctor = Find(kind);
+    if (!ctor || !ctor->ForServerClass)
+        throw InvalidOperationError("沒有對應[" + ResourceItemTypeName(kind) + "]類型的Server資源類別");
+    return ctor->ForServerClass(data);
+}
+
+std::vector<std::shared_ptr<IResourceItem>> ResourceManager::GetResoureItemsFromServer(const Json& data) {
+    std::vector<std::shared_ptr<IResourceItem>> items;
+    for (const Json& element : Elements(data)) items.push_back(GetResoureItemFromServer(element));
+    return items;
+}
+
+std::shared_ptr<IResourceItem> ResourceManager::AddResourceItemFromServer(const Json& data) {
+    std::shared_ptr<IResourceItem> item = GetResoureItemFromServer(data);
+    item->AddToResource();
+    return item;
+}
+
+std::vector<std::shared_ptr<IResourceItem>> ResourceManager::AddResourceItemsFromServer(const Json& data) {
+    std::vector<std::shared_ptr<IResourceItem>> items;
+    for (const Json& element : Elements(data)) {
+        const ClassCtor* ctor = Find(KindOf(element));
+        if (!ctor || !ctor->ForServerClass) {
+            engine::Log::Warning(kLogSource, "reward of unknown kind " + element.ToString() + " not credited");
+            continue;
+        }
+        try {
+            items.push_back(ctor->ForServerClass(element));
+        } catch (const std::exception& error) {
+            engine::Log::Error(kLogSource, "reward list " + data.ToString() + " not credited: " + error.what());
+            return {};
+        }
+    }
+    AddResourceItems(items);
+    return items;
+}
+
+std::vector<std::shared_ptr<IResourceItem>> ResourceManager::AddResourceItemsFromServer(
+    const std::vector<std::vector<int64_t>>& longData) {
+    const Json data = ToJson(longData);
+    DebugEx::Log("<color=red>[AddResourceItemsFromServer]</color>:" + data.ToString());
+    return AddResourceItemsFromServer(data);
+}
+
+void ResourceManager::AddResourceItems(const std::vector<std::shared_ptr<IResourceItem>>& items) {
+    for (const auto& item : items) item->AddToResource();
+}
+
+void ResourceManager::ExAddResourceItems(const std::vector<std::shared_ptr<IResourceItem>>& items, bool /*showEffect*/) {
+    AddResourceItems(items);
+}
+
+void ResourceManager::ExAddResourceItemsFromServer(const Json&, bool) {
+    throw std::logic_error("The method or operation is not implemented.");
+}
+
+void CSResource::ExInitialize() {
+    Initialize();
+    AddResourceMap(ResourceItemType::MONEY, CtorOf<ResourceItem::MoneyItem>(), CtorOf<ResourceItem::MoneyItem>());
+    AddResourceMap(ResourceItemType::GOLD, CtorOf<ResourceItem::GoldItem>(), CtorOf<ResourceItem::GoldItem>());
+    AddResourceMap(ResourceItemType::EXP, CtorOf<ResourceItem::ExpItem>(), CtorOf<ResourceItem::ExpItem>());
+}
+
+std::shared_ptr<IResourceItem> CSResource::GetResoureItemFromPackage(int32_t itemType, int32_t itemId, int64_t quantity) {
+    const auto kind = static_cast<ResourceItemType>(itemType);
+    const ClassCtor* ctor = Find(kind);
+    if (!ctor || !ctor->ForPackageClass)
+        throw InvalidOperationError("沒有對應[" + ResourceItemTypeName(kind) + "]類型的讀表資源類別");
+    Json data = Json::New();
+    data.SetIsArray(true);
+    data.AddItem(Json(itemType));
+    data.AddItem(Json(itemId));
+    data.AddItem(Json(quantity));
+    return ctor->ForPackageClass(data);
+}
+
+std::shared_ptr<IResourceItem> CSResource::GetResoureItemFromServerPackage(const Json& data) {
+    return GetResoureItemFromPackage(data[0].IntValue(), data[1].IntValue(), data[2].LongValue());
+}
+
+std::vector<std::shared_ptr<IResourceItem>> CSResource::GetResoureItemsFromServerPackage(const Json& data) {
+    std::vector<std::shared_ptr<IResourceItem>> items;
+    for (const Json& element : Elements(data)) items.push_back(GetResoureItemFromServerPackage(element));
+    return items;
+}
+
+std::vector<std::shared_ptr<IResourceItem>> CSResource::GetResoureItemsFromPackage(int32_t) {
+    throw std::logic_error("The method or operation is not implemented.");
+}
+
+std::vector<std::shared_ptr<IResourceItem>> CSResource::GetListRewardFromPackage(int32_t id) {
+    if (id == 0) return {};
+    throw std::logic_error("The method or operation is not implemented.");
+}
+
+int64_t BGUtility::GetResourceValue(const std::vector<std::vector<int64_t>>& res, int32_t type) {
+    int64_t sum = 0;
+    for (const std::vector<int64_t>& item : res)
+        if (!item.empty() && item[0] == type) sum = engine::wrapping::Add(sum, item.at(2));
+    return sum;
+}
+
+int64_t BGUtility::GetResourceValue(const Json& res, int32_t type) {
+    std::vector<std::vector<int64_t>> arrays;
+    for (const Json& element : Elements(res)) {
+        std::vector<int64_t> values;
+        for (const Json& value : Elements(element)) values.push_back(value.LongValue());
+        arrays.push_back(std::move(values));
+    }
+    return GetResourceValue(arrays, type);
+}

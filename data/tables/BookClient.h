@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/runtime/OrderedMap.h"
+#include "net/Json.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A sheet of a book as exported: its class key ("#advList") and raw rows; the column lists are
+// kept for the exporter and not read.
+class BookClientSheet {
+public:
+    virtual ~BookClientSheet() = default;
+    std::string Name;
+    std::string ClassName;
+    std::vector<std::string> Tags, Types, Descriptions, Foreigns;
+    std::vector<Json> Rows;
+
+    // Members by exact name; missing ones keep their defaults.
+    static void Fill(BookClientSheet& sheet, const Json& node);
+};
+
+// A whole book: its own sheet fields and its sheets, in book order.
+class BookClient : public BookClientSheet {
+public:
+    engine::OrderedMap<std::string, std::shared_ptr<BookClientSheet>> Sheets;
+
+    static std::shared_ptr<BookClient> FromJson(const Json& node);
+    Json ToJson() const;
+};

@@ -1,0 +1,61 @@
+#include "data/tables/LoaderManager.h"
+
+#include "core/DebugEx.h"
+#include "core/extensions/StringExtension.h"
+#include "core/routine/CoroutineV2.h"
+#include "data/LobbyShellHooks.h"
+#include "data/tables/LoadEvent.h"
+#include "engine/runtime/DateTime.h"
+
+#include <exception>
+
+namespace {
+
+engine::Coroutine RunRequest(std::shared_ptr<LoadRequest> request, std::shared_ptr<WWWRequest> www) {
+    www->CompleteCallback += LoaderManager::CompleteLoad;
+    www->LoadingCallback += LoaderManager::Loading;
+    co_yield www->StartRequest();
+    request->Data = www->State == WWWRequestState::Complete ? www : nullptr;
+}
+
+}  // namespace
+
+engine::CoroutineHandle LoaderManager::AddLoadRequest(std::shared_ptr<LoadRequest> request) {
+    switch (request->Type) {
+        case LoadType::Download: return CoroutineV2::StartCoroutine(LoadDownload(request));
+        case LoadType::CacheOrDownload: return CoroutineV2::StartCoroutine(LoadFromCacheOrDownload(request));
+    }
+    DebugEx::Log("[Error] No Def Request Type [" + std::to_string(static_cast<int32_t>(request->Type)) + "]");
+    return {};
+}
+
+std::string LoaderManager::ChangeToBundlePath(std::string_view path) {
+    return StringExtension::ExRemoveExtension(path) + AndoridBundleName;
+}
+
+std::string LoaderManager::DownLoadPath() {
+    const auto& storagePath = LobbyShellHooks::Instance().storagePath;
+    return storagePath ? storagePath() : std::string();
+}
+
+int64_t LoaderManager::NowSeconds() { return engine::DateTime::Now().Ticks() / engine::DateTime::TicksPerSecond; }
+
+engine::Coroutine LoaderManager::LoadDownload(std::shared_ptr<LoadRequest> request) {
+    const std::string version = request->Ver == -1 ? std::to_string(NowSeconds()) : std::to_string(request->Ver);
+    co_yield RunRequest(request, std::make_shared<WWWRequest>(DownLoadPath() + request->FileName + "?v=" + version));
+}
+
+engine::Coroutine LoaderManager::LoadFromCacheOrDownload(std::shared_ptr<LoadRequest> request) {
+    const std::string address = DownLoadPath() + request->FileName + "?v=" + std::to_string(request->Ver);
+    co_yield RunRequest(request, std::make_shared<WWWLoadFromCacheOrDownloadRequest>(address, request->Ver));
+}
+
+void LoaderManager::CompleteLoad(WWWRequest& request) {
+    LoadEvent::DispatchEvent(LoadEvent(LoadEventType::EVENT_TYPE_LOAD_COMPLETE, request.Path, nullptr));
+}
+
+void LoaderManager::Loading(WWWRequest& request) {
+    auto param = std::make_shared<engine::ObjectArray>();
+    param->push_back(engine::Any(request.progress()));
+    LoadEvent::DispatchEvent(LoadEvent(LoadEventType::EVENT_TYPE_LOAD_PROGRESS, request.Path, std::move(param)));
+}

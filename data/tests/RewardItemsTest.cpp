@@ -1,0 +1,123 @@
+#include "core/EventManager.h"
+#include "data/CSSettingsV3.h"
+#include "data/GameDatasManager.h"
+#include "data/UserData.h"
+#include "data/models/CSGameConfig.h"
+#include "data/models/ResourceManager.h"
+#include "data/models/SearchManager.h"
+#include "engine/tests/EngineTestSupport.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Common::Data::UserData;
+
+class RewardItemsTest : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Common::Event::EventManager::ExInitialize();
+        GameDatasManager::Initialize<UserData>();
+        CSResource::ExInitialize();
+        CSSettingsV3::Reset();
+        TableManager::AddTable(R"({"ClassName": "#level", "Rows": [{"Id": 1, "Exp": 0}, {"Id": 2, "Exp": 100},
+                                                                 {"Id": 3, "Exp": 300}]})",
+                               false);
+        Common::Data::CSGameConfig::LimitMaxLevel = 10;
+        Common::Event::EventManager::UserEvent()->AddCallback(
+            Common::Event::EventTable::UserUpdate::MONEY, [this](const Common::Event::EventParam&) { ++moneyEvents_; });
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        GameDatasManager::Reset();
+        CSSettingsV3::Reset();
+        ResourceManager::Initialize();
+        Common::Event::EventManager::ExInitialize();  // drops the listeners that point into this test
+    }
+    UserData& User() { return GameDatasManager::Get<UserData>(); }
+    static Json Rewards(std::string_view text) { return Json::Parse(text); }
+
+    int moneyEvents_ = 0;
+};
+
+TEST_F(RewardItemsTest, RewardListsCreditMoneyGoldAndExperienceInOrder) {
+    auto items = ResourceManager::AddResourceItemsFromServer(Rewards("[[2, 0, 500], [1, 0, 3], [3, 0, 350]]"));
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0]->ResourceType(), ResourceItemType::MONEY);
+    EXPECT_EQ(items[1]->ResourceType(), ResourceItemType::GOLD);
+    EXPECT_EQ(User().Credit, 500);
+    EXPECT_EQ(User().Gold, 3);
+    EXPECT_EQ(User().Level(), 2);  // 350 climbs to level 2 and leaves 250
+    EXPECT_EQ(User().Exp, 250);
+    EXPECT_EQ(moneyEvents_, 1);
+
+    // Counts beyond 32 bits are credited whole.
+    ResourceManager::AddResourceItemsFromServer(std::vector<std::vector<int64_t>>{{2, 0, 6000000000}});
+    EXPECT_EQ(User().Credit, 6000000500);
+    EXPECT_TRUE(ResourceManager::AddResourceItemsFromServer(Rewards("[]")).empty());
+
+    // Before the level book is loaded experience is kept without a level-up.
+    CSSettingsV3::Reset();
+    ResourceManager::AddResourceItemsFromServer(Rewards("[[3, 0, 1000]]"));
+    EXPECT_EQ(User().Exp, 1250);
+    EXPECT_EQ(User().Level(), 2);
+}
+
+TEST_F(RewardItemsTest, AnUnknownKindCreditsNothingOfItsEntryAndABrokenEntryNothingAtAll) {
+    auto items = ResourceManager::AddResourceItemsFromServer(Rewards("[[2, 0, 100], [4, 0, 9], [1, 0, 2]]"));
+    EXPECT_EQ(items.size(), 2u);
+    EXPECT_EQ(User().Credit, 100);
+    EXPECT_EQ(User().Gold, 2);
+    EXPECT_THROW(ResourceManager::GetResoureItemFromServer(Rewards("[4, 0, 9]")), ResourceManager::InvalidOperationError);
+
+    // A known kind that cannot be built (here a money item whose class throws) stops the whole list.
+    ResourceManager::Initialize();
+    ResourceManager::AddResourceMap(ResourceItemType::GOLD, ResourceManager::CtorOf<ResourceItem::GoldItem>(), nullptr);
+    ResourceManager::AddResourceMap(ResourceItemType::MONEY,
+                                    [](const Json&) -> std::shared_ptr<IResourceItem> { throw std::runtime_error("bad"); },
+                                    nullptr);
+    EXPECT_TRUE(ResourceManager::AddResourceItemsFromServer(Rewards("[[1, 0, 5], [2, 0, 100]]")).empty());
+    EXPECT_EQ(User().Gold, 2);
+    EXPECT_EQ(User().Credit, 100);
+}
+
+TEST_F(RewardItemsTest, RegistrationRulesAndTotals) {
+    try {
+        ResourceManager::AddResourceMap(ResourceItemType::MONEY, nullptr, nullptr);
+        FAIL() << "no error";
+    } catch (const ResourceManager::InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "已經註冊過[MONEY]類型的資源類別");
+    }
+    ResourceManager::AddResourceMap(ResourceItemType::NONE, nullptr, nullptr);
+    try {
+        ResourceManager::GetResoureItemFromServer(Rewards("[-1, 0, 1]"));
+        FAIL() << "no error";
+    } catch (const ResourceManager::InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "沒有對應[NONE]類型的Server資源類別");
+    }
+    EXPECT_EQ(CSResource::GetResoureItemFromPackage(3, 0, 12)->Count(), 12);
+    EXPECT_THROW(CSResource::GetResoureItemFromPackage(7, 0, 1), ResourceManager::InvalidOperationError);
+    auto exp = CSResource::GetResoureItemFromServerPackage(Rewards("[3, 0, 8]"));
+    EXPECT_EQ(static_cast<CountableResourceItem&>(*exp).ResourceBg(), 2);
+
+    const std::vector<std::vector<int64_t>> rewards{{2, 0, 100}, {1, 0, 7}, {2, 0, 50}};
+    EXPECT_EQ(BGUtility::GetResourceValue(rewards, 2), 150);
+    EXPECT_EQ(BGUtility::GetResourceValue(rewards, 3), 0);
+    EXPECT_EQ(BGUtility::GetResourceValue(Rewards("[[2, 0, 100], [2, 1, 5000000000]]"), 2), 5000000100);
+    EXPECT_THROW(BGUtility::GetResourceValue(std::vector<std::vector<int64_t>>{{2, 0}}, 2), std::out_of_range);
+}
+
+TEST(SearchManagerTest, LetterQueriesMatchWordStartsAndOthersMatchAnywhere) {
+    struct Named {
+        std::string Name;
+    };
+    const std::vector<Named> names{{"Hot Deal"}, {"big-hold"}, {"Echo"}, {"Lucky 7x Wheel"}, {"HOLD"}};
+    EXPECT_EQ(SearchManager::SearchByName(names, "ho"), (std::vector<std::string>{"Hot Deal", "big-hold", "HOLD"}));
+    EXPECT_EQ(SearchManager::SearchByName(names, "7x"), (std::vector<std::string>{"Lucky 7x Wheel"}));
+    EXPECT_EQ(SearchManager::SearchByName(names, "o"), (std::vector<std::string>{}));
+    EXPECT_EQ(SearchManager::SearchByName(names, "o."), (std::vector<std::string>{}));  // literal, no pattern
+}
+
+}  // namespace
