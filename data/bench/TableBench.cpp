@@ -3,6 +3,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Settings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +22,7 @@ struct PackedBook {
 const std::vector<PackedBook>& Books() {
     static const std::vector<PackedBook> books = [] {
         std::vector<PackedBook> packed;
-        const std::filesystem::path root = std::filesystem::path(CASINO_CONTENT_DIR) / "bundles";
+        const std::filesystem::path root = engine::Settings::ContentDir() / "bundles";
         for (const auto& entry : std::filesystem::directory_iterator(root)) {
             const std::string folder = entry.path().filename().string();
             if (!entry.is_directory() || !folder.starts_with("table_")) continue;

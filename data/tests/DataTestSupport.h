@@ -40,7 +40,7 @@ public:
             }
             response.set_content(it->second, "application/octet-stream");
         });
-        port_ = nettest::StartServer(server_, thread_);
+        port_ = testsupport::StartServer(server_, thread_);
     }
     ~StorageServer() {
         server_.stop();

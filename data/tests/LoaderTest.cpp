@@ -36,7 +36,7 @@ public:
             response.status = 500;
             response.set_content("null", "text/plain");
         });
-        port_ = nettest::StartServer(server_, thread_);
+        port_ = testsupport::StartServer(server_, thread_);
     }
     ~StallServer() {
         Release();
