@@ -144,22 +144,19 @@ void AbstractTcpSocketClientHandler::JoinDequeuer() {
 }
 
 void AbstractTcpSocketClientHandler::Close() {
-    if (receiveQueue) {
-        flagShutdown = true;
-        receiveQueue->Cancel();
-        JoinDequeuer();
-    }
-    bool wasConnected = false;
+    flagShutdown = true;
+    if (receiveQueue) receiveQueue->Cancel();
+    bool shutNow = false;
     {
         // Marked in the same step as the shutdown, so the receive thread it wakes sees it.
         std::lock_guard lock(closeMutex_);
-        if (socket) {
-            wasConnected = socket->Connected();
-            socket->Close();
-        }
-        if (wasConnected) closeEventPending_ = true;
+        if (socket) shutNow = socket->Close();
+        if (shutNow) closeEventPending_ = true;
     }
-    if (wasConnected) OnCloseConnection(shared_from_this());
+    // Only now wait for the dequeuer: a reply it is sending to a peer that stopped reading fails
+    // once the socket is shut down, instead of holding this close for as long as the peer likes.
+    JoinDequeuer();
+    if (shutNow) OnCloseConnection(shared_from_this());
 }
 
 void AbstractTcpSocketClientHandler::OnCloseConnection(const HandlerPtr&) {

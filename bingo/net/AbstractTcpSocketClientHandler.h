@@ -18,7 +18,7 @@
 // through at a time. Handlers live in shared pointers; their threads keep them alive until closed.
 //
 // Threads: ReceiveMessageEvent runs on the dequeuer thread; CloseConnectionEvent runs on the
-// receive thread, after the dequeuer has ended, once per Close that found the socket connected.
+// receive thread, after the dequeuer has ended, once: for the Close that shut the socket down.
 // When the peer ends the stream, the messages already received are delivered before the close;
 // a local Close drops those not yet delivered.
 class AbstractTcpSocketClientHandler : public std::enable_shared_from_this<AbstractTcpSocketClientHandler> {
@@ -42,8 +42,9 @@ public:
     // Waits for the send gate, then sends the whole envelope. Throws std::runtime_error when the
     // connection is already closed; a failure during the send is not reported.
     virtual void SendAsync(const AbstractMessage& message);
-    // Ends the dequeuer (waiting for it unless called on it), shuts the socket down and, if it was
-    // connected, raises CloseConnectionEvent on the receive thread.
+    // Shuts the socket down (which fails a send blocked on a peer that stopped reading), ends the
+    // dequeuer (waiting for it unless called on it) and, the first time, raises
+    // CloseConnectionEvent on the receive thread.
     virtual void Close();
 
     bool Connected() const;

@@ -144,6 +144,86 @@ TEST_F(KeepAliveTest, AClosedClientLeavesTheServersBooks) {
     EXPECT_EQ(serverGaveUp.Count(), 0u);
 }
 
+TEST_F(KeepAliveTest, APeerThatStopsReadingIsDroppedWhileTheOthersAreServedAndDroppedOnTime) {
+    using engine::Any;
+    // Each request marked "flood" is answered with far more than the socket buffers between the two
+    // ends can hold, so the reply blocks for good once the peer stops reading; others get one echo.
+    const KorvaneMessage flood(1, 20, {{11, Any(std::string(size_t{1} << 19, 'x'))}});
+    Recorder<int> flooding;
+    server.ReceiveMessageEvent.Add([&](const HandlerPtr& handler, const MessagePtr& message) {
+        const MessageDictionary& request = static_cast<const KorvaneMessage&>(*message).ReceiveData();
+        if (request.At(1).As<int32_t>() == 0) {
+            handler->SendAsync(KorvaneMessage(1, 20, {{11, request.At(2)}}));
+            return;
+        }
+        flooding.Add(1);
+        try {
+            for (int i = 0; i < 64; ++i) handler->SendAsync(flood);
+        } catch (const std::runtime_error&) {
+            // The connection was closed under the blocked send.
+        }
+    });
+    Recorder<int32_t> replies;
+    client.ReceiveMessageEvent.Add([&](const HandlerPtr&, const MessagePtr& message) {
+        replies.Add(static_cast<const KorvaneMessage&>(*message).ReceiveData().At(11).As<int32_t>());
+    });
+    auto request = [](int32_t flooded, int32_t seq) {
+        return KorvaneMessage(2, 14, {{1, Any(flooded)}, {2, Any(seq)}});
+    };
+    // One served round trip of the well-behaved client; its keep-alive reply comes first.
+    int32_t served = 0;
+    auto roundTrip = [&](bool withKeepAlive) {
+        if (withKeepAlive) client.keepAlive();
+        client.SendAsync(request(0, served));
+        ++served;
+        return replies.WaitFor(static_cast<size_t>(served)) && replies.Items().back() == served - 1;
+    };
+
+    ConnectToServer();
+    nettest::RawConnection peer(server.LocalEndPoint().Port, 4096);
+    ASSERT_TRUE(accepted.WaitFor(2));
+    const HandlerPtr good = accepted.Items()[0], flooder = accepted.Items()[1];
+    // One idle check, which must finish although the flooder's dequeuer is stuck in a send. Should
+    // it not, dropping the peer releases the send, so the test ends either way.
+    auto check = [&] {
+        Recorder<int> done;
+        std::thread ticker([&] {
+            server.timer_check_timeout();
+            done.Add(1);
+        });
+        bool finished = done.WaitFor(1);
+        if (!finished) peer.Abort();
+        ticker.join();
+        return finished;
+    };
+
+    // The peer sends one keep-alive and reads its answer, then asks for the flood and reads no more.
+    ASSERT_TRUE(peer.Write(KorvaneMessage::KeepAliveMessage().GetEnvelope()));
+    ASSERT_TRUE(peer.Read(KorvaneMessage::KeepAliveMessage().GetEnvelope().size()));
+    ASSERT_TRUE(peer.Write(request(1, 0).GetEnvelope()));
+    ASSERT_TRUE(flooding.WaitFor(1));
+
+    for (int second = 1; second <= 7; ++second) {
+        ASSERT_TRUE(roundTrip(true)) << second;
+        ASSERT_TRUE(check()) << "the idle check hung at second " << second;
+    }
+    ASSERT_EQ(serverGaveUp.Items(), std::vector<HandlerPtr>{flooder});
+    EXPECT_FALSE(flooder->Connected());
+    ASSERT_TRUE(serverClosed.WaitFor(1));
+    EXPECT_EQ(serverClosed.Items()[0], flooder);
+
+    // The well-behaved client is still served, and its own silence is still counted to the check.
+    ASSERT_TRUE(roundTrip(true));
+    for (int silent = 1; silent <= 6; ++silent) {
+        ASSERT_TRUE(check());
+        EXPECT_EQ(server.IdleCount(good), silent);
+    }
+    EXPECT_EQ(serverGaveUp.Count(), 1u);
+    ASSERT_TRUE(check());
+    EXPECT_EQ(serverGaveUp.Items(), (std::vector<HandlerPtr>{flooder, good}));
+    ASSERT_TRUE(clientClosed.WaitFor(1));
+}
+
 TEST(SocketTimerTest, TicksUntilStoppedEvenFromInsideATick) {
     nettest::QuietConsole quiet;
     Recorder<int> ticks;

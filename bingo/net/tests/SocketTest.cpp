@@ -17,6 +17,7 @@
 namespace {
 
 using engine::Any;
+using nettest::RawConnection;
 using nettest::Recorder;
 
 struct Received {
@@ -55,39 +56,6 @@ protected:
     Recorder<HandlerPtr> connected;
     Recorder<HandlerPtr> closed;
     Recorder<Received> received;
-};
-
-// A raw TCP connection to the server, for writing bytes the library would never send.
-class RawConnection {
-public:
-    explicit RawConnection(uint16_t port) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        if (::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-            throw std::system_error(errno, std::system_category(), "raw connect");
-        }
-    }
-    ~RawConnection() { ::close(fd_); }
-    bool Write(const std::vector<uint8_t>& bytes) {
-        return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
-    }
-    // Reads until the peer closes; true when it did (bounded by the socket's receive time-out).
-    bool WaitForClose() {
-        timeval bound{5, 0};
-        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof(bound));
-        uint8_t buffer[4096];
-        while (true) {
-            ssize_t n = ::recv(fd_, buffer, sizeof(buffer), 0);
-            if (n == 0) return true;
-            if (n < 0) return errno == ECONNRESET;
-        }
-    }
-
-private:
-    int fd_ = -1;
 };
 
 TEST_F(SocketTest, DeliversEachConnectionsMessagesInOrderOnItsDequeuer) {
