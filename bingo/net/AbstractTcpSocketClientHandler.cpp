@@ -35,13 +35,15 @@ AbstractTcpSocketClientHandler::~AbstractTcpSocketClientHandler() {
 
 void AbstractTcpSocketClientHandler::StartDequeuer() {
     std::lock_guard start(startMutex_);
+    std::lock_guard join(dequeuerJoin_);
     if (!receiveQueue || dequeuerThread.joinable()) return;
     dequeuerThread = std::thread([self = shared_from_this()]() mutable {
-        { std::lock_guard started(self->startMutex_); }  // the thread object is assigned
+        { std::lock_guard started(self->startMutex_); }  // the thread object and id are assigned
         NameThread("sock-dequeue");
         self->ReceiveDequeuer();
         self.reset();
     });
+    dequeuerId_ = dequeuerThread.get_id();
 }
 
 std::string AbstractTcpSocketClientHandler::ToString() const {
@@ -59,18 +61,20 @@ void AbstractTcpSocketClientHandler::SetKeepAlive(bool enabled) {
 bool AbstractTcpSocketClientHandler::OnOwnThread() const {
     std::lock_guard start(startMutex_);
     auto me = std::this_thread::get_id();
-    return me == dequeuerThread.get_id() || me == receiveThread.get_id();
+    return me == dequeuerId_ || me == receiveId_;
 }
 
 void AbstractTcpSocketClientHandler::StartReceive() {
     std::lock_guard start(startMutex_);
+    std::lock_guard join(receiveJoin_);
     if (receiveStarted_.exchange(true)) return;
     receiveThread = std::thread([self = shared_from_this()]() mutable {
-        { std::lock_guard started(self->startMutex_); }  // the thread object is assigned
+        { std::lock_guard started(self->startMutex_); }  // the thread object and id are assigned
         NameThread("sock-receive");
         self->ReceiveThreadMain();
         self.reset();
     });
+    receiveId_ = receiveThread.get_id();
 }
 
 void AbstractTcpSocketClientHandler::ReceiveThreadMain() {
@@ -177,13 +181,8 @@ void AbstractTcpSocketClientHandler::RaiseCloseConnectionEvent() {
 void AbstractTcpSocketClientHandler::Dispose() {
     Close();
     if (OnOwnThread()) return;  // the socket is released by the destructor
-    bool started;
-    {
-        std::lock_guard start(startMutex_);
-        started = receiveThread.joinable();
-    }
     std::lock_guard lock(receiveJoin_);
-    if (started && receiveThread.joinable()) {
+    if (receiveThread.joinable()) {
         // Close released the receive thread; it raises the close event and ends.
         receiveThread.join();
         if (socket) socket->Dispose();

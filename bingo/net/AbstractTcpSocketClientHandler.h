@@ -65,6 +65,8 @@ protected:
     virtual void ProcessReceive() = 0;
     void RaiseReceiveMessageEvent(const ReceiveMessageStateObject& stateObj);
 
+    // Made at construction; its calls are safe from any thread until Dispose releases it, once
+    // both threads have ended.
     std::unique_ptr<TcpSocket> socket;
 
 private:
@@ -74,17 +76,23 @@ private:
     bool OnOwnThread() const;
     void JoinDequeuer();
 
+    // The send gate: one sender at a time.
     std::mutex sendDone_;
+    // Made at construction and never replaced; the queue has its own lock.
     std::unique_ptr<SocketReceiveQueue<ReceiveMessageStateObject>> receiveQueue;
     std::atomic<bool> flagShutdown{false};
-    std::thread dequeuerThread;
-    std::thread receiveThread;
-    // Held while a thread is started, so the thread and others see the assigned thread object.
+    // Held while a thread is started and its id recorded; the thread takes it once before it runs,
+    // so it sees its own id and thread object assigned.
     mutable std::mutex startMutex_;
+    std::thread::id dequeuerId_;  // GUARDED_BY(startMutex_)
+    std::thread::id receiveId_;   // GUARDED_BY(startMutex_)
+    // Ordered after startMutex_; held while a thread is waited for.
     std::mutex dequeuerJoin_;
+    std::thread dequeuerThread;  // GUARDED_BY(dequeuerJoin_)
     std::mutex receiveJoin_;
+    std::thread receiveThread;  // GUARDED_BY(receiveJoin_)
     std::mutex closeMutex_;
-    bool closeEventPending_ = false;
+    bool closeEventPending_ = false;  // GUARDED_BY(closeMutex_)
     std::atomic<bool> receiveStarted_{false};
     std::atomic<bool> receiveEnded_{false};
 };

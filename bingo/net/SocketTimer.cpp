@@ -12,7 +12,7 @@ struct SocketTimer::State {
     std::string name;
     std::mutex mutex;
     std::condition_variable wake;
-    bool stopped = false;
+    bool stopped = false;  // GUARDED_BY(mutex)
 };
 
 SocketTimer::SocketTimer(std::chrono::milliseconds interval, std::function<void()> tick, std::string name)
