@@ -468,13 +468,14 @@ void BingoDummyServer::ReceiveMessageEventFromGame(const HandlerPtr& handler, co
     if (!korvane) return;
     const uint8_t op = korvane->OP_Code();
     DummyCore::PBDebug::Debug("Receive msg from game. OpCode:" + std::to_string(op));
-    MessageDictionary d;
+    const MessageDictionary* decoded = nullptr;
     try {
-        d = korvane->ReceiveData();
+        decoded = &korvane->ReceiveData();
     } catch (const std::exception& e) {
         engine::Log::Warning(kSource, "dropped a client message that does not decode: " + std::string(e.what()));
         return;
     }
+    const MessageDictionary& d = *decoded;
     std::lock_guard lock(mutex_);
     switch (op) {
         case KorvaneMessage::OpLogin: {

@@ -2,6 +2,7 @@
 #include "bingo/net/KorvaneClient.h"
 #include "bingo/net/KorvaneMessage.h"
 #include "bingo/net/KorvaneServer.h"
+#include "bingo/net/SocketReceiveQueue.h"
 #include "bingo/net/tests/NetTestSupport.h"
 #include "engine/runtime/Log.h"
 
@@ -294,6 +295,33 @@ TEST_F(SocketTest, GarbageFromOneClientLeavesTheOthersServed) {
     EXPECT_EQ(received.Count(), static_cast<size_t>(kRequests + 1));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), static_cast<size_t>(kGarbageFrames + 2));
     EXPECT_TRUE(log.Contains("Invalid message", engine::LogLevel::Warning));
+}
+
+TEST(SocketReceiveQueueTest, HandsOverEveryItemInOrderThenTheEnd) {
+    SocketReceiveQueue<int> queue;
+    std::vector<int> taken;
+    std::thread taker([&] {
+        while (auto item = queue.Take()) taken.push_back(*item);
+    });
+    // Pushed back to back, faster than taken, then the end: everything before it arrives.
+    for (int i = 0; i < 20000; ++i) queue.Push(i);
+    queue.CompleteAdding();
+    queue.Push(-1);  // after the end: dropped
+    taker.join();
+    ASSERT_EQ(taken.size(), 20000u);
+    for (int i = 0; i < 20000; ++i) ASSERT_EQ(taken[i], i);
+}
+
+TEST(SocketReceiveQueueTest, CancelReleasesAWaitingTakerAndDropsWhatIsQueued) {
+    SocketReceiveQueue<int> queue;
+    std::optional<int> got = 0;
+    std::thread taker([&] { got = queue.Take(); });
+    queue.Cancel();
+    taker.join();
+    EXPECT_EQ(got, std::nullopt);
+    queue.Push(1);
+    EXPECT_EQ(queue.Count(), 0u);
+    EXPECT_EQ(queue.Take(), std::nullopt);
 }
 
 }  // namespace
