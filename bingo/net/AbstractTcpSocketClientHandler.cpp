@@ -147,20 +147,25 @@ void AbstractTcpSocketClientHandler::JoinDequeuer() {
     if (dequeuerThread.joinable() && dequeuerThread.get_id() != std::this_thread::get_id()) dequeuerThread.join();
 }
 
-void AbstractTcpSocketClientHandler::Close() {
+void AbstractTcpSocketClientHandler::shutSocket() {
     flagShutdown = true;
     if (receiveQueue) receiveQueue->Cancel();
-    bool shutNow = false;
-    {
-        // Marked in the same step as the shutdown, so the receive thread it wakes sees it.
-        std::lock_guard lock(closeMutex_);
-        if (socket) shutNow = socket->Close();
-        if (shutNow) closeEventPending_ = true;
-    }
+    // Marked in the same step as the shutdown, so the receive thread it wakes sees it.
+    std::lock_guard lock(closeMutex_);
+    if (socket && socket->Close()) closeEventPending_ = true;
+}
+
+void AbstractTcpSocketClientHandler::Close() {
+    shutSocket();
     // Only now wait for the dequeuer: a reply it is sending to a peer that stopped reading fails
     // once the socket is shut down, instead of holding this close for as long as the peer likes.
     JoinDequeuer();
-    if (shutNow) OnCloseConnection(shared_from_this());
+    bool pending;
+    {
+        std::lock_guard lock(closeMutex_);
+        pending = closeEventPending_;
+    }
+    if (pending) OnCloseConnection(shared_from_this());
 }
 
 void AbstractTcpSocketClientHandler::OnCloseConnection(const HandlerPtr&) {

@@ -46,6 +46,10 @@ public:
     // dequeuer (waiting for it unless called on it) and, the first time, raises
     // CloseConnectionEvent on the receive thread.
     virtual void Close();
+    // Close's first step alone: drops what is queued and shuts the socket down, waiting for
+    // nothing. Closing several connections shuts them all first, so a dequeuer of one that waits
+    // for a lock held by another's blocked send is released before anyone waits for it.
+    void shutSocket();
 
     bool Connected() const;
     // The receive thread has run to its end (close event raised); Dispose then returns at once.

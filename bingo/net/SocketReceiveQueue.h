@@ -19,7 +19,7 @@
 template <class T>
 class SocketReceiveQueue {
 public:
-    static constexpr std::chrono::microseconds kSpin{200};
+    static constexpr std::chrono::microseconds kSpin{50};
 
     void Push(T item) {
         bool wake;
