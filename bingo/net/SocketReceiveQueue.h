@@ -6,7 +6,10 @@
 #include <deque>
 #include <mutex>
 #include <optional>
-#include <thread>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 
 // An unbounded first-in-first-out queue whose Take waits for an item, for the end of adding (once
@@ -16,6 +19,14 @@
 // to kSpin before it parks: catching the next message awake saves a wake-up on every hand-off of an
 // exchange. Once an item took longer than that, the next Take parks at once, so an idle link, or a
 // machine too busy to answer within the window, costs no polling. One thread takes.
+// One step of a busy wait: tells the core the thread is polling, without giving the core away (a
+// yielded core may go to a long-running job whose slice outlasts the whole poll).
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#endif
+}
+
 template <class T>
 class SocketReceiveQueue {
 public:
@@ -74,7 +85,7 @@ private:
     void Spin(std::chrono::steady_clock::time_point deadline) const {
         for (unsigned i = 1; !ready_.load(std::memory_order_acquire); ++i) {
             if (i % 64 == 0 && std::chrono::steady_clock::now() >= deadline) return;
-            std::this_thread::yield();
+            CpuRelax();
         }
     }
 

@@ -27,26 +27,36 @@ namespace {
 
 using engine::Any;
 
-double CpuSeconds() {
+rusage Usage() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
+    return usage;
+}
+
+double CpuSeconds(const rusage& usage) {
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The CPU time of every thread of the process per iteration, in microseconds: the work a round trip
-// costs wherever it runs, which a busy machine's scheduling does not blur as it does wall time.
-class ProcessCpu {
+double CpuSeconds() { return CpuSeconds(Usage()); }
+
+// Per iteration, over every thread of the process: the CPU time in microseconds, and the times a
+// thread parked (voluntary context switches). Neither is blurred by a busy machine's scheduling as
+// wall time is, so they show where a round trip's cost went.
+class ProcessCost {
 public:
-    explicit ProcessCpu(benchmark::State& state) : state_(state), start_(CpuSeconds()) {}
-    ~ProcessCpu() {
+    explicit ProcessCost(benchmark::State& state) : state_(state), start_(Usage()) {}
+    ~ProcessCost() {
         double iterations = static_cast<double>(state_.iterations());
-        if (iterations > 0) state_.counters["process_cpu_us"] = (CpuSeconds() - start_) * 1e6 / iterations;
+        if (iterations <= 0) return;
+        rusage end = Usage();
+        state_.counters["process_cpu_us"] = (CpuSeconds(end) - CpuSeconds(start_)) * 1e6 / iterations;
+        state_.counters["parks"] = static_cast<double>(end.ru_nvcsw - start_.ru_nvcsw) / iterations;
     }
 
 private:
     benchmark::State& state_;
-    double start_;
+    rusage start_;
 };
 
 MessageDictionary PlayRequest() {
@@ -92,14 +102,14 @@ void BM_KorvaneRequestReply(benchmark::State& state) {
 
     const MessageDictionary request = PlayRequest();
     uint64_t expected = 0;
-    std::optional<ProcessCpu> cpu(state);
+    std::optional<ProcessCost> cost(state);
     for (auto _ : state) {
         client.SendAsync(KorvaneMessage(2, 14, request));
         ++expected;
         std::unique_lock lock(mutex);
         arrived.wait(lock, [&] { return replies == expected; });
     }
-    cpu.reset();
+    cost.reset();
     size_t bytes = KorvaneMessage(2, 14, request).GetEnvelope().size() + KorvaneMessage(1, 20, reply).GetEnvelope().size();
     state.counters["bytes"] = static_cast<double>(bytes);
     client.Dispose();
@@ -146,12 +156,12 @@ void BM_BareTcpPingPong(benchmark::State& state) {
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
     std::vector<uint8_t> out(requestSize, 0x24), in(replySize);
-    std::optional<ProcessCpu> cpu(state);
+    std::optional<ProcessCost> cost(state);
     for (auto _ : state) {
         ::send(fd, out.data(), out.size(), MSG_NOSIGNAL);
         ReadExactly(fd, in.data(), in.size());
     }
-    cpu.reset();
+    cost.reset();
     state.counters["bytes"] = static_cast<double>(requestSize + replySize);
     ::shutdown(fd, SHUT_RDWR);
     ::close(fd);
