@@ -6,19 +6,12 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
 
-
-// An unbounded first-in-first-out queue whose Take waits for an item, for the end of adding (once
-// the queue is drained) or for cancellation (which drops what is queued).
-//
-// While items arrive back to back (each within kSpin of the taker asking for it), Take polls for up
-// to kSpin before it parks: catching the next message awake saves a wake-up on every hand-off of an
-// exchange. Once an item took longer than that, the next Take parks at once, so an idle link, or a
-// machine too busy to answer within the window, costs no polling. One thread takes.
 // One step of a busy wait: tells the core the thread is polling, without giving the core away (a
 // yielded core may go to a long-running job whose slice outlasts the whole poll).
 inline void CpuRelax() {
@@ -27,6 +20,14 @@ inline void CpuRelax() {
 #endif
 }
 
+// An unbounded first-in-first-out queue whose Take waits for an item, for the end of adding (once
+// the queue is drained) or for cancellation (which drops what is queued). One thread takes.
+//
+// While items arrive back to back (the last one was pushed within kSpin of the taker asking for
+// it), Take polls for up to kSpin before it parks: catching the next message awake saves a wake-up
+// on every hand-off of an exchange. The gap is measured from the ask to the push, not to the
+// taker's wake-up, so a machine too busy to wake the taker promptly does not switch polling on;
+// an idle link, or one whose messages come further apart, costs no polling.
 template <class T>
 class SocketReceiveQueue {
 public:
@@ -37,7 +38,7 @@ public:
         {
             std::lock_guard lock(mutex_);
             if (cancelled_ || completed_) return;
-            items_.push_back(std::move(item));
+            items_.emplace_back(std::move(item), Clock::now());
             ready_.store(true, std::memory_order_release);
             wake = parked_ > 0;
         }
@@ -45,18 +46,18 @@ public:
     }
     // The next item, or nothing once cancelled.
     std::optional<T> Take() {
-        const auto asked = std::chrono::steady_clock::now();
+        const auto asked = Clock::now();
         if (backToBack_) Spin(asked + kSpin);
         std::unique_lock lock(mutex_);
         ++parked_;
         readyChanged_.wait(lock, [&] { return cancelled_ || completed_ || !items_.empty(); });
         --parked_;
         if (cancelled_ || items_.empty()) return std::nullopt;
-        backToBack_ = std::chrono::steady_clock::now() - asked < kSpin;
-        T item = std::move(items_.front());
+        auto [item, pushed] = std::move(items_.front());
         items_.pop_front();
+        backToBack_ = pushed - asked < kSpin;
         ready_.store(!items_.empty() || completed_, std::memory_order_relaxed);
-        return item;
+        return std::move(item);
     }
     void Cancel() {
         {
@@ -81,23 +82,26 @@ public:
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     // Returns once Take would not wait, or at the deadline.
-    void Spin(std::chrono::steady_clock::time_point deadline) const {
+    void Spin(Clock::time_point deadline) const {
         for (unsigned i = 1; !ready_.load(std::memory_order_acquire); ++i) {
-            if (i % 64 == 0 && std::chrono::steady_clock::now() >= deadline) return;
+            if (i % 64 == 0 && Clock::now() >= deadline) return;
             CpuRelax();
         }
     }
 
     mutable std::mutex mutex_;
     std::condition_variable readyChanged_;
-    std::deque<T> items_;     // GUARDED_BY(mutex_)
-    bool cancelled_ = false;  // GUARDED_BY(mutex_)
-    bool completed_ = false;  // GUARDED_BY(mutex_)
-    int parked_ = 0;          // GUARDED_BY(mutex_)
+    // Each item with the time it was pushed.
+    std::deque<std::pair<T, Clock::time_point>> items_;  // GUARDED_BY(mutex_)
+    bool cancelled_ = false;                              // GUARDED_BY(mutex_)
+    bool completed_ = false;                              // GUARDED_BY(mutex_)
+    int parked_ = 0;                                      // GUARDED_BY(mutex_)
     // Whether Take would return at once; written under mutex_, read without it only to decide
     // whether to keep polling.
     std::atomic<bool> ready_{false};
-    // The taker's own: whether the last item came within kSpin of being asked for.
+    // The taker's own: whether the last item was pushed within kSpin of being asked for.
     bool backToBack_ = false;
 };
