@@ -12,14 +12,6 @@
 #include <immintrin.h>
 #endif
 
-// One step of a busy wait: tells the core the thread is polling, without giving the core away (a
-// yielded core may go to a long-running job whose slice outlasts the whole poll).
-inline void CpuRelax() {
-#if defined(__x86_64__) || defined(__i386__)
-    _mm_pause();
-#endif
-}
-
 // An unbounded first-in-first-out queue whose Take waits for an item, for the end of adding (once
 // the queue is drained) or for cancellation (which drops what is queued). One thread takes.
 //
@@ -88,8 +80,15 @@ private:
     void Spin(Clock::time_point deadline) const {
         for (unsigned i = 1; !ready_.load(std::memory_order_acquire); ++i) {
             if (i % 64 == 0 && Clock::now() >= deadline) return;
-            CpuRelax();
+            relax();
         }
+    }
+    // One step of the poll: tells the core the thread is polling without giving the core away (a
+    // yielded core may go to a long-running job whose slice outlasts the whole poll).
+    static void relax() {
+#if defined(__x86_64__) || defined(__i386__)
+        _mm_pause();
+#endif
     }
 
     mutable std::mutex mutex_;
