@@ -101,17 +101,19 @@ public:
 private:
     void TimerLoop();
 
+    // The owner's thread only.
     std::unique_ptr<IJackpotGameData> m_clsData;
     std::vector<std::shared_ptr<IJackpotBalData>> m_vec_SimBallData;
-    LockedQueue<std::shared_ptr<IJackpotBalData>> m_que_SimBallData;
     bool m_bHasBeenTriggerSimulator = false;
     int32_t m_iCurrentBallCount = 0;
+    // Filled by the owner, drained by the timer thread; the queue has its own lock.
+    LockedQueue<std::shared_ptr<IJackpotBalData>> m_que_SimBallData;
 
     mutable std::mutex timerMutex_;
     std::condition_variable timerWake_;
-    PacketQueuePtr m_que_dicPacket;
-    int32_t intervalMs_ = kNormalIntervalMs;
-    bool running_ = false;
-    bool quit_ = false;
+    PacketQueuePtr m_que_dicPacket;            // GUARDED_BY(timerMutex_)
+    int32_t intervalMs_ = kNormalIntervalMs;  // GUARDED_BY(timerMutex_)
+    bool running_ = false;                    // GUARDED_BY(timerMutex_)
+    bool quit_ = false;                       // GUARDED_BY(timerMutex_)
     std::thread timerThread_;
 };

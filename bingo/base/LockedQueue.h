@@ -31,5 +31,5 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::deque<T> items_;
+    std::deque<T> items_;  // GUARDED_BY(mutex_)
 };

@@ -50,8 +50,8 @@ MessageDictionary Dictionary(std::initializer_list<std::pair<uint8_t, engine::An
 // Lets listener threads reach the host only while it exists: the destructor clears `self` under
 // the same lock that every socket callback holds while it runs.
 struct BingoDummyServer::Liveness {
-    std::recursive_mutex mutex;
-    BingoDummyServer* self = nullptr;
+    std::mutex mutex;
+    BingoDummyServer* self = nullptr;  // GUARDED_BY(mutex)
 
     template <class F>
     void With(F&& f) {
@@ -82,7 +82,7 @@ BingoDummyServer::BingoDummyServer() : liveness_(std::make_shared<Liveness>()) {
     disconnectedDelegate_ = [alive](const HandlerPtr& h) {
         alive->With([&](BingoDummyServer& s) { s.DisconnectedEventWithGame(h); });
     };
-    sendDataDelegate_ = Tormelis::SendDataEventHandler::Bind(this, &BingoDummyServer::SendDataToClientEventHandler);
+    sendDataDelegate_ = Tormelis::SendDataEventHandler::Bind(this, &BingoDummyServer::sendDataToClientLocked);
     levelUpDelegate_ = engine::Delegate<void(const engine::ObjectArray&)>::Bind(this, &BingoDummyServer::LevelUpdate);
 }
 
@@ -280,11 +280,11 @@ void BingoDummyServer::SetGame(GameType type, int32_t level, int64_t ciredit, in
     _updateMoneyCallBack = std::move(updateMoney);
     _updateGameRewardsCallBack = std::move(updateGGameRewardsValue);
     _updateExpBetCallBack = std::move(updateExpBetValue);
-    SetCreditLocked(ciredit);
+    setCreditLocked(ciredit);
     m_iGameRewardsValue = taskValue;
     m_iGameRewardsMaxValue = taskMaxValue;
     m_iGameRewardsDenom = config.CouponMultiple;
-    CurrentGame_ = type;
+    currentGame_ = type;
 
     const bool newbie = level <= config.NewBieLuckyLevel;
     BingoGameConfig::Rates rates = config.RatesFor(type, level);
@@ -313,7 +313,7 @@ void BingoDummyServer::SetMoney(int64_t money) {
     std::lock_guard lock(mutex_);
     int64_t before = m_iTotalCiredit;
     tween.Kill();
-    SetCreditLocked(money);
+    setCreditLocked(money);
     if (money - before < 1) {
         if (m_clsGame) m_clsGame->ExpressCreditChange(BingoMoney::ToServerMoney(money), false);
         return;
@@ -334,7 +334,7 @@ void BingoDummyServer::SetMoneyAbsolute(int64_t money) {
     }
     std::lock_guard lock(mutex_);
     tween.Kill();
-    SetCreditLocked(money);
+    setCreditLocked(money);
     if (m_clsGame) m_clsGame->ExpressCreditChange(BingoMoney::ToServerMoney(money), false);
 }
 
@@ -367,8 +367,12 @@ void BingoDummyServer::SetWildRange(int32_t low, int32_t high) {
 
 void BingoDummyServer::SetExtraRtp() {
     std::lock_guard lock(mutex_);
+    setExtraRtpLocked();
+}
+
+void BingoDummyServer::setExtraRtpLocked() {
     double rate = 0;
-    if (GameConfig().ExtraRateFor(CurrentGame_, _level, rate) && m_clsGame) m_clsGame->SetExtraRtp(rate);
+    if (GameConfig().ExtraRateFor(currentGame_, _level, rate) && m_clsGame) m_clsGame->SetExtraRtp(rate);
 }
 
 void BingoDummyServer::LevelUpdate(const engine::ObjectArray& para) {
@@ -381,7 +385,7 @@ void BingoDummyServer::LevelUpdate(const engine::ObjectArray& para) {
     std::lock_guard lock(mutex_);
     _level = *level;
     if (m_clsGame) m_clsGame->SetPlayerLevel(*level);
-    SetExtraRtp();
+    setExtraRtpLocked();
     const BingoGameConfig& config = GameConfig();
     if (*level > config.NewBieLuckyLevel && m_clsGame) m_clsGame->SetWildRange(config.NormalWildStart, config.NormalWildEnd);
 }
@@ -464,13 +468,14 @@ void BingoDummyServer::ReceiveMessageEventFromGame(const HandlerPtr& handler, co
     if (!korvane) return;
     const uint8_t op = korvane->OP_Code();
     DummyCore::PBDebug::Debug("Receive msg from game. OpCode:" + std::to_string(op));
-    MessageDictionary d;
+    const MessageDictionary* decoded = nullptr;
     try {
-        d = korvane->ReceiveData();
+        decoded = &korvane->ReceiveData();
     } catch (const std::exception& e) {
         engine::Log::Warning(kSource, "dropped a client message that does not decode: " + std::string(e.what()));
         return;
     }
+    const MessageDictionary& d = *decoded;
     std::lock_guard lock(mutex_);
     switch (op) {
         case KorvaneMessage::OpLogin: {
@@ -514,12 +519,16 @@ void BingoDummyServer::ReceiveMessageEventFromGame(const HandlerPtr& handler, co
 
 void BingoDummyServer::SendDataToClientEventHandler(TormelisGameBase* sender, SendDataEventArgs& e) {
     std::lock_guard lock(mutex_);
+    sendDataToClientLocked(sender, e);
+}
+
+void BingoDummyServer::sendDataToClientLocked(TormelisGameBase* sender, SendDataEventArgs& e) {
     if (sender != m_clsGame.get()) return;
     if (e.dic_Paramater().ContainsKey(7)) HandleMoneyRequest(e);
     else HandleClientPacket(e);
 }
 
-void BingoDummyServer::SetCreditLocked(int64_t credit) {
+void BingoDummyServer::setCreditLocked(int64_t credit) {
     m_iTotalCiredit = credit;
     ++creditVersion_;
 }
@@ -545,7 +554,7 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
                   (refused ? "" : std::to_string(m_iBuyMoney) + " insufficient") + " credit " + std::to_string(m_iTotalCiredit));
             m_clsGame->CheckMoneyOver(-1, 0, d);
         } else {
-            SetCreditLocked(debit.credit);
+            setCreditLocked(debit.credit);
             OnBet(m_iBuyMoney);
             m_queueGameSpendCredit.Enqueue(m_iBuyMoney);
             (kind == 1 ? m_queueGameBetCredit : m_queueGameExtraBallCredit).Enqueue(m_iBuyMoney);
@@ -561,7 +570,7 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
             engine::Log::Warning(kSource, "refused a win that is missing, negative or out of range");
             Trace("money kind 4 win refused credit " + std::to_string(m_iTotalCiredit));
         } else {
-            SetCreditLocked(*credited);
+            setCreditLocked(*credited);
             m_queueGameWinCredit.Enqueue(*win);
             m_clsGame->UpdateCredit(BingoMoney::ToServerMoney(m_iTotalCiredit));
             m_bHasTakeWin = true;
@@ -680,13 +689,9 @@ bool BingoDummyServer::HasGame() const {
     std::lock_guard lock(mutex_);
     return m_clsGame != nullptr;
 }
-TormelisGameBase* BingoDummyServer::Game() const {
-    std::lock_guard lock(mutex_);
-    return m_clsGame.get();
-}
 GameType BingoDummyServer::CurrentGame() const {
     std::lock_guard lock(mutex_);
-    return CurrentGame_;
+    return currentGame_;
 }
 bool BingoDummyServer::ForwardingActive() const {
     std::lock_guard lock(mutex_);

@@ -29,8 +29,9 @@ public:
 //
 // Threads: the lobby's calls and the per-frame drain run on the main thread; connection events,
 // client requests, the game server and the money handshake run on the listener's threads. One
-// recursive lock serialises every call into the game server and every money field; values cross
-// to the main thread only through the locked queues.
+// plain lock (`mutex_`) serialises every call into the game server and every money field; the game
+// server raises SendDataToClient only inside those calls, so its handler runs with the lock held.
+// Values cross to the main thread only through the locked queues.
 class BingoDummyServer : public engine::Behaviour {
 public:
     using ValueCallback = std::function<void(int64_t)>;
@@ -82,6 +83,7 @@ public:
     void CloseConnectionEventWithGame(const HandlerPtr& handler);
     void DisconnectedEventWithGame(const HandlerPtr& handler);
     void ReceiveMessageEventFromGame(const HandlerPtr& handler, const MessagePtr& message);
+    // For a caller outside the game server's calls; takes the host's lock.
     void SendDataToClientEventHandler(Tormelis::TormelisGameBase* sender, Tormelis::SendDataEventArgs& e);
 
     // One line per money event and relayed packet (any thread, never under a socket's lock).
@@ -91,7 +93,13 @@ public:
     int64_t TotalCredit() const;
     int64_t GameRewardsValue() const;
     bool HasGame() const;
-    Tormelis::TormelisGameBase* Game() const;
+    // Runs `f` with the current game server (null without one) under the host's lock and returns
+    // what `f` returns; the server is never handed out beyond the call. `f` must not call the host.
+    template <class F>
+    auto withGame(F&& f) {
+        std::lock_guard lock(mutex_);
+        return std::forward<F>(f)(m_clsGame.get());
+    }
     BingoProtocol::GameType CurrentGame() const;
     bool ForwardingActive() const;
     HandlerPtr SendToPlayerSocket() const;
@@ -120,38 +128,45 @@ private:
     void HandleClientPacket(Tormelis::SendDataEventArgs& e);
     int64_t GetBonusWon(const MessageDictionary& d) const;
     void OnBet(int64_t betvalue);
-    void SetCreditLocked(int64_t credit);
+    void setCreditLocked(int64_t credit);
+    void setExtraRtpLocked();
+    // SendDataToClient's subscriber: raised inside a game-server call, so the lock is held.
+    void sendDataToClientLocked(Tormelis::TormelisGameBase* sender, Tormelis::SendDataEventArgs& e);
     void Trace(const std::string& line) const;
     void Send(const HandlerPtr& handler, uint8_t op, const MessageDictionary& d) const;
     void UpdataLobbyData();
     void BingoGameTemp();
 
-    mutable std::recursive_mutex mutex_;
+    mutable std::mutex mutex_;
+    // Fixed at construction; what it guards is its own.
     std::shared_ptr<Liveness> liveness_;
-    HandlerPtr m_clsSendToPlayerSocket;
+    HandlerPtr m_clsSendToPlayerSocket;  // GUARDED_BY(mutex_)
     // The connection whose arrival subscribed forwarding; none while unsubscribed.
-    HandlerPtr forwardingFor_;
-    std::unique_ptr<Tormelis::TormelisGameBase> m_clsGame;
-    bool m_bIsNeedRecover = false;
-    bool m_bIsHasBonus = false;
-    int64_t m_iTotalCiredit = 0;
+    HandlerPtr forwardingFor_;  // GUARDED_BY(mutex_)
+    std::unique_ptr<Tormelis::TormelisGameBase> m_clsGame;  // GUARDED_BY(mutex_)
+    bool m_bIsNeedRecover = false;  // GUARDED_BY(mutex_)
+    bool m_bIsHasBonus = false;     // GUARDED_BY(mutex_)
+    int64_t m_iTotalCiredit = 0;    // GUARDED_BY(mutex_)
     // Bumped by every credit change, so a count-up stops once a newer credit exists.
-    uint64_t creditVersion_ = 0;
-    int64_t m_iGameRewardsValue = 0;
-    int64_t m_iGameRewardsMaxValue = 0;
-    int32_t m_iGameRewardsDenom = 0;
-    BingoProtocol::GameType CurrentGame_ = BingoProtocol::GameType::ALL_GAME;
-    DummyCore::ProcessPacket m_clsProcessPacket;
+    uint64_t creditVersion_ = 0;             // GUARDED_BY(mutex_)
+    int64_t m_iGameRewardsValue = 0;         // GUARDED_BY(mutex_)
+    int64_t m_iGameRewardsMaxValue = 0;      // GUARDED_BY(mutex_)
+    int32_t m_iGameRewardsDenom = 0;         // GUARDED_BY(mutex_)
+    BingoProtocol::GameType currentGame_ = BingoProtocol::GameType::ALL_GAME;  // GUARDED_BY(mutex_)
+    DummyCore::ProcessPacket m_clsProcessPacket;  // GUARDED_BY(mutex_)
+    // Set by SetGame and called by the drain, both on the main thread.
     ValueCallback _updateMoneyCallBack, _updateGameRewardsCallBack, _updateExpBetCallBack;
+    // Each queue has its own lock: filled on the listener's threads, drained on the main thread.
     LockedQueue<int64_t> m_queuTempUpdateCreditData, m_queuTempUpdateBetData, m_queuTempExpBetData,
         m_queueGameSpendCredit, m_queueGameBetCredit, m_queueGameExtraBallCredit, m_queueGameBeforeCredit,
         m_queueGameAfterCredit, m_queueGameWinCredit;
-    int64_t m_iBuyMoney = 0;
-    int64_t m_iBetMoney = 0;
-    int64_t m_iAllWon = 0;
-    int64_t m_iBonusGameWon = 0;
-    bool m_bHasTakeWin = false;
-    int32_t _level = 0;
+    int64_t m_iBuyMoney = 0;      // GUARDED_BY(mutex_)
+    int64_t m_iBetMoney = 0;      // GUARDED_BY(mutex_)
+    int64_t m_iAllWon = 0;        // GUARDED_BY(mutex_)
+    int64_t m_iBonusGameWon = 0;  // GUARDED_BY(mutex_)
+    bool m_bHasTakeWin = false;   // GUARDED_BY(mutex_)
+    int32_t _level = 0;           // GUARDED_BY(mutex_)
+    // Main thread only: the count-up and the lobby hooks.
     engine::Tween tween;
     bool missionsBound_ = false;
     bool levelHookBound_ = false;

@@ -13,9 +13,11 @@
 AbstractSocketClient::~AbstractSocketClient() { AbstractSocketClient::Dispose(); }
 
 void AbstractSocketClient::Connect(const IPEndPoint& endPoint) {
+    bool keepAliveWanted;
     {
         std::lock_guard lock(mutex_);
         if (everConnected_) throw std::logic_error("a socket client connects only once");
+        keepAliveWanted = keepAlive_;
     }
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -25,7 +27,7 @@ void AbstractSocketClient::Connect(const IPEndPoint& endPoint) {
     }
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
     if (fd < 0) throw std::system_error(errno, std::system_category(), "socket");
-    int keepAlive = keepAlive_ ? 1 : 0;
+    int keepAlive = keepAliveWanted ? 1 : 0;
     ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &keepAlive, sizeof(keepAlive));
     int result;
     do {

@@ -52,8 +52,8 @@ private:
     void Unsubscribe(const HandlerPtr& handler);
 
     mutable std::mutex mutex_;
-    HandlerPtr handler;
+    HandlerPtr handler;  // GUARDED_BY(mutex_)
     std::atomic<bool> connected{false};
-    bool everConnected_ = false;
-    bool keepAlive_ = false;
+    bool everConnected_ = false;  // GUARDED_BY(mutex_)
+    bool keepAlive_ = false;      // GUARDED_BY(mutex_)
 };

@@ -149,7 +149,11 @@ void AbstractSocketServer::Shutdown() {
         ::close(listener_);
         listener_ = -1;
     }
-    for (const auto& client : clientList_.CloneClientList()) {
+    std::vector<std::shared_ptr<ClientInfo>> clients = clientList_.CloneClientList();
+    for (const auto& client : clients) {
+        if (HandlerPtr handler = client->TcpSocketClientHandler()) handler->shutSocket();
+    }
+    for (const auto& client : clients) {
         if (HandlerPtr handler = client->TcpSocketClientHandler()) {
             try {
                 handler->Close();

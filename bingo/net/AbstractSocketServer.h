@@ -43,7 +43,7 @@ public:
     SocketEvent<void(const HandlerPtr&, const MessagePtr&)> ReceiveMessageEvent;
     SocketEvent<void(const HandlerPtr&)> ConnectionEvent;
     SocketEvent<void(const HandlerPtr&)> CloseConnectionEvent;
-    // The TCP keep-alive option given to accepted sockets.
+    // The TCP keep-alive option given to accepted sockets; set before StartUp.
     bool KeepAlive = false;
 
 protected:
@@ -57,9 +57,13 @@ private:
     // Every handler made whose threads have not been waited for, listed or not: finished ones are
     // disposed as new connections come, the rest by Dispose.
     std::mutex acceptedMutex_;
-    std::vector<HandlerPtr> accepted_;
+    std::vector<HandlerPtr> accepted_;  // GUARDED_BY(acceptedMutex_)
+    // Set by Init and closed by Shutdown once the accept thread has ended; the accept thread's in between.
     int listener_ = -1;
+    // Fixed at construction.
     int wake_ = -1;
+    // Set by Init, before the accept thread starts.
     IPEndPoint local_;
+    // Locks itself.
     ClientInfoList clientList_;
 };

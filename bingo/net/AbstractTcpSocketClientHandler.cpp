@@ -35,13 +35,15 @@ AbstractTcpSocketClientHandler::~AbstractTcpSocketClientHandler() {
 
 void AbstractTcpSocketClientHandler::StartDequeuer() {
     std::lock_guard start(startMutex_);
+    std::lock_guard join(dequeuerJoin_);
     if (!receiveQueue || dequeuerThread.joinable()) return;
     dequeuerThread = std::thread([self = shared_from_this()]() mutable {
-        { std::lock_guard started(self->startMutex_); }  // the thread object is assigned
+        { std::lock_guard started(self->startMutex_); }  // the thread object and id are assigned
         NameThread("sock-dequeue");
         self->ReceiveDequeuer();
         self.reset();
     });
+    dequeuerId_ = dequeuerThread.get_id();
 }
 
 std::string AbstractTcpSocketClientHandler::ToString() const {
@@ -59,18 +61,20 @@ void AbstractTcpSocketClientHandler::SetKeepAlive(bool enabled) {
 bool AbstractTcpSocketClientHandler::OnOwnThread() const {
     std::lock_guard start(startMutex_);
     auto me = std::this_thread::get_id();
-    return me == dequeuerThread.get_id() || me == receiveThread.get_id();
+    return me == dequeuerId_ || me == receiveId_;
 }
 
 void AbstractTcpSocketClientHandler::StartReceive() {
     std::lock_guard start(startMutex_);
+    std::lock_guard join(receiveJoin_);
     if (receiveStarted_.exchange(true)) return;
     receiveThread = std::thread([self = shared_from_this()]() mutable {
-        { std::lock_guard started(self->startMutex_); }  // the thread object is assigned
+        { std::lock_guard started(self->startMutex_); }  // the thread object and id are assigned
         NameThread("sock-receive");
         self->ReceiveThreadMain();
         self.reset();
     });
+    receiveId_ = receiveThread.get_id();
 }
 
 void AbstractTcpSocketClientHandler::ReceiveThreadMain() {
@@ -143,23 +147,25 @@ void AbstractTcpSocketClientHandler::JoinDequeuer() {
     if (dequeuerThread.joinable() && dequeuerThread.get_id() != std::this_thread::get_id()) dequeuerThread.join();
 }
 
+void AbstractTcpSocketClientHandler::shutSocket() {
+    flagShutdown = true;
+    if (receiveQueue) receiveQueue->Cancel();
+    // Marked in the same step as the shutdown, so the receive thread it wakes sees it.
+    std::lock_guard lock(closeMutex_);
+    if (socket && socket->Close()) closeEventPending_ = true;
+}
+
 void AbstractTcpSocketClientHandler::Close() {
-    if (receiveQueue) {
-        flagShutdown = true;
-        receiveQueue->Cancel();
-        JoinDequeuer();
-    }
-    bool wasConnected = false;
+    shutSocket();
+    // Only now wait for the dequeuer: a reply it is sending to a peer that stopped reading fails
+    // once the socket is shut down, instead of holding this close for as long as the peer likes.
+    JoinDequeuer();
+    bool pending;
     {
-        // Marked in the same step as the shutdown, so the receive thread it wakes sees it.
         std::lock_guard lock(closeMutex_);
-        if (socket) {
-            wasConnected = socket->Connected();
-            socket->Close();
-        }
-        if (wasConnected) closeEventPending_ = true;
+        pending = closeEventPending_;
     }
-    if (wasConnected) OnCloseConnection(shared_from_this());
+    if (pending) OnCloseConnection(shared_from_this());
 }
 
 void AbstractTcpSocketClientHandler::OnCloseConnection(const HandlerPtr&) {
@@ -180,13 +186,8 @@ void AbstractTcpSocketClientHandler::RaiseCloseConnectionEvent() {
 void AbstractTcpSocketClientHandler::Dispose() {
     Close();
     if (OnOwnThread()) return;  // the socket is released by the destructor
-    bool started;
-    {
-        std::lock_guard start(startMutex_);
-        started = receiveThread.joinable();
-    }
     std::lock_guard lock(receiveJoin_);
-    if (started && receiveThread.joinable()) {
+    if (receiveThread.joinable()) {
         // Close released the receive thread; it raises the close event and ends.
         receiveThread.join();
         if (socket) socket->Dispose();

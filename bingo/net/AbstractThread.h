@@ -35,7 +35,7 @@ protected:
 
 private:
     std::mutex lock_;
-    std::thread th;
-    bool initialised_ = false;
-    bool stopped_ = false;
+    std::thread th;            // GUARDED_BY(lock_)
+    bool initialised_ = false;  // GUARDED_BY(lock_)
+    bool stopped_ = false;      // GUARDED_BY(lock_)
 };

@@ -20,6 +20,7 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    HandlerPtr abstractTcpSocketClientHandler;
+    HandlerPtr abstractTcpSocketClientHandler;  // GUARDED_BY(mutex_)
+    // Fixed at construction.
     std::string clientUID_;
 };

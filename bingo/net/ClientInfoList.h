@@ -26,5 +26,5 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::vector<std::shared_ptr<ClientInfo>> clientList;
+    std::vector<std::shared_ptr<ClientInfo>> clientList;  // GUARDED_BY(mutex_)
 };

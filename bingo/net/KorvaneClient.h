@@ -41,6 +41,6 @@ private:
     std::atomic<int> keepAliveFlag_{0};
     std::atomic<bool> givenUp_{false};
     std::mutex timerMutex_;
-    std::unique_ptr<SocketTimer> m_timer;
-    HandlerPtr keepAliveHandler_;
+    std::unique_ptr<SocketTimer> m_timer;  // GUARDED_BY(timerMutex_)
+    HandlerPtr keepAliveHandler_;          // GUARDED_BY(timerMutex_)
 };

@@ -86,10 +86,20 @@ uint8_t KorvaneMessage::OP_Code() const { return KorvaneHeaderOf().ByteOPCode();
 uint8_t KorvaneMessage::TypeCode() const { return KorvaneHeaderOf().ByteTypeCode(); }
 uint8_t KorvaneMessage::Seed() const { return KorvaneHeaderOf().ByteEncryption(); }
 
-MessageDictionary KorvaneMessage::ReceiveData() const {
+const MessageDictionary& KorvaneMessage::ReceiveData() const {
     if (!IsComplete()) throw std::logic_error("message is not complete");
-    std::vector<uint8_t> plain = Decipher(Table().keys[Seed()], body);
-    return BingoDictionaryConvert::BytearrayToDictionary(plain);
+    std::call_once(decodeOnce_, [this] { Decode(); });
+    if (decodeError_) std::rethrow_exception(decodeError_);
+    return *datas_;
+}
+
+void KorvaneMessage::Decode() const {
+    try {
+        std::vector<uint8_t> plain = Decipher(Table().keys[Seed()], body);
+        datas_ = BingoDictionaryConvert::BytearrayToDictionary(plain);
+    } catch (...) {
+        decodeError_ = std::current_exception();
+    }
 }
 
 std::string KorvaneMessage::KeyText(uint32_t seed) {

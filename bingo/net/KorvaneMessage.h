@@ -6,6 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,9 +43,10 @@ public:
 
     std::unique_ptr<AbstractMessageHeader> GetMessageHeaderInstance() const override;
 
-    // Deciphers and decodes the body on every call. Throws std::runtime_error when the body does
-    // not decipher and std::invalid_argument when its text is malformed.
-    MessageDictionary ReceiveData() const;
+    // The body deciphered and decoded. The first call (on any thread) does the work and every later
+    // one returns the same dictionary or throws the same error: std::runtime_error when the body
+    // does not decipher, std::invalid_argument when its text is malformed.
+    const MessageDictionary& ReceiveData() const;
 
     uint8_t OP_Code() const;
     uint8_t TypeCode() const;
@@ -57,4 +61,12 @@ public:
     static std::vector<uint8_t> encrypt(std::span<const uint8_t> plainTextData, std::string_view key);
     // Throws std::runtime_error when the data do not decipher.
     static std::vector<uint8_t> decrypt(std::span<const uint8_t> cipherTextData, std::string_view key);
+
+private:
+    void Decode() const;
+
+    // Written once, inside decodeOnce_.
+    mutable std::once_flag decodeOnce_;
+    mutable std::optional<MessageDictionary> datas_;
+    mutable std::exception_ptr decodeError_;
 };

@@ -108,11 +108,13 @@ void KorvaneServer::timer_check_timeout() {
             }
         }
     }
-    // Closing waits for the handler's dequeuer, which may be waiting for the bookkeeping lock.
+    // Outside the lock, and only shut down, never waited for: the handler's dequeuer may be waiting
+    // for the bookkeeping lock, or for a consumer's lock that another connection's blocked send
+    // holds until a later check gives that one up. The receive thread raises the close event.
     for (const HandlerPtr& handler : givenUp) {
         engine::Log::Info("KorvaneServer", handler->ToString() + ": given up after keep-alive silence");
         try {
-            handler->Close();
+            handler->shutSocket();
             DisconnectedEvent.Raise(handler);
         } catch (const std::exception& e) {
             engine::Log::Error("KorvaneServer", std::string("giving up a connection failed: ") + e.what());

@@ -42,9 +42,10 @@ private:
     void Forget(const HandlerPtr& handler);
 
     KeepAliveTicks ticks_;
+    // Made by StartUp and stopped by Shutdown, both on the owner's thread.
     std::unique_ptr<SocketTimer> timer;
-    // Guards DicCounts and m_dicHandler; never held while closing a handler or raising an event.
+    // Never held while closing a handler or raising an event.
     mutable std::mutex bookkeeping_;
-    std::vector<HandlerPtr> DicCounts;
-    engine::OrderedMap<HandlerPtr, int> m_dicHandler;
+    std::vector<HandlerPtr> DicCounts;               // GUARDED_BY(bookkeeping_)
+    engine::OrderedMap<HandlerPtr, int> m_dicHandler;  // GUARDED_BY(bookkeeping_)
 };

@@ -3,6 +3,7 @@
 #include "engine/reflect/Delegate.h"
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -12,6 +13,9 @@ class SocketEvent;
 // A multicast event that any thread may subscribe to and raise. Raising calls the subscribers as
 // they stood when the raise began, without holding the lock, so subscribers may take their own
 // locks, subscribe, unsubscribe or even destroy the event's owner.
+//
+// The list is replaced on every change and never changed in place, so a raise takes the current
+// list by reference count instead of copying it: subscribing is rare, raising is per message.
 template <class... A>
 class SocketEvent<void(A...)> {
 public:
@@ -19,35 +23,44 @@ public:
 
     void Add(Handler handler) {
         std::lock_guard lock(mutex_);
-        handlers_.push_back(std::move(handler));
+        auto next = handlers_ ? std::make_shared<List>(*handlers_) : std::make_shared<List>();
+        next->push_back(std::move(handler));
+        handlers_ = std::move(next);
     }
     // Removes the last equal subscription; false when there is none.
     bool Remove(const Handler& handler) {
         std::lock_guard lock(mutex_);
-        auto it = std::find(handlers_.rbegin(), handlers_.rend(), handler);
-        if (it == handlers_.rend()) return false;
-        handlers_.erase(std::next(it).base());
+        if (!handlers_) return false;
+        auto it = std::find(handlers_->rbegin(), handlers_->rend(), handler);
+        if (it == handlers_->rend()) return false;
+        auto next = std::make_shared<List>(*handlers_);
+        next->erase(next->begin() + (std::distance(it, handlers_->rend()) - 1));
+        handlers_ = next->empty() ? nullptr : std::move(next);
         return true;
     }
     void Clear() {
         std::lock_guard lock(mutex_);
-        handlers_.clear();
+        handlers_.reset();
     }
     bool Empty() const {
         std::lock_guard lock(mutex_);
-        return handlers_.empty();
+        return !handlers_;
     }
     // A subscriber's exception stops the dispatch and reaches the raiser.
     void Raise(A... args) const {
-        std::vector<Handler> snapshot;
+        std::shared_ptr<const List> snapshot;
         {
             std::lock_guard lock(mutex_);
             snapshot = handlers_;
         }
-        for (const Handler& handler : snapshot) handler(args...);
+        if (!snapshot) return;
+        for (const Handler& handler : *snapshot) handler(args...);
     }
 
 private:
+    using List = std::vector<Handler>;
+
     mutable std::mutex mutex_;
-    std::vector<Handler> handlers_;
+    // Null while there is no subscriber.
+    std::shared_ptr<const List> handlers_;  // GUARDED_BY(mutex_)
 };

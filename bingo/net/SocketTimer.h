@@ -27,5 +27,6 @@ public:
 private:
     struct State;
     std::shared_ptr<State> state_;
+    // Assigned by Start under the state's lock; read by Stop, also from inside a tick.
     std::thread thread_;
 };

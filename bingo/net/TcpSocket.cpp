@@ -24,9 +24,11 @@ TcpSocket::TcpSocket(int fd) : fd_(fd) {
 
 TcpSocket::~TcpSocket() { Dispose(); }
 
-void TcpSocket::Close() {
+bool TcpSocket::Close() {
     connected_ = false;
-    if (fd_ >= 0 && !shut_.exchange(true)) ::shutdown(fd_, SHUT_RDWR);
+    if (fd_ < 0 || shut_.exchange(true)) return false;
+    ::shutdown(fd_, SHUT_RDWR);
+    return true;
 }
 
 void TcpSocket::Dispose() {

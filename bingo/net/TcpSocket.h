@@ -18,7 +18,8 @@ public:
     TcpSocket& operator=(const TcpSocket&) = delete;
 
     virtual void Dispose();
-    virtual void Close();
+    // Shuts both directions down. True for the one call that did; later calls change nothing.
+    virtual bool Close();
 
     // Up to `size` bytes: the count, 0 when the peer closed or the socket was shut down, -1 on error.
     ssize_t Receive(uint8_t* buffer, size_t size);

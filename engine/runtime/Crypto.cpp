@@ -21,21 +21,39 @@ const EVP_CIPHER* CipherFor(size_t keySize) {
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
+// One context per thread, kept between calls: making and setting up a context costs more than
+// ciphering a short message, and a context must never be used by two threads at once.
+struct ThreadCipher {
+    CipherContext ctx{EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free};
+    // The cipher ctx is set up for; a new key and IV for the same cipher skip the cipher's set-up.
+    const EVP_CIPHER* cipher = nullptr;
+};
+
+EVP_CIPHER_CTX* ContextFor(const EVP_CIPHER* cipher, std::span<const uint8_t> key, std::span<const uint8_t> iv,
+                           bool encrypt) {
+    thread_local ThreadCipher current;
+    if (!current.ctx) throw std::runtime_error("AES initialisation failed");
+    const EVP_CIPHER* setUp = current.cipher == cipher ? nullptr : cipher;
+    if (EVP_CipherInit_ex(current.ctx.get(), setUp, nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1) {
+        current.cipher = nullptr;
+        throw std::runtime_error("AES initialisation failed");
+    }
+    current.cipher = cipher;
+    return current.ctx.get();
+}
+
 std::optional<Bytes> RunCipher(bool encrypt, std::span<const uint8_t> key, std::span<const uint8_t> iv,
                                std::span<const uint8_t> input) {
     const EVP_CIPHER* cipher = CipherFor(key.size());
     if (iv.size() != 16) throw std::invalid_argument("AES IV must be 16 bytes");
-    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1) {
-        throw std::runtime_error("AES initialisation failed");
-    }
+    EVP_CIPHER_CTX* ctx = ContextFor(cipher, key, iv, encrypt);
     Bytes out(input.size() + 16);
     int written = 0;
-    if (EVP_CipherUpdate(ctx.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) != 1) {
+    if (EVP_CipherUpdate(ctx, out.data(), &written, input.data(), static_cast<int>(input.size())) != 1) {
         return std::nullopt;
     }
     int tail = 0;
-    if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &tail) != 1) return std::nullopt;
+    if (EVP_CipherFinal_ex(ctx, out.data() + written, &tail) != 1) return std::nullopt;
     out.resize(static_cast<size_t>(written + tail));
     return out;
 }

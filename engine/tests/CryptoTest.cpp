@@ -47,6 +47,29 @@ TEST(Crypto, AesCbcRoundTripAllKeySizesAndRejectsBadPadding) {
     EXPECT_THROW(AesCbcEncrypt(Bytes(15, 0), iv, AsBytes("x")), std::invalid_argument);
 }
 
+TEST(Crypto, AesCbcGivesTheKnownBlockWhateverTheThreadCipheredBefore) {
+    // NIST SP 800-38A F.2.1, first block.
+    auto hex = [](std::string_view text) {
+        Bytes out;
+        for (size_t i = 0; i < text.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(std::string(text.substr(i, 2)), nullptr, 16)));
+        return out;
+    };
+    const Bytes key = hex("2b7e151628aed2a6abf7158809cf4f3c"), iv = hex("000102030405060708090a0b0c0d0e0f");
+    const Bytes plain = hex("6bc1bee22e409f96e93d7e117393172a");
+    auto firstBlock = [&] {
+        Bytes cipher = AesCbcEncrypt(key, iv, plain);
+        return ToHex(std::span<const uint8_t>(cipher).first(16));
+    };
+    EXPECT_EQ(firstBlock(), "7649abac8119b246cee98e9b12e9197d");
+    // The thread's cipher state after a failed decryption, another key size and another direction.
+    EXPECT_FALSE(AesCbcDecrypt(key, iv, Bytes(32, 9)));
+    EXPECT_FALSE(AesCbcDecrypt(Bytes(32, 1), iv, Bytes(16, 2)));
+    EXPECT_EQ(firstBlock(), "7649abac8119b246cee98e9b12e9197d");
+    auto back = AesCbcDecrypt(key, iv, AesCbcEncrypt(key, iv, plain));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, plain);
+}
+
 TEST(Log, CaptureSeesRecordsAtTheirLevel) {
     engine::LogCapture capture;
     engine::Log::SetConsoleEnabled(false);

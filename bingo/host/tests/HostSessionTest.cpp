@@ -128,11 +128,11 @@ TEST_F(HostFixture, CountUpStopsOnceANewerCreditExists) {
     for (int i = 0; i < 6; ++i) Frame();  // well past the count-up's end
 
     EXPECT_EQ(host->TotalCredit(), 490);
-    EXPECT_EQ(host->Game()->Money(), 490u);
+    EXPECT_EQ(host->withGame([](Tormelis::TormelisGameBase* game) { return game->Money(); }), 490u);
 
     // A lower amount updates at once.
     host->SetMoney(200);
-    EXPECT_EQ(host->Game()->Money(), 200u);
+    EXPECT_EQ(host->withGame([](Tormelis::TormelisGameBase* game) { return game->Money(); }), 200u);
 }
 
 TEST_F(HostFixture, ALateCloseOfAnOlderConnectionKeepsTheNewerOnesForwarding) {

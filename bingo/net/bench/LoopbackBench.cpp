@@ -1,5 +1,7 @@
 // One request and its reply over the loop-back protocol (frame, encipher, send, receive, decipher,
-// decode on both ends), beside a bare TCP ping-pong of the same byte counts.
+// decode on both ends), beside a bare TCP ping-pong of the same byte counts; the run ends with the
+// ratio of their medians (or of their single runs). Run with --benchmark_repetitions=5 for medians.
+// Also: the process's CPU time while a connected host and client sit idle.
 #include "bingo/net/AbstractTcpSocketClientHandler.h"
 #include "bingo/net/KorvaneClient.h"
 #include "bingo/net/KorvaneMessage.h"
@@ -8,10 +10,15 @@
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -19,6 +26,38 @@
 namespace {
 
 using engine::Any;
+
+rusage Usage() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage;
+}
+
+double CpuSeconds(const rusage& usage) {
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double CpuSeconds() { return CpuSeconds(Usage()); }
+
+// Per iteration, over every thread of the process: the CPU time in microseconds, and the times a
+// thread parked (voluntary context switches). Neither is blurred by a busy machine's scheduling as
+// wall time is, so they show where a round trip's cost went.
+class ProcessCost {
+public:
+    explicit ProcessCost(benchmark::State& state) : state_(state), start_(Usage()) {}
+    ~ProcessCost() {
+        double iterations = static_cast<double>(state_.iterations());
+        if (iterations <= 0) return;
+        rusage end = Usage();
+        state_.counters["process_cpu_us"] = (CpuSeconds(end) - CpuSeconds(start_)) * 1e6 / iterations;
+        state_.counters["parks"] = static_cast<double>(end.ru_nvcsw - start_.ru_nvcsw) / iterations;
+    }
+
+private:
+    benchmark::State& state_;
+    rusage start_;
+};
 
 MessageDictionary PlayRequest() {
     return {{104, Any(int32_t{5})}, {7, Any(int32_t{2})}, {8, Any(int32_t{100})}, {9, Any(int32_t{4})},
@@ -39,8 +78,8 @@ void BM_KorvaneRequestReply(benchmark::State& state) {
     KorvaneServer server(KeepAliveTicks::Manual);
     const MessageDictionary reply = PlayReply();
     server.ReceiveMessageEvent.Add([&](const HandlerPtr& handler, const MessagePtr& message) {
-        MessageDictionary request = static_cast<const KorvaneMessage&>(*message).ReceiveData();
-        benchmark::DoNotOptimize(request);
+        const MessageDictionary& request = static_cast<const KorvaneMessage&>(*message).ReceiveData();
+        benchmark::DoNotOptimize(&request);
         handler->SendAsync(KorvaneMessage(1, 20, reply));
     });
     server.Init({"127.0.0.1", 0});
@@ -51,8 +90,8 @@ void BM_KorvaneRequestReply(benchmark::State& state) {
     std::condition_variable arrived;
     uint64_t replies = 0;
     client.ReceiveMessageEvent.Add([&](const HandlerPtr&, const MessagePtr& message) {
-        MessageDictionary datas = static_cast<const KorvaneMessage&>(*message).ReceiveData();
-        benchmark::DoNotOptimize(datas);
+        const MessageDictionary& datas = static_cast<const KorvaneMessage&>(*message).ReceiveData();
+        benchmark::DoNotOptimize(&datas);
         {
             std::lock_guard lock(mutex);
             ++replies;
@@ -63,12 +102,14 @@ void BM_KorvaneRequestReply(benchmark::State& state) {
 
     const MessageDictionary request = PlayRequest();
     uint64_t expected = 0;
+    std::optional<ProcessCost> cost(state);
     for (auto _ : state) {
         client.SendAsync(KorvaneMessage(2, 14, request));
         ++expected;
         std::unique_lock lock(mutex);
         arrived.wait(lock, [&] { return replies == expected; });
     }
+    cost.reset();
     size_t bytes = KorvaneMessage(2, 14, request).GetEnvelope().size() + KorvaneMessage(1, 20, reply).GetEnvelope().size();
     state.counters["bytes"] = static_cast<double>(bytes);
     client.Dispose();
@@ -115,10 +156,12 @@ void BM_BareTcpPingPong(benchmark::State& state) {
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
     std::vector<uint8_t> out(requestSize, 0x24), in(replySize);
+    std::optional<ProcessCost> cost(state);
     for (auto _ : state) {
         ::send(fd, out.data(), out.size(), MSG_NOSIGNAL);
         ReadExactly(fd, in.data(), in.size());
     }
+    cost.reset();
     state.counters["bytes"] = static_cast<double>(requestSize + replySize);
     ::shutdown(fd, SHUT_RDWR);
     ::close(fd);
@@ -132,12 +175,93 @@ void BM_KorvaneEncodeDecode(benchmark::State& state) {
     const MessageDictionary reply = PlayReply();
     for (auto _ : state) {
         KorvaneMessage message(1, 20, reply);
-        MessageDictionary back = message.ReceiveData();
-        benchmark::DoNotOptimize(back);
+        const MessageDictionary& back = message.ReceiveData();
+        benchmark::DoNotOptimize(&back);
     }
 }
 BENCHMARK(BM_KorvaneEncodeDecode);
 
+// A connected host and client with their real keep-alive timers, after one exchange: the CPU the
+// whole process uses while the link is idle, as a share of one core over the wait.
+void BM_IdleLinkCpu(benchmark::State& state) {
+    KorvaneServer server;
+    server.ReceiveMessageEvent.Add([](const HandlerPtr& handler, const MessagePtr&) {
+        handler->SendAsync(KorvaneMessage(1, 20, PlayReply()));
+    });
+    server.Init({"127.0.0.1", 0});
+    server.StartUp();
+    KorvaneClient client;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool replied = false;
+    client.ReceiveMessageEvent.Add([&](const HandlerPtr&, const MessagePtr&) {
+        {
+            std::lock_guard lock(mutex);
+            replied = true;
+        }
+        changed.notify_one();
+    });
+    client.Connect(server.LocalEndPoint());
+    client.SendAsync(KorvaneMessage(2, 14, PlayRequest()));
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return replied; });
+    }
+    const auto idle = std::chrono::milliseconds(state.range(0));
+    double cpu = 0, wall = 0;
+    for (auto _ : state) {
+        double before = CpuSeconds();
+        auto start = std::chrono::steady_clock::now();
+        {
+            // Nothing signals this: a bounded wait during which only the link's threads may run.
+            std::unique_lock lock(mutex);
+            changed.wait_for(lock, idle, [] { return false; });
+        }
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += CpuSeconds() - before;
+    }
+    state.counters["idle_cpu_percent"] = wall > 0 ? 100.0 * cpu / wall : 0.0;
+    client.Dispose();
+    server.Dispose();
+}
+BENCHMARK(BM_IdleLinkCpu)->Arg(500)->Iterations(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Prints the console report and then the protocol's round trip as a multiple of the bare one.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                medians_[name] = run.GetAdjustedRealTime();
+            } else if (run.run_type == Run::RT_Iteration && run.repetitions <= 1) {
+                singles_[name] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const bool median = medians_.count(kProtocol) && medians_.count(kBare);
+        const auto& times = median ? medians_ : singles_;
+        if (!times.count(kProtocol) || !times.count(kBare)) return;
+        std::printf("%s / %s (%s): %.2fx\n", kProtocol, kBare, median ? "medians" : "single runs",
+                    times.at(kProtocol) / times.at(kBare));
+    }
+
+private:
+    static constexpr const char* kProtocol = "BM_KorvaneRequestReply";
+    static constexpr const char* kBare = "BM_BareTcpPingPong";
+    std::map<std::string, double> medians_, singles_;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -165,6 +166,37 @@ TEST(KorvaneMessageTest, BodyUnderAnotherKeyOrDamagedFailsToRead) {
         ASSERT_EQ(got.size(), 1u);
         EXPECT_ANY_THROW(Decode(*got[0]));
     }
+}
+
+TEST(KorvaneMessageTest, EveryReaderOnAnyThreadGetsTheOneDecodedBodyOrTheSameError) {
+    Bytes damaged = KorvaneMessage(2, 14, Request(2), 1).GetBuffer();
+    damaged.back() ^= 0x5A;
+    SocketStateObject state;
+    auto got = Feed(state, {KorvaneMessage(2, 14, Request(7), 3).GetEnvelope(), Envelope(damaged, 1)});
+    ASSERT_EQ(got.size(), 2u);
+    const auto& sound = dynamic_cast<const KorvaneMessage&>(*got[0]);
+    const auto& broken = dynamic_cast<const KorvaneMessage&>(*got[1]);
+
+    std::vector<const MessageDictionary*> seen(4);
+    std::vector<std::string> errors(4);
+    std::vector<std::thread> readers;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        readers.emplace_back([&, i] {
+            seen[i] = &sound.ReceiveData();
+            try {
+                broken.ReceiveData();
+            } catch (const std::exception& e) {
+                errors[i] = e.what();
+            }
+        });
+    }
+    for (std::thread& reader : readers) reader.join();
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i], &sound.ReceiveData());
+        EXPECT_EQ(errors[i], errors[0]);
+    }
+    EXPECT_EQ(sound.ReceiveData().At(7).As<int32_t>(), 7);
+    EXPECT_FALSE(errors[0].empty());
 }
 
 TEST(FramingTest, CutsMessagesOutOfAnyChunking) {

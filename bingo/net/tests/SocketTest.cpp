@@ -2,6 +2,7 @@
 #include "bingo/net/KorvaneClient.h"
 #include "bingo/net/KorvaneMessage.h"
 #include "bingo/net/KorvaneServer.h"
+#include "bingo/net/SocketReceiveQueue.h"
 #include "bingo/net/tests/NetTestSupport.h"
 #include "engine/runtime/Log.h"
 
@@ -17,6 +18,7 @@
 namespace {
 
 using engine::Any;
+using nettest::RawConnection;
 using nettest::Recorder;
 
 struct Received {
@@ -55,39 +57,6 @@ protected:
     Recorder<HandlerPtr> connected;
     Recorder<HandlerPtr> closed;
     Recorder<Received> received;
-};
-
-// A raw TCP connection to the server, for writing bytes the library would never send.
-class RawConnection {
-public:
-    explicit RawConnection(uint16_t port) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        if (::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-            throw std::system_error(errno, std::system_category(), "raw connect");
-        }
-    }
-    ~RawConnection() { ::close(fd_); }
-    bool Write(const std::vector<uint8_t>& bytes) {
-        return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
-    }
-    // Reads until the peer closes; true when it did (bounded by the socket's receive time-out).
-    bool WaitForClose() {
-        timeval bound{5, 0};
-        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof(bound));
-        uint8_t buffer[4096];
-        while (true) {
-            ssize_t n = ::recv(fd_, buffer, sizeof(buffer), 0);
-            if (n == 0) return true;
-            if (n < 0) return errno == ECONNRESET;
-        }
-    }
-
-private:
-    int fd_ = -1;
 };
 
 TEST_F(SocketTest, DeliversEachConnectionsMessagesInOrderOnItsDequeuer) {
@@ -326,6 +295,33 @@ TEST_F(SocketTest, GarbageFromOneClientLeavesTheOthersServed) {
     EXPECT_EQ(received.Count(), static_cast<size_t>(kRequests + 1));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), static_cast<size_t>(kGarbageFrames + 2));
     EXPECT_TRUE(log.Contains("Invalid message", engine::LogLevel::Warning));
+}
+
+TEST(SocketReceiveQueueTest, HandsOverEveryItemInOrderThenTheEnd) {
+    SocketReceiveQueue<int> queue;
+    std::vector<int> taken;
+    std::thread taker([&] {
+        while (auto item = queue.Take()) taken.push_back(*item);
+    });
+    // Pushed back to back, faster than taken, then the end: everything before it arrives.
+    for (int i = 0; i < 20000; ++i) queue.Push(i);
+    queue.CompleteAdding();
+    queue.Push(-1);  // after the end: dropped
+    taker.join();
+    ASSERT_EQ(taken.size(), 20000u);
+    for (int i = 0; i < 20000; ++i) ASSERT_EQ(taken[i], i);
+}
+
+TEST(SocketReceiveQueueTest, CancelReleasesAWaitingTakerAndDropsWhatIsQueued) {
+    SocketReceiveQueue<int> queue;
+    std::optional<int> got = 0;
+    std::thread taker([&] { got = queue.Take(); });
+    queue.Cancel();
+    taker.join();
+    EXPECT_EQ(got, std::nullopt);
+    queue.Push(1);
+    EXPECT_EQ(queue.Count(), 0u);
+    EXPECT_EQ(queue.Take(), std::nullopt);
 }
 
 }  // namespace
