@@ -33,9 +33,6 @@ void SocketTimer::Start() {
     // that stops or destroys the timer sees thread_ already set.
     std::lock_guard started(state_->mutex);
     if (thread_.joinable()) return;
-    // Held while thread_ is assigned: the thread takes it before its first tick, so a Stop from
-    // inside a tick sees thread_ assigned.
-    std::lock_guard started(state_->mutex);
     // The thread keeps the state alive, so stopping from inside a tick is safe.
     thread_ = std::thread([state = state_] {
         pthread_setname_np(pthread_self(), state->name.substr(0, 15).c_str());
