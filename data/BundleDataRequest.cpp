@@ -2,12 +2,8 @@
 
 #include "core/DebugEx.h"
 #include "core/extensions/StringExtension.h"
-#include "engine/anim/AnimationClip.h"
-#include "engine/audio/AudioClip.h"
+#include "data/assets/DataObject.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Font.h"
-#include "engine/render/Material.h"
-#include "engine/render/Sprite.h"
 
 BundleDataRequest::BundleDataRequest(std::string key, int32_t ver, std::vector<std::string> objectKeys)
     : BaseDataRequest(std::move(key), ver), _objectKeys(std::move(objectKeys)) {}
@@ -36,28 +32,11 @@ engine::Coroutine BundleDataRequest::HandleBundleData(std::shared_ptr<engine::As
     co_return;
 }
 
-namespace {
-template <class T>
-bool TryLoad(engine::AssetBundle& bundle, const std::string& name, engine::Any& out) {
-    if (auto asset = bundle.LoadAsset<T>(name)) {
-        out = engine::Any(std::move(asset));
-        return true;
-    }
-    return false;
-}
-}  // namespace
-
 engine::Any BundleDataRequest::LoadObject(engine::AssetBundle& bundle, const std::string& name) const {
-    engine::Any out;
-    (void)(TryLoad<engine::Texture2D>(bundle, name, out) || TryLoad<engine::Sprite>(bundle, name, out) ||
-           TryLoad<engine::AudioClip>(bundle, name, out) || TryLoad<engine::GameObject>(bundle, name, out) ||
-           TryLoad<engine::TextAsset>(bundle, name, out) || TryLoad<engine::Material>(bundle, name, out) ||
-           TryLoad<engine::Font>(bundle, name, out) || TryLoad<engine::AnimationClip>(bundle, name, out));
-    return out;
+    return DataObject::LoadAny(bundle, name).ToAny();
 }
 
 engine::Any GameObjBundleRequest::LoadObject(engine::AssetBundle& bundle, const std::string& name) const {
-    engine::Any out;
-    TryLoad<engine::GameObject>(bundle, name, out);
-    return out;
+    auto prefab = bundle.LoadAsset<engine::GameObject>(name);
+    return prefab ? engine::Any(std::move(prefab)) : engine::Any();
 }

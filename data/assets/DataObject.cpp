@@ -14,8 +14,28 @@ bool TryTake(const engine::Any& value, DataObject& out) {
     const auto* held = value.TryAs<std::shared_ptr<T>>();
     if (!held || !*held) return false;
     out.ptr_ = *held;
-    out.box_ = [](const std::shared_ptr<void>& ptr) { return engine::Any(std::static_pointer_cast<T>(ptr)); };
+    out.box_ = DataObject::BoxOf<T>();
+    out.type_ = typeid(T);
     return true;
+}
+
+template <class T>
+bool TryLoad(engine::AssetBundle& bundle, const std::string& name, DataObject& out) {
+    std::shared_ptr<T> asset = bundle.LoadAsset<T>(name);
+    if (!asset) return false;
+    out.ptr_ = std::move(asset);
+    out.box_ = DataObject::BoxOf<T>();
+    out.type_ = typeid(T);
+    return true;
+}
+
+DataObject DataObject::LoadAny(engine::AssetBundle& bundle, const std::string& name) {
+    DataObject out;
+    (void)(TryLoad<engine::Texture2D>(bundle, name, out) || TryLoad<engine::Sprite>(bundle, name, out) ||
+           TryLoad<engine::AudioClip>(bundle, name, out) || TryLoad<engine::GameObject>(bundle, name, out) ||
+           TryLoad<engine::TextAsset>(bundle, name, out) || TryLoad<engine::Material>(bundle, name, out) ||
+           TryLoad<engine::Font>(bundle, name, out) || TryLoad<engine::AnimationClip>(bundle, name, out));
+    return out;
 }
 
 DataObject DataObject::FromAny(const engine::Any& value) {
