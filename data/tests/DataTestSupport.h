@@ -35,8 +35,8 @@ inline std::vector<uint8_t> TextBundle(const std::string& bundle, const std::vec
     return writer.Build();
 }
 
-// A loop-back file server: files by path, each request counted; answers the byte range a client
-// asks for, and can be told to cut a body short or to stall before answering.
+// A loop-back file server: files by path, each request counted; answers byte ranges, and can be
+// told to cut a body short or to stall before answering.
 class FixtureServer {
 public:
     FixtureServer() {
@@ -81,7 +81,9 @@ public:
     }
 
 private:
-    void Serve(const httplib::Request& request, httplib::Response& response) {
+    void Serve(const httplib::Request& received, httplib::Response& response) {
+        httplib::Request request = received;
+        request.path = request.path.substr(0, request.path.find('?'));  // an encoded inner query
         std::vector<uint8_t> body;
         size_t cutAt = 0;
         bool hold = false;
@@ -109,13 +111,8 @@ private:
             }
         }
         while (hold && !release_) std::this_thread::yield();
-        size_t offset = 0;
-        if (request.has_header("Range")) {
-            const std::string range = request.get_header_value("Range");  // "bytes=N-"
-            offset = std::stoul(range.substr(6));
-            response.status = 206;
-        }
-        std::vector<uint8_t> part(body.begin() + static_cast<std::ptrdiff_t>(std::min(offset, body.size())), body.end());
+        // Byte ranges are answered by the server library itself.
+        std::vector<uint8_t>& part = body;
         if (cutAt == 0) {
             response.set_content(std::string(part.begin(), part.end()), "application/octet-stream");
             return;
@@ -148,7 +145,8 @@ class HttpTransfer : public DataTransfer {
 public:
     explicit HttpTransfer(std::shared_ptr<engine::WebRequest> request) : request_(std::move(request)) {}
     std::shared_ptr<engine::Texture2D> texture() const override {
-        return engine::DownloadHandlerTexture::GetContent(*request_);
+        auto* handler = dynamic_cast<engine::DownloadHandlerTexture*>(request_->downloadHandler().get());
+        return handler ? handler->texture() : nullptr;
     }
     std::string text() const override { return request_->downloadHandler()->text(); }
 
@@ -167,13 +165,18 @@ inline DataLoader::AddLoadRequestFn HttpLoader(std::string base) {
                 if (download->error().empty()) load->Data = download;
                 co_return;
             }
-            auto request = engine::WebRequest::GetTexture(url);
+            const bool image = load->FileName.ends_with(".png") || load->FileName.ends_with(".jpg");
+            auto request = image ? engine::WebRequest::GetTexture(url) : engine::WebRequest::Get(url);
             request->SendWebRequest();
             while (!request->isDone()) co_yield nullptr;
             if (request->result() == engine::WebRequest::Result::Success) load->Data = std::make_shared<HttpTransfer>(request);
         };
-        return CoroutineV2::StartCoroutine(
-            routine(base + load->FileName + "?v=" + std::to_string(load->Ver), load));
+        // The file names of the manifest and the game lists carry a query of their own. The server
+        // library refuses a second "?" in a query, so the inner one travels encoded (the fixture
+        // server drops it again).
+        std::string file = load->FileName;
+        for (size_t at = file.find('?'); at != std::string::npos; at = file.find('?', at)) file.replace(at, 1, "%3F");
+        return CoroutineV2::StartCoroutine(routine(base + file + "?v=" + std::to_string(load->Ver), load));
     };
 }
 
