@@ -99,7 +99,11 @@ bool WWWEx::MoveNext() {
             _lastProgress = progress_;
             _lastIdleTime = now;
         }
-        if (now - _lastIdleTime > DMV2Settings::WWWTimeout) Restart();
+        if (now - _lastIdleTime > DMV2Settings::WWWTimeout) {
+            // A record that runs out of restarts on a stall still reads as failed.
+            error_ = "Timeout";
+            Restart();
+        }
         return true;
     }
     if (!error_) {

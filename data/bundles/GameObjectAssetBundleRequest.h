@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/bundles/AssetBundleRequestBase.h"
+#include "data/bundles/AssetBundleManagerV2.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Sprite.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/bundles/AssetBundleRequestBase.h"
+#include "data/bundles/AssetBundleManagerV2.h"
 #include "engine/render/Sprite.h"
 
 // A lobby bundle whose main asset is a sprite.

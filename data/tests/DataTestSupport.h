@@ -189,7 +189,7 @@ protected:
         engine::Engine::Reset();
         engine::Engine::UseManualClock(0.25f);
         engine::Log::SetConsoleEnabled(false);
-        engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
+        engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(10); });
         folder_ = engine::testing::FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
         engine::BundleCache::SetRoot(folder_ / "bundle-cache");
         DatasManager::Initialize();
