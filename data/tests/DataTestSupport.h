@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -70,10 +71,14 @@ public:
     // Requests for this path wait until Release (or the server stops).
     void Hold(const std::string& path) {
         std::lock_guard lock(mutex_);
-        held_ = "/" + path;
+        held_.insert("/" + path);
         release_ = false;
     }
-    void Release() { release_ = true; }
+    void Release() {
+        std::lock_guard lock(mutex_);
+        held_.clear();
+        release_ = true;
+    }
     // The next answer of this path sends only its first `bytes` bytes, then drops the connection.
     void CutNext(const std::string& path, size_t bytes) {
         std::lock_guard lock(mutex_);
@@ -97,7 +102,7 @@ private:
             }
             ++hits_[request.path];
             queries_.push_back(request.target);
-            hold = request.path == held_;
+            hold = held_.contains(request.path);
             auto it = files_.find(request.path);
             if (it == files_.end()) {
                 response.status = 404;
@@ -136,7 +141,7 @@ private:
     std::map<std::string, int> hits_;                    // GUARDED_BY(mutex_)
     std::map<std::string, size_t> cut_;                  // GUARDED_BY(mutex_)
     std::vector<std::string> queries_;                   // GUARDED_BY(mutex_)
-    std::string held_;                                   // GUARDED_BY(mutex_)
+    std::set<std::string> held_;                         // GUARDED_BY(mutex_)
     std::atomic<bool> release_{true};
 };
 

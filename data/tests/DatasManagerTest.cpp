@@ -140,3 +140,23 @@ TEST(DatasStorageTest, VersionsTypesAndReleasedObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DatasManagerTest, SevenBundleDownloadsRunAtOnceAndAnEighthWaits) {
+    for (int i = 0; i < 8; ++i) {
+        const std::string file = "held" + std::to_string(i) + "_Android.vexpak";
+        server_.Put(file, datatest::TextBundle("held", {"a"}));
+        server_.Hold(file);
+    }
+    std::vector<std::shared_ptr<BundleDataRequest>> requests;
+    for (int i = 0; i < 8; ++i) requests.push_back(StartLoad("held" + std::to_string(i), 2, {"a"}));
+    Engine::RunFrames(2);
+    EXPECT_EQ(DatasManager::loadingPathCount(), 7u);
+    server_.Release();
+    ASSERT_TRUE(RunUntil([&] { return completions_.size() == 8; }));
+    for (const auto& request : requests) EXPECT_EQ(TextOf(request->MainData()), "text of a");
+    EXPECT_EQ(DatasManager::loadingPathCount(), 0u);
+}
+
+}  // namespace
