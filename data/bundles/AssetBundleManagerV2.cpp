@@ -95,19 +95,20 @@ engine::Coroutine AssetBundleManagerV2::Download(std::shared_ptr<AssetBundleRequ
     LoadGuard guard(*this, request, entry);
     entry->request = BundleDownload::Create(request->AbsolutePath, hash, GetCrc(request->RelativePath));
     entry->request->Send();
+    // Polled on real time, so a stopped game clock does not hold the load.
     float dv = 0;
     const float start = engine::Time::realtimeSinceStartup();
     while (!entry->request->isDone() || dv < 1) {
         if (!request->OnProgress || isBundleCache) {
             if (entry->request->isDone()) dv = 1;
-            co_yield engine::WaitForSeconds(0.01f);
+            co_yield engine::WaitForSecondsRealtime(0.01f);
             continue;
         }
         if (entry->request->progress() > dv) dv += 0.02f;
         const int32_t progress = std::min(static_cast<int32_t>(dv * 100), 99);
         const auto elapsed = static_cast<int32_t>(engine::Time::realtimeSinceStartup() - start);
         request->OnProgress(progress, elapsed);
-        co_yield engine::WaitForSeconds(0.02f);
+        co_yield engine::WaitForSecondsRealtime(0.02f);
     }
     guard.Answered();
     if (entry->IsFailed) {

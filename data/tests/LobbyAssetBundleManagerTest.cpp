@@ -3,6 +3,7 @@
 #include "data/bundles/LobbyAssetBundleManager.h"
 #include "data/bundles/PathSetting.h"
 #include "data/tests/DataTestSupport.h"
+#include "engine/loop/Time.h"
 
 #include <fstream>
 
@@ -136,6 +137,7 @@ TEST_F(LobbyAssetBundleManagerTest, ProgressClimbsToNinetyNineAndTheGetterNeverW
     ASSERT_TRUE(ReadManifest() == false);  // no manifest on the server: the start-up's failure
     EXPECT_FALSE(manager_->IsLoaded());
 
+    Time::SetTimeScale(0);  // a stopped game clock does not hold a load
     std::vector<int32_t> reported;
     auto request = Load("first");
     request->OnProgress = [&](int32_t progress, int32_t) { reported.push_back(progress); };
