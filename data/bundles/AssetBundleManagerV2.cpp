@@ -3,6 +3,7 @@
 #include "core/DebugEx.h"
 #include "core/extensions/StringExtension.h"
 #include "engine/loop/Time.h"
+#include "engine/object/Ref.h"
 
 #include <algorithm>
 #include <exception>
@@ -23,17 +24,21 @@ std::string Text(const char* format, const Values&... values) {
 class LoadGuard {
 public:
     LoadGuard(AssetBundleManagerV2& manager, std::shared_ptr<AssetBundleRequestBase> request, Entry entry)
-        : manager_(manager), request_(std::move(request)), entry_(std::move(entry)), exceptions_(std::uncaught_exceptions()) {}
+        : manager_(&manager), request_(std::move(request)), entry_(std::move(entry)), exceptions_(std::uncaught_exceptions()) {}
     ~LoadGuard() {
         if (answered_) return;
         try {
             if (entry_ && !entry_->IsDone) {
                 entry_->IsFailed = true;
                 if (entry_->request) entry_->request->Dispose();
-                auto it = manager_.AssetBundleCacheData.find(request_->AbsolutePath);
-                if (it != manager_.AssetBundleCacheData.end() && it->second == entry_) manager_.AssetBundleCacheData.erase(it);
             }
-            if (request_->IsShowMask) manager_.ShowMask(false);
+            // The manager may be gone already when the whole scene is torn down.
+            if (AssetBundleManagerV2* manager = manager_.Get()) {
+                auto it = manager->AssetBundleCacheData.find(request_->AbsolutePath);
+                if (entry_ && it != manager->AssetBundleCacheData.end() && it->second == entry_)
+                    manager->AssetBundleCacheData.erase(it);
+                if (request_->IsShowMask) manager->ShowMask(false);
+            }
             if (std::uncaught_exceptions() > exceptions_ && request_->LoadFail) request_->LoadFail();
         } catch (...) {
             DebugEx::LogError("[AssetBundleManagerV2]: cleanup of ", request_->RelativePath, " failed");
@@ -42,7 +47,7 @@ public:
     void Answered() { answered_ = true; }
 
 private:
-    AssetBundleManagerV2& manager_;
+    engine::Ref<AssetBundleManagerV2> manager_;
     std::shared_ptr<AssetBundleRequestBase> request_;
     Entry entry_;
     int exceptions_;
