@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A finished transfer as the data and asset managers read it; each accessor gives null or empty
 // for content the transfer does not hold.
