@@ -1,18 +1,42 @@
 #include "data/BundleDataRequest.h"
 
+#include "core/DebugEx.h"
 #include "core/extensions/StringExtension.h"
+#include "data/assets/DataObject.h"
+#include "engine/object/GameObject.h"
 
 BundleDataRequest::BundleDataRequest(std::string key, int32_t ver, std::vector<std::string> objectKeys)
-    : _key(std::move(key)), _ver(ver), _objectKeys(std::move(objectKeys)) {}
+    : BaseDataRequest(std::move(key), ver), _objectKeys(std::move(objectKeys)) {}
 
 std::string BundleDataRequest::ResPaths(size_t i) const {
     if (i >= _objectKeys.size()) return {};
     return StringExtension::ExRemoveExtension(_key) + "/" + StringExtension::ExRemoveExtension(_objectKeys[i]);
 }
 
-engine::Any BundleDataRequest::Item(const std::string& key) const {
-    auto it = _datas.find(key);
-    return it == _datas.end() ? engine::Any() : it->second;
+std::string BundleDataRequest::DownloadPath() const { return StringExtension::ExRemoveExtension(_key) + kBundleSuffix; }
+
+engine::Any BundleDataRequest::GetData(const DataTransfer* transfer) const {
+    std::shared_ptr<engine::AssetBundle> bundle = transfer ? transfer->assetBundle() : nullptr;
+    if (!bundle) {
+        DebugEx::LogError("[Error] the BundleGetter data is null.");
+        return {};
+    }
+    return engine::Any(std::move(bundle));
 }
 
-void BundleDataRequest::SetItem(const std::string& key, engine::Any data) { _datas[key] = std::move(data); }
+engine::Coroutine BundleDataRequest::HandleBundleData(std::shared_ptr<engine::AssetBundle> bundle) {
+    for (size_t i = 0; i < _objectKeys.size(); ++i) {
+        engine::Any object = LoadObject(*bundle, _objectKeys[i]);
+        if (object.HasValue()) AddData(ResPaths(i), std::move(object));
+    }
+    co_return;
+}
+
+engine::Any BundleDataRequest::LoadObject(engine::AssetBundle& bundle, const std::string& name) const {
+    return DataObject::LoadAny(bundle, name).ToAny();
+}
+
+engine::Any GameObjBundleRequest::LoadObject(engine::AssetBundle& bundle, const std::string& name) const {
+    auto prefab = bundle.LoadAsset<engine::GameObject>(name);
+    return prefab ? engine::Any(std::move(prefab)) : engine::Any();
+}

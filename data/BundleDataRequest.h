@@ -1,43 +1,52 @@
 #pragma once
 
-#include "engine/reflect/Any.h"
+#include "data/assets/BaseDataRequest.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/loop/Coroutine.h"
 
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-// Whether and how the objects a request loads stay in the data-storage cache.
-enum class StorageType : int32_t { Not = 0, WeakSave = 1, StrongSave = 2 };
-
 // A request for named objects of the asset bundle at `key`, version `ver`. The data manager fills
 // it with each object under the object's storage key, ResPaths(i).
-class BundleDataRequest {
+class BundleDataRequest : public BaseDataRequest {
 public:
     BundleDataRequest(std::string key, int32_t ver, std::vector<std::string> objectKeys);
 
-    const std::string& key() const { return _key; }
-    int32_t Ver() const { return _ver; }
-    const std::vector<std::string>& ObjectKeys() const { return _objectKeys; }
-
-    StorageType storageType = StorageType::Not;
-
     // The storage key of object i: the bundle name and the object key, both without extension,
     // joined by "/"; empty when there is no such object key.
-    std::string ResPaths(size_t i) const;
-    // The key of the main data: ResPaths(0).
-    std::string ResPath() const { return ResPaths(0); }
+    virtual std::string ResPaths(size_t i) const;
+    // Only a request for one object has a main result.
+    bool IsCheckLocal() const override { return _objectKeys.size() == 1; }
+    std::string ResPath() const override { return IsCheckLocal() ? ResPaths(0) : std::string(); }
+    // The bundle file: the name without extension and the platform's bundle suffix.
+    std::string DownloadPath() const override;
+    engine::Any GetData(const DataTransfer* transfer) const override;
+    std::type_index GetDataType() const override { return typeid(engine::AssetBundle); }
+    virtual const std::vector<std::string>& ObjectKeys() const { return _objectKeys; }
+    virtual void SetObjectKeys(std::vector<std::string> keys) { _objectKeys = std::move(keys); }
 
-    // The object loaded under key; empty when none.
-    engine::Any Item(const std::string& key) const;
-    // Adds or replaces.
-    void SetItem(const std::string& key, engine::Any data);
-    engine::Any MainData() const { return Item(ResPath()); }
-    size_t Count() const { return _datas.size(); }
+    // Loads every named object from the bundle, one at a time, into the results.
+    virtual engine::Coroutine HandleBundleData(std::shared_ptr<engine::AssetBundle> bundle);
+
+    // The bundle-file suffix of the storage server.
+    static constexpr const char* kBundleSuffix = "_Android.vexpak";
+
+protected:
+    // An object of the bundle by name, of any type the data storage serves; empty when absent.
+    virtual engine::Any LoadObject(engine::AssetBundle& bundle, const std::string& name) const;
 
 private:
-    std::string _key;
-    int32_t _ver;
     std::vector<std::string> _objectKeys;
-    std::map<std::string, engine::Any> _datas;
+};
+
+// Loads the named objects as templates only.
+class GameObjBundleRequest : public BundleDataRequest {
+public:
+    using BundleDataRequest::BundleDataRequest;
+
+protected:
+    engine::Any LoadObject(engine::AssetBundle& bundle, const std::string& name) const override;
 };

@@ -2,6 +2,7 @@
 #include "core/audio/AudioManagerV2.h"
 #include "core/audio/CSAudio.h"
 #include "core/audio/CSAudioHooks.h"
+#include "core/routine/CoroutineV2.h"
 #include "data/CSSettingsV3.h"
 #include "data/DatasManager.h"
 #include "data/TableManager.h"
@@ -25,6 +26,16 @@ using Drevon::AudioV2::AudioManagerV2;
 
 namespace {
 
+class MemoryBundle : public DataTransfer {
+public:
+    std::shared_ptr<AssetBundle> assetBundle() const override {
+        return AssetBundle::LoadFromMemory(BundleWriter("jackpot")
+                                               .AddAsset("jackpot", "AudioClip", "jackpot.clip.json",
+                                                         std::string(R"({"length": 2})"))
+                                               .Build());
+    }
+};
+
 // The audio layer wired to the data storage cache, bundles and the sound table.
 class AudioDataTest : public enginetest::EngineFixture {
 protected:
@@ -33,17 +44,16 @@ protected:
         folder_ = engine::testing::FreshFolder("audio-data");
         ASSERT_TRUE(PlayerPrefs::Open(folder_ / "prefs.sqlite"));
         Resources::SetRoot(folder_ / "resources");  // no built-in clips
-        DatasManager::ClearDataStorage();
+        DatasManager::ClearAll();
         CSSettingsV3::Reset();
         DatasManager::BindAudio();
         CSSettingsV3::BindAudio();
-        DatasManager::bundleSource = [this](const std::string& key, int32_t ver) -> std::shared_ptr<AssetBundle> {
-            requested_.push_back(key + " v" + std::to_string(ver));
-            if (key != "Sound/jackpot") return nullptr;
-            return AssetBundle::LoadFromMemory(BundleWriter("jackpot")
-                                                   .AddAsset("jackpot", "AudioClip", "jackpot.clip.json",
-                                                             std::string(R"({"length": 2})"))
-                                                   .Build());
+        DatasManager::Initialize();
+        // A loader that answers at once from memory: only "Sound/jackpot" exists.
+        DataLoader::AddLoadRequest = [this](std::shared_ptr<DataLoadRequest> load) {
+            requested_.push_back(load->FileName + " v" + std::to_string(load->Ver));
+            if (load->FileName == "Sound/jackpot_Android.vexpak") load->Data = std::make_shared<MemoryBundle>();
+            return CoroutineHandle();
         };
         observer_ = AudioSystem::AddObserver([this](const AudioEvent& event) {
             if (event.kind == AudioEventKind::Play) played_.push_back(event.clipName);
@@ -53,8 +63,8 @@ protected:
         AudioSystem::RemoveObserver(observer_);
         EngineFixture::TearDown();
         AssetBundle::UnloadAllAssetBundles(true);
-        DatasManager::bundleSource = nullptr;
-        DatasManager::ClearDataStorage();
+        DataLoader::AddLoadRequest = nullptr;
+        DatasManager::ClearAll();
         CSSettingsV3::Reset();
         GameSettings::Reset();
         AudioDataHooks::GetFromDataStorage = nullptr;
@@ -73,14 +83,14 @@ protected:
 };
 
 TEST_F(AudioDataTest, ClipsComeFromTheStorageCacheOrABundleThatIsNotKept) {
-    DatasManager::AddToDataStorage("Sound/cached", Any(AudioClip::Create("cached", 100, 1, 100)), 2,
-                                   StorageType::WeakSave);
+    auto cached = AudioClip::Create("cached", 100, 1, 100);  // held here: the storage keeps it weakly
+    DatasManager::AddToDataStorage("Sound/cached", Any(cached), 2, StorageType::WeakSave);
     AudioManagerV2::Play("Sound/cached.mp3", 2, AudioKind::Sound);
     AudioManagerV2::Play("Sound/jackpot.mp3", AudioKind::Sound);
     AudioManagerV2::Play("Sound/missing", 3, AudioKind::Sound);
-    Engine::RunFrames(1);
+    Engine::RunFrames(3);
     EXPECT_EQ(played_, (std::vector<std::string>{"cached", "jackpot"}));
-    EXPECT_EQ(requested_, (std::vector<std::string>{"Sound/jackpot v1", "Sound/missing v3"}));
+    EXPECT_EQ(requested_, (std::vector<std::string>{"Sound/jackpot_Android.vexpak v1", "Sound/missing_Android.vexpak v3"}));
     EXPECT_FALSE(DatasManager::GetFromDataStorage("Sound/jackpot/jackpot", 1).HasValue());
 }
 
@@ -90,10 +100,9 @@ TEST_F(AudioDataTest, ALoadKeepsWhatItsStorageTypeAsksForAndTakesItFromTheCacheN
         auto request = std::make_shared<BundleDataRequest>("Sound/jackpot", 1,
                                                            std::vector<std::string>{"jackpot"});
         request->storageType = type;
-        Coroutine routine = DatasManager::Load(request, [&] { completions.push_back("cache"); },
-                                               [&] { completions.push_back("bundle"); });
-        while (routine.MoveNext()) {
-        }
+        CoroutineV2::StartCoroutine(DatasManager::Load(request, [&] { completions.push_back("cache"); },
+                                                       [&] { completions.push_back("bundle"); }));
+        Engine::RunFrames(3);
         return request;
     };
     EXPECT_EQ(load(StorageType::Not)->ResPath(), "Sound/jackpot/jackpot");
@@ -105,12 +114,11 @@ TEST_F(AudioDataTest, ALoadKeepsWhatItsStorageTypeAsksForAndTakesItFromTheCacheN
     EXPECT_EQ(requested_.size(), 2u);
 
     auto missing = std::make_shared<BundleDataRequest>("Sound/none", 1, std::vector<std::string>{"none"});
-    Coroutine routine = DatasManager::Load(missing, [&] { completions.push_back("cache"); },
-                                           [&] { completions.push_back("bundle"); });
-    while (routine.MoveNext()) {
-    }
+    CoroutineV2::StartCoroutine(DatasManager::Load(missing, [&] { completions.push_back("cache"); },
+                                                   [&] { completions.push_back("bundle"); }));
+    Engine::RunFrames(3);
     EXPECT_FALSE(missing->MainData().HasValue());
-    EXPECT_EQ(completions.size(), 3u);
+    EXPECT_EQ(completions, (std::vector<std::string>{"bundle", "bundle", "cache", "bundle"}));
 }
 
 TEST_F(AudioDataTest, TheLobbyFacadeReadsTheSoundTable) {
@@ -125,7 +133,7 @@ TEST_F(AudioDataTest, TheLobbyFacadeReadsTheSoundTable) {
     Common::Audio::CSAudio::Play(Common::Audio::AudioID::LOBBY);
     Common::Audio::CSAudio::Play(Common::Audio::AudioID::GAME);
     Common::Audio::CSAudio::Play(Common::Audio::AudioID::CLICK);
-    Engine::RunFrames(1);
+    Engine::RunFrames(3);
     EXPECT_EQ(played_, (std::vector<std::string>{"jackpot"}));
 
 }

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "data/assets/IDownload.h"
+#include "data/bundles/BundleDownload.h"
+#include "engine/http/WebRequest.h"
+#include "engine/loop/Coroutine.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A download's results, read from its current transfer; defaults when there is none.
+class IWWW : public IDownload, public engine::IEnumerator {
+public:
+    virtual std::shared_ptr<engine::AssetBundle> assetBundle() const = 0;
+    virtual std::vector<uint8_t> bytes() const = 0;
+    virtual int32_t bytesDownloaded() const = 0;
+    virtual std::map<std::string, std::string> responseHeaders() const = 0;
+    virtual int32_t size() const = 0;
+    virtual std::string text() const = 0;
+    // Each holder calls it once when it no longer needs the download.
+    virtual void Dispose() = 0;
+};
+
+// One shared download record: restarts its transfer when it fails or makes no progress for
+// WWWTimeout seconds of real time, and after WWWMaxRetry restarts waits for the user's answer.
+class WWWEx : public IWWW {
+public:
+    WWWEx(std::string url, int32_t version, bool cacheOrDownload);
+    ~WWWEx() override;
+
+    std::string url() const override { return url_; }
+    std::optional<std::string> error() const override { return error_; }
+    bool isDone() const override { return isDone_; }
+    float progress() const override { return progress_; }
+    int32_t version() const override { return version_; }
+
+    std::shared_ptr<engine::AssetBundle> assetBundle() const override;
+    std::vector<uint8_t> bytes() const override;
+    int32_t bytesDownloaded() const override;
+    std::map<std::string, std::string> responseHeaders() const override;
+    int32_t size() const override;
+    std::string text() const override;
+
+    // One step of the record; true while it runs. Several holders may step it in one frame.
+    bool MoveNext() override;
+    const engine::YieldInstruction& Current() const override;
+    void Dispose() override;
+
+    // Starts the next transfer; false when the restarts are used up.
+    bool StartWWW();
+    // The address asked for by the last start, with its "?v=" query.
+    const std::string& lastAddress() const { return lastAddress_; }
+
+    int32_t refCount = 0;
+    bool isWaiting = false;
+    float creationTime = 0;
+    int32_t retryTimes = -1;
+
+    std::string key() const { return url_ + "?v=" + std::to_string(version_); }
+
+private:
+    friend class WWWMgr;
+    void ReleaseTransfer();
+    bool TransferDone() const;
+    std::optional<std::string> TransferError() const;
+    float TransferProgress() const;
+    void Restart();
+
+    std::string url_;
+    int32_t version_;
+    bool _cacheOrDownload;
+    std::shared_ptr<engine::WebRequest> request_;  // a plain GET
+    std::shared_ptr<BundleDownload> bundle_;       // through the bundle cache
+    bool hasTransfer_ = false;
+    std::optional<std::string> error_;
+    bool isDone_ = false;
+    float progress_ = 0;
+    float _lastIdleTime = 0;
+    float _lastProgress = -1;
+    std::string lastAddress_;
+};

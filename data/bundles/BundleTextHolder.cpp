@@ -1,0 +1,5 @@
+#include "data/bundles/BundleTextHolder.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+ENGINE_TYPE(BundleTextHolder, "BundleTextHolder") { type.Base<engine::Behaviour>(); }

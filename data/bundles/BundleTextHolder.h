@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/object/Component.h"
+
+// Marks an object of a bundled template; it does nothing itself.
+class BundleTextHolder : public engine::Behaviour {
+public:
+    BundleTextHolder() = default;
+    BundleTextHolder(const BundleTextHolder& other) : Behaviour(other) {}
+};

@@ -1,0 +1,26 @@
+#include "data/bundles/SlotGameConfig.h"
+
+#include "core/DebugEx.h"
+#include "data/bundles/GameConfigFile.h"
+#include "data/bundles/LobbyAssetBundleManager.h"
+
+std::string SlotGameConfig::ConfigPath() {
+    return "slotgames/" + std::string("Android") + "/slotgameconfig.txt" + "?v=" +
+           std::to_string(LocalSecondsSinceYearOne());
+}
+
+engine::Coroutine SlotGameConfig::LoadSetting(std::function<void()> onFail) {
+    const std::string path = ConfigPath();
+    DebugEx::Log("[SlotGameConfig]:載入", path);
+    auto text = std::make_shared<std::optional<std::string>>();
+    co_yield LoadStorageText(path, text);
+    IsLoaded = *text && GameConfigFile::Read(**text, LobbyAssetBundleManager::Instance()->AssetBundleDatas);
+    SingleLoaderWaitingFlag = true;
+    if (!IsLoaded && onFail) onFail();
+}
+
+std::optional<std::string> SlotGameConfig::GetBundleName(int32_t gameId, int32_t status) {
+    const std::string name = std::to_string(gameId);
+    if (status == kComingSoon || !LobbyAssetBundleManager::Instance()->AssetBundleDatas.contains(name)) return {};
+    return name;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Conversions between source records; it has no operations yet.
+class SourceDataConvert {};

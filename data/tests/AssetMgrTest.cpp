@@ -1,0 +1,70 @@
+#include "data/assets/AssetMgr.h"
+#include "data/assets/WWWMgr.h"
+#include "data/tests/DownloadTestSupport.h"
+
+using namespace engine;
+using datatest::HttpFixture;
+
+namespace {
+
+class AssetMgrTest : public HttpFixture {
+protected:
+    void SetUp() override {
+        HttpFixture::SetUp();
+        WWWMgr::Init();
+        AssetMgr::Init();
+    }
+    void TearDown() override {
+        AssetMgr::Init();
+        WWWMgr::Init();
+        HttpFixture::TearDown();
+    }
+    static void Wait(const std::shared_ptr<AssetRequest>& request) {
+        CoroutineV2::StartCoroutine(std::static_pointer_cast<IEnumerator>(request));
+    }
+};
+
+TEST_F(AssetMgrTest, OneCollectionPerAddressAndVersionServesItsObjectsFromOneDownload) {
+    server_.Put("ui/coins.android.vexpak", datatest::TextBundle("coins", {"gold", "gem"}));
+    const std::string path = server_.base() + "ui/coins";
+    auto coins = AssetMgr::LoadAssetBundle(path);  // no version table: version -1
+    EXPECT_EQ(AssetMgr::LoadAssetBundle(path, -1), coins);
+    EXPECT_NE(AssetMgr::LoadAssetBundle(path, 2), coins);
+
+    auto gold = coins->GetAssetAsync<TextAsset>("gold");
+    auto gem = coins->GetAssetAsync<TextAsset>("gem");
+    Wait(gold);
+    Wait(gem);
+    ASSERT_TRUE(RunUntil([&] { return gold->isDone() && gem->isDone(); }));
+    ASSERT_TRUE(gold->hasAsset());
+    EXPECT_EQ(gold->asset<TextAsset>()->text(), "text of gold");
+    EXPECT_EQ(gem->asset<TextAsset>()->text(), "text of gem");
+    EXPECT_EQ(server_.Hits("ui/coins.android.vexpak"), 1);
+    EXPECT_EQ(server_.Queries().front(), "/ui/coins.android.vexpak?v=-1");
+
+    auto again = coins->GetAssetAsync<TextAsset>("gold");
+    EXPECT_TRUE(again->isDone());
+    EXPECT_EQ(again->asset<TextAsset>(), gold->asset<TextAsset>());
+
+    auto missing = coins->GetAssetAsync<TextAsset>("ruby");
+    EXPECT_FALSE(missing->isDone());
+    Wait(missing);
+    ASSERT_TRUE(RunUntil([&] { return missing->isDone(); }));
+    EXPECT_EQ(missing->error(), "載入AssetBundle資源失敗: (TextAsset)ruby@" + path);
+}
+
+TEST_F(AssetMgrTest, ABundleThatCannotBeHadFailsItsRequestsAndLaterOnesAtOnce) {
+    const std::string path = server_.base() + "ui/none";
+    auto none = AssetMgr::LoadAssetBundle(path);
+    auto icon = none->GetAssetAsync<TextAsset>("icon");
+    Wait(icon);
+    ASSERT_TRUE(RunUntil([&] { return icon->isDone(); }));
+    EXPECT_EQ(none->error(), "載入失敗");
+    EXPECT_FALSE(icon->hasAsset());
+    auto later = none->GetAssetAsync<TextAsset>("icon");
+    EXPECT_TRUE(later->isDone());
+    EXPECT_EQ(later->error(), "載入AssetBundle資源失敗: (TextAsset)icon@" + path);
+    EXPECT_EQ(WWWMgr::runningCount(), 0u);  // no prompt answered: the download gave its slot back
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+#pragma once
+
+#include "core/routine/CoroutineV2.h"
+#include "data/DatasManager.h"
+#include "data/bundles/BundleDownload.h"
+#include "engine/assets/BundleCache.h"
+#include "engine/assets/BundleWriter.h"
+#include "engine/device/Application.h"
+#include "engine/http/DownloadHandlerTexture.h"
+#include "engine/http/HttpPump.h"
+#include "engine/loop/Engine.h"
+#include "engine/runtime/Log.h"
+#include "engine/tests/TestFolders.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace datatest {
+
+inline std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+// A bundle holding one text asset per name.
+inline std::vector<uint8_t> TextBundle(const std::string& bundle, const std::vector<std::string>& names) {
+    engine::BundleWriter writer(bundle);
+    for (const std::string& name : names) writer.AddAsset(name, "TextAsset", name + ".txt", "text of " + name);
+    return writer.Build();
+}
+
+// A loop-back file server: files by path, each request counted; answers byte ranges, and can be
+// told to cut a body short or to stall before answering.
+class FixtureServer {
+public:
+    FixtureServer() {
+        server_.set_keep_alive_max_count(1);
+        server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        for (int i = 0; i < 100000 && !server_.is_running(); ++i) std::this_thread::yield();
+        if (!server_.is_running()) throw std::runtime_error("fixture server did not start");
+    }
+    ~FixtureServer() {
+        release_ = true;
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    void Put(const std::string& path, std::vector<uint8_t> bytes) {
+        std::lock_guard lock(mutex_);
+        files_["/" + path] = std::move(bytes);
+    }
+    void Put(const std::string& path, const std::string& text) { Put(path, Bytes(text)); }
+    int Hits(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        return hits_["/" + path];
+    }
+    std::vector<std::string> Queries() {
+        std::lock_guard lock(mutex_);
+        return queries_;
+    }
+    // Requests for this path wait until Release (or the server stops).
+    void Hold(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        held_.insert("/" + path);
+        release_ = false;
+    }
+    void Release() {
+        std::lock_guard lock(mutex_);
+        held_.clear();
+        release_ = true;
+    }
+    // The next answer of this path sends only its first `bytes` bytes, then drops the connection.
+    void CutNext(const std::string& path, size_t bytes) {
+        std::lock_guard lock(mutex_);
+        cut_["/" + path] = bytes;
+    }
+
+private:
+    void Serve(const httplib::Request& received, httplib::Response& response) {
+        httplib::Request request = received;
+        request.path = request.path.substr(0, request.path.find('?'));  // an encoded inner query
+        std::vector<uint8_t> body;
+        size_t cutAt = 0;
+        bool hold = false;
+        {
+            std::lock_guard lock(mutex_);
+            if (request.method == "HEAD") {  // the length only; not counted
+                auto it = files_.find(request.path);
+                if (it == files_.end()) response.status = 404;
+                else response.set_content(std::string(it->second.begin(), it->second.end()), "application/octet-stream");
+                return;
+            }
+            ++hits_[request.path];
+            queries_.push_back(request.target);
+            hold = held_.contains(request.path);
+            auto it = files_.find(request.path);
+            if (it == files_.end()) {
+                response.status = 404;
+                response.set_content("missing", "text/plain");
+                return;
+            }
+            body = it->second;
+            if (auto cut = cut_.find(request.path); cut != cut_.end()) {
+                cutAt = cut->second;
+                cut_.erase(cut);
+            }
+        }
+        while (hold && !release_) std::this_thread::yield();
+        // Byte ranges are answered by the server library itself.
+        std::vector<uint8_t>& part = body;
+        if (cutAt == 0) {
+            response.set_content(std::string(part.begin(), part.end()), "application/octet-stream");
+            return;
+        }
+        // Promise the whole body, send a part, then end the connection.
+        auto shared = std::make_shared<std::vector<uint8_t>>(std::move(part));
+        response.set_content_provider(shared->size(), "application/octet-stream",
+                                      [shared, cutAt](size_t at, size_t, httplib::DataSink& sink) {
+                                          if (at >= cutAt) return false;
+                                          sink.write(reinterpret_cast<const char*>(shared->data()) + at,
+                                                     std::min(cutAt, shared->size()) - at);
+                                          return true;
+                                      });
+    }
+
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::mutex mutex_;
+    std::map<std::string, std::vector<uint8_t>> files_;  // GUARDED_BY(mutex_)
+    std::map<std::string, int> hits_;                    // GUARDED_BY(mutex_)
+    std::map<std::string, size_t> cut_;                  // GUARDED_BY(mutex_)
+    std::vector<std::string> queries_;                   // GUARDED_BY(mutex_)
+    std::set<std::string> held_;                         // GUARDED_BY(mutex_)
+    std::atomic<bool> release_{true};
+};
+
+// A plain GET's result as the data manager reads it.
+class HttpTransfer : public DataTransfer {
+public:
+    explicit HttpTransfer(std::shared_ptr<engine::WebRequest> request) : request_(std::move(request)) {}
+    std::shared_ptr<engine::Texture2D> texture() const override {
+        auto* handler = dynamic_cast<engine::DownloadHandlerTexture*>(request_->downloadHandler().get());
+        return handler ? handler->texture() : nullptr;
+    }
+    std::string text() const override { return request_->downloadHandler()->text(); }
+
+private:
+    std::shared_ptr<engine::WebRequest> request_;
+};
+
+// Stands for the loader manager: one transfer per load, below `base`, with "?v=" and the version.
+inline DataLoader::AddLoadRequestFn HttpLoader(std::string base) {
+    return [base](std::shared_ptr<DataLoadRequest> load) {
+        auto routine = [](std::string url, std::shared_ptr<DataLoadRequest> load) -> engine::Coroutine {
+            if (load->cacheOrDownload) {
+                auto download = BundleDownload::Create(url, BundleDownload::VersionHash(load->Ver));
+                download->Send();
+                while (!download->isDone()) co_yield nullptr;
+                if (download->error().empty()) load->Data = download;
+                co_return;
+            }
+            const bool image = load->FileName.ends_with(".png") || load->FileName.ends_with(".jpg");
+            auto request = image ? engine::WebRequest::GetTexture(url) : engine::WebRequest::Get(url);
+            request->SendWebRequest();
+            while (!request->isDone()) co_yield nullptr;
+            if (request->result() == engine::WebRequest::Result::Success) load->Data = std::make_shared<HttpTransfer>(request);
+        };
+        // The file names of the manifest and the game lists carry a query of their own. The server
+        // library refuses a second "?" in a query, so the inner one travels encoded (the fixture
+        // server drops it again).
+        std::string file = load->FileName;
+        for (size_t at = file.find('?'); at != std::string::npos; at = file.find('?', at)) file.replace(at, 1, "%3F");
+        return CoroutineV2::StartCoroutine(routine(base + file + "?v=" + std::to_string(load->Ver), load));
+    };
+}
+
+// A fresh engine on the manual clock whose frames wait briefly for HTTP, a fresh bundle cache and
+// data manager, and a fixture server.
+class HttpFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Application::Reset();
+        engine::Engine::Reset();
+        engine::Engine::UseManualClock(0.25f);
+        engine::Log::SetConsoleEnabled(false);
+        engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(10); });
+        folder_ = engine::testing::FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        engine::BundleCache::SetRoot(folder_ / "bundle-cache");
+        DatasManager::Initialize();
+        DataLoader::AddLoadRequest = HttpLoader(server_.base());
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        DataLoader::AddLoadRequest = nullptr;
+        DatasManager::Initialize();
+        engine::BundleCache::SetRoot({});
+        engine::Log::SetConsoleEnabled(true);
+        std::filesystem::remove_all(folder_);
+    }
+    bool RunUntil(const std::function<bool()>& done, int frames = 400) {
+        return engine::Engine::RunUntil(done, engine::RunLimit::Frames(frames));
+    }
+
+    FixtureServer server_;
+    std::filesystem::path folder_;
+};
+
+}  // namespace datatest
