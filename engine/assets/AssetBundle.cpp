@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <fstream>
 #include <iterator>
@@ -24,6 +25,9 @@ LoaderTable& Loaders() {
     static LoaderTable table;
     return table;
 }
+
+constexpr uint64_t kDefaultMaxEntrySize = uint64_t{256} << 20;
+std::atomic<uint64_t> gMaxEntrySize{kDefaultMaxEntrySize};
 
 std::vector<std::weak_ptr<AssetBundle>>& LoadedHandles() {
     static std::vector<std::weak_ptr<AssetBundle>> handles;
@@ -152,7 +156,11 @@ std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles(
 
 AssetBundle::AssetBundle(std::unique_ptr<Archive> archive, std::string label)
     : archive_(std::move(archive)), label_(std::move(label)) {
-    ReadIndex();
+    try {
+        ReadIndex();
+    } catch (const std::bad_alloc&) {
+        throw AssetBundleError(label_ + ": index.json is too large to read");
+    }
 }
 
 AssetBundle::~AssetBundle() = default;
@@ -235,20 +243,34 @@ std::optional<std::vector<uint8_t>> AssetBundle::ReadEntry(std::string_view entr
     std::string name(entry);
     zip_int64_t index = zip_name_locate(archive_->zip, name.c_str(), 0);
     if (index < 0) return std::nullopt;
+    const std::string where = label_ + ": entry \"" + name + "\"";
     zip_stat_t stat;
     if (zip_stat_index(archive_->zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
-        return std::nullopt;
+        throw AssetBundleError(where + " has no size");
+    }
+    // The size is the archive's own claim: checked before anything is allocated for it.
+    if (stat.size > MaxEntrySize()) {
+        throw AssetBundleError(where + " declares " + std::to_string(stat.size) + " bytes, more than the " +
+                               std::to_string(MaxEntrySize()) + " an entry may have");
+    }
+    std::vector<uint8_t> bytes;
+    try {
+        bytes.resize(static_cast<size_t>(stat.size));
+    } catch (const std::bad_alloc&) {
+        throw AssetBundleError(where + ": no memory for " + std::to_string(stat.size) + " bytes");
     }
     zip_file_t* file = zip_fopen_index(archive_->zip, static_cast<zip_uint64_t>(index), 0);
-    if (!file) return std::nullopt;
-    std::vector<uint8_t> bytes(static_cast<size_t>(stat.size));
+    if (!file) throw AssetBundleError(where + " cannot be opened: " + zip_strerror(archive_->zip));
     zip_int64_t read = bytes.empty() ? 0 : zip_fread(file, bytes.data(), bytes.size());
     zip_fclose(file);
-    if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) {
-        Log::Error("AssetBundle", label_ + ": entry \"" + name + "\" is damaged");
-        return std::nullopt;
-    }
+    if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) throw AssetBundleError(where + " is damaged");
     return bytes;
+}
+
+uint64_t AssetBundle::MaxEntrySize() { return gMaxEntrySize.load(std::memory_order_relaxed); }
+
+void AssetBundle::SetMaxEntrySize(uint64_t bytes) {
+    gMaxEntrySize.store(bytes == 0 ? kDefaultMaxEntrySize : bytes, std::memory_order_relaxed);
 }
 
 std::optional<std::vector<uint8_t>> AssetBundle::ReadScene(std::string_view scenePath) const {
@@ -274,11 +296,11 @@ std::shared_ptr<void> AssetBundle::LoadTyped(std::string_view assetName, std::ty
     auto assetType = AssetLoaders::TypeOf(entry->type);
     if (!assetType || *assetType != type) return nullptr;
     if (auto it = loadedObjects_.find(entry->name); it != loadedObjects_.end()) return it->second;
-    auto bytes = ReadEntry(entry->entry);
-    if (!bytes) return nullptr;
-    AssetSource source{name_, entry->name, entry->type, entry->entry, std::move(*bytes)};
     std::shared_ptr<void> object;
     try {
+        auto bytes = ReadEntry(entry->entry);
+        if (!bytes) return nullptr;
+        AssetSource source{name_, entry->name, entry->type, entry->entry, std::move(*bytes)};
         object = (*AssetLoaders::Find(entry->type))(source);
     } catch (const std::exception& e) {
         Log::Error("AssetBundle", label_ + ": asset \"" + entry->name + "\": " + e.what());
