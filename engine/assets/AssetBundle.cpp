@@ -264,6 +264,8 @@ std::optional<std::vector<uint8_t>> AssetBundle::ReadEntry(std::string_view entr
     zip_int64_t read = bytes.empty() ? 0 : zip_fread(file, bytes.data(), bytes.size());
     zip_fclose(file);
     if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) throw AssetBundleError(where + " is damaged");
+    // libzip checks the CRC only when a read runs into the end of the entry, which an exact read never does.
+    if ((stat.valid & ZIP_STAT_CRC) && Crc32(bytes) != stat.crc) throw AssetBundleError(where + " fails its CRC check");
     return bytes;
 }
 

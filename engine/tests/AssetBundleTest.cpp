@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +81,14 @@ std::vector<uint8_t> DeclareSize(std::vector<uint8_t> bytes, const std::string& 
         ++at;
     }
     ADD_FAILURE() << entry << " is not in the archive";
+    return bytes;
+}
+
+// The archive with one byte of its stored content changed.
+std::vector<uint8_t> Flip(std::vector<uint8_t> bytes, const std::string& stored) {
+    auto at = std::search(bytes.begin(), bytes.end(), stored.begin(), stored.end());
+    EXPECT_NE(at, bytes.end()) << stored;
+    if (at != bytes.end()) *at ^= 0x01;
     return bytes;
 }
 
@@ -250,4 +259,25 @@ TEST(AssetBundleFile, EntriesAboveTheSizeBoundAreRefusedBeforeTheyAreRead) {
     AssetBundle::SetMaxEntrySize(0);
     EXPECT_EQ(AssetBundle::MaxEntrySize(), uint64_t{256} << 20);
     EXPECT_EQ(AssetBundle::LoadFromMemory(archive)->LoadAsset<TextAsset>("big")->bytes().size(), 4096u);
+}
+
+TEST(AssetBundleFile, AnEntryWhoseBytesDoNotMatchItsCrcIsRefused) {
+    const std::vector<uint8_t> archive =
+        StoredZip({{"index.json", kTextIndex}, {"big.txt", "payload"}, {"small.txt", "hi"}});
+    EXPECT_EQ(AssetBundle::LoadFromMemory(archive)->name(), "lobby");
+    try {
+        AssetBundle::LoadFromMemory(Flip(archive, "lobby\""), "flipped.bundle");
+        ADD_FAILURE() << "a damaged index opened";
+    } catch (const AssetBundleError& e) {
+        EXPECT_NE(std::string(e.what()).find("flipped.bundle: entry \"index.json\" fails its CRC check"), std::string::npos)
+            << e.what();
+    }
+
+    LogCapture log;
+    auto bundle = AssetBundle::LoadFromMemory(Flip(archive, "payload"), "flipped.bundle");
+    EXPECT_FALSE(bundle->LoadAsset<TextAsset>("big"));
+    EXPECT_TRUE(log.Contains("entry \"big.txt\" fails its CRC check", LogLevel::Error));
+    EXPECT_THROW(bundle->ReadEntry("big.txt"), AssetBundleError) << "checked on every read, not once";
+    EXPECT_THROW(bundle->ReadEntry("big.txt"), AssetBundleError);
+    EXPECT_TRUE(bundle->LoadAsset<TextAsset>("small"));
 }
