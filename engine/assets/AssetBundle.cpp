@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -117,9 +118,19 @@ uint32_t Crc32(std::span<const uint8_t> bytes) {
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status)) throw AssetBundleError("asset bundle not found: " + path);
+    if (!std::filesystem::is_regular_file(status)) throw AssetBundleError(path + ": not a bundle file");
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetBundleError("asset bundle not found: " + path);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in) throw AssetBundleError(path + ": cannot be opened");
+    std::vector<uint8_t> bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception& e) {
+        throw AssetBundleError(path + ": cannot be read (" + e.what() + ")");
+    }
+    if (in.bad()) throw AssetBundleError(path + ": cannot be read");
     return LoadFromMemory(std::move(bytes), path);
 }
 

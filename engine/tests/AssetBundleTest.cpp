@@ -160,6 +160,12 @@ TEST(AssetBundleFile, MalformedBundlesNameTheFileAndThePlace) {
         }
     }
     EXPECT_THROW(AssetBundle::LoadFromFile("/nonexistent/bundle"), AssetBundleError);
+    try {
+        AssetBundle::LoadFromFile(FreshFolder("bundle").string());
+        ADD_FAILURE() << "a folder opened as a bundle";
+    } catch (const AssetBundleError& e) {
+        EXPECT_NE(std::string(e.what()).find("not a bundle file"), std::string::npos) << e.what();
+    }
 }
 
 TEST(AssetBundleFile, FolderWithoutIndexIsTypedByFileEnding) {
