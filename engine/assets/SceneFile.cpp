@@ -18,6 +18,8 @@ constexpr int32_t kGameObject = -1;
 constexpr int32_t kTransform = -2;
 // Deeper trees are refused: the scene tree's own walks recurse.
 constexpr int32_t kMaxDepth = 200;
+// Each prefab a prefab refers to is loaded inside the loading of the one that names it.
+constexpr size_t kMaxPrefabNesting = 64;
 
 struct PlannedComponent {
     const TypeInfo* type = nullptr;
@@ -367,10 +369,19 @@ std::vector<GameObject*> SceneFile::Make(bool asTemplate) const {
 }
 
 std::shared_ptr<GameObject> PrefabFile::Load(std::string_view text, std::string fileName, std::string homeBundle) {
-    // Files being loaded on this thread: a prefab that contains itself is refused, not recursed into.
+    // Files being loaded on this thread, outermost first: a prefab that contains itself, or a chain
+    // deeper than the stack can take, is refused rather than recursed into.
     static thread_local std::vector<std::string> loading;
+    auto chain = [&] {
+        std::string names;
+        for (const std::string& name : loading) names += name + " -> ";
+        return names + fileName;
+    };
     if (std::find(loading.begin(), loading.end(), fileName) != loading.end())
-        throw SceneFileError(fileName + ": the prefab refers to itself");
+        throw SceneFileError(fileName + ": the prefab refers to itself: " + chain());
+    if (loading.size() >= kMaxPrefabNesting)
+        throw SceneFileError(fileName + ": prefabs nest deeper than " + std::to_string(kMaxPrefabNesting) +
+                             " levels: " + chain());
     loading.push_back(fileName);
     struct Pop {
         ~Pop() { loading.pop_back(); }
