@@ -93,6 +93,11 @@ public:
     }
 
     std::shared_ptr<const SceneFile::Plan> Parse(std::string_view text, bool prefab) {
+        // The JSON reader stops at a NUL byte as at the end of the text: whatever follows would be
+        // dropped unseen. No JSON text holds a raw NUL, so the file is refused instead.
+        if (size_t nul = text.find('\0'); nul != std::string_view::npos)
+            throw SceneFileError(plan_->fileName + ": a NUL byte at offset " + std::to_string(nul) +
+                                 "; a file is one JSON document and nothing else");
         nlohmann::json document;
         try {
             document = nlohmann::json::parse(text.begin(), text.end());

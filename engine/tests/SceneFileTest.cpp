@@ -403,6 +403,8 @@ TEST_F(SceneFileTest, MalformedFilesNameTheFileAndThePlaceAndCreateNothing) {
          "bad.prefab: root.components[0].fields.note.asset: name the bundle: \"bundle:Note\""},
         {"missing resource", withSpinner(R"({"note": {"resource": "texts/none"}})"),
          "bad.prefab: root.components[0].fields.note.resource: no built-in resource \"texts/none\""},
+        {"text after a NUL byte", std::string(R"({"root": {"name": "A"}})") + '\0' + "trailing", "bad.prefab: a NUL byte at offset 23"},
+        {"a NUL byte at the end", std::string(R"({"root": {"name": "A"}})") + '\0', "bad.prefab: a NUL byte at offset 23"},
     };
     const size_t objects = ObjectCount();
     for (const Case& c : cases) {
