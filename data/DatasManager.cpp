@@ -3,6 +3,7 @@
 #include "core/audio/AudioDataHooks.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <map>
@@ -60,11 +61,7 @@ engine::Coroutine DatasManager::Load(std::shared_ptr<BundleDataRequest> request,
 
     std::shared_ptr<engine::AssetBundle> bundle;
     if (bundleSource) {
-        try {
-            bundle = bundleSource(request->key(), request->Ver());
-        } catch (const std::exception& error) {
-            engine::Log::Error(kLogSource, request->key() + ": " + error.what());
-        }
+        engine::ContainLogged(kLogSource, request->key() + ": ", [&] { bundle = bundleSource(request->key(), request->Ver()); });
     }
     if (!bundle) {
         engine::Log::Warning(kLogSource, "no bundle " + request->key() + " version " + std::to_string(request->Ver()));

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetBundle.h"
 
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <zip.h>
@@ -310,15 +311,12 @@ std::shared_ptr<void> AssetBundle::LoadTyped(std::string_view assetName, std::ty
     if (!assetType || *assetType != type) return nullptr;
     if (auto it = loadedObjects_.find(entry->name); it != loadedObjects_.end()) return it->second;
     std::shared_ptr<void> object;
-    try {
-        auto bytes = ReadEntry(entry->entry);
-        if (!bytes) return nullptr;
-        AssetSource source{name_, entry->name, entry->type, entry->entry, std::move(*bytes)};
-        object = (*AssetLoaders::Find(entry->type))(source);
-    } catch (const std::exception& e) {
-        Log::Error("AssetBundle", label_ + ": asset \"" + entry->name + "\": " + e.what());
-        return nullptr;
-    }
+    ContainLogged("AssetBundle", label_ + ": asset \"" + entry->name + "\": ", [&] {
+        if (auto bytes = ReadEntry(entry->entry)) {
+            AssetSource source{name_, entry->name, entry->type, entry->entry, std::move(*bytes)};
+            object = (*AssetLoaders::Find(entry->type))(source);
+        }
+    });
     if (object) loadedObjects_[entry->name] = object;
     return object;
 }

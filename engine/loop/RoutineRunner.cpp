@@ -3,6 +3,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/Component.h"
 #include "engine/object/Lifecycle.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
@@ -97,13 +98,8 @@ void RoutineRunner::Step(uint32_t index) {
     if (!slot.active || slot.stepping || slot.stopRequested) return;
     slot.stepping = true;
     bool alive = false;
-    try {
-        alive = slot.enumerator ? slot.enumerator->MoveNext() : slot.coroutine.MoveNext();
-    } catch (const std::exception& e) {
-        Log::Error(detail::SourceName(slot.owner, "routine"), e.what());
-    } catch (...) {
-        Log::Error(detail::SourceName(slot.owner, "routine"), "unknown exception");
-    }
+    ContainLogged(detail::SourceName(slot.owner, "routine"), {},
+                  [&] { alive = slot.enumerator ? slot.enumerator->MoveNext() : slot.coroutine.MoveNext(); });
     slot.stepping = false;
     if (!alive || slot.stopRequested) {
         Finish(index, !slot.stopRequested);
@@ -117,10 +113,8 @@ void RoutineRunner::Schedule(uint32_t index) {
     ++slot.ticket;
     const Entry entry = EntryOf(index);
     const YieldInstruction* current = nullptr;
-    try {
-        current = slot.enumerator ? &slot.enumerator->Current() : &slot.coroutine.Current();
-    } catch (const std::exception& e) {
-        Log::Error(detail::SourceName(slot.owner, "routine"), e.what());
+    if (!ContainLogged(detail::SourceName(slot.owner, "routine"), {},
+                       [&] { current = slot.enumerator ? &slot.enumerator->Current() : &slot.coroutine.Current(); })) {
         Finish(index, true);
         return;
     }
@@ -264,20 +258,19 @@ void RoutineRunner::BeginFrame() {
 
 bool RoutineRunner::PredicateHolds(uint32_t index, bool& failed) {
     Slot& slot = *slots_[index];
-    try {
+    bool holds = false;
+    failed = !ContainLogged(detail::SourceName(slot.owner, "routine"), {}, [&] {
         const YieldInstruction& current = slot.enumerator ? slot.enumerator->Current() : slot.coroutine.Current();
-        if (current.kind() != YieldInstruction::Kind::Until && current.kind() != YieldInstruction::Kind::While)
-            return true;
-        if (!current.predicate()) return true;
-        bool value = current.predicate()();
-        return current.kind() == YieldInstruction::Kind::Until ? value : !value;
-    } catch (const std::exception& e) {
-        Log::Error(detail::SourceName(slot.owner, "routine"), e.what());
-    } catch (...) {
-        Log::Error(detail::SourceName(slot.owner, "routine"), "unknown exception");
-    }
-    failed = true;
-    return false;
+        if (current.kind() != YieldInstruction::Kind::Until && current.kind() != YieldInstruction::Kind::While) {
+            holds = true;
+        } else if (!current.predicate()) {
+            holds = true;
+        } else {
+            bool value = current.predicate()();
+            holds = current.kind() == YieldInstruction::Kind::Until ? value : !value;
+        }
+    });
+    return holds;
 }
 
 void RoutineRunner::RunUpdate() {

@@ -9,6 +9,7 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Utf16.h"
 #include "engine/tween/TweenCore.h"
@@ -213,14 +214,9 @@ TweenManager& Manager() { return TweenManager::Get(); }
 
 float TweenCore::EasedProgress(float t) const {
     if (customEase) {
-        try {
-            return customEase(t);
-        } catch (const std::exception& e) {
-            Log::Error(kLogSource, "ease function of " + Describe() + " threw: " + e.what());
-        } catch (...) {
-            Log::Error(kLogSource, "ease function of " + Describe() + " threw");
-        }
-        return t;
+        float eased = t;
+        ContainLogged(kLogSource, "ease function of " + Describe() + " threw: ", [&] { eased = customEase(t); });
+        return eased;
     }
     if (useCurve) {
         const auto& keys = curve.keys();
@@ -247,13 +243,7 @@ void TweenCore::Fire(Callback& callback, const char* what) {
     Callback running = std::move(callback);
     callback = nullptr;
     ++Manager().busy;
-    try {
-        running();
-    } catch (const std::exception& e) {
-        Log::Error(kLogSource, std::string(what) + " callback of " + Describe() + " threw: " + e.what());
-    } catch (...) {
-        Log::Error(kLogSource, std::string(what) + " callback of " + Describe() + " threw");
-    }
+    ContainLogged(kLogSource, std::string(what) + " callback of " + Describe() + " threw: ", running);
     --Manager().busy;
     if (!callback) callback = std::move(running);
 }
@@ -414,10 +404,8 @@ bool Tweener<T>::Set(const T& value) {
         return true;
     } catch (const TweenTargetMissing&) {
         Log::Debug(kLogSource, "the target of " + Describe() + " is gone; the tween is killed");
-    } catch (const std::exception& e) {
-        Log::Error(kLogSource, "setter of " + Describe() + " threw: " + e.what() + "; the tween is killed");
     } catch (...) {
-        Log::Error(kLogSource, "setter of " + Describe() + " threw; the tween is killed");
+        Log::Error(kLogSource, "setter of " + Describe() + " threw: " + CurrentExceptionText() + "; the tween is killed");
     }
     Manager().Kill(this);
     return false;
@@ -431,11 +419,8 @@ bool Tweener<T>::Startup() {
         } catch (const TweenTargetMissing&) {
             Log::Debug(kLogSource, "the target of " + Describe() + " is gone; the tween is killed");
             return false;
-        } catch (const std::exception& e) {
-            Log::Error(kLogSource, "getter of " + Describe() + " threw: " + e.what() + "; the tween is killed");
-            return false;
         } catch (...) {
-            Log::Error(kLogSource, "getter of " + Describe() + " threw; the tween is killed");
+            Log::Error(kLogSource, "getter of " + Describe() + " threw: " + CurrentExceptionText() + "; the tween is killed");
             return false;
         }
     }
@@ -457,12 +442,8 @@ void Tweener<T>::ApplyFrom(bool fromRelative) {
         } catch (const TweenTargetMissing&) {
             Manager().Kill(this);
             return;
-        } catch (const std::exception& e) {
-            Log::Error(kLogSource, "getter of " + Describe() + " threw: " + e.what() + "; the tween is killed");
-            Manager().Kill(this);
-            return;
         } catch (...) {
-            Log::Error(kLogSource, "getter of " + Describe() + " threw; the tween is killed");
+            Log::Error(kLogSource, "getter of " + Describe() + " threw: " + CurrentExceptionText() + "; the tween is killed");
             Manager().Kill(this);
             return;
         }
