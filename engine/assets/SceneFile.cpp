@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Vector.h"
 
 #include <algorithm>
@@ -358,7 +359,8 @@ std::vector<GameObject*> SceneFile::Make(bool asTemplate) const {
         }
         // References last, once every object they may name exists.
         for (objectAt = 0; objectAt < plan.objects.size(); ++objectAt) setFields(true);
-    } catch (const std::exception& e) {
+    } catch (...) {
+        const std::string reason = CurrentExceptionText();
         for (const Ref<GameObject>& top : tops)
             if (GameObject* live = top.Get()) Object::DestroyImmediate(live);
         std::string place = objectAt < plan.objects.size() ? plan.objects[objectAt].place : std::string();
@@ -366,7 +368,7 @@ std::vector<GameObject*> SceneFile::Make(bool asTemplate) const {
             place += ".components[" + std::to_string(componentAt) + "]";
             if (fieldAt) place += ".fields." + fieldAt->name;
         }
-        throw SceneFileError(plan.fileName + ": " + place + ": " + e.what());
+        throw SceneFileError(plan.fileName + ": " + place + ": " + reason);
     }
     std::vector<GameObject*> made;
     for (const Ref<GameObject>& top : tops) made.push_back(top.Get());

@@ -1,5 +1,7 @@
 #include "EngineTestSupport.h"
 
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleWriter.h"
 #include "engine/loop/RoutineRunner.h"
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
@@ -24,6 +26,14 @@ const bool kThrowingModule = [] {
 }();
 
 class Host : public Behaviour {};
+
+struct Unloadable {};
+
+const bool kThrowingLoader = [] {
+    AssetLoaders::Register<Unloadable>("ErrorBoundaryTest.Unloadable",
+                                       [](const AssetSource&) -> std::shared_ptr<Unloadable> { throw 42; });
+    return true;
+}();
 
 // A step object whose MoveNext or Current throws something that is not a std::exception.
 class Throwing : public IEnumerator {
@@ -108,6 +118,14 @@ TEST_F(ErrorBoundaryTest, ANonStandardExceptionFromACallbackStaysInsideTheEngine
     EXPECT_NO_THROW(Engine::Reset());
     EXPECT_TRUE(log.Contains("ErrorBoundaryTest.module", LogLevel::Error));
     EXPECT_EQ(Time::frameCount(), 0) << "the reset still finished";
+}
+
+TEST_F(ErrorBoundaryTest, ALoaderThatThrowsANonStandardExceptionLoadsNothing) {
+    auto bundle = AssetBundle::LoadFromMemory(
+        BundleWriter("odd").AddAsset("thing", "ErrorBoundaryTest.Unloadable", "thing.bin", std::string("x")).Build());
+    LogCapture log;
+    EXPECT_FALSE(bundle->LoadAsset<Unloadable>("thing"));
+    EXPECT_TRUE(log.Contains("asset \"thing\": unknown exception", LogLevel::Error));
 }
 
 }  // namespace
