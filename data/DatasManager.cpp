@@ -61,7 +61,8 @@ engine::Coroutine DatasManager::Load(std::shared_ptr<BundleDataRequest> request,
 
     std::shared_ptr<engine::AssetBundle> bundle;
     if (bundleSource) {
-        engine::ContainLogged(kLogSource, request->key() + ": ", [&] { bundle = bundleSource(request->key(), request->Ver()); });
+        if (auto failure = engine::Contain([&] { bundle = bundleSource(request->key(), request->Ver()); }))
+            engine::Log::Error(kLogSource, request->key() + ": " + *failure);
     }
     if (!bundle) {
         engine::Log::Warning(kLogSource, "no bundle " + request->key() + " version " + std::to_string(request->Ver()));

@@ -266,7 +266,8 @@ private:
     static std::string ShortTypeName(const std::type_info& type);
     template <class F>
     static void RunGuarded(const char* what, F&& action) {
-        engine::ContainLogged("WebService", std::string("[WebService] ") + what + " failed: ", std::forward<F>(action));
+        if (std::optional<std::string> failure = engine::Contain(std::forward<F>(action)))
+            engine::Log::Error("WebService", std::string("[WebService] ") + what + " failed: " + *failure);
     }
     static void StoreToken(const DataStruct::JWTRefresh_Response& reply);
 

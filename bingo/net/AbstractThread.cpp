@@ -33,7 +33,8 @@ void AbstractThread::StartUp() {
 
 void AbstractThread::Run() {
     while (!shutdown) {
-        engine::ContainLogged(ThreadName(), "thread pass failed: ", [&] { ThreadLoop(); });
+        if (auto failure = engine::Contain([&] { ThreadLoop(); }))
+            engine::Log::Error(ThreadName(), "thread pass failed: " + *failure);
     }
 }
 

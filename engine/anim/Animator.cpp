@@ -35,7 +35,8 @@ bool TypeFits(AnimatorControllerParameterType actual, AnimatorControllerParamete
 
 template <class Signal>
 void Raise(const Signal& signal, Animator& animator, const AnimatorStateInfo& info, const char* what) {
-    ContainLogged(std::string("Animator.") + what, {}, [&] { signal(animator, info); });
+    if (std::optional<std::string> failure = Contain([&] { signal(animator, info); }))
+        Log::Error(std::string("Animator.") + what, *failure);
 }
 
 }  // namespace

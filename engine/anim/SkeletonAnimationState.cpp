@@ -13,7 +13,8 @@ constexpr size_t kMaxKeysPerStep = 4096;
 
 template <class Signal, class... Args>
 void Fire(const Signal& signal, const char* what, Args&&... args) {
-    ContainLogged(std::string("skeleton.AnimationState.") + what, {}, [&] { signal(std::forward<Args>(args)...); });
+    if (std::optional<std::string> failure = Contain([&] { signal(std::forward<Args>(args)...); }))
+        Log::Error(std::string("skeleton.AnimationState.") + what, *failure);
 }
 }  // namespace
 

@@ -311,12 +311,13 @@ std::shared_ptr<void> AssetBundle::LoadTyped(std::string_view assetName, std::ty
     if (!assetType || *assetType != type) return nullptr;
     if (auto it = loadedObjects_.find(entry->name); it != loadedObjects_.end()) return it->second;
     std::shared_ptr<void> object;
-    ContainLogged("AssetBundle", label_ + ": asset \"" + entry->name + "\": ", [&] {
+    std::optional<std::string> failure = Contain([&] {
         if (auto bytes = ReadEntry(entry->entry)) {
             AssetSource source{name_, entry->name, entry->type, entry->entry, std::move(*bytes)};
             object = (*AssetLoaders::Find(entry->type))(source);
         }
     });
+    if (failure) Log::Error("AssetBundle", label_ + ": asset \"" + entry->name + "\": " + *failure);
     if (object) loadedObjects_[entry->name] = object;
     return object;
 }

@@ -87,7 +87,8 @@ void Fire(ListenerList<Args...>& list, std::string_view notice, Args... args) {
     const ListenerList<Args...> snapshot = list;
     for (const auto& entry : snapshot) {
         if (!Contains(list, entry.id)) continue;
-        ContainLogged("Application", std::string(notice) + " listener threw: ", [&] { entry.call(args...); });
+        if (std::optional<std::string> failure = Contain([&] { entry.call(args...); }))
+            Log::Error("Application", std::string(notice) + " listener threw: " + *failure);
     }
 }
 

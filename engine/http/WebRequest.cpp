@@ -92,7 +92,8 @@ void WebRequestAsyncOperation::RunCompleted() {
 }
 
 void WebRequestAsyncOperation::Run(const Handler& handler) {
-    ContainLogged(kLogSource, "A completion handler of " + request_.url() + " threw: ", [&] { handler(*this); });
+    if (std::optional<std::string> failure = Contain([&] { handler(*this); }))
+        Log::Error(kLogSource, "A completion handler of " + request_.url() + " threw: " + *failure);
 }
 
 // ---- libcurl callbacks ----

@@ -102,8 +102,8 @@ struct ExecuteEvents {
         for (const Ref<Component>& ref : handlers) {
             Component* component = ref.Get();
             if (!Accepts<H>(component)) continue;  // removed or disabled by an earlier handler
-            ContainLogged("EventSystem", std::string(typeid(*component).name()) + ": ",
-                          [&] { call(*dynamic_cast<H*>(component)); });
+            if (std::optional<std::string> failure = Contain([&] { call(*dynamic_cast<H*>(component)); }))
+                Log::Error("EventSystem", std::string(typeid(*component).name()) + ": " + *failure);
         }
         return !handlers.empty();
     }

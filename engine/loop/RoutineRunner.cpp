@@ -98,8 +98,9 @@ void RoutineRunner::Step(uint32_t index) {
     if (!slot.active || slot.stepping || slot.stopRequested) return;
     slot.stepping = true;
     bool alive = false;
-    ContainLogged(detail::SourceName(slot.owner, "routine"), {},
-                  [&] { alive = slot.enumerator ? slot.enumerator->MoveNext() : slot.coroutine.MoveNext(); });
+    if (std::optional<std::string> failure =
+            Contain([&] { alive = slot.enumerator ? slot.enumerator->MoveNext() : slot.coroutine.MoveNext(); }))
+        Log::Error(detail::SourceName(slot.owner, "routine"), *failure);
     slot.stepping = false;
     if (!alive || slot.stopRequested) {
         Finish(index, !slot.stopRequested);
@@ -113,8 +114,9 @@ void RoutineRunner::Schedule(uint32_t index) {
     ++slot.ticket;
     const Entry entry = EntryOf(index);
     const YieldInstruction* current = nullptr;
-    if (!ContainLogged(detail::SourceName(slot.owner, "routine"), {},
-                       [&] { current = slot.enumerator ? &slot.enumerator->Current() : &slot.coroutine.Current(); })) {
+    if (std::optional<std::string> failure =
+            Contain([&] { current = slot.enumerator ? &slot.enumerator->Current() : &slot.coroutine.Current(); })) {
+        Log::Error(detail::SourceName(slot.owner, "routine"), *failure);
         Finish(index, true);
         return;
     }
@@ -259,7 +261,7 @@ void RoutineRunner::BeginFrame() {
 bool RoutineRunner::PredicateHolds(uint32_t index, bool& failed) {
     Slot& slot = *slots_[index];
     bool holds = false;
-    failed = !ContainLogged(detail::SourceName(slot.owner, "routine"), {}, [&] {
+    std::optional<std::string> failure = Contain([&] {
         const YieldInstruction& current = slot.enumerator ? slot.enumerator->Current() : slot.coroutine.Current();
         if (current.kind() != YieldInstruction::Kind::Until && current.kind() != YieldInstruction::Kind::While) {
             holds = true;
@@ -270,6 +272,8 @@ bool RoutineRunner::PredicateHolds(uint32_t index, bool& failed) {
             holds = current.kind() == YieldInstruction::Kind::Until ? value : !value;
         }
     });
+    if (failure) Log::Error(detail::SourceName(slot.owner, "routine"), *failure);
+    failed = failure.has_value();
     return holds;
 }
 

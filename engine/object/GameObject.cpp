@@ -122,8 +122,8 @@ bool Deliver(GameObject& target, std::string_view methodName, const Any* value) 
         if (!method) continue;
         received = true;
         const Any* argument = value && value->HasValue() && method->argumentType ? value : nullptr;
-        ContainLogged(detail::SourceName(component, methodName), {},
-                      [&] { method->Invoke(dynamic_cast<void*>(component), argument); });
+        if (std::optional<std::string> failure = Contain([&] { method->Invoke(dynamic_cast<void*>(component), argument); }))
+            Log::Error(detail::SourceName(component, methodName), *failure);
     }
     return received;
 }

@@ -43,7 +43,8 @@ constexpr double kTimeEpsilon = 1e-6;
 
 template <class F>
 void Guarded(const Object* source, std::string_view hook, F&& call) {
-    ContainLogged(detail::SourceName(source, hook), {}, std::forward<F>(call));
+    if (std::optional<std::string> failure = Contain(std::forward<F>(call)))
+        Log::Error(detail::SourceName(source, hook), *failure);
 }
 
 struct TeardownScope {

@@ -67,7 +67,8 @@ detail::SceneData* AddScene(std::string name) {
 
 template <class F>
 void Notify(std::string_view what, F&& raise) {
-    ContainLogged("SceneManager", std::string(what) + ": ", std::forward<F>(raise));
+    if (std::optional<std::string> failure = Contain(std::forward<F>(raise)))
+        Log::Error("SceneManager", std::string(what) + ": " + *failure);
 }
 
 void ChangeActive(int32_t handle) {
@@ -110,8 +111,10 @@ void LoadNow(const std::string& name, LoadSceneMode mode) {
     Scenes& scenes = TheScenes();
     detail::World& world = detail::World::Get();
     std::function<void(Scene&)> build;
-    if (!ContainLogged("SceneManager", "Scene '" + name + "' couldn't be loaded: ", [&] { build = PrepareBuild(name); }))
+    if (std::optional<std::string> failure = Contain([&] { build = PrepareBuild(name); })) {
+        Log::Error("SceneManager", "Scene '" + name + "' couldn't be loaded: " + *failure);
         return;
+    }
     if (mode == LoadSceneMode::Single) {
         std::vector<int32_t> handles;
         for (const auto& scene : scenes.loaded) handles.push_back(scene->handle);
@@ -124,7 +127,11 @@ void LoadNow(const std::string& name, LoadSceneMode mode) {
         const int32_t previousCreation = world.creationScene;
         world.creationScene = handle;
         Scene scene(handle);
-        if (build) ContainLogged("SceneManager", "building scene '" + name + "' failed: ", [&] { build(scene); });
+        if (std::optional<std::string> failure = Contain([&] {
+                if (build) build(scene);
+            })) {
+            Log::Error("SceneManager", "building scene '" + name + "' failed: " + *failure);
+        }
         world.creationScene = previousCreation;
         if (detail::SceneData* built = detail::FindScene(handle)) built->loaded = true;
     }

@@ -29,7 +29,8 @@ std::optional<std::string> Contain(F&& call) {
 }
 
 // Runs `call`; a failure is logged at Error under `source` as `context` followed by what it says.
-// True when the call returned normally.
+// True when the call returned normally. For a source and context at hand; where they must be
+// built, Contain and build them only on failure, so the normal path allocates nothing.
 template <class F>
 bool ContainLogged(std::string_view source, std::string_view context, F&& call) {
     std::optional<std::string> failure = Contain(std::forward<F>(call));

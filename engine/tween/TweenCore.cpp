@@ -13,7 +13,8 @@ namespace engine::detail {
 float TweenCore::EasedProgress(float t) const {
     if (customEase) {
         float eased = t;
-        ContainLogged(kLogSource, "ease function of " + Describe() + " threw: ", [&] { eased = customEase(t); });
+        if (std::optional<std::string> failure = Contain([&] { eased = customEase(t); }))
+            Log::Error(kLogSource, "ease function of " + Describe() + " threw: " + *failure);
         return eased;
     }
     if (useCurve) {
@@ -41,7 +42,8 @@ void TweenCore::Fire(Callback& callback, const char* what) {
     Callback running = std::move(callback);
     callback = nullptr;
     ++Manager().busy;
-    ContainLogged(kLogSource, std::string(what) + " callback of " + Describe() + " threw: ", running);
+    if (std::optional<std::string> failure = Contain(running))
+        Log::Error(kLogSource, std::string(what) + " callback of " + Describe() + " threw: " + *failure);
     --Manager().busy;
     if (!callback) callback = std::move(running);
 }
