@@ -7,6 +7,7 @@
 #include "engine/runtime/Log.h"
 
 #include <functional>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -74,6 +75,7 @@ TEST(ErrorBoundary, ContainSaysWhatAnyFailureSaid) {
     const std::vector<Case> cases = {
         {"returns", [] {}, std::nullopt},
         {"a std::exception", [] { throw std::runtime_error("boom"); }, "boom"},
+        {"an allocation failure", [] { throw std::bad_alloc(); }, "out of memory"},
         {"an int", [] { throw 42; }, "unknown exception"},
         {"a string literal", [] { throw "text"; }, "unknown exception"},
     };
