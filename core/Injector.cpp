@@ -8,6 +8,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Ascii.h"
 #include "engine/runtime/Decimal.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Exceptions.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/NetParse.h"
@@ -477,8 +478,8 @@ void Injector::InjectObject(engine::TypedObject target) {
                     break;
             }
         }
-    } catch (const std::exception& error) {
-        LogError("Inject Fail msg: " + (description ? *description : std::string()) + "Exception: " + error.what());
+    } catch (...) {
+        LogError("Inject Fail msg: " + (description ? *description : std::string()) + "Exception: " + engine::CurrentExceptionText());
     }
 
     if (target.type == engine::TypeRegistry::Of<Injector>()) {
@@ -551,11 +552,8 @@ ZentIoC::TypedInstance Injector::NewObject(const engine::TypeInfo& type, std::st
 
     if (const engine::TypeInfo* setupType = engine::TypeRegistry::Of<ZentIoC::ISetup>()) {
         if (void* setup = made->Upcast(instance.object.get(), *setupType)) {
-            try {
-                static_cast<ZentIoC::ISetup*>(setup)->Setup();
-            } catch (const std::exception& error) {
-                LogWarning(std::string("Setup of ") + made->FullName() + " failed: " + error.what());
-            }
+            if (auto failure = engine::Contain([&] { static_cast<ZentIoC::ISetup*>(setup)->Setup(); }))
+                LogWarning(std::string("Setup of ") + made->FullName() + " failed: " + *failure);
         }
     }
     return instance;
@@ -618,8 +616,8 @@ void Injector::BuildPlugins() {
             std::shared_ptr<ZentIoC::IPlugin> made = GetShared(*pluginType, name).As<ZentIoC::IPlugin>();
             if (!made) throw std::runtime_error("the object bound for it is not a ZentIoC.IPlugin");
             plugin.push_back(std::move(made));
-        } catch (const std::exception& error) {
-            LogError("[Injector] plug-in \"" + name + "\" left out: " + error.what());
+        } catch (...) {
+            LogError("[Injector] plug-in \"" + name + "\" left out: " + engine::CurrentExceptionText());
         }
     }
 }

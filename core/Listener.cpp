@@ -3,6 +3,7 @@
 #include "core/MessageListenerAttribute.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
@@ -91,8 +92,8 @@ void Listener::AddListener(engine::TypedObject target) {
             if (!slot.method->bindAction) continue;
             entry.list.Add(slot.method->bindAction(target.type->Upcast(target.object, *slot.declaring)));
         }
-    } catch (const std::exception& error) {
-        ReportError(error.what());
+    } catch (...) {
+        ReportError(engine::CurrentExceptionText());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/routine/CoroutineV2.h"
 #include "engine/http/WebRequest.h"
 #include "net/JsonMapper.h"
+#include "engine/runtime/ErrorBoundary.h"
 
 #include <vector>
 
@@ -91,11 +92,8 @@ engine::Coroutine LongPolling::PollLoop() {
         for (const auto& [entry, message] : messages) {
             if (const auto* handler = _channels.Find(message->channel)) {
                 const engine::MulticastDelegate<void(const Json&)> callbacks = *handler;
-                try {
-                    callbacks.Invoke(message->message);
-                } catch (...) {
-                    // A handler's error stops neither the loop nor the later messages.
-                }
+                // A handler's error stops neither the loop nor the later messages.
+                engine::Contain([&] { callbacks.Invoke(message->message); });
             }
             // A message without its time or tag leaves the one before.
             if (entry.ContainsKey("t")) _time = message->time;

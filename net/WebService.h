@@ -3,6 +3,7 @@
 #include "engine/loop/Coroutine.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 #include "net/DataStruct/LoginService.h"
 #include "net/DataStruct/ServerCommonData.h"
@@ -265,13 +266,8 @@ private:
     static std::string ShortTypeName(const std::type_info& type);
     template <class F>
     static void RunGuarded(const char* what, F&& action) {
-        try {
-            action();
-        } catch (const std::exception& e) {
-            engine::Log::Error("WebService", std::string("[WebService] ") + what + " failed: " + e.what());
-        } catch (...) {
-            engine::Log::Error("WebService", std::string("[WebService] ") + what + " failed");
-        }
+        if (std::optional<std::string> failure = engine::Contain(std::forward<F>(action)))
+            engine::Log::Error("WebService", std::string("[WebService] ") + what + " failed: " + *failure);
     }
     static void StoreToken(const DataStruct::JWTRefresh_Response& reply);
 

@@ -2,6 +2,7 @@
 
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/StateData.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/OrderedMap.h"
 
 #include <exception>
@@ -57,10 +58,8 @@ public:
             m_CurrentStateData = next;
             // A nested change made by Enter runs to completion here; the last change wins.
             CallEnter(next);
-        } catch (const std::exception& e) {
-            PBDebug::LogError(std::string("excption ChangeCurrent ") + e.what());
         } catch (...) {
-            PBDebug::LogError("excption ChangeCurrent unknown error");
+            PBDebug::LogError("excption ChangeCurrent " + engine::CurrentExceptionText());
         }
     }
 

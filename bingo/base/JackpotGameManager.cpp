@@ -4,6 +4,7 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/PacketReader.h"
+#include "engine/runtime/ErrorBoundary.h"
 
 #include <chrono>
 #include <exception>
@@ -134,11 +135,8 @@ void JackpotGameManager::TimerLoop() {
         auto interval = std::chrono::milliseconds(intervalMs_);
         if (timerWake_.wait_for(lock, interval, [&] { return quit_ || !running_; })) continue;
         lock.unlock();
-        try {
-            SimulatorTimerElapsed();
-        } catch (const std::exception& e) {
-            PBDebug::LogError(std::string("Jackpot simulator tick failed: ") + e.what());
-        }
+        if (auto failure = engine::Contain([&] { SimulatorTimerElapsed(); }))
+            PBDebug::LogError("Jackpot simulator tick failed: " + *failure);
         lock.lock();
     }
 }

@@ -7,6 +7,7 @@
 #include "bingo/net/KorvaneMessage.h"
 #include "bingo/net/KorvaneSettings.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <exception>
@@ -150,8 +151,8 @@ void REDazedurBaseManager::client_ReceiveMessageEvent(const HandlerPtr&, const M
             m_queue_dicClientGameHallPacket.Enqueue(std::move(body));
         else
             m_queue_dicPacket->Enqueue(std::move(body));
-    } catch (const std::exception& e) {
-        engine::Log::Warning(kEngineSource, std::string("dropped a host message: ") + e.what());
+    } catch (...) {
+        engine::Log::Warning(kEngineSource, "dropped a host message: " + engine::CurrentExceptionText());
     }
 }
 
@@ -192,11 +193,8 @@ void REDazedurBaseManager::Update() {
     auto& center = PBNotificationCenter::Instance();
     if (auto p = m_que_MachineEvent().TryDequeue()) MachineLock(*p);
     if (auto hall = m_queue_dicClientGameHallPacket.TryDequeue()) {
-        try {
-            GameHallPacketHandler(*hall);
-        } catch (const std::exception& e) {
-            PBDebug::LogError(std::string("hall packet rejected: ") + e.what());
-        }
+        if (auto failure = engine::Contain([&] { GameHallPacketHandler(*hall); }))
+            PBDebug::LogError("hall packet rejected: " + *failure);
     }
     if (auto text = m_que_sServerMessage.TryDequeue()) center.PostNotification(this, 20038, *text);
     if (m_bIsPlayerDisconnect && m_bIsShowMessageOnceController && !m_bIsShowDisconnectMessage) {
@@ -209,22 +207,16 @@ void REDazedurBaseManager::Update() {
         MachineUnLock();
     }
     if (auto door = m_queue_dicMachineDoorState.TryDequeue()) {
-        try {
-            MachineDoorState(*door);
-        } catch (const std::exception& e) {
-            PBDebug::LogError(std::string("door packet rejected: ") + e.what());
-        }
+        if (auto failure = engine::Contain([&] { MachineDoorState(*door); }))
+            PBDebug::LogError("door packet rejected: " + *failure);
     }
 }
 
 bool REDazedurBaseManager::ProcessOneGamePacket() {
     auto packet = m_queue_dicPacket->TryDequeue();
     if (!packet) return false;
-    try {
-        ServerPacketIn(*packet);
-    } catch (const std::exception& e) {
-        PBDebug::LogError(std::string("game packet rejected: ") + e.what());
-    }
+    if (auto failure = engine::Contain([&] { ServerPacketIn(*packet); }))
+        PBDebug::LogError("game packet rejected: " + *failure);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "bingo/net/KorvaneSettings.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 #include "engine/tween/Tweens.h"
 
@@ -57,13 +58,7 @@ struct BingoDummyServer::Liveness {
     void With(F&& f) {
         std::lock_guard lock(mutex);
         if (!self) return;
-        try {
-            f(*self);
-        } catch (const std::exception& e) {
-            engine::Log::Error(kSource, std::string("socket callback failed: ") + e.what());
-        } catch (...) {
-            engine::Log::Error(kSource, "socket callback failed");
-        }
+        engine::ContainLogged(kSource, "socket callback failed: ", [&] { f(*self); });
     }
 };
 

@@ -1,6 +1,7 @@
 #include "bingo/net/AbstractAsyncTcpSocketClientHandler.h"
 
 #include "bingo/net/MessageException.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 AbstractAsyncTcpSocketClientHandler::AbstractAsyncTcpSocketClientHandler(std::unique_ptr<TcpSocket> socket_,
@@ -25,8 +26,8 @@ void AbstractAsyncTcpSocketClientHandler::ProcessReceive() {
         }
     } catch (const MessageException& e) {
         engine::Log::Warning(ClassName(), ToString() + ": " + e.what() + "; closing the connection");
-    } catch (const std::exception& e) {
-        engine::Log::Error(ClassName(), ToString() + ": receive failed: " + e.what());
+    } catch (...) {
+        engine::Log::Error(ClassName(), ToString() + ": receive failed: " + engine::CurrentExceptionText());
     }
     stateObject.message.reset();
     stateObject.pendingBuffer.reset();

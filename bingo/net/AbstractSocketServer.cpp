@@ -1,6 +1,7 @@
 #include "bingo/net/AbstractSocketServer.h"
 
 #include "bingo/net/AbstractTcpSocketClientHandler.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <arpa/inet.h>
@@ -108,9 +109,9 @@ void AbstractSocketServer::SetUpConnection(int fd) {
         clientList_.AddClient(GetClientInfo(handler));
         OnConnection(handler);
         handler->StartReceive();
-    } catch (const std::exception& e) {
+    } catch (...) {
         // This connection is abandoned; the server goes on with the next one.
-        engine::Log::Warning(ThreadName(), std::string("setting up a connection failed: ") + e.what());
+        engine::Log::Warning(ThreadName(), "setting up a connection failed: " + engine::CurrentExceptionText());
         if (handler) {
             clientList_.RemoveClient(clientList_[handler]);
             Unsubscribe(handler);

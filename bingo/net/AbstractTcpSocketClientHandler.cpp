@@ -1,5 +1,6 @@
 #include "bingo/net/AbstractTcpSocketClientHandler.h"
 
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <pthread.h>
@@ -78,13 +79,7 @@ void AbstractTcpSocketClientHandler::StartReceive() {
 }
 
 void AbstractTcpSocketClientHandler::ReceiveThreadMain() {
-    try {
-        ProcessReceive();
-    } catch (const std::exception& e) {
-        engine::Log::Error(ClassName(), std::string("receive failed: ") + e.what());
-    } catch (...) {
-        engine::Log::Error(ClassName(), "receive failed");
-    }
+    engine::ContainLogged(ClassName(), "receive failed: ", [&] { ProcessReceive(); });
     try {
         // The peer ended the stream: what it sent before still reaches the consumer.
         if (receiveQueue && !flagShutdown) {
@@ -94,10 +89,8 @@ void AbstractTcpSocketClientHandler::ReceiveThreadMain() {
         Close();
         JoinDequeuer();
         RaiseCloseConnectionEvent();
-    } catch (const std::exception& e) {
-        engine::Log::Error(ClassName(), std::string("close handler failed: ") + e.what());
     } catch (...) {
-        engine::Log::Error(ClassName(), "close handler failed");
+        engine::Log::Error(ClassName(), "close handler failed: " + engine::CurrentExceptionText());
     }
     receiveEnded_ = true;
 }
@@ -125,13 +118,7 @@ void AbstractTcpSocketClientHandler::ReceiveDequeuer() {
         }
         if (flagShutdown) break;
         // A failing consumer loses only its message; the connection goes on.
-        try {
-            RaiseReceiveMessageEvent(*item);
-        } catch (const std::exception& e) {
-            engine::Log::Error(ClassName(), std::string("message handler failed: ") + e.what());
-        } catch (...) {
-            engine::Log::Error(ClassName(), "message handler failed");
-        }
+        engine::ContainLogged(ClassName(), "message handler failed: ", [&] { RaiseReceiveMessageEvent(*item); });
     }
 }
 

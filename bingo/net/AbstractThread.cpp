@@ -1,5 +1,6 @@
 #include "bingo/net/AbstractThread.h"
 
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <pthread.h>
@@ -32,13 +33,8 @@ void AbstractThread::StartUp() {
 
 void AbstractThread::Run() {
     while (!shutdown) {
-        try {
-            ThreadLoop();
-        } catch (const std::exception& e) {
-            engine::Log::Error(ThreadName(), std::string("thread pass failed: ") + e.what());
-        } catch (...) {
-            engine::Log::Error(ThreadName(), "thread pass failed");
-        }
+        if (auto failure = engine::Contain([&] { ThreadLoop(); }))
+            engine::Log::Error(ThreadName(), "thread pass failed: " + *failure);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "bingo/net/AbstractTcpSocketClientHandler.h"
 #include "bingo/net/AsyncSocketClientHandlerReceiveQueue.h"
 #include "bingo/net/KorvaneMessage.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
@@ -116,8 +117,8 @@ void KorvaneServer::timer_check_timeout() {
         try {
             handler->shutSocket();
             DisconnectedEvent.Raise(handler);
-        } catch (const std::exception& e) {
-            engine::Log::Error("KorvaneServer", std::string("giving up a connection failed: ") + e.what());
+        } catch (...) {
+            engine::Log::Error("KorvaneServer", "giving up a connection failed: " + engine::CurrentExceptionText());
         }
     }
 }

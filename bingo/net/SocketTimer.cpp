@@ -1,5 +1,6 @@
 #include "bingo/net/SocketTimer.h"
 
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <condition_variable>
@@ -40,13 +41,7 @@ void SocketTimer::Start() {
         std::unique_lock lock(state->mutex);
         while (!state->wake.wait_until(lock, next, [&] { return state->stopped; })) {
             lock.unlock();
-            try {
-                state->tick();
-            } catch (const std::exception& e) {
-                engine::Log::Error(state->name, std::string("timer tick failed: ") + e.what());
-            } catch (...) {
-                engine::Log::Error(state->name, "timer tick failed");
-            }
+            engine::ContainLogged(state->name, "timer tick failed: ", state->tick);
             lock.lock();
             auto now = std::chrono::steady_clock::now();
             next += state->interval;

@@ -12,7 +12,7 @@ using engine::NetFormat;
 
 namespace {
 
-// The pattern texts of the original.
+// The format texts that amounts are shown with.
 constexpr std::string_view kCreditFormat = "N0";
 constexpr std::string_view kCentFormat = "#,0.00";
 constexpr std::string_view kShortFormat = "#,0.#";

@@ -64,7 +64,7 @@ public:
 
     // Removes every character outside the basic multilingual plane (most emoji).
     static std::string FilterEmoji(std::string_view value);
-    // "<color={color}>{value}</color>" (a null part of the original is written as empty text).
+    // "<color={color}>{value}</color>" (a null part is written as empty text).
     static std::string SetColor(std::string_view value, std::string_view color);
 
     // Whole-number quotient val / 1000000, as a float: 1999999 -> 1.

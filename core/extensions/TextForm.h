@@ -15,7 +15,7 @@ struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
-// Whether a value stands for the original's null.
+// Whether a value stands for a C# null: an empty optional, a null pointer or handle.
 template <class T>
 bool IsNull(const T& value) {
     if constexpr (IsOptional<T>::value) {
@@ -30,7 +30,8 @@ bool IsNull(const T& value) {
 }
 
 // The text form of a boxed value: numbers, booleans, texts, characters, decimals and dates as
-// below; any other value gives its class's full name (the original's default); empty gives ifNull.
+// below; any other value gives its class's full name (what C#'s ToString gives a class that does
+// not override it); empty gives ifNull.
 std::string AnyText(const engine::Any& value, const std::string& ifNull);
 
 // A value's own to-text form (numbers as the runtime writes them, "True"/"False", texts as they

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/ErrorBoundary.h"
 
 #include <memory>
 
@@ -10,15 +11,14 @@ public:
     // no type, the class cannot be made without arguments, is not a T, or its constructor throws.
     template <class T>
     static std::shared_ptr<T> ExNewInstance(const engine::TypeInfo* type) noexcept {
-        try {
-            const engine::TypeInfo* target = engine::TypeRegistry::Of<T>();
-            if (!type || !target || !type->CanCreate()) return nullptr;
+        const engine::TypeInfo* target = engine::TypeRegistry::Of<T>();
+        if (!type || !target || !type->CanCreate()) return nullptr;
+        std::shared_ptr<T> made;
+        engine::Contain([&] {
             std::shared_ptr<void> object = type->Create();
-            void* seen = object ? type->Upcast(object.get(), *target) : nullptr;
-            if (!seen) return nullptr;
-            return std::shared_ptr<T>(object, static_cast<T*>(seen));
-        } catch (...) {
-            return nullptr;
-        }
+            if (void* seen = object ? type->Upcast(object.get(), *target) : nullptr)
+                made = std::shared_ptr<T>(object, static_cast<T*>(seen));
+        });
+        return made;
     }
 };

@@ -1,6 +1,7 @@
 #include "core/timer/Timer.h"
 
 #include "core/timer/TimerExecutor.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
@@ -23,13 +24,7 @@ int32_t WholeCircles(float total, float circle) {
 // A failing report is logged; the other reports and timers go on.
 void Invoke(const TimerCallback& callback, float value) {
     if (!callback) return;
-    try {
-        callback(value);
-    } catch (const std::exception& e) {
-        engine::Log::Error("Molvek.Timer.Core.Timer", e.what());
-    } catch (...) {
-        engine::Log::Error("Molvek.Timer.Core.Timer", "unknown exception");
-    }
+    engine::ContainLogged("Molvek.Timer.Core.Timer", {}, [&] { callback(value); });
 }
 
 }  // namespace

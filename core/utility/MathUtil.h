@@ -25,7 +25,7 @@ public:
     static int32_t LinearInt(int32_t a, int32_t b, float evaluate);
     // a + (b - a) x evaluate in exact decimal arithmetic with evaluate taken to 7 significant
     // digits (b - a wraps), clamped to 64 bits, ties to even. OverflowException beyond the
-    // decimal range, as in the original.
+    // decimal range, as the exact decimal arithmetic reports it.
     static int64_t LinearLong(int64_t a, int64_t b, float evaluate);
 };
 

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// Numbered as in the original engine.
+// The numbers may be stored in scene files or sent: do not renumber.
 enum class PlayMode { StopSameLayer = 0, StopAll = 4 };
 enum class QueueMode { CompleteOthers = 0, PlayNow = 2 };
 

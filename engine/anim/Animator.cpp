@@ -3,6 +3,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <zlib.h>
@@ -34,11 +35,8 @@ bool TypeFits(AnimatorControllerParameterType actual, AnimatorControllerParamete
 
 template <class Signal>
 void Raise(const Signal& signal, Animator& animator, const AnimatorStateInfo& info, const char* what) {
-    try {
-        signal(animator, info);
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Animator.") + what, e.what());
-    }
+    if (std::optional<std::string> failure = Contain([&] { signal(animator, info); }))
+        Log::Error(std::string("Animator.") + what, *failure);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 namespace engine {
 
-// Numbered as in the original engine.
+// The numbers may be stored in scene files or sent: do not renumber.
 enum class AnimatorUpdateMode { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
 enum class AnimatorCullingMode { AlwaysAnimate = 0, CullUpdateTransforms = 1, CullCompletely = 2 };
 
@@ -24,7 +24,7 @@ struct AnimatorStateInfo {
     std::string name;  // empty when the layer plays nothing
     int32_t fullPathHash = 0;
     int32_t shortNameHash = 0;
-    int32_t nameHash = 0;  // the full path hash, as in the original
+    int32_t nameHash = 0;  // the hash of the full path ("Base Layer.Idle"), which callers compare
     int32_t tagHash = 0;
     float normalizedTime = 0;
     float length = 0;  // seconds for one pass at the state's speed
@@ -51,7 +51,7 @@ public:
     Animator() = default;
     Animator(const Animator& other);
 
-    // The original's hash: CRC-32 of the UTF-8 name.
+    // CRC-32 of the UTF-8 name: hashes written into code and content compare equal to it.
     static int32_t StringToHash(std::string_view name);
 
     const std::shared_ptr<RuntimeAnimatorController>& runtimeAnimatorController() const { return controller_; }

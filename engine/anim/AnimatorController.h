@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// Numbered as in the original engine.
+// The numbers may be stored in scene files or sent: do not renumber.
 enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
 

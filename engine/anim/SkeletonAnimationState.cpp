@@ -1,5 +1,6 @@
 #include "engine/anim/SkeletonAnimationState.h"
 
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
@@ -12,11 +13,8 @@ constexpr size_t kMaxKeysPerStep = 4096;
 
 template <class Signal, class... Args>
 void Fire(const Signal& signal, const char* what, Args&&... args) {
-    try {
-        signal(std::forward<Args>(args)...);
-    } catch (const std::exception& e) {
-        Log::Error(std::string("skeleton.AnimationState.") + what, e.what());
-    }
+    if (std::optional<std::string> failure = Contain([&] { signal(std::forward<Args>(args)...); }))
+        Log::Error(std::string("skeleton.AnimationState.") + what, *failure);
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <cmath>
@@ -104,12 +105,10 @@ void SpriteSheetAnimation::Step(float deltaTime) {
             if (!loop) playing_ = false;
             std::function<void()> completed = std::move(completed_);
             completed_ = nullptr;
-            try {
+            ContainLogged("SpriteSheetAnimation.onComplete", {}, [&] {
                 if (completed) completed();
                 if (self) onComplete(name);
-            } catch (const std::exception& e) {
-                Log::Error("SpriteSheetAnimation.onComplete", e.what());
-            }
+            });
             if (!self || run_ != run) return;
             if (!loop) return;  // holds the last frame
         }

@@ -1,12 +1,15 @@
 #include "engine/assets/AssetBundle.h"
 
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <zip.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -24,6 +27,9 @@ LoaderTable& Loaders() {
     static LoaderTable table;
     return table;
 }
+
+constexpr uint64_t kDefaultMaxEntrySize = uint64_t{256} << 20;
+std::atomic<uint64_t> gMaxEntrySize{kDefaultMaxEntrySize};
 
 std::vector<std::weak_ptr<AssetBundle>>& LoadedHandles() {
     static std::vector<std::weak_ptr<AssetBundle>> handles;
@@ -113,9 +119,19 @@ uint32_t Crc32(std::span<const uint8_t> bytes) {
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status)) throw AssetBundleError("asset bundle not found: " + path);
+    if (!std::filesystem::is_regular_file(status)) throw AssetBundleError(path + ": not a bundle file");
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetBundleError("asset bundle not found: " + path);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in) throw AssetBundleError(path + ": cannot be opened");
+    std::vector<uint8_t> bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception& e) {
+        throw AssetBundleError(path + ": cannot be read (" + e.what() + ")");
+    }
+    if (in.bad()) throw AssetBundleError(path + ": cannot be read");
     return LoadFromMemory(std::move(bytes), path);
 }
 
@@ -152,7 +168,11 @@ std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles(
 
 AssetBundle::AssetBundle(std::unique_ptr<Archive> archive, std::string label)
     : archive_(std::move(archive)), label_(std::move(label)) {
-    ReadIndex();
+    try {
+        ReadIndex();
+    } catch (const std::bad_alloc&) {
+        throw AssetBundleError(label_ + ": index.json is too large to read");
+    }
 }
 
 AssetBundle::~AssetBundle() = default;
@@ -235,20 +255,36 @@ std::optional<std::vector<uint8_t>> AssetBundle::ReadEntry(std::string_view entr
     std::string name(entry);
     zip_int64_t index = zip_name_locate(archive_->zip, name.c_str(), 0);
     if (index < 0) return std::nullopt;
+    const std::string where = label_ + ": entry \"" + name + "\"";
     zip_stat_t stat;
     if (zip_stat_index(archive_->zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
-        return std::nullopt;
+        throw AssetBundleError(where + " has no size");
+    }
+    // The size is the archive's own claim: checked before anything is allocated for it.
+    if (stat.size > MaxEntrySize()) {
+        throw AssetBundleError(where + " declares " + std::to_string(stat.size) + " bytes, more than the " +
+                               std::to_string(MaxEntrySize()) + " an entry may have");
+    }
+    std::vector<uint8_t> bytes;
+    try {
+        bytes.resize(static_cast<size_t>(stat.size));
+    } catch (const std::bad_alloc&) {
+        throw AssetBundleError(where + ": no memory for " + std::to_string(stat.size) + " bytes");
     }
     zip_file_t* file = zip_fopen_index(archive_->zip, static_cast<zip_uint64_t>(index), 0);
-    if (!file) return std::nullopt;
-    std::vector<uint8_t> bytes(static_cast<size_t>(stat.size));
+    if (!file) throw AssetBundleError(where + " cannot be opened: " + zip_strerror(archive_->zip));
     zip_int64_t read = bytes.empty() ? 0 : zip_fread(file, bytes.data(), bytes.size());
     zip_fclose(file);
-    if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) {
-        Log::Error("AssetBundle", label_ + ": entry \"" + name + "\" is damaged");
-        return std::nullopt;
-    }
+    if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) throw AssetBundleError(where + " is damaged");
+    // libzip checks the CRC only when a read runs into the end of the entry, which an exact read never does.
+    if ((stat.valid & ZIP_STAT_CRC) && Crc32(bytes) != stat.crc) throw AssetBundleError(where + " fails its CRC check");
     return bytes;
+}
+
+uint64_t AssetBundle::MaxEntrySize() { return gMaxEntrySize.load(std::memory_order_relaxed); }
+
+void AssetBundle::SetMaxEntrySize(uint64_t bytes) {
+    gMaxEntrySize.store(bytes == 0 ? kDefaultMaxEntrySize : bytes, std::memory_order_relaxed);
 }
 
 std::optional<std::vector<uint8_t>> AssetBundle::ReadScene(std::string_view scenePath) const {
@@ -274,16 +310,14 @@ std::shared_ptr<void> AssetBundle::LoadTyped(std::string_view assetName, std::ty
     auto assetType = AssetLoaders::TypeOf(entry->type);
     if (!assetType || *assetType != type) return nullptr;
     if (auto it = loadedObjects_.find(entry->name); it != loadedObjects_.end()) return it->second;
-    auto bytes = ReadEntry(entry->entry);
-    if (!bytes) return nullptr;
-    AssetSource source{name_, entry->name, entry->type, entry->entry, std::move(*bytes)};
     std::shared_ptr<void> object;
-    try {
-        object = (*AssetLoaders::Find(entry->type))(source);
-    } catch (const std::exception& e) {
-        Log::Error("AssetBundle", label_ + ": asset \"" + entry->name + "\": " + e.what());
-        return nullptr;
-    }
+    std::optional<std::string> failure = Contain([&] {
+        if (auto bytes = ReadEntry(entry->entry)) {
+            AssetSource source{name_, entry->name, entry->type, entry->entry, std::move(*bytes)};
+            object = (*AssetLoaders::Find(entry->type))(source);
+        }
+    });
+    if (failure) Log::Error("AssetBundle", label_ + ": asset \"" + entry->name + "\": " + *failure);
     if (object) loadedObjects_[entry->name] = object;
     return object;
 }

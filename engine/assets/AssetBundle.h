@@ -117,7 +117,8 @@ public:
     bool Contains(std::string_view assetName) const;
 
     // An asset by full name or by file name without extension, matched without regard to case.
-    // Null when absent, of another type, or when the bundle was unloaded. Loaded once, then shared.
+    // Null when absent, of another type, or when the bundle was unloaded; null with a logged error when
+    // its entry cannot be read or its loader fails. Loaded once, then shared.
     template <class T>
     std::shared_ptr<T> LoadAsset(std::string_view assetName) {
         return std::static_pointer_cast<T>(LoadTyped(assetName, typeid(T)));
@@ -134,7 +135,8 @@ public:
     std::shared_ptr<void> LoadAsset(std::string_view assetName, std::type_index type) {
         return LoadTyped(assetName, type);
     }
-    // The raw bytes of an entry (scene and prefab files, clip metadata).
+    // The raw bytes of an entry (scene and prefab files, clip metadata); nullopt when the archive
+    // has no such entry. Throws AssetBundleError for an entry larger than MaxEntrySize() or damaged.
     std::optional<std::vector<uint8_t>> ReadEntry(std::string_view entry) const;
     std::optional<std::vector<uint8_t>> ReadScene(std::string_view scenePath) const;
     // Whether ReadScene finds a scene by this path (or file name without extension).
@@ -144,6 +146,10 @@ public:
     // objects live only as long as their users keep them.
     void Unload(bool unloadAllLoadedObjects);
     static void UnloadAllAssetBundles(bool unloadAllObjects);
+
+    // The largest entry a bundle may unpack (256 MiB unless set; 0 sets it back).
+    static uint64_t MaxEntrySize();
+    static void SetMaxEntrySize(uint64_t bytes);
 
 private:
     struct Archive;

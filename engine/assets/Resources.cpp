@@ -3,6 +3,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <mutex>
@@ -47,6 +48,18 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
+// `file` with every symbolic link on its way followed, when that lies below `root` (itself resolved).
+std::optional<std::filesystem::path> RealPathInside(const std::filesystem::path& file, const std::filesystem::path& root) {
+    std::error_code error;
+    std::filesystem::path realFile = std::filesystem::canonical(file, error);
+    if (error) return std::nullopt;
+    const std::filesystem::path realRoot = std::filesystem::canonical(root, error);
+    if (error) return std::nullopt;
+    auto [rootEnd, fileAt] = std::mismatch(realRoot.begin(), realRoot.end(), realFile.begin(), realFile.end());
+    if (rootEnd != realRoot.end() || fileAt == realFile.end()) return std::nullopt;
+    return realFile;
+}
+
 // The file the resource name resolves to, if any.
 std::optional<std::filesystem::path> Locate(std::string_view path) {
     if (!IsSafe(path)) {
@@ -57,7 +70,14 @@ std::optional<std::filesystem::path> Locate(std::string_view path) {
     for (std::string_view extension : kExtensions) {
         std::filesystem::path candidate = root / (std::string(path) + std::string(extension));
         std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+        if (!std::filesystem::is_regular_file(candidate, error)) continue;
+        // The resolved path is the one read: the path that was checked.
+        std::optional<std::filesystem::path> real = RealPathInside(candidate, root);
+        if (!real) {
+            Log::Error("Resources",
+                       "refused resource path \"" + Printable(path) + "\": it resolves outside the resources folder");
+        }
+        return real;
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Vector.h"
 
 #include <algorithm>
@@ -18,6 +19,8 @@ constexpr int32_t kGameObject = -1;
 constexpr int32_t kTransform = -2;
 // Deeper trees are refused: the scene tree's own walks recurse.
 constexpr int32_t kMaxDepth = 200;
+// Each prefab a prefab refers to is loaded inside the loading of the one that names it.
+constexpr size_t kMaxPrefabNesting = 64;
 
 struct PlannedComponent {
     const TypeInfo* type = nullptr;
@@ -91,6 +94,11 @@ public:
     }
 
     std::shared_ptr<const SceneFile::Plan> Parse(std::string_view text, bool prefab) {
+        // The JSON reader stops at a NUL byte as at the end of the text: whatever follows would be
+        // dropped unseen. No JSON text holds a raw NUL, so the file is refused instead.
+        if (size_t nul = text.find('\0'); nul != std::string_view::npos)
+            throw SceneFileError(plan_->fileName + ": a NUL byte at offset " + std::to_string(nul) +
+                                 "; a file is one JSON document and nothing else");
         nlohmann::json document;
         try {
             document = nlohmann::json::parse(text.begin(), text.end());
@@ -351,7 +359,8 @@ std::vector<GameObject*> SceneFile::Make(bool asTemplate) const {
         }
         // References last, once every object they may name exists.
         for (objectAt = 0; objectAt < plan.objects.size(); ++objectAt) setFields(true);
-    } catch (const std::exception& e) {
+    } catch (...) {
+        const std::string reason = CurrentExceptionText();
         for (const Ref<GameObject>& top : tops)
             if (GameObject* live = top.Get()) Object::DestroyImmediate(live);
         std::string place = objectAt < plan.objects.size() ? plan.objects[objectAt].place : std::string();
@@ -359,7 +368,7 @@ std::vector<GameObject*> SceneFile::Make(bool asTemplate) const {
             place += ".components[" + std::to_string(componentAt) + "]";
             if (fieldAt) place += ".fields." + fieldAt->name;
         }
-        throw SceneFileError(plan.fileName + ": " + place + ": " + e.what());
+        throw SceneFileError(plan.fileName + ": " + place + ": " + reason);
     }
     std::vector<GameObject*> made;
     for (const Ref<GameObject>& top : tops) made.push_back(top.Get());
@@ -367,10 +376,19 @@ std::vector<GameObject*> SceneFile::Make(bool asTemplate) const {
 }
 
 std::shared_ptr<GameObject> PrefabFile::Load(std::string_view text, std::string fileName, std::string homeBundle) {
-    // Files being loaded on this thread: a prefab that contains itself is refused, not recursed into.
+    // Files being loaded on this thread, outermost first: a prefab that contains itself, or a chain
+    // deeper than the stack can take, is refused rather than recursed into.
     static thread_local std::vector<std::string> loading;
+    auto chain = [&] {
+        std::string names;
+        for (const std::string& name : loading) names += name + " -> ";
+        return names + fileName;
+    };
     if (std::find(loading.begin(), loading.end(), fileName) != loading.end())
-        throw SceneFileError(fileName + ": the prefab refers to itself");
+        throw SceneFileError(fileName + ": the prefab refers to itself: " + chain());
+    if (loading.size() >= kMaxPrefabNesting)
+        throw SceneFileError(fileName + ": prefabs nest deeper than " + std::to_string(kMaxPrefabNesting) +
+                             " levels: " + chain());
     loading.push_back(fileName);
     struct Pop {
         ~Pop() { loading.pop_back(); }

@@ -7,6 +7,7 @@
 #include "engine/runtime/Ascii.h"
 #include "engine/runtime/Color.h"
 #include "engine/runtime/Decimal.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Vector.h"
 
 
@@ -272,8 +273,8 @@ FieldValue ValueReader::Read(std::type_index type) const {
             return (*converter)(*this);
         } catch (const SceneFileError&) {
             throw;
-        } catch (const std::exception& e) {
-            Fail(e.what());
+        } catch (...) {
+            Fail(CurrentExceptionText());
         }
     }
     if (const EnumInfo* info = TypeRegistry::EnumOf(type); info && info->CanBox()) return info->Box(ReadEnum(*this, *info));
@@ -421,11 +422,8 @@ std::shared_ptr<void> ValueReader::ReadAsset(std::type_index assetType) const {
     if (!bytes) path.Fail("no built-in resource " + Quoted(text));
     AssetSource source{std::string(), text, typeName, text, std::vector<uint8_t>(bytes->begin(), bytes->end())};
     std::shared_ptr<void> asset;
-    try {
-        asset = (*loader)(source);
-    } catch (const std::exception& e) {
-        path.Fail("resource " + Quoted(text) + " cannot be loaded: " + e.what());
-    }
+    if (std::optional<std::string> failure = Contain([&] { asset = (*loader)(source); }))
+        path.Fail("resource " + Quoted(text) + " cannot be loaded: " + *failure);
     if (!asset) path.Fail("resource " + Quoted(text) + " cannot be loaded as " + typeName);
     ResourceAsset& kept = ResourceAssets()[key];
     kept.asset = asset;

@@ -14,7 +14,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Numbered as in the original engine.
+// The numbers may be stored in scene files or sent: do not renumber.
 enum class AudioDataLoadState { Unloaded = 0, Loading = 1, Loaded = 2, Failed = 3 };
 enum class AudioClipLoadType { DecompressOnLoad = 0, CompressedInMemory = 1, Streaming = 2 };
 
@@ -23,7 +23,7 @@ enum class AudioClipLoadType { DecompressOnLoad = 0, CompressedInMemory = 1, Str
 class AudioClip {
 public:
     // A clip of `lengthSamples` sample frames. Throws std::invalid_argument unless all three
-    // counts are above 0, as the original does.
+    // counts are above 0: an empty clip has no length to play.
     static std::shared_ptr<AudioClip> Create(std::string name, int32_t lengthSamples, int32_t channels,
                                              int32_t frequency, bool stream = false);
     // From metadata: {"name": "click", "length": 2.5, "frequency": 44100, "channels": 2}

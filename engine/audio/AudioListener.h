@@ -5,7 +5,7 @@
 namespace engine {
 
 // The ear of the scene. Its volume and pause are global, whether or not a listener component
-// exists, as in the original.
+// exists, so that muting and pausing work in a scene that has none.
 class AudioListener : public Behaviour {
 public:
     AudioListener() = default;

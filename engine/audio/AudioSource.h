@@ -16,10 +16,10 @@ namespace engine {
 // deltaTime times |pitch| (negative pitch runs backwards), a clip ends when its length has
 // elapsed, and every end fires onClipEnded as it would with sound.
 //
-// As in the original: Play restarts a playing clip and resumes a paused one; a non-looping clip
-// that ends stops with its position back at 0; a looping clip wraps and never ends; isPlaying is
-// true while the main clip or a one-shot plays or a delayed play waits, false while paused; a
-// source that is disabled or inactive does not play, and stops when it becomes so.
+// The rules the sound code relies on: Play restarts a playing clip and resumes a paused one; a
+// non-looping clip that ends stops with its position back at 0; a looping clip wraps and never
+// ends; isPlaying is true while the main clip or a one-shot plays or a delayed play waits, false
+// while paused; a source that is disabled or inactive does not play, and stops when it becomes so.
 class AudioSource : public Behaviour {
 public:
     AudioSource() = default;

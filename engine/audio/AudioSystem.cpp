@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/runtime/ErrorBoundary.h"
 
 #include <algorithm>
 
@@ -101,13 +102,7 @@ void AudioSystem::Notify(const AudioEvent& event) {
     // A snapshot: observers added or removed during the dispatch count from the next one.
     const auto observers = State().observers;
     for (const auto& [id, observer] : *observers) {
-        try {
-            observer(event);
-        } catch (const std::exception& e) {
-            Log::Error("AudioSystem.observer", e.what());
-        } catch (...) {
-            Log::Error("AudioSystem.observer", "unknown exception");
-        }
+        ContainLogged("AudioSystem.observer", {}, [&] { observer(event); });
     }
 }
 

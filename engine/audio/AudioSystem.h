@@ -2,6 +2,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/reflect/Delegate.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <cstdint>
@@ -73,13 +74,7 @@ public:
         std::shared_ptr<std::vector<Listener>> snapshot = list_;
         for (const Listener& listener : *snapshot) {
             if (stillValid && !stillValid()) return;
-            try {
-                listener(args...);
-            } catch (const std::exception& e) {
-                Log::Error(logSource, e.what());
-            } catch (...) {
-                Log::Error(logSource, "unknown exception");
-            }
+            ContainLogged(logSource, {}, [&] { listener(args...); });
         }
     }
 

@@ -1,6 +1,7 @@
 #include "engine/device/Application.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <pwd.h>
@@ -86,13 +87,8 @@ void Fire(ListenerList<Args...>& list, std::string_view notice, Args... args) {
     const ListenerList<Args...> snapshot = list;
     for (const auto& entry : snapshot) {
         if (!Contains(list, entry.id)) continue;
-        try {
-            entry.call(args...);
-        } catch (const std::exception& error) {
-            Log::Error("Application", std::string(notice) + " listener threw: " + error.what());
-        } catch (...) {
-            Log::Error("Application", std::string(notice) + " listener threw an unknown exception");
-        }
+        if (std::optional<std::string> failure = Contain([&] { entry.call(args...); }))
+            Log::Error("Application", std::string(notice) + " listener threw: " + *failure);
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// Numbered as in the original engine, since the numbers may be stored or sent.
+// The numbers may be stored in scene files or sent: do not renumber.
 enum class RuntimePlatform {
     OSXEditor = 0,
     OSXPlayer = 1,

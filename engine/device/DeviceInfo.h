@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Numbered as in the original engine.
+// The numbers may be stored in scene files or sent: do not renumber.
 enum class SystemLanguage {
     Afrikaans = 0,
     Arabic = 1,

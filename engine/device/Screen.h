@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// Numbered as in the original engine.
+// The numbers may be stored in scene files or sent: do not renumber.
 enum class ScreenOrientation {
     Portrait = 1,
     PortraitUpsideDown = 2,

@@ -5,6 +5,7 @@
 #include "engine/http/HttpPump.h"
 #include "engine/http/WebForm.h"
 #include "engine/runtime/Ascii.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <curl/curl.h>
@@ -85,13 +86,8 @@ void WebRequestAsyncOperation::RunCompleted() {
 }
 
 void WebRequestAsyncOperation::Run(const Handler& handler) {
-    try {
-        handler(*this);
-    } catch (const std::exception& e) {
-        Log::Error(kLogSource, "A completion handler of " + request_.url() + " threw: " + e.what());
-    } catch (...) {
-        Log::Error(kLogSource, "A completion handler of " + request_.url() + " threw a non-standard exception");
-    }
+    if (std::optional<std::string> failure = Contain([&] { handler(*this); }))
+        Log::Error(kLogSource, "A completion handler of " + request_.url() + " threw: " + *failure);
 }
 
 // ---- libcurl callbacks ----
@@ -253,14 +249,15 @@ WebRequestAsyncOperation& WebRequest::SendWebRequest() {
 bool WebRequest::Configure(CURL* easy) {
     std::vector<std::pair<std::string, std::string>> headers = requestHeaders_;
     if (downloadHandler_) {
-        try {
+        std::optional<std::string> failure = Contain([&] {
             for (auto& [name, value] : downloadHandler_->RequestHeaders()) {
                 const bool givenByCaller = std::any_of(headers.begin(), headers.end(),
                                                        [&](const auto& h) { return EqualsIgnoreCase(h.first, name); });
                 if (!givenByCaller) headers.emplace_back(std::move(name), std::move(value));
             }
-        } catch (const std::exception& e) {
-            startError_ = std::string("The download handler failed: ") + e.what();
+        });
+        if (failure) {
+            startError_ = "The download handler failed: " + *failure;
             return false;
         }
     }
@@ -344,11 +341,13 @@ bool WebRequest::IsRedirectAnswer() const {
 bool WebRequest::StartResponse() {
     responseStarted_ = true;
     if (!downloadHandler_) return true;
-    try {
-        if (downloadHandler_->ReceiveResponse(*this)) return true;
+    bool accepted = false;
+    if (std::optional<std::string> failure = Contain([&] { accepted = downloadHandler_->ReceiveResponse(*this); })) {
+        handlerError_ = *failure;
+    } else if (accepted) {
+        return true;
+    } else {
         handlerError_ = downloadHandler_->error();
-    } catch (const std::exception& e) {
-        handlerError_ = e.what();
     }
     if (handlerError_.empty()) handlerError_ = "The download handler refused the response";
     return false;
@@ -361,11 +360,15 @@ bool WebRequest::ReceiveBody(std::string_view bytes) {
     if (!responseStarted_ && !StartResponse()) return false;
     downloadedBytes_ += bytes.size();
     if (!downloadHandler_) return true;
-    try {
-        if (downloadHandler_->ReceiveData({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()})) return true;
+    bool accepted = false;
+    if (std::optional<std::string> failure = Contain([&] {
+            accepted = downloadHandler_->ReceiveData({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+        })) {
+        handlerError_ = *failure;
+    } else if (accepted) {
+        return true;
+    } else {
         handlerError_ = downloadHandler_->error();
-    } catch (const std::exception& e) {
-        handlerError_ = e.what();
     }
     if (handlerError_.empty()) handlerError_ = "The download handler refused the data";
     return false;
@@ -403,11 +406,9 @@ void WebRequest::FinishTransfer(int curlCode) {
 
 bool WebRequest::HandlerCompletesOnErrorStatus() {
     if (!downloadHandler_) return false;
-    try {
-        return downloadHandler_->CompletesOnErrorStatus(*this);
-    } catch (const std::exception&) {
-        return false;
-    }
+    bool completes = false;
+    Contain([&] { completes = downloadHandler_->CompletesOnErrorStatus(*this); });
+    return completes;
 }
 
 void WebRequest::FinishWithoutTransfer() {
@@ -422,10 +423,10 @@ void WebRequest::Finish(Result result, std::string error) {
     if (downloadHandler_ && !downloadHandler_->isDone_) {
         const bool succeeded = result == Result::Success;
         std::string failure;
-        try {
-            if (!downloadHandler_->CompleteContent(*this, succeeded)) failure = downloadHandler_->error();
-        } catch (const std::exception& e) {
-            failure = e.what();
+        if (std::optional<std::string> thrown = Contain([&] {
+                if (!downloadHandler_->CompleteContent(*this, succeeded)) failure = downloadHandler_->error();
+            })) {
+            failure = *thrown;
         }
         downloadHandler_->isDone_ = true;
         if (succeeded && !failure.empty()) {

@@ -2,6 +2,7 @@
 
 #include "engine/input/PointerEventData.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <exception>
@@ -101,13 +102,8 @@ struct ExecuteEvents {
         for (const Ref<Component>& ref : handlers) {
             Component* component = ref.Get();
             if (!Accepts<H>(component)) continue;  // removed or disabled by an earlier handler
-            try {
-                call(*dynamic_cast<H*>(component));
-            } catch (const std::exception& e) {
-                Log::Error("EventSystem", std::string(typeid(*component).name()) + ": " + e.what());
-            } catch (...) {
-                Log::Error("EventSystem", std::string(typeid(*component).name()) + ": unknown exception");
-            }
+            if (std::optional<std::string> failure = Contain([&] { call(*dynamic_cast<H*>(component)); }))
+                Log::Error("EventSystem", std::string(typeid(*component).name()) + ": " + *failure);
         }
         return !handlers.empty();
     }

@@ -54,7 +54,7 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
-    // By the original engine's key name; an unknown name throws std::invalid_argument.
+    // By the engine's key name (KeyCodeFromName); an unknown name throws std::invalid_argument.
     static bool GetKey(std::string_view name);
     static bool GetKeyDown(std::string_view name);
     static bool GetKeyUp(std::string_view name);

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Numbered as in the original engine.
+// The numbers may be stored in scene files or sent: do not renumber.
 enum class KeyCode {
     None = 0,
     Backspace = 8,
@@ -58,7 +58,7 @@ enum class KeyCode {
     Mouse0 = 323, Mouse1, Mouse2, Mouse3, Mouse4, Mouse5, Mouse6,
 };
 
-// The original engine's key names ("a", "1", "space", "escape", "return", "up", "left shift",
+// The engine's key names, which input code passes as texts ("a", "1", "space", "escape", "return", "up", "left shift",
 // "[1]", "enter", "f1", "mouse 0", ...); names compare case-insensitively.
 std::optional<KeyCode> KeyCodeFromName(std::string_view name);
 std::string KeyCodeName(KeyCode key);

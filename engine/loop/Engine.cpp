@@ -5,6 +5,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/object/SceneManager.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <chrono>
@@ -62,26 +63,14 @@ void Subscribe() {
 void RunHooks(FramePhase phase) {
     for (const Engine::Module& module : Modules()) {
         if (module.phase != phase || !module.tick) continue;
-        try {
-            module.tick();
-        } catch (const std::exception& e) {
-            Log::Error(module.name, e.what());
-        } catch (...) {
-            Log::Error(module.name, "unknown exception");
-        }
+        ContainLogged(module.name, {}, module.tick);
     }
     EngineState& state = State();
     const size_t count = state.hooks.size();
     for (size_t i = 0; i < count; ++i) {
         Hook* hook = state.hooks[i].get();
         if (hook->removed || hook->phase != phase) continue;
-        try {
-            hook->call();
-        } catch (const std::exception& e) {
-            Log::Error("Engine.FrameHook", e.what());
-        } catch (...) {
-            Log::Error("Engine.FrameHook", "unknown exception");
-        }
+        ContainLogged("Engine.FrameHook", {}, hook->call);
     }
 }
 
@@ -255,11 +244,7 @@ void Engine::Reset() {
     }
     for (const Module& module : Modules()) {
         if (!module.reset) continue;
-        try {
-            module.reset();
-        } catch (const std::exception& e) {
-            Log::Error(module.name, e.what());
-        }
+        ContainLogged(module.name, {}, module.reset);
     }
     RoutineRunner::Get().Clear();
     Lifecycle::Clear();

@@ -3,6 +3,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/Component.h"
 #include "engine/object/Lifecycle.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
@@ -97,13 +98,9 @@ void RoutineRunner::Step(uint32_t index) {
     if (!slot.active || slot.stepping || slot.stopRequested) return;
     slot.stepping = true;
     bool alive = false;
-    try {
-        alive = slot.enumerator ? slot.enumerator->MoveNext() : slot.coroutine.MoveNext();
-    } catch (const std::exception& e) {
-        Log::Error(detail::SourceName(slot.owner, "routine"), e.what());
-    } catch (...) {
-        Log::Error(detail::SourceName(slot.owner, "routine"), "unknown exception");
-    }
+    if (std::optional<std::string> failure =
+            Contain([&] { alive = slot.enumerator ? slot.enumerator->MoveNext() : slot.coroutine.MoveNext(); }))
+        Log::Error(detail::SourceName(slot.owner, "routine"), *failure);
     slot.stepping = false;
     if (!alive || slot.stopRequested) {
         Finish(index, !slot.stopRequested);
@@ -117,10 +114,9 @@ void RoutineRunner::Schedule(uint32_t index) {
     ++slot.ticket;
     const Entry entry = EntryOf(index);
     const YieldInstruction* current = nullptr;
-    try {
-        current = slot.enumerator ? &slot.enumerator->Current() : &slot.coroutine.Current();
-    } catch (const std::exception& e) {
-        Log::Error(detail::SourceName(slot.owner, "routine"), e.what());
+    if (std::optional<std::string> failure =
+            Contain([&] { current = slot.enumerator ? &slot.enumerator->Current() : &slot.coroutine.Current(); })) {
+        Log::Error(detail::SourceName(slot.owner, "routine"), *failure);
         Finish(index, true);
         return;
     }
@@ -264,20 +260,21 @@ void RoutineRunner::BeginFrame() {
 
 bool RoutineRunner::PredicateHolds(uint32_t index, bool& failed) {
     Slot& slot = *slots_[index];
-    try {
+    bool holds = false;
+    std::optional<std::string> failure = Contain([&] {
         const YieldInstruction& current = slot.enumerator ? slot.enumerator->Current() : slot.coroutine.Current();
-        if (current.kind() != YieldInstruction::Kind::Until && current.kind() != YieldInstruction::Kind::While)
-            return true;
-        if (!current.predicate()) return true;
-        bool value = current.predicate()();
-        return current.kind() == YieldInstruction::Kind::Until ? value : !value;
-    } catch (const std::exception& e) {
-        Log::Error(detail::SourceName(slot.owner, "routine"), e.what());
-    } catch (...) {
-        Log::Error(detail::SourceName(slot.owner, "routine"), "unknown exception");
-    }
-    failed = true;
-    return false;
+        if (current.kind() != YieldInstruction::Kind::Until && current.kind() != YieldInstruction::Kind::While) {
+            holds = true;
+        } else if (!current.predicate()) {
+            holds = true;
+        } else {
+            bool value = current.predicate()();
+            holds = current.kind() == YieldInstruction::Kind::Until ? value : !value;
+        }
+    });
+    if (failure) Log::Error(detail::SourceName(slot.owner, "routine"), *failure);
+    failed = failure.has_value();
+    return holds;
 }
 
 void RoutineRunner::RunUpdate() {

@@ -3,6 +3,7 @@
 #include "engine/object/Lifecycle.h"
 #include "engine/object/SceneManager.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <deque>
@@ -155,13 +156,8 @@ bool Deliver(GameObject& target, std::string_view methodName, const Any* value) 
         if (!method) continue;
         received = true;
         const Any* argument = value && value->HasValue() && method->argumentType ? value : nullptr;
-        try {
-            method->Invoke(dynamic_cast<void*>(component), argument);
-        } catch (const std::exception& e) {
-            Log::Error(detail::SourceName(component, methodName), e.what());
-        } catch (...) {
-            Log::Error(detail::SourceName(component, methodName), "unknown exception");
-        }
+        if (std::optional<std::string> failure = Contain([&] { method->Invoke(dynamic_cast<void*>(component), argument); }))
+            Log::Error(detail::SourceName(component, methodName), *failure);
     }
     return received;
 }

@@ -4,6 +4,7 @@
 #include "engine/loop/RoutineRunner.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
@@ -42,13 +43,8 @@ constexpr double kTimeEpsilon = 1e-6;
 
 template <class F>
 void Guarded(const Object* source, std::string_view hook, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error(detail::SourceName(source, hook), e.what());
-    } catch (...) {
-        Log::Error(detail::SourceName(source, hook), "unknown exception");
-    }
+    if (std::optional<std::string> failure = Contain(std::forward<F>(call)))
+        Log::Error(detail::SourceName(source, hook), *failure);
 }
 
 struct TeardownScope {

@@ -12,7 +12,7 @@ namespace engine {
 class GameObject;
 class Transform;
 
-// Numbered as in the original engine.
+// The numbers may be stored in scene files or sent: do not renumber.
 enum class HideFlags : uint32_t {
     None = 0,
     HideInHierarchy = 1,

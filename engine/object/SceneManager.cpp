@@ -3,6 +3,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Lifecycle.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <deque>
@@ -66,11 +67,8 @@ detail::SceneData* AddScene(std::string name) {
 
 template <class F>
 void Notify(std::string_view what, F&& raise) {
-    try {
-        raise();
-    } catch (const std::exception& e) {
-        Log::Error("SceneManager", std::string(what) + ": " + e.what());
-    }
+    if (std::optional<std::string> failure = Contain(std::forward<F>(raise)))
+        Log::Error("SceneManager", std::string(what) + ": " + *failure);
 }
 
 void ChangeActive(int32_t handle) {
@@ -113,10 +111,8 @@ void LoadNow(const std::string& name, LoadSceneMode mode) {
     Scenes& scenes = TheScenes();
     detail::World& world = detail::World::Get();
     std::function<void(Scene&)> build;
-    try {
-        build = PrepareBuild(name);
-    } catch (const std::exception& e) {
-        Log::Error("SceneManager", "Scene '" + name + "' couldn't be loaded: " + e.what());
+    if (std::optional<std::string> failure = Contain([&] { build = PrepareBuild(name); })) {
+        Log::Error("SceneManager", "Scene '" + name + "' couldn't be loaded: " + *failure);
         return;
     }
     if (mode == LoadSceneMode::Single) {
@@ -131,10 +127,10 @@ void LoadNow(const std::string& name, LoadSceneMode mode) {
         const int32_t previousCreation = world.creationScene;
         world.creationScene = handle;
         Scene scene(handle);
-        try {
-            if (build) build(scene);
-        } catch (const std::exception& e) {
-            Log::Error("SceneManager", "building scene '" + name + "' failed: " + e.what());
+        if (std::optional<std::string> failure = Contain([&] {
+                if (build) build(scene);
+            })) {
+            Log::Error("SceneManager", "building scene '" + name + "' failed: " + *failure);
         }
         world.creationScene = previousCreation;
         if (detail::SceneData* built = detail::FindScene(handle)) built->loaded = true;
@@ -211,11 +207,7 @@ void AsyncOperation::Complete() {
     std::vector<std::function<void(AsyncOperation&)>> listeners;
     listeners.swap(completed_);
     for (auto& listener : listeners) {
-        try {
-            listener(*this);
-        } catch (const std::exception& e) {
-            Log::Error("AsyncOperation.completed", e.what());
-        }
+        ContainLogged("AsyncOperation.completed", {}, [&] { listener(*this); });
     }
 }
 

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// Numbered as in the original engine.
+// The numbers may be stored in scene files or sent: do not renumber.
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Color = 2, Depth = 3, Nothing = 4 };
 
 struct Ray {

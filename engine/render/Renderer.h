@@ -20,7 +20,7 @@ class Renderer : public Component {
 public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
-    // Enabled and on an active object (the original also asks whether a camera sees it).
+    // Enabled and on an active object; nothing is drawn, so no camera is asked whether it sees it.
     bool isVisible() const;
 
     std::string sortingLayerName() const;

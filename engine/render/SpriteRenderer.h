@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// Numbered as in the original engine.
+// The numbers may be stored in scene files or sent: do not renumber.
 enum class SpriteDrawMode { Simple = 0, Sliced = 1, Tiled = 2 };
 
 // Draws one sprite, tinted, possibly mirrored. Starts with the shared "Sprites-Default" material.

@@ -24,7 +24,7 @@ int64_t DateToTicks(int year, int month, int day) {
     return n * DateTime::TicksPerDay;
 }
 
-// Year, month and day of a tick count (the original's civil calendar arithmetic).
+// Year, month and day of a tick count: the proleptic Gregorian calendar in 400-, 100- and 4-year cycles.
 void Split(int64_t ticks, int& year, int& month, int& day, int& dayOfYear) {
     int n = static_cast<int>(ticks / DateTime::TicksPerDay);
     int y400 = n / 146097;

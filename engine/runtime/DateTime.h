@@ -8,7 +8,8 @@ namespace engine {
 
 enum class DateTimeKind { Unspecified, Utc, Local };
 
-// The original's calendar value: 100-nanosecond ticks from 0001-01-01 00:00 with a kind.
+// A .NET DateTime: 100-nanosecond ticks from 0001-01-01 00:00 with a kind. Tick counts are stored
+// and sent, so the unit and the epoch are fixed.
 // Out-of-range construction or arithmetic throws std::out_of_range.
 class DateTime {
 public:
@@ -45,14 +46,16 @@ public:
     DateTime Date() const { return DateTime(ticks_ - ticks_ % TicksPerDay, kind_); }
 
     DateTime AddTicks(int64_t ticks) const;
-    // Like the original: the amount is rounded to whole milliseconds (half away from zero).
+    // The amount is rounded to whole milliseconds (half away from zero), as .NET rounds it, so that
+    // a time computed here matches the one a server computes.
     DateTime AddMilliseconds(double value) const { return AddScaled(value, 1); }
     DateTime AddSeconds(double value) const { return AddScaled(value, 1000); }
     DateTime AddMinutes(double value) const { return AddScaled(value, 60000); }
     DateTime AddHours(double value) const { return AddScaled(value, 3600000); }
     DateTime AddDays(double value) const { return AddScaled(value, 86400000); }
 
-    // Unspecified counts as UTC for ToLocalTime and as local for ToUniversalTime, as in the original.
+    // Unspecified counts as UTC for ToLocalTime and as local for ToUniversalTime: a time of unknown
+    // kind is taken to be in the other zone, so a conversion always applies the offset.
     DateTime ToLocalTime() const;
     DateTime ToUniversalTime() const;
 

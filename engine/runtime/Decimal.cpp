@@ -189,7 +189,7 @@ Decimal FromBinary(double value, int digits) {
     int scale = -exponent;
     if (scale > Decimal::MaxScale + digits) return Decimal();
     Decimal d = DecimalAccess::Reduce(Big::From(coefficient), scale, negative);
-    // Drop trailing zeros, as the original's conversion does.
+    // Drop trailing zeros: a converted double keeps the shortest scale (0.5, not 0.500000000000000).
     u128 c = DecimalAccess::Coefficient(d);
     int s = d.Scale();
     while (s > 0 && c != 0 && c % 10 == 0) {
@@ -467,7 +467,7 @@ bool Decimal::TryParse(std::string_view text, Decimal& result) {
 Decimal Decimal::Parse(std::string_view text) {
     Decimal d;
     if (TryParse(text, d)) return d;
-    // Tell overflow from a malformed text, as the original does.
+    // Tell overflow from a malformed text: callers catch OverflowException and FormatException apart.
     bool digitsOnly = !text.empty();
     for (char c : text)
         if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == ',' || c == ' ')) digitsOnly = false;

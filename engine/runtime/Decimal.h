@@ -12,10 +12,10 @@ namespace engine {
 
 enum class MidpointRounding { ToEven, AwayFromZero, ToZero, ToNegativeInfinity, ToPositiveInfinity };
 
-// An exact decimal number like the original's decimal: a 96-bit unsigned coefficient, a sign and a
-// power-of-ten scale from 0 to 28. The scale is kept (1.50 stays 1.50). Results that need more than
-// 96 bits or a scale above 28 are rounded half to even; results beyond the range throw
-// OverflowException, division by zero throws DivideByZeroException.
+// An exact decimal number, the .NET decimal that amounts are stored as: a 96-bit unsigned
+// coefficient, a sign and a power-of-ten scale from 0 to 28. The scale is kept (1.50 stays 1.50).
+// Results that need more than 96 bits or a scale above 28 are rounded half to even; results beyond
+// the range throw OverflowException, division by zero throws DivideByZeroException.
 class Decimal {
 public:
     static constexpr int MaxScale = 28;
@@ -30,12 +30,13 @@ public:
     // The coefficient's three 32-bit words, low first; throws std::out_of_range for scale > 28.
     Decimal(uint32_t lo, uint32_t mid, uint32_t hi, bool isNegative, int scale);
 
-    // The conversions of the original: a double is first rounded to 15 significant digits, a float
-    // to 7, and trailing zeros are dropped. NaN, infinities and out-of-range values throw OverflowException.
+    // The .NET conversions, so that a value converts to the same decimal here as on a server: a
+    // double is first rounded to 15 significant digits, a float to 7, and trailing zeros are
+    // dropped. NaN, infinities and out-of-range values throw OverflowException.
     static Decimal FromDouble(double value);
     static Decimal FromFloat(float value);
 
-    // Invariant culture, the original's default number style: blanks around, a leading or trailing
+    // Invariant culture, .NET's default number style for decimals: blanks around, a leading or trailing
     // sign, "," group separators in the whole part, "." decimal point; no exponent. Digits beyond
     // what fits are rounded half to even.
     static Decimal Parse(std::string_view text);  // FormatException, OverflowException
@@ -53,7 +54,7 @@ public:
     // The coefficient in decimal digits, without sign or point ("0" for zero).
     std::string CoefficientDigits() const;
 
-    // Same as the original's ToString(): every digit of the scale, "." point, "-" for negative.
+    // .NET's decimal ToString(), which stored texts use: every digit of the scale, "." point, "-" for negative.
     std::string ToString() const;
     std::string ToString(std::string_view format) const;  // .NET number formats, invariant
 

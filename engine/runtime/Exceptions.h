@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-// The runtime library's counterparts of the original's arithmetic and format exceptions.
+// The .NET arithmetic and format exceptions, as types of their own: callers catch them apart.
 namespace engine {
 
 // Arithmetic overflow (decimal out of range, checked conversion out of range).

@@ -55,7 +55,7 @@ public:
     FormatArg(std::string_view v) : kind_(Kind::Text), text_(v) {}
     FormatArg(const std::string& v) : kind_(Kind::Text), text_(v) {}
     FormatArg(const char* v) : kind_(Kind::Text), text_(v ? v : "") {}
-    // Null formats as empty text, as in the original.
+    // Null formats as empty text, as a .NET composite format writes a null argument.
     FormatArg(const std::optional<std::string>& v) : kind_(Kind::Text), text_(v.value_or("")) {}
 
     // The argument's text for `format` (empty: its plain to-text form).

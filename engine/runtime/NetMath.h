@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// The original's Math.Round on binary floating point: ties to even unless told otherwise; with
-// digits the value is scaled by 10^digits, rounded and scaled back (so results keep the usual
-// binary representation error, as in the original).
+// .NET's Math.Round on binary floating point: ties to even unless told otherwise; with digits the
+// value is scaled by 10^digits, rounded and scaled back, so results keep the binary representation
+// error and match what a .NET server computes for the same value.
 class NetMath {
 public:
     static double Round(double value) { return std::nearbyint(value); }

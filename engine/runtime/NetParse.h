@@ -8,10 +8,11 @@
 
 namespace engine {
 
-// Number parsing with the invariant culture and the original's default styles.
+// Number parsing with the invariant culture and .NET's default styles, which the texts in
+// settings and server replies follow.
 // Integers: blanks around, one leading "+" or "-", decimal digits; nothing else.
 // Floating point: blanks, a leading sign, digits with "," groups, "." point, an exponent,
-// "Infinity" and "NaN" (any case); values beyond the range give an infinity, as the original does.
+// "Infinity" and "NaN" (any case); values beyond the range give an infinity rather than an error.
 // Decimal: see Decimal::Parse. TryParse leaves `result` unchanged on failure.
 class NetParse {
 public:

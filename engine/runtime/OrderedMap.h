@@ -9,9 +9,9 @@
 
 namespace engine {
 
-// A dictionary that iterates in insertion order with O(1) lookup, for the places where the
-// original's Dictionary order can be seen. Removing a key and adding it again moves it to the end.
-// Iterators stay valid until their element is erased.
+// A dictionary that iterates in insertion order with O(1) lookup, for the places where iteration
+// order can be seen (a C# Dictionary that is only added to iterates in insertion order). Removing
+// a key and adding it again moves it to the end. Iterators stay valid until their element is erased.
 template <class K, class V, class Hash = std::hash<K>, class Eq = std::equal_to<K>>
 class OrderedMap {
 public:

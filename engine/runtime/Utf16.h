@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-// Texts are UTF-8; these count and cut them in UTF-16 code units, as the original's string
-// lengths and indexes do. A malformed UTF-8 byte counts as one unit (as U+FFFD would).
+// Texts are UTF-8; these count and cut them in UTF-16 code units, the unit of the lengths and
+// indexes that stored data and the servers use. A malformed UTF-8 byte counts as one unit (as
+// U+FFFD would).
 namespace engine::utf16 {
 
 // Number of UTF-16 code units: 1 per character of the basic plane, 2 per character above it.

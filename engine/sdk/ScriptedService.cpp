@@ -1,5 +1,6 @@
 #include "engine/sdk/ScriptedService.h"
 
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
@@ -34,13 +35,7 @@ void ScriptedService::DeliverPending(std::string_view source) {
     std::deque<std::function<void()>> due;
     due.swap(pending_);
     for (auto& callback : due) {
-        try {
-            callback();
-        } catch (const std::exception& error) {
-            Log::Error(source, std::string("callback failed: ") + error.what());
-        } catch (...) {
-            Log::Error(source, "callback failed with an unknown error");
-        }
+        ContainLogged(source, "callback failed: ", callback);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/sdk/ScriptedVideoPlayer.h"
 
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
@@ -15,13 +16,7 @@ constexpr std::string_view kSource = "ScriptedVideoPlayer";
 // Events fire inside Tick, so they get the same error boundary as other frame callbacks.
 template <class F, class... Args>
 void Fire(const F& event, const Args&... args) {
-    try {
-        CallIfSet(event, args...);
-    } catch (const std::exception& error) {
-        Log::Error(kSource, std::string("event handler failed: ") + error.what());
-    } catch (...) {
-        Log::Error(kSource, "event handler failed with an unknown error");
-    }
+    ContainLogged(kSource, "event handler failed: ", [&] { CallIfSet(event, args...); });
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/render/Sprite.h"
+#include "engine/runtime/Log.h"
 
 #include "engine/tests/TestFolders.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +40,61 @@ std::vector<uint8_t> ZipWithoutIndex() {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// An archive whose entries are stored, not deflated, so that a test can find and change their bytes.
+std::vector<uint8_t> StoredZip(const std::vector<std::pair<std::string, std::string>>& files) {
+    fs::path path = FreshFolder("bundle") / "stored.zip";
+    int error = 0;
+    zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    for (const auto& [name, text] : files) {
+        zip_int64_t index = zip_file_add(zip, name.c_str(), zip_source_buffer(zip, text.data(), text.size(), 0), 0);
+        zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+    }
+    zip_close(zip);
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Put32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes.at(at + i) = static_cast<uint8_t>(value >> (8 * i));
+}
+
+uint32_t Get32(const std::vector<uint8_t>& bytes, size_t at) {
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = (value << 8) | bytes.at(at + i);
+    return value;
+}
+
+// Rewrites the uncompressed size that both the central directory and the local header give for `entry`.
+std::vector<uint8_t> DeclareSize(std::vector<uint8_t> bytes, const std::string& entry, uint32_t size) {
+    size_t at = 0;
+    while (at + 46 <= bytes.size()) {
+        if (Get32(bytes, at) == 0x02014b50) {
+            size_t nameLength = bytes[at + 28] | (bytes[at + 29] << 8);
+            std::string name(bytes.begin() + at + 46, bytes.begin() + at + 46 + nameLength);
+            if (name == entry) {
+                Put32(bytes, at + 24, size);
+                Put32(bytes, Get32(bytes, at + 42) + 22, size);
+                return bytes;
+            }
+        }
+        ++at;
+    }
+    ADD_FAILURE() << entry << " is not in the archive";
+    return bytes;
+}
+
+// The archive with one byte of its stored content changed.
+std::vector<uint8_t> Flip(std::vector<uint8_t> bytes, const std::string& stored) {
+    auto at = std::search(bytes.begin(), bytes.end(), stored.begin(), stored.end());
+    EXPECT_NE(at, bytes.end()) << stored;
+    if (at != bytes.end()) *at ^= 0x01;
+    return bytes;
+}
+
+const std::string kTextIndex =
+    R"({"name":"lobby","assets":[{"name":"big","type":"TextAsset","entry":"big.txt"},)"
+    R"({"name":"small","type":"TextAsset","entry":"small.txt"}]})";
 
 }  // namespace
 
@@ -103,6 +160,12 @@ TEST(AssetBundleFile, MalformedBundlesNameTheFileAndThePlace) {
         }
     }
     EXPECT_THROW(AssetBundle::LoadFromFile("/nonexistent/bundle"), AssetBundleError);
+    try {
+        AssetBundle::LoadFromFile(FreshFolder("bundle").string());
+        ADD_FAILURE() << "a folder opened as a bundle";
+    } catch (const AssetBundleError& e) {
+        EXPECT_NE(std::string(e.what()).find("not a bundle file"), std::string::npos) << e.what();
+    }
 }
 
 TEST(AssetBundleFile, FolderWithoutIndexIsTypedByFileEnding) {
@@ -174,4 +237,53 @@ TEST(AssetBundleFile, ImagesLoadAsTexturesAndSprites) {
     EXPECT_EQ(sprite->rect, (Rect{0, 0, 3, 2}));
     EXPECT_EQ(sprite->name, "star");
     EXPECT_FALSE(bundle->LoadAsset<Sprite>("broken")) << "a damaged image loads nothing";
+}
+
+TEST(AssetBundleFile, EntriesAboveTheSizeBoundAreRefusedBeforeTheyAreRead) {
+    const std::vector<uint8_t> archive =
+        StoredZip({{"index.json", kTextIndex}, {"big.txt", std::string(4096, 'x')}, {"small.txt", "hi"}});
+    {
+        LogCapture log;
+        auto bundle = AssetBundle::LoadFromMemory(DeclareSize(archive, "big.txt", 0xF0000000u), "huge.bundle");
+        EXPECT_FALSE(bundle->LoadAsset<TextAsset>("big")) << "a declared size past the bound loads nothing";
+        EXPECT_TRUE(log.Contains("huge.bundle: asset \"big\": huge.bundle: entry \"big.txt\" declares 4026531840 bytes",
+                                 LogLevel::Error));
+        EXPECT_THROW(bundle->ReadEntry("big.txt"), AssetBundleError);
+        EXPECT_TRUE(bundle->LoadAsset<TextAsset>("small")) << "the other entries still load";
+    }
+    try {
+        AssetBundle::LoadFromMemory(DeclareSize(archive, "index.json", 0xF0000000u), "huge.bundle");
+        ADD_FAILURE() << "an index past the bound opened";
+    } catch (const AssetBundleError& e) {
+        EXPECT_NE(std::string(e.what()).find("entry \"index.json\" declares"), std::string::npos) << e.what();
+    }
+
+    AssetBundle::SetMaxEntrySize(1024);
+    auto bundle = AssetBundle::LoadFromMemory(archive);
+    EXPECT_FALSE(bundle->LoadAsset<TextAsset>("big")) << "the bound is a setting";
+    EXPECT_TRUE(bundle->LoadAsset<TextAsset>("small"));
+    AssetBundle::SetMaxEntrySize(0);
+    EXPECT_EQ(AssetBundle::MaxEntrySize(), uint64_t{256} << 20);
+    EXPECT_EQ(AssetBundle::LoadFromMemory(archive)->LoadAsset<TextAsset>("big")->bytes().size(), 4096u);
+}
+
+TEST(AssetBundleFile, AnEntryWhoseBytesDoNotMatchItsCrcIsRefused) {
+    const std::vector<uint8_t> archive =
+        StoredZip({{"index.json", kTextIndex}, {"big.txt", "payload"}, {"small.txt", "hi"}});
+    EXPECT_EQ(AssetBundle::LoadFromMemory(archive)->name(), "lobby");
+    try {
+        AssetBundle::LoadFromMemory(Flip(archive, "lobby\""), "flipped.bundle");
+        ADD_FAILURE() << "a damaged index opened";
+    } catch (const AssetBundleError& e) {
+        EXPECT_NE(std::string(e.what()).find("flipped.bundle: entry \"index.json\" fails its CRC check"), std::string::npos)
+            << e.what();
+    }
+
+    LogCapture log;
+    auto bundle = AssetBundle::LoadFromMemory(Flip(archive, "payload"), "flipped.bundle");
+    EXPECT_FALSE(bundle->LoadAsset<TextAsset>("big"));
+    EXPECT_TRUE(log.Contains("entry \"big.txt\" fails its CRC check", LogLevel::Error));
+    EXPECT_THROW(bundle->ReadEntry("big.txt"), AssetBundleError) << "checked on every read, not once";
+    EXPECT_THROW(bundle->ReadEntry("big.txt"), AssetBundleError);
+    EXPECT_TRUE(bundle->LoadAsset<TextAsset>("small"));
 }

@@ -70,6 +70,25 @@ TEST_F(ResourcesTest, RefusesPathsThatLeaveTheRoot) {
     }
 }
 
+TEST_F(ResourcesTest, SymbolicLinksMayNotLeadOutOfTheRoot) {
+    fs::create_symlink(dir_ / "secret.txt", root_ / "leak.txt");
+    fs::create_directory_symlink(dir_, root_ / "up");
+    fs::create_symlink(root_ / "notes.txt", root_ / "alias.txt");
+    for (const char* path : {"leak", "up/secret"}) {
+        LogCapture log;
+        EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
+        EXPECT_FALSE(Resources::Exists(path)) << path;
+        EXPECT_TRUE(log.Contains("resolves outside the resources folder", LogLevel::Error)) << path;
+    }
+    EXPECT_EQ(Resources::LoadText("alias"), "notes") << "a link that stays inside is followed";
+    EXPECT_EQ(Resources::LoadText("up/resources/notes"), "notes") << "so is one that comes back in";
+
+    const fs::path linkedRoot = dir_ / "linked-root";
+    fs::create_directory_symlink(root_, linkedRoot);
+    Resources::SetRoot(linkedRoot);
+    EXPECT_EQ(Resources::LoadText("notes"), "notes") << "the root itself may be a link";
+}
+
 TEST_F(ResourcesTest, DefaultRootIsTheContentResourcesFolder) {
     Resources::SetRoot({});
     EXPECT_EQ(Resources::Root(), Settings::ContentDir() / "resources");

@@ -316,6 +316,44 @@ TEST_F(SceneFileTest, AMalformedSceneChangesNothingAndItsOperationStillCompletes
     EXPECT_EQ(ObjectCount(), objects);
 }
 
+TEST_F(SceneFileTest, PrefabChainsThatLoopOrNestTooDeepAreRefusedWithTheirNames) {
+    // Prefab i holds a Spinner whose spawn is prefab i + 1 (or `last` for the final one).
+    auto chainBundle = [](const std::string& bundleName, int count, const std::string& last) {
+        BundleWriter writer(bundleName);
+        for (int i = 0; i < count; ++i) {
+            std::string next = i + 1 < count ? "p" + std::to_string(i + 1) : last;
+            std::string spawn = next.empty() ? "null" : R"({"asset": ")" + next + R"("})";
+            writer.AddAsset("p" + std::to_string(i), "GameObject", "p" + std::to_string(i) + ".prefab.json",
+                            R"({"root": {"name": "P", "components": [{"type": "Fixture.Spinner", "fields": {"spawn": )" +
+                                spawn + "}}]}}");
+        }
+        return AssetBundle::LoadFromMemory(writer.Build());
+    };
+    struct Case {
+        const char* what;
+        int count;
+        std::string last;
+        bool loads;
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {"a chain of 64", 64, "", true, ""},
+        {"a chain of 3000", 3000, "", false,
+         "prefabs nest deeper than 64 levels: chain:p0 -> chain:p1 -> chain:p2 -> "},
+        {"a loop of three", 3, "p0", false, "chain:p0: the prefab refers to itself: chain:p0 -> chain:p1 -> chain:p2 -> chain:p0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto bundle = chainBundle("chain", c.count, c.last);
+        LogCapture log;
+        EXPECT_EQ(bool(bundle->LoadAsset<GameObject>("p0")), c.loads);
+        if (!c.loads) {
+            EXPECT_TRUE(log.Contains(c.logged, LogLevel::Error));
+        }
+        bundle->Unload(true);
+    }
+}
+
 TEST_F(SceneFileTest, MalformedFilesNameTheFileAndThePlaceAndCreateNothing) {
     auto ui = UiBundle();
     auto withSpinner = [](const std::string& fields) {
@@ -365,6 +403,8 @@ TEST_F(SceneFileTest, MalformedFilesNameTheFileAndThePlaceAndCreateNothing) {
          "bad.prefab: root.components[0].fields.note.asset: name the bundle: \"bundle:Note\""},
         {"missing resource", withSpinner(R"({"note": {"resource": "texts/none"}})"),
          "bad.prefab: root.components[0].fields.note.resource: no built-in resource \"texts/none\""},
+        {"text after a NUL byte", std::string(R"({"root": {"name": "A"}})") + '\0' + "trailing", "bad.prefab: a NUL byte at offset 23"},
+        {"a NUL byte at the end", std::string(R"({"root": {"name": "A"}})") + '\0', "bad.prefab: a NUL byte at offset 23"},
     };
     const size_t objects = ObjectCount();
     for (const Case& c : cases) {

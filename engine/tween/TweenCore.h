@@ -1,16 +1,20 @@
 #pragma once
 
-// Internal to the tween engine: the pooled objects behind the handles.
+// Internal to the tween engine: what the pooled objects behind tweens, delayed calls and sequences share.
 
 #include <functional>
 #include <limits>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/tween/Tween.h"
 
 namespace engine::detail {
+
+inline constexpr std::string_view kLogSource = "Tween";
+// Frame times add up in floating point; a position this close to an end counts as the end.
+inline constexpr double kTimeEpsilon = 1e-6;
 
 // Update: a frame step, all callbacks. Goto: a jump (no OnStart, no OnStepComplete).
 // Silent: values only, no callbacks. Rewind: back to the start, silently, not complete.
@@ -81,73 +85,6 @@ public:
     bool isComplete = false;
     bool startupDone = false;
     bool playedOnce = false;
-};
-
-template <class T>
-class Tweener final : public TweenCore {
-public:
-    Tweener() : TweenCore(false) {}
-
-    bool Startup() override;
-    void ApplyTimeline(double to, GotoMode mode, bool withCallbacks) override;
-    void ApplyFrom(bool relative) override;
-    void ResetForPool() override;
-
-    std::function<T()> getter;
-    std::function<void(const T&)> setter;
-    T start{};
-    T end{};
-    bool hasStart = false;  // start given or fixed by From: the getter is not read at start-up
-
-private:
-    bool Set(const T& value);
-    // Both leave their result in `shown` (FinalValue may return start or end instead).
-    void Interpolate(float eased, int loop);
-    const T& FinalValue();
-
-    T shown{};  // reused for the value handed to the setter
-};
-
-class TimerCore final : public TweenCore {
-public:
-    TimerCore() : TweenCore(false) {}
-    bool Startup() override { return true; }
-    void ApplyTimeline(double, GotoMode, bool) override {}
-    void ResetForPool() override { ResetCommon(); }
-};
-
-class SequenceCore final : public TweenCore {
-public:
-    SequenceCore() : TweenCore(true) {}
-
-    struct Item {
-        TweenCore* tween = nullptr;  // null for a callback
-        Callback callback;
-        double start = 0;
-        double end = 0;
-    };
-
-    bool Startup() override;
-    void ApplyTimeline(double to, GotoMode mode, bool withCallbacks) override;
-    void ResetForPool() override;
-
-    void Insert(double at, TweenCore* tween);
-    void InsertCallback(double at, Callback callback);
-    void Shift(double by);
-
-    std::vector<Item> items;
-    double lastInsert = 0;
-
-private:
-    void MoveChildren(double from, double to, GotoMode mode, bool fire, bool withCallbacks);
-    void RewindChildren();
-    void ChildrenToEnd();
-    double LegTime(int loop, double local) const;
-    bool IsBackwardLeg(int loop) const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
-
-    int loop_ = 0;
-    double childTime_ = 0;
-    bool passFresh_ = true;
 };
 
 }  // namespace engine::detail

@@ -3,6 +3,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -52,13 +53,7 @@ int Depth(const ICanvasElement* element) {
 
 template <class F>
 void Guarded(F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error("CanvasUpdateRegistry", e.what());
-    } catch (...) {
-        Log::Error("CanvasUpdateRegistry", "unknown exception");
-    }
+    ContainLogged("CanvasUpdateRegistry", {}, std::forward<F>(call));
 }
 
 }  // namespace

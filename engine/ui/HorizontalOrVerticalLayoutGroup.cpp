@@ -17,8 +17,9 @@ namespace {
 
 float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
-// Clamp as the original's: a maximum below the minimum wins for values above the minimum.
-float ClampLikeOriginal(float value, float min, float max) {
+// The minimum is tested first, so a maximum below the minimum wins for values above the minimum:
+// layouts authored against this order keep their sizes.
+float ClampMinimumFirst(float value, float min, float max) {
     if (value < min) return min;
     if (value > max) return max;
     return value;
@@ -87,7 +88,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         for (RectTransform* child : children) {
             float min = 0, preferred = 0, flexible = 0;
             GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
-            const float required = ClampLikeOriginal(innerSize, min, flexible > 0 ? size : preferred);
+            const float required = ClampMinimumFirst(innerSize, min, flexible > 0 ? size : preferred);
             const float start = GetStartOffset(axis, required);
             if (controlSize) {
                 SetChildAlongAxis(child, axis, start, required);

@@ -14,7 +14,7 @@ namespace engine {
 // An editable text. It edits while focused (selected, clicked or submitted): printable characters
 // come from Input::inputString(); Backspace, Delete, the arrows, Home and End, Return (ends the edit
 // on single-line fields) and Escape (ends it and restores the text it started with) from key
-// presses. Lengths and the caret count UTF-16 units, as the original's strings do.
+// presses. Lengths and the caret count UTF-16 units, the unit of the character limits set on fields.
 class InputField : public Selectable, public IUpdateSelectedHandler, public IPointerClickHandler, public ISubmitHandler {
 public:
     enum class ContentType {

@@ -15,7 +15,7 @@ public:
     Color effectColor() const { return effectColor_; }
     void SetEffectColor(Color value) { effectColor_ = value; }
     Vector2 effectDistance() const { return effectDistance_; }
-    // Each component is limited to +-600, as in the original.
+    // Each component is clamped to +-600, the range authored shadows were made in.
     void SetEffectDistance(Vector2 value);
     bool useGraphicAlpha() const { return useGraphicAlpha_; }
     void SetUseGraphicAlpha(bool value) { useGraphicAlpha_ = value; }
