@@ -4,6 +4,7 @@
 #include "core/extensions/StringExtension.h"
 #include "engine/loop/Time.h"
 #include "engine/object/Ref.h"
+#include "engine/runtime/ErrorBoundary.h"
 
 #include <algorithm>
 #include <exception>
@@ -27,7 +28,8 @@ public:
         : manager_(&manager), request_(std::move(request)), entry_(std::move(entry)), exceptions_(std::uncaught_exceptions()) {}
     ~LoadGuard() {
         if (answered_) return;
-        try {
+        // Runs while the routine unwinds: nothing it calls may throw out of here.
+        std::optional<std::string> failure = engine::Contain([&] {
             if (entry_ && !entry_->IsDone) {
                 entry_->IsFailed = true;
                 if (entry_->request) entry_->request->Dispose();
@@ -40,9 +42,8 @@ public:
                 if (request_->IsShowMask) manager->ShowMask(false);
             }
             if (std::uncaught_exceptions() > exceptions_ && request_->LoadFail) request_->LoadFail();
-        } catch (...) {
-            DebugEx::LogError("[AssetBundleManagerV2]: cleanup of ", request_->RelativePath, " failed");
-        }
+        });
+        if (failure) DebugEx::LogError("[AssetBundleManagerV2]: cleanup of ", request_->RelativePath, " failed: ", *failure);
     }
     void Answered() { answered_ = true; }
 
