@@ -22,6 +22,7 @@ public:
     AbstractSocketServer();
     ~AbstractSocketServer() override;
 
+    using AbstractThread::Init;
     // Binds and listens (backlog 10). Throws std::system_error when the address is in use.
     void Init(const IPEndPoint& endPoint);
     void StartUp() override;

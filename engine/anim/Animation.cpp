@@ -108,7 +108,7 @@ void Animation::StopOthers(const AnimationState& keep, PlayMode mode) {
     }
 }
 
-void Animation::Start(AnimationState& state) {
+void Animation::StartState(AnimationState& state) {
     state.enabled = true;
     state.weight = 1;
     ++state.run_;
@@ -129,7 +129,7 @@ bool Animation::Play(std::string_view name, PlayMode mode) {
     StopOthers(*state, mode);
     if (!state->enabled) {
         state->time = 0;
-        Start(*state);
+        StartState(*state);
     }
     return true;
 }

@@ -93,7 +93,7 @@ protected:
 private:
     void EnsureStates();
     void StopOthers(const AnimationState& keep, PlayMode mode);
-    void Start(AnimationState& state);
+    void StartState(AnimationState& state);
     // Returns false when an event destroyed this player or changed the state's clip.
     bool Advance(AnimationState& state, float deltaTime);
 

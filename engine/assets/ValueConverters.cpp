@@ -381,7 +381,8 @@ FileRef ValueReader::ReadRef(std::type_index target) const {
         if (!wanted || !targetInfo) Fail("the referenced class is not registered");
         if (!wanted->IsA(*targetInfo)) Fail(Quoted(wanted->FullName()) + " is not a " + targetInfo->FullName());
         for (size_t i = 0; i < root->componentCount() && !found; ++i) {
-            const TypeInfo* type = TypeRegistry::Of(typeid(*root->GetComponentAt(i)));
+            const Component& component = *root->GetComponentAt(i);
+            const TypeInfo* type = TypeRegistry::Of(typeid(component));
             if (type && type->IsA(*wanted)) found = root->GetComponentAt(i);
         }
         if (!found) Fail("the prefab's root has no " + wanted->FullName());
