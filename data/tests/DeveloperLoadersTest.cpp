@@ -99,9 +99,9 @@ TEST(DeveloperFileUtilitiesTest, FoldersEmptyAndStreamsCopy) {
     }
 }
 
-class LoaderTest : public enginetest::EngineFixture {};
+class DeveloperLoaderTest : public enginetest::EngineFixture {};
 
-TEST_F(LoaderTest, ABundleFileThatDoesNotOpenIsLoggedAndNothingLoads) {
+TEST_F(DeveloperLoaderTest, ABundleFileThatDoesNotOpenIsLoggedAndNothingLoads) {
     LogCapture log;
     GameObject* holder = GameObject::Create("loader");
     holder->SetActive(false);
