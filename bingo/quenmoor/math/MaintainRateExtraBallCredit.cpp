@@ -40,7 +40,6 @@ void MaintainRateExtraBallCredit::RandomCutRateForVectorC() {
 int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t top, const std::array<int32_t, 60>& all, int32_t count,
                                                         int32_t total) {
     if (top <= 0 || top > 60) return 0;
-    m_dExtraBallCredit = Decimal();
     m_bIsBothNull_VectorB_and_VectorA = false;
     m_vec_i_C_Vector.clear();
     m_vec_i_C_Possible_Vector.clear();
@@ -68,7 +67,10 @@ int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t top, const std::
             m_vec_i_A_Vector.push_back(b);
         }
     }
-    CalculateWAndPrice();
+    // Whether B and A are both empty is known now; the ExtraBallIdx pick reads it.
+    m_bIsBothNull_VectorB_and_VectorA =
+        m_iTotalPossible == 0 || (m_vec_i_B_Vector.empty() && m_vec_i_A_Vector.empty());
+    settled_ = false;
     return 0;
 }
 
@@ -80,18 +82,15 @@ Decimal Average(const std::vector<int32_t>& values) {
 }
 }  // namespace
 
-void MaintainRateExtraBallCredit::CalculateWAndPrice() {
+void MaintainRateExtraBallCredit::CalculateWAndPrice() const {
+    settled_ = true;
     const Decimal R(RemainBalls());
     const Decimal F = Decimal(m_dynamicRTP->iGameRTP()) / Decimal(100);
     m_d_W_Value = Decimal();
-    if (m_iTotalPossible == 0) {
-        m_bIsBothNull_VectorB_and_VectorA = true;
-        m_dExtraBallCredit = Decimal();
-        return;
-    }
+    m_dExtraBallCredit = Decimal();
+    if (m_iTotalPossible == 0) return;
     const bool hasB = !m_vec_i_B_Vector.empty(), hasA = !m_vec_i_A_Vector.empty();
     if (!hasB && !hasA) {
-        m_bIsBothNull_VectorB_and_VectorA = true;
         m_dExtraBallCredit = Decimal(m_iTotalPossible) / R / F;
         return;
     }
@@ -115,7 +114,7 @@ int32_t MaintainRateExtraBallCredit::ExtraBallIdx() {
     const int32_t remain = std::max(RemainBalls(), 1);
     if (!(u < 1.0 / remain)) {
         const double u2 = m_Rng->GenRanNumUniform();
-        const auto& chosen = (u2 < m_d_W_Value.ToDouble() && !m_vec_i_B_Vector.empty()) || m_vec_i_A_Vector.empty()
+        const auto& chosen = (Decimal::FromDouble(u2) < W() && !m_vec_i_B_Vector.empty()) || m_vec_i_A_Vector.empty()
                                  ? m_vec_i_B_Vector
                                  : m_vec_i_A_Vector;
         if (chosen.empty()) return -1;

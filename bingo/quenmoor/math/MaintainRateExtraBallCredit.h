@@ -31,8 +31,10 @@ public:
     void RandomCutRateForVectorC();
     void RecoverExtraBall(const Data::udcGameInfo& data);
 
-    const engine::Decimal& W() const { return m_d_W_Value; }
-    const engine::Decimal& ExtraBallCredit() const { return m_dExtraBallCredit; }
+    // W and the price are worked out from the last classification when first read, as a play
+    // that buys no extra ball never needs them.
+    const engine::Decimal& W() const { Settle(); return m_d_W_Value; }
+    const engine::Decimal& ExtraBallCredit() const { Settle(); return m_dExtraBallCredit; }
     bool BothNull() const { return m_bIsBothNull_VectorB_and_VectorA; }
     int32_t CutRate() const { return m_iCutRateForVectorC; }
     const std::vector<int32_t>& C() const { return m_vec_i_C_Vector; }
@@ -42,7 +44,10 @@ public:
 private:
     int32_t IndexInPool(int32_t ball) const;
     int32_t RemainBalls() const { return m_dPValue - m_iExtraBallIdx + 1; }
-    void CalculateWAndPrice();
+    void CalculateWAndPrice() const;
+    void Settle() const {
+        if (!settled_) CalculateWAndPrice();
+    }
 
     Rng::IRngGenerator* m_Rng;
     int32_t m_iCutRateForVectorC = 2;
@@ -53,8 +58,9 @@ private:
     std::vector<int32_t> m_vec_i_C_Vector, m_vec_i_C_Possible_Vector;
     std::vector<int32_t> m_vec_i_B_Vector, m_vec_i_B_Possible_Vector;
     std::vector<int32_t> m_vec_i_A_Vector;
-    engine::Decimal m_d_W_Value;
-    engine::Decimal m_dExtraBallCredit;
+    mutable engine::Decimal m_d_W_Value;
+    mutable engine::Decimal m_dExtraBallCredit;
+    mutable bool settled_ = true;
     int32_t m_iTotalPossible = 0;
     bool m_bIsBothNull_VectorB_and_VectorA = false;
     const DynamicDistributionWeighting* m_dynamicRTP;

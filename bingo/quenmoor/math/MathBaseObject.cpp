@@ -79,9 +79,11 @@ void MathBaseObject::ClassifyBalls(int32_t type) {
 }
 
 void MathBaseObject::FillBallToCheck() {
+    // Records past the drawn balls are empty and mark nothing.
+    const size_t drawn = std::min(m_vec_iNormalBalls.size(), m_vec_clsNormalBalls.size());
     for (int32_t k = 0; k < kCards; ++k) {
         if (!InPlay(k)) continue;
-        for (const PBBall& ball : m_vec_clsNormalBalls) m_vec_cCard[static_cast<size_t>(k)].FillBallToCheck(ball);
+        for (size_t b = 0; b < drawn; ++b) m_vec_cCard[static_cast<size_t>(k)].FillBallToCheck(m_vec_clsNormalBalls[b]);
     }
 }
 
@@ -144,7 +146,7 @@ void MathBaseObject::SetCardResult() {
         if (!InPlay(i)) continue;
         FillCardResult(i);
         if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
-        total += m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit();
+        if (!m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit().IsZero()) total += m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit();
         if (m_iExtraBallCount == 0) AwardMegaBingo(i);
         if (m_vec_cCard[static_cast<size_t>(i)].HasBeenTriggerBonus()) {
             m_iHowManyGameNotEnterBonus = 0;
@@ -173,7 +175,8 @@ void MathBaseObject::CheckMaxPossible() {
     Data::SpinResultData& r = m_clsGetSpinResult;
     m_ary_iAllPossible.fill(0);
     for (int32_t k = 0; k < kCards; ++k) {
-        if (!InPlay(k)) continue;
+        // A card with no possible pattern has no ball gains.
+        if (!InPlay(k) || m_vec_cCard[static_cast<size_t>(k)].vec_iPossiblePatternID().empty()) continue;
         const auto& gains = m_vec_cCard[static_cast<size_t>(k)].ary_iBallPossibles();
         for (size_t b = 0; b < 60; ++b)
             if (gains[b] > 0) m_ary_iAllPossible[b] += gains[b];

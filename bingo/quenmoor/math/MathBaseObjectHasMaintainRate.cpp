@@ -69,7 +69,7 @@ void MathBaseObjectHasMaintainRate::SetCardResult() {
         const Data::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
         FillCardResult(i);
         if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
-        total += card.dExtraBallCredit();
+        if (!card.dExtraBallCredit().IsZero()) total += card.dExtraBallCredit();
         if (m_iExtraBallCount <= kExtraBalls - 1) {
             if (card.CheckBonusValue() > 0) ++bonusCards;
             if (m_iExtraBallCount == 0) AwardMegaBingo(i);
@@ -83,7 +83,7 @@ void MathBaseObjectHasMaintainRate::SetCardResult() {
     }
     const MaintainRatePrice price =
         PriceOf(sum, bonusCards, payTable_->unitBonusAvgPay, total, m_iExtraBallCount, m_dynamicRTP->iGameRTP(), r.Bet);
-    if (price.recomputed) m_iDiffPB = price.diffPB;
+    if (price.recomputed) pendingFactor_ = price.factor;
     ApplyPrice(price.price);
 }
 
@@ -95,14 +95,10 @@ MathBaseObjectHasMaintainRate::MaintainRatePrice MathBaseObjectHasMaintainRate::
     MaintainRatePrice result;
     Decimal perBet = total;
     if (bonusCards > 0 || sum >= 1) {
-        const Decimal R(rtp);
-        const Decimal x = Decimal(sum * 100) / (R * Decimal(30 - n));
-        const Decimal y = Decimal((sum - static_cast<int64_t>(unitBonusAvgPay) * bonusCards) * 100) / (R * Decimal(31 - n));
-        if (!x.IsZero()) {
-            result.recomputed = true;
-            result.diffPB = (y / x).ToFloat();
-        }
-        perBet = y;
+        const int64_t counted = sum - static_cast<int64_t>(unitBonusAvgPay) * bonusCards;
+        perBet = Decimal(counted * 100) / (Decimal(rtp) * Decimal(31 - n));
+        result.recomputed = sum != 0;
+        result.factor = FactorInputs{sum, counted, n, rtp};
     }
     const Decimal whole = perBet * Decimal(bet);
     result.price.dExtraballCreditTrue = whole.ToDouble() * 100;
@@ -110,6 +106,20 @@ MathBaseObjectHasMaintainRate::MaintainRatePrice MathBaseObjectHasMaintainRate::
     result.price.uiExtraballCredit = ceiling.IsNegative() ? 0u : static_cast<uint32_t>(ceiling.ToUInt64()) * 100;
     result.price.dRemainMoney = static_cast<double>(result.price.uiExtraballCredit) - result.price.dExtraballCreditTrue;
     return result;
+}
+
+std::optional<float> MathBaseObjectHasMaintainRate::Factor(const FactorInputs& f) {
+    const Decimal R(f.rtp);
+    const Decimal x = Decimal(f.sum * 100) / (R * Decimal(30 - f.n));
+    if (x.IsZero()) return std::nullopt;
+    const Decimal y = Decimal(f.counted * 100) / (R * Decimal(31 - f.n));
+    return (y / x).ToFloat();
+}
+
+void MathBaseObjectHasMaintainRate::SettleFactor() {
+    if (!pendingFactor_) return;
+    if (auto factor = Factor(*pendingFactor_)) m_iDiffPB = *factor;
+    pendingFactor_.reset();
 }
 
 bool MathBaseObjectHasMaintainRate::IsHitBestPossibleNumber() const {
@@ -122,6 +132,7 @@ bool MathBaseObjectHasMaintainRate::PickExtraBall() {
     Quest(MissionSystem::MissionType::BuyExtra);
     ++CurrentExtraBallNumber;
     m_clsPickExtraBallManager.ExtraBallIdx();
+    SettleFactor();
     useful_.clear();
     plain_.clear();
     std::array<bool, 61> drawn{};

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace MathDLL_QLV003 {
@@ -35,18 +36,28 @@ public:
     }
     void SetExtraRTP(double rtp) override { m_dAPPRTP = rtp; }
 
+    // What a pricing sets the maintain-rate factor from.
+    struct FactorInputs {
+        int64_t sum = 0, counted = 0;
+        int32_t n = 0, rtp = 90;
+    };
     struct MaintainRatePrice {
         Price price;
         bool recomputed = false;  // false: the factor keeps its value
-        float diffPB = 0;
+        FactorInputs factor;
     };
     // sum: the cards' per-ball gains (pay units); bonusCards: cards one ball short of an untriggered
     // bonus; total: the cards' own credits, the price when nothing is possible; n: extra balls
     // drawn; rtp: the RTP percentage. Decimal arithmetic throughout.
     static MaintainRatePrice PriceOf(int64_t sum, int32_t bonusCards, int32_t unitBonusAvgPay,
                                      const engine::Decimal& total, int32_t n, int32_t rtp, uint32_t bet);
+    // Y / X of the pricing, in decimal, as a float; none when X is 0.
+    static std::optional<float> Factor(const FactorInputs& inputs);
 
-    float iDiffPB() const { return m_iDiffPB; }
+    float iDiffPB() {
+        SettleFactor();
+        return m_iDiffPB;
+    }
     int32_t iHowManyBallsNotWild() const { return m_iHowManyBallsNotWild; }
     int32_t iHowManyBallGetWild() const { return m_iHowManyBallGetWild; }
     bool IsTriggerBonus() const { return isTriggerBonus; }
@@ -57,9 +68,13 @@ protected:
 
 private:
     bool IsHitBestPossibleNumber() const;
+    // The factor is only read by an extra-ball draw, so a pricing leaves its inputs and the draw
+    // works it out.
+    void SettleFactor();
     int32_t DrawNewPlayerWildNumber();
 
     float m_iDiffPB = 0;
+    std::optional<FactorInputs> pendingFactor_;
     bool isTriggerBonus = false;
     int32_t RoundToBonus;
     int32_t NewPlayerWildNumber = 0;

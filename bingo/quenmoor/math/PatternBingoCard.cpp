@@ -4,21 +4,27 @@
 #include "engine/runtime/NetMath.h"
 
 #include <bit>
+#include <cmath>
 
 namespace MathDLL_QLV003::Data {
 
 PatternBingoCard::PatternBingoCard(const SpinResultData& r_clsSpinResultData,
                                    const DynamicDistributionWeighting& r_dynamicRTP, const PayTable& payTable)
     : m_refSpinResultData(&r_clsSpinResultData), m_dynamicRTP(&r_dynamicRTP), payTable_(&payTable) {
+    cellOf_.fill(-1);
     const size_t n = payTable.patterns.size();
     m_vec_iWonPatternID.reserve(n);
     m_vec_iPossiblePatternID.reserve(n);
     m_vec_iPossiblePatternPos.reserve(n);
 }
 
+namespace {
+bool OneBit(uint32_t v) { return v != 0 && (v & (v - 1)) == 0; }
+}  // namespace
+
 int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
     const auto bits = static_cast<uint32_t>(iKeyValue) & 0x7FFF;
-    if (std::popcount(bits) != 1 || bits != static_cast<uint32_t>(iKeyValue)) return -1;
+    if (!OneBit(bits) || bits != static_cast<uint32_t>(iKeyValue)) return -1;
     return 14 - std::countr_zero(bits);
 }
 
@@ -28,19 +34,11 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
     for (int32_t c = 0; c < 5; ++c)
         for (int32_t r = 0; r < 3; ++r)
             m_ary_tBingoCols[static_cast<size_t>(c)].ary_iBalls[static_cast<size_t>(r)] = static_cast<int32_t>(numbers[c * 3 + r]);
-}
-
-void PatternBingoCard::FillBallToCheck(const PBBall& cBall) {
-    if (cBall.m_iBallNumber == 0) return;
-    if (cBall.m_iColumnID < 0 || cBall.m_iColumnID > 4) return;
-    const auto& column = m_ary_tBingoCols[static_cast<size_t>(cBall.m_iColumnID)].ary_iBalls;
-    for (int32_t row = 0; row < 3; ++row) {
-        if (column[static_cast<size_t>(row)] != cBall.m_iBallNumber) continue;
-        const int32_t cell = cBall.m_iColumnID * 3 + row;
-        m_ary_bMatchNumber[static_cast<size_t>(cell)] = true;
-        m_iCode |= 1 << (14 - cell);
-        ++m_iMatchCount;
-        return;
+    cellOf_.fill(-1);
+    // The first row holding a number in its column wins, as the column search finds it.
+    for (int32_t cell = kCells - 1; cell >= 0; --cell) {
+        const uint32_t n = numbers[cell];
+        if (n >= 1 && n <= kBalls) cellOf_[n] = static_cast<int8_t>(cell);
     }
 }
 
@@ -63,12 +61,11 @@ void PatternBingoCard::ClearMark() {
 void PatternBingoCard::Init() {
     ClearMark();
     for (auto& column : m_ary_tBingoCols) column.Init();
+    cellOf_.fill(-1);
 }
 
 void PatternBingoCard::CheckAllPattern(int32_t n) {
-    m_iCode = 0;
-    for (int32_t cell = 0; cell < kCells; ++cell)
-        if (m_ary_bMatchNumber[static_cast<size_t>(cell)]) m_iCode |= 1 << (14 - cell);
+    // m_iCode is the mask of the marked cells, kept by every mark and clear.
     m_iTotalWon = 0;
     m_iTotalPossible = 0;
     m_iTotalPossibleIncludeCover = 0;
@@ -81,7 +78,7 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
             continue;
         }
         const int32_t miss = key & ~m_iCode;
-        if (std::popcount(static_cast<uint32_t>(miss)) == 1) {
+        if (OneBit(static_cast<uint32_t>(miss))) {
             m_vec_iPossiblePatternID.push_back(row.iID);
             m_vec_iPossiblePatternPos.push_back(ConvertValueToIdx(miss));
         }
@@ -198,9 +195,21 @@ void PatternBingoCard::CalculateExtraBallCredit(int32_t n) {
     if (perBet != 0) dExtraBallCredit_ = CreditOf(perBet, m_dynamicRTP->iGameRTP(), n);
 }
 
+// The double rounded to three places ties to even, then to decimal as the runtime converts a
+// double (15 significant digits, trailing zeros dropped): for these magnitudes that is exactly
+// the thousandths count, built here without the text round trip.
 engine::Decimal PatternBingoCard::CreditOf(int64_t perBet, int32_t rtp, int32_t n) {
     const double e = static_cast<double>(perBet) / (static_cast<double>(rtp) * (30 - n));
-    return engine::Decimal::FromDouble(engine::NetMath::Round(e, CREDIT_DIGITS));
+    if (!(std::fabs(e) < 1e11)) return engine::Decimal::FromDouble(engine::NetMath::Round(e, CREDIT_DIGITS));
+    auto thousandths = static_cast<int64_t>(std::nearbyint(e * 1000.0));
+    int scale = CREDIT_DIGITS;
+    while (scale > 0 && thousandths % 10 == 0) {
+        thousandths /= 10;
+        --scale;
+    }
+    const bool negative = thousandths < 0;
+    const auto magnitude = static_cast<uint64_t>(negative ? -thousandths : thousandths);
+    return engine::Decimal(static_cast<uint32_t>(magnitude), static_cast<uint32_t>(magnitude >> 32), 0, negative, scale);
 }
 
 }  // namespace MathDLL_QLV003::Data

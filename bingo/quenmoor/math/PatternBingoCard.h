@@ -52,7 +52,15 @@ public:
     // n: extra balls drawn so far; from 12 on only won patterns are scored.
     void CheckAllPattern(int32_t n);
     void ClearMark();
-    void FillBallToCheck(const PBBall& cBall);
+    // Marks the ball's cell when its number is on the card in the ball's column.
+    void FillBallToCheck(const PBBall& cBall) {
+        if (cBall.m_iBallNumber <= 0 || cBall.m_iBallNumber > kBalls || cBall.m_iColumnID < 0 || cBall.m_iColumnID > 4) return;
+        const int32_t cell = cellOf_[static_cast<size_t>(cBall.m_iBallNumber)];
+        if (cell < 0 || cell / 3 != cBall.m_iColumnID) return;
+        m_ary_bMatchNumber[static_cast<size_t>(cell)] = true;
+        m_iCode |= 1 << (14 - cell);
+        ++m_iMatchCount;
+    }
     // Fewer than 15 numbers: ignored.
     void SetCardNumber(const uint32_t* numbers, size_t count);
     void SetCardNumber(const std::vector<uint32_t>& numbers) { SetCardNumber(numbers.data(), numbers.size()); }
@@ -95,6 +103,8 @@ private:
     std::vector<int32_t> m_vec_iPossiblePatternID;
     std::vector<int32_t> m_vec_iPossiblePatternPos;
     std::array<TBingoColumn, 5> m_ary_tBingoCols{};
+    // The cell of each number 1..60 on this card, -1 when absent; mirrors the columns.
+    std::array<int8_t, 61> cellOf_{};
     MathDefine::BingoType m_iBingoType = MathDefine::BingoType::Normal;
     const SpinResultData* m_refSpinResultData;
     const DynamicDistributionWeighting* m_dynamicRTP;

@@ -34,7 +34,7 @@ TEST(QuenmoorExtraBallPrice, MaintainRatePriceOverTheBallsLeft) {
         const auto r = MathBaseObjectHasMaintainRate::PriceOf(c.sum, c.bonusCards, 1066, Decimal(), c.n, c.rtp, c.bet);
         EXPECT_TRUE(r.recomputed);
         EXPECT_EQ(r.price.uiExtraballCredit, c.credit) << c.sum;
-        EXPECT_NEAR(r.diffPB, c.diffPB, 1e-6) << c.sum;
+        EXPECT_NEAR(MathBaseObjectHasMaintainRate::Factor(r.factor).value(), c.diffPB, 1e-6) << c.sum;
         EXPECT_NEAR(r.price.dRemainMoney, c.credit - r.price.dExtraballCreditTrue, 1e-9);
     }
     const auto first = MathBaseObjectHasMaintainRate::PriceOf(300, 0, 1066, Decimal(), 0, 90, 3);
