@@ -16,6 +16,7 @@ MaintainRateExtraBallCredit::MaintainRateExtraBallCredit(Rng::IRngGenerator& r_R
 }
 
 void MaintainRateExtraBallCredit::RemoveBallNumber(int32_t BallNumber) {
+    Classify();
     auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), BallNumber);
     if (it == m_vec_iExtraBalls.end()) {
         engine::Log::Error("MaintainRateExtraBallCredit", "ball not exit");
@@ -34,30 +35,40 @@ int32_t MaintainRateExtraBallCredit::IndexInPool(int32_t ball) const {
 }
 
 void MaintainRateExtraBallCredit::RandomCutRateForVectorC() {
+    Classify();
     m_iCutRateForVectorC = static_cast<int32_t>(m_Rng->GenRanNumRange2(2, 4));
 }
 
 int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t top, const std::array<int32_t, 60>& all, int32_t count,
                                                         int32_t total) {
     if (top <= 0 || top > 60) return 0;
-    m_bIsBothNull_VectorB_and_VectorA = false;
+    Classify();
+    m_iTopPossibleBallNumber = top;
+    m_iTotalPossible = total;
+    m_iTopPossible = all[static_cast<size_t>(top - 1)];
+    m_iExtraBallIdx = count + 1;
+    all_ = all;
+    classified_ = false;
+    settled_ = false;
+    return 0;
+}
+
+void MaintainRateExtraBallCredit::Classify() const {
+    if (classified_) return;
+    classified_ = true;
     m_vec_i_C_Vector.clear();
     m_vec_i_C_Possible_Vector.clear();
     m_vec_i_B_Vector.clear();
     m_vec_i_B_Possible_Vector.clear();
     m_vec_i_A_Vector.clear();
-    m_iTopPossibleBallNumber = top;
-    m_iTotalPossible = total;
-    m_iTopPossible = all[static_cast<size_t>(top - 1)];
-    m_iExtraBallIdx = count + 1;
     const double half = static_cast<double>(m_iTopPossible) / m_iCutRateForVectorC;
     std::array<bool, 61> inPool{};
     for (int32_t b : m_vec_iExtraBalls)
         if (b >= 1 && b <= 60) inPool[static_cast<size_t>(b)] = true;
     for (int32_t b = 1; b <= 60; ++b) {
         if (!inPool[static_cast<size_t>(b)]) continue;
-        const int32_t v = all[static_cast<size_t>(b - 1)];
-        if (b == top || (half <= v && v < m_iTopPossible)) {
+        const int32_t v = all_[static_cast<size_t>(b - 1)];
+        if (b == m_iTopPossibleBallNumber || (half <= v && v < m_iTopPossible)) {
             m_vec_i_C_Possible_Vector.push_back(v);
             m_vec_i_C_Vector.push_back(b);
         } else if (0 < v && v < half) {
@@ -70,8 +81,6 @@ int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t top, const std::
     // Whether B and A are both empty is known now; the ExtraBallIdx pick reads it.
     m_bIsBothNull_VectorB_and_VectorA =
         m_iTotalPossible == 0 || (m_vec_i_B_Vector.empty() && m_vec_i_A_Vector.empty());
-    settled_ = false;
-    return 0;
 }
 
 namespace {
@@ -108,6 +117,7 @@ void MaintainRateExtraBallCredit::CalculateWAndPrice() const {
 }
 
 int32_t MaintainRateExtraBallCredit::ExtraBallIdx() {
+    Classify();
     if (m_bIsBothNull_VectorB_and_VectorA || m_vec_i_C_Vector.empty())
         return static_cast<int32_t>(m_Rng->GenRanNumRange(static_cast<int32_t>(std::max<size_t>(m_vec_iExtraBalls.size(), 1))));
     const double u = m_Rng->GenRanNumUniform();
@@ -128,6 +138,7 @@ int32_t MaintainRateExtraBallCredit::ExtraBallIdx() {
 }
 
 void MaintainRateExtraBallCredit::RecoverExtraBall(const Data::udcGameInfo& data) {
+    Classify();
     const std::vector<int32_t> dealt = data.ary_iDealingBalls();
     m_vec_iExtraBalls.clear();
     const size_t n = std::min<size_t>(data.ary_uiSelectedBalls.size(), 60);

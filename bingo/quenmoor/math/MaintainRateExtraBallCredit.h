@@ -22,9 +22,17 @@ public:
     std::vector<int32_t> ary_iGetVecExtraBallArray() const { return m_vec_iExtraBalls; }
     const std::vector<int32_t>& Pool() const { return m_vec_iExtraBalls; }
     void RemoveBallNumber(int32_t BallNumber);
+    // Sorts the pool by the last CalculateExtraBall's values now if that was put off.
+    void Classify() const;
     bool CheckBallNumberInExtraBalls(int32_t Ballnumber) const;
-    void AddExtraBallToList(const std::vector<int32_t>& r_vecExtraBallPool) { m_vec_iExtraBalls = r_vecExtraBallPool; }
-    void Init() { m_vec_iExtraBalls.clear(); }
+    void AddExtraBallToList(const std::vector<int32_t>& r_vecExtraBallPool) {
+        Classify();
+        m_vec_iExtraBalls = r_vecExtraBallPool;
+    }
+    void Init() {
+        Classify();
+        m_vec_iExtraBalls.clear();
+    }
     int32_t CalculateExtraBall(int32_t r_iTopPossibleBallNumber, const std::array<int32_t, 60>& r_iAllPossible,
                                int32_t r_iExtraBallCount, int32_t r_iTotalPossible);
     int32_t ExtraBallIdx();
@@ -35,17 +43,18 @@ public:
     // that buys no extra ball never needs them.
     const engine::Decimal& W() const { Settle(); return m_d_W_Value; }
     const engine::Decimal& ExtraBallCredit() const { Settle(); return m_dExtraBallCredit; }
-    bool BothNull() const { return m_bIsBothNull_VectorB_and_VectorA; }
+    bool BothNull() const { Classify(); return m_bIsBothNull_VectorB_and_VectorA; }
     int32_t CutRate() const { return m_iCutRateForVectorC; }
-    const std::vector<int32_t>& C() const { return m_vec_i_C_Vector; }
-    const std::vector<int32_t>& B() const { return m_vec_i_B_Vector; }
-    const std::vector<int32_t>& A() const { return m_vec_i_A_Vector; }
+    const std::vector<int32_t>& C() const { Classify(); return m_vec_i_C_Vector; }
+    const std::vector<int32_t>& B() const { Classify(); return m_vec_i_B_Vector; }
+    const std::vector<int32_t>& A() const { Classify(); return m_vec_i_A_Vector; }
 
 private:
     int32_t IndexInPool(int32_t ball) const;
     int32_t RemainBalls() const { return m_dPValue - m_iExtraBallIdx + 1; }
     void CalculateWAndPrice() const;
     void Settle() const {
+        Classify();
         if (!settled_) CalculateWAndPrice();
     }
 
@@ -55,14 +64,18 @@ private:
     int32_t m_iTopPossibleBallNumber = 0;
     int32_t m_iTopPossible = 0;
     int32_t m_iExtraBallIdx = 0;
-    std::vector<int32_t> m_vec_i_C_Vector, m_vec_i_C_Possible_Vector;
-    std::vector<int32_t> m_vec_i_B_Vector, m_vec_i_B_Possible_Vector;
-    std::vector<int32_t> m_vec_i_A_Vector;
+    // The sort is put off to the first read (an extra-ball draw or an accessor) and done before
+    // the pool next changes, so it sees the pool as it stood at CalculateExtraBall.
+    mutable std::vector<int32_t> m_vec_i_C_Vector, m_vec_i_C_Possible_Vector;
+    mutable std::vector<int32_t> m_vec_i_B_Vector, m_vec_i_B_Possible_Vector;
+    mutable std::vector<int32_t> m_vec_i_A_Vector;
+    mutable bool classified_ = true;
+    std::array<int32_t, 60> all_{};
     mutable engine::Decimal m_d_W_Value;
     mutable engine::Decimal m_dExtraBallCredit;
     mutable bool settled_ = true;
     int32_t m_iTotalPossible = 0;
-    bool m_bIsBothNull_VectorB_and_VectorA = false;
+    mutable bool m_bIsBothNull_VectorB_and_VectorA = false;
     const DynamicDistributionWeighting* m_dynamicRTP;
     std::vector<int32_t> m_vec_iExtraBalls;
 };

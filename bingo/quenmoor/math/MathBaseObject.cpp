@@ -3,6 +3,7 @@
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace MathDLL_QLV003 {
 
@@ -30,9 +31,14 @@ MathBaseObject::MathBaseObject(Rng::IRngGenerator& r_RngGenerator, const Dynamic
 
 void MathBaseObject::HandCardNumbersToCards() {
     const std::vector<uint32_t>& numbers = m_clsRandAlgorithm.CardNumbers();
+    holders_.fill(0);
     for (int32_t k = 0; k < kCards; ++k) {
         m_vec_cCard[static_cast<size_t>(k)].Init();
         m_vec_cCard[static_cast<size_t>(k)].SetCardNumber(numbers.data() + k * 15, 15);
+        for (int32_t i = 0; i < 15; ++i) {
+            const uint32_t n = numbers[static_cast<size_t>(k * 15 + i)];
+            if (n >= 1 && n <= 60) holders_[n] = static_cast<uint8_t>(holders_[n] | (1u << k));
+        }
     }
 }
 
@@ -79,11 +85,17 @@ void MathBaseObject::ClassifyBalls(int32_t type) {
 }
 
 void MathBaseObject::FillBallToCheck() {
-    // Records past the drawn balls are empty and mark nothing.
+    // Each ball goes to the cards in play that hold its number (a card without it would mark
+    // nothing); records past the drawn balls are empty.
+    uint32_t inPlay = 0;
+    for (int32_t k = 0; k < kCards; ++k)
+        if (InPlay(k)) inPlay |= 1u << k;
     const size_t drawn = std::min(m_vec_iNormalBalls.size(), m_vec_clsNormalBalls.size());
-    for (int32_t k = 0; k < kCards; ++k) {
-        if (!InPlay(k)) continue;
-        for (size_t b = 0; b < drawn; ++b) m_vec_cCard[static_cast<size_t>(k)].FillBallToCheck(m_vec_clsNormalBalls[b]);
+    for (size_t b = 0; b < drawn; ++b) {
+        const PBBall& ball = m_vec_clsNormalBalls[b];
+        if (ball.m_iBallNumber < 1 || ball.m_iBallNumber > 60) continue;
+        for (uint32_t cards = holders_[static_cast<size_t>(ball.m_iBallNumber)] & inPlay; cards != 0; cards &= cards - 1)
+            m_vec_cCard[static_cast<size_t>(std::countr_zero(cards))].FillBallToCheck(ball);
     }
 }
 

@@ -110,6 +110,8 @@ protected:
     int32_t m_iHowManyGameNotEnterBonus = 0;
     double m_dAPPRTP;
     int32_t NextExtraBallNumber_ = 0;
+    // Per ball number, a bit for each card that holds it (one card in this title).
+    std::array<uint8_t, 61> holders_{};
     // The sum of the cards' per-ball gains at the last scan, pay units.
     int32_t m_iTotalPossibleIncludeCover = 0;
 };

@@ -81,27 +81,29 @@ void BM_QuenmoorReturnToPlayer(benchmark::State& state) {
     const bool extraBalls = state.range(1) != 0;
     Table table(setting, 1000 + static_cast<uint64_t>(setting));
     const int64_t stake = 4 * 100;  // four cards at bet 1, in hundredths
-    double sum = 0, sumSquares = 0, won = 0, staked = 0;
+    // Sums of win w and cost c per round (hundredths), for the ratio and its variance.
+    double w = 0, c = 0, ww = 0, cc = 0, wc = 0;
     int64_t rounds = 0;
     for (auto _ : state) {
         table.math->GetSpinResult();
-        const int64_t cost = stake + (extraBalls ? table.BuyOfferedExtraBalls() : 0);
+        const auto cost = static_cast<double>(stake + (extraBalls ? table.BuyOfferedExtraBalls() : 0));
         const auto win = static_cast<double>(table.Win());
-        const double ratio = win / static_cast<double>(stake);
-        sum += ratio;
-        sumSquares += ratio * ratio;
-        won += win;
-        staked += static_cast<double>(cost);
+        w += win;
+        c += cost;
+        ww += win * win;
+        cc += cost * cost;
+        wc += win * cost;
         ++rounds;
     }
     const double n = static_cast<double>(rounds);
-    const double mean = sum / n;
-    const double sd = std::sqrt(std::max(0.0, sumSquares / n - mean * mean));
+    const double rtp = w / c;
+    // The return is a ratio of means; its variance by the delta method: Var(w - rtp c) / (n E[c]^2).
+    const double meanC = c / n;
+    const double residual = std::max(0.0, ww / n - 2 * rtp * wc / n + rtp * rtp * cc / n - std::pow(w / n - rtp * meanC, 2));
     state.counters["rtp_setting"] = setting;
     // Return over everything staked (with extra balls, their prices too).
-    state.counters["rtp_measured_pct"] = 100.0 * won / staked;
-    // Half-width of the 95 % interval of the base-stake return per round.
-    state.counters["ci95_pct"] = 100.0 * 1.96 * sd / std::sqrt(n);
+    state.counters["rtp_measured_pct"] = 100.0 * rtp;
+    state.counters["ci95_pct"] = 100.0 * 1.96 * std::sqrt(residual / n) / meanC;
     state.counters["rounds"] = n;
 }
 BENCHMARK(BM_QuenmoorReturnToPlayer)
