@@ -68,8 +68,14 @@ public:
     void SetWildRange(int32_t lower, int32_t Highter) override;
     void SetExtraRtp(double rtp) override;
 
-    // Readable state for the host's tests and diagnostics.
+    // Readable state for tests and diagnostics. Math is for the thread that drives the server;
+    // another thread reads it through WithMath, under the server's lock.
     MathDLL_QLV003::Core::IMathBase& Math() { return *m_clsMath; }
+    template <class F>
+    auto WithMath(F&& f) {
+        std::lock_guard lock(mutex_);
+        return f(*m_clsMath);
+    }
     int32_t AllWon() const;
     int32_t CurrentExtraBallIdx() const;
     RecoverType Stage() const;

@@ -88,7 +88,7 @@ TEST_F(ModelOverHost, InsufficientCreditDealsNothingAndWarnsThePlayer) {
     EXPECT_EQ(host->TotalCredit(), 5);
     auto* server = dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(host->Game());
     ASSERT_NE(server, nullptr);
-    EXPECT_TRUE(server->Math().SpinResult().vec_iDealingBall.empty());
+    EXPECT_TRUE(server->WithMath([](auto& math) { return math.SpinResult().vec_iDealingBall.empty(); }));
 }
 
 TEST_F(ModelOverHost, CardDownPlaysAndChargesTheCardsLeftInPlay) {
@@ -102,7 +102,7 @@ TEST_F(ModelOverHost, CardDownPlaysAndChargesTheCardsLeftInPlay) {
     ASSERT_TRUE(FramesUntil([&] { return recorder.Saw(20028); }));
     EXPECT_EQ(model->vec_iNormalBall().size(), 30u);
     auto* server = dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(host->Game());
-    const auto& picks = server->Math().SpinResult().ary_PickCards;
+    const auto picks = server->WithMath([](auto& math) { return math.SpinResult().ary_PickCards; });
     EXPECT_EQ(std::vector<bool>(picks.begin(), picks.end()), (std::vector<bool>{true, true, true, false}));
     EXPECT_EQ(host->TotalCredit(), 10000 - 3 * 10);
     // The round closes with game end; its win is paid there, and a later take-win sends nothing.
@@ -112,7 +112,7 @@ TEST_F(ModelOverHost, CardDownPlaysAndChargesTheCardsLeftInPlay) {
     EXPECT_TRUE(model->bHasBeenTakeWin());
     model->TakeWin();
     for (int i = 0; i < 5; ++i) Frame();
-    if (!server->Math().SpinResult().HasBonusGame) {
+    if (!server->WithMath([](auto& math) { return math.SpinResult().HasBonusGame; })) {
         EXPECT_EQ(host->TotalCredit(), 10000 - 30 + won);
     }
     PostRequest(10007);  // all cards: the four come back into play
@@ -150,7 +150,7 @@ TEST_F(ModelOverHost, MalformedWildChoiceAndLostAnswersDoNotHoldTheRound) {
     PBNotificationCenter::Instance().PostNotification(nullptr, 10010, "0_" + std::to_string(drawn));
     ASSERT_TRUE(FramesUntil([&] { return recorder.Saw(20000, PatternBingoManager::kWarningRequestRefused); }));
     EXPECT_FALSE(model->bIsSendSetWildBallPacketToServer());
-    const int32_t allowed = server->Math().GetRemainBall().front();
+    const int32_t allowed = server->WithMath([](auto& math) { return math.GetRemainBall().front(); });
     PBNotificationCenter::Instance().PostNotification(nullptr, 10010, "0_" + std::to_string(allowed));
     ASSERT_TRUE(FramesUntil([&] { return recorder.Saw(20010, allowed); }));
 
