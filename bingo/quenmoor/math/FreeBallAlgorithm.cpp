@@ -25,7 +25,7 @@ void FreeBallAlgorithm::GetFreeBall(int32_t, Data::SpinResultData& play) {
     const double p = 0.5 * std::exp(-0.05 * static_cast<double>(x * x));
     if (!(u < p) && !(m_ary_dPrepareCreditPool[t] > 20.0 * play.uiExtraballCredit)) return;
     play.ExtraBallState = NextExtralType::FreeBall;
-    m_ary_dPrepareCreditPool[t] -= play.dExtraballCreditTrue * m_dynamicRTP->iGameRTP() / 100;
+    m_ary_dPrepareCreditPool[t] -= play.dExtraballCreditTrue() * m_dynamicRTP->iGameRTP() / 100;
 }
 
 }  // namespace MathDLL_QLV003

@@ -16,7 +16,6 @@ MaintainRateExtraBallCredit::MaintainRateExtraBallCredit(Rng::IRngGenerator& r_R
 }
 
 void MaintainRateExtraBallCredit::RemoveBallNumber(int32_t BallNumber) {
-    Classify();
     auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), BallNumber);
     if (it == m_vec_iExtraBalls.end()) {
         engine::Log::Error("MaintainRateExtraBallCredit", "ball not exit");
@@ -35,19 +34,21 @@ int32_t MaintainRateExtraBallCredit::IndexInPool(int32_t ball) const {
 }
 
 void MaintainRateExtraBallCredit::RandomCutRateForVectorC() {
-    Classify();
     m_iCutRateForVectorC = static_cast<int32_t>(m_Rng->GenRanNumRange2(2, 4));
 }
 
 int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t top, const std::array<int32_t, 60>& all, int32_t count,
                                                         int32_t total) {
     if (top <= 0 || top > 60) return 0;
-    Classify();
     m_iTopPossibleBallNumber = top;
     m_iTotalPossible = total;
     m_iTopPossible = all[static_cast<size_t>(top - 1)];
     m_iExtraBallIdx = count + 1;
     all_ = all;
+    poolAtCalculation_ = 0;
+    for (int32_t b : m_vec_iExtraBalls)
+        if (b >= 1 && b <= 60) poolAtCalculation_ |= uint64_t{1} << (b - 1);
+    cutRateAtCalculation_ = m_iCutRateForVectorC;
     classified_ = false;
     settled_ = false;
     return 0;
@@ -61,12 +62,9 @@ void MaintainRateExtraBallCredit::Classify() const {
     m_vec_i_B_Vector.clear();
     m_vec_i_B_Possible_Vector.clear();
     m_vec_i_A_Vector.clear();
-    const double half = static_cast<double>(m_iTopPossible) / m_iCutRateForVectorC;
-    std::array<bool, 61> inPool{};
-    for (int32_t b : m_vec_iExtraBalls)
-        if (b >= 1 && b <= 60) inPool[static_cast<size_t>(b)] = true;
+    const double half = static_cast<double>(m_iTopPossible) / cutRateAtCalculation_;
     for (int32_t b = 1; b <= 60; ++b) {
-        if (!inPool[static_cast<size_t>(b)]) continue;
+        if (!(poolAtCalculation_ >> (b - 1) & 1)) continue;
         const int32_t v = all_[static_cast<size_t>(b - 1)];
         if (b == m_iTopPossibleBallNumber || (half <= v && v < m_iTopPossible)) {
             m_vec_i_C_Possible_Vector.push_back(v);
@@ -138,7 +136,6 @@ int32_t MaintainRateExtraBallCredit::ExtraBallIdx() {
 }
 
 void MaintainRateExtraBallCredit::RecoverExtraBall(const Data::udcGameInfo& data) {
-    Classify();
     const std::vector<int32_t> dealt = data.ary_iDealingBalls();
     m_vec_iExtraBalls.clear();
     const size_t n = std::min<size_t>(data.ary_uiSelectedBalls.size(), 60);

@@ -25,14 +25,8 @@ public:
     // Sorts the pool by the last CalculateExtraBall's values now if that was put off.
     void Classify() const;
     bool CheckBallNumberInExtraBalls(int32_t Ballnumber) const;
-    void AddExtraBallToList(const std::vector<int32_t>& r_vecExtraBallPool) {
-        Classify();
-        m_vec_iExtraBalls = r_vecExtraBallPool;
-    }
-    void Init() {
-        Classify();
-        m_vec_iExtraBalls.clear();
-    }
+    void AddExtraBallToList(const std::vector<int32_t>& r_vecExtraBallPool) { m_vec_iExtraBalls = r_vecExtraBallPool; }
+    void Init() { m_vec_iExtraBalls.clear(); }
     int32_t CalculateExtraBall(int32_t r_iTopPossibleBallNumber, const std::array<int32_t, 60>& r_iAllPossible,
                                int32_t r_iExtraBallCount, int32_t r_iTotalPossible);
     int32_t ExtraBallIdx();
@@ -64,13 +58,15 @@ private:
     int32_t m_iTopPossibleBallNumber = 0;
     int32_t m_iTopPossible = 0;
     int32_t m_iExtraBallIdx = 0;
-    // The sort is put off to the first read (an extra-ball draw or an accessor) and done before
-    // the pool next changes, so it sees the pool as it stood at CalculateExtraBall.
+    // The sort is put off to the first read (an extra-ball draw or an accessor), from the pool,
+    // values and cut rate as they stood at CalculateExtraBall.
     mutable std::vector<int32_t> m_vec_i_C_Vector, m_vec_i_C_Possible_Vector;
     mutable std::vector<int32_t> m_vec_i_B_Vector, m_vec_i_B_Possible_Vector;
     mutable std::vector<int32_t> m_vec_i_A_Vector;
     mutable bool classified_ = true;
     std::array<int32_t, 60> all_{};
+    uint64_t poolAtCalculation_ = 0;  // bit b - 1 for ball b
+    int32_t cutRateAtCalculation_ = 2;
     mutable engine::Decimal m_d_W_Value;
     mutable engine::Decimal m_dExtraBallCredit;
     mutable bool settled_ = true;

@@ -179,8 +179,14 @@ MathBaseObject::Price MathBaseObject::PlainPrice(const Decimal& total, uint32_t 
 
 void MathBaseObject::ApplyPrice(const Price& price) {
     m_clsGetSpinResult.uiExtraballCredit = price.uiExtraballCredit;
-    m_clsGetSpinResult.dExtraballCreditTrue = price.dExtraballCreditTrue;
-    m_dRemainMoney = price.dRemainMoney;
+    remainFromRecord_ = price.whole.has_value();
+    if (price.whole) {
+        m_clsGetSpinResult.SetdExtraballCreditTrueFrom(*price.whole);
+        remainUi_ = price.uiExtraballCredit;
+    } else {
+        m_clsGetSpinResult.SetdExtraballCreditTrue(price.dExtraballCreditTrue);
+        m_dRemainMoney = price.dRemainMoney;
+    }
 }
 
 void MathBaseObject::CheckMaxPossible() {
@@ -190,8 +196,7 @@ void MathBaseObject::CheckMaxPossible() {
         // A card with no possible pattern has no ball gains.
         if (!InPlay(k) || m_vec_cCard[static_cast<size_t>(k)].vec_iPossiblePatternID().empty()) continue;
         const auto& gains = m_vec_cCard[static_cast<size_t>(k)].ary_iBallPossibles();
-        for (size_t b = 0; b < 60; ++b)
-            if (gains[b] > 0) m_ary_iAllPossible[b] += gains[b];
+        for (size_t b = 0; b < 60; ++b) m_ary_iAllPossible[b] += std::max(gains[b], 0);
     }
     for (int32_t i = 0; i < MathGameFeature_QLV003::iPossibleCount(); ++i) {
         auto best = std::max_element(m_ary_iAllPossible.begin(), m_ary_iAllPossible.end());
@@ -273,8 +278,9 @@ bool MathBaseObject::PickExtraBall() {
 
 void MathBaseObject::ResetExtraBallRecord() {
     ++m_iExtraBallCount;
-    m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, m_clsGetSpinResult);
+    m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(dRemainMoney(), m_clsGetSpinResult);
     m_dRemainMoney = 0;
+    remainFromRecord_ = false;
     for (int32_t k = 0; k < kCards; ++k)
         if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
     for (auto& ball : m_vec_clsNormalBalls) ball.Init();

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace MathDLL_QLV003 {
@@ -52,7 +53,10 @@ public:
     int32_t iHowManyGameNotEnterBonus() const { return m_iHowManyGameNotEnterBonus; }
     const std::array<int32_t, 60>& ary_iAllPossible() const { return m_ary_iAllPossible; }
     const std::vector<int32_t>& vec_iNormalBalls() const { return m_vec_iNormalBalls; }
-    double dRemainMoney() const { return m_dRemainMoney; }
+    // What the player pays above the exact price of the next ball, hundredths of a credit.
+    double dRemainMoney() const {
+        return remainFromRecord_ ? static_cast<double>(remainUi_) - m_clsGetSpinResult.dExtraballCreditTrue() : m_dRemainMoney;
+    }
     const FreeBallAlgorithm& FreeBalls() const { return m_clsFreeBallAlgorithm; }
     RandomAlgorithm::DistributionWeightingAlgorithm& Dealer() { return m_clsRandAlgorithm; }
     static bool IsHitBingoPattern(int32_t iPatternID) { return iPatternID == 15; }
@@ -63,6 +67,10 @@ public:
         uint32_t uiExtraballCredit = 0;
         double dExtraballCreditTrue = 0;
         double dRemainMoney = 0;
+        // Set when the two doubles are left to be derived from it: the exact price of the whole
+        // bet in credits, the exact price being its double times 100 and the surplus the
+        // charged price less that.
+        std::optional<engine::Decimal> whole;
     };
     // From the cards' summed per-bet credits: rounded up to whole credits before the bet.
     static Price PlainPrice(const engine::Decimal& total, uint32_t bet);
@@ -103,6 +111,8 @@ protected:
     std::array<uint32_t, 12> m_ary_uiMultiplier{};
     std::array<bool, 4> m_ary_bIsBlackOut{};
     double m_dRemainMoney = 0;
+    bool remainFromRecord_ = false;
+    uint32_t remainUi_ = 0;
     Rng::IRngGenerator* m_Rng;
     const DynamicDistributionWeighting* m_dynamicRTP;
     RandomAlgorithm::DistributionWeightingAlgorithm m_clsRandAlgorithm;

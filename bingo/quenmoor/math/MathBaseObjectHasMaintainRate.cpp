@@ -82,7 +82,7 @@ void MathBaseObjectHasMaintainRate::SetCardResult() {
         }
     }
     const MaintainRatePrice price =
-        PriceOf(sum, bonusCards, payTable_->unitBonusAvgPay, total, m_iExtraBallCount, m_dynamicRTP->iGameRTP(), r.Bet);
+        PriceOf(sum, bonusCards, payTable_->unitBonusAvgPay, total, m_iExtraBallCount, m_dynamicRTP->iGameRTP(), r.Bet, false);
     if (price.recomputed) pendingFactor_ = price.factor;
     ApplyPrice(price.price);
 }
@@ -91,7 +91,8 @@ void MathBaseObjectHasMaintainRate::SetCardResult() {
 // the factor is that over the mean of the 30 - n balls. Decimal, so the price does not depend on
 // binary rounding.
 MathBaseObjectHasMaintainRate::MaintainRatePrice MathBaseObjectHasMaintainRate::PriceOf(
-    int64_t sum, int32_t bonusCards, int32_t unitBonusAvgPay, const Decimal& total, int32_t n, int32_t rtp, uint32_t bet) {
+    int64_t sum, int32_t bonusCards, int32_t unitBonusAvgPay, const Decimal& total, int32_t n, int32_t rtp, uint32_t bet,
+    bool derived) {
     MaintainRatePrice result;
     Decimal perBet = total;
     if (bonusCards > 0 || sum >= 1) {
@@ -101,10 +102,14 @@ MathBaseObjectHasMaintainRate::MaintainRatePrice MathBaseObjectHasMaintainRate::
         result.factor = FactorInputs{sum, counted, n, rtp};
     }
     const Decimal whole = perBet * Decimal(bet);
-    result.price.dExtraballCreditTrue = whole.ToDouble() * 100;
     const Decimal ceiling = Decimal::Ceiling(whole);
     result.price.uiExtraballCredit = ceiling.IsNegative() ? 0u : static_cast<uint32_t>(ceiling.ToUInt64()) * 100;
-    result.price.dRemainMoney = static_cast<double>(result.price.uiExtraballCredit) - result.price.dExtraballCreditTrue;
+    if (derived) {
+        result.price.dExtraballCreditTrue = whole.ToDouble() * 100;
+        result.price.dRemainMoney = static_cast<double>(result.price.uiExtraballCredit) - result.price.dExtraballCreditTrue;
+    } else {
+        result.price.whole = whole;
+    }
     return result;
 }
 

@@ -49,8 +49,10 @@ public:
     // sum: the cards' per-ball gains (pay units); bonusCards: cards one ball short of an untriggered
     // bonus; total: the cards' own credits, the price when nothing is possible; n: extra balls
     // drawn; rtp: the RTP percentage. Decimal arithmetic throughout.
+    // With `derived` false the doubles are left to the price's `whole`.
     static MaintainRatePrice PriceOf(int64_t sum, int32_t bonusCards, int32_t unitBonusAvgPay,
-                                     const engine::Decimal& total, int32_t n, int32_t rtp, uint32_t bet);
+                                     const engine::Decimal& total, int32_t n, int32_t rtp, uint32_t bet,
+                                     bool derived = true);
     // Y / X of the pricing, in decimal, as a float; none when X is 0.
     static std::optional<float> Factor(const FactorInputs& inputs);
 

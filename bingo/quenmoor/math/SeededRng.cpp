@@ -17,6 +17,7 @@ uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 void SeededRng::SetSeed(uint64_t seed) {
     for (auto& s : state_) s = SplitMix(seed);
+    hasSpare_ = false;
 }
 
 // xoshiro256**.
@@ -44,11 +45,24 @@ uint32_t SeededRng::GenRanNumRange2(int32_t iLow, int32_t iHigh) {
     return static_cast<uint32_t>(iLow) + GenRanNumRange(iHigh - iLow + 1);
 }
 
+uint32_t SeededRng::Below(uint32_t n) {
+    uint32_t bits;
+    if (hasSpare_) {
+        bits = static_cast<uint32_t>(spare_ >> 32);
+        hasSpare_ = false;
+    } else {
+        spare_ = NextUInt64();
+        bits = static_cast<uint32_t>(spare_);
+        hasSpare_ = true;
+    }
+    return static_cast<uint32_t>((static_cast<uint64_t>(bits) * n) >> 32);
+}
+
 bool SeededRng::GenShuffleArray(std::vector<uint32_t>& r_ary_uiShuffle, int32_t iLength) {
     const auto n = static_cast<uint32_t>(std::max(iLength, 0));
     r_ary_uiShuffle.resize(n);
     for (uint32_t i = 0; i < n; ++i) r_ary_uiShuffle[i] = i;
-    for (uint32_t i = n; i > 1; --i) std::swap(r_ary_uiShuffle[i - 1], r_ary_uiShuffle[GenRanNumRange(static_cast<int32_t>(i))]);
+    for (uint32_t i = n; i > 1; --i) std::swap(r_ary_uiShuffle[i - 1], r_ary_uiShuffle[Below(i)]);
     return true;
 }
 

@@ -20,6 +20,11 @@ public:
 
 private:
     uint64_t NextUInt64();
+    // 0 .. n - 1 from 32 random bits, for the short ranges of a permutation (bias below 2^-26).
+    uint32_t Below(uint32_t n);
+
+    uint64_t spare_ = 0;
+    bool hasSpare_ = false;
 
     uint64_t state_[4] = {};
 };

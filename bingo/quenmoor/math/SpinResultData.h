@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace MathDLL_QLV003::Data {
@@ -24,7 +25,6 @@ public:
     uint32_t uiMultiPay = 0;
     uint32_t Bet = 0;
     uint32_t uiExtraballCredit = 0;
-    double dExtraballCreditTrue = 0;
     std::array<uint32_t, 4> ary_uiExtraWonCredit{};
     std::vector<int32_t> vec_iDealingBall;
     bool HasWild = false;
@@ -33,6 +33,22 @@ public:
     bool HasBonusGame = false;
     NextExtralType ExtraBallState = NextExtralType::Normal;
     std::array<udcCardResult, 4> ary_clsCardResult{};
+
+    // The price before rounding, hundredths of a credit.
+    double dExtraballCreditTrue() const {
+        if (creditTrueWhole_) {
+            creditTrue_ = creditTrueWhole_->ToDouble() * 100;
+            creditTrueWhole_.reset();
+        }
+        return creditTrue_;
+    }
+    void SetdExtraballCreditTrue(double value) {
+        creditTrue_ = value;
+        creditTrueWhole_.reset();
+    }
+    // From the exact price of the whole bet in credits; the double is worked out when first read,
+    // as most plays never need it.
+    void SetdExtraballCreditTrueFrom(const engine::Decimal& whole) { creditTrueWhole_ = whole; }
 
     // A copy of the trigger list.
     std::vector<int32_t> ary_TriggerBonusCardIDs() const { return m_vec_TriggerBonusCardIDs; }
@@ -66,6 +82,9 @@ public:
     static bool IsOverCardIDRange(int32_t id) { return id < 0 || id > 3; }
 
 private:
+    mutable double creditTrue_ = 0;
+    mutable std::optional<engine::Decimal> creditTrueWhole_;
+
     bool Accepts(int32_t id) const {
         if (IsOverCardIDRange(id)) return false;
         for (int32_t have : m_vec_TriggerBonusCardIDs)

@@ -21,7 +21,7 @@ struct FreeBallFixture {
     }
     bool Ask(uint32_t credit, double exact, double u) {
         play.uiExtraballCredit = credit;
-        play.dExtraballCreditTrue = exact;
+        play.SetdExtraballCreditTrue(exact);
         play.ExtraBallState = NextExtralType::Normal;
         rng.uniforms.push_back(u);
         freeBall.GetFreeBall(1, play);
