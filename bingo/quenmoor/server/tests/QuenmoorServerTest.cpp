@@ -269,3 +269,39 @@ TEST(QuenmoorServer, CommandsOutOfOrderOrOutOfRangeAreRefusedAndChangeNothing) {
     }
     FAIL() << "no wild ball came";
 }
+
+TEST(QuenmoorServer, BonusGameHoldsThePayoutUntilItEndsThenPaysRoundAndBonusOnce) {
+    ServerHarness h(1000000, 21);
+    h.Command(0);
+    for (int round = 0; round < 3000 && !h.server->bHasBonusGame(); ++round) {
+        h.Play();
+        std::vector<int32_t> slots(15, 0);
+        for (int32_t p = 30; p < 42 && !h.server->bHasBonusGame(); ++p) h.BuyExtraBall(slots, p);
+        if (!h.server->bHasBonusGame()) h.Command(13);
+    }
+    ASSERT_TRUE(h.server->bHasBonusGame());
+    const MessageDictionary* total = h.Last(54);
+    ASSERT_NE(total, nullptr);
+    const int32_t bonus = *PacketReader::Int32(*total, 11);
+    const int32_t won = h.server->AllWon();
+    const int64_t credit = h.credit;
+    const int paid = h.Count(4);
+
+    h.Command(11);  // take-win while the bonus game waits: no payout yet
+    EXPECT_EQ(h.LastKind(), 22);
+    EXPECT_EQ(h.Count(4), paid);
+    EXPECT_EQ(h.credit, credit);
+
+    h.Command(24);  // the bonus game ends: round and bonus are paid together, once
+    EXPECT_EQ(h.Count(4), paid + 1);
+    EXPECT_EQ(h.money.back().second, won + bonus);
+    EXPECT_EQ(h.credit, credit + won + bonus);
+    ASSERT_GE(h.replies.size(), 2u);
+    EXPECT_EQ(*PacketReader::Int32(h.replies[h.replies.size() - 2], 10), 53);
+    EXPECT_EQ(h.LastKind(), 22);
+    EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 11), static_cast<int32_t>(h.credit));
+    h.Command(11);
+    h.Command(24);
+    EXPECT_EQ(h.Count(4), paid + 1);
+    EXPECT_EQ(h.credit, credit + won + bonus);
+}
