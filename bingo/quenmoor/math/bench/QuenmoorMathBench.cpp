@@ -106,10 +106,9 @@ void BM_QuenmoorReturnToPlayer(benchmark::State& state) {
     state.counters["ci95_pct"] = 100.0 * 1.96 * std::sqrt(residual / n) / meanC;
     state.counters["rounds"] = n;
 }
-BENCHMARK(BM_QuenmoorReturnToPlayer)
-    ->ArgsProduct({{88, 90, 92, 94}, {0, 1}})
-    ->Iterations(2000000)
-    ->Unit(benchmark::kMillisecond);
+// Base rounds are cheap, so they get more rounds and a tighter interval.
+BENCHMARK(BM_QuenmoorReturnToPlayer)->ArgsProduct({{88, 90, 92, 94}, {0}})->Iterations(10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuenmoorReturnToPlayer)->ArgsProduct({{88, 90, 92, 94}, {1}})->Iterations(2000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
