@@ -1,5 +1,7 @@
 #include "bingo/quenmoor/math/BonusGameObject.h"
 
+#include "bingo/quenmoor/math/Utility.h"
+
 #include <algorithm>
 
 namespace MathDLL_QLV003 {

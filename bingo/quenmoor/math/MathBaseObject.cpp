@@ -1,6 +1,7 @@
 #include "bingo/quenmoor/math/MathBaseObject.h"
 
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
+#include "bingo/quenmoor/math/Utility.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
 #include "bingo/quenmoor/math/PatternBingoCard.h"
+#include "bingo/quenmoor/math/Utility.h"
 
 #include <gtest/gtest.h>
 
