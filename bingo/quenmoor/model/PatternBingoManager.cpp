@@ -6,6 +6,8 @@
 #include "bingo/host/MissionSystem.h"
 #include "bingo/net/KorvaneMessage.h"
 #include "bingo/net/KorvaneSettings.h"
+#include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
+#include "bingo/quenmoor/math/Utility.h"
 
 #include <algorithm>
 #include <charconv>
@@ -62,6 +64,13 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks) : 
     m_iLoan = 0;
     m_fCurrentDenom = m_fMinSettingDenom;
     m_iGameType = static_cast<int32_t>(BingoProtocol::GameType::Quenmoor);
+    checkPlay_.Bet = 1;
+    checkCards_.reserve(4);
+    for (int32_t k = 0; k < 4; ++k) {
+        checkCards_.emplace_back(checkPlay_, checkRtp_, MathDLL_QLV003::MathGameFeature_QLV003::Table());
+        checkCards_.back().SetID(k);
+        checkCards_.back().Init();
+    }
 }
 
 PatternBingoManager::~PatternBingoManager() {
@@ -451,6 +460,10 @@ void PatternBingoManager::OnRefused(const MessageDictionary& d) {
 void PatternBingoManager::ChangeCardUsingExpress(const std::vector<uint8_t>& block) {
     if (block.size() < 60) throw std::invalid_argument("card block shorter than 60");
     for (size_t i = 0; i < 60; ++i) m_ary_uiCardNumber[i] = block[i];
+    for (size_t k = 0; k < checkCards_.size(); ++k) {
+        checkCards_[k].Init();
+        checkCards_[k].SetCardNumber(m_ary_uiCardNumber.data() + k * 15, 15);
+    }
     Post(10001);
 }
 
@@ -534,8 +547,12 @@ void PatternBingoManager::OnGamePlay(const MessageDictionary& d) {
     if (PacketReader::Bool(d, 27).value_or(false)) SetBonusFrom(d, 28, 29, 30, false);
     // Applying the deal: the round starts over with these 30 balls.
     Init();
+    for (auto& card : checkCards_) card.ClearMark();
+    for (int32_t ball : m_vec_iNormalBalls) MarkAndScore(ball, -1);
+    for (size_t k = 0; k < checkCards_.size(); ++k)
+        if (m_ary_bSelectCard[k] && checkCards_[k].iMatchCount() > 3) checkCards_[k].CheckAllPattern(0);
     m_iCurrentTotalBallIdx = 29;
-    m_bCanPlayExtraBall = m_iAllPossible > 0;
+    m_bCanPlayExtraBall = CanBePlayExtraBallAfterDealingBall();
     if (m_bCanPlayExtraBall) {
         m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int32_t>(m_uiExtraBallCredit / 100);
     } else {
@@ -552,7 +569,8 @@ int32_t PatternBingoManager::SetExtraBall(int32_t number) {
     m_iNextExtraBallNumber = number;
     m_iCurrentTotalBallIdx = m_iCurrentExtraBallIdx + 30;
     m_vec_iExtraBalls.push_back(number);
-    m_bCanPlayExtraBall = m_iAllPossible > 0;
+    MarkAndScore(number, m_iCurrentExtraBallIdx + 1);
+    m_bCanPlayExtraBall = CanBePlayExtraBall();
     if (m_bCanPlayExtraBall) {
         m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int32_t>(m_uiExtraBallCredit / 100);
         ++m_iCurrentExtraBallIdx;
@@ -562,6 +580,46 @@ int32_t PatternBingoManager::SetExtraBall(int32_t number) {
     ++m_iCurrentExtraBallIdx;
     m_iNextExtraBallCredit = -1;
     return 10001;
+}
+
+void PatternBingoManager::MarkAndScore(int32_t number, int32_t n) {
+    MathDLL_QLV003::PBBall ball;
+    MathDLL_QLV003::Utility::ClassifyBallNumber(number, 0, 0, ball);
+    for (size_t k = 0; k < checkCards_.size(); ++k) {
+        if (!m_ary_bSelectCard[k]) continue;
+        checkCards_[k].FillBallToCheck(ball);
+        // Scoring starts over from the marks each time: the won and possible lists are rebuilt.
+        if (n >= 0) {
+            auto& card = checkCards_[k];
+            const int32_t code = card.iCode();
+            card.ClearMark();
+            for (int32_t cell = 0; cell < 15; ++cell) {
+                if (!(code >> (14 - cell) & 1)) continue;
+                MathDLL_QLV003::PBBall marked;
+                MathDLL_QLV003::Utility::ClassifyBallNumber(card.ary_iCardNumber()[static_cast<size_t>(cell)], 0, 0, marked);
+                card.FillBallToCheck(marked);
+            }
+            if (card.iMatchCount() > 3) card.CheckAllPattern(n);
+        }
+    }
+}
+
+bool PatternBingoManager::CanBePlayExtraBallAfterDealingBall() const {
+    if (m_iCurrentExtraBallIdx > 11) return false;
+    for (size_t k = 0; k < checkCards_.size(); ++k)
+        if (m_ary_bSelectCard[k] && checkCards_[k].iTotalPossible() >= POSSIBLE_THRESHOLD * 100) return true;
+    return false;
+}
+
+// After extra ball k: more may follow up to the twelfth, unless every card in play is complete.
+bool PatternBingoManager::CanBePlayExtraBall() const {
+    bool allBlackout = true;
+    for (size_t k = 0; k < checkCards_.size(); ++k) {
+        if (!m_ary_bSelectCard[k]) continue;
+        const auto& won = checkCards_[k].vec_iWonPatternID();
+        allBlackout = allBlackout && std::find(won.begin(), won.end(), 15) != won.end();
+    }
+    return m_iCurrentExtraBallIdx < 11 && !allBlackout;
 }
 
 void PatternBingoManager::OnBuyExtraBall(const MessageDictionary& d) {

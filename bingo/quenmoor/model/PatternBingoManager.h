@@ -2,6 +2,9 @@
 
 #include "bingo/base/INotification.h"
 #include "bingo/base/REDazedurBaseManager.h"
+#include "bingo/quenmoor/math/DynamicDistributionWeighting.h"
+#include "bingo/quenmoor/math/PatternBingoCard.h"
+#include "bingo/quenmoor/math/SpinResultData.h"
 #include "bingo/quenmoor/model/BonusManager.h"
 
 #include <array>
@@ -27,6 +30,8 @@ public:
     static constexpr int32_t kWarningNoAnswer = -20002;
     // Frames a play, wild-ball choice or cash-out may wait for its answer (10 s at 60 frames).
     static constexpr int32_t kAnswerFrames = 600;
+    // A card one ball from at least this many bets allows the first extra ball.
+    static constexpr int32_t POSSIBLE_THRESHOLD = 8;
 
     // The one model; the first call connects to the local host on the set port.
     static PatternBingoManager& Instance();
@@ -100,6 +105,10 @@ private:
     void ChangeCardUsingExpress(const std::vector<uint8_t>& block);
     void SetBonusFrom(const MessageDictionary& d, uint8_t idsKey, uint8_t winsKey, uint8_t ballsKey, bool lastOnly);
     int32_t SetExtraBall(int32_t number);
+    // Marks a drawn ball on the cards in play and scores them with n extra balls drawn.
+    void MarkAndScore(int32_t number, int32_t n);
+    bool CanBePlayExtraBallAfterDealingBall() const;
+    bool CanBePlayExtraBall() const;
     void ApplyShiftState(int32_t state);
 
     int32_t m_iCurrentCardCount = 4;
@@ -138,6 +147,11 @@ private:
     // nothing waits.
     std::optional<int32_t> answerFramesLeft_;
     bool attached_ = false;
+    // The cards as the pay table scores them, to know whether an extra ball may be bought; they
+    // are the math's own cards, scored at one bet.
+    MathDLL_QLV003::Data::SpinResultData checkPlay_;
+    MathDLL_QLV003::DynamicDistributionWeighting checkRtp_{90};
+    std::vector<MathDLL_QLV003::Data::PatternBingoCard> checkCards_;
 };
 
 }  // namespace RIZori::Quenmoor

@@ -105,6 +105,8 @@ TEST_F(ModelOverHost, CardDownPlaysAndChargesTheCardsLeftInPlay) {
     const auto picks = server->WithMath([](auto& math) { return math.SpinResult().ary_PickCards; });
     EXPECT_EQ(std::vector<bool>(picks.begin(), picks.end()), (std::vector<bool>{true, true, true, false}));
     EXPECT_EQ(host->TotalCredit(), 10000 - 3 * 10);
+    // The model's own scoring of the cards offers an extra ball exactly when the math does.
+    EXPECT_EQ(model->bCanPlayExtraBall(), server->WithMath([](auto& math) { return math.SpinResult().HasExtraBall; }));
     // The round closes with game end; its win is paid there, and a later take-win sends nothing.
     const int32_t won = model->iAllWon();
     PostRequest(10017);
@@ -178,4 +180,27 @@ TEST_F(ModelOverHost, ReleasedModelLeavesTheNotificationCentre) {
     EXPECT_FALSE(PatternBingoManager::HasInstance());
     EXPECT_FALSE(PBNotificationCenter::Instance().HasReceivers(10018));
     PBNotificationCenter::Instance().PostNotification(nullptr, 10018);  // reaches no released model
+}
+
+TEST_F(ModelOverHost, ExtraBallOfferFollowsTheCardsRoundAfterRound) {
+    Recorder recorder{20028, 20026};
+    Open(1000000);
+    auto* server = dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(host->Game());
+    int offered = 0;
+    for (int round = 0; round < 40; ++round) {
+        const size_t plays = std::count_if(recorder.seen.begin(), recorder.seen.end(), [](auto& s) { return s.first == 20028; });
+        PostRequest(10002);
+        PostRequest(10018);
+        ASSERT_TRUE(FramesUntil([&] {
+            return static_cast<size_t>(std::count_if(recorder.seen.begin(), recorder.seen.end(),
+                                                     [](auto& s) { return s.first == 20028; })) > plays;
+        }));
+        const bool offer = server->WithMath([](auto& math) { return math.SpinResult().HasExtraBall; });
+        ASSERT_EQ(model->bCanPlayExtraBall(), offer) << "round " << round;
+        offered += offer;
+        const size_t ends = recorder.seen.size();
+        PostRequest(10017);
+        ASSERT_TRUE(FramesUntil([&] { return recorder.seen.size() > ends; }));
+    }
+    EXPECT_GT(offered, 0);
 }
