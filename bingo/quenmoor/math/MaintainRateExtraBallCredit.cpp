@@ -1,0 +1,148 @@
+#include "bingo/quenmoor/math/MaintainRateExtraBallCredit.h"
+
+#include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
+#include "engine/runtime/Log.h"
+
+#include <algorithm>
+
+namespace MathDLL_QLV003 {
+
+using engine::Decimal;
+
+MaintainRateExtraBallCredit::MaintainRateExtraBallCredit(Rng::IRngGenerator& r_RngGenerator,
+                                                         const DynamicDistributionWeighting& r_dynamicRTP)
+    : m_Rng(&r_RngGenerator), m_dynamicRTP(&r_dynamicRTP) {
+    m_vec_iExtraBalls.reserve(30);
+}
+
+void MaintainRateExtraBallCredit::RemoveBallNumber(int32_t BallNumber) {
+    auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), BallNumber);
+    if (it == m_vec_iExtraBalls.end()) {
+        engine::Log::Error("MaintainRateExtraBallCredit", "ball not exit");
+        return;
+    }
+    m_vec_iExtraBalls.erase(it);
+}
+
+bool MaintainRateExtraBallCredit::CheckBallNumberInExtraBalls(int32_t Ballnumber) const {
+    return std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), Ballnumber) != m_vec_iExtraBalls.end();
+}
+
+int32_t MaintainRateExtraBallCredit::IndexInPool(int32_t ball) const {
+    auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), ball);
+    return it == m_vec_iExtraBalls.end() ? -1 : static_cast<int32_t>(it - m_vec_iExtraBalls.begin());
+}
+
+void MaintainRateExtraBallCredit::RandomCutRateForVectorC() {
+    m_iCutRateForVectorC = static_cast<int32_t>(m_Rng->GenRanNumRange2(2, 4));
+}
+
+int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t top, const std::array<int32_t, 60>& all, int32_t count,
+                                                        int32_t total) {
+    if (top <= 0 || top > 60) return 0;
+    m_iTopPossibleBallNumber = top;
+    m_iTotalPossible = total;
+    m_iTopPossible = all[static_cast<size_t>(top - 1)];
+    m_iExtraBallIdx = count + 1;
+    all_ = all;
+    poolAtCalculation_ = 0;
+    for (int32_t b : m_vec_iExtraBalls)
+        if (b >= 1 && b <= 60) poolAtCalculation_ |= uint64_t{1} << (b - 1);
+    cutRateAtCalculation_ = m_iCutRateForVectorC;
+    classified_ = false;
+    settled_ = false;
+    return 0;
+}
+
+void MaintainRateExtraBallCredit::Classify() const {
+    if (classified_) return;
+    classified_ = true;
+    m_vec_i_C_Vector.clear();
+    m_vec_i_C_Possible_Vector.clear();
+    m_vec_i_B_Vector.clear();
+    m_vec_i_B_Possible_Vector.clear();
+    m_vec_i_A_Vector.clear();
+    const double half = static_cast<double>(m_iTopPossible) / cutRateAtCalculation_;
+    for (int32_t b = 1; b <= 60; ++b) {
+        if (!(poolAtCalculation_ >> (b - 1) & 1)) continue;
+        const int32_t v = all_[static_cast<size_t>(b - 1)];
+        if (b == m_iTopPossibleBallNumber || (half <= v && v < m_iTopPossible)) {
+            m_vec_i_C_Possible_Vector.push_back(v);
+            m_vec_i_C_Vector.push_back(b);
+        } else if (0 < v && v < half) {
+            m_vec_i_B_Possible_Vector.push_back(v);
+            m_vec_i_B_Vector.push_back(b);
+        } else if (v == 0) {
+            m_vec_i_A_Vector.push_back(b);
+        }
+    }
+    // Whether B and A are both empty is known now; the ExtraBallIdx pick reads it.
+    m_bIsBothNull_VectorB_and_VectorA =
+        m_iTotalPossible == 0 || (m_vec_i_B_Vector.empty() && m_vec_i_A_Vector.empty());
+}
+
+namespace {
+Decimal Average(const std::vector<int32_t>& values) {
+    double sum = 0;
+    for (int32_t v : values) sum += v;
+    return Decimal::FromDouble(sum / static_cast<double>(values.size()));
+}
+}  // namespace
+
+void MaintainRateExtraBallCredit::CalculateWAndPrice() const {
+    settled_ = true;
+    const Decimal R(RemainBalls());
+    const Decimal F = Decimal(m_dynamicRTP->iGameRTP()) / Decimal(100);
+    m_d_W_Value = Decimal();
+    m_dExtraBallCredit = Decimal();
+    if (m_iTotalPossible == 0) return;
+    const bool hasB = !m_vec_i_B_Vector.empty(), hasA = !m_vec_i_A_Vector.empty();
+    if (!hasB && !hasA) {
+        m_dExtraBallCredit = Decimal(m_iTotalPossible) / R / F;
+        return;
+    }
+    if (hasB && hasA)
+        m_d_W_Value = Decimal(static_cast<int32_t>(m_vec_i_B_Vector.size())) /
+                      Decimal(static_cast<int32_t>(m_vec_i_B_Vector.size() + m_vec_i_A_Vector.size()));
+    else
+        m_d_W_Value = hasB ? Decimal(1) : Decimal();
+    const Decimal two(2);
+    const Decimal cPart = m_vec_i_C_Possible_Vector.empty() ? Decimal() : Average(m_vec_i_C_Possible_Vector) / R / two;
+    const Decimal bPart =
+        hasB ? (Decimal(1) - Decimal(1) / R) * m_d_W_Value * Average(m_vec_i_B_Possible_Vector) : Decimal();
+    const Decimal tPart = Decimal(m_iTopPossible) / R / two;
+    m_dExtraBallCredit = (cPart + bPart + tPart) / F;
+}
+
+int32_t MaintainRateExtraBallCredit::ExtraBallIdx() {
+    Classify();
+    if (m_bIsBothNull_VectorB_and_VectorA || m_vec_i_C_Vector.empty())
+        return static_cast<int32_t>(m_Rng->GenRanNumRange(static_cast<int32_t>(std::max<size_t>(m_vec_iExtraBalls.size(), 1))));
+    const double u = m_Rng->GenRanNumUniform();
+    const int32_t remain = std::max(RemainBalls(), 1);
+    if (!(u < 1.0 / remain)) {
+        const double u2 = m_Rng->GenRanNumUniform();
+        const auto& chosen = (Decimal::FromDouble(u2) < W() && !m_vec_i_B_Vector.empty()) || m_vec_i_A_Vector.empty()
+                                 ? m_vec_i_B_Vector
+                                 : m_vec_i_A_Vector;
+        if (chosen.empty()) return -1;
+        return IndexInPool(chosen[m_Rng->GenRanNumRange(static_cast<int32_t>(chosen.size()))]);
+    }
+    const uint32_t h = m_Rng->GenRanNumRange(100);
+    const int32_t prob = MathGameFeature_QLV003::iShowWildBallProb();
+    if (prob < 0 || static_cast<int32_t>(h) >= prob)
+        return IndexInPool(m_vec_i_C_Vector[m_Rng->GenRanNumRange2(0, static_cast<int32_t>(m_vec_i_C_Vector.size()) - 1)]);
+    return IndexInPool(m_iTopPossibleBallNumber);
+}
+
+void MaintainRateExtraBallCredit::RecoverExtraBall(const Data::udcGameInfo& data) {
+    const std::vector<int32_t> dealt = data.ary_iDealingBalls();
+    m_vec_iExtraBalls.clear();
+    const size_t n = std::min<size_t>(data.ary_uiSelectedBalls.size(), 60);
+    for (size_t i = 0; i < n; ++i) {
+        const auto ball = static_cast<int32_t>(data.ary_uiSelectedBalls[i]);
+        if (std::find(dealt.begin(), dealt.end(), ball) == dealt.end()) m_vec_iExtraBalls.push_back(ball);
+    }
+}
+
+}  // namespace MathDLL_QLV003

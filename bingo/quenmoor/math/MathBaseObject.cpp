@@ -1,0 +1,350 @@
+#include "bingo/quenmoor/math/MathBaseObject.h"
+
+#include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
+#include "bingo/quenmoor/math/Utility.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace MathDLL_QLV003 {
+
+using engine::Decimal;
+
+MathBaseObject::MathBaseObject(Rng::IRngGenerator& r_RngGenerator, const DynamicDistributionWeighting& r_dynamicRTP,
+                               double r_dAPPRTP, const PayTable& payTable)
+    : payTable_(&payTable),
+      m_Rng(&r_RngGenerator),
+      m_dynamicRTP(&r_dynamicRTP),
+      m_clsRandAlgorithm(r_RngGenerator, r_dynamicRTP),
+      m_clsFreeBallAlgorithm(r_RngGenerator, r_dynamicRTP),
+      m_dAPPRTP(r_dAPPRTP) {
+    m_clsGetSpinResult.CardAmount = kCards;
+    m_clsGetSpinResult.Bet = 1;
+    m_vec_cCard.reserve(kCards);
+    for (int32_t k = 0; k < kCards; ++k) {
+        m_vec_cCard.emplace_back(m_clsGetSpinResult, r_dynamicRTP, payTable);
+        m_vec_cCard.back().SetID(k);
+        m_vec_cCard.back().Init();
+    }
+    m_vec_iNormalBalls.reserve(kBallRecords);
+    m_vec_iExtraBalls.reserve(kDealt);
+}
+
+void MathBaseObject::HandCardNumbersToCards() {
+    const std::vector<uint32_t>& numbers = m_clsRandAlgorithm.CardNumbers();
+    holders_.fill(0);
+    for (int32_t k = 0; k < kCards; ++k) {
+        m_vec_cCard[static_cast<size_t>(k)].Init();
+        m_vec_cCard[static_cast<size_t>(k)].SetCardNumber(numbers.data() + k * 15, 15);
+        for (int32_t i = 0; i < 15; ++i) {
+            const uint32_t n = numbers[static_cast<size_t>(k * 15 + i)];
+            if (n >= 1 && n <= 60) holders_[n] = static_cast<uint8_t>(holders_[n] | (1u << k));
+        }
+    }
+}
+
+const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
+    m_clsRandAlgorithm.ShuffleCardNumbers();
+    HandCardNumbersToCards();
+    return m_clsRandAlgorithm.CardNumbers();
+}
+
+void MathBaseObject::InitialSpinResultDatas() {
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    m_iExtraBallCount = 0;
+    for (int32_t k = 0; k < kCards; ++k) {
+        if (!InPlay(k)) continue;
+        m_vec_cCard[static_cast<size_t>(k)].ClearMark();
+        m_vec_cCard[static_cast<size_t>(k)].SetiBingoType(MathDefine::BingoType::Normal);
+    }
+    for (auto& ball : m_vec_clsNormalBalls) ball.Init();
+    m_vec_iNormalBalls.clear();
+    m_vec_iExtraBalls.clear();
+    m_ary_iAllPossible.fill(0);
+    m_ary_iPossibleCandidate.fill(0);
+    m_ary_iPossibleCardID.fill(0);
+    m_ary_bfreeBall.fill(false);
+    m_ary_bWildBall.fill(false);
+    m_ary_uiMultiplier.fill(0);
+    m_ary_bIsBlackOut.fill(false);
+    r.Clear();
+    r.vec_iDealingBall.clear();
+    r.HasWild = false;
+    r.WildBallNumber = 0;
+    r.uiMultiPay = 0;
+    r.ary_uiExtraWonCredit.fill(0);
+    for (auto& result : r.ary_clsCardResult) {
+        result.Clear();
+        result.ary_uiExtraWon.fill(0);
+        result.m_ary_bBonusGame.fill(false);
+    }
+}
+
+void MathBaseObject::ClassifyBalls(int32_t type) {
+    for (size_t k = 0; k < m_vec_iNormalBalls.size() && k < m_vec_clsNormalBalls.size(); ++k)
+        Utility::ClassifyBallNumber(m_vec_iNormalBalls[k], type, static_cast<int32_t>(k), m_vec_clsNormalBalls[k]);
+}
+
+void MathBaseObject::FillBallToCheck() {
+    // Each ball goes to the cards in play that hold its number (a card without it would mark
+    // nothing); records past the drawn balls are empty.
+    uint32_t inPlay = 0;
+    for (int32_t k = 0; k < kCards; ++k)
+        if (InPlay(k)) inPlay |= 1u << k;
+    const size_t drawn = std::min(m_vec_iNormalBalls.size(), m_vec_clsNormalBalls.size());
+    for (size_t b = 0; b < drawn; ++b) {
+        const PBBall& ball = m_vec_clsNormalBalls[b];
+        if (ball.m_iBallNumber < 1 || ball.m_iBallNumber > 60) continue;
+        for (uint32_t cards = holders_[static_cast<size_t>(ball.m_iBallNumber)] & inPlay; cards != 0; cards &= cards - 1)
+            m_vec_cCard[static_cast<size_t>(std::countr_zero(cards))].FillBallToCheck(ball);
+    }
+}
+
+void MathBaseObject::ScanPattern() {
+    m_iTotalPossibleIncludeCover = 0;
+    for (int32_t k = 0; k < kCards; ++k) {
+        Data::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
+        if (!InPlay(k) || card.iMatchCount() <= 3) continue;
+        card.CheckAllPattern(m_iExtraBallCount);
+        m_iTotalPossibleIncludeCover += card.iTotalPossibleIncludeCover();
+    }
+}
+
+void MathBaseObject::GetSpinResult() {
+    ++m_iHowManyGameNotEnterBonus;
+    m_clsGetSpinResult.GetSpinResultInit();
+    InitialSpinResultDatas();
+    m_clsRandAlgorithm.ShuffleBalls();
+    const auto& dealt = m_clsRandAlgorithm.NormalBallPool();
+    m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
+    m_clsGetSpinResult.AddDealingBalls(dealt);
+    m_vec_iExtraBalls.assign(m_clsRandAlgorithm.ExtraBallPool().begin(), m_clsRandAlgorithm.ExtraBallPool().end());
+    ClassifyBalls(0);
+    FillBallToCheck();
+    ScanPattern();
+    SetCardResult();
+    m_clsGetSpinResult.WildBallNumber = 0;
+    CheckMaxPossible();
+    GetFreeBall();
+}
+
+bool MathBaseObject::CanBePlayExtraBall(int32_t i) const {
+    const auto& result = m_clsGetSpinResult.ary_clsCardResult[static_cast<size_t>(i)];
+    return static_cast<int64_t>(result.m_uiPossible) >=
+           static_cast<int64_t>(m_clsGetSpinResult.Bet) * MathGameFeature_QLV003::iCardPossible() * 100;
+}
+
+void MathBaseObject::FillCardResult(int32_t i) {
+    const Data::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
+    udcCardResult& result = m_clsGetSpinResult.ary_clsCardResult[static_cast<size_t>(i)];
+    result.m_iID = i;
+    result.uiWon = static_cast<uint32_t>(card.iTotalWon());
+    result.m_uiPossible = static_cast<uint32_t>(card.iTotalPossible());
+    result.m_iBingoType = card.iBingoType();
+    result.m_vec_iWonPattern = &card.vec_iWonPatternID();
+    result.m_vec_iPossiblePattern = &card.vec_iPossiblePatternID();
+    result.dExtraBallCredit = card.dExtraBallCredit();
+}
+
+void MathBaseObject::AwardMegaBingo(int32_t i) {
+    udcCardResult& result = m_clsGetSpinResult.ary_clsCardResult[static_cast<size_t>(i)];
+    for (int32_t id : result.WonPatterns())
+        if (IsHitBingoPattern(id)) result.ary_uiExtraWon[1] = MathDefine::MEGA_BINGO_MULTIPLIER * m_clsGetSpinResult.Bet * 100;
+}
+
+void MathBaseObject::SetCardResult() {
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    Decimal total;
+    for (int32_t i = 0; i < kCards; ++i) {
+        if (!InPlay(i)) continue;
+        FillCardResult(i);
+        if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
+        if (!m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit().IsZero()) total += m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit();
+        if (m_iExtraBallCount == 0) AwardMegaBingo(i);
+        if (m_vec_cCard[static_cast<size_t>(i)].HasBeenTriggerBonus()) {
+            m_iHowManyGameNotEnterBonus = 0;
+            r.AddBonusCardID(i);
+        }
+    }
+    ApplyPrice(PlainPrice(total, r.Bet));
+}
+
+MathBaseObject::Price MathBaseObject::PlainPrice(const Decimal& total, uint32_t bet) {
+    const Decimal ceiling = Decimal::Ceiling(total);
+    Price price;
+    price.dExtraballCreditTrue = total.ToDouble() * 100 * bet;
+    price.uiExtraballCredit = static_cast<uint32_t>(ceiling.ToUInt64()) * bet * 100;
+    price.dRemainMoney = (ceiling.ToDouble() - total.ToDouble()) * 100 * bet;
+    return price;
+}
+
+void MathBaseObject::ApplyPrice(const Price& price) {
+    m_clsGetSpinResult.uiExtraballCredit = price.uiExtraballCredit;
+    remainFromRecord_ = price.whole.has_value();
+    if (price.whole) {
+        m_clsGetSpinResult.SetdExtraballCreditTrueFrom(*price.whole);
+        remainUi_ = price.uiExtraballCredit;
+    } else {
+        m_clsGetSpinResult.SetdExtraballCreditTrue(price.dExtraballCreditTrue);
+        m_dRemainMoney = price.dRemainMoney;
+    }
+}
+
+void MathBaseObject::CheckMaxPossible() {
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    m_ary_iAllPossible.fill(0);
+    for (int32_t k = 0; k < kCards; ++k) {
+        // A card with no possible pattern has no ball gains.
+        if (!InPlay(k) || m_vec_cCard[static_cast<size_t>(k)].vec_iPossiblePatternID().empty()) continue;
+        const auto& gains = m_vec_cCard[static_cast<size_t>(k)].ary_iBallPossibles();
+        for (size_t b = 0; b < 60; ++b) m_ary_iAllPossible[b] += std::max(gains[b], 0);
+    }
+    for (int32_t i = 0; i < MathGameFeature_QLV003::iPossibleCount(); ++i) {
+        auto best = std::max_element(m_ary_iAllPossible.begin(), m_ary_iAllPossible.end());
+        if (*best < 1) return;
+        m_ary_iPossibleCandidate[static_cast<size_t>(i)] = static_cast<int32_t>(best - m_ary_iAllPossible.begin()) + 1;
+        r.PossibleCandidate = m_ary_iPossibleCandidate[static_cast<size_t>(i)];
+    }
+    const int32_t number = m_ary_iPossibleCandidate[0];
+    int32_t bestGain = 0;
+    for (int32_t k = 0; k < kCards; ++k) {
+        if (!InPlay(k)) continue;
+        const Data::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
+        const auto& numbers = card.ary_iCardNumber();
+        if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) continue;
+        const int32_t gain = card.ary_iBallPossibles()[static_cast<size_t>(number - 1)];
+        if (gain > bestGain) {
+            bestGain = gain;
+            m_ary_iPossibleCardID[0] = k;
+            r.PossibleCardID = k;
+        }
+    }
+}
+
+void MathBaseObject::GetFreeBall() {
+    if (m_iExtraBallCount <= kExtraBalls - 1) m_clsFreeBallAlgorithm.GetFreeBall(m_iExtraBallCount + 1, m_clsGetSpinResult);
+}
+
+bool MathBaseObject::ExtraBallsHold(int32_t ball) const {
+    return std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), ball) != m_vec_iExtraBalls.end();
+}
+
+bool MathBaseObject::AnyCardPossibleAtLeast500Bets() const {
+    const auto limit = static_cast<int64_t>(static_cast<uint32_t>(m_clsGetSpinResult.Bet * 50000u));
+    for (const auto& card : m_vec_cCard)
+        if (static_cast<int64_t>(card.iTotalPossible()) >= limit) return true;
+    return false;
+}
+
+void MathBaseObject::AppendDrawn(int32_t ball) {
+    m_vec_iNormalBalls.push_back(ball);
+    m_clsGetSpinResult.vec_iDealingBall.push_back(ball);
+}
+
+bool MathBaseObject::PickExtraBall() {
+    int32_t index = m_clsRandAlgorithm.PickExtraBallIndex();
+    if (index < 0 || index >= static_cast<int32_t>(m_vec_iExtraBalls.size())) return false;
+    const int32_t ball = m_vec_iExtraBalls[static_cast<size_t>(index)];
+    const int32_t best = m_ary_iPossibleCandidate[0];
+    const int32_t prob = MathGameFeature_QLV003::iShowWildBallProb();
+    if (ball == best) {
+        const auto r = static_cast<int32_t>(m_Rng->GenRanNumRange(100));
+        if (prob < 0 || r >= prob) {
+            m_iPossibleNum = ball;
+            return true;
+        }
+    }
+    if (m_dAPPRTP > 0 && ExtraBallsHold(best)) {
+        const auto r = static_cast<double>(m_Rng->GenRanNumRange(100));
+        if (r < m_iHowManyGameNotEnterBonus * m_dAPPRTP * ((m_dAPPRTP - 0.9) / 0.7)) {
+            m_iPossibleNum = ball;
+            return true;
+        }
+    }
+    if (m_dAPPRTP > 0 && AnyCardPossibleAtLeast500Bets()) {
+        const auto r = static_cast<double>(m_Rng->GenRanNumRange(100));
+        if (r < m_dAPPRTP * 5 * ((m_dAPPRTP - 0.9) / 0.7)) {
+            auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), best);
+            if (it != m_vec_iExtraBalls.end()) index = static_cast<int32_t>(it - m_vec_iExtraBalls.begin());
+        }
+    }
+    const int32_t drawn = m_vec_iExtraBalls[static_cast<size_t>(index)];
+    m_iPossibleNum = -1;
+    AppendDrawn(drawn);
+    NextExtraBallNumber_ = drawn;
+    m_clsRandAlgorithm.RemoveExtraBallByIndex(index);
+    m_vec_iExtraBalls.erase(m_vec_iExtraBalls.begin() + index);
+    return false;
+}
+
+void MathBaseObject::ResetExtraBallRecord() {
+    ++m_iExtraBallCount;
+    m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(dRemainMoney(), m_clsGetSpinResult);
+    m_dRemainMoney = 0;
+    remainFromRecord_ = false;
+    for (int32_t k = 0; k < kCards; ++k)
+        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
+    for (auto& ball : m_vec_clsNormalBalls) ball.Init();
+    m_clsGetSpinResult.Clear();
+    for (auto& result : m_clsGetSpinResult.ary_clsCardResult) result.Clear();
+}
+
+void MathBaseObject::CalculateExtraBallResult() {
+    ResetExtraBallRecord();
+    if (m_iExtraBallCount > kExtraBalls) return;
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    if (r.HasWild) {
+        AppendDrawn(r.WildBallNumber);
+        auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), r.WildBallNumber);
+        if (it != m_vec_iExtraBalls.end()) m_vec_iExtraBalls.erase(it);
+        m_clsRandAlgorithm.RemoveExtraBallByNumber(r.WildBallNumber);
+    }
+    ClassifyBalls(1);
+    FillBallToCheck();
+    ScanPattern();
+    r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
+    SetCardResult();
+    r.WildBallNumber = 0;
+    GetFreeBall();
+    CheckMaxPossible();
+}
+
+bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
+    if (info.ary_uiSelectedBalls.size() < 60 || info.ary_iCardNumbers.size() < 60) return false;
+    if (!m_clsRandAlgorithm.RecoverData(info)) return false;
+    switch (info.GameState) {
+        case GameNowState::GameEnd:
+            HandCardNumbersToCards();
+            return true;
+        case GameNowState::GamePlaying:
+        case GameNowState::GameWild:
+            break;
+        default:
+            return false;
+    }
+    m_vec_iNormalBalls = info.ary_iDealingBalls();
+    m_iExtraBallCount = std::clamp(info.iExtraBallCount, 0, kExtraBalls);
+    if (info.GameState == GameNowState::GameWild) m_iPossibleNum = m_clsGetSpinResult.PossibleCandidate;
+    for (size_t k = 0; k < 12; ++k) {
+        m_ary_bfreeBall[k] = k < info.ary_bFreeBalls.size() && info.ary_bFreeBalls[k];
+        m_ary_bWildBall[k] = k < info.ary_bWildBall.size() && info.ary_bWildBall[k];
+    }
+    m_vec_iExtraBalls.clear();
+    for (size_t i = 0; i < 60; ++i) {
+        const auto ball = static_cast<int32_t>(info.ary_uiSelectedBalls[i]);
+        if (std::find(m_vec_iNormalBalls.begin(), m_vec_iNormalBalls.end(), ball) == m_vec_iNormalBalls.end())
+            m_vec_iExtraBalls.push_back(ball);
+    }
+    HandCardNumbersToCards();
+    m_clsRandAlgorithm.RecoverExtraBall(m_vec_iExtraBalls);
+    // The restored balls are marked and scored once, so the best number and the cards' figures
+    // are ready for the next extra ball.
+    for (auto& ball : m_vec_clsNormalBalls) ball.Init();
+    ClassifyBalls(0);
+    FillBallToCheck();
+    ScanPattern();
+    CheckMaxPossible();
+    return true;
+}
+
+}  // namespace MathDLL_QLV003

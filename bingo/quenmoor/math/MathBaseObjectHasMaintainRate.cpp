@@ -1,0 +1,228 @@
+#include "bingo/quenmoor/math/MathBaseObjectHasMaintainRate.h"
+
+#include "bingo/host/MissionSystem.h"
+#include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
+
+#include <algorithm>
+
+namespace MathDLL_QLV003 {
+
+using engine::Decimal;
+using Tormelis::MissionSystem;
+
+namespace {
+void Quest(MissionSystem::MissionType type) { MissionSystem::MissionEventManager(type, BingoProtocol::GameType::Quenmoor); }
+}  // namespace
+
+MathBaseObjectHasMaintainRate::MathBaseObjectHasMaintainRate(Rng::IRngGenerator& r_RngGenerator,
+                                                             const DynamicDistributionWeighting& r_dynamicRTP,
+                                                             double r_dAPPRTP, int32_t BonusRound, int32_t PlayerLevel,
+                                                             int32_t WildLower, int32_t WildHigh, const PayTable& payTable)
+    : MathBaseObject(r_RngGenerator, r_dynamicRTP, r_dAPPRTP, payTable),
+      RoundToBonus(BonusRound),
+      NewPlayerLevel(PlayerLevel),
+      LowerWild(WildLower),
+      HigherWild(WildHigh),
+      m_clsPickExtraBallManager(r_RngGenerator, r_dynamicRTP) {
+    m_iHowManyBallGetWild = static_cast<int32_t>(m_Rng->GenRanNumRange2(LowerWild, HigherWild));
+    NewPlayerWildNumber = DrawNewPlayerWildNumber();
+    useful_.reserve(60);
+    plain_.reserve(60);
+}
+
+int32_t MathBaseObjectHasMaintainRate::DrawNewPlayerWildNumber() {
+    const auto n = static_cast<int32_t>(m_Rng->GenRanNumRange(ExtraballNumber));
+    return n == 0 ? ExtraballNumber : n;
+}
+
+void MathBaseObjectHasMaintainRate::GetSpinResult() {
+    Quest(MissionSystem::MissionType::Spin);
+    ++m_iHowManyGameNotEnterBonus;
+    m_clsGetSpinResult.GetSpinResultInit();
+    InitialSpinResultDatas();
+    m_clsPickExtraBallManager.Init();
+    m_iTotalPossibleIncludeCover = 0;
+    m_clsRandAlgorithm.ShuffleBalls();
+    const auto& dealt = m_clsRandAlgorithm.NormalBallPool();
+    m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
+    m_clsGetSpinResult.AddDealingBalls(dealt);
+    m_clsPickExtraBallManager.AddExtraBallToList(m_clsRandAlgorithm.ExtraBallPool());
+    ClassifyBalls(0);
+    FillBallToCheck();
+    ScanPattern();
+    CheckMaxPossible();
+    m_clsPickExtraBallManager.RandomCutRateForVectorC();
+    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount,
+                                                 m_iTotalPossibleIncludeCover);
+    SetCardResult();
+    m_clsGetSpinResult.WildBallNumber = 0;
+    if (m_clsGetSpinResult.HasExtraBall) GetFreeBall();
+}
+
+void MathBaseObjectHasMaintainRate::SetCardResult() {
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    Decimal total;
+    int64_t sum = 0;
+    int32_t bonusCards = 0;
+    for (int32_t i = 0; i < kCards; ++i) {
+        if (!InPlay(i)) continue;
+        const Data::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
+        FillCardResult(i);
+        if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
+        if (!card.dExtraBallCredit().IsZero()) total += card.dExtraBallCredit();
+        if (m_iExtraBallCount <= kExtraBalls - 1) {
+            if (card.CheckBonusValue() > 0) ++bonusCards;
+            if (m_iExtraBallCount == 0) AwardMegaBingo(i);
+        }
+        sum += card.iTotalPossibleIncludeCover();
+        if (card.HasBeenTriggerBonus()) {
+            m_iHowManyGameNotEnterBonus = 0;
+            isTriggerBonus = true;
+            r.AddBonusCardID(i);
+        }
+    }
+    const MaintainRatePrice price =
+        PriceOf(sum, bonusCards, payTable_->unitBonusAvgPay, total, m_iExtraBallCount, m_dynamicRTP->iGameRTP(), r.Bet, false);
+    if (price.recomputed) pendingFactor_ = price.factor;
+    ApplyPrice(price.price);
+}
+
+// The mean gain of one of the 31 - n balls left over the RTP fraction, without the bonus value;
+// the factor is that over the mean of the 30 - n balls. Decimal, so the price does not depend on
+// binary rounding.
+MathBaseObjectHasMaintainRate::MaintainRatePrice MathBaseObjectHasMaintainRate::PriceOf(
+    int64_t sum, int32_t bonusCards, int32_t unitBonusAvgPay, const Decimal& total, int32_t n, int32_t rtp, uint32_t bet,
+    bool derived) {
+    MaintainRatePrice result;
+    Decimal perBet = total;
+    if (bonusCards > 0 || sum >= 1) {
+        const int64_t counted = sum - static_cast<int64_t>(unitBonusAvgPay) * bonusCards;
+        perBet = Decimal(counted * 100) / (Decimal(rtp) * Decimal(31 - n));
+        result.recomputed = sum != 0;
+        result.factor = FactorInputs{sum, counted, n, rtp};
+    }
+    const Decimal whole = perBet * Decimal(bet);
+    const Decimal ceiling = Decimal::Ceiling(whole);
+    result.price.uiExtraballCredit = ceiling.IsNegative() ? 0u : static_cast<uint32_t>(ceiling.ToUInt64()) * 100;
+    if (derived) {
+        result.price.dExtraballCreditTrue = whole.ToDouble() * 100;
+        result.price.dRemainMoney = static_cast<double>(result.price.uiExtraballCredit) - result.price.dExtraballCreditTrue;
+    } else {
+        result.price.whole = whole;
+    }
+    return result;
+}
+
+std::optional<float> MathBaseObjectHasMaintainRate::Factor(const FactorInputs& f) {
+    const Decimal R(f.rtp);
+    const Decimal x = Decimal(f.sum * 100) / (R * Decimal(30 - f.n));
+    if (x.IsZero()) return std::nullopt;
+    const Decimal y = Decimal(f.counted * 100) / (R * Decimal(31 - f.n));
+    return (y / x).ToFloat();
+}
+
+void MathBaseObjectHasMaintainRate::SettleFactor() {
+    if (!pendingFactor_) return;
+    if (auto factor = Factor(*pendingFactor_)) m_iDiffPB = *factor;
+    pendingFactor_.reset();
+}
+
+bool MathBaseObjectHasMaintainRate::IsHitBestPossibleNumber() const {
+    if (m_dAPPRTP <= 0 || !AnyCardPossibleAtLeast500Bets()) return false;
+    const auto r = static_cast<double>(m_Rng->GenRanNumRange(100));
+    return r < m_dAPPRTP * ((m_dAPPRTP - 90) / 70);
+}
+
+bool MathBaseObjectHasMaintainRate::PickExtraBall() {
+    Quest(MissionSystem::MissionType::BuyExtra);
+    ++CurrentExtraBallNumber;
+    m_clsPickExtraBallManager.ExtraBallIdx();
+    SettleFactor();
+    useful_.clear();
+    plain_.clear();
+    std::array<bool, 61> drawn{};
+    for (int32_t b : m_vec_iNormalBalls)
+        if (b >= 1 && b <= 60) drawn[static_cast<size_t>(b)] = true;
+    for (int32_t b = 1; b <= 60; ++b) {
+        const int32_t v = m_ary_iAllPossible[static_cast<size_t>(b - 1)];
+        if (v == 0 && !drawn[static_cast<size_t>(b)]) plain_.push_back(b);
+        else if (v >= 1) useful_.push_back(b);
+    }
+    const float share = static_cast<float>(useful_.size()) / static_cast<float>(plain_.size() + useful_.size());
+    const auto threshold = static_cast<int32_t>(m_iDiffPB * share * 1000000.0f);
+    const auto r = static_cast<int32_t>(m_Rng->GenRanNumRange(1000000));
+    const bool pickUseful = threshold >= 0 && r < threshold;
+    const std::vector<int32_t>& list = pickUseful ? (useful_.empty() ? plain_ : useful_) : (plain_.empty() ? useful_ : plain_);
+    if (list.empty()) return false;
+    int32_t ball = list[m_Rng->GenRanNumRange(static_cast<int32_t>(list.size()))];
+    const int32_t best = m_ary_iPossibleCandidate[0];
+    bool wild = false;
+    if (ball == best) {
+        const auto draw = static_cast<int32_t>(m_Rng->GenRanNumRange(100));
+        const int32_t prob = MathGameFeature_QLV003::iShowWildBallProb();
+        wild = prob < 0 || draw >= prob;
+    }
+    if (m_dAPPRTP > m_NormalRTP) {
+        if (wild || m_iHowManyBallsNotWild >= m_iHowManyBallGetWild) {
+            wild = true;
+        } else {
+            ++m_iHowManyBallsNotWild;
+            if (m_iHowManyGameNotEnterBonus >= RoundToBonus && RoundToBonus != -1 && !isTriggerBonus &&
+                m_clsPickExtraBallManager.CheckBallNumberInExtraBalls(best))
+                ball = best;
+            if (IsHitBestPossibleNumber() && m_clsPickExtraBallManager.CheckBallNumberInExtraBalls(best)) ball = best;
+        }
+    } else if (!wild) {
+        ++m_iHowManyBallsNotWild;
+    }
+    if (wild) {
+        m_iHowManyBallsNotWild = 0;
+        m_iHowManyBallGetWild = static_cast<int32_t>(m_Rng->GenRanNumRange2(LowerWild, HigherWild));
+        m_iPossibleNum = ball;
+        Quest(MissionSystem::MissionType::GetZazudiz);
+        return true;
+    }
+    m_iPossibleNum = -1;
+    AppendDrawn(ball);
+    NextExtraBallNumber_ = ball;
+    m_clsPickExtraBallManager.RemoveBallNumber(ball);
+    return false;
+}
+
+void MathBaseObjectHasMaintainRate::CalculateExtraBallResult() {
+    ResetExtraBallRecord();
+    if (m_iExtraBallCount > kExtraBalls) return;
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    if (r.HasWild) {
+        AppendDrawn(r.WildBallNumber);
+        m_clsPickExtraBallManager.RemoveBallNumber(r.WildBallNumber);
+    }
+    ClassifyBalls(1);
+    FillBallToCheck();
+    ScanPattern();
+    r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
+    CheckMaxPossible();
+    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount,
+                                                 m_iTotalPossibleIncludeCover);
+    SetCardResult();
+    r.WildBallNumber = 0;
+    GetFreeBall();
+}
+
+void MathBaseObjectHasMaintainRate::GameEnd() {
+    CurrentExtraBallNumber = 0;
+    NewPlayerWildNumber = DrawNewPlayerWildNumber();
+    isTriggerBonus = false;
+}
+
+bool MathBaseObjectHasMaintainRate::RecoverData(const Data::udcGameInfo& info) {
+    if (!MathBaseObject::RecoverData(info)) return false;
+    if (info.GameState == GameNowState::GameEnd) return true;
+    m_clsPickExtraBallManager.RecoverExtraBall(info);
+    m_clsRandAlgorithm.RecoverExtraBall(m_clsPickExtraBallManager.ary_iGetVecExtraBallArray());
+    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount,
+                                                 m_iTotalPossibleIncludeCover);
+    return true;
+}
+
+}  // namespace MathDLL_QLV003

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "bingo/quenmoor/math/MaintainRateExtraBallCredit.h"
+#include "bingo/quenmoor/math/MathBaseObject.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace MathDLL_QLV003 {
+
+// The live Quenmoor math: extra balls drawn from useful and plain undrawn balls with the
+// maintain-rate factor, priced from the cards' total gains over the remaining balls (less the
+// bonus value), and, above the normal RTP, wild balls forced after an interval of ordinary ones
+// and draws steered to the best number.
+class MathBaseObjectHasMaintainRate : public MathBaseObject {
+public:
+    static constexpr int32_t ExtraballNumber = 12;
+    static constexpr double m_NormalRTP = 90.0;
+
+    MathBaseObjectHasMaintainRate(Rng::IRngGenerator& r_RngGenerator, const DynamicDistributionWeighting& r_dynamicRTP,
+                                  double r_dAPPRTP, int32_t BonusRound, int32_t PlayerLevel, int32_t WildLower,
+                                  int32_t WildHigh, const PayTable& payTable);
+
+    void GetSpinResult() override;
+    bool PickExtraBall() override;
+    void CalculateExtraBallResult() override;
+    std::vector<int32_t> GetRemainBall() override { return m_clsPickExtraBallManager.ary_iGetVecExtraBallArray(); }
+    void GameEnd() override;
+    bool RecoverData(const Data::udcGameInfo& r_clsGameInfo) override;
+    void SetPlayerLevel(int32_t level) override { NewPlayerLevel = level; }
+    void SetWildRange(int32_t lower, int32_t higher) override {
+        LowerWild = lower;
+        HigherWild = higher;
+    }
+    void SetExtraRTP(double rtp) override { m_dAPPRTP = rtp; }
+
+    // What a pricing sets the maintain-rate factor from.
+    struct FactorInputs {
+        int64_t sum = 0, counted = 0;
+        int32_t n = 0, rtp = 90;
+    };
+    struct MaintainRatePrice {
+        Price price;
+        bool recomputed = false;  // false: the factor keeps its value
+        FactorInputs factor;
+    };
+    // sum: the cards' per-ball gains (pay units); bonusCards: cards one ball short of an untriggered
+    // bonus; total: the cards' own credits, the price when nothing is possible; n: extra balls
+    // drawn; rtp: the RTP percentage. Decimal arithmetic throughout.
+    // With `derived` false the doubles are left to the price's `whole`.
+    static MaintainRatePrice PriceOf(int64_t sum, int32_t bonusCards, int32_t unitBonusAvgPay,
+                                     const engine::Decimal& total, int32_t n, int32_t rtp, uint32_t bet,
+                                     bool derived = true);
+    // Y / X of the pricing, in decimal, as a float; none when X is 0.
+    static std::optional<float> Factor(const FactorInputs& inputs);
+
+    float iDiffPB() {
+        SettleFactor();
+        return m_iDiffPB;
+    }
+    int32_t iHowManyBallsNotWild() const { return m_iHowManyBallsNotWild; }
+    int32_t iHowManyBallGetWild() const { return m_iHowManyBallGetWild; }
+    bool IsTriggerBonus() const { return isTriggerBonus; }
+    const MaintainRateExtraBallCredit& Manager() const { return m_clsPickExtraBallManager; }
+
+protected:
+    void SetCardResult() override;
+
+private:
+    bool IsHitBestPossibleNumber() const;
+    // The factor is only read by an extra-ball draw, so a pricing leaves its inputs and the draw
+    // works it out.
+    void SettleFactor();
+    int32_t DrawNewPlayerWildNumber();
+
+    float m_iDiffPB = 0;
+    std::optional<FactorInputs> pendingFactor_;
+    bool isTriggerBonus = false;
+    int32_t RoundToBonus;
+    int32_t NewPlayerWildNumber = 0;
+    int32_t CurrentExtraBallNumber = 0;
+    int32_t NewPlayerLevel;
+    int32_t m_iHowManyBallsNotWild = 0;
+    int32_t m_iHowManyBallGetWild = 0;
+    int32_t LowerWild, HigherWild;
+    MaintainRateExtraBallCredit m_clsPickExtraBallManager;
+    std::vector<int32_t> useful_, plain_;
+};
+
+}  // namespace MathDLL_QLV003

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "bingo/quenmoor/math/MathDefine.h"
+#include "bingo/quenmoor/math/udcCardResult.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace MathDLL_QLV003::Data {
+
+// The play record of one math object, reused for every round. Money in hundredths of a credit.
+class SpinResultData {
+public:
+    SpinResultData() { m_vec_TriggerBonusCardIDs.reserve(4); vec_iDealingBall.reserve(42); }
+
+    std::array<bool, 4> arr_bPickCard{};
+    std::vector<int32_t> m_vec_TriggerBonusCardIDs;
+    int32_t CardAmount = 0;
+    int32_t WildBallNumber = 0;
+    int32_t PossibleCandidate = 0;
+    int32_t PossibleCardID = 0;
+    uint32_t uiMultiPay = 0;
+    uint32_t Bet = 0;
+    uint32_t uiExtraballCredit = 0;
+    std::array<uint32_t, 4> ary_uiExtraWonCredit{};
+    std::vector<int32_t> vec_iDealingBall;
+    bool HasWild = false;
+    bool HasExtraBall = false;
+    std::array<bool, 4> ary_PickCards{};
+    bool HasBonusGame = false;
+    NextExtralType ExtraBallState = NextExtralType::Normal;
+    std::array<udcCardResult, 4> ary_clsCardResult{};
+
+    // The price before rounding, hundredths of a credit.
+    double dExtraballCreditTrue() const {
+        if (creditTrueWhole_) {
+            creditTrue_ = creditTrueWhole_->ToDouble() * 100;
+            creditTrueWhole_.reset();
+        }
+        return creditTrue_;
+    }
+    void SetdExtraballCreditTrue(double value) {
+        creditTrue_ = value;
+        creditTrueWhole_.reset();
+    }
+    // From the exact price of the whole bet in credits; the double is worked out when first read,
+    // as most plays never need it.
+    void SetdExtraballCreditTrueFrom(const engine::Decimal& whole) { creditTrueWhole_ = whole; }
+
+    // A copy of the trigger list.
+    std::vector<int32_t> ary_TriggerBonusCardIDs() const { return m_vec_TriggerBonusCardIDs; }
+    // Shorter than four: ignored.
+    void SetPickCard(const std::vector<bool>& a) {
+        if (a.size() < 4) return;
+        for (size_t i = 0; i < 4; ++i) ary_PickCards[i] = a[i];
+    }
+    void AddDealingBalls(const std::vector<int32_t>& a) { vec_iDealingBall.insert(vec_iDealingBall.end(), a.begin(), a.end()); }
+    // Ids outside 0..3 and repeats are ignored.
+    void AddBonusCardID(int32_t id) {
+        if (!Accepts(id)) return;
+        m_vec_TriggerBonusCardIDs.push_back(id);
+        HasBonusGame = true;
+    }
+    void SetRecoverBonusGameCardID(int32_t id) {
+        if (Accepts(id)) m_vec_TriggerBonusCardIDs.push_back(id);
+    }
+    void GetSpinResultInit() {
+        m_vec_TriggerBonusCardIDs.clear();
+        HasBonusGame = false;
+    }
+    void Clear() {
+        uiExtraballCredit = 0;
+        HasExtraBall = false;
+        HasBonusGame = false;
+        PossibleCandidate = -1;
+        PossibleCardID = -1;
+        ExtraBallState = NextExtralType::Normal;
+    }
+    static bool IsOverCardIDRange(int32_t id) { return id < 0 || id > 3; }
+
+private:
+    mutable double creditTrue_ = 0;
+    mutable std::optional<engine::Decimal> creditTrueWhole_;
+
+    bool Accepts(int32_t id) const {
+        if (IsOverCardIDRange(id)) return false;
+        for (int32_t have : m_vec_TriggerBonusCardIDs)
+            if (have == id) return false;
+        return true;
+    }
+};
+
+}  // namespace MathDLL_QLV003::Data

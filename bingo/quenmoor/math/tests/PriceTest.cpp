@@ -1,0 +1,63 @@
+#include "bingo/quenmoor/math/MathBaseObject.h"
+#include "bingo/quenmoor/math/MathBaseObjectHasMaintainRate.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace MathDLL_QLV003;
+using engine::Decimal;
+
+TEST(QuenmoorExtraBallPrice, PlainPriceRoundsThePerBetCreditUpBeforeTheBet) {
+    const auto price = MathBaseObject::PlainPrice(Decimal::Parse("7.407"), 2);
+    EXPECT_EQ(price.uiExtraballCredit, 1600u);  // 8 credits per bet, not ceil(14.814) = 15
+    EXPECT_NEAR(price.dExtraballCreditTrue, 1481.4, 1e-9);
+    EXPECT_NEAR(price.dRemainMoney, 118.6, 1e-9);
+    EXPECT_EQ(MathBaseObject::PlainPrice(Decimal(), 5).uiExtraballCredit, 0u);
+}
+
+TEST(QuenmoorExtraBallPrice, MaintainRatePriceOverTheBallsLeft) {
+    struct Case {
+        int64_t sum;
+        int32_t bonusCards, n, rtp;
+        uint32_t bet, credit;
+        float diffPB;
+    } cases[] = {
+        // Gains 200 + 100, no bonus: Y = 30000 / 2790 = 10.7527, three bets: ceil(32.258) = 33 credits.
+        {300, 0, 0, 90, 3, 3300, 30.0f / 31.0f},
+        // After 11 extra balls the horizons are 19 and 20 balls: 30000 / 1800 = 16.67 -> 17.
+        {300, 0, 11, 90, 1, 1700, 19.0f / 20.0f},
+        // A possible SuperSquare: its bonus value (1066) is left out: 40000 / 2790 = 14.34 -> 15.
+        {1466, 1, 0, 90, 1, 1500, static_cast<float>((400.0 / 1466.0) * (30.0 / 31.0))},
+    };
+    for (const Case& c : cases) {
+        const auto r = MathBaseObjectHasMaintainRate::PriceOf(c.sum, c.bonusCards, 1066, Decimal(), c.n, c.rtp, c.bet);
+        EXPECT_TRUE(r.recomputed);
+        EXPECT_EQ(r.price.uiExtraballCredit, c.credit) << c.sum;
+        EXPECT_NEAR(MathBaseObjectHasMaintainRate::Factor(r.factor).value(), c.diffPB, 1e-6) << c.sum;
+        EXPECT_NEAR(r.price.dRemainMoney, c.credit - r.price.dExtraballCreditTrue, 1e-9);
+    }
+    const auto first = MathBaseObjectHasMaintainRate::PriceOf(300, 0, 1066, Decimal(), 0, 90, 3);
+    EXPECT_NEAR(first.price.dExtraballCreditTrue, 3225.806451612903, 1e-9);
+    // Nothing possible: the cards' own credits are the price and the factor is kept.
+    const auto none = MathBaseObjectHasMaintainRate::PriceOf(0, 0, 1066, Decimal::Parse("1.25"), 3, 90, 2);
+    EXPECT_FALSE(none.recomputed);
+    EXPECT_EQ(none.price.uiExtraballCredit, 300u);
+}
+
+TEST(QuenmoorExtraBallPrice, DecimalAndDoubleDisagreeAndDecimalIsCharged) {
+    // 1800 / 2700 is 0.666...67 in decimal (28 places); three bets make 2.000...01, one credit
+    // more than the same steps in double arithmetic give.
+    const int64_t sum = 18;
+    const int32_t n = 1, rtp = 90;
+    const uint32_t bet = 3;
+    const auto r = MathBaseObjectHasMaintainRate::PriceOf(sum, 0, 1066, Decimal(), n, rtp, bet);
+    const double inDouble = std::ceil(sum * 100.0 / (rtp * (31.0 - n)) * bet) * 100;
+    EXPECT_EQ(inDouble, 200.0);
+    EXPECT_EQ(r.price.uiExtraballCredit, 300u);
+    // The plain price sums the cards' credits: 9.031 + 1.162 + 1.807 is 12 exactly in decimal,
+    // 12.000000000000002 in double, which would charge 13 credits.
+    const Decimal total = Decimal::Parse("9.031") + Decimal::Parse("1.162") + Decimal::Parse("1.807");
+    EXPECT_EQ(MathBaseObject::PlainPrice(total, 1).uiExtraballCredit, 1200u);
+    EXPECT_EQ(std::ceil(9.031 + 1.162 + 1.807), 13.0);
+}

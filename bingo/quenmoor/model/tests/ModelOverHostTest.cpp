@@ -1,0 +1,206 @@
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/host/BingoDummyServer.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "bingo/quenmoor/server/Quenmoor.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/tests/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+using RIZori::Quenmoor::PatternBingoManager;
+
+namespace {
+
+// Records every notification of the codes it watches, with its int data when it has one.
+class Recorder : public INotification {
+public:
+    explicit Recorder(std::initializer_list<int32_t> codes) {
+        for (int32_t code : codes) PBNotificationCenter::Instance().Attach(this, code);
+    }
+    void OnNotify(const Notification& n) override {
+        const int32_t* value = n.m_data.TryAs<int32_t>();
+        seen.emplace_back(n.m_iMsgCode, value ? *value : 0);
+    }
+    bool Saw(int32_t code, std::optional<int32_t> data = std::nullopt) const {
+        return std::any_of(seen.begin(), seen.end(), [&](const auto& s) { return s.first == code && (!data || s.second == *data); });
+    }
+    std::vector<std::pair<int32_t, int32_t>> seen;
+};
+
+// The real host on a free port serving the real Quenmoor server, and the model connected to it.
+class ModelOverHost : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        BingoDummyServer::SetListenPort(0);
+        host = BingoDummyServer::instance();
+        ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
+    }
+    void TearDown() override {
+        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        EngineFixture::TearDown();
+    }
+    void Open(int64_t credit) {
+        host->SetGame(BingoProtocol::GameType::Quenmoor, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
+        ASSERT_TRUE(FramesUntil([&] { return model->bInitDone(); }));
+    }
+    void Frame() {
+        engine::Engine::Tick();
+        model->Update();
+    }
+    bool FramesUntil(const std::function<bool()>& condition) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    void PostRequest(int32_t code) { PBNotificationCenter::Instance().PostNotification(nullptr, code); }
+    void PostRequest(int32_t code, int32_t data) { PBNotificationCenter::Instance().PostNotification(nullptr, code, data); }
+
+    BingoDummyServer* host = nullptr;
+    PatternBingoManager* model = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ModelOverHost, InsufficientCreditDealsNothingAndWarnsThePlayer) {
+    Recorder recorder{20000, 20028};
+    Open(5);  // bet 10 on four cards costs 40
+    const auto cards = model->ary_uiCardNumber();
+    PostRequest(10018);
+    ASSERT_TRUE(FramesUntil([&] { return recorder.Saw(20000); }));
+    EXPECT_TRUE(recorder.Saw(20000, PatternBingoManager::kWarningInsufficientCredit));
+    EXPECT_FALSE(recorder.Saw(20028));
+    EXPECT_FALSE(model->bIsSendPlayRequesetToServer());
+    EXPECT_TRUE(model->vec_iNormalBall().empty());
+    EXPECT_EQ(model->ary_uiCardNumber(), cards);
+    EXPECT_EQ(host->TotalCredit(), 5);
+    auto* server = dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(host->Game());
+    ASSERT_NE(server, nullptr);
+    EXPECT_TRUE(server->WithMath([](auto& math) { return math.SpinResult().vec_iDealingBall.empty(); }));
+}
+
+TEST_F(ModelOverHost, CardDownPlaysAndChargesTheCardsLeftInPlay) {
+    Recorder recorder{20028, 20026, 20000};
+    Open(10000);
+    PostRequest(10006);  // four cards down to three: card 3 leaves play
+    EXPECT_EQ(model->iCardCount(), 3);
+    EXPECT_FALSE(model->ary_bSelectedCards()[3]);
+    PostRequest(10002);
+    PostRequest(10018);
+    ASSERT_TRUE(FramesUntil([&] { return recorder.Saw(20028); }));
+    EXPECT_EQ(model->vec_iNormalBall().size(), 30u);
+    auto* server = dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(host->Game());
+    const auto picks = server->WithMath([](auto& math) { return math.SpinResult().ary_PickCards; });
+    EXPECT_EQ(std::vector<bool>(picks.begin(), picks.end()), (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(host->TotalCredit(), 10000 - 3 * 10);
+    // The model's own scoring of the cards offers an extra ball exactly when the math does.
+    EXPECT_EQ(model->bCanPlayExtraBall(), server->WithMath([](auto& math) { return math.SpinResult().HasExtraBall; }));
+    // The round closes with game end; its win is paid there, and a later take-win sends nothing.
+    const int32_t won = model->iAllWon();
+    PostRequest(10017);
+    ASSERT_TRUE(FramesUntil([&] { return recorder.Saw(20026); }));
+    EXPECT_TRUE(model->bHasBeenTakeWin());
+    model->TakeWin();
+    for (int i = 0; i < 5; ++i) Frame();
+    if (!server->WithMath([](auto& math) { return math.SpinResult().HasBonusGame; })) {
+        EXPECT_EQ(host->TotalCredit(), 10000 - 30 + won);
+    }
+    PostRequest(10007);  // all cards: the four come back into play
+    EXPECT_EQ(model->iCardCount(), 4);
+    EXPECT_TRUE(model->ary_bSelectedCards()[3]);
+}
+
+TEST_F(ModelOverHost, MalformedWildChoiceAndLostAnswersDoNotHoldTheRound) {
+    Recorder recorder{20000, 20006, 20009, 20010, 20012, 20028};
+    Open(100000);
+    auto* server = dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(host->Game());
+    bool offered = false;
+    for (int round = 0; round < 300 && !offered; ++round) {
+        PostRequest(10002);
+        PostRequest(10018);
+        ASSERT_TRUE(FramesUntil([&] { return !model->bIsSendPlayRequesetToServer(); }));
+        for (int32_t p = 30; p < 42 && !offered && model->bCanPlayExtraBall(); ++p) {
+            const size_t before = recorder.seen.size();
+            PostRequest(10008, p);
+            ASSERT_TRUE(FramesUntil([&] { return recorder.seen.size() > before || model->bTriggerWildBall(); }));
+            offered = model->bTriggerWildBall();
+        }
+        if (!offered) {
+            PostRequest(10017);
+            for (int i = 0; i < 5; ++i) Frame();
+        }
+    }
+    ASSERT_TRUE(offered) << "no wild ball came";
+    for (const char* text : {"2", "x_7", "1_", "9_5", "0_61"}) {
+        PBNotificationCenter::Instance().PostNotification(nullptr, 10010, std::string(text));
+        EXPECT_FALSE(model->bIsSendSetWildBallPacketToServer()) << text;
+    }
+    // A number already drawn: the server refuses, and the choice may be made again.
+    const int32_t drawn = model->vec_iNormalBall().front();
+    PBNotificationCenter::Instance().PostNotification(nullptr, 10010, "0_" + std::to_string(drawn));
+    ASSERT_TRUE(FramesUntil([&] { return recorder.Saw(20000, PatternBingoManager::kWarningRequestRefused); }));
+    EXPECT_FALSE(model->bIsSendSetWildBallPacketToServer());
+    const int32_t allowed = server->WithMath([](auto& math) { return math.GetRemainBall().front(); });
+    PBNotificationCenter::Instance().PostNotification(nullptr, 10010, "0_" + std::to_string(allowed));
+    ASSERT_TRUE(FramesUntil([&] { return recorder.Saw(20010, allowed); }));
+
+    // A play whose answer never comes (the host has no game to hand it to): after the wait the
+    // pending play is dropped with a warning and the next play may be asked for.
+    PostRequest(10017);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_THROW(host->SetGame(BingoProtocol::GameType::Birrolet, 1, 100000, 0, 1000, [](int64_t) {}, [](int64_t) {},
+                               [](int64_t) {}),
+                 NotSupportedException);
+    PostRequest(10002);
+    PostRequest(10018);
+    ASSERT_TRUE(model->bIsSendPlayRequesetToServer());
+    for (int i = 0; i < PatternBingoManager::kAnswerFrames - 1; ++i) model->Update();
+    EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
+    model->Update();
+    EXPECT_FALSE(model->bIsSendPlayRequesetToServer());
+    EXPECT_TRUE(recorder.Saw(20000, PatternBingoManager::kWarningNoAnswer));
+}
+
+TEST_F(ModelOverHost, ReleasedModelLeavesTheNotificationCentre) {
+    Open(100);
+    ASSERT_TRUE(PBNotificationCenter::Instance().HasReceivers(10018));
+    PatternBingoManager::Instance().Free();
+    EXPECT_FALSE(PatternBingoManager::HasInstance());
+    EXPECT_FALSE(PBNotificationCenter::Instance().HasReceivers(10018));
+    PBNotificationCenter::Instance().PostNotification(nullptr, 10018);  // reaches no released model
+}
+
+TEST_F(ModelOverHost, ExtraBallOfferFollowsTheCardsRoundAfterRound) {
+    Recorder recorder{20028, 20026};
+    Open(1000000);
+    auto* server = dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(host->Game());
+    int offered = 0;
+    for (int round = 0; round < 40; ++round) {
+        const size_t plays = std::count_if(recorder.seen.begin(), recorder.seen.end(), [](auto& s) { return s.first == 20028; });
+        PostRequest(10002);
+        PostRequest(10018);
+        ASSERT_TRUE(FramesUntil([&] {
+            return static_cast<size_t>(std::count_if(recorder.seen.begin(), recorder.seen.end(),
+                                                     [](auto& s) { return s.first == 20028; })) > plays;
+        }));
+        const bool offer = server->WithMath([](auto& math) { return math.SpinResult().HasExtraBall; });
+        ASSERT_EQ(model->bCanPlayExtraBall(), offer) << "round " << round;
+        offered += offer;
+        const size_t ends = recorder.seen.size();
+        PostRequest(10017);
+        ASSERT_TRUE(FramesUntil([&] { return recorder.seen.size() > ends; }));
+    }
+    EXPECT_GT(offered, 0);
+}

@@ -1,0 +1,805 @@
+#include "bingo/quenmoor/server/Quenmoor.h"
+
+#include "bingo/base/PacketReader.h"
+#include "bingo/quenmoor/math/BzRng.h"
+#include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
+#include "bingo/quenmoor/math/MathObjectFactory.h"
+#include "engine/runtime/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Tormelis::Quenmoor {
+
+using BingoProtocol::udeServerPacketHeader;
+using engine::Any;
+
+namespace {
+constexpr std::string_view kSource = "Quenmoor";
+
+int32_t Kind(udeServerPacketHeader kind) { return static_cast<int32_t>(kind); }
+
+MessageDictionary Packet(udeServerPacketHeader kind) {
+    MessageDictionary d;
+    d.Set(10, Any(Kind(kind)));
+    return d;
+}
+
+// A total in hundredths to whole credits, the fraction dropped.
+int32_t WholeCredits(int64_t hundredths) {
+    return hundredths > 0 ? static_cast<int32_t>(std::floor(static_cast<double>(hundredths) / 100.0)) : 0;
+}
+
+const bool registered = [] {
+    BingoGameServers::Register(BingoProtocol::GameType::Quenmoor, [](const GameServerParams& p) {
+        return std::make_unique<Quenmoor>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound, p.playerLevel,
+                                          p.wildLow, p.wildHigh);
+    });
+    return true;
+}();
+}  // namespace
+
+Quenmoor::Quenmoor(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, double rtp, int32_t bonusRound,
+                   int32_t PlayerLevel, int32_t WildLow, int32_t WildHigh,
+                   std::unique_ptr<MathDLL_QLV003::Rng::IRngGenerator> rng)
+    : m_Rng(rng ? std::move(rng) : std::make_unique<MathDLL_QLV003::Rng::BzRng>()),
+      m_ary_uiCardNumber(kCardNumbers),
+      m_ary_iTempExtraBallPosIdx(kPurchaseSlots),
+      m_ary_iBonusGameBallPos(30) {
+    (void)registered;
+    m_ary_fDenomSet.assign(kDenomCount, 1.0f);
+    m_iCurrentCardCount = kCardCount;
+    m_dynamicRTP = std::make_unique<MathDLL_QLV003::DynamicDistributionWeighting>(r_iRTP);
+    m_clsMath = MathDLL_QLV003::Core::MathObjectFactory::Create(r_lEGMID, *m_Rng, *m_dynamicRTP, rtp, bonusRound,
+                                                                PlayerLevel, WildLow, WildHigh);
+    m_clsMath->SpinResult().ary_PickCards.fill(true);
+    m_ary_uiCardNumber = m_clsMath->GetChangeCardInfo();
+    m_iBet = 1;
+    m_fCurrentDenom = m_ary_fDenomSet[static_cast<size_t>(std::clamp(r_iDenomIndex, 0, kDenomCount - 1))];
+    m_lEGMID = r_lEGMID;
+    m_ary_byNeedRecordCard.assign(kCardNumbers, 0);
+    m_clsBonusGameObject = std::make_unique<MathDLL_QLV003::BonusGameObject>(
+        m_clsMath->SpinResult(), *m_Rng, *m_dynamicRTP, MathDLL_QLV003::MathGameFeature_QLV003::Table(),
+        MathDLL_QLV003::MathGameFeature_QLV003::BONUS_REDUCE_DRAW_BALL_COUNT());
+    for (auto& bonus : m_sttBonusGame) bonus.Init(kBonusRounds);
+    SetbHasBonusGame(false);
+}
+
+Quenmoor::~Quenmoor() = default;
+
+// ---- readable state ----
+
+int32_t Quenmoor::AllWon() const {
+    std::lock_guard lock(mutex_);
+    return m_iAllWon;
+}
+int32_t Quenmoor::CurrentExtraBallIdx() const {
+    std::lock_guard lock(mutex_);
+    return m_iCurrentExtraBallIdx;
+}
+RecoverType Quenmoor::Stage() const {
+    std::lock_guard lock(mutex_);
+    return m_iRecoverType;
+}
+bool Quenmoor::WinTaken() const {
+    std::lock_guard lock(mutex_);
+    return winPaid_;
+}
+
+// ---- events ----
+
+void Quenmoor::OnSendData(SendDataEventArgs& e) {
+    e.dic_Paramater().Set(1, Any(m_lEGMID));
+    TormelisGameBase::OnSendData(e);
+}
+
+void Quenmoor::Send(MessageDictionary d, int32_t dataLength) { Raise(std::move(d), dataLength); }
+
+void Quenmoor::RaiseMoney(int32_t code, uint32_t amount, int32_t dataLength) {
+    MessageDictionary d;
+    d.Set(6, Any(m_iGameType));
+    d.Set(7, Any(code));
+    d.Set(12, Any(amount));
+    Send(std::move(d), dataLength);
+}
+
+void Quenmoor::Refuse(int32_t command, Refusal reason) {
+    engine::Log::Warning(kSource, "refused command " + std::to_string(command) + " (reason " +
+                                      std::to_string(static_cast<int32_t>(reason)) + ")");
+    MessageDictionary d;
+    d.Set(10, Any(kRequestRefused));
+    d.Set(11, Any(command));
+    d.Set(12, Any(static_cast<int32_t>(reason)));
+    Send(std::move(d), 3);
+}
+
+// ---- credit ----
+
+uint32_t Quenmoor::ToMoney(int32_t credits) const {
+    const float money = static_cast<float>(credits) * m_fCurrentDenom;
+    if (!(money > 0)) return 0;
+    if (money >= 4294967296.0f) return std::numeric_limits<uint32_t>::max();
+    return static_cast<uint32_t>(money);
+}
+
+void Quenmoor::SetCreditFromMoney(int32_t money) { TormelisGameBase::UpdateCredit(money); }
+
+void Quenmoor::InitCreditFromDB(int32_t r_iMoney) {
+    std::lock_guard lock(mutex_);
+    SetCreditFromMoney(r_iMoney);
+}
+
+void Quenmoor::UpdateCredit(int32_t r_iMoney) {
+    std::lock_guard lock(mutex_);
+    SetCreditFromMoney(r_iMoney);
+}
+
+void Quenmoor::ExpressCreditChange(int32_t r_iMoney, bool r_bIsCloseLoan) {
+    std::lock_guard lock(mutex_);
+    SetCreditFromMoney(r_iMoney);
+    MessageDictionary d = Packet(udeServerPacketHeader::GP_ExpressChangeCredit);
+    d.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
+    d.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+    d.Set(13, Any(r_bIsCloseLoan));
+    Send(std::move(d), 3);
+}
+
+void Quenmoor::SetPlayerLevel(int32_t _level) {
+    std::lock_guard lock(mutex_);
+    m_clsMath->SetPlayerLevel(_level);
+}
+
+void Quenmoor::SetWildRange(int32_t lower, int32_t Highter) {
+    std::lock_guard lock(mutex_);
+    m_clsMath->SetWildRange(lower, Highter);
+}
+
+void Quenmoor::SetExtraRtp(double rtp) {
+    std::lock_guard lock(mutex_);
+    m_clsMath->SetExtraRTP(rtp);
+}
+
+// ---- recovery (the host drops the record and never restores one) ----
+
+void Quenmoor::NeedRecover() {
+    std::lock_guard lock(mutex_);
+    engine::Log::Warning(kSource, "restoring a round is not supported; the next init deals afresh");
+}
+
+void Quenmoor::RecoverReadFile(const MessageDictionary&) { NeedRecover(); }
+
+void Quenmoor::RecoverWriteToFile() {
+    std::lock_guard lock(mutex_);
+    const auto& r = m_clsMath->SpinResult();
+    MessageDictionary& d = m_dic_ForDBRecoverData;
+    d.Clear();
+    d.Set(6, Any(m_iGameType));
+    d.Set(8, Any(int32_t{100}));
+    d.Set(11, Any(static_cast<int32_t>(m_iRecoverType)));
+    d.Set(12, Any(m_ary_uiCardNumber));
+    d.Set(13, Any(m_clsMath->uiSelectBall()));
+    d.Set(14, Any(m_clsMath->uiNonSelectBall()));
+    d.Set(15, Any(m_ary_iTempExtraBallPosIdx));
+    d.Set(16, Any(m_iCurrentExtraBallIdx));
+    d.Set(17, Any(r.HasWild));
+    d.Set(18, Any(m_iTempWildPosition));
+    d.Set(19, Any(r.vec_iDealingBall));
+    d.Set(20, Any(r.uiExtraballCredit));
+    d.Set(21, Any(r.HasExtraBall));
+    d.Set(22, Any(r.CardAmount));
+    d.Set(23, Any(std::vector<bool>(r.ary_PickCards.begin(), r.ary_PickCards.end())));
+    d.Set(24, Any(r.Bet));
+    d.Set(25, Any(r.WildBallNumber));
+    d.Set(26, Any(r.PossibleCandidate));
+    d.Set(27, Any(r.PossibleCardID));
+    d.Set(28, Any(r.uiMultiPay));
+    d.Set(29, Any(std::vector<uint32_t>(r.ary_uiExtraWonCredit.begin(), r.ary_uiExtraWonCredit.end())));
+    d.Set(30, Any(static_cast<int32_t>(r.ExtraBallState)));
+    d.Set(32, Any(*m_tGameEndInfo.ary_iNumbers));
+    d.Set(33, Any(*m_tGameEndInfo.ary_iPosition));
+    d.Set(34, Any(*m_tGameEndInfo.ary_bIsOpen));
+    d.Set(35, Any(*m_tGameEndInfo.ary_bWild));
+    d.Set(36, Any(std::vector<int32_t>(12, 0)));
+    d.Set(38, Any(m_iLoan));
+    d.Set(40, Any(m_iBonusGameTTLWon));
+    Send(d, 2);
+}
+
+void Quenmoor::ReocverWriteToFileBonusGame() {
+    MessageDictionary d;
+    d.Set(6, Any(m_iGameType));
+    d.Set(9, Any(int32_t{100}));
+    d.Set(12, Any(m_ary_iBonusGameBallPos));
+    d.Set(11, Any(m_iBonusGameCurrentRound));
+    d.Set(13, Any(m_iBonusGameCurrentIdx));
+    d.Set(14, Any(m_iBonusGameCurrentWon));
+    Send(std::move(d), 2);
+}
+
+// ---- command switch ----
+
+void Quenmoor::ReceiveData(const MessageDictionary& ary_byData) {
+    std::lock_guard lock(mutex_);
+    const auto command = PacketReader::Int32(ary_byData, 7);
+    if (!command) {
+        Refuse(-1, Refusal::BadRequest);
+        return;
+    }
+    try {
+        HandleCommand(*command, ary_byData);
+    } catch (const std::exception& e) {
+        engine::Log::Error(kSource, "command " + std::to_string(*command) + " failed: " + e.what());
+        Refuse(*command, Refusal::BadRequest);
+    }
+}
+
+void Quenmoor::HandleCommand(int32_t command, const MessageDictionary& d) {
+    switch (command) {
+        case 0: CommandInit(); break;
+        case 1: CommandChangeCards(); break;
+        case 2: CommandPlay(d); break;
+        case 3: CommandBuyExtraBall(d); break;
+        case 9: CommandSetWildBall(d); break;
+        case 10: Refuse(command, Refusal::NotSupported); break;
+        case 11: CommandTakeWin(); break;
+        case 12: CommandBuyOnLoan(); break;
+        case 13: CommandGameEnd(); break;
+        case 14: CommandChangeDenom(d); break;
+        case 23: ReocverWriteToFileBonusGame(); break;
+        case 24: CommandEndBonusGame(); break;
+        case 25: CommandBonusRoundData(d); break;
+        case 26: {
+            MessageDictionary reply = Packet(udeServerPacketHeader::GP_BonusGameRecoverInitDone);
+            reply.Set(11, Any(false));
+            Send(std::move(reply), 3);
+            break;
+        }
+        case 27: CommandBonusRoundEnd(d); break;
+        default: break;  // cash-out, jackpot and sound notices: nothing to do here
+    }
+}
+
+// ---- round state ----
+
+void Quenmoor::InitRound() {
+    m_iLoan = 0;
+    m_iNextExtraBallCredit = 0;
+    m_iSetWildBallNumber = 0;
+    m_iAllWon = m_iAllCardWon = m_iAllExtraWon = m_iAllPossible = m_iAllJackpotWon = m_iAllCardAndBonusWon = 0;
+    m_iBonusGameSeq = 1;
+    m_iBonusGameTTLWon = 0;
+    m_bIsWildBall = false;
+    m_iTempWildPosition = 0;
+    SetbHasBonusGame(false);
+    m_vec_iRemainExtraBallPosIdx.clear();
+    for (int32_t p = 0; p < kExtraBalls; ++p) m_vec_iRemainExtraBallPosIdx.push_back(kFirstExtraPosition + p);
+    std::fill(m_ary_iTempExtraBallPosIdx.begin(), m_ary_iTempExtraBallPosIdx.end(), 0);
+    for (auto& bonus : m_sttBonusGame) bonus.Clear();
+    m_iBonusGameCurrentRound = 0;
+    std::fill_n(m_ary_iBonusGameBallPos.begin(), std::min<size_t>(24, m_ary_iBonusGameBallPos.size()), -1);
+    m_iBonusGameCurrentIdx = 0;
+    m_iBonusGameCurrentWon = 0;
+    m_iCurrentExtraBallIdx = 0;
+    m_iExtraBallPosIdx = 0;
+    m_tGameEndInfo.Reset();
+}
+
+void Quenmoor::NewCards() {
+    m_ary_uiCardNumber = m_clsMath->GetChangeCardInfo();
+    std::vector<uint8_t> block(kCardNumbers);
+    for (size_t i = 0; i < block.size() && i < m_ary_uiCardNumber.size(); ++i)
+        block[i] = static_cast<uint8_t>(m_ary_uiCardNumber[i]);
+    m_ary_byNeedRecordCard = std::move(block);
+    m_bIsNeedRecordCard = true;
+}
+
+// A new round, new cards or a denomination change would wipe a win the player has not taken:
+// it is paid first, with a pending bonus game's win.
+void Quenmoor::SettleUnpaidRound() {
+    if (winPaid_ || (round_ != Round::Dealt && round_ != Round::WaitingWild)) return;
+    if (bHasBonusGame()) {
+        m_iBonusGameTTLWon = CalculateTotalBonusGameWon();
+        for (auto& bonus : m_sttBonusGame) bonus.Clear();
+        SetbHasBonusGame(false);
+    }
+    TakeWin();
+    m_clsMath->GameEnd();
+}
+
+void Quenmoor::TakeWin() {
+    if (!bHasBonusGame() && !winPaid_ && round_ != Round::None) {
+        m_iAllPossible = 0;
+        m_uiTotalCredit += static_cast<uint32_t>(m_iAllWon + m_iBonusGameTTLWon - m_iLoan);
+        const uint32_t amount = ToMoney(m_iAllWon) + ToMoney(m_iBonusGameTTLWon);
+        m_uiMoney += amount - ToMoney(m_iLoan);
+        winPaid_ = true;
+        round_ = Round::Ended;
+        RaiseMoney(4, amount, 2);
+    }
+    m_iRecoverType = RecoverType::GameEnd;
+}
+
+void Quenmoor::SaveGameInfo(int32_t slot, int32_t number, int32_t position, bool wild) {
+    if (slot < 0 || slot >= static_cast<int32_t>(TGameEndInfo::kSize)) return;
+    const auto s = static_cast<size_t>(slot);
+    (*m_tGameEndInfo.ary_iNumbers)[s] = number;
+    (*m_tGameEndInfo.ary_iPosition)[s] = position;
+    (*m_tGameEndInfo.ary_bIsOpen)[s] = true;
+    (*m_tGameEndInfo.ary_bWild)[s] = wild;
+    auto it = std::find(m_vec_iRemainExtraBallPosIdx.begin(), m_vec_iRemainExtraBallPosIdx.end(), position);
+    if (it != m_vec_iRemainExtraBallPosIdx.end()) m_vec_iRemainExtraBallPosIdx.erase(it);
+}
+
+bool Quenmoor::ExtraBallOffered() const { return round_ == Round::Dealt && m_iCurrentExtraBallIdx < kExtraBalls; }
+
+// ---- commands ----
+
+void Quenmoor::CommandInit() {
+    SettleUnpaidRound();
+    m_iRecoverType = RecoverType::Normal;
+    InitRound();
+    NewCards();
+    round_ = Round::None;
+    winPaid_ = true;
+    MessageDictionary reply = Packet(udeServerPacketHeader::GP_InitFinish);
+    reply.Set(11, Any(static_cast<int32_t>(m_uiMoney)));
+    reply.Set(12, Any(static_cast<int32_t>(m_uiTotalCredit)));
+    reply.Set(13, Any(m_ary_byNeedRecordCard));
+    reply.Set(14, Any(kCardNumbers));
+    RecoverWriteToFile();
+    Send(std::move(reply), 3);
+}
+
+void Quenmoor::CommandChangeCards() {
+    SettleUnpaidRound();
+    InitRound();
+    NewCards();
+    round_ = Round::None;
+    winPaid_ = true;
+    MessageDictionary reply = Packet(udeServerPacketHeader::GP_ChangeCard);
+    reply.Set(11, Any(m_ary_byNeedRecordCard));
+    reply.Set(12, Any(kCardNumbers));
+    Send(std::move(reply), 3);
+}
+
+void Quenmoor::CommandPlay(const MessageDictionary& d) {
+    const auto bet = PacketReader::Int32(d, 8);
+    const auto cards = PacketReader::Int32(d, 9);
+    const auto picks = PacketReader::BoolArray(d, 10);
+    // The charge is bet x cards, so the cards named in play must be exactly that many.
+    if (!bet || !cards || !picks || *bet < 1 || *bet > kMaxBet || *cards < 1 || *cards > kCardCount ||
+        picks->size() != static_cast<size_t>(kCardCount) ||
+        std::count(picks->begin(), picks->end(), true) != *cards) {
+        Refuse(2, Refusal::BadRequest);
+        return;
+    }
+    if (round_ == Round::WaitingWild) {
+        Refuse(2, Refusal::OutOfOrder);
+        return;
+    }
+    SettleUnpaidRound();
+    m_dic_TempData = d;
+    m_iBet = *bet;
+    m_iCurrentCardCount = *cards;
+    const float stake = static_cast<float>(*bet * *cards);
+    RaiseMoney(1, static_cast<uint32_t>(stake * m_fCurrentDenom), 3);
+}
+
+void Quenmoor::CheckMoneyOver(int32_t r_iMoneyFormDB, int32_t r_iLoan, const MessageDictionary& r_dic_Data) {
+    std::lock_guard lock(mutex_);
+    if (r_iMoneyFormDB < 0) {
+        Send(Packet(udeServerPacketHeader::GP_Insufficient_credit), 3);
+        return;
+    }
+    SetCreditFromMoney(r_iMoneyFormDB);
+    switch (PacketReader::Int32(r_dic_Data, 7).value_or(-1)) {
+        case 1: PlayEvaluation(); break;
+        case 3:
+            if (m_iLoan >= 1) m_iLoan = static_cast<int32_t>(std::ceil(static_cast<float>(r_iLoan) / m_fCurrentDenom));
+            BuyExtraBall();
+            break;
+        case 6:
+            m_iLoan = static_cast<int32_t>(std::ceil(static_cast<float>(r_iLoan) / m_fCurrentDenom));
+            BuyExtraBall();
+            break;
+        default: break;
+    }
+}
+
+void Quenmoor::CalculateWonAndPossibleUsingMath() {
+    const auto& r = m_clsMath->SpinResult();
+    int64_t card = 0, extra = 0, all = 0, possible = 0, cardAndBonus = 0;
+    for (size_t i = 0; i < kCardCount; ++i) {
+        if (!r.ary_PickCards[i]) continue;
+        const auto& result = r.ary_clsCardResult[i];
+        card += result.uiWon;
+        extra += result.ary_uiExtraWon[0];
+        all += static_cast<int64_t>(result.uiWon) + result.ary_uiExtraWon[0];
+        cardAndBonus += static_cast<int64_t>(result.uiWon) + result.ary_uiExtraWon[0];
+        possible += result.m_uiPossible;
+    }
+    m_iAllCardWon = WholeCredits(card);
+    m_iAllExtraWon = WholeCredits(extra);
+    m_iAllWon = WholeCredits(all);
+    m_iAllPossible = WholeCredits(possible);
+    m_iAllCardAndBonusWon = WholeCredits(cardAndBonus);
+    m_iAllJackpotWon = 0;
+}
+
+// The card in play with the largest possible pay, a later card winning a tie.
+int32_t Quenmoor::BestCard() const {
+    const auto& r = m_clsMath->SpinResult();
+    int32_t best = 0, value = 0;
+    for (int32_t i = 0; i < kCardCount; ++i) {
+        if (!r.ary_PickCards[static_cast<size_t>(i)]) continue;
+        const int32_t possible = m_clsMath->vec_cCards()[static_cast<size_t>(i)].iTotalPossible();
+        if (possible >= value) {
+            best = i;
+            value = possible;
+        }
+    }
+    return best;
+}
+
+int32_t Quenmoor::BonusResultOf(int32_t cardId) {
+    const auto& card = m_clsMath->vec_cCards()[static_cast<size_t>(cardId)];
+    const int32_t result = m_clsBonusGameObject->GetBonusResult(card);
+    TBonusGame& entry = m_sttBonusGame[static_cast<size_t>(cardId)];
+    entry.ary_iBonusGameBall.clear();
+    for (size_t round = 0; round < static_cast<size_t>(kBonusRounds); ++round) {
+        const auto& rr = m_clsBonusGameObject->ary_EachRoundBonusResult()[round];
+        entry.ary_iBonusGameWon[round] = rr.m_iRoundTTLWin;
+        entry.ary_iBonusGameBall.insert(entry.ary_iBonusGameBall.end(), rr.m_ary_iRoundDrawnBall.begin(),
+                                        rr.m_ary_iRoundDrawnBall.end());
+    }
+    entry.CardSeqNo = m_iBonusGameSeq;
+    return WholeCredits(result);
+}
+
+int32_t Quenmoor::CalculateTotalBonusGameWon() const {
+    int64_t sum = 0;
+    for (const auto& entry : m_sttBonusGame)
+        for (size_t k = 0; k < entry.ary_iBonusGameWon.size() && k < static_cast<size_t>(kBonusRounds); ++k)
+            sum += entry.ary_iBonusGameWon[k];
+    return static_cast<int32_t>(sum / 100);
+}
+
+void Quenmoor::PlayEvaluation() {
+    const MessageDictionary& request = m_dic_TempData;
+    InitRound();
+    auto& r = m_clsMath->SpinResult();
+    m_clsMath->ResetSeed();
+    r.CardAmount = PacketReader::Int32(request, 9).value_or(m_iCurrentCardCount);
+    r.Bet = static_cast<uint32_t>(PacketReader::Int32(request, 8).value_or(m_iBet));
+    const std::vector<bool> picks = PacketReader::BoolArray(request, 10).value_or(std::vector<bool>(kCardCount, true));
+    r.SetPickCard(picks);
+    Setary_bPickCardArray(picks);
+    m_clsMath->GetSpinResult();
+    round_ = Round::Dealt;
+    winPaid_ = false;
+
+    CalculateWonAndPossibleUsingMath();
+    MessageDictionary reply = Packet(udeServerPacketHeader::GP_GamePlay);
+    reply.Set(13, Any(r.vec_iDealingBall));
+    reply.Set(14, Any(m_iAllCardWon));
+    reply.Set(15, Any(m_iAllExtraWon));
+    reply.Set(16, Any(m_iAllWon));
+    reply.Set(17, Any(m_iAllPossible));
+    reply.Set(18, Any(m_iAllJackpotWon));
+    reply.Set(19, Any(m_iAllCardAndBonusWon));
+    reply.Set(20, Any(static_cast<int32_t>(r.uiExtraballCredit)));
+    m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
+    reply.Set(21, Any(std::vector<int32_t>(kPurchaseSlots, 0)));
+    reply.Set(22, Any(BestCard()));
+    const bool free = r.ExtraBallState == MathDLL_QLV003::NextExtralType::FreeBall;
+    if (free) m_iNextExtraBallCredit = 0;
+    reply.Set(23, Any(free));
+    reply.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
+    reply.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+    reply.Set(24, Any(m_bIsNeedRecordCard));
+    m_bIsNeedRecordCard = false;
+    reply.Set(33, Any(m_ary_byNeedRecordCard));
+    m_iRecoverType = RecoverType::DealingBall;
+    reply.Set(26, Any(r.PossibleCandidate));
+    if (r.HasBonusGame) {
+        SetbHasBonusGame(true);
+        std::vector<int32_t> wins, balls, results;
+        const std::vector<int32_t> ids = r.ary_TriggerBonusCardIDs();
+        for (int32_t id : ids) {
+            results.push_back(BonusResultOf(id));
+            const TBonusGame& entry = m_sttBonusGame[static_cast<size_t>(id)];
+            wins.insert(wins.end(), entry.ary_iBonusGameWon.begin(), entry.ary_iBonusGameWon.end());
+            balls.insert(balls.end(), entry.ary_iBonusGameBall.begin(), entry.ary_iBonusGameBall.end());
+            ++m_iBonusGameSeq;
+        }
+        reply.Set(28, Any(ids));
+        reply.Set(29, Any(wins));
+        reply.Set(30, Any(balls));
+        reply.Set(31, Any(results));
+        MessageDictionary total = Packet(udeServerPacketHeader::GP_BonusGameWonUpdateToDB);
+        total.Set(11, Any(CalculateTotalBonusGameWon()));
+        Send(std::move(total), 3);
+    }
+    reply.Set(27, Any(r.HasBonusGame));
+    Send(std::move(reply), 2);
+}
+
+void Quenmoor::CommandBuyExtraBall(const MessageDictionary& d) {
+    if (!ExtraBallOffered()) {
+        Refuse(3, round_ == Round::Dealt ? Refusal::NoOffer : Refusal::OutOfOrder);
+        return;
+    }
+    const auto slots = PacketReader::Int32Array(d, 8);
+    if (!slots || slots->size() <= static_cast<size_t>(m_iCurrentExtraBallIdx)) {
+        Refuse(3, Refusal::BadRequest);
+        return;
+    }
+    const int32_t position = (*slots)[static_cast<size_t>(m_iCurrentExtraBallIdx)];
+    if (std::find(m_vec_iRemainExtraBallPosIdx.begin(), m_vec_iRemainExtraBallPosIdx.end(), position) ==
+        m_vec_iRemainExtraBallPosIdx.end()) {
+        Refuse(3, Refusal::BadRequest);
+        return;
+    }
+    m_dic_TempData = d;
+    RaiseMoney(3, ToMoney(m_iNextExtraBallCredit), 3);
+}
+
+void Quenmoor::CommandBuyOnLoan() {
+    const auto slots = PacketReader::Int32Array(m_dic_TempData, 8);
+    if (!ExtraBallOffered() || !slots || slots->size() <= static_cast<size_t>(m_iCurrentExtraBallIdx)) {
+        Refuse(12, Refusal::OutOfOrder);
+        return;
+    }
+    RaiseMoney(6, ToMoney(m_iNextExtraBallCredit), 3);
+}
+
+void Quenmoor::BuyExtraBall() {
+    // The purchase was checked when it was asked for; the round cannot have moved since, as the
+    // money answer comes within the same request.
+    const auto slots = PacketReader::Int32Array(m_dic_TempData, 8);
+    if (!ExtraBallOffered() || !slots || slots->size() <= static_cast<size_t>(m_iCurrentExtraBallIdx)) return;
+    std::copy_n(slots->begin(), std::min<size_t>(slots->size(), kPurchaseSlots), m_ary_iTempExtraBallPosIdx.begin());
+    const auto slot = static_cast<size_t>(m_iCurrentExtraBallIdx);
+    m_iExtraBallPosIdx = m_ary_iTempExtraBallPosIdx[slot];
+    m_bIsWildBall = false;
+    m_iNextExtraBallNumber = 0;
+    auto& r = m_clsMath->SpinResult();
+    if (m_clsMath->PickExtraBall()) {
+        MessageDictionary reply = Packet(udeServerPacketHeader::GP_ShowWildBall);
+        reply.Set(13, Any(true));
+        reply.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
+        reply.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+        reply.Set(14, Any(m_iLoan));
+        m_iTempWildPosition = m_iExtraBallPosIdx;
+        m_ary_iTempExtraBallPosIdx[slot] = 0;
+        m_bIsWildBall = true;
+        r.HasWild = true;
+        m_iRecoverType = RecoverType::WildBall;
+        round_ = Round::WaitingWild;
+        RecoverWriteToFile();
+        Send(std::move(reply), 3);
+        return;
+    }
+    r.HasWild = false;
+    m_iNextExtraBallNumber = m_clsMath->NextExtraBallNumber();
+    SaveGameInfo(m_iCurrentExtraBallIdx, m_iNextExtraBallNumber, m_iExtraBallPosIdx, false);
+    m_clsMath->CalculateExtraBallResult();
+    CalculateWonAndPossibleUsingMath();
+    MessageDictionary reply = Packet(udeServerPacketHeader::GP_BuyExtraBall);
+    reply.Set(15, Any(false));
+    reply.Set(13, Any(static_cast<int32_t>(r.uiExtraballCredit)));
+    m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
+    const bool free = r.ExtraBallState == MathDLL_QLV003::NextExtralType::FreeBall;
+    if (free) m_iNextExtraBallCredit = 0;
+    reply.Set(14, Any(free));
+    reply.Set(16, Any(m_iNextExtraBallNumber));
+    reply.Set(20, Any(m_iAllCardWon));
+    reply.Set(21, Any(m_iAllExtraWon));
+    reply.Set(22, Any(m_iAllWon));
+    reply.Set(23, Any(m_iAllPossible));
+    reply.Set(24, Any(m_iAllJackpotWon));
+    reply.Set(25, Any(m_iAllCardAndBonusWon));
+    reply.Set(17, Any(r.PossibleCandidate));
+    reply.Set(18, Any(r.PossibleCardID));
+    reply.Set(19, Any(static_cast<int32_t>(r.uiMultiPay)));
+    reply.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
+    reply.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+    reply.Set(26, Any(m_iLoan));
+    m_iRecoverType = RecoverType::ExtraBall;
+    ++m_iCurrentExtraBallIdx;
+    if (r.HasBonusGame && !r.m_vec_TriggerBonusCardIDs.empty()) {
+        SetbHasBonusGame(true);
+        const int32_t id = r.m_vec_TriggerBonusCardIDs.back();
+        const int32_t result = BonusResultOf(id);
+        const TBonusGame& entry = m_sttBonusGame[static_cast<size_t>(id)];
+        reply.Set(27, Any(r.ary_TriggerBonusCardIDs()));
+        reply.Set(28, Any(entry.ary_iBonusGameWon));
+        reply.Set(29, Any(entry.ary_iBonusGameBall));
+        reply.Set(31, Any(result));
+        ++m_iBonusGameSeq;
+        MessageDictionary total = Packet(udeServerPacketHeader::GP_BonusGameWonUpdateToDB);
+        total.Set(11, Any(CalculateTotalBonusGameWon()));
+        Send(std::move(total), 3);
+    }
+    reply.Set(30, Any(r.HasBonusGame));
+    Send(std::move(reply), 3);
+}
+
+void Quenmoor::CommandSetWildBall(const MessageDictionary& d) {
+    if (round_ != Round::WaitingWild) {
+        Refuse(9, Refusal::OutOfOrder);
+        return;
+    }
+    const auto number = PacketReader::Int32(d, 8);
+    if (!number || *number < 1 || *number > 60) {
+        Refuse(9, Refusal::BadRequest);
+        return;
+    }
+    const std::vector<int32_t> pool = m_clsMath->GetRemainBall();
+    if (std::find(pool.begin(), pool.end(), *number) == pool.end()) {
+        Refuse(9, Refusal::NotInPool);
+        return;
+    }
+    auto& r = m_clsMath->SpinResult();
+    m_iSetWildBallNumber = *number;
+    r.WildBallNumber = *number;
+    m_clsMath->CalculateExtraBallResult();
+    m_bIsWildBall = true;
+    m_iExtraBallPosIdx = m_iTempWildPosition;
+    m_ary_iTempExtraBallPosIdx[static_cast<size_t>(m_iCurrentExtraBallIdx)] = m_iTempWildPosition;
+    SaveGameInfo(m_iCurrentExtraBallIdx, *number, m_iTempWildPosition, true);
+    CalculateWonAndPossibleUsingMath();
+    MessageDictionary reply = Packet(udeServerPacketHeader::GP_SetWildBall);
+    reply.Set(11, Any(static_cast<int32_t>(r.uiExtraballCredit)));
+    m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
+    const bool free = r.ExtraBallState == MathDLL_QLV003::NextExtralType::FreeBall;
+    if (free) m_iNextExtraBallCredit = 0;
+    reply.Set(12, Any(free));
+    reply.Set(13, Any(m_iAllCardWon));
+    reply.Set(14, Any(m_iAllExtraWon));
+    reply.Set(15, Any(m_iAllWon));
+    reply.Set(16, Any(m_iAllPossible));
+    reply.Set(17, Any(m_iAllJackpotWon));
+    reply.Set(18, Any(m_iAllCardAndBonusWon));
+    reply.Set(19, Any(r.PossibleCandidate));
+    ++m_iCurrentExtraBallIdx;
+    if (r.HasBonusGame && !r.m_vec_TriggerBonusCardIDs.empty()) {
+        SetbHasBonusGame(true);
+        const int32_t id = r.m_vec_TriggerBonusCardIDs.back();
+        const int32_t result = BonusResultOf(id);
+        const TBonusGame& entry = m_sttBonusGame[static_cast<size_t>(id)];
+        reply.Set(21, Any(r.ary_TriggerBonusCardIDs()));
+        reply.Set(22, Any(entry.ary_iBonusGameWon));
+        reply.Set(23, Any(entry.ary_iBonusGameBall));
+        reply.Set(24, Any(result));
+        ++m_iBonusGameSeq;
+        MessageDictionary total = Packet(udeServerPacketHeader::GP_BonusGameWonUpdateToDB);
+        total.Set(11, Any(CalculateTotalBonusGameWon()));
+        Send(std::move(total), 3);
+    }
+    reply.Set(20, Any(r.HasBonusGame));
+    m_iRecoverType = RecoverType::ExtraBall;
+    r.HasWild = false;
+    round_ = Round::Dealt;
+    Send(std::move(reply), 3);
+}
+
+void Quenmoor::CommandTakeWin() {
+    TakeWin();
+    MessageDictionary reply = Packet(udeServerPacketHeader::GP_TakeWinOver);
+    reply.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
+    reply.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+    reply.Set(13, Any(false));
+    Send(std::move(reply), 3);
+    m_clsMath->GameEnd();
+}
+
+void Quenmoor::CommandGameEnd() {
+    if (round_ != Round::Dealt && round_ != Round::WaitingWild) {
+        Refuse(13, Refusal::OutOfOrder);
+        return;
+    }
+    const std::vector<int32_t> remain = m_clsMath->GetRemainBall();
+    std::vector<int32_t> balls;
+    for (size_t i = static_cast<size_t>(m_iCurrentExtraBallIdx); i < static_cast<size_t>(kExtraBalls) && i < remain.size(); ++i)
+        balls.push_back(remain[i]);
+    const std::vector<int32_t> positions = m_vec_iRemainExtraBallPosIdx;
+    const auto n = static_cast<int32_t>(balls.size());
+    for (int32_t i = 0; i < n; ++i) {
+        const auto slot = static_cast<size_t>(m_iCurrentExtraBallIdx + i);
+        if (slot >= TGameEndInfo::kSize) break;
+        (*m_tGameEndInfo.ary_iNumbers)[slot] = balls[static_cast<size_t>(i)];
+        (*m_tGameEndInfo.ary_iPosition)[slot] = i < static_cast<int32_t>(positions.size()) ? positions[static_cast<size_t>(i)] : 0;
+        (*m_tGameEndInfo.ary_bIsOpen)[slot] = true;
+        (*m_tGameEndInfo.ary_bWild)[slot] = false;
+    }
+    // Shown wild balls among those not bought: later ones more often, the last one 1 in 20.
+    for (int32_t i = 0; i < n; ++i) {
+        if (m_clsRamdomfakewild.Next(n + 19 - i) != 0) continue;
+        balls[static_cast<size_t>(i)] = 100;
+        const auto slot = static_cast<size_t>(m_iCurrentExtraBallIdx + i);
+        if (slot < TGameEndInfo::kSize) (*m_tGameEndInfo.ary_bWild)[slot] = true;
+    }
+    TakeWin();
+    round_ = Round::Ended;
+    MessageDictionary reply = Packet(udeServerPacketHeader::GP_GameEnd);
+    reply.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
+    reply.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+    reply.Set(13, Any(balls));
+    reply.Set(14, Any(std::vector<int32_t>(positions.begin(), positions.begin() + std::min<size_t>(positions.size(), balls.size()))));
+    RecoverWriteToFile();
+    Send(std::move(reply), 2);
+    m_clsMath->GameEnd();
+}
+
+void Quenmoor::CommandChangeDenom(const MessageDictionary& d) {
+    const auto index = PacketReader::Int32(d, 8);
+    if (!index || *index < 0 || *index >= static_cast<int32_t>(m_ary_fDenomSet.size())) {
+        Refuse(14, Refusal::BadRequest);
+        return;
+    }
+    SettleUnpaidRound();
+    m_fCurrentDenom = m_ary_fDenomSet[static_cast<size_t>(*index)];
+    int32_t dataLength = 3;
+    if (m_uiMoney >= static_cast<uint32_t>(m_fCurrentDenom)) {
+        m_uiTotalCredit = static_cast<uint32_t>(static_cast<float>(m_uiMoney) / m_fCurrentDenom);
+        dataLength = 2;
+    } else {
+        m_uiTotalCredit = 0;
+    }
+    m_iAllWon = 0;
+    const auto first = std::find(m_ary_fDenomSet.begin(), m_ary_fDenomSet.end(), m_fCurrentDenom);
+    MessageDictionary reply = Packet(udeServerPacketHeader::GP_ChangeDenom);
+    reply.Set(11, Any(static_cast<int32_t>(first - m_ary_fDenomSet.begin())));
+    Send(std::move(reply), dataLength);
+}
+
+void Quenmoor::CommandBonusRoundData(const MessageDictionary& d) {
+    const auto positions = PacketReader::Int32Array(d, 8);
+    const auto round = PacketReader::Int32(d, 9);
+    const auto index = PacketReader::Int32(d, 10);
+    const auto won = PacketReader::Int32(d, 11);
+    if (!positions || positions->size() < 24 || !round || !index || !won || *index < 0 || *index >= kCardCount) {
+        Refuse(25, Refusal::BadRequest);
+        return;
+    }
+    m_ary_iBonusGameBallPos = *positions;
+    m_iBonusGameCurrentRound = *round;
+    m_iBonusGameCurrentIdx = *index;
+    m_iBonusGameCurrentWon = *won;
+    ReocverWriteToFileBonusGame();
+}
+
+void Quenmoor::CommandBonusRoundEnd(const MessageDictionary& d) {
+    const auto index = PacketReader::Int32(d, 8);
+    if (!index || *index < 0 || *index >= kCardCount) {
+        Refuse(27, Refusal::BadRequest);
+        return;
+    }
+    std::fill_n(m_ary_iBonusGameBallPos.begin(), std::min<size_t>(24, m_ary_iBonusGameBallPos.size()), -1);
+    m_iBonusGameCurrentRound = 0;
+    m_iBonusGameCurrentWon = 0;
+    m_iBonusGameCurrentIdx = *index;
+    ReocverWriteToFileBonusGame();
+}
+
+void Quenmoor::CommandEndBonusGame() {
+    if (!bHasBonusGame()) {
+        Refuse(24, Refusal::OutOfOrder);
+        return;
+    }
+    m_iBonusGameTTLWon = CalculateTotalBonusGameWon();
+    for (auto& bonus : m_sttBonusGame) bonus.Clear();
+    SetbHasBonusGame(false);
+    TakeWin();
+    RecoverWriteToFile();
+    Send(Packet(udeServerPacketHeader::GP_EndBonusGameDone), 3);
+    MessageDictionary reply = Packet(udeServerPacketHeader::GP_TakeWinOver);
+    reply.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
+    reply.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+    reply.Set(13, Any(false));
+    Send(std::move(reply), 3);
+}
+
+}  // namespace Tormelis::Quenmoor
