@@ -86,7 +86,7 @@ TEST_F(ModelOverHost, InsufficientCreditDealsNothingAndWarnsThePlayer) {
     EXPECT_TRUE(model->vec_iNormalBall().empty());
     EXPECT_EQ(model->ary_uiCardNumber(), cards);
     EXPECT_EQ(host->TotalCredit(), 5);
-    auto* server = dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(host->Game());
+    auto* server = host->withGame([](auto* game) { return dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(game); });
     ASSERT_NE(server, nullptr);
     EXPECT_TRUE(server->WithMath([](auto& math) { return math.SpinResult().vec_iDealingBall.empty(); }));
 }
@@ -101,7 +101,7 @@ TEST_F(ModelOverHost, CardDownPlaysAndChargesTheCardsLeftInPlay) {
     PostRequest(10018);
     ASSERT_TRUE(FramesUntil([&] { return recorder.Saw(20028); }));
     EXPECT_EQ(model->vec_iNormalBall().size(), 30u);
-    auto* server = dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(host->Game());
+    auto* server = host->withGame([](auto* game) { return dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(game); });
     const auto picks = server->WithMath([](auto& math) { return math.SpinResult().ary_PickCards; });
     EXPECT_EQ(std::vector<bool>(picks.begin(), picks.end()), (std::vector<bool>{true, true, true, false}));
     EXPECT_EQ(host->TotalCredit(), 10000 - 3 * 10);
@@ -125,7 +125,7 @@ TEST_F(ModelOverHost, CardDownPlaysAndChargesTheCardsLeftInPlay) {
 TEST_F(ModelOverHost, MalformedWildChoiceAndLostAnswersDoNotHoldTheRound) {
     Recorder recorder{20000, 20006, 20009, 20010, 20012, 20028};
     Open(100000);
-    auto* server = dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(host->Game());
+    auto* server = host->withGame([](auto* game) { return dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(game); });
     bool offered = false;
     for (int round = 0; round < 300 && !offered; ++round) {
         PostRequest(10002);
@@ -185,7 +185,7 @@ TEST_F(ModelOverHost, ReleasedModelLeavesTheNotificationCentre) {
 TEST_F(ModelOverHost, ExtraBallOfferFollowsTheCardsRoundAfterRound) {
     Recorder recorder{20028, 20026};
     Open(1000000);
-    auto* server = dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(host->Game());
+    auto* server = host->withGame([](auto* game) { return dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(game); });
     int offered = 0;
     for (int round = 0; round < 40; ++round) {
         const size_t plays = std::count_if(recorder.seen.begin(), recorder.seen.end(), [](auto& s) { return s.first == 20028; });
