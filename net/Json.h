@@ -27,6 +27,7 @@ enum class JsonReaderToken {
 struct JsonEntry;
 struct JsonNode;
 class Json;
+class JsonIterator;
 
 // The reflection mapper's entry points (net/JsonMapper.h, included at the end of this header).
 template <class T>
@@ -123,7 +124,8 @@ public:
     bool IsArray() const;
     void SetIsArray(bool value);
     bool IsObject() const;
-    const Scalar& Value() const;
+    // The scalar value (a parsed number or text as its text); none for objects and arrays.
+    Scalar Value() const;
 
     bool BoolValue() const;
     float FloatValue() const;
@@ -192,8 +194,8 @@ public:
     Json Combine(const Json& item, bool insEnd = true) const { return CombineJson(*this, item, insEnd); }
 
     // Entries in map order; only object and array nodes can be enumerated.
-    const JsonEntry* begin() const;
-    const JsonEntry* end() const;
+    JsonIterator begin() const;
+    JsonIterator end() const;
 
 private:
     class JsonReader;
@@ -270,4 +272,5 @@ T Json::To() const {
         return JsonMapperConvert<T>(*this);
 }
 
+#include "net/JsonIterator.h"
 #include "net/JsonMapper.h"

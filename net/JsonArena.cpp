@@ -1,25 +1,24 @@
 #include "net/JsonArena.h"
 
+#include "net/JsonNode.h"
+
 #include <algorithm>
 
 namespace {
 // Chunks double up to this size: few enough for the allocator to keep reusing them, small enough
 // that the unused end of the last one stays small beside a large document.
-constexpr size_t kChunkLimit = size_t{8} << 20;
+constexpr size_t kChunkLimit = size_t{2} << 20;
 }  // namespace
 
-// A parsed document takes about five times its text until it is walked.
+// The text is kept in a block of its own; nodes and members take about five times its size.
 JsonArena::JsonArena(size_t textSize) : nextChunk_(std::clamp<size_t>(textSize * 5, 512, kChunkLimit)) {}
 
-void* JsonArena::Allocate(size_t size) {
-    void* block = Bump(size);
-    ++live_;
-    return block;
+JsonArena::~JsonArena() {
+    for (JsonNode* node : bodies_) node->body->Clear(this);
+    for (JsonNode* node : bodies_) delete node->body;
 }
 
-void* JsonArena::Store(size_t size) { return Bump(size); }
-
-void* JsonArena::Bump(size_t size) {
+void* JsonArena::Store(size_t size) {
     size = (size + 7) & ~size_t{7};
     if (size > nextChunk_) {
         // A large block gets a chunk of its own, so the current chunk's room is not lost.
