@@ -198,8 +198,9 @@ T IntegerOf(const JsonNode* n, bool integerOnly = false) {
     if (read.owned) {
         if (const T* same = std::get_if<T>(read.owned)) return *same;
     }
-    JsonNumberScanner number;
     T out = 0;
+    if (JsonNumberScanner::ReadPlain(read.text, out)) return out;
+    JsonNumberScanner number;
     if (!number.Scan(read.text, integerOnly) || !number.ToInteger(out)) return 0;
     return out;
 }
@@ -213,8 +214,9 @@ T FloatOf(const JsonNode* n) {
     if (read.owned) {
         if (const T* same = std::get_if<T>(read.owned)) return *same;
     }
-    JsonNumberScanner number;
     T out = 0;
+    if (JsonNumberScanner::ReadPlain(read.text, out)) return out;
+    JsonNumberScanner number;
     if (!number.Scan(read.text, false) || !number.ToFloat(out)) return 0;
     return out;
 }

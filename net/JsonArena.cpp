@@ -5,13 +5,17 @@
 #include <algorithm>
 
 namespace {
-// Chunks double up to this size: few enough for the allocator to keep reusing them, small enough
-// that the unused end of the last one stays small beside a large document.
-constexpr size_t kChunkLimit = size_t{2} << 20;
+constexpr size_t kChunkMin = size_t{4} << 10;
+constexpr size_t kFirstChunkMax = size_t{8} << 20;
+constexpr size_t kChunkMax = size_t{2} << 20;
 }  // namespace
 
-// The text is kept in a block of its own; nodes and members take about five times its size.
-JsonArena::JsonArena(size_t textSize) : nextChunk_(std::clamp<size_t>(textSize * 5, 512, kChunkLimit)) {}
+// A reply takes about five and a half times its text (the kept text, a node per value, the keys),
+// so the first chunk is that large; later ones are a quarter of the text, so that the unused end
+// of the last one stays small beside the document.
+JsonArena::JsonArena(size_t textSize)
+    : nextChunk_(std::clamp<size_t>(textSize * 11 / 2, kChunkMin, kFirstChunkMax)),
+      laterChunks_(std::clamp<size_t>(textSize / 4, kChunkMin, kChunkMax)) {}
 
 JsonArena::~JsonArena() {
     for (JsonNode* node : bodies_) node->body->Clear(this);
@@ -27,7 +31,7 @@ void* JsonArena::Store(size_t size) {
     }
     if (static_cast<size_t>(limit_ - cursor_) < size) {
         const size_t bytes = std::max(size, nextChunk_);
-        nextChunk_ = std::min(nextChunk_ * 2, kChunkLimit);
+        nextChunk_ = laterChunks_;
         chunks_.emplace_back(new char[bytes]);
         cursor_ = chunks_.back().get();
         limit_ = cursor_ + bytes;

@@ -31,6 +31,7 @@ public:
 private:
     uint32_t live_ = 0;
     size_t nextChunk_;
+    size_t laterChunks_;
     char* cursor_ = nullptr;
     char* limit_ = nullptr;
     std::vector<std::unique_ptr<char[]>> chunks_;

@@ -54,6 +54,37 @@ bool JsonNumberScanner::Scan(std::string_view s, bool integerOnly) {
     return i == len;
 }
 
+template <class T>
+bool JsonNumberScanner::ReadPlain(std::string_view s, T& out) {
+    const char* const first = s.data();
+    const char* const last = first + s.size();
+    const char* p = first;
+    if (p != last && *p == '-') {
+        if constexpr (std::is_unsigned_v<T>) return false;
+        ++p;
+    }
+    auto digits = [&p, last] {
+        const char* start = p;
+        while (p != last && IsDigit(*p)) ++p;
+        return p != start;
+    };
+    if (!digits()) return false;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (p != last && *p == '.' && (++p, !digits())) return false;
+        if (p != last && (*p == 'e' || *p == 'E')) {
+            ++p;
+            if (p != last && (*p == '+' || *p == '-')) ++p;
+            if (!digits()) return false;
+        }
+    }
+    if (p != last) return false;
+    T value{};
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || end != last) return false;
+    out = value == 0 ? T{0} : value;  // the full scan gives zero without a sign
+    return true;
+}
+
 JsonNumberScanner::Significant JsonNumberScanner::SignificantDigits() const {
     Significant sig{digits_, static_cast<int64_t>(intCount_) + exponent_};
     while (!sig.digits.empty() && sig.digits.front() == '0') {
@@ -115,6 +146,13 @@ bool JsonNumberScanner::ToFloat(T& out) const {
     return true;
 }
 
+template bool JsonNumberScanner::ReadPlain(std::string_view, int32_t&);
+template bool JsonNumberScanner::ReadPlain(std::string_view, int64_t&);
+template bool JsonNumberScanner::ReadPlain(std::string_view, uint32_t&);
+template bool JsonNumberScanner::ReadPlain(std::string_view, uint64_t&);
+template bool JsonNumberScanner::ReadPlain(std::string_view, uint8_t&);
+template bool JsonNumberScanner::ReadPlain(std::string_view, float&);
+template bool JsonNumberScanner::ReadPlain(std::string_view, double&);
 template bool JsonNumberScanner::ToInteger(int32_t&) const;
 template bool JsonNumberScanner::ToInteger(int64_t&) const;
 template bool JsonNumberScanner::ToInteger(uint32_t&) const;
