@@ -44,9 +44,12 @@ Json::~Json() {
 void Json::Release(JsonNode* node) {
     if (node->kind != JsonNode::Kind::Built) {
         JsonArena::Return(node->arena);
-        return;
+    } else if (--node->refs == 0) {
+        FreeHeapTree(node);
     }
-    if (--node->refs != 0) return;
+}
+
+void Json::FreeHeapTree(JsonNode* node) {
     std::vector<JsonNode*> stack;
     stack.push_back(node);
     while (!stack.empty()) {

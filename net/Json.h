@@ -200,10 +200,12 @@ public:
 private:
     class JsonReader;
     friend class JsonWriter;
+    friend class JsonIterator;
     friend struct JsonNode;
 
     explicit Json(JsonNode* node) noexcept;
     static void Release(JsonNode* node);
+    static void FreeHeapTree(JsonNode* node);
 
     std::vector<int32_t> ConverToIntArray() const;
     std::vector<std::optional<std::string>> ConverToStringArray() const;

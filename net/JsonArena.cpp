@@ -40,7 +40,3 @@ void* JsonArena::Store(size_t size) {
     cursor_ += size;
     return block;
 }
-
-void JsonArena::Return(JsonArena* arena) {
-    if (--arena->live_ == 0) delete arena;
-}

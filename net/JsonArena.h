@@ -21,7 +21,9 @@ public:
     void* Store(size_t size);
     void Retain() { ++live_; }
     // Gives one count back; the last frees the arena.
-    static void Return(JsonArena* arena);
+    static void Return(JsonArena* arena) {
+        if (--arena->live_ == 0) delete arena;
+    }
     // Gives back a count that one of the document's own members held; never the last one, since
     // whoever edits the member holds another.
     void Drop() { --live_; }

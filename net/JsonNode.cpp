@@ -188,20 +188,6 @@ bool JsonNode::LookupPosition(int32_t position, Json* value) const {
     return entry != nullptr;
 }
 
-Json JsonNode::Handle(JsonNode* node) {
-    if (node->kind == Kind::Null) return {};
-    Retain(node);
-    return Json(node);
-}
-
-void JsonNode::Retain(JsonNode* node) {
-    if (node->kind == Kind::Built) {
-        ++node->refs;
-    } else {
-        node->arena->Retain();
-    }
-}
-
 void JsonNode::Disown(Json& value, JsonArena* owner) {
     if (owner && value.node_ && value.node_->Document() == owner) owner->Drop();
 }

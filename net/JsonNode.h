@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/Json.h"
+#include "net/JsonArena.h"
 #include "net/JsonMap.h"
 #include "net/JsonParsedContainer.h"
 
@@ -111,7 +112,11 @@ struct JsonNode {
     bool LookupPosition(int32_t position, Json* value) const;
 
     // A handle to `node` that takes a count on it (absent for a parsed null).
-    static Json Handle(JsonNode* node);
+    static Json Handle(JsonNode* node) {
+        if (node->kind == Kind::Null) return {};
+        Retain(node);
+        return Json(node);
+    }
     // A member value held by a node of document `owner`: one in the same document holds no count
     // on it (Disown), so a document is not kept alive by its own edited members; Reown gives the
     // count back before the value leaves the members.
@@ -119,7 +124,13 @@ struct JsonNode {
     static void Reown(Json& value, JsonArena* owner);
     // Clears `value` without releasing it when it is a disowned member of `owner`, as `owner` goes.
     static void ForgetDisowned(Json& value, JsonArena* owner);
-    static void Retain(JsonNode* node);
+    static void Retain(JsonNode* node) {
+        if (node->kind == Kind::Built) {
+            ++node->refs;
+        } else {
+            node->arena->Retain();
+        }
+    }
     // Frees a heap node whose last handle went; its body's members must be released already.
     static void DestroyHeap(JsonNode* node);
     // The value's default text; `scratch` holds it unless the value is text already.
