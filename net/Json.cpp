@@ -16,39 +16,7 @@ Json::CastError::CastError(size_t offset)
     : std::runtime_error(std::string(JSON_STRING_CAST_JSON_WRONG)), offset_(offset) {}
 
 Json::Json(JsonNode* node) noexcept : node_(node) {}
-Json::Json(const Json& other) noexcept : node_(other.node_) {
-    if (node_) JsonNode::Retain(node_);
-}
-Json& Json::operator=(const Json& other) noexcept {
-    if (other.node_) JsonNode::Retain(other.node_);
-    JsonNode* old = node_;
-    node_ = other.node_;
-    if (old) Release(old);
-    return *this;
-}
-Json& Json::operator=(Json&& other) noexcept {
-    if (this != &other) {
-        JsonNode* old = node_;
-        node_ = other.node_;
-        other.node_ = nullptr;
-        if (old) Release(old);
-    }
-    return *this;
-}
-Json::~Json() {
-    if (node_) Release(node_);
-}
-
-// Frees heap nodes without recursion, so a deep chain of them cannot exhaust the stack. A parsed
-// node counts on its document, which goes with its last count.
-void Json::Release(JsonNode* node) {
-    if (node->kind != JsonNode::Kind::Built) {
-        JsonArena::Return(node->arena);
-    } else if (--node->refs == 0) {
-        FreeHeapTree(node);
-    }
-}
-
+// Frees heap nodes without recursion, so a deep chain of them cannot exhaust the stack.
 void Json::FreeHeapTree(JsonNode* node) {
     std::vector<JsonNode*> stack;
     stack.push_back(node);
@@ -129,11 +97,8 @@ JsonNode& Json::Require() {
 
 void Json::Unsupported(const char* message) { throw NotSupportedError(message); }
 
-bool Json::ForceNumber() const { return node_ && node_->forceNumber; }
 void Json::SetForceNumber(bool value) { Require().forceNumber = value; }
-bool Json::IsArray() const { return node_ && node_->isArray; }
 void Json::SetIsArray(bool value) { Require().isArray = value; }
-bool Json::IsObject() const { return node_ && node_->isObject; }
 
 Json::Scalar Json::Value() const {
     if (!node_) return {};
@@ -192,8 +157,16 @@ ScalarRead ReadScalar(const JsonNode* n, std::string& scratch) {
     return read;
 }
 
+// A parsed number in plain form, the common case, is read without the general scalar path.
+template <class T>
+bool ReadPlainNumber(const JsonNode* n, T& out) {
+    return n && n->kind == JsonNode::Kind::Number && !n->IsContainer() &&
+           JsonNumberScanner::ReadPlain(n->Text(), out);
+}
+
 template <class T>
 T IntegerOf(const JsonNode* n, bool integerOnly = false) {
+    if (T plain; ReadPlainNumber(n, plain)) return plain;
     std::string scratch;
     const ScalarRead read = ReadScalar(n, scratch);
     if (read.form == ScalarRead::Form::None) return 0;
@@ -210,6 +183,7 @@ T IntegerOf(const JsonNode* n, bool integerOnly = false) {
 
 template <class T>
 T FloatOf(const JsonNode* n) {
+    if (T plain; ReadPlainNumber(n, plain)) return plain;
     std::string scratch;
     const ScalarRead read = ReadScalar(n, scratch);
     if (read.form == ScalarRead::Form::None) return 0;
@@ -255,6 +229,9 @@ uint8_t Json::ByteValue() const { return IntegerOf<uint8_t>(node_, true); }
 std::optional<std::string> Json::StringValue() const {
     if (!node_) return std::nullopt;
     if (node_->IsContainer()) return Stringify(*this, FormatType::Tight);
+    if (node_->kind == JsonNode::Kind::String || node_->kind == JsonNode::Kind::Number) {
+        return std::string(node_->Text());
+    }
     std::string scratch;
     const ScalarRead read = ReadScalar(node_, scratch);
     if (read.form == ScalarRead::Form::None) return std::nullopt;

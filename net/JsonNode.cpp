@@ -2,6 +2,7 @@
 
 #include "engine/runtime/NetFormat.h"
 #include "net/JsonArena.h"
+#include "net/JsonMap.h"
 
 #include <memory>
 #include <new>
@@ -34,18 +35,19 @@ void JsonNode::Body::TakeParsed(JsonParsedContainer* container) {
 JsonMap* JsonNode::Body::Map(JsonArena* owner) {
     if (!hasMembers_) return nullptr;
     if (members_.parsed) Expand(owner);
-    return &members_.map;
+    return members_.map.get();
 }
 
 JsonMap& JsonNode::Body::EnsureMap(JsonArena* owner) {
     if (!hasMembers_) {
         std::destroy_at(&value_);
         new (&members_) Members();
+        members_.map = std::make_unique<JsonMap>();
         hasMembers_ = true;
     } else if (members_.parsed) {
         Expand(owner);
     }
-    return members_.map;
+    return *members_.map;
 }
 
 void JsonNode::Body::Clear(JsonArena* owner) {
@@ -56,7 +58,7 @@ void JsonNode::Body::Clear(JsonArena* owner) {
 void JsonNode::Body::Expand(JsonArena* owner) {
     JsonParsedContainer& container = *members_.parsed;
     const uint32_t count = container.Count();
-    JsonMap& map = members_.map;
+    JsonMap& map = *members_.map;
     map.entries.Reserve(count);
     JsonNode* values = container.Values();
     const JsonParsedContainer::Text* keys = container.Keys();

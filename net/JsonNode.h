@@ -2,7 +2,6 @@
 
 #include "net/Json.h"
 #include "net/JsonArena.h"
-#include "net/JsonMap.h"
 #include "net/JsonParsedContainer.h"
 
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <typeindex>
 
 class JsonArena;
+class JsonMap;
 
 // What a Json handle points at. A parsed document's nodes sit side by side in its arena, as the
 // reader left them: a literal, a view of the kept text, or the compact members of an object or
@@ -43,7 +43,7 @@ struct JsonNode {
         // Members still in compact form (null once made into entries or when there are none).
         JsonParsedContainer* Parsed() const { return hasMembers_ ? members_.parsed : nullptr; }
         // Members made so far, without making any.
-        JsonMap* MadeMap() { return hasMembers_ && !members_.parsed ? &members_.map : nullptr; }
+        JsonMap* MadeMap() { return hasMembers_ && !members_.parsed ? members_.map.get() : nullptr; }
         // Makes the body hold `container`'s members, compact until first needed as entries.
         void TakeParsed(JsonParsedContainer* container);
         // The members as entries, made now if they were compact; `owner` is the node's document.
@@ -58,7 +58,7 @@ struct JsonNode {
     private:
         struct Members {
             JsonParsedContainer* parsed = nullptr;
-            JsonMap map;
+            std::unique_ptr<JsonMap> map;
         };
         void Expand(JsonArena* owner);
 
@@ -136,3 +136,38 @@ struct JsonNode {
     // The value's default text; `scratch` holds it unless the value is text already.
     static std::string_view TextOf(const Json::Scalar& value, std::string& scratch);
 };
+
+// The handle operations every read goes through, inline.
+inline Json::Json(const Json& other) noexcept : node_(other.node_) {
+    if (node_) JsonNode::Retain(node_);
+}
+inline Json& Json::operator=(const Json& other) noexcept {
+    if (other.node_) JsonNode::Retain(other.node_);
+    JsonNode* old = node_;
+    node_ = other.node_;
+    if (old) Release(old);
+    return *this;
+}
+inline Json& Json::operator=(Json&& other) noexcept {
+    if (this != &other) {
+        JsonNode* old = node_;
+        node_ = other.node_;
+        other.node_ = nullptr;
+        if (old) Release(old);
+    }
+    return *this;
+}
+inline Json::~Json() {
+    if (node_) Release(node_);
+}
+// A parsed node counts on its document, which goes with its last count.
+inline void Json::Release(JsonNode* node) {
+    if (node->kind != JsonNode::Kind::Built) {
+        JsonArena::Return(node->arena);
+    } else if (--node->refs == 0) {
+        FreeHeapTree(node);
+    }
+}
+inline bool Json::ForceNumber() const { return node_ && node_->forceNumber; }
+inline bool Json::IsArray() const { return node_ && node_->isArray; }
+inline bool Json::IsObject() const { return node_ && node_->isObject; }

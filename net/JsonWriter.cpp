@@ -1,5 +1,6 @@
 #include "net/JsonWriter.h"
 
+#include "net/JsonMap.h"
 #include "net/JsonNode.h"
 #include "net/JsonNumberScanner.h"
 
