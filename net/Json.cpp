@@ -347,12 +347,12 @@ void Json::SetValue(Json& node, std::string_view key, Json child) {
     }
 }
 
-void Json::Set(int32_t position, Json child) { SetValue(*this, PositionText(position).View(), std::move(child)); }
+void Json::Set(int32_t position, Json child) { SetValue(*this, JsonPositionText(position).View(), std::move(child)); }
 
 void Json::AddValue(Json& node, Json child) {
     JsonNode& n = node.Require();
     JsonMap& map = EditMembers(n, true);
-    const PositionText key(GetCount(node));
+    const JsonPositionText key(GetCount(node));
     if (map.Find(key.View())) {
         throw DuplicateKeyError("An item with the same key has already been added. Key: " + std::string(key.View()));
     }
@@ -367,7 +367,7 @@ Json Json::RemoveValue(Json& node, std::string_view key) {
     return map.Take(entry, node.node_->Document());
 }
 
-Json Json::Remove(int32_t position) { return RemoveValue(*this, PositionText(position).View()); }
+Json Json::Remove(int32_t position) { return RemoveValue(*this, JsonPositionText(position).View()); }
 
 void Json::Remove(const std::function<bool(const Json&)>& predicate) {
     if (!node_ || !node_->Map() || node_->Map()->entries.empty()) return;
@@ -398,7 +398,7 @@ std::optional<std::vector<std::string>> Json::GetKeys(const Json& node) {
         keys.reserve(parsed->Count());
         const JsonParsedContainer::Text* texts = parsed->Keys();
         for (uint32_t i = 0; i < parsed->Count(); ++i) {
-            keys.emplace_back(texts ? texts[i].View() : PositionText(static_cast<int32_t>(i)).View());
+            keys.emplace_back(texts ? texts[i].View() : JsonPositionText(static_cast<int32_t>(i)).View());
         }
         return keys;
     }

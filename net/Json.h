@@ -274,6 +274,6 @@ T Json::To() const {
         return JsonMapperConvert<T>(*this);
 }
 
-#include "net/JsonNode.h"
 #include "net/JsonIterator.h"
+#include "net/JsonNode.h"
 #include "net/JsonMapper.h"

@@ -22,7 +22,8 @@ public:
     explicit JsonIterator(const JsonEntry* entry) : entry_(entry) {}
     JsonIterator(JsonParsedContainer* container, uint32_t index) : container_(container), index_(index) {}
 
-    const JsonEntry& operator*() const;
+    // Defined in net/JsonNode.h.
+    inline const JsonEntry& operator*() const;
     const JsonEntry* operator->() const { return &**this; }
     JsonIterator& operator++() {
         if (container_) {

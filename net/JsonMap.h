@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/JsonEntryList.h"
+#include "net/JsonPositionText.h"
 
 #include <array>
 #include <charconv>
@@ -12,16 +13,6 @@
 #include <vector>
 
 class JsonArena;
-
-// A position as the decimal text that keys it in a map.
-struct PositionText {
-    std::array<char, 12> buf;
-    size_t size;
-    explicit PositionText(int32_t position) {
-        size = static_cast<size_t>(std::to_chars(buf.data(), buf.data() + buf.size(), position).ptr - buf.data());
-    }
-    std::string_view View() const { return {buf.data(), size}; }
-};
 
 // Members in insertion order; beyond a few entries an open-addressing index finds keys.
 // It also keeps one past the highest position key, so an array's count needs no scan: appends

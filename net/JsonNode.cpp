@@ -63,7 +63,7 @@ void JsonNode::Body::Expand(JsonArena* owner) {
     JsonNode* values = container.Values();
     const JsonParsedContainer::Text* keys = container.Keys();
     for (uint32_t i = 0; i < count; ++i) {
-        const PositionText position(static_cast<int32_t>(i));
+        const JsonPositionText position(static_cast<int32_t>(i));
         const std::string_view key = keys ? keys[i].View() : position.View();
         map.entries.push_back(JsonEntry{std::string(key), Handle(values + i)});
         Disown(map.entries[i].value, owner);
@@ -174,7 +174,7 @@ bool JsonNode::LookupPosition(int32_t position, Json* value) const {
         if (value) *value = Handle(parsed->Values() + position);
         return true;
     }
-    const PositionText text(position);
+    const JsonPositionText text(position);
     if (Parsed()) return Lookup(text.View(), value);
     const JsonMap* map = const_cast<JsonNode*>(this)->Map();
     if (!map) return false;

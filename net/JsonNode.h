@@ -2,6 +2,8 @@
 
 #include "net/Json.h"
 #include "net/JsonArena.h"
+#include "net/JsonIterator.h"
+#include "net/JsonPositionText.h"
 #include "net/JsonParsedContainer.h"
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 
 class JsonArena;
 class JsonMap;
@@ -171,3 +174,21 @@ inline void Json::Release(JsonNode* node) {
 inline bool Json::ForceNumber() const { return node_ && node_->forceNumber; }
 inline bool Json::IsArray() const { return node_ && node_->isArray; }
 inline bool Json::IsObject() const { return node_ && node_->isObject; }
+
+// Defined here, where the node is complete; every member read of a compact container comes here.
+inline const JsonEntry& JsonIterator::operator*() const {
+    if (!container_) return *entry_;
+    if (const JsonParsedContainer::Text* keys = container_->Keys()) {
+        current_.key.assign(keys[index_].View());
+    } else {
+        current_.key.assign(JsonPositionText(static_cast<int32_t>(index_)).View());
+    }
+    JsonNode* node = container_->Values() + index_;
+    if (node->kind == JsonNode::Kind::Null) {
+        node = nullptr;
+    } else {
+        JsonNode::Retain(node);
+    }
+    if (JsonNode* old = std::exchange(current_.value.node_, node)) Json::Release(old);
+    return current_;
+}
