@@ -446,16 +446,8 @@ Json Json::CombineJson(const Json& node, const Json& other, bool insertEnd) {
     return result;
 }
 
-JsonIterator Json::begin() const {
-    if (!node_ || !node_->IsContainer()) Unsupported("Json必須為Json Array或Json Object類型, 才支援foreach取值");
-    if (JsonParsedContainer* parsed = node_->Parsed()) return JsonIterator(parsed, 0);
-    const JsonMap* map = node_->Map();
-    return JsonIterator(map ? map->entries.data() : nullptr);
-}
-
-JsonIterator Json::end() const {
-    if (!node_ || !node_->IsContainer()) Unsupported("Json必須為Json Array或Json Object類型, 才支援foreach取值");
-    if (JsonParsedContainer* parsed = node_->Parsed()) return JsonIterator(parsed, parsed->Count());
-    const JsonMap* map = node_->Map();
-    return JsonIterator(map ? map->entries.data() + map->entries.size() : nullptr);
+const JsonEntry* Json::EntriesOf(JsonNode* node, bool end) {
+    const JsonMap* map = node->Map();
+    if (!map) return nullptr;
+    return end ? map->entries.data() + map->entries.size() : map->entries.data();
 }

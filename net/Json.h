@@ -194,8 +194,8 @@ public:
     Json Combine(const Json& item, bool insEnd = true) const { return CombineJson(*this, item, insEnd); }
 
     // Entries in map order; only object and array nodes can be enumerated.
-    JsonIterator begin() const;
-    JsonIterator end() const;
+    inline JsonIterator begin() const;
+    inline JsonIterator end() const;
 
 private:
     class JsonReader;
@@ -221,6 +221,8 @@ private:
     static Json CombineJson(const Json& node, const Json& other, bool insertEnd);
 
     JsonNode& Require();
+    // The start or end of the node's made entries (null when it has none).
+    static const JsonEntry* EntriesOf(JsonNode* node, bool end);
     [[noreturn]] static void Unsupported(const char* message);
 
     JsonNode* node_ = nullptr;

@@ -174,6 +174,16 @@ inline void Json::Release(JsonNode* node) {
 inline bool Json::ForceNumber() const { return node_ && node_->forceNumber; }
 inline bool Json::IsArray() const { return node_ && node_->isArray; }
 inline bool Json::IsObject() const { return node_ && node_->isObject; }
+inline JsonIterator Json::begin() const {
+    if (!node_ || !node_->IsContainer()) Unsupported("Json必須為Json Array或Json Object類型, 才支援foreach取值");
+    if (JsonParsedContainer* parsed = node_->Parsed()) return JsonIterator(parsed, 0);
+    return JsonIterator(EntriesOf(node_, false));
+}
+inline JsonIterator Json::end() const {
+    if (!node_ || !node_->IsContainer()) Unsupported("Json必須為Json Array或Json Object類型, 才支援foreach取值");
+    if (JsonParsedContainer* parsed = node_->Parsed()) return JsonIterator(parsed, parsed->Count());
+    return JsonIterator(EntriesOf(node_, true));
+}
 
 // Defined here, where the node is complete; every member read of a compact container comes here.
 inline const JsonEntry& JsonIterator::operator*() const {

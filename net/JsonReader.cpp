@@ -316,7 +316,8 @@ JsonNode Json::JsonReader::ReadObject(int depth) {
         size_t same = members;
         if (index.empty()) {
             for (size_t k = 0; k < members; ++k) {
-                if (keys_[keyBase + k].View() == key.View()) {
+                const JsonParsedContainer::Text& seen = keys_[keyBase + k];
+                if (seen.size == key.size && (key.size == 0 || seen.data[0] == key.data[0]) && seen.View() == key.View()) {
                     same = k;
                     break;
                 }
