@@ -70,12 +70,12 @@ Json::Json(const std::optional<std::string>& value) : node_(Heap()) {
 Json Json::New() { return Json(Heap()); }
 
 std::shared_ptr<void> Json::InjectInto() const {
-    return node_ && node_->HasBody() && node_->body->injectInto ? node_->body->injectInto->object : nullptr;
+    return node_ && node_->HasBody() && node_->body->injectInto ? node_->body->injectInto->object.lock() : nullptr;
 }
 
 std::type_index Json::InjectIntoType() const {
-    return node_ && node_->HasBody() && node_->body->injectInto ? node_->body->injectInto->type
-                                                                : std::type_index(typeid(void));
+    const JsonNode::InjectTarget* target = node_ && node_->HasBody() ? node_->body->injectInto.get() : nullptr;
+    return target && !target->object.expired() ? target->type : std::type_index(typeid(void));
 }
 
 void Json::SetInjectInto(std::shared_ptr<void> target, std::type_index type) {
@@ -86,7 +86,8 @@ void Json::SetInjectInto(std::shared_ptr<void> target, std::type_index type) {
     }
     JsonNode::Body& body = node_->MakeBody();
     if (!body.injectInto) body.injectInto = std::make_unique<JsonNode::InjectTarget>();
-    body.injectInto->object = std::move(target);
+    body.injectInto->object = target;
+    body.injectInto->owned = node_->kind == JsonNode::Kind::Built ? std::move(target) : nullptr;
     body.injectInto->type = type;
 }
 

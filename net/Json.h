@@ -44,10 +44,10 @@ struct JsonIsNativeCollection : std::false_type {};
 
 // The in-house JSON value: one node type for scalars, objects and arrays, handled by reference.
 // A default-constructed Json is the absent node (JSON null); reads on it give absent, 0, false.
-// Copies share the node, as references do; equality is identity. Cycles are not collected.
-// A parsed document's nodes share one block of memory, freed when the last of them goes; an
-// object or array read from text makes the nodes of its members when they are first asked for.
-// Not thread-safe: a tree belongs to one thread at a time.
+// Copies share the node, as references do; equality is identity. Cycles through nodes built in
+// code are not collected. A parsed document keeps all its nodes in one block of memory, read in
+// place and freed when the last handle into the document goes (edits that point back into the
+// same document do not keep it). Not thread-safe: a tree belongs to one thread at a time.
 class Json {
 public:
     enum class FormatType : int { Tight = 2, Indent = 4, Simplify = 8, Escape = 16 };
@@ -154,8 +154,8 @@ public:
     static Json Parse(const T& value) {
         return JsonMapperParse<T>(value);
     }
-    // Converts the node to T, filling `injectInto` when given (kept on the node as its target);
-    // an absent node gives nullptr.
+    // Converts the node to T, filling `injectInto` when given (kept on the node as its target:
+    // owned by a node built in code, only referred to by a parsed one); an absent node gives nullptr.
     template <class T>
         requires std::is_class_v<T>
     std::shared_ptr<T> ConvertTo(std::shared_ptr<T> injectInto = nullptr);

@@ -26,8 +26,11 @@ struct JsonNode {
     enum class Kind : uint8_t { Null, True, False, Number, String, Container, Body, Built };
 
     // The object the mapper fills at this node's next conversion; set by ConvertTo.
+    // A parsed node only refers to it (the document keeps the node's body as long as itself, and
+    // a target that holds members of the document must not keep the document); a heap node owns it.
     struct InjectTarget {
-        std::shared_ptr<void> object;
+        std::weak_ptr<void> object;
+        std::shared_ptr<void> owned;
         std::type_index type = typeid(void);
     };
     // A scalar value or members (never both), with what only built or edited nodes carry.
