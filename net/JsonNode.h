@@ -3,8 +3,8 @@
 #include "net/Json.h"
 #include "net/JsonArena.h"
 #include "net/JsonIterator.h"
-#include "net/JsonPositionText.h"
 #include "net/JsonParsedContainer.h"
+#include "net/JsonPositionText.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +13,6 @@
 #include <typeindex>
 #include <utility>
 
-class JsonArena;
 class JsonMap;
 
 // What a Json handle points at. A parsed document's nodes sit side by side in its arena, as the
