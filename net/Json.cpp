@@ -1,5 +1,7 @@
 #include "net/Json.h"
 
+#include "engine/runtime/NetFormat.h"
+#include "net/JsonArena.h"
 #include "net/JsonMap.h"
 #include "net/JsonNode.h"
 #include "net/JsonNumberScanner.h"
@@ -14,102 +16,79 @@ Json::CastError::CastError(size_t offset)
     : std::runtime_error(std::string(JSON_STRING_CAST_JSON_WRONG)), offset_(offset) {}
 
 Json::Json(JsonNode* node) noexcept : node_(node) {}
-Json::Json(const Json& other) noexcept : node_(other.node_) {
-    if (node_) ++node_->refs;
-}
-Json& Json::operator=(const Json& other) noexcept {
-    if (other.node_) ++other.node_->refs;
-    JsonNode* old = node_;
-    node_ = other.node_;
-    if (old) Release(old);
-    return *this;
-}
-Json& Json::operator=(Json&& other) noexcept {
-    if (this != &other) {
-        JsonNode* old = node_;
-        node_ = other.node_;
-        other.node_ = nullptr;
-        if (old) Release(old);
-    }
-    return *this;
-}
-Json::~Json() {
-    if (node_) Release(node_);
-}
-
-// Frees without recursion, so a deep chain of nodes cannot exhaust the stack. Nodes go in
-// document order.
-void Json::Release(JsonNode* node) {
-    if (--node->refs != 0) return;
-    if (!node->MadeMap()) {
-        JsonNode::Destroy(node);
-        return;
-    }
-    struct Frame {
-        JsonNode* node;
-        size_t next;
-    };
-    std::vector<Frame> stack;
-    stack.reserve(16);
-    stack.push_back(Frame{node, 0});
+// Frees heap nodes without recursion, so a deep chain of them cannot exhaust the stack.
+void Json::FreeHeapTree(JsonNode* node) {
+    std::vector<JsonNode*> stack;
+    stack.push_back(node);
     while (!stack.empty()) {
-        const size_t top = stack.size() - 1;
-        JsonEntryList& entries = stack[top].node->MadeMap()->entries;
+        JsonNode* top = stack.back();
+        JsonMap* map = top->body->MadeMap();
         JsonNode* descend = nullptr;
-        while (!descend && stack[top].next < entries.size()) {
-            // Take over the child's reference, so the entry does not release it.
-            JsonNode* child = std::exchange(entries[stack[top].next++].value.node_, nullptr);
-            if (!child || --child->refs != 0) continue;
-            if (child->MadeMap()) {
-                descend = child;
-            } else {
-                JsonNode::Destroy(child);
+        if (map) {
+            // Take over the children's references from the back, so the entries do not release them.
+            JsonEntryList& entries = map->entries;
+            for (size_t i = entries.size(); i-- > 0 && !descend;) {
+                JsonNode* child = std::exchange(entries[i].value.node_, nullptr);
+                entries.erase(i);
+                if (!child) continue;
+                if (child->kind != JsonNode::Kind::Built) {
+                    JsonArena::Return(child->arena);
+                } else if (--child->refs == 0) {
+                    descend = child;
+                }
             }
         }
         if (descend) {
-            stack.push_back(Frame{descend, 0});
+            stack.push_back(descend);
         } else {
-            JsonNode::Destroy(stack[top].node);
+            JsonNode::DestroyHeap(top);
             stack.pop_back();
         }
     }
 }
 
-Json::Json(bool value) : node_(new JsonNode) { node_->MutableValue() = value; }
-Json::Json(int32_t value) : node_(new JsonNode) { node_->MutableValue() = value; }
-Json::Json(uint8_t value) : node_(new JsonNode) { node_->MutableValue() = value; }
-Json::Json(int64_t value) : node_(new JsonNode) { node_->MutableValue() = value; }
-Json::Json(float value) : node_(new JsonNode) { node_->MutableValue() = value; }
-Json::Json(double value) : node_(new JsonNode) { node_->MutableValue() = value; }
-Json::Json(uint32_t value) : node_(new JsonNode) { node_->MutableValue() = value; }
-Json::Json(uint64_t value) : node_(new JsonNode) { node_->MutableValue() = value; }
-Json::Json(std::string value) : node_(new JsonNode) { node_->MutableValue() = std::move(value); }
-Json::Json(std::string_view value) : node_(new JsonNode) { node_->MutableValue() = std::string(value); }
-Json::Json(const char* value) : node_(new JsonNode) {
-    if (value) node_->MutableValue() = std::string(value);
+namespace {
+JsonNode* Heap() { return JsonNode::MakeHeap(); }
+}  // namespace
+
+Json::Json(bool value) : node_(Heap()) { node_->body->MutableValue() = value; }
+Json::Json(int32_t value) : node_(Heap()) { node_->body->MutableValue() = value; }
+Json::Json(uint8_t value) : node_(Heap()) { node_->body->MutableValue() = value; }
+Json::Json(int64_t value) : node_(Heap()) { node_->body->MutableValue() = value; }
+Json::Json(float value) : node_(Heap()) { node_->body->MutableValue() = value; }
+Json::Json(double value) : node_(Heap()) { node_->body->MutableValue() = value; }
+Json::Json(uint32_t value) : node_(Heap()) { node_->body->MutableValue() = value; }
+Json::Json(uint64_t value) : node_(Heap()) { node_->body->MutableValue() = value; }
+Json::Json(std::string value) : node_(Heap()) { node_->body->MutableValue() = std::move(value); }
+Json::Json(std::string_view value) : node_(Heap()) { node_->body->MutableValue() = std::string(value); }
+Json::Json(const char* value) : node_(Heap()) {
+    if (value) node_->body->MutableValue() = std::string(value);
 }
-Json::Json(const std::optional<std::string>& value) : node_(new JsonNode) {
-    if (value) node_->MutableValue() = *value;
+Json::Json(const std::optional<std::string>& value) : node_(Heap()) {
+    if (value) node_->body->MutableValue() = *value;
 }
-Json Json::New() { return Json(new JsonNode); }
+Json Json::New() { return Json(Heap()); }
 
 std::shared_ptr<void> Json::InjectInto() const {
-    return node_ && node_->injectInto ? node_->injectInto->object : nullptr;
+    return node_ && node_->HasBody() && node_->body->injectInto ? node_->body->injectInto->object.lock() : nullptr;
 }
 
 std::type_index Json::InjectIntoType() const {
-    return node_ && node_->injectInto ? node_->injectInto->type : std::type_index(typeid(void));
+    const JsonNode::InjectTarget* target = node_ && node_->HasBody() ? node_->body->injectInto.get() : nullptr;
+    return target && !target->object.expired() ? target->type : std::type_index(typeid(void));
 }
 
 void Json::SetInjectInto(std::shared_ptr<void> target, std::type_index type) {
     if (!node_) return;
     if (!target) {
-        node_->injectInto.reset();
+        if (node_->HasBody()) node_->body->injectInto.reset();
         return;
     }
-    if (!node_->injectInto) node_->injectInto = std::make_unique<JsonNode::InjectTarget>();
-    node_->injectInto->object = std::move(target);
-    node_->injectInto->type = type;
+    JsonNode::Body& body = node_->MakeBody();
+    if (!body.injectInto) body.injectInto = std::make_unique<JsonNode::InjectTarget>();
+    body.injectInto->object = target;
+    body.injectInto->owned = node_->kind == JsonNode::Kind::Built ? std::move(target) : nullptr;
+    body.injectInto->type = type;
 }
 
 JsonNode& Json::Require() {
@@ -119,36 +98,104 @@ JsonNode& Json::Require() {
 
 void Json::Unsupported(const char* message) { throw NotSupportedError(message); }
 
-bool Json::ForceNumber() const { return node_ && node_->forceNumber; }
 void Json::SetForceNumber(bool value) { Require().forceNumber = value; }
-bool Json::IsArray() const { return node_ && node_->isArray; }
 void Json::SetIsArray(bool value) { Require().isArray = value; }
-bool Json::IsObject() const { return node_ && node_->isObject; }
-const Json::Scalar& Json::Value() const { return node_ ? node_->Value() : JsonNode::None(); }
+
+Json::Scalar Json::Value() const {
+    if (!node_) return {};
+    switch (node_->kind) {
+        case JsonNode::Kind::True: return true;
+        case JsonNode::Kind::False: return false;
+        case JsonNode::Kind::Number:
+        case JsonNode::Kind::String: return std::string(node_->Text());
+        case JsonNode::Kind::Body:
+        case JsonNode::Kind::Built: return node_->body->Value();
+        case JsonNode::Kind::Null:
+        case JsonNode::Kind::Container: break;
+    }
+    return {};
+}
 
 namespace {
 
+// A scalar as the conversions see it: none, a bool, a value of its own type, or text.
+struct ScalarRead {
+    enum class Form { None, Bool, Owned, Text } form = Form::None;
+    bool flag = false;
+    const Json::Scalar* owned = nullptr;
+    std::string_view text;
+};
+
+ScalarRead ReadScalar(const JsonNode* n, std::string& scratch) {
+    ScalarRead read;
+    if (!n || n->IsContainer()) return read;
+    switch (n->kind) {
+        case JsonNode::Kind::True:
+        case JsonNode::Kind::False:
+            read.form = ScalarRead::Form::Bool;
+            read.flag = n->kind == JsonNode::Kind::True;
+            return read;
+        case JsonNode::Kind::Number:
+        case JsonNode::Kind::String:
+            read.form = ScalarRead::Form::Text;
+            read.text = n->Text();
+            return read;
+        case JsonNode::Kind::Body:
+        case JsonNode::Kind::Built: break;
+        case JsonNode::Kind::Null:
+        case JsonNode::Kind::Container: return read;
+    }
+    const Json::Scalar& value = n->body->Value();
+    if (std::holds_alternative<std::monostate>(value)) return read;
+    if (const bool* b = std::get_if<bool>(&value)) {
+        read.form = ScalarRead::Form::Bool;
+        read.flag = *b;
+        return read;
+    }
+    read.form = ScalarRead::Form::Owned;
+    read.owned = &value;
+    read.text = JsonNode::TextOf(value, scratch);
+    return read;
+}
+
+// A parsed number in plain form, the common case, is read without the general scalar path.
+template <class T>
+bool ReadPlainNumber(const JsonNode* n, T& out) {
+    return n && n->kind == JsonNode::Kind::Number && !n->IsContainer() &&
+           JsonNumberScanner::ReadPlain(n->Text(), out);
+}
+
 template <class T>
 T IntegerOf(const JsonNode* n, bool integerOnly = false) {
-    if (!n || n->IsContainer() || std::holds_alternative<std::monostate>(n->Value())) return 0;
-    if (const T* same = std::get_if<T>(&n->Value())) return *same;
-    if (const bool* b = std::get_if<bool>(&n->Value())) return *b ? 1 : 0;
+    if (T plain; ReadPlainNumber(n, plain)) return plain;
     std::string scratch;
-    JsonNumberScanner number;
+    const ScalarRead read = ReadScalar(n, scratch);
+    if (read.form == ScalarRead::Form::None) return 0;
+    if (read.form == ScalarRead::Form::Bool) return read.flag ? 1 : 0;
+    if (read.owned) {
+        if (const T* same = std::get_if<T>(read.owned)) return *same;
+    }
     T out = 0;
-    if (!number.Scan(JsonNode::TextOf(n->Value(), scratch), integerOnly) || !number.ToInteger(out)) return 0;
+    if (JsonNumberScanner::ReadPlain(read.text, out)) return out;
+    JsonNumberScanner number;
+    if (!number.Scan(read.text, integerOnly) || !number.ToInteger(out)) return 0;
     return out;
 }
 
 template <class T>
 T FloatOf(const JsonNode* n) {
-    if (!n || n->IsContainer() || std::holds_alternative<std::monostate>(n->Value())) return 0;
-    if (const T* same = std::get_if<T>(&n->Value())) return *same;
-    if (const bool* b = std::get_if<bool>(&n->Value())) return *b ? 1 : 0;
+    if (T plain; ReadPlainNumber(n, plain)) return plain;
     std::string scratch;
-    JsonNumberScanner number;
+    const ScalarRead read = ReadScalar(n, scratch);
+    if (read.form == ScalarRead::Form::None) return 0;
+    if (read.form == ScalarRead::Form::Bool) return read.flag ? 1 : 0;
+    if (read.owned) {
+        if (const T* same = std::get_if<T>(read.owned)) return *same;
+    }
     T out = 0;
-    if (!number.Scan(JsonNode::TextOf(n->Value(), scratch), false) || !number.ToFloat(out)) return 0;
+    if (JsonNumberScanner::ReadPlain(read.text, out)) return out;
+    JsonNumberScanner number;
+    if (!number.Scan(read.text, false) || !number.ToFloat(out)) return 0;
     return out;
 }
 
@@ -157,10 +204,11 @@ T FloatOf(const JsonNode* n) {
 bool Json::BoolValue() const {
     if (!node_) return false;
     if (node_->IsContainer()) return Count() > 0;
-    if (std::holds_alternative<std::monostate>(node_->Value())) return false;
-    if (const bool* b = std::get_if<bool>(&node_->Value())) return *b;
     std::string scratch;
-    const std::string_view text = JsonNode::TextOf(node_->Value(), scratch);
+    const ScalarRead read = ReadScalar(node_, scratch);
+    if (read.form == ScalarRead::Form::None) return false;
+    if (read.form == ScalarRead::Form::Bool) return read.flag;
+    const std::string_view text = read.text;
     if (text.empty() || text == "0") return false;
     if (text.size() != 5) return true;
     std::string lower(text);
@@ -182,9 +230,14 @@ uint8_t Json::ByteValue() const { return IntegerOf<uint8_t>(node_, true); }
 std::optional<std::string> Json::StringValue() const {
     if (!node_) return std::nullopt;
     if (node_->IsContainer()) return Stringify(*this, FormatType::Tight);
-    if (std::holds_alternative<std::monostate>(node_->Value())) return std::nullopt;
+    if (node_->kind == JsonNode::Kind::String || node_->kind == JsonNode::Kind::Number) {
+        return std::string(node_->Text());
+    }
     std::string scratch;
-    return std::string(JsonNode::TextOf(node_->Value(), scratch));
+    const ScalarRead read = ReadScalar(node_, scratch);
+    if (read.form == ScalarRead::Form::None) return std::nullopt;
+    if (read.form == ScalarRead::Form::Bool) return engine::NetFormat::ToString(read.flag);
+    return std::string(read.text);
 }
 
 std::vector<int32_t> Json::ConverToIntArray() const {
@@ -249,97 +302,111 @@ Json::DateTime Json::ToDateTime() const {
 }
 
 Json Json::GetValue(const Json& node, std::string_view key) {
-    if (!node.node_) return {};
-    const JsonEntry* entry = node.node_->Find(key);
-    return entry ? entry->value : Json();
-}
-
-Json Json::operator[](int32_t position) const {
-    if (!node_) return {};
-    const JsonEntry* entry = node_->FindPosition(position);
-    return entry ? entry->value : Json();
-}
-
-bool Json::IsContainsKey(const Json& node, std::string_view key) {
-    return node.node_ && node.node_->Find(key) != nullptr;
-}
-
-bool Json::ContainsKey(int32_t position) const { return node_ && node_->FindPosition(position) != nullptr; }
-
-bool Json::TryGetJson(std::string_view key, Json& child) const {
-    const JsonEntry* entry = node_ ? node_->Find(key) : nullptr;
-    child = entry ? entry->value : Json();
-    return entry != nullptr;
-}
-
-void Json::SetValue(Json& node, std::string_view key, Json child) {
-    JsonNode& n = node.Require();
-    if (!n.map()) {
-        n.EnsureMap();
-        n.isObject = true;
-    }
-    if (JsonEntry* entry = n.map()->Find(key)) {
-        entry->value = std::move(child);
-    } else {
-        n.map()->Append(std::string(key), std::move(child), n.arena);
-    }
-}
-
-void Json::Set(int32_t position, Json child) { SetValue(*this, PositionText(position).View(), std::move(child)); }
-
-void Json::AddValue(Json& node, Json child) {
-    JsonNode& n = node.Require();
-    if (!n.map()) {
-        n.EnsureMap();
-        n.isObject = true;
-        n.isArray = true;
-    }
-    const PositionText key(GetCount(node));
-    if (n.map()->Find(key.View())) {
-        throw DuplicateKeyError("An item with the same key has already been added. Key: " + std::string(key.View()));
-    }
-    n.map()->Append(std::string(key.View()), std::move(child), n.arena);
-}
-
-Json Json::RemoveValue(Json& node, std::string_view key) {
-    if (!node.node_ || !node.node_->map()) return {};
-    JsonMap& map = *node.node_->map();
-    JsonEntry* entry = map.Find(key);
-    if (!entry) return {};
-    Json child = std::move(entry->value);
-    map.Erase(entry);
+    Json child;
+    if (node.node_) node.node_->Lookup(key, &child);
     return child;
 }
 
-Json Json::Remove(int32_t position) { return RemoveValue(*this, PositionText(position).View()); }
+Json Json::operator[](int32_t position) const {
+    Json child;
+    if (node_) node_->LookupPosition(position, &child);
+    return child;
+}
+
+bool Json::IsContainsKey(const Json& node, std::string_view key) {
+    return node.node_ && node.node_->Lookup(key, nullptr);
+}
+
+bool Json::ContainsKey(int32_t position) const { return node_ && node_->LookupPosition(position, nullptr); }
+
+bool Json::TryGetJson(std::string_view key, Json& child) const {
+    Json found;
+    const bool present = node_ && node_->Lookup(key, &found);
+    child = std::move(found);
+    return present;
+}
+
+namespace {
+// The node's members as entries, made empty when it has none; a bare node becomes an object.
+JsonMap& EditMembers(JsonNode& n, bool asArray) {
+    JsonNode::Body& body = n.MakeBody();
+    if (!body.HasMembers()) {
+        n.isObject = true;
+        if (asArray) n.isArray = true;
+    }
+    return body.EnsureMap(n.Document());
+}
+}  // namespace
+
+void Json::SetValue(Json& node, std::string_view key, Json child) {
+    JsonNode& n = node.Require();
+    JsonMap& map = EditMembers(n, false);
+    if (JsonEntry* entry = map.Find(key)) {
+        map.Replace(*entry, std::move(child), n.Document());
+    } else {
+        map.Append(std::string(key), std::move(child), n.Document());
+    }
+}
+
+void Json::Set(int32_t position, Json child) { SetValue(*this, JsonPositionText(position).View(), std::move(child)); }
+
+void Json::AddValue(Json& node, Json child) {
+    JsonNode& n = node.Require();
+    JsonMap& map = EditMembers(n, true);
+    const JsonPositionText key(GetCount(node));
+    if (map.Find(key.View())) {
+        throw DuplicateKeyError("An item with the same key has already been added. Key: " + std::string(key.View()));
+    }
+    map.Append(std::string(key.View()), std::move(child), n.Document());
+}
+
+Json Json::RemoveValue(Json& node, std::string_view key) {
+    if (!node.node_ || !node.node_->Map()) return {};
+    JsonMap& map = *node.node_->Map();
+    JsonEntry* entry = map.Find(key);
+    if (!entry) return {};
+    return map.Take(entry, node.node_->Document());
+}
+
+Json Json::Remove(int32_t position) { return RemoveValue(*this, JsonPositionText(position).View()); }
 
 void Json::Remove(const std::function<bool(const Json&)>& predicate) {
-    if (!node_ || !node_->map() || node_->map()->entries.empty()) return;
+    if (!node_ || !node_->Map() || node_->Map()->entries.empty()) return;
     std::vector<std::string> keys;
-    for (const JsonEntry& e : node_->map()->entries) {
+    for (const JsonEntry& e : node_->Map()->entries) {
         if (predicate(e.value)) keys.push_back(e.key);
     }
     for (const std::string& key : keys) RemoveValue(*this, key);
 }
 
 int32_t Json::GetCount(const Json& node) {
-    const JsonNode* n = node.node_;
+    JsonNode* n = node.node_;
     if (!n) return 0;
     // Compact members are dense positions or distinct keys: their count is the count.
     const JsonParsedContainer* parsed = n->Parsed();
     if (parsed && (!n->isArray || parsed->IsArray())) return static_cast<int32_t>(parsed->Count());
-    if (!n->map()) return std::holds_alternative<std::monostate>(n->Value()) ? 0 : 1;
-    const auto& entries = n->map()->entries;
-    if (!n->isArray) return static_cast<int32_t>(entries.size());
-    return n->map()->PositionEnd();
+    const JsonMap* map = n->Map();
+    if (!map) return std::holds_alternative<std::monostate>(node.Value()) ? 0 : 1;
+    if (!n->isArray) return static_cast<int32_t>(map->entries.size());
+    return map->PositionEnd();
 }
 
 std::optional<std::vector<std::string>> Json::GetKeys(const Json& node) {
     if (!node.node_ || !node.node_->IsContainer()) return std::nullopt;
     std::vector<std::string> keys;
-    if (GetCount(node) < 1 || !node.node_->map()) return keys;
-    keys.reserve(node.node_->map()->entries.size());
-    for (const JsonEntry& e : node.node_->map()->entries) keys.push_back(e.key);
+    if (GetCount(node) < 1) return keys;
+    if (const JsonParsedContainer* parsed = node.node_->Parsed()) {
+        keys.reserve(parsed->Count());
+        const JsonParsedContainer::Text* texts = parsed->Keys();
+        for (uint32_t i = 0; i < parsed->Count(); ++i) {
+            keys.emplace_back(texts ? texts[i].View() : JsonPositionText(static_cast<int32_t>(i)).View());
+        }
+        return keys;
+    }
+    const JsonMap* map = node.node_->Map();
+    if (!map) return keys;
+    keys.reserve(map->entries.size());
+    for (const JsonEntry& e : map->entries) keys.push_back(e.key);
     return keys;
 }
 
@@ -352,7 +419,7 @@ std::optional<std::vector<Json>> Json::GetValues(const Json& node) {
     if (node.node_->isArray) {
         for (int32_t p = 0; p < count; ++p) values.push_back(node[p]);
     } else {
-        for (const JsonEntry& e : node.node_->map()->entries) values.push_back(e.value);
+        for (const JsonEntry& e : node) values.push_back(e.value);
     }
     return values;
 }
@@ -380,12 +447,8 @@ Json Json::CombineJson(const Json& node, const Json& other, bool insertEnd) {
     return result;
 }
 
-const JsonEntry* Json::begin() const {
-    if (!node_ || !node_->IsContainer()) Unsupported("Json必須為Json Array或Json Object類型, 才支援foreach取值");
-    return node_->map() ? node_->map()->entries.data() : nullptr;
-}
-
-const JsonEntry* Json::end() const {
-    if (!node_ || !node_->IsContainer()) Unsupported("Json必須為Json Array或Json Object類型, 才支援foreach取值");
-    return node_->map() ? node_->map()->entries.data() + node_->map()->entries.size() : nullptr;
+const JsonEntry* Json::EntriesOf(JsonNode* node, bool end) {
+    const JsonMap* map = node->Map();
+    if (!map) return nullptr;
+    return end ? map->entries.data() + map->entries.size() : map->entries.data();
 }

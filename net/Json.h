@@ -27,6 +27,7 @@ enum class JsonReaderToken {
 struct JsonEntry;
 struct JsonNode;
 class Json;
+class JsonIterator;
 
 // The reflection mapper's entry points (net/JsonMapper.h, included at the end of this header).
 template <class T>
@@ -43,10 +44,10 @@ struct JsonIsNativeCollection : std::false_type {};
 
 // The in-house JSON value: one node type for scalars, objects and arrays, handled by reference.
 // A default-constructed Json is the absent node (JSON null); reads on it give absent, 0, false.
-// Copies share the node, as references do; equality is identity. Cycles are not collected.
-// A parsed document's nodes share one block of memory, freed when the last of them goes; an
-// object or array read from text makes the nodes of its members when they are first asked for.
-// Not thread-safe: a tree belongs to one thread at a time.
+// Copies share the node, as references do; equality is identity. Cycles through nodes built in
+// code are not collected. A parsed document keeps all its nodes in one block of memory, read in
+// place and freed when the last handle into the document goes (edits that point back into the
+// same document do not keep it). Not thread-safe: a tree belongs to one thread at a time.
 class Json {
 public:
     enum class FormatType : int { Tight = 2, Indent = 4, Simplify = 8, Escape = 16 };
@@ -123,7 +124,8 @@ public:
     bool IsArray() const;
     void SetIsArray(bool value);
     bool IsObject() const;
-    const Scalar& Value() const;
+    // The scalar value (a parsed number or text as its text); none for objects and arrays.
+    Scalar Value() const;
 
     bool BoolValue() const;
     float FloatValue() const;
@@ -152,8 +154,8 @@ public:
     static Json Parse(const T& value) {
         return JsonMapperParse<T>(value);
     }
-    // Converts the node to T, filling `injectInto` when given (kept on the node as its target);
-    // an absent node gives nullptr.
+    // Converts the node to T, filling `injectInto` when given (kept on the node as its target:
+    // owned by a node built in code, only referred to by a parsed one); an absent node gives nullptr.
     template <class T>
         requires std::is_class_v<T>
     std::shared_ptr<T> ConvertTo(std::shared_ptr<T> injectInto = nullptr);
@@ -192,16 +194,18 @@ public:
     Json Combine(const Json& item, bool insEnd = true) const { return CombineJson(*this, item, insEnd); }
 
     // Entries in map order; only object and array nodes can be enumerated.
-    const JsonEntry* begin() const;
-    const JsonEntry* end() const;
+    inline JsonIterator begin() const;
+    inline JsonIterator end() const;
 
 private:
     class JsonReader;
     friend class JsonWriter;
+    friend class JsonIterator;
     friend struct JsonNode;
 
     explicit Json(JsonNode* node) noexcept;
     static void Release(JsonNode* node);
+    static void FreeHeapTree(JsonNode* node);
 
     std::vector<int32_t> ConverToIntArray() const;
     std::vector<std::optional<std::string>> ConverToStringArray() const;
@@ -217,6 +221,8 @@ private:
     static Json CombineJson(const Json& node, const Json& other, bool insertEnd);
 
     JsonNode& Require();
+    // The start or end of the node's made entries (null when it has none).
+    static const JsonEntry* EntriesOf(JsonNode* node, bool end);
     [[noreturn]] static void Unsupported(const char* message);
 
     JsonNode* node_ = nullptr;
@@ -270,4 +276,6 @@ T Json::To() const {
         return JsonMapperConvert<T>(*this);
 }
 
+#include "net/JsonIterator.h"
+#include "net/JsonNode.h"
 #include "net/JsonMapper.h"

@@ -1,25 +1,28 @@
 #include "net/JsonArena.h"
 
+#include "net/JsonNode.h"
+
 #include <algorithm>
 
 namespace {
-// Chunks double up to this size: few enough for the allocator to keep reusing them, small enough
-// that the unused end of the last one stays small beside a large document.
-constexpr size_t kChunkLimit = size_t{8} << 20;
+constexpr size_t kChunkMin = size_t{4} << 10;
+constexpr size_t kFirstChunkMax = size_t{8} << 20;
+constexpr size_t kChunkMax = size_t{2} << 20;
 }  // namespace
 
-// A parsed document takes about five times its text until it is walked.
-JsonArena::JsonArena(size_t textSize) : nextChunk_(std::clamp<size_t>(textSize * 5, 512, kChunkLimit)) {}
+// A reply takes about five and a half times its text (the kept text, a node per value, the keys),
+// so the first chunk is that large; later ones are a quarter of the text, so that the unused end
+// of the last one stays small beside the document.
+JsonArena::JsonArena(size_t textSize)
+    : nextChunk_(std::clamp<size_t>(textSize * 11 / 2, kChunkMin, kFirstChunkMax)),
+      laterChunks_(std::clamp<size_t>(textSize / 4, kChunkMin, kChunkMax)) {}
 
-void* JsonArena::Allocate(size_t size) {
-    void* block = Bump(size);
-    ++live_;
-    return block;
+JsonArena::~JsonArena() {
+    for (JsonNode* node : bodies_) node->body->Clear(this);
+    for (JsonNode* node : bodies_) delete node->body;
 }
 
-void* JsonArena::Store(size_t size) { return Bump(size); }
-
-void* JsonArena::Bump(size_t size) {
+void* JsonArena::Store(size_t size) {
     size = (size + 7) & ~size_t{7};
     if (size > nextChunk_) {
         // A large block gets a chunk of its own, so the current chunk's room is not lost.
@@ -28,7 +31,7 @@ void* JsonArena::Bump(size_t size) {
     }
     if (static_cast<size_t>(limit_ - cursor_) < size) {
         const size_t bytes = std::max(size, nextChunk_);
-        nextChunk_ = std::min(nextChunk_ * 2, kChunkLimit);
+        nextChunk_ = laterChunks_;
         chunks_.emplace_back(new char[bytes]);
         cursor_ = chunks_.back().get();
         limit_ = cursor_ + bytes;
@@ -36,8 +39,4 @@ void* JsonArena::Bump(size_t size) {
     void* block = cursor_;
     cursor_ += size;
     return block;
-}
-
-void JsonArena::Return(JsonArena* arena) {
-    if (--arena->live_ == 0) delete arena;
 }

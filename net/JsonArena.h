@@ -5,29 +5,37 @@
 #include <memory>
 #include <vector>
 
-// Memory for the nodes of one parsed document, bump-allocated. Each node and member array holds
-// one count; the last one returned frees the whole arena, so a kept subtree keeps its document.
+struct JsonNode;
+
+// Memory for one parsed document: its text, its nodes and their compact members, bump-allocated
+// and freed together. Every handle to a node of the document holds one count; the last one
+// returned frees the whole arena, so a kept subtree keeps its document.
 class JsonArena {
 public:
     explicit JsonArena(size_t textSize);
     JsonArena(const JsonArena&) = delete;
     JsonArena& operator=(const JsonArena&) = delete;
+    ~JsonArena();
 
-    // A block of `size` bytes (8-aligned) that holds one count.
-    void* Allocate(size_t size);
-    // A block of `size` bytes (8-aligned) that lives as long as the arena, without a count.
+    // A block of `size` bytes (8-aligned) that lives as long as the arena.
     void* Store(size_t size);
-    // One more count without a block, for the reader while it fills the arena.
     void Retain() { ++live_; }
     // Gives one count back; the last frees the arena.
-    static void Return(JsonArena* arena);
+    static void Return(JsonArena* arena) {
+        if (--arena->live_ == 0) delete arena;
+    }
+    // Gives back a count that one of the document's own members held; never the last one, since
+    // whoever edits the member holds another.
+    void Drop() { --live_; }
+    // `node` (of this document) was given a body, which goes with the arena.
+    void KeepBody(JsonNode* node) { bodies_.push_back(node); }
 
 private:
-    void* Bump(size_t size);
-
     uint32_t live_ = 0;
     size_t nextChunk_;
+    size_t laterChunks_;
     char* cursor_ = nullptr;
     char* limit_ = nullptr;
     std::vector<std::unique_ptr<char[]>> chunks_;
+    std::vector<JsonNode*> bodies_;
 };

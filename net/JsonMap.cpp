@@ -1,5 +1,6 @@
 #include "net/JsonMap.h"
 
+#include "net/JsonNode.h"
 #include "net/JsonNumberScanner.h"
 
 #include <algorithm>
@@ -50,15 +51,36 @@ const JsonEntry* JsonMap::Find(std::string_view key) const {
     }
 }
 
-void JsonMap::Append(std::string key, Json value, JsonArena* arena) {
+void JsonMap::Append(std::string key, Json value, JsonArena* owner) {
     NotePosition(key);
-    entries.push_back(JsonEntry{std::move(key), std::move(value)}, arena);
+    entries.push_back(JsonEntry{std::move(key), std::move(value)});
+    JsonNode::Disown(entries[entries.size() - 1].value, owner);
     if (entries.size() <= LinearLimit) return;
     if (!slots_ || slots_->size() < 2 * entries.size()) {
         Reindex();
     } else {
         Index(entries.size() - 1);
     }
+}
+
+void JsonMap::Replace(JsonEntry& entry, Json value, JsonArena* owner) {
+    JsonNode::Reown(entry.value, owner);
+    entry.value = std::move(value);
+    JsonNode::Disown(entry.value, owner);
+}
+
+Json JsonMap::Take(JsonEntry* entry, JsonArena* owner) {
+    JsonNode::Reown(entry->value, owner);
+    Json value = std::move(entry->value);
+    Erase(entry);
+    return value;
+}
+
+void JsonMap::Clear(JsonArena* owner) {
+    for (JsonEntry& e : entries) JsonNode::ForgetDisowned(e.value, owner);
+    entries.Clear();
+    slots_.reset();
+    positionsKnown_ = false;
 }
 
 void JsonMap::Erase(const JsonEntry* entry) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/JsonEntryList.h"
+#include "net/JsonPositionText.h"
 
 #include <array>
 #include <charconv>
@@ -13,19 +14,11 @@
 
 class JsonArena;
 
-// A position as the decimal text that keys it in a map.
-struct PositionText {
-    std::array<char, 12> buf;
-    size_t size;
-    explicit PositionText(int32_t position) {
-        size = static_cast<size_t>(std::to_chars(buf.data(), buf.data() + buf.size(), position).ptr - buf.data());
-    }
-    std::string_view View() const { return {buf.data(), size}; }
-};
-
 // Members in insertion order; beyond a few entries an open-addressing index finds keys.
 // It also keeps one past the highest position key, so an array's count needs no scan: appends
 // keep it up to date, removals forget it until the next count.
+// `owner` is the document of the node that holds the map (null for a heap node): values in that
+// same document are held without a count on it (JsonNode::Disown).
 class JsonMap {
 public:
     // Up to this many entries a linear search beats hashing.
@@ -37,8 +30,12 @@ public:
     JsonEntry* Find(std::string_view key) {
         return const_cast<JsonEntry*>(static_cast<const JsonMap*>(this)->Find(key));
     }
-    void Append(std::string key, Json value, JsonArena* arena);
-    void Erase(const JsonEntry* entry);
+    void Append(std::string key, Json value, JsonArena* owner);
+    void Replace(JsonEntry& entry, Json value, JsonArena* owner);
+    // Removes the entry and gives back its value.
+    Json Take(JsonEntry* entry, JsonArena* owner);
+    // Releases every value, as the node that holds the map goes.
+    void Clear(JsonArena* owner);
     // Builds the key index afresh (after entries were adopted or removed).
     void Reindex();
     // Entries keyed 0, 1, ... count - 1, as a parsed array has them.
@@ -48,6 +45,7 @@ public:
     int32_t PositionEnd() const;
 
 private:
+    void Erase(const JsonEntry* entry);
     void Index(size_t entry);
     // Called before `key` joins the entries.
     void NotePosition(std::string_view key);

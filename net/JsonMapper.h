@@ -339,7 +339,8 @@ T JsonMapperConvert(const Json& node) {
             return value;
         }
         if (node.InjectIntoType() == std::type_index(typeid(T))) {
-            T& target = *static_cast<T*>(node.InjectInto().get());
+            const std::shared_ptr<void> kept = node.InjectInto();
+            T& target = *static_cast<T*>(kept.get());
             codec.read(node, &target);
             return target;
         }

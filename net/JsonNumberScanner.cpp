@@ -54,6 +54,57 @@ bool JsonNumberScanner::Scan(std::string_view s, bool integerOnly) {
     return i == len;
 }
 
+template <class T>
+bool JsonNumberScanner::ReadPlain(std::string_view s, T& out) {
+    // From a leading digit (after a minus) the decimal reading covers exactly the plain forms;
+    // anything it stops short of (a group, a second sign, white space) is left to the full scan.
+    const char* const first = s.data();
+    const char* const last = first + s.size();
+    const size_t digit = !s.empty() && s[0] == '-' ? 1 : 0;
+    if (digit >= s.size() || !IsDigit(s[digit])) return false;
+    if constexpr (std::is_unsigned_v<T>) {
+        if (digit) return false;
+    }
+    if constexpr (std::is_same_v<T, double>) {
+        if (ReadShortDecimal(s.substr(digit), out)) {
+            if (digit && out != 0) out = -out;
+            return true;
+        }
+    }
+    T value{};
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || end != last) return false;
+    out = value == 0 ? T{0} : value;  // the full scan gives zero without a sign
+    return true;
+}
+
+// Digits with an optional fraction and at most 15 significant digits in all: the digits make an
+// exact double and so does the power of ten, so one division rounds exactly as a full decimal
+// reading would.
+bool JsonNumberScanner::ReadShortDecimal(std::string_view s, double& out) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (s.size() > 16) return false;
+    uint64_t mantissa = 0;
+    size_t digits = 0;
+    size_t fraction = 0;
+    bool point = false;
+    for (const char c : s) {
+        if (IsDigit(c)) {
+            mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+            ++digits;
+            fraction += point;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || digits > 15) return false;
+    out = static_cast<double>(mantissa) / kPowers[fraction];
+    return true;
+}
+
 JsonNumberScanner::Significant JsonNumberScanner::SignificantDigits() const {
     Significant sig{digits_, static_cast<int64_t>(intCount_) + exponent_};
     while (!sig.digits.empty() && sig.digits.front() == '0') {
@@ -115,6 +166,13 @@ bool JsonNumberScanner::ToFloat(T& out) const {
     return true;
 }
 
+template bool JsonNumberScanner::ReadPlain(std::string_view, int32_t&);
+template bool JsonNumberScanner::ReadPlain(std::string_view, int64_t&);
+template bool JsonNumberScanner::ReadPlain(std::string_view, uint32_t&);
+template bool JsonNumberScanner::ReadPlain(std::string_view, uint64_t&);
+template bool JsonNumberScanner::ReadPlain(std::string_view, uint8_t&);
+template bool JsonNumberScanner::ReadPlain(std::string_view, float&);
+template bool JsonNumberScanner::ReadPlain(std::string_view, double&);
 template bool JsonNumberScanner::ToInteger(int32_t&) const;
 template bool JsonNumberScanner::ToInteger(int64_t&) const;
 template bool JsonNumberScanner::ToInteger(uint32_t&) const;

@@ -244,7 +244,9 @@ Json Json::Parse(std::optional<std::string_view> text) {
     if (!text) return New();
     if (text->empty()) return Json(std::string());
     JsonReader reader(*text);
-    return JsonNode::FromParsed(reader.ReadSlot(0), reader.Arena());
+    JsonNode* root = new (reader.Arena()->Store(sizeof(JsonNode))) JsonNode(reader.ReadSlot(0));
+    root->arena = reader.Arena();
+    return JsonNode::Handle(root);
 }
 
 JsonParsedContainer::Text Json::JsonReader::Keep(std::string_view text) {
@@ -258,25 +260,21 @@ JsonParsedContainer::Text Json::JsonReader::Keep(std::string_view text) {
     return {kept, size};
 }
 
-JsonParsedContainer::Slot Json::JsonReader::ReadSlot(int depth) {
+JsonNode Json::JsonReader::ReadSlot(int depth) {
     using enum JsonReaderToken;
-    using Kind = JsonParsedContainer::Kind;
+    using Kind = JsonNode::Kind;
     Read();
     switch (Token()) {
-        case String: {
-            const JsonParsedContainer::Text text = Keep(Value());
-            return {text.data, text.size, Kind::String};
-        }
+        case String: return JsonNode::TextNode(Kind::String, Keep(Value()).View());
         case NumberOrBoolOrNull: {
             const std::string_view text = Value();
-            if (text == "null") return {nullptr, 0, Kind::Null};
-            if (text == "true") return {nullptr, 0, Kind::True};
-            if (text == "false") return {nullptr, 0, Kind::False};
-            const JsonParsedContainer::Text kept = Keep(text);
-            return {kept.data, kept.size, Kind::Number};
+            if (text == "null") return JsonNode::Literal(Kind::Null);
+            if (text == "true") return JsonNode::Literal(Kind::True);
+            if (text == "false") return JsonNode::Literal(Kind::False);
+            return JsonNode::TextNode(Kind::Number, Keep(text).View());
         }
         case ArrayStart: return ReadArray(depth);
-        case ArrayEnd: return {nullptr, 0, Kind::Null};
+        case ArrayEnd: return JsonNode::Literal(Kind::Null);
         case ObjectStart: return ReadObject(depth);
         case ObjectEnd:
         case ReadEnd: break;
@@ -284,24 +282,25 @@ JsonParsedContainer::Slot Json::JsonReader::ReadSlot(int depth) {
     throw CastError(Offset());
 }
 
-JsonParsedContainer::Slot Json::JsonReader::ReadArray(int depth) {
-    using Kind = JsonParsedContainer::Kind;
+JsonNode Json::JsonReader::ReadArray(int depth) {
+    using Kind = JsonNode::Kind;
     if (depth >= MaxDepth) throw CastError(Offset());
     const size_t base = slots_.size();
     for (;;) {
-        const JsonParsedContainer::Slot item = ReadSlot(depth + 1);
+        JsonNode item = ReadSlot(depth + 1);
         if (item.kind == Kind::Null && Token() == JsonReaderToken::ArrayEnd) break;
         if (item.kind == Kind::Null && Token() == JsonReaderToken::ObjectEnd) throw CastError(Offset());
+        item.arena = arena_;
         slots_.push_back(item);
     }
-    const std::span<const JsonParsedContainer::Slot> items(slots_.data() + base, slots_.size() - base);
-    const JsonParsedContainer* array = JsonParsedContainer::Make(*arena_, true, items, {});
+    const std::span<const JsonNode> items(slots_.data() + base, slots_.size() - base);
+    JsonParsedContainer* array = JsonParsedContainer::Make(*arena_, true, items, {});
     slots_.resize(base);
-    return {array, 0, Kind::Container};
+    return JsonNode::ContainerNode(array);
 }
 
 // A repeated key keeps its first place and takes the last value.
-JsonParsedContainer::Slot Json::JsonReader::ReadObject(int depth) {
+JsonNode Json::JsonReader::ReadObject(int depth) {
     using enum JsonReaderToken;
     if (depth >= MaxDepth) throw CastError(Offset());
     const size_t base = slots_.size();
@@ -317,7 +316,8 @@ JsonParsedContainer::Slot Json::JsonReader::ReadObject(int depth) {
         size_t same = members;
         if (index.empty()) {
             for (size_t k = 0; k < members; ++k) {
-                if (keys_[keyBase + k].View() == key.View()) {
+                const JsonParsedContainer::Text& seen = keys_[keyBase + k];
+                if (seen.size == key.size && (key.size == 0 || seen.data[0] == key.data[0]) && seen.View() == key.View()) {
                     same = k;
                     break;
                 }
@@ -325,7 +325,8 @@ JsonParsedContainer::Slot Json::JsonReader::ReadObject(int depth) {
         } else if (auto found = index.find(key.View()); found != index.end()) {
             same = found->second;
         }
-        const JsonParsedContainer::Slot value = ReadSlot(depth + 1);
+        JsonNode value = ReadSlot(depth + 1);
+        value.arena = arena_;
         if (same != members) {
             slots_[base + same] = value;
             continue;
@@ -338,10 +339,10 @@ JsonParsedContainer::Slot Json::JsonReader::ReadObject(int depth) {
             for (size_t k = 0; k <= members; ++k) index.emplace(keys_[keyBase + k].View(), k);
         }
     }
-    const std::span<const JsonParsedContainer::Slot> values(slots_.data() + base, slots_.size() - base);
+    const std::span<const JsonNode> values(slots_.data() + base, slots_.size() - base);
     const std::span<const JsonParsedContainer::Text> keys(keys_.data() + keyBase, keys_.size() - keyBase);
-    const JsonParsedContainer* object = JsonParsedContainer::Make(*arena_, false, values, keys);
+    JsonParsedContainer* object = JsonParsedContainer::Make(*arena_, false, values, keys);
     slots_.resize(base);
     keys_.resize(keyBase);
-    return {object, 0, JsonParsedContainer::Kind::Container};
+    return JsonNode::ContainerNode(object);
 }

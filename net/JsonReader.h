@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/Json.h"
+#include "net/JsonNode.h"
 #include "net/JsonParsedContainer.h"
 
 #include <cstddef>
@@ -20,8 +21,9 @@ public:
     JsonReader(const JsonReader&) = delete;
     JsonReader& operator=(const JsonReader&) = delete;
 
-    // The next value of the text in compact form; throws CastError when the text is malformed there.
-    JsonParsedContainer::Slot ReadSlot(int depth);
+    // The next value of the text as a node (not yet in place); throws CastError when the text is
+    // malformed there.
+    JsonNode ReadSlot(int depth);
     JsonArena* Arena() const { return arena_; }
 
     void Read();
@@ -48,8 +50,8 @@ private:
     size_t ReadEscape(size_t i);
     // The current token's text, kept by the arena.
     JsonParsedContainer::Text Keep(std::string_view text);
-    JsonParsedContainer::Slot ReadArray(int depth);
-    JsonParsedContainer::Slot ReadObject(int depth);
+    JsonNode ReadArray(int depth);
+    JsonNode ReadObject(int depth);
 
     std::string_view _json;
     size_t _jsonLength;
@@ -64,6 +66,6 @@ private:
     JsonArena* arena_;
     const char* copy_;  // the arena's copy of the text, which tokens that are views of it point into
     // Values and keys of the objects and arrays being read, innermost last.
-    std::vector<JsonParsedContainer::Slot> slots_;
+    std::vector<JsonNode> slots_;
     std::vector<JsonParsedContainer::Text> keys_;
 };

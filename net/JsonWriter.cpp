@@ -1,5 +1,6 @@
 #include "net/JsonWriter.h"
 
+#include "net/JsonMap.h"
 #include "net/JsonNode.h"
 #include "net/JsonNumberScanner.h"
 
@@ -77,35 +78,58 @@ void JsonWriter::Escape(std::string& out, std::string_view text) {
 }
 
 void JsonWriter::Write(std::string& builder, const Json& node, Json::FormatType format, int depth, bool inArray) {
+    WriteNode(builder, node.node_, format, depth, inArray);
+}
+
+void JsonWriter::WriteNode(std::string& builder, JsonNode* n, Json::FormatType format, int depth, bool inArray) {
+    using Kind = JsonNode::Kind;
     const bool omit = inArray && (format & Json::FormatType::Simplify);
-    const JsonNode* n = node.node_;
-    if (!n) {
+    if (!n || n->kind == Kind::Null) {
         if (!omit) builder += "null";
         return;
     }
     if (depth > kMaxWriteDepth) throw std::length_error("Json tree is nested too deeply to write (a cycle?)");
     // Members still in compact form are written as they are, unless the node's kind was changed.
-    if (const JsonParsedContainer* parsed = n->Parsed(); parsed && parsed->IsArray() == n->isArray) {
+    if (JsonParsedContainer* parsed = n->Parsed(); parsed && parsed->IsArray() == n->isArray) {
         WriteParsed(builder, *parsed, format, depth);
         return;
     }
     if (n->isArray) {
-        const int32_t count = Json::GetCount(node);
+        const int32_t count = Json::GetCount(JsonNode::Handle(n));
         if (count <= 0) {
             builder += "[]";
             return;
         }
         builder += '[';
         for (int32_t p = 0; p < count; ++p) {
-            const JsonEntry* entry = n->FindPosition(p);
-            Write(builder, entry ? entry->value : Json(), format, depth + 1, true);
+            Json element;
+            n->LookupPosition(p, &element);
+            WriteNode(builder, element.node_, format, depth + 1, true);
             builder += ',';
         }
         builder.back() = ']';
         return;
     }
     if (!n->isObject) {
-        const Json::Scalar& value = n->Value();
+        switch (n->kind) {
+            case Kind::True: builder += '1'; return;
+            case Kind::False: builder += '0'; return;
+            case Kind::Number:
+            case Kind::String:
+                if (n->forceNumber) {
+                    WriteNumber(builder, n->Text());
+                } else {
+                    WriteText(builder, n->Text(), format, omit);
+                }
+                return;
+            case Kind::Null:
+            case Kind::Container:
+                if (!omit) builder += n->forceNumber ? "0" : "null";
+                return;
+            case Kind::Body:
+            case Kind::Built: break;
+        }
+        const Json::Scalar& value = n->body->Value();
         if (std::holds_alternative<std::monostate>(value)) {
             if (!omit) builder += n->forceNumber ? "0" : "null";
             return;
@@ -124,18 +148,23 @@ void JsonWriter::Write(std::string& builder, const Json& node, Json::FormatType 
         }
         return;
     }
-    const JsonEntryList& entries = n->map()->entries;
+    const JsonMap* map = n->Map();
+    if (!map) {
+        builder += "{}";
+        return;
+    }
+    const JsonEntryList& entries = map->entries;
     WriteMembers(builder, format, depth, entries.size(), [&](size_t i) -> std::string_view { return entries[i].key; },
-                 [&](size_t i) { Write(builder, entries[i].value, format, depth + 1, false); });
+                 [&](size_t i) { WriteNode(builder, entries[i].value.node_, format, depth + 1, false); });
 }
 
-void JsonWriter::WriteParsed(std::string& builder, const JsonParsedContainer& container, Json::FormatType format,
+void JsonWriter::WriteParsed(std::string& builder, JsonParsedContainer& container, Json::FormatType format,
                              int depth) {
-    const JsonParsedContainer::Slot* values = container.Values();
+    JsonNode* values = container.Values();
     if (container.IsArray()) {
         builder += '[';
         for (uint32_t i = 0; i < container.Count(); ++i) {
-            WriteSlot(builder, values[i], format, depth + 1, true);
+            WriteNode(builder, values + i, format, depth + 1, true);
             builder += ',';
         }
         builder.back() = ']';
@@ -143,33 +172,7 @@ void JsonWriter::WriteParsed(std::string& builder, const JsonParsedContainer& co
     }
     const JsonParsedContainer::Text* keys = container.Keys();
     WriteMembers(builder, format, depth, container.Count(), [&](size_t i) { return keys[i].View(); },
-                 [&](size_t i) { WriteSlot(builder, values[i], format, depth + 1, false); });
-}
-
-// Writes what JsonNode::FromParsed would make of the slot.
-void JsonWriter::WriteSlot(std::string& builder, const JsonParsedContainer::Slot& slot, Json::FormatType format,
-                           int depth, bool inArray) {
-    using Kind = JsonParsedContainer::Kind;
-    const bool omit = inArray && (format & Json::FormatType::Simplify);
-    switch (slot.kind) {
-        case Kind::Null:
-            if (!omit) builder += "null";
-            return;
-        case Kind::True: builder += '1'; return;
-        case Kind::False: builder += '0'; return;
-        case Kind::Number: WriteNumber(builder, slot.TextView()); return;
-        case Kind::String: WriteText(builder, slot.TextView(), format, omit); return;
-        case Kind::Container: break;
-    }
-    const JsonParsedContainer& container = slot.Container();
-    if (container.Count() > 0) {
-        if (depth > kMaxWriteDepth) throw std::length_error("Json tree is nested too deeply to write (a cycle?)");
-        WriteParsed(builder, container, format, depth);
-    } else if (container.IsArray()) {
-        builder += "[]";
-    } else if (!omit) {
-        builder += "null";  // an empty object reads as a bare node
-    }
+                 [&](size_t i) { WriteNode(builder, values + i, format, depth + 1, false); });
 }
 
 void JsonWriter::WriteNumber(std::string& builder, std::string_view text) {

@@ -15,10 +15,8 @@ public:
     static void Escape(std::string& out, std::string_view text);
 
 private:
-    static void WriteParsed(std::string& builder, const JsonParsedContainer& container, Json::FormatType format,
-                            int depth);
-    static void WriteSlot(std::string& builder, const JsonParsedContainer::Slot& slot, Json::FormatType format,
-                          int depth, bool inArray);
+    static void WriteNode(std::string& builder, JsonNode* node, Json::FormatType format, int depth, bool inArray);
+    static void WriteParsed(std::string& builder, JsonParsedContainer& container, Json::FormatType format, int depth);
     static void WriteNumber(std::string& builder, std::string_view text);
     static void WriteText(std::string& builder, std::string_view text, Json::FormatType format, bool omit);
     template <class KeyAt, class WriteValueAt>

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <new>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -203,29 +204,28 @@ int64_t ThreadCpuNanoseconds() {
     return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
-// Both parsers in turn on the same text, so the ratio sees the same machine load.
-void BM_JsonParseVsRapidJson(benchmark::State& state) {
-    const std::string& text = SpinReply::Text();
-    int64_t ours = 0, theirs = 0;
+// The benchmarked documents: 0 the spin reply, 1 the round history.
+const std::string& Document(const benchmark::State& state) {
+    return state.range(0) == 0 ? SpinReply::Text() : SpinReply::History();
+}
+
+// Times `ours` and `theirs` in turn on the same text, so the ratio sees the same machine load.
+template <class Ours, class Theirs>
+void VersusRapidJson(benchmark::State& state, Ours ours, Theirs theirs) {
+    const std::string& text = Document(state);
+    int64_t oursNs = 0, theirsNs = 0;
     for (auto _ : state) {
         const int64_t start = ThreadCpuNanoseconds();
-        {
-            Json tree = Json::Parse(text);
-            benchmark::DoNotOptimize(tree);
-        }
+        ours(text);
         const int64_t middle = ThreadCpuNanoseconds();
-        {
-            rapidjson::Document tree;
-            tree.Parse(text.data(), text.size());
-            benchmark::DoNotOptimize(tree);
-        }
-        theirs += ThreadCpuNanoseconds() - middle;
-        ours += middle - start;
+        theirs(text);
+        theirsNs += ThreadCpuNanoseconds() - middle;
+        oursNs += middle - start;
     }
     const double iterations = static_cast<double>(state.iterations());
-    state.counters["json_us"] = static_cast<double>(ours) / 1000 / iterations;
-    state.counters["rapidjson_us"] = static_cast<double>(theirs) / 1000 / iterations;
-    state.counters["ratio"] = static_cast<double>(ours) / static_cast<double>(theirs);
+    state.counters["json_us"] = static_cast<double>(oursNs) / 1000 / iterations;
+    state.counters["rapidjson_us"] = static_cast<double>(theirsNs) / 1000 / iterations;
+    state.counters["ratio"] = static_cast<double>(oursNs) / static_cast<double>(theirsNs);
 }
 
 // Visits every value of a tree; returns the count of scalars.
@@ -248,26 +248,66 @@ size_t Walk(const rapidjson::Value& value) {
     return scalars;
 }
 
-// Parsing and then reading every value, both parsers in turn.
+// Reads every key and value as a consumer would: numbers as double, other scalars as text.
+double Read(const Json& node) {
+    if (node.IsArray() || node.IsObject()) {
+        double sum = 0;
+        for (const JsonEntry& entry : node) sum += static_cast<double>(entry.key.size()) + Read(entry.value);
+        return sum;
+    }
+    if (node.ForceNumber()) return node.DoubleValue();
+    const std::optional<std::string> text = node.StringValue();
+    return text ? static_cast<double>(text->size()) : 0;
+}
+
+double Read(const rapidjson::Value& value) {
+    double sum = 0;
+    if (value.IsArray()) {
+        for (const rapidjson::Value& item : value.GetArray()) sum += Read(item);
+    } else if (value.IsObject()) {
+        for (const auto& member : value.GetObject()) {
+            sum += static_cast<double>(member.name.GetStringLength()) + Read(member.value);
+        }
+    } else if (value.IsNumber()) {
+        sum = value.GetDouble();
+    } else if (value.IsString()) {
+        sum = static_cast<double>(value.GetStringLength());
+    } else if (value.IsBool()) {
+        sum = value.GetBool() ? 4 : 5;
+    }
+    return sum;
+}
+
+void BM_JsonParseVsRapidJson(benchmark::State& state) {
+    VersusRapidJson(
+        state, [](const std::string& text) { benchmark::DoNotOptimize(Json::Parse(text)); },
+        [](const std::string& text) {
+            rapidjson::Document tree;
+            tree.Parse(text.data(), text.size());
+            benchmark::DoNotOptimize(tree);
+        });
+}
+
+// Parsing and then visiting every value, both parsers in turn.
 void BM_JsonParseAndWalkVsRapidJson(benchmark::State& state) {
-    const std::string& text = SpinReply::Text();
-    int64_t ours = 0, theirs = 0;
-    for (auto _ : state) {
-        const int64_t start = ThreadCpuNanoseconds();
-        benchmark::DoNotOptimize(Walk(Json::Parse(text)));
-        const int64_t middle = ThreadCpuNanoseconds();
-        {
+    VersusRapidJson(
+        state, [](const std::string& text) { benchmark::DoNotOptimize(Walk(Json::Parse(text))); },
+        [](const std::string& text) {
             rapidjson::Document tree;
             tree.Parse(text.data(), text.size());
             benchmark::DoNotOptimize(Walk(tree));
-        }
-        theirs += ThreadCpuNanoseconds() - middle;
-        ours += middle - start;
-    }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["json_us"] = static_cast<double>(ours) / 1000 / iterations;
-    state.counters["rapidjson_us"] = static_cast<double>(theirs) / 1000 / iterations;
-    state.counters["ratio"] = static_cast<double>(ours) / static_cast<double>(theirs);
+        });
+}
+
+// Parsing and then reading every key and value, both parsers in turn.
+void BM_JsonParseAndReadVsRapidJson(benchmark::State& state) {
+    VersusRapidJson(
+        state, [](const std::string& text) { benchmark::DoNotOptimize(Read(Json::Parse(text))); },
+        [](const std::string& text) {
+            rapidjson::Document tree;
+            tree.Parse(text.data(), text.size());
+            benchmark::DoNotOptimize(Read(tree));
+        });
 }
 
 void BM_NlohmannParse(benchmark::State& state) {
@@ -289,15 +329,15 @@ void BM_NlohmannOrderedParse(benchmark::State& state) {
 }
 
 // Peak memory while parsing and holding a document, as a multiple of its text size; with
-// `walk`, also after every value was read once.
-void PeakMemory(benchmark::State& state, const std::string& text, bool walk) {
+// `read`, also after every key and value was read once.
+void PeakMemory(benchmark::State& state, const std::string& text, bool read) {
     double peak = 0;
     for (auto _ : state) {
         const size_t base = liveBytes.load(std::memory_order_relaxed);
         peakBytes.store(base, std::memory_order_relaxed);
         {
             Json tree = Json::Parse(text);
-            if (walk) benchmark::DoNotOptimize(Walk(tree));
+            if (read) benchmark::DoNotOptimize(Read(tree));
             benchmark::DoNotOptimize(tree);
         }
         peak = std::max(peak, static_cast<double>(peakBytes.load(std::memory_order_relaxed) - base));
@@ -309,7 +349,8 @@ void PeakMemory(benchmark::State& state, const std::string& text, bool walk) {
 
 void BM_JsonPeakMemorySpinReply(benchmark::State& state) { PeakMemory(state, SpinReply::Text(), false); }
 void BM_JsonPeakMemoryHistory(benchmark::State& state) { PeakMemory(state, SpinReply::History(), false); }
-void BM_JsonPeakMemoryHistoryWalked(benchmark::State& state) { PeakMemory(state, SpinReply::History(), true); }
+void BM_JsonPeakMemorySpinReplyRead(benchmark::State& state) { PeakMemory(state, SpinReply::Text(), true); }
+void BM_JsonPeakMemoryHistoryRead(benchmark::State& state) { PeakMemory(state, SpinReply::History(), true); }
 
 void BM_JsonStringify(benchmark::State& state) {
     const std::string& text = SpinReply::Text();
@@ -336,13 +377,15 @@ void BM_JsonAppendAndIndex(benchmark::State& state) {
 
 BENCHMARK(BM_JsonParse);
 BENCHMARK(BM_RapidJsonParse);
-BENCHMARK(BM_JsonParseVsRapidJson);
-BENCHMARK(BM_JsonParseAndWalkVsRapidJson);
+BENCHMARK(BM_JsonParseVsRapidJson)->Arg(0)->Arg(1);
+BENCHMARK(BM_JsonParseAndWalkVsRapidJson)->Arg(0)->Arg(1);
+BENCHMARK(BM_JsonParseAndReadVsRapidJson)->Arg(0)->Arg(1);
 BENCHMARK(BM_NlohmannParse);
 BENCHMARK(BM_NlohmannOrderedParse);
 BENCHMARK(BM_JsonPeakMemorySpinReply)->Iterations(3);
 BENCHMARK(BM_JsonPeakMemoryHistory)->Iterations(3);
-BENCHMARK(BM_JsonPeakMemoryHistoryWalked)->Iterations(3);
+BENCHMARK(BM_JsonPeakMemorySpinReplyRead)->Iterations(3);
+BENCHMARK(BM_JsonPeakMemoryHistoryRead)->Iterations(3);
 BENCHMARK(BM_JsonStringify);
 BENCHMARK(BM_JsonAppendAndIndex)->Arg(1000)->Arg(100000);
 

@@ -181,6 +181,10 @@ TEST(JsonMapper, RecordRoundTripKeepsIgnoredMembers) {
     EXPECT_EQ(square->edge, 2.5f);
     EXPECT_EQ(target->score, 30);
     EXPECT_EQ(node.InjectInto(), target);
+    // The target holds members of the document, so the parsed node only refers to it.
+    target.reset();
+    EXPECT_TRUE(node.InjectInto() == nullptr);
+    EXPECT_EQ(node.InjectIntoType(), std::type_index(typeid(void)));
 
     // A list given as the target keeps its content and gets the elements appended.
     auto list = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{9});

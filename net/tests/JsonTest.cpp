@@ -119,6 +119,9 @@ TEST(JsonConvert, NumberTextToEachTarget) {
     };
     const Case cases[] = {
         {"1.50", 0, 0, 0, 0, 1.5, 0},
+        {"0.1", 0, 0, 0, 0, 0.1, 0},
+        {"-12345.67", 0, 0, 0, 0, -12345.67, 0},
+        {"9007199254740993", 0, 9007199254740993LL, 0, 9007199254740993u, 9007199254740992.0, 0},
         {"1.0", 1, 1, 1, 1, 1.0, 0},
         {"-0x1A", 0, 0, 0, 0, 0.0, 0},
         {"1e3", 1000, 1000, 1000, 1000, 1000.0, 0},
@@ -150,6 +153,7 @@ TEST(JsonConvert, NumberTextToEachTarget) {
         EXPECT_EQ(n.FloatValue(), static_cast<float>(c.d)) << c.text;
         EXPECT_EQ(n.ByteValue(), c.b) << c.text;
     }
+    EXPECT_FALSE(std::signbit(Json::Parse("[-0.0]")[0].DoubleValue()));
 }
 
 TEST(JsonConvert, BoolAndTextRules) {
@@ -458,6 +462,12 @@ TEST(JsonEdit, ParsedTreesStayUsableAfterTheirDocument) {
     edited["a"]["b"].AddItem(2);
     edited.Remove("a");
     EXPECT_EQ(edited.ToString(), "{}");
+
+    // Members that point back into their own document do not keep it alive.
+    Json looped = Json::Parse("{\"a\":{\"b\":1}}");
+    looped["a"].Set("root", looped);
+    EXPECT_TRUE(looped["a"]["root"] == looped);
+    looped = Json();
 }
 
 TEST(JsonEdit, FirstTouchOfAParsedTreeSeesEveryMember) {
