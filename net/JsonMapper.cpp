@@ -123,7 +123,8 @@ const std::vector<Json::ClassProperty>& JsonMapper::GetClassProperties(const eng
     std::lock_guard lock(state.mutex);
     auto it = state.classProps.find(&type);
     if (it != state.classProps.end()) return *it->second;
-    // Registered before it is filled, as the original did: a failure leaves the members found so far.
+    // Registered before it is filled: a failure while filling leaves the members found so far,
+    // and later calls answer with that same list.
     auto& list = state.classProps[&type];
     list = std::make_unique<std::vector<Json::ClassProperty>>();
     std::vector<size_t> order;

@@ -69,7 +69,8 @@ inline constexpr bool IsScalar = std::is_same_v<T, bool> || std::is_same_v<T, in
                                  std::is_same_v<T, uint8_t> || std::is_same_v<T, float> || std::is_same_v<T, double>;
 }  // namespace jsonmapper_detail
 
-// Vectors and ordered maps of the element types the original converted implicitly.
+// Vectors and ordered maps of scalar, text, Json and boxed elements convert without a registered
+// record type.
 template <class E, class A>
 struct JsonIsNativeCollection<std::vector<E, A>>
     : std::bool_constant<jsonmapper_detail::IsScalar<E> || std::is_same_v<E, Json> || std::is_same_v<E, std::string> ||

@@ -1,5 +1,7 @@
 #include "net/JsonReader.h"
 
+#include "engine/runtime/Ascii.h"
+
 #include "net/JsonArena.h"
 #include "net/JsonNode.h"
 
@@ -32,17 +34,10 @@ void EncodeUtf8(std::string& out, uint32_t code) {
     }
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 int ParseHex4(const char* p) {
     int value = 0;
     for (int k = 0; k < 4; ++k) {
-        const int d = HexDigit(p[k]);
+        const int d = engine::HexDigit(p[k]);
         if (d < 0) return -1;
         value = value * 16 + d;
     }

@@ -1,5 +1,7 @@
 #include "net/JsonWriter.h"
 
+#include "engine/runtime/Ascii.h"
+
 #include "net/JsonMap.h"
 #include "net/JsonNode.h"
 #include "net/JsonNumberScanner.h"
@@ -10,12 +12,6 @@
 namespace {
 
 constexpr int kMaxWriteDepth = 2 * Json::MaxDepth;
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && JsonNumberScanner::IsWhite(s.front())) s.remove_prefix(1);
-    while (!s.empty() && JsonNumberScanner::IsWhite(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
@@ -176,7 +172,7 @@ void JsonWriter::WriteParsed(std::string& builder, JsonParsedContainer& containe
 }
 
 void JsonWriter::WriteNumber(std::string& builder, std::string_view text) {
-    const std::string_view trimmed = Trim(text);
+    const std::string_view trimmed = engine::Trim(text);
     builder += trimmed.empty() ? "0" : trimmed;
 }
 

@@ -77,8 +77,8 @@ Vector3 TurnXY(Vector3 p, Vector3 center, float degrees) {
     return {center.x + x * std::cos(a) - y * std::sin(a), center.y + x * std::sin(a) + y * std::cos(a), p.z};
 }
 
-// Rotating about (0, 0, 1) by a positive angle is counterclockwise seen from +z; the handlers'
-// Clockwise direction uses that axis as the original does.
+// Rotating about (0, 0, 1) by a positive angle is counterclockwise seen from +z; a Clockwise
+// handler still turns by the positive angle, the sign its settings are written for.
 float Signed(RotationDirection direction, float degrees) { return direction == RotationDirection::Clockwise ? degrees : -degrees; }
 
 Vector3 AtRadius(Vector3 p, Vector3 center, float radius) {
