@@ -1,7 +1,7 @@
 #include "data/SoundTable.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "net/JsonMapper.h"
+#include "net/json/JsonMapper.h"
 
 using namespace Common::Settings::TablesV3;
 

@@ -9,7 +9,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "net/JsonMapper.h"
+#include "net/json/JsonMapper.h"
 
 #include <algorithm>
 #include <exception>

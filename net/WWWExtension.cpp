@@ -1,7 +1,7 @@
 #include "net/WWWExtension.h"
 
 #include "engine/http/DownloadHandler.h"
-#include "net/EncryptionUtils.h"
+#include "net/crypto/EncryptionUtils.h"
 
 Json WWWExtension::ExGetJson(const engine::DownloadHandler& download) {
     const std::string text = download.text();

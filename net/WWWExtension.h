@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/Json.h"
+#include "net/json/Json.h"
 
 #include <optional>
 #include <string>

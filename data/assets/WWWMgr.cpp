@@ -1,7 +1,7 @@
 #include "data/assets/WWWMgr.h"
 
 #include "core/routine/CoroutineV2.h"
-#include "net/NetConnectErrorEvent.h"
+#include "net/transport/NetConnectErrorEvent.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "data/assets/WWWEx.h"
 #include "engine/loop/Coroutine.h"
-#include "net/NetBaseControl.h"
+#include "net/transport/NetBaseControl.h"
 
 #include <cstdint>
 #include <functional>

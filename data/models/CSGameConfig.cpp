@@ -4,7 +4,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Log.h"
 #include "net/DataStruct/GameSettingService.h"
-#include "net/JsonMapper.h"
+#include "net/json/JsonMapper.h"
 
 namespace Common::Data {
 

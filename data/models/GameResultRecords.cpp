@@ -1,7 +1,7 @@
 #include "data/models/GameResultRecords.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "net/JsonMapper.h"
+#include "net/json/JsonMapper.h"
 
 // Stored as JSON by the pop-up flow: the field names are the stored keys.
 ENGINE_TYPE(TodayDontShowHandler, "TodayDontShowHandler") {

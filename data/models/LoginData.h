@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/IGameDatas.h"
-#include "net/LoginPlatform.h"
+#include "net/transport/LoginPlatform.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "data/models/QuestsData.h"
 
 #include "engine/runtime/Log.h"
-#include "net/JsonMapper.h"
+#include "net/json/JsonMapper.h"
 
 #include <algorithm>
 #include <stdexcept>

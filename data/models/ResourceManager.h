@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/ResourceItem.h"
-#include "net/Json.h"
+#include "net/json/Json.h"
 
 #include <functional>
 #include <map>

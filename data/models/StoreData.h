@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/IGameDatas.h"
-#include "net/Json.h"
+#include "net/json/Json.h"
 
 #include <cstdint>
 #include <string>

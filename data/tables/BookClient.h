@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/runtime/OrderedMap.h"
-#include "net/Json.h"
+#include "net/json/Json.h"
 
 #include <memory>
 #include <string>

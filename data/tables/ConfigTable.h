@@ -2,7 +2,7 @@
 
 #include "data/tables/LanguageTextRow.h"
 #include "data/tables/TableBase.h"
-#include "net/Json.h"
+#include "net/json/Json.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "core/DebugEx.h"
 #include "engine/runtime/Log.h"
-#include "net/JsonMapper.h"
+#include "net/json/JsonMapper.h"
 
 #include <exception>
 #include <stdexcept>

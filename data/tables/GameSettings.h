@@ -3,7 +3,7 @@
 #include "data/tables/LoaderManager.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/runtime/OrderedMap.h"
-#include "net/Json.h"
+#include "net/json/Json.h"
 
 #include <cstdint>
 #include <functional>

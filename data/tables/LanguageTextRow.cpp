@@ -2,7 +2,7 @@
 
 #include "data/tables/LanguageManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "net/JsonMapper.h"
+#include "net/json/JsonMapper.h"
 
 namespace Common::Settings::TablesV3 {
 

@@ -3,7 +3,7 @@
 #include "data/CSSettingsV3.h"
 #include "data/tables/SheetCache.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "net/JsonMapper.h"
+#include "net/json/JsonMapper.h"
 
 namespace Common::Settings::TablesV3 {
 

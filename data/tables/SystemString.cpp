@@ -4,7 +4,7 @@
 #include "data/tables/LanguageManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/runtime/Log.h"
-#include "net/Json.h"
+#include "net/json/Json.h"
 
 #include <exception>
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/runtime/Log.h"
-#include "net/Json.h"
+#include "net/json/Json.h"
 
 #include <exception>
 

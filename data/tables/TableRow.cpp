@@ -2,7 +2,7 @@
 
 #include "data/tables/TableExtensions.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "net/JsonMapper.h"
+#include "net/json/JsonMapper.h"
 
 #include <map>
 #include <typeindex>

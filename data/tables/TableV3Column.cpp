@@ -5,7 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/ui/Text.h"
-#include "net/Json.h"
+#include "net/json/Json.h"
 
 engine::Any TableV3Column::value() const {
     if (formName.empty() || sheetName.empty() || columnName.empty() || id < 1) return {};

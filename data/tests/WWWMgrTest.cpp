@@ -1,7 +1,7 @@
 #include "data/assets/WWWMgr.h"
 #include "data/tests/DownloadTestSupport.h"
 #include "engine/loop/Time.h"
-#include "net/NetConnectErrorEvent.h"
+#include "net/transport/NetConnectErrorEvent.h"
 
 using namespace engine;
 using datatest::HttpFixture;

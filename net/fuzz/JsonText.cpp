@@ -1,6 +1,6 @@
 // The in-house Json reader on any text, and the writer on whatever it accepts: every format of an
 // accepted tree is written, and the tight form reads back and writes the same text again.
-#include "net/Json.h"
+#include "net/json/Json.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "net/AES.h"
-#include "net/AES_KeyEncrypt.h"
-#include "net/EncryptionUtils.h"
-#include "net/MD5Calculator.h"
+#include "net/crypto/AES.h"
+#include "net/crypto/AES_KeyEncrypt.h"
+#include "net/crypto/EncryptionUtils.h"
+#include "net/crypto/MD5Calculator.h"
 
 #include "engine/runtime/Crypto.h"
 #include "engine/runtime/Settings.h"

@@ -1,4 +1,4 @@
-#include "net/Json.h"
+#include "net/json/Json.h"
 
 #include "net/tests/NetTestSupport.h"
 

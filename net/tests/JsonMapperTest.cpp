@@ -1,5 +1,5 @@
-#include "net/Json.h"
-#include "net/JSONParser.h"
+#include "net/json/Json.h"
+#include "net/json/JSONParser.h"
 
 #include "engine/reflect/TypeBuilder.h"
 

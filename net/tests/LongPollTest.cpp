@@ -1,4 +1,4 @@
-#include "net/LongPolling.h"
+#include "net/transport/LongPolling.h"
 
 #include "engine/device/Application.h"
 #include "engine/http/HttpPump.h"

@@ -1,18 +1,18 @@
-#include "net/NetManager.h"
+#include "net/transport/NetManager.h"
 
 #include "core/routine/CoroutineV2.h"
-#include "net/NetControlV1.h"
+#include "net/transport/NetControlV1.h"
 
 #include "engine/device/Application.h"
 #include "engine/http/HttpPump.h"
 #include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
-#include "net/LoginRequest.h"
-#include "net/NetConnectErrorEvent.h"
-#include "net/NetConnectEvent.h"
-#include "net/NetMaskEvent.h"
-#include "net/NetSystemEvent.h"
-#include "net/RIDRequests.h"
+#include "net/transport/LoginRequest.h"
+#include "net/transport/NetConnectErrorEvent.h"
+#include "net/transport/NetConnectEvent.h"
+#include "net/transport/NetMaskEvent.h"
+#include "net/transport/NetSystemEvent.h"
+#include "net/transport/RIDRequests.h"
 
 #include "net/tests/NetTestSupport.h"
 

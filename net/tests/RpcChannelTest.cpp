@@ -1,11 +1,11 @@
-#include "net/RPCComponent.h"
+#include "net/transport/RPCComponent.h"
 
 #include "engine/device/Application.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Log.h"
-#include "net/RPCManagerEx.h"
+#include "net/transport/RPCManagerEx.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "net/WWWExtension.h"
 
 #include "engine/http/DownloadHandler.h"
-#include "net/EncryptionUtils.h"
+#include "net/crypto/EncryptionUtils.h"
 
 #include <gtest/gtest.h>
 

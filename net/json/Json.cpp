@@ -1,0 +1,454 @@
+#include "net/json/Json.h"
+
+#include "engine/runtime/NetFormat.h"
+#include "net/json/JsonArena.h"
+#include "net/json/JsonMap.h"
+#include "net/json/JsonNode.h"
+#include "net/json/JsonNumberScanner.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <utility>
+
+Json::CastError::CastError(size_t offset)
+    : std::runtime_error(std::string(JSON_STRING_CAST_JSON_WRONG)), offset_(offset) {}
+
+Json::Json(JsonNode* node) noexcept : node_(node) {}
+// Frees heap nodes without recursion, so a deep chain of them cannot exhaust the stack.
+void Json::FreeHeapTree(JsonNode* node) {
+    std::vector<JsonNode*> stack;
+    stack.push_back(node);
+    while (!stack.empty()) {
+        JsonNode* top = stack.back();
+        JsonMap* map = top->body->MadeMap();
+        JsonNode* descend = nullptr;
+        if (map) {
+            // Take over the children's references from the back, so the entries do not release them.
+            JsonEntryList& entries = map->entries;
+            for (size_t i = entries.size(); i-- > 0 && !descend;) {
+                JsonNode* child = std::exchange(entries[i].value.node_, nullptr);
+                entries.erase(i);
+                if (!child) continue;
+                if (child->kind != JsonNode::Kind::Built) {
+                    JsonArena::Return(child->arena);
+                } else if (--child->refs == 0) {
+                    descend = child;
+                }
+            }
+        }
+        if (descend) {
+            stack.push_back(descend);
+        } else {
+            JsonNode::DestroyHeap(top);
+            stack.pop_back();
+        }
+    }
+}
+
+namespace {
+JsonNode* Heap() { return JsonNode::MakeHeap(); }
+}  // namespace
+
+Json::Json(bool value) : node_(Heap()) { node_->body->MutableValue() = value; }
+Json::Json(int32_t value) : node_(Heap()) { node_->body->MutableValue() = value; }
+Json::Json(uint8_t value) : node_(Heap()) { node_->body->MutableValue() = value; }
+Json::Json(int64_t value) : node_(Heap()) { node_->body->MutableValue() = value; }
+Json::Json(float value) : node_(Heap()) { node_->body->MutableValue() = value; }
+Json::Json(double value) : node_(Heap()) { node_->body->MutableValue() = value; }
+Json::Json(uint32_t value) : node_(Heap()) { node_->body->MutableValue() = value; }
+Json::Json(uint64_t value) : node_(Heap()) { node_->body->MutableValue() = value; }
+Json::Json(std::string value) : node_(Heap()) { node_->body->MutableValue() = std::move(value); }
+Json::Json(std::string_view value) : node_(Heap()) { node_->body->MutableValue() = std::string(value); }
+Json::Json(const char* value) : node_(Heap()) {
+    if (value) node_->body->MutableValue() = std::string(value);
+}
+Json::Json(const std::optional<std::string>& value) : node_(Heap()) {
+    if (value) node_->body->MutableValue() = *value;
+}
+Json Json::New() { return Json(Heap()); }
+
+std::shared_ptr<void> Json::InjectInto() const {
+    return node_ && node_->HasBody() && node_->body->injectInto ? node_->body->injectInto->object.lock() : nullptr;
+}
+
+std::type_index Json::InjectIntoType() const {
+    const JsonNode::InjectTarget* target = node_ && node_->HasBody() ? node_->body->injectInto.get() : nullptr;
+    return target && !target->object.expired() ? target->type : std::type_index(typeid(void));
+}
+
+void Json::SetInjectInto(std::shared_ptr<void> target, std::type_index type) {
+    if (!node_) return;
+    if (!target) {
+        if (node_->HasBody()) node_->body->injectInto.reset();
+        return;
+    }
+    JsonNode::Body& body = node_->MakeBody();
+    if (!body.injectInto) body.injectInto = std::make_unique<JsonNode::InjectTarget>();
+    body.injectInto->object = target;
+    body.injectInto->owned = node_->kind == JsonNode::Kind::Built ? std::move(target) : nullptr;
+    body.injectInto->type = type;
+}
+
+JsonNode& Json::Require() {
+    if (!node_) throw std::logic_error("operation on an absent Json node");
+    return *node_;
+}
+
+void Json::Unsupported(const char* message) { throw NotSupportedError(message); }
+
+void Json::SetForceNumber(bool value) { Require().forceNumber = value; }
+void Json::SetIsArray(bool value) { Require().isArray = value; }
+
+Json::Scalar Json::Value() const {
+    if (!node_) return {};
+    switch (node_->kind) {
+        case JsonNode::Kind::True: return true;
+        case JsonNode::Kind::False: return false;
+        case JsonNode::Kind::Number:
+        case JsonNode::Kind::String: return std::string(node_->Text());
+        case JsonNode::Kind::Body:
+        case JsonNode::Kind::Built: return node_->body->Value();
+        case JsonNode::Kind::Null:
+        case JsonNode::Kind::Container: break;
+    }
+    return {};
+}
+
+namespace {
+
+// A scalar as the conversions see it: none, a bool, a value of its own type, or text.
+struct ScalarRead {
+    enum class Form { None, Bool, Owned, Text } form = Form::None;
+    bool flag = false;
+    const Json::Scalar* owned = nullptr;
+    std::string_view text;
+};
+
+ScalarRead ReadScalar(const JsonNode* n, std::string& scratch) {
+    ScalarRead read;
+    if (!n || n->IsContainer()) return read;
+    switch (n->kind) {
+        case JsonNode::Kind::True:
+        case JsonNode::Kind::False:
+            read.form = ScalarRead::Form::Bool;
+            read.flag = n->kind == JsonNode::Kind::True;
+            return read;
+        case JsonNode::Kind::Number:
+        case JsonNode::Kind::String:
+            read.form = ScalarRead::Form::Text;
+            read.text = n->Text();
+            return read;
+        case JsonNode::Kind::Body:
+        case JsonNode::Kind::Built: break;
+        case JsonNode::Kind::Null:
+        case JsonNode::Kind::Container: return read;
+    }
+    const Json::Scalar& value = n->body->Value();
+    if (std::holds_alternative<std::monostate>(value)) return read;
+    if (const bool* b = std::get_if<bool>(&value)) {
+        read.form = ScalarRead::Form::Bool;
+        read.flag = *b;
+        return read;
+    }
+    read.form = ScalarRead::Form::Owned;
+    read.owned = &value;
+    read.text = JsonNode::TextOf(value, scratch);
+    return read;
+}
+
+// A parsed number in plain form, the common case, is read without the general scalar path.
+template <class T>
+bool ReadPlainNumber(const JsonNode* n, T& out) {
+    return n && n->kind == JsonNode::Kind::Number && !n->IsContainer() &&
+           JsonNumberScanner::ReadPlain(n->Text(), out);
+}
+
+template <class T>
+T IntegerOf(const JsonNode* n, bool integerOnly = false) {
+    if (T plain; ReadPlainNumber(n, plain)) return plain;
+    std::string scratch;
+    const ScalarRead read = ReadScalar(n, scratch);
+    if (read.form == ScalarRead::Form::None) return 0;
+    if (read.form == ScalarRead::Form::Bool) return read.flag ? 1 : 0;
+    if (read.owned) {
+        if (const T* same = std::get_if<T>(read.owned)) return *same;
+    }
+    T out = 0;
+    if (JsonNumberScanner::ReadPlain(read.text, out)) return out;
+    JsonNumberScanner number;
+    if (!number.Scan(read.text, integerOnly) || !number.ToInteger(out)) return 0;
+    return out;
+}
+
+template <class T>
+T FloatOf(const JsonNode* n) {
+    if (T plain; ReadPlainNumber(n, plain)) return plain;
+    std::string scratch;
+    const ScalarRead read = ReadScalar(n, scratch);
+    if (read.form == ScalarRead::Form::None) return 0;
+    if (read.form == ScalarRead::Form::Bool) return read.flag ? 1 : 0;
+    if (read.owned) {
+        if (const T* same = std::get_if<T>(read.owned)) return *same;
+    }
+    T out = 0;
+    if (JsonNumberScanner::ReadPlain(read.text, out)) return out;
+    JsonNumberScanner number;
+    if (!number.Scan(read.text, false) || !number.ToFloat(out)) return 0;
+    return out;
+}
+
+}  // namespace
+
+bool Json::BoolValue() const {
+    if (!node_) return false;
+    if (node_->IsContainer()) return Count() > 0;
+    std::string scratch;
+    const ScalarRead read = ReadScalar(node_, scratch);
+    if (read.form == ScalarRead::Form::None) return false;
+    if (read.form == ScalarRead::Form::Bool) return read.flag;
+    const std::string_view text = read.text;
+    if (text.empty() || text == "0") return false;
+    if (text.size() != 5) return true;
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return lower != "false";
+}
+
+float Json::FloatValue() const { return FloatOf<float>(node_); }
+double Json::DoubleValue() const { return FloatOf<double>(node_); }
+int32_t Json::IntValue() const { return IntegerOf<int32_t>(node_); }
+int64_t Json::LongValue() const { return IntegerOf<int64_t>(node_); }
+uint32_t Json::UIntValue() const { return IntegerOf<uint32_t>(node_); }
+uint64_t Json::ULongValue() const { return IntegerOf<uint64_t>(node_); }
+
+// A byte reads as byte.Parse does: white space, a leading sign and digits only.
+uint8_t Json::ByteValue() const { return IntegerOf<uint8_t>(node_, true); }
+
+std::optional<std::string> Json::StringValue() const {
+    if (!node_) return std::nullopt;
+    if (node_->IsContainer()) return Stringify(*this, FormatType::Tight);
+    if (node_->kind == JsonNode::Kind::String || node_->kind == JsonNode::Kind::Number) {
+        return std::string(node_->Text());
+    }
+    std::string scratch;
+    const ScalarRead read = ReadScalar(node_, scratch);
+    if (read.form == ScalarRead::Form::None) return std::nullopt;
+    if (read.form == ScalarRead::Form::Bool) return engine::NetFormat::ToString(read.flag);
+    return std::string(read.text);
+}
+
+std::vector<int32_t> Json::ConverToIntArray() const {
+    std::vector<int32_t> out(static_cast<size_t>(std::max(Count(), 0)));
+    for (size_t i = 0; i < out.size(); ++i) out[i] = (*this)[static_cast<int32_t>(i)].IntValue();
+    return out;
+}
+
+std::vector<std::optional<std::string>> Json::ConverToStringArray() const {
+    std::vector<std::optional<std::string>> out(static_cast<size_t>(std::max(Count(), 0)));
+    for (size_t i = 0; i < out.size(); ++i) out[i] = (*this)[static_cast<int32_t>(i)].StringValue();
+    return out;
+}
+
+Json::DateTime Json::MinDateTime() { return DateTime(std::chrono::local_days(std::chrono::year(1) / 1 / 1)); }
+
+std::string Json::FormatDateTime(DateTime value) {
+    using namespace std::chrono;
+    const local_days day = floor<days>(value);
+    const year_month_day date(day);
+    const hh_mm_ss<milliseconds> time(value - day);
+    char buf[64];
+    const int length =
+        std::snprintf(buf, sizeof buf, "%04d/%u/%u %d:%d:%d.%03d", static_cast<int>(date.year()),
+                      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                      static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                      static_cast<int>(time.seconds().count()), static_cast<int>(time.subseconds().count()));
+    return std::string(buf, static_cast<size_t>(length));
+}
+
+std::optional<Json::DateTime> Json::ParseDateTime(std::string_view text) {
+    size_t i = 0;
+    auto field = [&](size_t minDigits, size_t maxDigits, int& out) {
+        size_t count = 0;
+        out = 0;
+        while (i < text.size() && count < maxDigits && JsonNumberScanner::IsDigit(text[i])) {
+            out = out * 10 + (text[i++] - '0');
+            ++count;
+        }
+        return count >= minDigits;
+    };
+    auto expect = [&](char c) { return i < text.size() && text[i++] == c; };
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
+    const size_t yearStart = i;
+    if (!field(1, 4, y)) return std::nullopt;
+    if (i - yearStart <= 2) y += y <= 29 ? 2000 : 1900;
+    if (!expect('/') || !field(1, 2, mo) || !expect('/') || !field(1, 2, d) || !expect(' ') || !field(1, 2, h) ||
+        !expect(':') || !field(1, 2, mi) || !expect(':') || !field(1, 2, s) || !expect('.') || !field(3, 3, ms) ||
+        i != text.size()) {
+        return std::nullopt;
+    }
+    using namespace std::chrono;
+    const year_month_day date{year(y), month(static_cast<unsigned>(mo)), day(static_cast<unsigned>(d))};
+    if (y < 1 || !date.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
+    return DateTime(local_days(date)) + hours(h) + minutes(mi) + seconds(s) + milliseconds(ms);
+}
+
+Json::DateTime Json::ToDateTime() const {
+    const std::optional<std::string> text = StringValue();
+    if (!text) return MinDateTime();
+    return ParseDateTime(*text).value_or(MinDateTime());
+}
+
+Json Json::GetValue(const Json& node, std::string_view key) {
+    Json child;
+    if (node.node_) node.node_->Lookup(key, &child);
+    return child;
+}
+
+Json Json::operator[](int32_t position) const {
+    Json child;
+    if (node_) node_->LookupPosition(position, &child);
+    return child;
+}
+
+bool Json::IsContainsKey(const Json& node, std::string_view key) {
+    return node.node_ && node.node_->Lookup(key, nullptr);
+}
+
+bool Json::ContainsKey(int32_t position) const { return node_ && node_->LookupPosition(position, nullptr); }
+
+bool Json::TryGetJson(std::string_view key, Json& child) const {
+    Json found;
+    const bool present = node_ && node_->Lookup(key, &found);
+    child = std::move(found);
+    return present;
+}
+
+namespace {
+// The node's members as entries, made empty when it has none; a bare node becomes an object.
+JsonMap& EditMembers(JsonNode& n, bool asArray) {
+    JsonNode::Body& body = n.MakeBody();
+    if (!body.HasMembers()) {
+        n.isObject = true;
+        if (asArray) n.isArray = true;
+    }
+    return body.EnsureMap(n.Document());
+}
+}  // namespace
+
+void Json::SetValue(Json& node, std::string_view key, Json child) {
+    JsonNode& n = node.Require();
+    JsonMap& map = EditMembers(n, false);
+    if (JsonEntry* entry = map.Find(key)) {
+        map.Replace(*entry, std::move(child), n.Document());
+    } else {
+        map.Append(std::string(key), std::move(child), n.Document());
+    }
+}
+
+void Json::Set(int32_t position, Json child) { SetValue(*this, JsonPositionText(position).View(), std::move(child)); }
+
+void Json::AddValue(Json& node, Json child) {
+    JsonNode& n = node.Require();
+    JsonMap& map = EditMembers(n, true);
+    const JsonPositionText key(GetCount(node));
+    if (map.Find(key.View())) {
+        throw DuplicateKeyError("An item with the same key has already been added. Key: " + std::string(key.View()));
+    }
+    map.Append(std::string(key.View()), std::move(child), n.Document());
+}
+
+Json Json::RemoveValue(Json& node, std::string_view key) {
+    if (!node.node_ || !node.node_->Map()) return {};
+    JsonMap& map = *node.node_->Map();
+    JsonEntry* entry = map.Find(key);
+    if (!entry) return {};
+    return map.Take(entry, node.node_->Document());
+}
+
+Json Json::Remove(int32_t position) { return RemoveValue(*this, JsonPositionText(position).View()); }
+
+void Json::Remove(const std::function<bool(const Json&)>& predicate) {
+    if (!node_ || !node_->Map() || node_->Map()->entries.empty()) return;
+    std::vector<std::string> keys;
+    for (const JsonEntry& e : node_->Map()->entries) {
+        if (predicate(e.value)) keys.push_back(e.key);
+    }
+    for (const std::string& key : keys) RemoveValue(*this, key);
+}
+
+int32_t Json::GetCount(const Json& node) {
+    JsonNode* n = node.node_;
+    if (!n) return 0;
+    // Compact members are dense positions or distinct keys: their count is the count.
+    const JsonParsedContainer* parsed = n->Parsed();
+    if (parsed && (!n->isArray || parsed->IsArray())) return static_cast<int32_t>(parsed->Count());
+    const JsonMap* map = n->Map();
+    if (!map) return std::holds_alternative<std::monostate>(node.Value()) ? 0 : 1;
+    if (!n->isArray) return static_cast<int32_t>(map->entries.size());
+    return map->PositionEnd();
+}
+
+std::optional<std::vector<std::string>> Json::GetKeys(const Json& node) {
+    if (!node.node_ || !node.node_->IsContainer()) return std::nullopt;
+    std::vector<std::string> keys;
+    if (GetCount(node) < 1) return keys;
+    if (const JsonParsedContainer* parsed = node.node_->Parsed()) {
+        keys.reserve(parsed->Count());
+        const JsonParsedContainer::Text* texts = parsed->Keys();
+        for (uint32_t i = 0; i < parsed->Count(); ++i) {
+            keys.emplace_back(texts ? texts[i].View() : JsonPositionText(static_cast<int32_t>(i)).View());
+        }
+        return keys;
+    }
+    const JsonMap* map = node.node_->Map();
+    if (!map) return keys;
+    keys.reserve(map->entries.size());
+    for (const JsonEntry& e : map->entries) keys.push_back(e.key);
+    return keys;
+}
+
+std::optional<std::vector<Json>> Json::GetValues(const Json& node) {
+    if (!node.node_ || !node.node_->IsContainer()) return std::nullopt;
+    std::vector<Json> values;
+    const int32_t count = GetCount(node);
+    if (count < 1) return values;
+    values.reserve(static_cast<size_t>(count));
+    if (node.node_->isArray) {
+        for (int32_t p = 0; p < count; ++p) values.push_back(node[p]);
+    } else {
+        for (const JsonEntry& e : node) values.push_back(e.value);
+    }
+    return values;
+}
+
+int32_t Json::IndexOf(const Json& node, const Json& child) {
+    const int32_t count = GetCount(node);
+    for (int32_t p = 0; p < count; ++p) {
+        if (node[p] == child) return p;
+    }
+    return 0;
+}
+
+Json Json::CombineJson(const Json& node, const Json& other, bool insertEnd) {
+    const Json& leading = insertEnd ? node : other;
+    const Json& trailing = insertEnd ? other : node;
+    const int32_t leadingCount = GetCount(leading);
+    const int32_t total = GetCount(node) + GetCount(other);
+    Json result = New();
+    result.node_->isArray = true;
+    for (int32_t p = 0; p < total; ++p) {
+        Json element = leading[p];
+        if (element == nullptr) element = trailing[p - leadingCount];
+        result.Set(p, std::move(element));
+    }
+    return result;
+}
+
+const JsonEntry* Json::EntriesOf(JsonNode* node, bool end) {
+    const JsonMap* map = node->Map();
+    if (!map) return nullptr;
+    return end ? map->entries.data() + map->entries.size() : map->entries.data();
+}

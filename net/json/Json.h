@@ -1,0 +1,281 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <variant>
+#include <vector>
+
+// The kinds of token the lenient tokenizer delivers.
+enum class JsonReaderToken {
+    String = 0,
+    NumberOrBoolOrNull = 1,
+    ArrayStart = 2,
+    ArrayEnd = 3,
+    ObjectStart = 4,
+    ObjectEnd = 5,
+    ReadEnd = 6,
+};
+
+struct JsonEntry;
+struct JsonNode;
+class Json;
+class JsonIterator;
+
+// The reflection mapper's entry points (net/JsonMapper.h, included at the end of this header).
+template <class T>
+T JsonMapperConvert(const Json& node);
+template <class T>
+Json JsonMapperParse(const T& value);
+template <class T>
+inline constexpr bool JsonIsTextLike = std::is_convertible_v<const T&, std::string_view> ||
+                                       std::is_same_v<T, std::optional<std::string>> ||
+                                       std::is_same_v<T, std::optional<std::string_view>>;
+// Native collections that convert to a node implicitly (as Json::Parse of the value).
+template <class C>
+struct JsonIsNativeCollection : std::false_type {};
+
+// The in-house JSON value: one node type for scalars, objects and arrays, handled by reference.
+// A default-constructed Json is the absent node (JSON null); reads on it give absent, 0, false.
+// Copies share the node, as references do; equality is identity. Cycles through nodes built in
+// code are not collected. A parsed document keeps all its nodes in one block of memory, read in
+// place and freed when the last handle into the document goes (edits that point back into the
+// same document do not keep it). Not thread-safe: a tree belongs to one thread at a time.
+class Json {
+public:
+    enum class FormatType : int { Tight = 2, Indent = 4, Simplify = 8, Escape = 16 };
+    using Scalar =
+        std::variant<std::monostate, bool, int32_t, int64_t, uint32_t, uint64_t, uint8_t, float, double, std::string>;
+    using DateTime = std::chrono::local_time<std::chrono::milliseconds>;
+
+    // Parse failures: what() is JSON_STRING_CAST_JSON_WRONG; Offset() is where reading stopped.
+    class CastError : public std::runtime_error {
+    public:
+        explicit CastError(size_t offset);
+        size_t Offset() const { return offset_; }
+
+    private:
+        size_t offset_;
+    };
+    class NotSupportedError : public std::logic_error {
+    public:
+        using std::logic_error::logic_error;
+    };
+    class FormatError : public std::invalid_argument {
+    public:
+        using std::invalid_argument::invalid_argument;
+    };
+    class DuplicateKeyError : public std::invalid_argument {
+    public:
+        using std::invalid_argument::invalid_argument;
+    };
+    // A value that cannot be held by the target type (an absent element of a value-type list).
+    class InvalidCastError : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+    // One mapped member of a record type (net/JsonMapper.h).
+    struct ClassProperty;
+
+    static constexpr std::string_view JSON_STRING_CAST_JSON_WRONG = "Json字串格式錯誤, 無法正確轉換為Json型別";
+    // Deeper input fails to parse instead of exhausting the stack.
+    static constexpr int MaxDepth = 512;
+
+    Json() noexcept = default;
+    Json(std::nullptr_t) noexcept {}
+    Json(const Json& other) noexcept;
+    Json(Json&& other) noexcept : node_(other.node_) { other.node_ = nullptr; }
+    Json& operator=(const Json& other) noexcept;
+    Json& operator=(Json&& other) noexcept;
+    ~Json();
+
+    // Scalar nodes holding the value with its exact type; a null text gives a node without value.
+    Json(bool value);
+    Json(int32_t value);
+    Json(uint8_t value);
+    Json(int64_t value);
+    Json(float value);
+    Json(double value);
+    Json(uint32_t value);
+    Json(uint64_t value);
+    Json(std::string value);
+    Json(std::string_view value);
+    Json(const char* value);
+    Json(const std::optional<std::string>& value);
+    // An empty scalar node (present, no value).
+    static Json New();
+    // Native collections: exactly Json::Parse(value).
+    template <class C>
+        requires JsonIsNativeCollection<C>::value
+    Json(const C& collection) : Json(JsonMapperParse<C>(collection)) {}
+
+    friend bool operator==(const Json& a, const Json& b) { return a.node_ == b.node_; }
+    friend bool operator==(const Json& a, std::nullptr_t) { return a.node_ == nullptr; }
+
+    bool ForceNumber() const;
+    void SetForceNumber(bool value);
+    bool IsArray() const;
+    void SetIsArray(bool value);
+    bool IsObject() const;
+    // The scalar value (a parsed number or text as its text); none for objects and arrays.
+    Scalar Value() const;
+
+    bool BoolValue() const;
+    float FloatValue() const;
+    double DoubleValue() const;
+    int32_t IntValue() const;
+    uint8_t ByteValue() const;
+    int64_t LongValue() const;
+    std::optional<std::string> StringValue() const;
+    uint32_t UIntValue() const;
+    uint64_t ULongValue() const;
+    // Text in the form "y/M/d H:m:s.fff"; the smallest date-time when it does not match.
+    DateTime ToDateTime() const;
+    std::vector<int32_t> ToIntArray() const { return ConverToIntArray(); }
+    std::vector<std::optional<std::string>> ToStringArray() const { return ConverToStringArray(); }
+
+    // The value conversion by target type; unsupported targets throw NotSupportedError.
+    template <class T>
+    T To() const;
+
+    // Parses the first value in the text; a null or empty text gives a scalar node holding it.
+    // Throws CastError on malformed text.
+    static Json Parse(std::optional<std::string_view> text);
+    // The tree of any other value: scalars, enums, vectors, ordered maps, registered records.
+    template <class T>
+        requires(!JsonIsTextLike<T> && !std::is_same_v<T, std::nullopt_t>)
+    static Json Parse(const T& value) {
+        return JsonMapperParse<T>(value);
+    }
+    // Converts the node to T, filling `injectInto` when given (kept on the node as its target:
+    // owned by a node built in code, only referred to by a parsed one); an absent node gives nullptr.
+    template <class T>
+        requires std::is_class_v<T>
+    std::shared_ptr<T> ConvertTo(std::shared_ptr<T> injectInto = nullptr);
+    // The object the next conversion of this node fills, with its type; null when none.
+    std::shared_ptr<void> InjectInto() const;
+    std::type_index InjectIntoType() const;
+    void SetInjectInto(std::shared_ptr<void> target, std::type_index type);
+    static std::string Stringify(const Json& node, FormatType format);
+    std::string ToString() const { return Stringify(*this, FormatType::Tight); }
+    std::string ToString(FormatType format) const { return Stringify(*this, format); }
+
+    // Dates as "yyyy/M/d H:m:s.fff"; reading also takes one- or two-digit years (1930-2029).
+    static std::string FormatDateTime(DateTime value);
+    static std::optional<DateTime> ParseDateTime(std::string_view text);
+    static DateTime MinDateTime();
+
+    // Lookups never fail: a missing key, position or map gives the absent node.
+    Json operator[](std::string_view key) const { return GetValue(*this, key); }
+    Json operator[](int32_t position) const;
+    void Set(std::string_view key, Json child) { SetValue(*this, key, std::move(child)); }
+    void Set(int32_t position, Json child);
+    bool ContainsKey(std::string_view key) const { return IsContainsKey(*this, key); }
+    bool ContainsKey(int32_t position) const;
+    bool TryGetJson(std::string_view key, Json& child) const;
+
+    int32_t Count() const { return GetCount(*this); }
+    std::optional<std::vector<std::string>> Keys() const { return GetKeys(*this); }
+    std::optional<std::vector<Json>> Values() const { return GetValues(*this); }
+    void AddItem(Json child) { AddValue(*this, std::move(child)); }
+    Json Remove(std::string_view key) { return RemoveValue(*this, key); }
+    Json Remove(int32_t position);
+    void Remove(const std::function<bool(const Json&)>& predicate);
+    // First position holding that very node; 0 when none does.
+    static int32_t IndexOf(const Json& node, const Json& child);
+    // The array of this node's elements followed (insEnd) or preceded by item's; neither changes.
+    Json Combine(const Json& item, bool insEnd = true) const { return CombineJson(*this, item, insEnd); }
+
+    // Entries in map order; only object and array nodes can be enumerated.
+    inline JsonIterator begin() const;
+    inline JsonIterator end() const;
+
+private:
+    class JsonReader;
+    friend class JsonWriter;
+    friend class JsonIterator;
+    friend struct JsonNode;
+
+    explicit Json(JsonNode* node) noexcept;
+    static void Release(JsonNode* node);
+    static void FreeHeapTree(JsonNode* node);
+
+    std::vector<int32_t> ConverToIntArray() const;
+    std::vector<std::optional<std::string>> ConverToStringArray() const;
+
+    static Json GetValue(const Json& node, std::string_view key);
+    static bool IsContainsKey(const Json& node, std::string_view key);
+    static void SetValue(Json& node, std::string_view key, Json child);
+    static void AddValue(Json& node, Json child);
+    static Json RemoveValue(Json& node, std::string_view key);
+    static int32_t GetCount(const Json& node);
+    static std::optional<std::vector<std::string>> GetKeys(const Json& node);
+    static std::optional<std::vector<Json>> GetValues(const Json& node);
+    static Json CombineJson(const Json& node, const Json& other, bool insertEnd);
+
+    JsonNode& Require();
+    // The start or end of the node's made entries (null when it has none).
+    static const JsonEntry* EntriesOf(JsonNode* node, bool end);
+    [[noreturn]] static void Unsupported(const char* message);
+
+    JsonNode* node_ = nullptr;
+};
+
+struct JsonEntry {
+    std::string key;
+    Json value;
+};
+
+constexpr Json::FormatType operator|(Json::FormatType a, Json::FormatType b) {
+    return static_cast<Json::FormatType>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr bool operator&(Json::FormatType a, Json::FormatType b) {
+    return (static_cast<int>(a) & static_cast<int>(b)) != 0;
+}
+
+template <class T>
+T Json::To() const {
+    if constexpr (std::is_same_v<T, bool>)
+        return BoolValue();
+    else if constexpr (std::is_same_v<T, uint8_t>)
+        return ByteValue();
+    else if constexpr (std::is_same_v<T, double>)
+        return DoubleValue();
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return IntValue();
+    else if constexpr (std::is_same_v<T, int64_t>)
+        return LongValue();
+    else if constexpr (std::is_same_v<T, float>)
+        return FloatValue();
+    else if constexpr (std::is_same_v<T, std::optional<std::string>>)
+        return StringValue();
+    else if constexpr (std::is_same_v<T, std::string>)
+        return StringValue().value_or(std::string());
+    else if constexpr (std::is_same_v<T, uint32_t>)
+        return UIntValue();
+    else if constexpr (std::is_same_v<T, uint64_t>)
+        return ULongValue();
+    else if constexpr (std::is_same_v<T, DateTime>)
+        return ToDateTime();
+    else if constexpr (std::is_same_v<T, char16_t> || std::is_same_v<T, char>)
+        Unsupported("Json轉Char型別未實作");
+    else if constexpr (std::is_same_v<T, int16_t>)
+        Unsupported("Json轉Short型別未實作");
+    else if constexpr (std::is_same_v<T, int8_t>)
+        Unsupported("Json轉SByte型別未實作");
+    else if constexpr (std::is_same_v<T, uint16_t>)
+        Unsupported("Json轉ushort型別未實作");
+    else
+        return JsonMapperConvert<T>(*this);
+}
+
+#include "net/json/JsonIterator.h"
+#include "net/json/JsonNode.h"
+#include "net/json/JsonMapper.h"

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "net/json/Json.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+
+class JsonParsedContainer;
+
+// Walks a node's entries: made entries in place, or members still in compact form through one
+// entry it fills as it goes (valid until the next step).
+class JsonIterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = JsonEntry;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const JsonEntry*;
+    using reference = const JsonEntry&;
+
+    JsonIterator() = default;
+    explicit JsonIterator(const JsonEntry* entry) : entry_(entry) {}
+    JsonIterator(JsonParsedContainer* container, uint32_t index) : container_(container), index_(index) {}
+
+    // Defined in net/JsonNode.h.
+    inline const JsonEntry& operator*() const;
+    const JsonEntry* operator->() const { return &**this; }
+    JsonIterator& operator++() {
+        if (container_) {
+            ++index_;
+        } else {
+            ++entry_;
+        }
+        return *this;
+    }
+    friend bool operator==(const JsonIterator& a, const JsonIterator& b) {
+        return a.entry_ == b.entry_ && a.index_ == b.index_;
+    }
+
+private:
+    const JsonEntry* entry_ = nullptr;
+    JsonParsedContainer* container_ = nullptr;
+    uint32_t index_ = 0;
+    mutable JsonEntry current_;
+};

@@ -1,0 +1,343 @@
+#include "net/json/JsonReader.h"
+
+#include "engine/runtime/Ascii.h"
+
+#include "net/json/JsonArena.h"
+#include "net/json/JsonNode.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+void EncodeUtf8(std::string& out, uint32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+int ParseHex4(const char* p) {
+    int value = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int d = engine::HexDigit(p[k]);
+        if (d < 0) return -1;
+        value = value * 16 + d;
+    }
+    return value;
+}
+
+// Character classes of the tokenizer: which characters end a run of plain text.
+constexpr uint8_t kStopPlain = 1;
+constexpr uint8_t kStopQuoted = 2;
+constexpr std::array<uint8_t, 256> MakeClasses() {
+    std::array<uint8_t, 256> table{};
+    for (unsigned char c : std::string_view("\n\r\"'\\")) table[c] = kStopPlain | kStopQuoted;
+    for (unsigned char c : std::string_view("\t []{},:")) table[c] = kStopPlain;
+    return table;
+}
+constexpr std::array<uint8_t, 256> kClasses = MakeClasses();
+
+// Objects with more members than this find repeated keys through a hash index.
+constexpr size_t kLinearKeyLimit = 16;
+
+}  // namespace
+
+Json::JsonReader::JsonReader(std::string_view json)
+    : _json(json), _jsonLength(json.size()), arena_(new JsonArena(json.size())) {
+    arena_->Retain();  // held while reading, so a failed branch cannot free it early
+    char* copy = static_cast<char*>(arena_->Store(json.size()));
+    std::memcpy(copy, json.data(), json.size());
+    copy_ = copy;
+}
+
+Json::JsonReader::~JsonReader() { JsonArena::Return(arena_); }
+
+size_t Json::JsonReader::Offset() const {
+    return static_cast<size_t>(std::clamp<ptrdiff_t>(_offset, 0, static_cast<ptrdiff_t>(_jsonLength)));
+}
+
+void Json::JsonReader::Append(std::string_view run) {
+    if (!useBuffer_) {
+        if (slice_.empty()) {
+            slice_ = run;
+            return;
+        }
+        if (slice_.data() + slice_.size() == run.data()) {
+            slice_ = std::string_view(slice_.data(), slice_.size() + run.size());
+            return;
+        }
+        _value.assign(slice_);
+        useBuffer_ = true;
+    }
+    _value.append(run);
+}
+
+void Json::JsonReader::AppendCode(uint32_t code) {
+    if (!useBuffer_) {
+        _value.assign(slice_);
+        useBuffer_ = true;
+    }
+    EncodeUtf8(_value, code);
+}
+
+// `i` is at the backslash inside quotes; returns the index of the last character consumed.
+size_t Json::JsonReader::ReadEscape(size_t i) {
+    ++i;
+    if (i >= _jsonLength) throw CastError(_jsonLength);
+    const char c = _json[i];
+    switch (c) {
+        case 'r': AppendCode('\r'); return i;
+        case 't': AppendCode('\t'); return i;
+        case 'b': AppendCode('\b'); return i;
+        case 'f': AppendCode('\f'); return i;
+        case 'n': AppendCode('\n'); return i;
+        case 'u': break;
+        default: Append(_json.substr(i, 1)); return i;
+    }
+    if (i + 4 >= _jsonLength) throw CastError(_jsonLength);
+    const int unit = ParseHex4(_json.data() + i + 1);
+    if (unit < 0) throw CastError(i);
+    i += 4;
+    uint32_t code = static_cast<uint32_t>(unit);
+    if (code >= 0xD800 && code <= 0xDBFF) {
+        // A UTF-16 pair in two escapes is one character; a lone half cannot be UTF-8.
+        const int low =
+            i + 6 < _jsonLength && _json[i + 1] == '\\' && _json[i + 2] == 'u' ? ParseHex4(_json.data() + i + 3) : -1;
+        if (low >= 0xDC00 && low <= 0xDFFF) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (static_cast<uint32_t>(low) - 0xDC00);
+            i += 6;
+        } else {
+            code = 0xFFFD;
+        }
+    } else if (code >= 0xDC00 && code <= 0xDFFF) {
+        code = 0xFFFD;
+    }
+    AppendCode(code);
+    return i;
+}
+
+void Json::JsonReader::Read() {
+    using enum JsonReaderToken;
+    if (token_ == ReadEnd) return;
+    ++_offset;
+    Clear();
+    token_ = NumberOrBoolOrNull;
+    if (_offset >= static_cast<ptrdiff_t>(_jsonLength)) {
+        token_ = ReadEnd;
+        return;
+    }
+    const char* s = _json.data();
+    size_t i = static_cast<size_t>(_offset);
+    while (i < _jsonLength) {
+        const bool quoted = _inQuoteSingle || _inQuoteDouble;
+        const uint8_t stop = quoted ? kStopQuoted : kStopPlain;
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (!(kClasses[c] & stop)) {
+            const size_t start = i++;
+            while (i < _jsonLength && !(kClasses[static_cast<unsigned char>(s[i])] & stop)) ++i;
+            Append(std::string_view(s + start, i - start));
+            continue;
+        }
+        switch (c) {
+            case '\n':
+            case '\r':
+            case '\t':
+            case ' ': break;
+            case '[':
+                token_ = ArrayStart;
+                _offset = static_cast<ptrdiff_t>(i);
+                return;
+            case '{':
+                token_ = ObjectStart;
+                _offset = static_cast<ptrdiff_t>(i);
+                return;
+            case ']':
+                if (token_ == String || !Empty()) {
+                    _offset = static_cast<ptrdiff_t>(i) - 1;
+                    return;
+                }
+                if (Previous(i) == ',' && !_skipComma) {
+                    _offset = static_cast<ptrdiff_t>(i) - 1;
+                    _skipComma = true;
+                    SetNull();
+                    token_ = NumberOrBoolOrNull;
+                    return;
+                }
+                _skipComma = false;
+                token_ = ArrayEnd;
+                _offset = static_cast<ptrdiff_t>(i);
+                return;
+            case '}':
+                if (token_ == String || !Empty()) {
+                    _offset = static_cast<ptrdiff_t>(i) - 1;
+                    return;
+                }
+                token_ = ObjectEnd;
+                _offset = static_cast<ptrdiff_t>(i);
+                return;
+            case '"':
+                if (_inQuoteSingle) {
+                    Append(std::string_view(s + i, 1));
+                } else {
+                    _inQuoteDouble = !_inQuoteDouble;
+                    if (inQuote()) token_ = String;
+                }
+                break;
+            case '\'':
+                if (_inQuoteDouble) {
+                    Append(std::string_view(s + i, 1));
+                } else {
+                    _inQuoteSingle = !_inQuoteSingle;
+                    if (inQuote()) token_ = String;
+                }
+                break;
+            case ',':
+            case ':':
+                if (token_ == String || !Empty()) {
+                    _offset = static_cast<ptrdiff_t>(i);
+                    return;
+                }
+                if (Previous(i) == '[' || Previous(i) == ',') {
+                    SetNull();
+                    token_ = NumberOrBoolOrNull;
+                    _offset = static_cast<ptrdiff_t>(i);
+                    return;
+                }
+                break;
+            case '\\':
+                if (quoted) {
+                    i = ReadEscape(i);
+                } else {
+                    ++i;  // the backslash and the character after it are dropped
+                }
+                break;
+        }
+        ++i;
+    }
+    _offset = static_cast<ptrdiff_t>(i);
+}
+
+Json Json::Parse(std::optional<std::string_view> text) {
+    if (!text) return New();
+    if (text->empty()) return Json(std::string());
+    JsonReader reader(*text);
+    JsonNode* root = new (reader.Arena()->Store(sizeof(JsonNode))) JsonNode(reader.ReadSlot(0));
+    root->arena = reader.Arena();
+    return JsonNode::Handle(root);
+}
+
+JsonParsedContainer::Text Json::JsonReader::Keep(std::string_view text) {
+    const uint32_t size = static_cast<uint32_t>(text.size());
+    const std::less_equal<const char*> atOrBefore;
+    if (atOrBefore(_json.data(), text.data()) && atOrBefore(text.data() + text.size(), _json.data() + _jsonLength)) {
+        return {copy_ + (text.data() - _json.data()), size};
+    }
+    char* kept = static_cast<char*>(arena_->Store(text.size()));
+    if (size) std::memcpy(kept, text.data(), text.size());
+    return {kept, size};
+}
+
+JsonNode Json::JsonReader::ReadSlot(int depth) {
+    using enum JsonReaderToken;
+    using Kind = JsonNode::Kind;
+    Read();
+    switch (Token()) {
+        case String: return JsonNode::TextNode(Kind::String, Keep(Value()).View());
+        case NumberOrBoolOrNull: {
+            const std::string_view text = Value();
+            if (text == "null") return JsonNode::Literal(Kind::Null);
+            if (text == "true") return JsonNode::Literal(Kind::True);
+            if (text == "false") return JsonNode::Literal(Kind::False);
+            return JsonNode::TextNode(Kind::Number, Keep(text).View());
+        }
+        case ArrayStart: return ReadArray(depth);
+        case ArrayEnd: return JsonNode::Literal(Kind::Null);
+        case ObjectStart: return ReadObject(depth);
+        case ObjectEnd:
+        case ReadEnd: break;
+    }
+    throw CastError(Offset());
+}
+
+JsonNode Json::JsonReader::ReadArray(int depth) {
+    using Kind = JsonNode::Kind;
+    if (depth >= MaxDepth) throw CastError(Offset());
+    const size_t base = slots_.size();
+    for (;;) {
+        JsonNode item = ReadSlot(depth + 1);
+        if (item.kind == Kind::Null && Token() == JsonReaderToken::ArrayEnd) break;
+        if (item.kind == Kind::Null && Token() == JsonReaderToken::ObjectEnd) throw CastError(Offset());
+        item.arena = arena_;
+        slots_.push_back(item);
+    }
+    const std::span<const JsonNode> items(slots_.data() + base, slots_.size() - base);
+    JsonParsedContainer* array = JsonParsedContainer::Make(*arena_, true, items, {});
+    slots_.resize(base);
+    return JsonNode::ContainerNode(array);
+}
+
+// A repeated key keeps its first place and takes the last value.
+JsonNode Json::JsonReader::ReadObject(int depth) {
+    using enum JsonReaderToken;
+    if (depth >= MaxDepth) throw CastError(Offset());
+    const size_t base = slots_.size();
+    const size_t keyBase = keys_.size();
+    std::unordered_map<std::string_view, size_t> index;  // key to member number, once the object is large
+    for (;;) {
+        Read();
+        const JsonReaderToken token = Token();
+        if (token == ObjectEnd) break;
+        if (token == ArrayStart || token == ArrayEnd) throw CastError(Offset());
+        const JsonParsedContainer::Text key = Keep(Value());
+        const size_t members = keys_.size() - keyBase;
+        size_t same = members;
+        if (index.empty()) {
+            for (size_t k = 0; k < members; ++k) {
+                const JsonParsedContainer::Text& seen = keys_[keyBase + k];
+                if (seen.size == key.size && (key.size == 0 || seen.data[0] == key.data[0]) && seen.View() == key.View()) {
+                    same = k;
+                    break;
+                }
+            }
+        } else if (auto found = index.find(key.View()); found != index.end()) {
+            same = found->second;
+        }
+        JsonNode value = ReadSlot(depth + 1);
+        value.arena = arena_;
+        if (same != members) {
+            slots_[base + same] = value;
+            continue;
+        }
+        keys_.push_back(key);
+        slots_.push_back(value);
+        if (!index.empty()) {
+            index.emplace(key.View(), members);
+        } else if (members + 1 > kLinearKeyLimit) {
+            for (size_t k = 0; k <= members; ++k) index.emplace(keys_[keyBase + k].View(), k);
+        }
+    }
+    const std::span<const JsonNode> values(slots_.data() + base, slots_.size() - base);
+    const std::span<const JsonParsedContainer::Text> keys(keys_.data() + keyBase, keys_.size() - keyBase);
+    JsonParsedContainer* object = JsonParsedContainer::Make(*arena_, false, values, keys);
+    slots_.resize(base);
+    keys_.resize(keyBase);
+    return JsonNode::ContainerNode(object);
+}
