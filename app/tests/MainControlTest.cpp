@@ -1,61 +1,196 @@
 #include "app/CSMessage.h"
+#include "app/Config.h"
+#include "app/LobbyShellHooks.h"
 #include "app/MainControl.h"
+#include "app/SystemStringSource.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
+#include "engine/http/HttpPump.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/runtime/Log.h"
+#include "engine/tests/TestFolders.h"
+#include "engine/tests/UiTestSupport.h"
+#include "engine/tests/support/FixtureServer.h"
 #include "net/WebService.h"
+#include "ui/core/MessageManager.h"
+#include "ui/core/MessageNormal.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
 
 namespace {
 
 using Mask = MainControl::MaskType;
+using Pellarine::Lobby::WebService;
 
-class MainControlTest : public ::testing::Test {
+class MainControlTest : public enginetest::UiFixture {
 protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        root_ = engine::GameObject::Create("MainControl")->AddComponent<MainControl>();
+        UiFixture::SetUp();
+        engine::Log::SetConsoleEnabled(false);
+        ASSERT_TRUE(engine::PlayerPrefs::Open(engine::testing::FreshFolder("maincontrol") / "prefs.sqlite"));
+        engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
+        SystemStringSource::Lookup() = [](int32_t id) { return "S" + std::to_string(id); };
+        user_ = std::make_shared<UserData>();
+        GameDatasManager::Register(user_);
+        root_ = engine::GameObject::Create("MainCanvas")->AddComponent<MainControl>();
+        layer_ = Place("SystemMsgLayer", this->root(), {0, 0}, {800, 600})->gameObject();
+        CSMessage::ExInitialize(layer_);
+        MessageManager::ClearAllMessage();
     }
     void TearDown() override {
+        MessageManager::ClearAllMessage();
         engine::Engine::Reset();
-        Pellarine::Lobby::WebService::hooks() = {};
+        testsupport::StopServer(server_, thread_);
+        WebService::hooks() = {};
         GameDatasManager::Clear();
-        CSMessage::Pending().clear();
+        LobbyShellHooks::hooks() = {};
+        SystemStringSource::Lookup() = {};
+        Config::LobbyInitSetting.reset();
+        engine::PlayerPrefs::Close();
+        engine::Log::SetConsoleEnabled(true);
+        UiFixture::TearDown();
     }
+
+    static MessageNormal* Shown() { return dynamic_cast<MessageNormal*>(MessageManager::CurrentMessage()); }
+    static bool RunUntil(const std::function<bool()>& done) {
+        return engine::Engine::RunUntil(done, engine::RunLimit::Frames(400));
+    }
+
+    // A lobby server whose token refresh answers with `status`; counts the refreshes.
+    void StartLobby(int32_t status) {
+        server_.Post("/jwtService/Refresh", [this, status](const httplib::Request& req, httplib::Response& res) {
+            ++refreshes_;
+            std::lock_guard lock(mutex_);
+            lastBody_ = req.body;
+            res.set_content(R"({"retstatus":{"statuscode":)" + std::to_string(status) +
+                                R"(,"statusMsg":""},"account":"acc","jwt":"fresh"})",
+                            "application/json");
+        });
+        const int port = testsupport::StartServer(server_, thread_);
+        ServiceSetting setting;
+        setting.serverpath.pro = testsupport::LoopbackUrl(port);
+        Config::LobbyInitSetting = setting;
+    }
+
+    std::shared_ptr<UserData> user_;
     MainControl* root_ = nullptr;
+    engine::GameObject* layer_ = nullptr;
+    httplib::Server server_;
+    std::thread thread_;
+    std::atomic<int> refreshes_{0};
+    std::mutex mutex_;
+    std::string lastBody_;
 };
 
-TEST_F(MainControlTest, MasksCountTheirShows) {
+TEST_F(MainControlTest, MasksCountTheirShowsOnTheirOwnObjects) {
     struct Step {
         bool show, force;
         int32_t count;
     };
     const Step steps[] = {{true, false, 1}, {true, false, 2}, {false, false, 1}, {true, false, 2},
                           {false, true, 0}, {false, false, 0}, {true, false, 1}};
+    engine::GameObject* mask = root_->transform()->Find("EmptyMask")->gameObject();
     for (const Step& step : steps) {
         root_->SetMask(Mask::Empty, step.show, step.force);
         EXPECT_EQ(root_->MaskCount(Mask::Empty), step.count);
-        EXPECT_EQ(root_->IsMaskShown(Mask::Empty), step.count > 0);
+        EXPECT_EQ(mask->activeSelf(), step.count > 0);
     }
     root_->SetMask(Mask::Loading, true, false);  // no mask object
     EXPECT_FALSE(root_->IsMaskShown(Mask::Loading));
     EXPECT_EQ(MainControl::Instance(), root_);
 }
 
-TEST_F(MainControlTest, TheWebServiceReachesTheMasksMessagesAndToken) {
-    auto user = std::make_shared<UserData>();
-    user->SetJWT("tok");
-    GameDatasManager::Register(user);
-    auto& hooks = Pellarine::Lobby::WebService::hooks();
-    hooks.setMask(Pellarine::Lobby::WebService::MASK_RESOURCE_LOADING, true, false);
-    EXPECT_TRUE(root_->IsMaskShown(Mask::ResourceLoading));
-    hooks.showOkMessage("COMMON_MOVE_TEMPORARILY");
-    ASSERT_EQ(CSMessage::Pending().size(), 1u);
-    EXPECT_EQ(CSMessage::Pending().front().msg, "COMMON_MOVE_TEMPORARILY");
-    EXPECT_FALSE(CSMessage::Pending().front().title);
-    EXPECT_EQ(hooks.getJWT(), "tok");
+TEST_F(MainControlTest, ASlowLoadShowsItsPercentageAndCancelButtonFromFiveSeconds) {
+    root_->CancelDownload_Button = engine::GameObject::Create("Cancel");
+    root_->SetMaskProgress(40, 4);
+    EXPECT_EQ(root_->LoadProgress()->ResourceLoadProgress(), "");
+    EXPECT_FALSE(root_->CancelDownload_Button->activeSelf());
+    root_->SetMaskProgress(55, 5);
+    EXPECT_EQ(root_->LoadProgress()->ResourceLoadProgress(), "55%");
+    EXPECT_TRUE(root_->CancelDownload_Button->activeSelf());
+    root_->SetMask(Mask::ResourceLoading, false, false);
+    EXPECT_FALSE(root_->CancelDownload_Button->activeSelf());
+}
+
+TEST_F(MainControlTest, OkDialogsTakeSystemStringOneAsTheirDefaultWording) {
+    root_->SetMask(Mask::Empty, false, true);
+    WebService::hooks().showOkMessage("COMMON_MOVE_TEMPORARILY");
+    CSMessage::createOkUI("second", {}, "Title", "Go");
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(Shown()->Content->text(), "COMMON_MOVE_TEMPORARILY");
+    EXPECT_EQ(Shown()->Title->text(), "S1");
+    EXPECT_EQ(Shown()->EnterText->text(), "S1");
+    EXPECT_EQ(MessageManager::QueuedCount(), 1u);
+}
+
+TEST_F(MainControlTest, EveryFailedStatusEndsInOneCodedForcedLogout) {
+    const std::pair<int32_t, const char*> cases[] = {
+        {1700, "S13\n(1700)"}, {1702, "S13\n(1702)"}, {1704, "S13\n(1704)"}, {1710, "S13\n(1710)"},
+        {1703, "S27\n(1703)"}, {-1, "S28\n(-1)"},     {-2, "S28\n(-2)"},     {-3, "S28\n(-3)"},
+        {1204, "S37\n(1204)"}, {1711, "S36\n(1711)"}, {1699, "S36\n(1699)"}, {-4, "S36\n(-4)"}};
+    for (const auto& [code, text] : cases) {
+        SCOPED_TRACE(code);
+        MessageManager::ClearAllMessage();
+        root_->IsDoForceLogout = false;
+        root_->CommonResponseError(code, "ignored");
+        root_->CommonResponseError(1700, "a second failure raises nothing");
+        ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+        EXPECT_EQ(Shown()->Content->text(), text);
+        EXPECT_EQ(MessageManager::QueuedCount(), 0u);
+        EXPECT_TRUE(root_->IsDoForceLogout);
+    }
+}
+
+TEST_F(MainControlTest, TheTokenIsRefreshedAtOnceThenEvery480SecondsButNotWhileAGameWaits) {
+    StartLobby(1000);
+    engine::PlayerPrefs::SetString("Account", "acc-7");
+    user_->SetJWT("old");
+    int32_t gameState = 0;
+    LobbyShellHooks::hooks().gameState = [&gameState] { return gameState; };
+    root_->StartRefreshJWT();
+    ASSERT_TRUE(RunUntil([this] { return refreshes_ == 1 && !root_->IsDoRefreshJWT; }));
+    EXPECT_EQ(user_->JWT(), "fresh");
+    {
+        std::lock_guard lock(mutex_);
+        EXPECT_NE(lastBody_.find("\"acc-7\""), std::string::npos);
+    }
+    engine::Engine::RunFor(470);
+    EXPECT_EQ(refreshes_, 1);
+    ASSERT_TRUE(RunUntil([this] { return refreshes_ == 2; }));
+
+    gameState = 2;
+    engine::Engine::RunFor(600);
+    EXPECT_EQ(refreshes_, 2);
+    gameState = 0;
+    ASSERT_TRUE(RunUntil([this] { return refreshes_ == 3; }));
+    root_->StopRefreshJWT();
+    engine::Engine::RunFor(1000);
+    EXPECT_EQ(refreshes_, 3);
+}
+
+TEST_F(MainControlTest, WithoutATokenNothingIsRefreshed) {
+    StartLobby(1000);
+    root_->StartRefreshJWT();
+    engine::Engine::RunFor(10);
+    EXPECT_FALSE(root_->IsRefreshRunning());
+    EXPECT_EQ(refreshes_, 0);
+}
+
+TEST_F(MainControlTest, ARejectedRefreshShowsTheForcedLogoutOnceAndStopsTheLoop) {
+    StartLobby(1703);
+    user_->SetJWT("old");
+    root_->StartRefreshJWT();
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(Shown()->Content->text(), "S27\n(1703)");
+    EXPECT_TRUE(root_->IsDoForceLogout);
+    EXPECT_FALSE(root_->IsRefreshRunning());
+    engine::Engine::RunFor(1000);
+    EXPECT_EQ(refreshes_, 1);
 }
 
 }  // namespace
