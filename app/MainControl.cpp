@@ -102,6 +102,10 @@ void MainControl::OnDestroy() {
     if (TheInstance().Get() == this) TheInstance() = engine::Ref<MainControl>();
 }
 
+void MainControl::OnApplicationPause(bool paused) {
+    if (!paused) StartRefreshJWT();
+}
+
 void MainControl::SetMask(MaskType type, bool isShow, bool isForceHide) {
     if (CancelDownload_Button) CancelDownload_Button->SetActive(false);
     auto it = dicMask.find(type);

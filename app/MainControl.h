@@ -59,6 +59,8 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // Back from the background the token may have lapsed: refresh at once.
+    void OnApplicationPause(bool paused) override;
 
 private:
     void Initial();

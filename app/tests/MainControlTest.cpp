@@ -3,8 +3,10 @@
 #include "app/LobbyShellHooks.h"
 #include "app/MainControl.h"
 #include "app/SystemStringSource.h"
+#include "core/EventManager.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
+#include "engine/device/Application.h"
 #include "engine/http/HttpPump.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
@@ -191,6 +193,60 @@ TEST_F(MainControlTest, ARejectedRefreshShowsTheForcedLogoutOnceAndStopsTheLoop)
     EXPECT_FALSE(root_->IsRefreshRunning());
     engine::Engine::RunFor(1000);
     EXPECT_EQ(refreshes_, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using Common::Event::EventManager;
+using Common::Event::EventParam;
+using Common::Event::EventCallback;
+using Common::Event::EventTable::LobbyUpdate;
+
+TEST_F(MainControlTest, ConfirmingTheForcedLogoutInAGameGoesHomeFirstThenBackToLogin) {
+    bool gameOpen = true;
+    LobbyShellHooks::hooks().isGameOpen = [&gameOpen] { return gameOpen; };
+    std::function<void()> afterHome;
+    int backToLogin = 0;
+    EventManager::LobbyEvent()->AddCallback(LobbyUpdate::Home, EventCallback([&afterHome](const EventParam& param) {
+        afterHome = param->at(0).As<std::function<void()>>();
+    }));
+    EventManager::LobbyEvent()->AddCallback(LobbyUpdate::OnBackLogin,
+                                            EventCallback([&backToLogin](const EventParam&) { ++backToLogin; }));
+    root_->SetMask(Mask::ResourceLoading, true, false);
+    root_->ForceLogout("gone");
+    CSMessage::createOkUI("queued behind");
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    Shown()->EnterBtn->onClick().Invoke();
+    ASSERT_TRUE(afterHome);
+    EXPECT_EQ(backToLogin, 0);
+    EXPECT_EQ(MessageManager::QueuedCount(), 0u);
+    EXPECT_FALSE(root_->IsMaskShown(Mask::ResourceLoading));
+    afterHome();
+    EXPECT_EQ(backToLogin, 1);
+
+    // Out of a game the dialog goes straight back to login.
+    gameOpen = false;
+    afterHome = nullptr;
+    root_->IsDoForceLogout = false;
+    root_->ForceLogout("again");
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr && Shown()->Content->text() == "again"; }));
+    Shown()->EnterBtn->onClick().Invoke();
+    EXPECT_FALSE(afterHome);
+    EXPECT_EQ(backToLogin, 2);
+}
+
+TEST_F(MainControlTest, ComingBackFromTheBackgroundRefreshesTheTokenAtOnce) {
+    StartLobby(1000);
+    user_->SetJWT("old");
+    root_->StartRefreshJWT();
+    ASSERT_TRUE(RunUntil([this] { return refreshes_ == 1 && !root_->IsDoRefreshJWT; }));
+    engine::Engine::RunFor(60);
+    engine::Application::SetPaused(true);
+    engine::Engine::RunFrames(1);
+    engine::Application::SetPaused(false);
+    ASSERT_TRUE(RunUntil([this] { return refreshes_ == 2; }));
 }
 
 }  // namespace
