@@ -5,6 +5,7 @@
 #include "app/Config.h"
 #include "app/LobbyShellHooks.h"
 #include "app/SystemStringSource.h"
+#include "app/bridge/GameBridge.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/GameDatasManager.h"
@@ -157,7 +158,8 @@ engine::Coroutine MainControl::RefreshJWT() {
     auto& hooks = WebService::hooks();
     if (!hooks.getJWT || hooks.getJWT().empty()) co_return;
     while (true) {
-        while (LobbyShellHooks::GameState() == 2) co_yield nullptr;
+        while (GameBridge::Instance()->GameProvider().GameToLobbyData().gameState == GameToLobbyData::GAME_CONNECTING)
+            co_yield nullptr;
         Pellarine::Lobby::DataStruct::JWTRefresh_Request request;
         request.account = engine::PlayerPrefs::GetString("Account");
         // Shared with the reply, which may come after this loop was stopped.

@@ -3,6 +3,7 @@
 #include "app/LobbyShellHooks.h"
 #include "app/MainControl.h"
 #include "app/SystemStringSource.h"
+#include "app/bridge/GameBridge.h"
 #include "core/EventManager.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
@@ -152,8 +153,7 @@ TEST_F(MainControlTest, TheTokenIsRefreshedAtOnceThenEvery480SecondsButNotWhileA
     StartLobby(1000);
     engine::PlayerPrefs::SetString("Account", "acc-7");
     user_->SetJWT("old");
-    int32_t gameState = 0;
-    LobbyShellHooks::hooks().gameState = [&gameState] { return gameState; };
+    int32_t& gameState = GameBridge::Instance()->GameProvider().GameToLobbyData().gameState;
     root_->StartRefreshJWT();
     ASSERT_TRUE(RunUntil([this] { return refreshes_ == 1 && !root_->IsDoRefreshJWT; }));
     EXPECT_EQ(user_->JWT(), "fresh");
