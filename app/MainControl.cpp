@@ -51,6 +51,17 @@ LoadMaskObj* BindMask(engine::Transform* parent, const char* name) {
     return mask ? mask : child->AddComponent<LoadMaskObj>();
 }
 
+// Empty before login and while the player data is cleared.
+std::string CurrentToken() {
+    const auto& getJWT = WebService::hooks().getJWT;
+    if (!getJWT) return {};
+    try {
+        return getJWT();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 int32_t SystemStringForStatus(int32_t statuscode) {
     if (statuscode == 1703) return 27;
     if (statuscode >= 1700 && statuscode <= 1710) return 13;
@@ -155,8 +166,7 @@ void MainControl::StopRefreshJWT() {
 bool MainControl::IsRefreshRunning() const { return RefreshJWTEnumerator && !RefreshJWTEnumerator->isDone(); }
 
 engine::Coroutine MainControl::RefreshJWT() {
-    auto& hooks = WebService::hooks();
-    if (!hooks.getJWT || hooks.getJWT().empty()) co_return;
+    if (CurrentToken().empty()) co_return;
     while (true) {
         while (GameBridge::Instance()->GameProvider().GameToLobbyData().gameState == GameToLobbyData::GAME_CONNECTING)
             co_yield nullptr;

@@ -1,4 +1,5 @@
 #include "app/CSMessage.h"
+#include "app/CSStage.h"
 #include "app/Config.h"
 #include "app/LobbyShellHooks.h"
 #include "app/MainControl.h"
@@ -10,7 +11,9 @@
 #include "engine/device/Application.h"
 #include "engine/http/HttpPump.h"
 #include "engine/loop/Engine.h"
+#include "core/routine/CoroutineV2.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Log.h"
 #include "engine/tests/TestFolders.h"
@@ -247,6 +250,101 @@ TEST_F(MainControlTest, ComingBackFromTheBackgroundRefreshesTheTokenAtOnce) {
     engine::Engine::RunFrames(1);
     engine::Application::SetPaused(false);
     ASSERT_TRUE(RunUntil([this] { return refreshes_ == 2; }));
+}
+
+}  // namespace
+
+namespace {
+
+struct LoginVisit {
+    std::string param;
+    int32_t emptyMasks = 0;
+    bool userDataPresent = false;
+};
+
+std::vector<LoginVisit>& Visits() {
+    static std::vector<LoginVisit> visits;
+    return visits;
+}
+
+class LoginStage : public BaseStage {
+public:
+    LoginStage() = default;
+    LoginStage(const LoginStage& other) : BaseStage(other) {}
+    engine::Coroutine AwakeStage(engine::ObjectArray param) override {
+        co_yield nullptr;
+        LoginVisit visit;
+        visit.param = param.empty() ? "" : param[0].As<std::string>();
+        visit.emptyMasks = MainControl::Instance()->MaskCount(MainControl::MaskType::Empty);
+        try {
+            GameDatasManager::Get<UserData>();
+            visit.userDataPresent = true;
+        } catch (const std::exception&) {
+        }
+        Visits().push_back(visit);
+    }
+};
+
+class StageChangeTest : public MainControlTest {
+protected:
+    void SetUp() override {
+        MainControlTest::SetUp();
+        Visits().clear();
+        engine::SceneManager::RegisterBuilder("Login", [](engine::Scene&) {
+            engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+            engine::GameObject* node = engine::GameObject::Create("LoginController");
+            node->transform()->SetParent(canvas->transform(), false);
+            node->AddComponent<LoginStage>();
+        });
+    }
+    void TearDown() override {
+        engine::SceneManager::UnregisterBuilder("Login");
+        MainControlTest::TearDown();
+    }
+};
+
+TEST_F(StageChangeTest, AStageChangeHoldsTheInputMaskUntilTheStageHasWoken) {
+    auto change = CoroutineV2::StartCoroutine(CSStage::ExChangeScene(SID::LoginController, {engine::Any(std::string("connectfb"))}));
+    ASSERT_TRUE(RunUntil([&change] { return !change.IsRunning(); }));
+    ASSERT_EQ(Visits().size(), 1u);
+    EXPECT_EQ(Visits()[0].param, "connectfb");
+    EXPECT_EQ(Visits()[0].emptyMasks, 1);
+    EXPECT_EQ(root_->MaskCount(Mask::Empty), 0);
+    EXPECT_EQ(MainControl::Instance(), root_);  // the root survives the scene change
+
+    // An unmapped stage still releases the mask.
+    change = CoroutineV2::StartCoroutine(CSStage::ExChangeScene(SID::NONE, {}));
+    ASSERT_TRUE(RunUntil([&change] { return !change.IsRunning(); }));
+    EXPECT_EQ(root_->MaskCount(Mask::Empty), 0);
+}
+
+TEST_F(StageChangeTest, BackToLoginClearsTheDataOnlyAfterTheLoginStageHasRun) {
+    root_->OnBackToLogin(true);
+    ASSERT_TRUE(RunUntil([] { return !Visits().empty(); }));
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(Visits()[0].param, "clearAccount");
+    EXPECT_TRUE(Visits()[0].userDataPresent);
+    EXPECT_THROW(GameDatasManager::Get<UserData>(), std::exception);
+
+    GameDatasManager::Register(user_);
+    root_->OnBackToLogin(false);
+    ASSERT_TRUE(RunUntil([] { return Visits().size() == 2; }));
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(Visits()[1].param, "logoutforce");
+    EXPECT_NO_THROW(GameDatasManager::Get<UserData>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainControlTest, WithThePlayerDataClearedNothingIsRefreshed) {
+    StartLobby(1000);
+    MainControl::ResetCSData();
+    root_->StartRefreshJWT();
+    engine::Engine::RunFor(10);
+    EXPECT_FALSE(root_->IsRefreshRunning());
+    EXPECT_EQ(refreshes_, 0);
 }
 
 }  // namespace
