@@ -1,5 +1,8 @@
 #include "app/LoadingPage.h"
 
+#include "core/timer/ITimer.h"
+#include "core/timer/TimerEx.h"
+#include "core/utility/RandomEx.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -27,6 +30,45 @@ void LoadingPage::SetLoadingBarStatus(LoadingBarStatus status) {
     const bool game = status == LoadingBarStatus::Game;
     if (LoadingBar) LoadingBar->SetActive(!game);
     if (GameLoadingBar) GameLoadingBar->SetActive(game);
+}
+
+void LoadingPage::ShowLoadingTip(float) {
+    ClearTimer();
+    if (LoadTip) LoadTip->SetText(GetRandomTipStr("Loading"));
+    if (GameLoadTip) GameLoadTip->SetText(GetRandomTipStr("Game"));
+    StartRandomTip();
+}
+
+void LoadingPage::StartRandomTip() {
+    engine::Ref<LoadingPage> self(this);
+    _timer = TimerEx::Countdown(this, 5.0f)->OnCompleted(Molvek::Timer::Core::TimerCallback([self](float) {
+        if (LoadingPage* page = self.Get()) page->ShowLoadingTip(0);
+    }));
+    _timer->Start(0);
+}
+
+void LoadingPage::ClearTimer() {
+    if (!_timer) return;
+    _timer->Remove();
+    _timer.reset();
+}
+
+std::string LoadingPage::GetRandomTipStr(const std::string& type) {
+    if ((type != "Loading" && type != "Game") || !TipsSource()) return {};
+    const std::vector<std::string> rows = TipsSource()(type);
+    const int32_t count = static_cast<int32_t>(rows.size());
+    if (count < 1) return {};
+    const int32_t id = count == 1 ? 1 : RandomEx::GetInt(1, count);
+    return id < count ? rows[static_cast<size_t>(id)] : std::string();
+}
+
+void LoadingPage::OnClick() {
+    if (NowLoadingTipsType != LoadingTipsType::Loading) ShowLoadingTip(0);
+}
+
+std::function<std::vector<std::string>(const std::string&)>& LoadingPage::TipsSource() {
+    static std::function<std::vector<std::string>(const std::string&)> source;
+    return source;
 }
 
 ENGINE_TYPE(LoadingPage, "LoadingPage") { type.Base<engine::Behaviour>(); }

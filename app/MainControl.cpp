@@ -149,6 +149,53 @@ void MainControl::SetMaskProgress(int32_t progress, int32_t nowSec) {
     if (CancelDownload_Button) CancelDownload_Button->SetActive(slow);
 }
 
+// ---- loading page ----
+
+engine::Coroutine MainControl::EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType type, int32_t gameId) {
+    (void)gameId;  // its loading art comes with the lobby's game list
+    if (LoadingPage* page = FullLoadingMask.Get()) {
+        page->NowLoadingTipsType = type;
+        page->SetLoadingBarStatus(LoadingPage::LoadingBarStatus::Normal);
+        if (page->GameLoadingContainer) page->GameLoadingContainer->SetActive(false);
+        if (type != LoadingPage::LoadingTipsType::Loading) page->ShowLoadingTip(0);
+        if (type == LoadingPage::LoadingTipsType::GameLoading) {
+            page->SetLoadingBarStatus(LoadingPage::LoadingBarStatus::Game);
+            if (page->GameLoadingContainer) page->GameLoadingContainer->SetActive(true);
+        }
+        page->SetLoadProgress(0);
+        page->gameObject()->SetActive(true);
+    }
+    co_return;
+}
+
+engine::Coroutine MainControl::EnumeratorHideLoadingPage(float waitingSec) {
+    if (FullLoadingMask) FullLoadingMask->SetLoadProgress(100);
+    if (waitingSec > 0) co_yield engine::WaitForSeconds(waitingSec);
+    if (LoadingPage* page = FullLoadingMask.Get()) {
+        page->ClearTimer();
+        page->gameObject()->SetActive(false);
+    }
+}
+
+void MainControl::SetLoadingTipsContent(const std::string& content) {
+    if (FullLoadingMask) FullLoadingMask->SetLoadingText(content);
+}
+
+void MainControl::SetLoadingPageProgress(int32_t progress) {
+    if (FullLoadingMask) FullLoadingMask->SetLoadProgress(progress);
+}
+
+void MainControl::OnResourceFail() {
+    if (LobbyShellHooks::IsGameOpen()) {
+        CSMessage::createOkUI(SystemStringSource::Get(34));
+        return;
+    }
+    // Not the once-only forced logout: the refresh keeps running and the flag is left alone.
+    CSMessage::LogoutForceMsg(SystemStringSource::Get(14), [] {
+        if (MainControl* root = Instance()) root->LogoutForceMsgCallBack();
+    });
+}
+
 // ---- token refresh ----
 
 void MainControl::StartRefreshJWT() {

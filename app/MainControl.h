@@ -38,6 +38,14 @@ public:
     void SetMaskProgress(int32_t progress, int32_t nowSec);
     LoadProgressObj* LoadProgress() const { return loadProgressObj.Get(); }
 
+    // The full loading page; `gameId` is read only for a game load.
+    engine::Coroutine EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType type, int32_t gameId = 0);
+    engine::Coroutine EnumeratorHideLoadingPage(float waitingSec);
+    void SetLoadingTipsContent(const std::string& content);
+    void SetLoadingPageProgress(int32_t progress);
+    // A resource download that failed for good: an OK dialog inside a game, else the forced logout.
+    void OnResourceFail();
+
     void StartRefreshJWT();
     void StopRefreshJWT();
     bool IsDoRefreshJWT = false;

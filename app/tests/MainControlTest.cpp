@@ -16,6 +16,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Random.h"
 #include "engine/tests/TestFolders.h"
 #include "engine/tests/UiTestSupport.h"
 #include "engine/tests/support/FixtureServer.h"
@@ -27,6 +28,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <set>
 
 namespace {
 
@@ -345,6 +347,83 @@ TEST_F(MainControlTest, WithThePlayerDataClearedNothingIsRefreshed) {
     engine::Engine::RunFor(10);
     EXPECT_FALSE(root_->IsRefreshRunning());
     EXPECT_EQ(refreshes_, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class LoadingPageOnRootTest : public MainControlTest {
+protected:
+    void SetUp() override {
+        MainControlTest::SetUp();
+        engine::Random::Global().SetSeed(7);
+        page_ = engine::GameObject::Create("FullLoadingMask")->AddComponent<LoadingPage>();
+        page_->gameObject()->SetActive(false);
+        page_->LoadTip = engine::GameObject::Create("LoadTip")->AddComponent<engine::Text>();
+        page_->LoadProgress = engine::GameObject::Create("LoadProgress")->AddComponent<engine::Text>();
+        page_->LoadingBar = engine::GameObject::Create("LoadingBar");
+        page_->GameLoadingBar = engine::GameObject::Create("GameLoadingBar");
+        page_->GameLoadingContainer = engine::GameObject::Create("GameLoadingContainer");
+        root_->FullLoadingMask = page_;
+        LoadingPage::TipsSource() = [](const std::string& type) {
+            return std::vector<std::string>{type + "0", type + "1", type + "2"};
+        };
+    }
+    void TearDown() override {
+        LoadingPage::TipsSource() = {};
+        MainControlTest::TearDown();
+    }
+    LoadingPage* page_ = nullptr;
+};
+
+TEST_F(LoadingPageOnRootTest, TipsRotateEveryFiveSecondsAndNeverShowRowZero) {
+    CoroutineV2::StartCoroutine(root_->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::LoadingTip));
+    EXPECT_TRUE(page_->gameObject()->activeSelf());
+    EXPECT_FALSE(page_->GameLoadingContainer->activeSelf());
+    EXPECT_EQ(page_->LoadProgress->text(), "0");
+    std::set<std::string> seen{page_->LoadTip->text()};
+    for (int i = 0; i < 40; ++i) {
+        engine::Engine::RunFor(5);
+        seen.insert(page_->LoadTip->text());
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"Loading1", "Loading2"}));
+
+    CoroutineV2::StartCoroutine(root_->EnumeratorHideLoadingPage(0));
+    EXPECT_FALSE(page_->gameObject()->activeSelf());
+    EXPECT_EQ(page_->LoadProgress->text(), "100");
+    page_->LoadTip->SetText("fixed");
+    engine::Engine::RunFor(20);
+    EXPECT_EQ(page_->LoadTip->text(), "fixed");  // the tip timer stopped with the page
+}
+
+TEST_F(LoadingPageOnRootTest, AGameLoadShowsTheGameBarAndAPlainLoadStartsNoTips) {
+    CoroutineV2::StartCoroutine(root_->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::GameLoading, 101));
+    EXPECT_TRUE(page_->GameLoadingContainer->activeSelf());
+    EXPECT_TRUE(page_->GameLoadingBar->activeSelf());
+    EXPECT_FALSE(page_->LoadingBar->activeSelf());
+
+    page_->LoadTip->SetText("");
+    CoroutineV2::StartCoroutine(root_->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::Loading));
+    root_->SetLoadingTipsContent("Downloading");
+    EXPECT_FALSE(page_->GameLoadingContainer->activeSelf());
+    EXPECT_TRUE(page_->LoadingBar->activeSelf());
+    page_->OnClick();
+    EXPECT_EQ(page_->LoadTip->text(), "Downloading");
+}
+
+TEST_F(MainControlTest, AFailedResourceDownloadLogsOutInTheLobbyButOnlyWarnsInAGame) {
+    bool gameOpen = true;
+    LobbyShellHooks::hooks().isGameOpen = [&gameOpen] { return gameOpen; };
+    root_->OnResourceFail();
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(Shown()->Content->text(), "S34");
+    MessageManager::ClearAllMessage();
+    gameOpen = false;
+    root_->OnResourceFail();
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(Shown()->Content->text(), "S14");
+    EXPECT_FALSE(root_->IsDoForceLogout);
 }
 
 }  // namespace
