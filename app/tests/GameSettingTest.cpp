@@ -35,3 +35,15 @@ TEST(GameSettingTest, TagsAndGameKinds) {
 }
 
 }  // namespace
+
+#include "app/bridge/GameEvent.h"
+
+namespace {
+
+TEST(GameEventTest, NamesCarryTheHostPrefixAndTheCardClickKeepsItsWireName) {
+    EXPECT_STREQ(GameEvent::ON_CREDIT_CHANGE, "ToLobby.ON_CREDIT_CHANGE");
+    EXPECT_STREQ(GameEvent::ON_CARD_USE_CLICK, "ToLobby.ON_CARD_CLICK");
+    EXPECT_STREQ(GameEvent::ON_HALL_SWITCH_COMPLETE, "ToLobby.ON_HALL_SWITCH_COMPLETE");
+}
+
+}  // namespace
