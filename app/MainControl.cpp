@@ -19,6 +19,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "net/DataStruct/LoginService.h"
 #include "net/WebService.h"
+#include "engine/tween/Tweens.h"
+#include "ui/core/GlobalInputManager.h"
 #include "ui/core/MessageManager.h"
 #include "ui/core/PanelManager.h"
 #include "ui/core/UIManager.h"
@@ -97,6 +99,8 @@ void MainControl::Initial() {
     UIManager::Initialize([](bool shown) { if (MainControl* root = Instance()) root->SetMask(MaskType::DelayLoading, shown, false); },
                           [](bool shown) { if (MainControl* root = Instance()) root->SetMask(MaskType::Empty, shown, false); });
     CSMessage::ExInitialize(SystemMsgLayer.Get());
+    engine::Tweens::SetCapacity(200, 10);
+    GlobalInputManager::Initialize();
     if (FpsObj) FpsObj->SetActive(false);
     IsDoForceLogout = false;
 }

@@ -16,6 +16,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Log.h"
+#include "engine/tween/Tweens.h"
 #include "engine/runtime/Random.h"
 #include "engine/tests/TestFolders.h"
 #include "engine/tests/UiTestSupport.h"
@@ -111,6 +112,9 @@ TEST_F(MainControlTest, MasksCountTheirShowsOnTheirOwnObjects) {
     root_->SetMask(Mask::Loading, true, false);  // no mask object
     EXPECT_FALSE(root_->IsMaskShown(Mask::Loading));
     EXPECT_EQ(MainControl::Instance(), root_);
+    EXPECT_EQ(engine::Tweens::TweenCapacity(), 200);
+    EXPECT_EQ(engine::Application::targetFrameRate(), 30);
+    EXPECT_EQ(Config::SideVersion, "1.0.0");
 }
 
 TEST_F(MainControlTest, ASlowLoadShowsItsPercentageAndCancelButtonFromFiveSeconds) {
