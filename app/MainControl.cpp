@@ -216,25 +216,40 @@ void MainControl::StopRefreshJWT() {
 
 bool MainControl::IsRefreshRunning() const { return RefreshJWTEnumerator && !RefreshJWTEnumerator->isDone(); }
 
+namespace {
+
+// Posts one refresh; `arrived` is shared with the reply, which may come after the loop was stopped.
+void SendRefresh(const std::shared_ptr<bool>& arrived) {
+    using namespace Pellarine::Lobby::DataStruct;
+    JWTRefresh_Request request;
+    request.account = engine::PlayerPrefs::GetString("Account");
+    WebService::Post<JWTRefresh_Response>(
+        Config::LobbyServerPath() + "jwtService/Refresh", request,
+        [arrived](JWTRefresh_Response reply) {
+            *arrived = true;
+            if (reply.retstatus && reply.retstatus->IsSucess()) return;
+            const int32_t status = reply.retstatus ? reply.retstatus->statuscode : WebService::STATUS_DATA_ERROR;
+            if (MainControl* root = MainControl::Instance()) root->CommonResponseError(status);
+        },
+        true, WebService::eRequestLevel::HIGH, {}, false);
+}
+
+bool GameWaitsForItsServer() {
+    return GameBridge::Instance()->GameProvider().GameToLobbyData().gameState == GameToLobbyData::GAME_CONNECTING;
+}
+
+}  // namespace
+
+// Locals live outside the loop: g++ 12 mishandles objects scoped inside a loop across co_yield.
 engine::Coroutine MainControl::RefreshJWT() {
     if (CurrentToken().empty()) co_return;
+    std::shared_ptr<bool> arrived;
     while (true) {
-        while (GameBridge::Instance()->GameProvider().GameToLobbyData().gameState == GameToLobbyData::GAME_CONNECTING)
-            co_yield nullptr;
-        Pellarine::Lobby::DataStruct::JWTRefresh_Request request;
-        request.account = engine::PlayerPrefs::GetString("Account");
-        // Shared with the reply, which may come after this loop was stopped.
-        auto arrived = std::make_shared<bool>(false);
-        WebService::Post<Pellarine::Lobby::DataStruct::JWTRefresh_Response>(
-            Config::LobbyServerPath() + "jwtService/Refresh", request,
-            [arrived](Pellarine::Lobby::DataStruct::JWTRefresh_Response reply) {
-                *arrived = true;
-                if (reply.retstatus && reply.retstatus->IsSucess()) return;
-                if (MainControl* root = Instance()) root->CommonResponseError(reply.retstatus ? reply.retstatus->statuscode : WebService::STATUS_DATA_ERROR);
-            },
-            true, WebService::eRequestLevel::HIGH, {}, false);
+        while (GameWaitsForItsServer()) co_yield nullptr;
+        arrived = std::make_shared<bool>(false);
+        SendRefresh(arrived);
         IsDoRefreshJWT = true;
-        co_yield engine::WaitUntil([arrived] { return *arrived; });
+        while (!*arrived) co_yield nullptr;
         IsDoRefreshJWT = false;
         co_yield engine::WaitForSeconds(refreshTokenInterval);
     }
