@@ -1,14 +1,56 @@
 #include "app/CSMessage.h"
 
-void CSMessage::createOkUI(std::string msg, std::function<void(const engine::ObjectArray&)> callback,
-                           const std::string& title, const std::string& enterBtnName) {
-    OkMessage message{std::move(msg), std::move(callback), std::nullopt, std::nullopt};
-    if (!title.empty()) message.title = title;
-    if (!enterBtnName.empty()) message.enterBtnName = enterBtnName;
-    Pending().push_back(std::move(message));
+#include "app/MainControl.h"
+#include "app/SystemStringSource.h"
+#include "engine/device/Application.h"
+#include "ui/core/MessageData.h"
+#include "ui/core/MessageManager.h"
+
+namespace {
+
+std::string OrSystemString(const std::string& text, int32_t id) {
+    return text.empty() ? SystemStringSource::Get(id) : text;
 }
 
-std::deque<CSMessage::OkMessage>& CSMessage::Pending() {
-    static std::deque<OkMessage> pending;
-    return pending;
+}  // namespace
+
+void CSMessage::ExInitialize(engine::GameObject* sysParent) { MessageManager::Initialize(sysParent, "prefabs/Message/"); }
+
+void CSMessage::createOkUI(const std::string& msg, Callback callback, const std::string& title,
+                           const std::string& enterBtnName) {
+    auto data = MessageNormalData::CreateYes(msg, std::move(callback));
+    data->TitleName = OrSystemString(title, 1);
+    data->EnterBtnName = OrSystemString(enterBtnName, 1);
+    MessageManager::AddMessage(std::move(data));
+}
+
+void CSMessage::createYesNoUI(const std::string& msg, Callback yesCallback, Callback noCallback,
+                              const std::string& title, const std::string& enterBtnName,
+                              const std::string& cancelBtnName) {
+    auto data = MessageNormalData::CreateYesNo(msg, std::move(yesCallback), std::move(noCallback));
+    data->TitleName = OrSystemString(title, 1);
+    data->EnterBtnName = OrSystemString(enterBtnName, 1);
+    data->CancelBtnName = OrSystemString(cancelBtnName, 2);
+    MessageManager::AddMessage(std::move(data));
+}
+
+void CSMessage::createPopMsg(const std::string& msg) { MessageManager::AddMessage(MessagePopTextData::CreateMsg(msg)); }
+
+void CSMessage::LogoutForceMsg(const std::string& msg, std::function<void()> yesCallback) {
+    createOkUI(msg, [yesCallback = std::move(yesCallback)](const engine::ObjectArray&) {
+        if (yesCallback) yesCallback();
+    });
+}
+
+void CSMessage::UpdateClientMsg(const std::string& txt, const std::string& url, Callback cancel) {
+    createYesNoUI(txt, [url](const engine::ObjectArray&) { engine::Application::OpenURL(url); }, std::move(cancel));
+}
+
+void CSMessage::CheckLogoutMsg(const std::string& msg) {
+    createYesNoUI(
+        msg,
+        [](const engine::ObjectArray&) {
+            if (MainControl* root = MainControl::Instance()) root->OnBackToLogin(false);
+        },
+        {});
 }

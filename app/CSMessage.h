@@ -1,26 +1,29 @@
 #pragma once
 
+#include "engine/object/GameObject.h"
 #include "engine/reflect/Any.h"
 
-#include <deque>
 #include <functional>
-#include <optional>
 #include <string>
 
-// System messages, queued for the dialog layer to show one at a time.
+// The lobby's system dialogs, queued on the message layer and shown one at a time. Texts left
+// empty take their numbered system-string defaults: 1 for titles and confirm buttons, 2 for cancel.
 class CSMessage {
 public:
-    struct OkMessage {
-        std::string msg;
-        std::function<void(const engine::ObjectArray&)> callback;
-        // Absent: the default wording (system string 1).
-        std::optional<std::string> title;
-        std::optional<std::string> enterBtnName;
-    };
+    using Callback = std::function<void(const engine::ObjectArray&)>;
 
-    // Queues a one-button message; an empty title or button name takes the default wording.
-    static void createOkUI(std::string msg, std::function<void(const engine::ObjectArray&)> callback = {},
-                           const std::string& title = "", const std::string& enterBtnName = "");
+    static void ExInitialize(engine::GameObject* sysParent);
 
-    static std::deque<OkMessage>& Pending();
+    static void createOkUI(const std::string& msg, Callback callback = {}, const std::string& title = "",
+                           const std::string& enterBtnName = "");
+    static void createYesNoUI(const std::string& msg, Callback yesCallback, Callback noCallback,
+                              const std::string& title = "", const std::string& enterBtnName = "",
+                              const std::string& cancelBtnName = "");
+    static void createPopMsg(const std::string& msg);
+
+    static void LogoutForceMsg(const std::string& msg, std::function<void()> yesCallback = {});
+    // Confirm opens the store page in the system browser.
+    static void UpdateClientMsg(const std::string& txt, const std::string& url, Callback cancel);
+    // Confirm returns to the login stage; cancel does nothing.
+    static void CheckLogoutMsg(const std::string& msg);
 };

@@ -1,11 +1,34 @@
 #include "app/MainControl.h"
 
 #include "app/CSMessage.h"
+#include "app/CSStage.h"
+#include "app/Config.h"
+#include "app/SystemStringSource.h"
+#include "app/bridge/GameBridge.h"
+#include "core/EventManager.h"
+#include "core/routine/CoroutineV2.h"
 #include "data/GameDatasManager.h"
 #include "data/LobbyShellHooks.h"
 #include "engine/object/Ref.h"
+#include "engine/assets/Resources.h"
+#include "engine/device/Application.h"
+#include "engine/device/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "net/DataStruct/LoginService.h"
 #include "net/WebService.h"
+#include "engine/tween/Tweens.h"
+#include "ui/core/GlobalInputManager.h"
+#include "ui/core/MessageManager.h"
+#include "ui/core/PanelManager.h"
+#include "ui/core/UIManager.h"
+
+using Pellarine::Lobby::WebService;
+using Common::Event::EventManager;
+using Common::Event::EventTable::LobbyUpdate;
 
 namespace {
 
@@ -14,13 +37,52 @@ engine::Ref<MainControl>& TheInstance() {
     return instance;
 }
 
+// The owner of routines that belong to the lobby web service and stop with it.
+const void* WebServiceOwner() { return &WebService::Instance(); }
+
+// The mask object named `name` under `parent`; made, hidden, when the template has none.
+LoadMaskObj* BindMask(engine::Transform* parent, const char* name) {
+    engine::GameObject* child = nullptr;
+    if (engine::Transform* found = parent->Find(name)) {
+        child = found->gameObject();
+    } else {
+        child = engine::GameObject::Create(name);
+        child->transform()->SetParent(parent, false);
+        child->SetActive(false);
+    }
+    LoadMaskObj* mask = child->GetComponent<LoadMaskObj>();
+    return mask ? mask : child->AddComponent<LoadMaskObj>();
+}
+
+// Empty before login and while the player data is cleared.
+std::string CurrentToken() {
+    const auto& getJWT = WebService::hooks().getJWT;
+    if (!getJWT) return {};
+    try {
+        return getJWT();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+int32_t SystemStringForStatus(int32_t statuscode) {
+    if (statuscode == 1703) return 27;
+    if (statuscode >= 1700 && statuscode <= 1710) return 13;
+    if (statuscode >= -3 && statuscode <= -1) return 28;
+    if (statuscode == 1204) return 37;
+    return 36;
+}
+
 }  // namespace
 
 MainControl* MainControl::Instance() { return TheInstance().Get(); }
 
 void MainControl::Awake() {
+    engine::Object::DontDestroyOnLoad(gameObject());
     TheInstance() = this;
-    auto& hooks = Pellarine::Lobby::WebService::hooks();
+    Initial();
+    BindMasks();
+    auto& hooks = WebService::hooks();
     hooks.setMask = [](int32_t type, bool isShow, bool isForceHide) {
         if (MainControl* root = Instance()) root->SetMask(static_cast<MaskType>(type), isShow, isForceHide);
     };
@@ -31,25 +93,218 @@ void MainControl::Awake() {
     };
 }
 
+void MainControl::Initial() {
+    Config::SideVersion = engine::Resources::LoadText("version").value_or("");
+    engine::Application::SetTargetFrameRate(Config::GameFps);
+    engine::Screen::SetSleepTimeout(Config::SleepTimeOut);
+    engine::Input::SetMultiTouchEnabled(false);
+    CSStage::ExInitialize("Canvas", SID::NONE);
+    EventManager::ExInitialize();
+    UIManager::Initialize([](bool shown) { if (MainControl* root = Instance()) root->SetMask(MaskType::DelayLoading, shown, false); },
+                          [](bool shown) { if (MainControl* root = Instance()) root->SetMask(MaskType::Empty, shown, false); });
+    CSMessage::ExInitialize(SystemMsgLayer.Get());
+    engine::Tweens::SetCapacity(200, 10);
+    GlobalInputManager::Initialize();
+    if (FpsObj) FpsObj->SetActive(false);
+    IsDoForceLogout = false;
+}
+
+void MainControl::BindMasks() {
+    dicMask[MaskType::Empty] = BindMask(transform(), "EmptyMask");
+    LoadMaskObj* small = BindMask(transform(), "LoadingSmallMask");
+    dicMask[MaskType::ResourceLoading] = small;
+    LoadProgressObj* progress = small->gameObject()->GetComponent<LoadProgressObj>();
+    loadProgressObj = progress ? progress : small->gameObject()->AddComponent<LoadProgressObj>();
+}
+
 void MainControl::OnDestroy() {
+    StopRefreshJWT();
     if (TheInstance().Get() == this) TheInstance() = engine::Ref<MainControl>();
 }
 
+void MainControl::OnApplicationPause(bool paused) {
+    if (!paused) StartRefreshJWT();
+}
+
 void MainControl::SetMask(MaskType type, bool isShow, bool isForceHide) {
+    if (CancelDownload_Button) CancelDownload_Button->SetActive(false);
     auto it = dicMask.find(type);
-    if (it == dicMask.end()) return;
-    int32_t& count = it->second;
+    if (it == dicMask.end() || !it->second) return;
+    LoadMaskObj* mask = it->second.Get();
     if (isShow)
-        ++count;
-    else if (isForceHide || --count <= 0)
-        count = 0;
+        mask->Show();
+    else if (isForceHide)
+        mask->ForceHide();
+    else
+        mask->Hide();
 }
 
 bool MainControl::IsMaskShown(MaskType type) const { return MaskCount(type) > 0; }
 
 int32_t MainControl::MaskCount(MaskType type) const {
     auto it = dicMask.find(type);
-    return it == dicMask.end() ? 0 : it->second;
+    return it == dicMask.end() || !it->second ? 0 : it->second->Count();
 }
+
+void MainControl::SetMaskProgress(int32_t progress, int32_t nowSec) {
+    const bool slow = nowSec >= ShowCancelButtonTimeout;
+    if (loadProgressObj) {
+        if (slow)
+            loadProgressObj->SetLoadProgress(progress);
+        else
+            loadProgressObj->Clear();
+    }
+    if (CancelDownload_Button) CancelDownload_Button->SetActive(slow);
+}
+
+// ---- loading page ----
+
+engine::Coroutine MainControl::EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType type, int32_t gameId) {
+    (void)gameId;  // its loading art comes with the lobby's game list
+    if (LoadingPage* page = FullLoadingMask.Get()) {
+        page->NowLoadingTipsType = type;
+        page->SetLoadingBarStatus(LoadingPage::LoadingBarStatus::Normal);
+        if (page->GameLoadingContainer) page->GameLoadingContainer->SetActive(false);
+        if (type != LoadingPage::LoadingTipsType::Loading) page->ShowLoadingTip(0);
+        if (type == LoadingPage::LoadingTipsType::GameLoading) {
+            page->SetLoadingBarStatus(LoadingPage::LoadingBarStatus::Game);
+            if (page->GameLoadingContainer) page->GameLoadingContainer->SetActive(true);
+        }
+        page->SetLoadProgress(0);
+        page->gameObject()->SetActive(true);
+    }
+    co_return;
+}
+
+engine::Coroutine MainControl::EnumeratorHideLoadingPage(float waitingSec) {
+    if (FullLoadingMask) FullLoadingMask->SetLoadProgress(100);
+    if (waitingSec > 0) co_yield engine::WaitForSeconds(waitingSec);
+    if (LoadingPage* page = FullLoadingMask.Get()) {
+        page->ClearTimer();
+        page->gameObject()->SetActive(false);
+    }
+}
+
+void MainControl::SetLoadingTipsContent(const std::string& content) {
+    if (FullLoadingMask) FullLoadingMask->SetLoadingText(content);
+}
+
+void MainControl::SetLoadingPageProgress(int32_t progress) {
+    if (FullLoadingMask) FullLoadingMask->SetLoadProgress(progress);
+}
+
+void MainControl::OnResourceFail() {
+    if (LobbyShellHooks::IsGameOpen()) {
+        CSMessage::createOkUI(SystemStringSource::Get(34));
+        return;
+    }
+    // Not the once-only forced logout: the refresh keeps running and the flag is left alone.
+    CSMessage::LogoutForceMsg(SystemStringSource::Get(14), [] {
+        if (MainControl* root = Instance()) root->LogoutForceMsgCallBack();
+    });
+}
+
+// ---- token refresh ----
+
+void MainControl::StartRefreshJWT() {
+    StopRefreshJWT();
+    RefreshJWTEnumerator = CoroutineV2::Single(RefreshJWT());
+    RefreshJWTEnumerator->Start(WebServiceOwner());
+}
+
+void MainControl::StopRefreshJWT() {
+    if (RefreshJWTEnumerator) RefreshJWTEnumerator->Stop(true);
+    RefreshJWTEnumerator.reset();
+    IsDoRefreshJWT = false;
+}
+
+bool MainControl::IsRefreshRunning() const { return RefreshJWTEnumerator && !RefreshJWTEnumerator->isDone(); }
+
+namespace {
+
+// Posts one refresh; `arrived` is shared with the reply, which may come after the loop was stopped.
+void SendRefresh(const std::shared_ptr<bool>& arrived) {
+    using namespace Pellarine::Lobby::DataStruct;
+    JWTRefresh_Request request;
+    request.account = engine::PlayerPrefs::GetString("Account");
+    WebService::Post<JWTRefresh_Response>(
+        Config::LobbyServerPath() + "jwtService/Refresh", request,
+        [arrived](JWTRefresh_Response reply) {
+            *arrived = true;
+            if (reply.retstatus && reply.retstatus->IsSucess()) return;
+            const int32_t status = reply.retstatus ? reply.retstatus->statuscode : WebService::STATUS_DATA_ERROR;
+            if (MainControl* root = MainControl::Instance()) root->CommonResponseError(status);
+        },
+        true, WebService::eRequestLevel::HIGH, {}, false);
+}
+
+bool GameWaitsForItsServer() {
+    return GameBridge::Instance()->GameProvider().GameToLobbyData().gameState == GameToLobbyData::GAME_CONNECTING;
+}
+
+}  // namespace
+
+// Locals live outside the loop: g++ 12 mishandles objects scoped inside a loop across co_yield.
+engine::Coroutine MainControl::RefreshJWT() {
+    if (CurrentToken().empty()) co_return;
+    std::shared_ptr<bool> arrived;
+    while (true) {
+        while (GameWaitsForItsServer()) co_yield nullptr;
+        arrived = std::make_shared<bool>(false);
+        SendRefresh(arrived);
+        IsDoRefreshJWT = true;
+        while (!*arrived) co_yield nullptr;
+        IsDoRefreshJWT = false;
+        co_yield engine::WaitForSeconds(refreshTokenInterval);
+    }
+}
+
+// ---- status codes and forced logout ----
+
+void MainControl::CommonResponseError(int32_t statuscode, const std::string&) {
+    ForceLogout(SystemStringSource::Get(SystemStringForStatus(statuscode)) + "\n(" + std::to_string(statuscode) + ")");
+    if (statuscode == 1703 || (statuscode >= -3 && statuscode <= -1)) RemoveWebServiceEvent();
+}
+
+void MainControl::ForceLogout(const std::string& msg) {
+    if (IsDoForceLogout) return;
+    CSMessage::LogoutForceMsg(msg, [] {
+        if (MainControl* root = Instance()) root->LogoutForceMsgCallBack();
+    });
+    StopRefreshJWT();
+    IsDoForceLogout = true;
+}
+
+void MainControl::LogoutForceMsgCallBack() {
+    PanelManager::Instance().RemoveAllPanel();
+    if (LobbyShellHooks::IsGameOpen()) {
+        if (auto* lobby = EventManager::LobbyEvent()) {
+            std::function<void()> goToLogin = [] {
+                if (MainControl* root = Instance()) root->GoToLoginPage();
+            };
+            lobby->DispatchCallback(LobbyUpdate::Home, engine::ObjectArray{engine::Any(goToLogin)});
+        }
+    } else {
+        OnBackToLogin(false);
+    }
+    MessageManager::ClearAllMessage();
+    SetMask(MaskType::ResourceLoading, false, true);
+}
+
+void MainControl::OnBackToLogin(bool isClear) {
+    CoroutineV2::StartCoroutine(BackToLogin(isClear));
+    if (auto* lobby = EventManager::LobbyEvent()) lobby->DispatchCallback(LobbyUpdate::OnBackLogin, engine::ObjectArray{});
+}
+
+engine::Coroutine MainControl::BackToLogin(bool isClear) {
+    engine::ObjectArray param{engine::Any(std::string(isClear ? "clearAccount" : "logoutforce"))};
+    co_yield StageManager::ChangeScene(SID::LoginController, std::move(param));
+    if (isClear) ResetCSData();
+    RemoveWebServiceEvent();
+}
+
+void MainControl::RemoveWebServiceEvent() { CoroutineV2::StopCoroutinesBy(WebServiceOwner(), true); }
+
+void MainControl::ResetCSData() { GameDatasManager::Clear(); }
 
 ENGINE_TYPE(MainControl, "MainControl") { type.Base<engine::Behaviour>(); }

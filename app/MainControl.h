@@ -1,22 +1,65 @@
 #pragma once
 
+#include "app/LoadMaskObj.h"
+#include "app/LoadingPage.h"
+#include "engine/loop/Coroutine.h"
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <string>
 
-// The persistent app root: so far its counted input masks and the lobby web service's hooks.
+class IEnumeratorV2;
+
+// The persistent app root: start-up order, input masks, loading page, token refresh and the one
+// decision every failed lobby reply ends in.
 class MainControl : public engine::Behaviour {
 public:
     enum class MaskType { Empty = 0, DelayLoading = 1, Loading = 2, ResourceLoading = 3 };
 
+    static constexpr int32_t ShowCancelButtonTimeout = 5;
+    static constexpr float refreshTokenInterval = 480.0f;
+
     static MainControl* Instance();
 
+    engine::Ref<engine::GameObject> SystemMsgLayer;
+    engine::Ref<LoadingPage> FullLoadingMask;
+    engine::Ref<engine::GameObject> FpsObj;
+    engine::Ref<engine::GameObject> CancelDownload_Button;
+
     // Counted: each show adds a holder, each hide removes one, a forced hide drops them all.
-    // Types without a mask object do nothing.
+    // Types without a mask object only hide the cancel-download button.
     void SetMask(MaskType type, bool isShow, bool isForceHide);
     bool IsMaskShown(MaskType type) const;
     int32_t MaskCount(MaskType type) const;
+    // The percentage and the cancel button appear once a load has taken 5 seconds.
+    void SetMaskProgress(int32_t progress, int32_t nowSec);
+    LoadProgressObj* LoadProgress() const { return loadProgressObj.Get(); }
+
+    // The full loading page; `gameId` is read only for a game load.
+    engine::Coroutine EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType type, int32_t gameId = 0);
+    engine::Coroutine EnumeratorHideLoadingPage(float waitingSec);
+    void SetLoadingTipsContent(const std::string& content);
+    void SetLoadingPageProgress(int32_t progress);
+    // A resource download that failed for good: an OK dialog inside a game, else the forced logout.
+    void OnResourceFail();
+
+    void StartRefreshJWT();
+    void StopRefreshJWT();
+    bool IsDoRefreshJWT = false;
+    bool IsDoForceLogout = false;
+    bool IsRefreshRunning() const;
+
+    // Every non-success lobby status ends in the forced-logout dialog "{string}\n({code})".
+    void CommonResponseError(int32_t statuscode, const std::string& statusMsg = "");
+    void ForceLogout(const std::string& msg);
+    void LogoutForceMsgCallBack();
+    void GoToLoginPage() { OnBackToLogin(false); }
+    void OnBackToLogin(bool isClear);
+    static void RemoveWebServiceEvent();
+    static void ResetCSData();
 
     MainControl() = default;
     MainControl(const MainControl& other) : Behaviour(other) {}
@@ -24,8 +67,17 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // Back from the background the token may have lapsed: refresh at once.
+    void OnApplicationPause(bool paused) override;
 
 private:
+    void Initial();
+    void BindMasks();
+    engine::Coroutine RefreshJWT();
+    static engine::Coroutine BackToLogin(bool isClear);
+
     // Only these two types have mask objects.
-    std::map<MaskType, int32_t> dicMask{{MaskType::Empty, 0}, {MaskType::ResourceLoading, 0}};
+    std::map<MaskType, engine::Ref<LoadMaskObj>> dicMask;
+    engine::Ref<LoadProgressObj> loadProgressObj;
+    std::shared_ptr<IEnumeratorV2> RefreshJWTEnumerator;
 };

@@ -36,4 +36,9 @@ struct LobbyShellHooks {
         static LobbyShellHooks hooks;
         return hooks;
     }
+    // True while the lobby shows a game (slot or bingo); false while unset.
+    static bool IsGameOpen() {
+        const LobbyShellHooks& hooks = Instance();
+        return hooks.lobbyGameType && hooks.lobbyGameType() != 0;
+    }
 };

@@ -1,61 +1,433 @@
 #include "app/CSMessage.h"
+#include "app/CSStage.h"
+#include "app/Config.h"
+#include "data/LobbyShellHooks.h"
 #include "app/MainControl.h"
+#include "app/SystemStringSource.h"
+#include "app/bridge/GameBridge.h"
+#include "core/EventManager.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
+#include "engine/device/Application.h"
+#include "engine/http/HttpPump.h"
 #include "engine/loop/Engine.h"
+#include "core/routine/CoroutineV2.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/runtime/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/runtime/Random.h"
+#include "engine/tests/TestFolders.h"
+#include "engine/tests/UiTestSupport.h"
+#include "engine/tests/support/FixtureServer.h"
 #include "net/WebService.h"
+#include "ui/core/MessageManager.h"
+#include "ui/core/MessageNormal.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <set>
 
 namespace {
 
 using Mask = MainControl::MaskType;
+using Pellarine::Lobby::WebService;
 
-class MainControlTest : public ::testing::Test {
+class MainControlTest : public enginetest::UiFixture {
 protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        root_ = engine::GameObject::Create("MainControl")->AddComponent<MainControl>();
+        UiFixture::SetUp();
+        engine::Log::SetConsoleEnabled(false);
+        ASSERT_TRUE(engine::PlayerPrefs::Open(engine::testing::FreshFolder("maincontrol") / "prefs.sqlite"));
+        engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
+        SystemStringSource::Lookup() = [](int32_t id) { return "S" + std::to_string(id); };
+        user_ = std::make_shared<Common::Data::UserData>();
+        GameDatasManager::Register(user_);
+        root_ = engine::GameObject::Create("MainCanvas")->AddComponent<MainControl>();
+        layer_ = Place("SystemMsgLayer", this->root(), {0, 0}, {800, 600})->gameObject();
+        CSMessage::ExInitialize(layer_);
+        MessageManager::ClearAllMessage();
     }
     void TearDown() override {
+        MessageManager::ClearAllMessage();
         engine::Engine::Reset();
-        Pellarine::Lobby::WebService::hooks() = {};
+        testsupport::StopServer(server_, thread_);
+        WebService::hooks() = {};
         GameDatasManager::Reset();
-        CSMessage::Pending().clear();
+        LobbyShellHooks::Instance() = {};
+        SystemStringSource::Lookup() = {};
+        Config::LobbyInitSetting.reset();
+        engine::PlayerPrefs::Close();
+        engine::Log::SetConsoleEnabled(true);
+        UiFixture::TearDown();
     }
+
+    static MessageNormal* Shown() { return dynamic_cast<MessageNormal*>(MessageManager::CurrentMessage()); }
+    static bool RunUntil(const std::function<bool()>& done) {
+        return engine::Engine::RunUntil(done, engine::RunLimit::Frames(400));
+    }
+
+    // A lobby server whose token refresh answers with `status`; counts the refreshes.
+    void StartLobby(int32_t status) {
+        server_.Post("/jwtService/Refresh", [this, status](const httplib::Request& req, httplib::Response& res) {
+            ++refreshes_;
+            std::lock_guard lock(mutex_);
+            lastBody_ = req.body;
+            res.set_content(R"({"retstatus":{"statuscode":)" + std::to_string(status) +
+                                R"(,"statusMsg":""},"account":"acc","jwt":"fresh"})",
+                            "application/json");
+        });
+        const int port = testsupport::StartServer(server_, thread_);
+        ServiceSetting setting;
+        setting.serverpath.pro = testsupport::LoopbackUrl(port);
+        Config::LobbyInitSetting = setting;
+    }
+
+    std::shared_ptr<Common::Data::UserData> user_;
     MainControl* root_ = nullptr;
+    engine::GameObject* layer_ = nullptr;
+    httplib::Server server_;
+    std::thread thread_;
+    std::atomic<int> refreshes_{0};
+    std::mutex mutex_;
+    std::string lastBody_;
 };
 
-TEST_F(MainControlTest, MasksCountTheirShows) {
+TEST_F(MainControlTest, MasksCountTheirShowsOnTheirOwnObjects) {
     struct Step {
         bool show, force;
         int32_t count;
     };
     const Step steps[] = {{true, false, 1}, {true, false, 2}, {false, false, 1}, {true, false, 2},
                           {false, true, 0}, {false, false, 0}, {true, false, 1}};
+    engine::GameObject* mask = root_->transform()->Find("EmptyMask")->gameObject();
     for (const Step& step : steps) {
         root_->SetMask(Mask::Empty, step.show, step.force);
         EXPECT_EQ(root_->MaskCount(Mask::Empty), step.count);
-        EXPECT_EQ(root_->IsMaskShown(Mask::Empty), step.count > 0);
+        EXPECT_EQ(mask->activeSelf(), step.count > 0);
     }
     root_->SetMask(Mask::Loading, true, false);  // no mask object
     EXPECT_FALSE(root_->IsMaskShown(Mask::Loading));
     EXPECT_EQ(MainControl::Instance(), root_);
+    EXPECT_EQ(engine::Tweens::TweenCapacity(), 200);
+    EXPECT_EQ(engine::Application::targetFrameRate(), 30);
+    EXPECT_EQ(Config::SideVersion, "1.0.0");
 }
 
-TEST_F(MainControlTest, TheWebServiceReachesTheMasksMessagesAndToken) {
-    auto user = std::make_shared<Common::Data::UserData>();
-    user->SetJWT("tok");
-    GameDatasManager::Register(user);
-    auto& hooks = Pellarine::Lobby::WebService::hooks();
-    hooks.setMask(Pellarine::Lobby::WebService::MASK_RESOURCE_LOADING, true, false);
-    EXPECT_TRUE(root_->IsMaskShown(Mask::ResourceLoading));
-    hooks.showOkMessage("COMMON_MOVE_TEMPORARILY");
-    ASSERT_EQ(CSMessage::Pending().size(), 1u);
-    EXPECT_EQ(CSMessage::Pending().front().msg, "COMMON_MOVE_TEMPORARILY");
-    EXPECT_FALSE(CSMessage::Pending().front().title);
-    EXPECT_EQ(hooks.getJWT(), "tok");
+TEST_F(MainControlTest, ASlowLoadShowsItsPercentageAndCancelButtonFromFiveSeconds) {
+    root_->CancelDownload_Button = engine::GameObject::Create("Cancel");
+    root_->SetMaskProgress(40, 4);
+    EXPECT_EQ(root_->LoadProgress()->ResourceLoadProgress(), "");
+    EXPECT_FALSE(root_->CancelDownload_Button->activeSelf());
+    root_->SetMaskProgress(55, 5);
+    EXPECT_EQ(root_->LoadProgress()->ResourceLoadProgress(), "55%");
+    EXPECT_TRUE(root_->CancelDownload_Button->activeSelf());
+    root_->SetMask(Mask::ResourceLoading, false, false);
+    EXPECT_FALSE(root_->CancelDownload_Button->activeSelf());
+}
+
+TEST_F(MainControlTest, OkDialogsTakeSystemStringOneAsTheirDefaultWording) {
+    root_->SetMask(Mask::Empty, false, true);
+    WebService::hooks().showOkMessage("COMMON_MOVE_TEMPORARILY");
+    CSMessage::createOkUI("second", {}, "Title", "Go");
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(Shown()->Content->text(), "COMMON_MOVE_TEMPORARILY");
+    EXPECT_EQ(Shown()->Title->text(), "S1");
+    EXPECT_EQ(Shown()->EnterText->text(), "S1");
+    EXPECT_EQ(MessageManager::QueuedCount(), 1u);
+}
+
+TEST_F(MainControlTest, EveryFailedStatusEndsInOneCodedForcedLogout) {
+    const std::pair<int32_t, const char*> cases[] = {
+        {1700, "S13\n(1700)"}, {1702, "S13\n(1702)"}, {1704, "S13\n(1704)"}, {1710, "S13\n(1710)"},
+        {1703, "S27\n(1703)"}, {-1, "S28\n(-1)"},     {-2, "S28\n(-2)"},     {-3, "S28\n(-3)"},
+        {1204, "S37\n(1204)"}, {1711, "S36\n(1711)"}, {1699, "S36\n(1699)"}, {-4, "S36\n(-4)"}};
+    for (const auto& [code, text] : cases) {
+        SCOPED_TRACE(code);
+        MessageManager::ClearAllMessage();
+        root_->IsDoForceLogout = false;
+        root_->CommonResponseError(code, "ignored");
+        root_->CommonResponseError(1700, "a second failure raises nothing");
+        ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+        EXPECT_EQ(Shown()->Content->text(), text);
+        EXPECT_EQ(MessageManager::QueuedCount(), 0u);
+        EXPECT_TRUE(root_->IsDoForceLogout);
+    }
+}
+
+TEST_F(MainControlTest, TheTokenIsRefreshedAtOnceThenEvery480SecondsButNotWhileAGameWaits) {
+    StartLobby(1000);
+    engine::PlayerPrefs::SetString("Account", "acc-7");
+    user_->SetJWT("old");
+    int32_t& gameState = GameBridge::Instance()->GameProvider().GameToLobbyData().gameState;
+    root_->StartRefreshJWT();
+    ASSERT_TRUE(RunUntil([this] { return refreshes_ == 1 && !root_->IsDoRefreshJWT; }));
+    EXPECT_EQ(user_->JWT(), "fresh");
+    {
+        std::lock_guard lock(mutex_);
+        EXPECT_NE(lastBody_.find("\"acc-7\""), std::string::npos);
+    }
+    engine::Engine::RunFor(470);
+    EXPECT_EQ(refreshes_, 1);
+    ASSERT_TRUE(RunUntil([this] { return refreshes_ == 2; }));
+
+    gameState = 2;
+    engine::Engine::RunFor(600);
+    EXPECT_EQ(refreshes_, 2);
+    gameState = 0;
+    ASSERT_TRUE(RunUntil([this] { return refreshes_ == 3; }));
+    root_->StopRefreshJWT();
+    engine::Engine::RunFor(1000);
+    EXPECT_EQ(refreshes_, 3);
+}
+
+TEST_F(MainControlTest, WithoutATokenNothingIsRefreshed) {
+    StartLobby(1000);
+    root_->StartRefreshJWT();
+    engine::Engine::RunFor(10);
+    EXPECT_FALSE(root_->IsRefreshRunning());
+    EXPECT_EQ(refreshes_, 0);
+}
+
+TEST_F(MainControlTest, ARejectedRefreshShowsTheForcedLogoutOnceAndStopsTheLoop) {
+    StartLobby(1703);
+    user_->SetJWT("old");
+    root_->StartRefreshJWT();
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(Shown()->Content->text(), "S27\n(1703)");
+    EXPECT_TRUE(root_->IsDoForceLogout);
+    EXPECT_FALSE(root_->IsRefreshRunning());
+    engine::Engine::RunFor(1000);
+    EXPECT_EQ(refreshes_, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using Common::Event::EventManager;
+using Common::Event::EventParam;
+using Common::Event::EventCallback;
+using Common::Event::EventTable::LobbyUpdate;
+
+TEST_F(MainControlTest, ConfirmingTheForcedLogoutInAGameGoesHomeFirstThenBackToLogin) {
+    bool gameOpen = true;
+    LobbyShellHooks::Instance().lobbyGameType = [&gameOpen] { return gameOpen ? 2 : 0; };
+    std::function<void()> afterHome;
+    int backToLogin = 0;
+    EventManager::LobbyEvent()->AddCallback(LobbyUpdate::Home, EventCallback([&afterHome](const EventParam& param) {
+        afterHome = param->at(0).As<std::function<void()>>();
+    }));
+    EventManager::LobbyEvent()->AddCallback(LobbyUpdate::OnBackLogin,
+                                            EventCallback([&backToLogin](const EventParam&) { ++backToLogin; }));
+    root_->SetMask(Mask::ResourceLoading, true, false);
+    root_->ForceLogout("gone");
+    CSMessage::createOkUI("queued behind");
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    Shown()->EnterBtn->onClick().Invoke();
+    ASSERT_TRUE(afterHome);
+    EXPECT_EQ(backToLogin, 0);
+    EXPECT_EQ(MessageManager::QueuedCount(), 0u);
+    EXPECT_FALSE(root_->IsMaskShown(Mask::ResourceLoading));
+    afterHome();
+    EXPECT_EQ(backToLogin, 1);
+
+    // Out of a game the dialog goes straight back to login.
+    gameOpen = false;
+    afterHome = nullptr;
+    root_->IsDoForceLogout = false;
+    root_->ForceLogout("again");
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr && Shown()->Content->text() == "again"; }));
+    Shown()->EnterBtn->onClick().Invoke();
+    EXPECT_FALSE(afterHome);
+    EXPECT_EQ(backToLogin, 2);
+}
+
+TEST_F(MainControlTest, ComingBackFromTheBackgroundRefreshesTheTokenAtOnce) {
+    StartLobby(1000);
+    user_->SetJWT("old");
+    root_->StartRefreshJWT();
+    ASSERT_TRUE(RunUntil([this] { return refreshes_ == 1 && !root_->IsDoRefreshJWT; }));
+    engine::Engine::RunFor(60);
+    engine::Application::SetPaused(true);
+    engine::Engine::RunFrames(1);
+    engine::Application::SetPaused(false);
+    ASSERT_TRUE(RunUntil([this] { return refreshes_ == 2; }));
+}
+
+}  // namespace
+
+namespace {
+
+struct LoginVisit {
+    std::string param;
+    int32_t emptyMasks = 0;
+    bool userDataPresent = false;
+};
+
+std::vector<LoginVisit>& Visits() {
+    static std::vector<LoginVisit> visits;
+    return visits;
+}
+
+class LoginStage : public BaseStage {
+public:
+    LoginStage() = default;
+    LoginStage(const LoginStage& other) : BaseStage(other) {}
+    engine::Coroutine AwakeStage(engine::ObjectArray param) override {
+        co_yield nullptr;
+        LoginVisit visit;
+        visit.param = param.empty() ? "" : param[0].As<std::string>();
+        visit.emptyMasks = MainControl::Instance()->MaskCount(MainControl::MaskType::Empty);
+        try {
+            GameDatasManager::Get<Common::Data::UserData>();
+            visit.userDataPresent = true;
+        } catch (const std::exception&) {
+        }
+        Visits().push_back(visit);
+    }
+};
+
+class StageChangeTest : public MainControlTest {
+protected:
+    void SetUp() override {
+        MainControlTest::SetUp();
+        Visits().clear();
+        engine::SceneManager::RegisterBuilder("Login", [](engine::Scene&) {
+            engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+            engine::GameObject* node = engine::GameObject::Create("LoginController");
+            node->transform()->SetParent(canvas->transform(), false);
+            node->AddComponent<LoginStage>();
+        });
+    }
+    void TearDown() override {
+        engine::SceneManager::UnregisterBuilder("Login");
+        MainControlTest::TearDown();
+    }
+};
+
+TEST_F(StageChangeTest, AStageChangeHoldsTheInputMaskUntilTheStageHasWoken) {
+    auto change = CoroutineV2::StartCoroutine(CSStage::ExChangeScene(SID::LoginController, {engine::Any(std::string("connectfb"))}));
+    ASSERT_TRUE(RunUntil([&change] { return !change.IsRunning(); }));
+    ASSERT_EQ(Visits().size(), 1u);
+    EXPECT_EQ(Visits()[0].param, "connectfb");
+    EXPECT_EQ(Visits()[0].emptyMasks, 1);
+    EXPECT_EQ(root_->MaskCount(Mask::Empty), 0);
+    EXPECT_EQ(MainControl::Instance(), root_);  // the root survives the scene change
+
+    // An unmapped stage still releases the mask.
+    change = CoroutineV2::StartCoroutine(CSStage::ExChangeScene(SID::NONE, {}));
+    ASSERT_TRUE(RunUntil([&change] { return !change.IsRunning(); }));
+    EXPECT_EQ(root_->MaskCount(Mask::Empty), 0);
+}
+
+TEST_F(StageChangeTest, BackToLoginClearsTheDataOnlyAfterTheLoginStageHasRun) {
+    root_->OnBackToLogin(true);
+    ASSERT_TRUE(RunUntil([] { return !Visits().empty(); }));
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(Visits()[0].param, "clearAccount");
+    EXPECT_TRUE(Visits()[0].userDataPresent);
+    EXPECT_THROW(GameDatasManager::Get<Common::Data::UserData>(), std::exception);
+
+    GameDatasManager::Register(user_);
+    root_->OnBackToLogin(false);
+    ASSERT_TRUE(RunUntil([] { return Visits().size() == 2; }));
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(Visits()[1].param, "logoutforce");
+    EXPECT_NO_THROW(GameDatasManager::Get<Common::Data::UserData>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainControlTest, WithThePlayerDataClearedNothingIsRefreshed) {
+    StartLobby(1000);
+    MainControl::ResetCSData();
+    root_->StartRefreshJWT();
+    engine::Engine::RunFor(10);
+    EXPECT_FALSE(root_->IsRefreshRunning());
+    EXPECT_EQ(refreshes_, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class LoadingPageOnRootTest : public MainControlTest {
+protected:
+    void SetUp() override {
+        MainControlTest::SetUp();
+        engine::Random::Global().SetSeed(7);
+        page_ = engine::GameObject::Create("FullLoadingMask")->AddComponent<LoadingPage>();
+        page_->gameObject()->SetActive(false);
+        page_->LoadTip = engine::GameObject::Create("LoadTip")->AddComponent<engine::Text>();
+        page_->LoadProgress = engine::GameObject::Create("LoadProgress")->AddComponent<engine::Text>();
+        page_->LoadingBar = engine::GameObject::Create("LoadingBar");
+        page_->GameLoadingBar = engine::GameObject::Create("GameLoadingBar");
+        page_->GameLoadingContainer = engine::GameObject::Create("GameLoadingContainer");
+        root_->FullLoadingMask = page_;
+        LoadingPage::TipsSource() = [](const std::string& type) {
+            return std::vector<std::string>{type + "0", type + "1", type + "2"};
+        };
+    }
+    void TearDown() override {
+        LoadingPage::TipsSource() = {};
+        MainControlTest::TearDown();
+    }
+    LoadingPage* page_ = nullptr;
+};
+
+TEST_F(LoadingPageOnRootTest, TipsRotateEveryFiveSecondsAndNeverShowRowZero) {
+    CoroutineV2::StartCoroutine(root_->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::LoadingTip));
+    EXPECT_TRUE(page_->gameObject()->activeSelf());
+    EXPECT_FALSE(page_->GameLoadingContainer->activeSelf());
+    EXPECT_EQ(page_->LoadProgress->text(), "0");
+    std::set<std::string> seen{page_->LoadTip->text()};
+    for (int i = 0; i < 40; ++i) {
+        engine::Engine::RunFor(5);
+        seen.insert(page_->LoadTip->text());
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"Loading1", "Loading2"}));
+
+    CoroutineV2::StartCoroutine(root_->EnumeratorHideLoadingPage(0));
+    EXPECT_FALSE(page_->gameObject()->activeSelf());
+    EXPECT_EQ(page_->LoadProgress->text(), "100");
+    page_->LoadTip->SetText("fixed");
+    engine::Engine::RunFor(20);
+    EXPECT_EQ(page_->LoadTip->text(), "fixed");  // the tip timer stopped with the page
+}
+
+TEST_F(LoadingPageOnRootTest, AGameLoadShowsTheGameBarAndAPlainLoadStartsNoTips) {
+    CoroutineV2::StartCoroutine(root_->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::GameLoading, 101));
+    EXPECT_TRUE(page_->GameLoadingContainer->activeSelf());
+    EXPECT_TRUE(page_->GameLoadingBar->activeSelf());
+    EXPECT_FALSE(page_->LoadingBar->activeSelf());
+
+    page_->LoadTip->SetText("");
+    CoroutineV2::StartCoroutine(root_->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::Loading));
+    root_->SetLoadingTipsContent("Downloading");
+    EXPECT_FALSE(page_->GameLoadingContainer->activeSelf());
+    EXPECT_TRUE(page_->LoadingBar->activeSelf());
+    page_->OnClick();
+    EXPECT_EQ(page_->LoadTip->text(), "Downloading");
+}
+
+TEST_F(MainControlTest, AFailedResourceDownloadLogsOutInTheLobbyButOnlyWarnsInAGame) {
+    bool gameOpen = true;
+    LobbyShellHooks::Instance().lobbyGameType = [&gameOpen] { return gameOpen ? 2 : 0; };
+    root_->OnResourceFail();
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(Shown()->Content->text(), "S34");
+    MessageManager::ClearAllMessage();
+    gameOpen = false;
+    root_->OnResourceFail();
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(Shown()->Content->text(), "S14");
+    EXPECT_FALSE(root_->IsDoForceLogout);
 }
 
 }  // namespace

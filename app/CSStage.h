@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/loop/Coroutine.h"
+#include "engine/reflect/Any.h"
+#include "ui/core/StageManager.h"
+
+#include <string>
+
+// This app's stages: login, lobby and bingo, each a scene of its own.
+class CSStage : public StageManager {
+public:
+    static void ExInitialize(std::string defaultRootName, SID defaultSID);
+    // Touches are blocked for the whole change, the stage's start routine included.
+    static engine::Coroutine ExChangeScene(SID sid, engine::ObjectArray param);
+};
+
+// A stage that knows its own id.
+class BaseUIStage : public BaseStage {
+public:
+    BaseUIStage() = default;
+    BaseUIStage(const BaseUIStage& other) : BaseStage(other) {}
+    // Throws std::logic_error unless a stage names its id.
+    virtual SID NowSID() const;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/object/Component.h"
+
+#include <cstdint>
+#include <string>
+
+// An input-blocking mask shown while any of its users still holds it.
+class LoadMaskObj : public engine::Behaviour {
+public:
+    LoadMaskObj() = default;
+    LoadMaskObj(const LoadMaskObj& other) : Behaviour(other) {}
+
+    void Show();
+    // A hide without a matching show hides the mask and leaves the count at 0.
+    void Hide();
+    void ForceHide();
+    int32_t Count() const { return _count; }
+
+protected:
+    void Awake() override { _count = 0; }
+
+private:
+    int32_t _count = 0;
+};
+
+// The percentage read-out of the resource-loading mask; empty until a value is set.
+class LoadProgressObj : public engine::Behaviour {
+public:
+    LoadProgressObj() = default;
+    LoadProgressObj(const LoadProgressObj& other) : Behaviour(other) {}
+
+    void SetLoadProgress(int32_t progress) { text_ = std::to_string(progress) + "%"; }
+    void Clear() { text_.clear(); }
+    const std::string& ResourceLoadProgress() const { return text_; }
+
+private:
+    std::string text_;
+};

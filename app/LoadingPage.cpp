@@ -1,0 +1,74 @@
+#include "app/LoadingPage.h"
+
+#include "core/timer/ITimer.h"
+#include "core/timer/TimerEx.h"
+#include "core/utility/RandomEx.h"
+#include "engine/object/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
+
+#include <algorithm>
+
+void LoadingPage::SetLoadProgress(int32_t progress) {
+    progress = std::min(progress, 100);
+    const std::string text = std::to_string(progress);
+    if (LoadProgress) LoadProgress->SetText(text);
+    if (GameLoadProgress) GameLoadProgress->SetText(text);
+    if (LoadProgressBar) LoadProgressBar->SetValue(progress / 100.0f);
+    if (GameLoadProgressBar) GameLoadProgressBar->SetValue(progress / 100.0f);
+    if (SlotGameLoadProgress) {
+        const char* pad = progress <= 9 ? "00" : progress <= 99 ? "0" : "";
+        SlotGameLoadProgress->SetText(pad + text);
+    }
+}
+
+void LoadingPage::SetLoadingText(const std::string& content) {
+    if (LoadTip) LoadTip->SetText(content);
+}
+
+void LoadingPage::SetLoadingBarStatus(LoadingBarStatus status) {
+    if (status != LoadingBarStatus::Normal && status != LoadingBarStatus::Game) return;
+    const bool game = status == LoadingBarStatus::Game;
+    if (LoadingBar) LoadingBar->SetActive(!game);
+    if (GameLoadingBar) GameLoadingBar->SetActive(game);
+}
+
+void LoadingPage::ShowLoadingTip(float) {
+    ClearTimer();
+    if (LoadTip) LoadTip->SetText(GetRandomTipStr("Loading"));
+    if (GameLoadTip) GameLoadTip->SetText(GetRandomTipStr("Game"));
+    StartRandomTip();
+}
+
+void LoadingPage::StartRandomTip() {
+    engine::Ref<LoadingPage> self(this);
+    _timer = TimerEx::Countdown(this, 5.0f)->OnCompleted(Molvek::Timer::Core::TimerCallback([self](float) {
+        if (LoadingPage* page = self.Get()) page->ShowLoadingTip(0);
+    }));
+    _timer->Start(0);
+}
+
+void LoadingPage::ClearTimer() {
+    if (!_timer) return;
+    _timer->Remove();
+    _timer.reset();
+}
+
+std::string LoadingPage::GetRandomTipStr(const std::string& type) {
+    if ((type != "Loading" && type != "Game") || !TipsSource()) return {};
+    const std::vector<std::string> rows = TipsSource()(type);
+    const int32_t count = static_cast<int32_t>(rows.size());
+    if (count < 1) return {};
+    const int32_t id = count == 1 ? 1 : RandomEx::GetInt(1, count);
+    return id < count ? rows[static_cast<size_t>(id)] : std::string();
+}
+
+void LoadingPage::OnClick() {
+    if (NowLoadingTipsType != LoadingTipsType::Loading) ShowLoadingTip(0);
+}
+
+std::function<std::vector<std::string>(const std::string&)>& LoadingPage::TipsSource() {
+    static std::function<std::vector<std::string>(const std::string&)> source;
+    return source;
+}
+
+ENGINE_TYPE(LoadingPage, "LoadingPage") { type.Base<engine::Behaviour>(); }

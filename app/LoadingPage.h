@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Molvek::Timer::Core {
+class ITimer;
+}
+
+// The full-screen loading page of the app root: a normal bar and a game bar with their numbers.
+class LoadingPage : public engine::Behaviour {
+public:
+    enum class LoadingTipsType { Loading = 0, LoadingTip = 1, GameLoading = 2 };
+    enum class LoadingBarStatus { Normal = 0, Game = 1 };
+
+    LoadingPage() = default;
+    LoadingPage(const LoadingPage& other) : Behaviour(other) {}
+
+    engine::Ref<engine::Slider> LoadProgressBar;
+    engine::Ref<engine::Text> LoadProgress;
+    engine::Ref<engine::GameObject> LoadingBar;
+    engine::Ref<engine::Text> LoadTip;
+    engine::Ref<engine::Slider> GameLoadProgressBar;
+    engine::Ref<engine::Text> GameLoadProgress;
+    engine::Ref<engine::Text> SlotGameLoadProgress;
+    engine::Ref<engine::GameObject> GameLoadingBar;
+    engine::Ref<engine::Text> GameLoadTip;
+    engine::Ref<engine::GameObject> GameLoadingContainer;
+    LoadingTipsType NowLoadingTipsType = LoadingTipsType::Loading;
+
+    // Values above 100 show as 100; the slot label always shows three digits.
+    void SetLoadProgress(int32_t progress);
+    void SetLoadingText(const std::string& content);
+    void SetLoadingBarStatus(LoadingBarStatus status);
+
+    // New random tips now, and again every 5 seconds until ClearTimer.
+    void ShowLoadingTip(float time);
+    void StartRandomTip();
+    void ClearTimer();
+    // A random row, never row 0, of the "Loading" or "Game" tips table; empty for other types.
+    static std::string GetRandomTipStr(const std::string& type);
+    // A tap shows new tips at once, unless the page shows a fixed text.
+    void OnClick();
+
+    // The tips tables' texts by row id, installed by the data layer. Unset: no tips.
+    static std::function<std::vector<std::string>(const std::string& type)>& TipsSource();
+
+protected:
+    void OnDestroy() override { ClearTimer(); }
+
+private:
+    std::shared_ptr<Molvek::Timer::Core::ITimer> _timer;
+};

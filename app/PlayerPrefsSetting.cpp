@@ -1,0 +1,77 @@
+#include "app/PlayerPrefsSetting.h"
+
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <optional>
+#include <string>
+
+using engine::PlayerPrefs;
+
+namespace {
+
+uint32_t Bit(PlayerPrefsSetting::SettingType type) { return 1u << static_cast<uint32_t>(type); }
+
+int32_t ReadSetting() {
+    return PlayerPrefs::GetInt(PlayerPrefsSetting::SETTING_KEY, PlayerPrefsSetting::mDefaultSettingVal);
+}
+
+struct Kept {
+    std::optional<std::string> clearCache;
+    std::optional<int32_t> playerLanguage;
+};
+
+Kept& TheKept() {
+    static Kept kept;
+    return kept;
+}
+
+}  // namespace
+
+bool PlayerPrefsSetting::GetFlagSetting(SettingType type) {
+    mCurrentSettingVal = ReadSetting();
+    return (static_cast<uint32_t>(mCurrentSettingVal) & Bit(type)) != 0;
+}
+
+void PlayerPrefsSetting::ToggleSetting(bool isOn, SettingType type) {
+    uint32_t value = static_cast<uint32_t>(ReadSetting());
+    value = isOn ? value | Bit(type) : value & ~Bit(type);
+    mCurrentSettingVal = static_cast<int32_t>(value);
+    PlayerPrefs::SetInt(SETTING_KEY, mCurrentSettingVal);
+}
+
+void PlayerPrefsSetting::RecoverSettingFromValue() { PlayerPrefs::SetInt(SETTING_KEY, mCurrentSettingVal); }
+
+void PlayerPrefsSetting::SetSetting(SettingType type, int32_t languageIndex) {
+    if (type == SettingType::Language) PlayerPrefs::SetInt(LANGUAGE_SETTING_KEY, languageIndex);
+}
+
+int32_t PlayerPrefsSetting::GetSetting(SettingType type) {
+    return type == SettingType::Language ? PlayerPrefs::GetInt(LANGUAGE_SETTING_KEY, 0) : -1;
+}
+
+int32_t PlayerPrefsSetting::GetCurrentSelectLanguageIndex() { return PlayerPrefs::GetInt(LANGUAGE_SETTING_KEY, 1); }
+
+namespace BingoUserPrefs {
+
+void PlayerPrefsPermanentKeeper::SaveTempPrefs() {
+    Kept& kept = TheKept();
+    kept = {};
+    if (PlayerPrefs::HasKey(PlayerPrefsPermanentName::ClearCache))
+        kept.clearCache = PlayerPrefs::GetString(PlayerPrefsPermanentName::ClearCache);
+    if (PlayerPrefs::HasKey(PlayerPrefsPermanentName::PlayerLanguage))
+        kept.playerLanguage = PlayerPrefs::GetInt(PlayerPrefsPermanentName::PlayerLanguage);
+}
+
+void PlayerPrefsPermanentKeeper::ReWritePrefs() {
+    const Kept& kept = TheKept();
+    if (kept.clearCache) PlayerPrefs::SetString(PlayerPrefsPermanentName::ClearCache, *kept.clearCache);
+    if (kept.playerLanguage) PlayerPrefs::SetInt(PlayerPrefsPermanentName::PlayerLanguage, *kept.playerLanguage);
+}
+
+void PlayerPrefsManager::ClearAllPlayerPrefs() {
+    PlayerPrefsPermanentKeeper::SaveTempPrefs();
+    PlayerPrefs::DeleteAll();
+    PlayerPrefsPermanentKeeper::ReWritePrefs();
+}
+
+}  // namespace BingoUserPrefs

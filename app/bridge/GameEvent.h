@@ -1,0 +1,55 @@
+#pragma once
+
+// The names of the events a game raises toward its host. Matched as text by hosts: never rename.
+struct GameEvent {
+    static constexpr const char* ON_MENU_CLICK = "ToLobby.ON_MENU_CLICK";
+    static constexpr const char* ON_RIGHT_UI_POP = "ToLobby.ON_RIGHT_UI_POP";
+    static constexpr const char* ON_LEFT_UI_POP = "ToLobby.ON_LEFT_UI_POP";
+    static constexpr const char* ON_TASK_CLICK = "ToLobby.ON_TASK_CLICK";
+    static constexpr const char* ON_BAG_CLICK = "ToLobby.ON_BAG_CLICK";
+    static constexpr const char* ON_CARD_USE_CLICK = "ToLobby.ON_CARD_CLICK";
+    static constexpr const char* ON_RANK_CLICK = "ToLobby.ON_RANK_CLICK";
+    static constexpr const char* ON_SETTING_CLICK = "ToLobby.ON_SETTING_CLICK";
+    static constexpr const char* ON_SHOP_CLICK = "ToLobby.ON_SHOP_CLICK";
+    static constexpr const char* ON_HOME_CLICK = "ToLobby.ON_HOME_CLICK";
+    static constexpr const char* ON_INSUFFICIENT_BALANCE = "ToLobby.ON_INSUFFICIENT_BALANCE";
+    static constexpr const char* ON_GAME_INIT_COMPLETE = "ToLobby.ON_GAME_INIT_COMPLETE";
+    static constexpr const char* ON_GAME_INIT_FAIL = "ToLobby.ON_GAME_INIT_FAIL";
+    static constexpr const char* ON_PLAYER_LEVEL_UPDATE = "ToLobby.ON_PLAYER_LEVEL_UPDATE";
+    static constexpr const char* REQUEST_GAMECLOSE = "ToLobby.REQUEST_GAMECLOSE";
+    static constexpr const char* ON_SPINRESPONSE_DATAIN = "ToLobby.ON_SPINRESPONSE_DATAIN";
+    static constexpr const char* ON_PLAYER_EXP_UPDATE = "ToLobby.ON_PLAYER_EXP_UPDATE";
+    static constexpr const char* ON_INIT_DATA_SETUP = "ToLobby.ON_INIT_DATA_SETUP";
+    static constexpr const char* ON_FIVE_OF_KIND = "ToLobby.ON_FIVE_OF_KIND";
+    static constexpr const char* ON_AMAZING_WIN = "ToLobby.ON_AMAZING_WIN";
+    static constexpr const char* ON_BIG_WIN = "ToLobby.ON_BIG_WIN";
+    static constexpr const char* ON_MEGA_WIN = "ToLobby.ON_MEGA_WIN";
+    static constexpr const char* ON_SUPER_WIN = "ToLobby.ON_SUPER_WIN";
+    static constexpr const char* ON_KORVANE_WIN = "ToLobby.ON_KORVANE_WIN";
+    static constexpr const char* ON_CREDIT_CHANGE = "ToLobby.ON_CREDIT_CHANGE";
+    static constexpr const char* ON_DENOM_CHANGE = "ToLobby.ON_DENOM_CHANGE";
+    static constexpr const char* ON_DUMMY_NOTIFYPOINT_SETUP = "ToLobby.ON_DUMMY_NOTIFYPOINT_SETUP";
+    static constexpr const char* ON_MESSAGE_POPUP = "ToLobby.ON_MESSAGE_POPUP";
+    static constexpr const char* ON_ERROR_MESSAGE_POPUP = "ToLobby.ON_ERROR_MESSAGE_POPUP";
+    static constexpr const char* ON_ITEM_DROP_PLAY_COMPLETE = "ToLobby.ON_ITEM_DROP_PLAY_COMPLETE";
+    static constexpr const char* ON_TOKEN_EXPIRED = "ToLobby.ON_TOKEN_EXPIRED";
+    static constexpr const char* ON_PUSH_MARQUEE = "ToLobby.ON_PUSH_MARQUEE";
+    static constexpr const char* ON_PUSH_CHAT_ROOM = "ToLobby.ON_PUSH_CHAT_ROOM";
+    static constexpr const char* ON_PUSH_SYSTEM_CHAT_ROOM = "ToLobby.ON_PUSH_SYSTEM_CHAT_ROOM";
+    static constexpr const char* ON_REQUEST_OPEN_PLAYER_PROFILE = "ToLobby.ON_REQUEST_OPEN_PLAYER_PROFILE";
+    static constexpr const char* ON_PUSH_BIGWIN_PUSHS = "ToLobby.ON_PUSH_BIGWIN_PUSHS";
+    static constexpr const char* ON_PUSH_BIGWIN_ALL_IN_ONE = "ToLobby.ON_PUSH_BIGWIN_ALL_IN_ONE";
+    static constexpr const char* HALL_PERMISSION_REQUEST = "ToLobby.HALL_PERMISSION_REQUEST";
+    static constexpr const char* CUSTOM_PERMISSION_REQUEST = "ToLobby.CUSTOM_PERMISSION_REQUEST";
+    static constexpr const char* REQUEST_SHOW_BLOCKER = "ToLobby.REQUEST_SHOW_BLOCKER";
+    static constexpr const char* REQUEST_HIDE_BLOCKER = "ToLobby.REQUEST_HIDE_BLOCKER";
+    static constexpr const char* ON_GAME_SCENE_CHANGE = "ToLobby.ON_GAME_SCENE_CHANGE";
+    static constexpr const char* REQUEST_SHOW_SHARE_CANVAS = "ToLobby.REQUEST_SHOW_SHARE_CANVAS";
+    static constexpr const char* REQUEST_HIDE_SHARE_CANVAS = "ToLobby.REQUEST_HIDE_SHARE_CANVAS";
+    static constexpr const char* REQUEST_SCREENSHOT = "ToLobby.REQUEST_SCREENSHOT";
+    static constexpr const char* REQUEST_SHARE_SCREENSHOT = "ToLobby.REQUEST_SHARE_SCREENSHOT";
+    static constexpr const char* ON_JACKPOT_SWITCH = "ToLobby.ON_JACKPOT_SWITCH";
+    static constexpr const char* ON_SCENE_CHANGE = "ToLobby.ON_SCENE_CHANGE";
+    static constexpr const char* ON_REQUEST_SLOT_JACKPOT_INIT = "ToLobby.ON_REQUEST_SLOT_JACKPOT_INIT";
+    static constexpr const char* ON_HALL_SWITCH_COMPLETE = "ToLobby.ON_HALL_SWITCH_COMPLETE";
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What a game reports back to the lobby; the lobby reads it whenever it needs it.
+class GameToLobbyData {
+public:
+    static constexpr int32_t GAME_IDLE = 0;
+    static constexpr int32_t GAME_BUSY = 1;
+    static constexpr int32_t GAME_CONNECTING = 2;
+
+    bool isSpecialSpin = false;
+    bool isReplay = false;
+    std::string saveToHonorWallSeq;
+    bool isHanging = false;
+    int64_t gameLineWayPayment = 0;
+    float winMultiple = 0;
+    std::string gameVersion;
+    int32_t gameState = GAME_IDLE;
+    std::string gameSeq;
+    bool isGamePlaying = false;
+    bool pushsShutup = false;
+    int32_t hallId = 0;
+    bool marqueeShutup = false;
+    bool inMainScene = false;
+};
+
+// The slot game-server address a game posts to.
+class GameInfo {
+public:
+    std::string gameServerIp;
+    std::string gameServerPort;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/bridge/GameToLobbyData.h"
+
+#include <cstdint>
+#include <string>
+
+// What the host gives a running game. The lobby fills only `gameInfo`.
+class LobbyToGameData {
+public:
+    int64_t credit = 0;
+    std::string token;
+    std::string memberID;
+    GameInfo gameInfo;
+    std::string replaySeq;
+    int32_t guideStateID = 0;
+    std::string hallName;
+    std::string gameName;
+    std::string avatarCdnPath;
+    std::string gameBundlePath;
+    std::string commonSkinBundlePath;
+    std::string commonAssetPath;
+    std::string language;
+    std::string skinType = "none";
+    bool encrypt = false;
+};
