@@ -265,7 +265,7 @@ namespace {
 struct LoginVisit {
     std::string param;
     int32_t emptyMasks = 0;
-    bool userDataPresent = false;
+    bool userDataPresent = false;  // registered and not yet emptied
 };
 
 std::vector<LoginVisit>& Visits() {
@@ -283,8 +283,7 @@ public:
         visit.param = param.empty() ? "" : param[0].As<std::string>();
         visit.emptyMasks = MainControl::Instance()->MaskCount(MainControl::MaskType::Empty);
         try {
-            GameDatasManager::Get<Common::Data::UserData>();
-            visit.userDataPresent = true;
+            visit.userDataPresent = GameDatasManager::Get<Common::Data::UserData>().JWT() == "tok";
         } catch (const std::exception&) {
         }
         Visits().push_back(visit);
@@ -325,19 +324,20 @@ TEST_F(StageChangeTest, AStageChangeHoldsTheInputMaskUntilTheStageHasWoken) {
 }
 
 TEST_F(StageChangeTest, BackToLoginClearsTheDataOnlyAfterTheLoginStageHasRun) {
+    user_->SetJWT("tok");
     root_->OnBackToLogin(true);
     ASSERT_TRUE(RunUntil([] { return !Visits().empty(); }));
     engine::Engine::RunFrames(2);
     EXPECT_EQ(Visits()[0].param, "clearAccount");
     EXPECT_TRUE(Visits()[0].userDataPresent);
-    EXPECT_THROW(GameDatasManager::Get<Common::Data::UserData>(), std::exception);
+    EXPECT_EQ(user_->JWT(), "");  // emptied once the login stage has run
 
-    GameDatasManager::Register(user_);
+    user_->SetJWT("tok");
     root_->OnBackToLogin(false);
     ASSERT_TRUE(RunUntil([] { return Visits().size() == 2; }));
     engine::Engine::RunFrames(2);
     EXPECT_EQ(Visits()[1].param, "logoutforce");
-    EXPECT_NO_THROW(GameDatasManager::Get<Common::Data::UserData>());
+    EXPECT_EQ(user_->JWT(), "tok");
 }
 
 }  // namespace
