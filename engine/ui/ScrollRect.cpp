@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/runtime/Mathf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,24 +23,6 @@ float RubberDelta(float overStretching, float viewSize) {
     if (viewSize == 0) return 0;
     const float sign = overStretching < 0 ? -1.0f : 1.0f;
     return (1 - (1 / ((std::fabs(overStretching) * 0.55f / viewSize) + 1))) * viewSize * sign;
-}
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float originalTo = target;
-    target = current - change;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-    if ((originalTo - current > 0.0f) == (output > originalTo)) {
-        output = originalTo;
-        velocity = deltaTime > 0 ? (output - originalTo) / deltaTime : 0;
-    }
-    return output;
 }
 
 }  // namespace
@@ -242,7 +225,7 @@ void ScrollRect::UpdateMovement(float deltaTime) {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType_ == MovementType::Elastic && Get(offset, axis) != 0) {
                 float speed = Get(velocity_, axis);
-                At(position, axis) = SmoothDamp(Get(c->anchoredPosition(), axis), Get(c->anchoredPosition(), axis) + Get(offset, axis),
+                At(position, axis) = engine::Mathf::SmoothDamp(Get(c->anchoredPosition(), axis), Get(c->anchoredPosition(), axis) + Get(offset, axis),
                                                 speed, elasticity_, deltaTime);
                 if (std::fabs(speed) < 1) speed = 0;
                 At(velocity_, axis) = speed;

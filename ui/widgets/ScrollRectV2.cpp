@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/runtime/Mathf.h"
 #include "ui/core/ResourcePrefabs.h"
 #include "ui/widgets/ScrollPointV2.h"
 
@@ -113,22 +114,6 @@ float Clamp01(float value) { return Clamp(value, 0, 1); }
 Vector2 Lerp(Vector2 a, Vector2 b, float t) {
     t = Clamp01(t);
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-}
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-    if ((target - current > 0.0f) == (output > target)) {
-        output = target;
-        velocity = deltaTime > 0 ? (output - target) / deltaTime : 0;
-    }
-    return output;
 }
 
 Vector2 CornerVector(SR::Corner corner) {
@@ -656,7 +641,7 @@ void ScrollRectV2::Update() {
                     _onExceedFlag = true;
                     _onExceedBoundsAndRebound.Invoke(over);
                 }
-                Comp(next, axis) = SmoothDamp(Comp(cur, axis), Comp(cur, axis) - Comp(over, axis), Comp(_velocity, axis),
+                Comp(next, axis) = engine::Mathf::SmoothDamp(Comp(cur, axis), Comp(cur, axis) - Comp(over, axis), Comp(_velocity, axis),
                                               _speed.rebound, Time::unscaledDeltaTime());
             } else {
                 if (_movementType == Movement::PageElastic && std::fabs(Comp(_velocity, axis)) < _speed.flipStartVelocity)

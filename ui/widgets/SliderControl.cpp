@@ -6,6 +6,7 @@
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/NetFormat.h"
+#include "engine/runtime/Mathf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,22 +28,6 @@ ENGINE_TYPE(SliderControl, "SliderControl") {
 namespace {
 
 float Clamp01(float v) { return std::max(0.0f, std::min(1.0f, v)); }
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-    if ((target - current > 0.0f) == (output > target)) {
-        output = target;
-        velocity = deltaTime > 0 ? (output - target) / deltaTime : 0;
-    }
-    return output;
-}
 
 }  // namespace
 
@@ -243,7 +228,7 @@ void SliderControl::FixedUpdate() {
         if (OnMovingFinish) OnMovingFinish();
         return;
     }
-    SetPosition(SmoothDamp(n, _targetValue, _MoveSpeed, SMOOTH_TIME, Time::fixedDeltaTime()));
+    SetPosition(engine::Mathf::SmoothDamp(n, _targetValue, _MoveSpeed, SMOOTH_TIME, Time::fixedDeltaTime()));
 }
 
 void SliderControl::OnDestroy() {

@@ -7,6 +7,7 @@
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -608,22 +609,28 @@ void Quenmoor::BuyExtraBall() {
     reply.Set(26, Any(m_iLoan));
     m_iRecoverType = RecoverType::ExtraBall;
     ++m_iCurrentExtraBallIdx;
-    if (r.HasBonusGame && !r.m_vec_TriggerBonusCardIDs.empty()) {
-        SetbHasBonusGame(true);
-        const int32_t id = r.m_vec_TriggerBonusCardIDs.back();
-        const int32_t result = BonusResultOf(id);
-        const TBonusGame& entry = m_sttBonusGame[static_cast<size_t>(id)];
-        reply.Set(27, Any(r.ary_TriggerBonusCardIDs()));
-        reply.Set(28, Any(entry.ary_iBonusGameWon));
-        reply.Set(29, Any(entry.ary_iBonusGameBall));
-        reply.Set(31, Any(result));
-        ++m_iBonusGameSeq;
-        MessageDictionary total = Packet(udeServerPacketHeader::GP_BonusGameWonUpdateToDB);
-        total.Set(11, Any(CalculateTotalBonusGameWon()));
-        Send(std::move(total), 3);
-    }
+    AnnounceTriggeredBonus(reply, {27, 28, 29, 31});
     reply.Set(30, Any(r.HasBonusGame));
     Send(std::move(reply), 3);
+}
+
+// A bonus game the last ball triggered: its cards, wins, balls and result go into `reply` under
+// the reply kind's keys, and the new bonus total is sent for the lobby's records.
+void Quenmoor::AnnounceTriggeredBonus(MessageDictionary& reply, const std::array<uint8_t, 4>& keys) {
+    auto& r = m_clsMath->SpinResult();
+    if (!r.HasBonusGame || r.m_vec_TriggerBonusCardIDs.empty()) return;
+    SetbHasBonusGame(true);
+    const int32_t id = r.m_vec_TriggerBonusCardIDs.back();
+    const int32_t result = BonusResultOf(id);
+    const TBonusGame& entry = m_sttBonusGame[static_cast<size_t>(id)];
+    reply.Set(keys[0], Any(r.ary_TriggerBonusCardIDs()));
+    reply.Set(keys[1], Any(entry.ary_iBonusGameWon));
+    reply.Set(keys[2], Any(entry.ary_iBonusGameBall));
+    reply.Set(keys[3], Any(result));
+    ++m_iBonusGameSeq;
+    MessageDictionary total = Packet(udeServerPacketHeader::GP_BonusGameWonUpdateToDB);
+    total.Set(11, Any(CalculateTotalBonusGameWon()));
+    Send(std::move(total), 3);
 }
 
 void Quenmoor::CommandSetWildBall(const MessageDictionary& d) {
@@ -664,20 +671,7 @@ void Quenmoor::CommandSetWildBall(const MessageDictionary& d) {
     reply.Set(18, Any(m_iAllCardAndBonusWon));
     reply.Set(19, Any(r.PossibleCandidate));
     ++m_iCurrentExtraBallIdx;
-    if (r.HasBonusGame && !r.m_vec_TriggerBonusCardIDs.empty()) {
-        SetbHasBonusGame(true);
-        const int32_t id = r.m_vec_TriggerBonusCardIDs.back();
-        const int32_t result = BonusResultOf(id);
-        const TBonusGame& entry = m_sttBonusGame[static_cast<size_t>(id)];
-        reply.Set(21, Any(r.ary_TriggerBonusCardIDs()));
-        reply.Set(22, Any(entry.ary_iBonusGameWon));
-        reply.Set(23, Any(entry.ary_iBonusGameBall));
-        reply.Set(24, Any(result));
-        ++m_iBonusGameSeq;
-        MessageDictionary total = Packet(udeServerPacketHeader::GP_BonusGameWonUpdateToDB);
-        total.Set(11, Any(CalculateTotalBonusGameWon()));
-        Send(std::move(total), 3);
-    }
+    AnnounceTriggeredBonus(reply, {21, 22, 23, 24});
     reply.Set(20, Any(r.HasBonusGame));
     m_iRecoverType = RecoverType::ExtraBall;
     r.HasWild = false;

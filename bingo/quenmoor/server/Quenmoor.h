@@ -110,6 +110,7 @@ private:
     void CalculateWonAndPossibleUsingMath();
     int32_t BestCard() const;
     int32_t BonusResultOf(int32_t cardId);
+    void AnnounceTriggeredBonus(MessageDictionary& reply, const std::array<uint8_t, 4>& keys);
     int32_t CalculateTotalBonusGameWon() const;
     void TakeWin();
     void SaveGameInfo(int32_t slot, int32_t number, int32_t position, bool wild);
