@@ -1,5 +1,6 @@
 #include "ui/widgets/ScrollRectV2.h"
 
+#include "engine/bench/support/CountingAllocator.h"
 #include "engine/device/Screen.h"
 #include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
@@ -12,30 +13,7 @@
 #include <cstdlib>
 #include <new>
 
-// Counting replacements of the global allocation functions, so the benchmark can show that a
-// flung list allocates nothing once its cells exist. They pair malloc with free.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-namespace {
-std::atomic<size_t> allocations{0};
-}
-
-void* operator new(size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t size) { return operator new(size); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
+using benchsupport::allocations;
 
 namespace {
 
