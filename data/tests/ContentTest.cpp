@@ -3,6 +3,7 @@
 #include "engine/assets/BundleWriter.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/runtime/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-const std::filesystem::path kContent = CASINO_CONTENT_DIR;
+const std::filesystem::path kContent = Settings::ContentDir();
 
 std::shared_ptr<AssetBundle> Lobby(const std::string& path) {
     return AssetBundle::LoadFromMemory(BundleWriter::FromFolder(kContent / "bundles" / "lobby" / path).Build(), path);

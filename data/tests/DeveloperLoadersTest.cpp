@@ -99,9 +99,9 @@ TEST(DeveloperFileUtilitiesTest, FoldersEmptyAndStreamsCopy) {
     }
 }
 
-class LoaderTest : public enginetest::EngineFixture {};
+class SampleLoaderTest : public enginetest::EngineFixture {};
 
-TEST_F(LoaderTest, ABundleFileThatDoesNotOpenIsLoggedAndNothingLoads) {
+TEST_F(SampleLoaderTest, ABundleFileThatDoesNotOpenIsLoggedAndNothingLoads) {
     LogCapture log;
     GameObject* holder = GameObject::Create("loader");
     holder->SetActive(false);
