@@ -96,6 +96,7 @@ TEST_F(DataEndToEndTest, TablesManifestLobbyBundlesAndGameConfigsLoadThroughTheD
     }());
     ASSERT_EQ(fails, 0);
     ASSERT_TRUE(TableManager::IsLoaded());
+    EXPECT_EQ(LobbyAssetBundleManager::getString(1003), "Resources failed to download. Please log in again.");
 
     // The manifest, asked for with its doubled "?v=" query.
     LobbyAssetBundleManager* lobby = LobbyAssetBundleManager::Instance();
