@@ -38,7 +38,9 @@ void CommonSourceManager::BindBooks() {
     };
     tables.lobbyTheme = [] { return Common::Data::CSGameConfig::LobbyTheme(); };
     tables.variantsBundleTempData = [] { return Common::Data::CSGameConfig::VariantsBundleTempData(); };
-    tables.setVariantsBundleTempData = [](const std::string& record) { Common::Data::CSGameConfig::SetVariantsBundleTempData(record); };
+    tables.setVariantsBundleTempData = [](const std::string& record) {
+        Common::Data::CSGameConfig::SetVariantsBundleTempData(record);
+    };
 }
 
 std::string CommonSourceManager::Theme() {

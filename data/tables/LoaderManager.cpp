@@ -35,8 +35,14 @@ private:
     std::shared_ptr<WWWRequest> request_;
 };
 
+// A file below the storage path with its version query; a file name that carries a query of its
+// own keeps it, so the server sees a second "?v=" as it always has.
+std::string VersionedAddress(const std::string& fileName, int64_t version) {
+    return LoaderManager::DownLoadPath() + fileName + "?v=" + std::to_string(version);
+}
+
 engine::Coroutine LoadBundle(std::shared_ptr<DataLoadRequest> load) {
-    const std::string address = LoaderManager::DownLoadPath() + load->FileName + "?v=" + std::to_string(load->Ver);
+    const std::string address = VersionedAddress(load->FileName, load->Ver);
     auto download = BundleDownload::Create(address, BundleDownload::VersionHash(load->Ver));
     download->Send();
     while (!download->isDone()) co_yield nullptr;
@@ -78,12 +84,12 @@ std::string LoaderManager::DownLoadPath() {
 int64_t LoaderManager::NowSeconds() { return engine::DateTime::Now().Ticks() / engine::DateTime::TicksPerSecond; }
 
 engine::Coroutine LoaderManager::LoadDownload(std::shared_ptr<LoadRequest> request) {
-    const std::string version = request->Ver == -1 ? std::to_string(NowSeconds()) : std::to_string(request->Ver);
-    co_yield RunRequest(request, std::make_shared<WWWRequest>(DownLoadPath() + request->FileName + "?v=" + version));
+    const int64_t version = request->Ver == -1 ? NowSeconds() : request->Ver;
+    co_yield RunRequest(request, std::make_shared<WWWRequest>(VersionedAddress(request->FileName, version)));
 }
 
 engine::Coroutine LoaderManager::LoadFromCacheOrDownload(std::shared_ptr<LoadRequest> request) {
-    const std::string address = DownLoadPath() + request->FileName + "?v=" + std::to_string(request->Ver);
+    const std::string address = VersionedAddress(request->FileName, request->Ver);
     co_yield RunRequest(request, std::make_shared<WWWLoadFromCacheOrDownloadRequest>(address, request->Ver));
 }
 

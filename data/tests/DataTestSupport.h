@@ -23,7 +23,8 @@ class StorageServer : public FixtureServer {
 public:
     // A table bundle holding one book as its text asset.
     void PutTable(const std::string& table, const std::string& book) {
-        Put("tables/" + table + "_Android.vexpak", engine::BundleWriter(table).AddAsset(table, "TextAsset", table + ".json", book).Build());
+        Put("tables/" + table + "_Android.vexpak",
+            engine::BundleWriter(table).AddAsset(table, "TextAsset", table + ".json", book).Build());
     }
     std::vector<std::string> Requests() { return Queries(); }
     int Count() { return static_cast<int>(Queries().size()); }
