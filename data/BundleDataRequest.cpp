@@ -3,6 +3,7 @@
 #include "core/DebugEx.h"
 #include "core/extensions/StringExtension.h"
 #include "data/assets/DataObject.h"
+#include "data/tables/LoaderManager.h"
 #include "engine/object/GameObject.h"
 
 BundleDataRequest::BundleDataRequest(std::string key, int32_t ver, std::vector<std::string> objectKeys)
@@ -13,7 +14,7 @@ std::string BundleDataRequest::ResPaths(size_t i) const {
     return StringExtension::ExRemoveExtension(_key) + "/" + StringExtension::ExRemoveExtension(_objectKeys[i]);
 }
 
-std::string BundleDataRequest::DownloadPath() const { return StringExtension::ExRemoveExtension(_key) + kBundleSuffix; }
+std::string BundleDataRequest::DownloadPath() const { return LoaderManager::ChangeToBundlePath(_key); }
 
 engine::Any BundleDataRequest::GetData(const DataTransfer* transfer) const {
     std::shared_ptr<engine::AssetBundle> bundle = transfer ? transfer->assetBundle() : nullptr;

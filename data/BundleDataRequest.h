@@ -31,9 +31,6 @@ public:
     // Loads every named object from the bundle, one at a time, into the results.
     virtual engine::Coroutine HandleBundleData(std::shared_ptr<engine::AssetBundle> bundle);
 
-    // The bundle-file suffix of the storage server.
-    static constexpr const char* kBundleSuffix = "_Android.vexpak";
-
 protected:
     // An object of the bundle by name, of any type the data storage serves; empty when absent.
     virtual engine::Any LoadObject(engine::AssetBundle& bundle, const std::string& name) const;

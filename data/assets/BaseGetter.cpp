@@ -3,6 +3,7 @@
 #include "core/DebugEx.h"
 #include "core/extensions/StringExtension.h"
 #include "data/BundleDataRequest.h"
+#include "data/tables/LoaderManager.h"
 #include "engine/audio/AudioClip.h"
 
 std::string BaseGetter::ResKey() const { return {}; }
@@ -59,7 +60,7 @@ std::type_index AudioGetter::GetDataType() const { return typeid(engine::AudioCl
 
 void BundleGetter::CreateRequest(const std::string& key, int32_t ver) {
     key_ = StringExtension::ExRemoveExtension(key);
-    MakeRequest(true, key_ + BundleDataRequest::kBundleSuffix, ver);
+    MakeRequest(true, key_ + LoaderManager::AndoridBundleName, ver);
 }
 
 engine::Any BundleGetter::GetData() const {

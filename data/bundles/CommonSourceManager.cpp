@@ -7,6 +7,8 @@
 #include "data/bundles/LobbyAssetBundleManager.h"
 #include "data/bundles/PathSetting.h"
 #include "data/bundles/VariantsBundleTempData.h"
+#include "data/CSSettingsV3.h"
+#include "data/models/CSGameConfig.h"
 
 namespace {
 
@@ -18,7 +20,28 @@ std::shared_ptr<GameObjectAssetBundleRequest> ThemeRequest(const std::string& ro
     return request;
 }
 
+std::vector<int32_t> Ids(const std::vector<std::string>& keys) {
+    std::vector<int32_t> ids;
+    for (const std::string& key : keys) ids.push_back(std::stoi(key));
+    return ids;
+}
+
 }  // namespace
+
+void CommonSourceManager::BindBooks() {
+    tables.avatarCount = [] { return CSSettingsV3::Avatar()->Count(); };
+    tables.resourceKeys = [] { return Ids(CSSettingsV3::Resource()->ResourceKyes()); };
+    tables.gameIds = [] { return Ids(CSSettingsV3::Game()->GameId()->GameKyes()); };
+    tables.lobbyGameList = [] {
+        const auto* row = CSSettingsV3::Game()->Layout()->Item(1);
+        return row ? row->Data.ToString() : std::string("[]");
+    };
+    tables.lobbyTheme = [] { return Common::Data::CSGameConfig::LobbyTheme(); };
+    tables.variantsBundleTempData = [] { return Common::Data::CSGameConfig::VariantsBundleTempData(); };
+    tables.setVariantsBundleTempData = [](const std::string& record) {
+        Common::Data::CSGameConfig::SetVariantsBundleTempData(record);
+    };
+}
 
 std::string CommonSourceManager::Theme() {
     std::string theme = tables.lobbyTheme ? tables.lobbyTheme() : std::string();

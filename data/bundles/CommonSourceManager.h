@@ -20,6 +20,8 @@
 class CommonSourceManager : public Singleton<CommonSourceManager> {
 public:
     static inline CommonSourceTables tables;
+    // Points tables at the loaded books (avatar, resource, game) and the game configuration.
+    static void BindBooks();
     static constexpr const char* NORMAL = "normal";
 
     std::unique_ptr<GameSmallIconSetting> GameSmallIcon;

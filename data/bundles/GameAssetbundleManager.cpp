@@ -3,6 +3,7 @@
 #include "core/DebugEx.h"
 #include "data/bundles/LobbyAssetBundleManager.h"
 #include "data/bundles/PathSetting.h"
+#include "data/tables/LoaderManager.h"
 #include "engine/device/Application.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -31,7 +32,7 @@ engine::Coroutine GameAssetbundleManager::LoadSetting() {
                                      : PathSetting::Utility::GetPlatformName();
     auto text = std::make_shared<std::optional<std::string>>();
     co_yield LoadStorageText("StreamingAssets/AssetBundles/" + platform + "/config.json" + "?v=" +
-                                 std::to_string(LocalSecondsSinceYearOne()),
+                                 std::to_string(LoaderManager::NowSeconds()),
                              text);
     isLoaded_ = *text && LobbyAssetBundleManager::ReadManifest(**text, AssetBundleDatas);
     DebugEx::Log("[BingoLobbyAssetBundleManager]:Load Config,IsComplete:", isLoaded_);

@@ -1,15 +1,14 @@
 #include "data/bundles/LobbyAssetBundleManager.h"
 
 #include "core/DebugEx.h"
+#include "data/CSSettingsV3.h"
 #include "data/assets/DataTransfer.h"
+#include "data/tables/LoaderManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/runtime/DateTime.h"
 
 #include <nlohmann/json.hpp>
-
-int64_t LocalSecondsSinceYearOne() { return engine::DateTime::Now().Ticks() / engine::DateTime::TicksPerSecond; }
 
 engine::Coroutine LoadStorageText(std::string fileName, std::shared_ptr<std::optional<std::string>> text) {
     auto load = std::make_shared<DataLoadRequest>();
@@ -36,7 +35,7 @@ engine::Coroutine LobbyAssetBundleManager::Initialize(std::function<void()> onFa
 
 std::string LobbyAssetBundleManager::ConfigPath() {
     return "StreamingAssets/AssetBundles/" + std::string("Android") + "/config.json" + "?v=" +
-           std::to_string(LocalSecondsSinceYearOne());
+           std::to_string(LoaderManager::NowSeconds());
 }
 
 namespace {
@@ -89,3 +88,12 @@ void LobbyAssetBundleManager::ShowMask(bool show) {
 }
 
 ENGINE_TYPE(LobbyAssetBundleManager, "LobbyAssetBundleManager") { type.Base<engine::Behaviour>(); }
+
+void LobbyAssetBundleManager::BindStrings() {
+    getString = [](int32_t id) {
+        // Asked before the books load, or for an id the book lacks: empty text.
+        if (!TableManager::ContainsTable("#string")) return std::string();
+        const auto* row = CSSettingsV3::String()->Item(id);
+        return row ? row->Msg() : std::string();
+    };
+}

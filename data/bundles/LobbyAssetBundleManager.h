@@ -14,6 +14,8 @@ public:
     static inline std::function<void(const std::string& message)> forceLogout;
     static inline std::function<void(bool show)> setResourceLoadingMask;
     static inline std::function<std::string(int32_t id)> getString;
+    // Points getString at the string book in the current language.
+    static void BindStrings();
 
     static LobbyAssetBundleManager* Instance();
 
@@ -38,7 +40,5 @@ private:
     bool isLoaded_ = false;
 };
 
-// Seconds since 1 January of the year 1 on the local clock: the storage server's cache-busting number.
-int64_t LocalSecondsSinceYearOne();
 // A storage file through the download layer; the body text, or none when the load failed.
 engine::Coroutine LoadStorageText(std::string fileName, std::shared_ptr<std::optional<std::string>> text);

@@ -3,10 +3,11 @@
 #include "core/DebugEx.h"
 #include "data/bundles/GameConfigFile.h"
 #include "data/bundles/LobbyAssetBundleManager.h"
+#include "data/tables/LoaderManager.h"
 
 std::string SlotGameConfig::ConfigPath() {
     return "slotgames/" + std::string("Android") + "/slotgameconfig.txt" + "?v=" +
-           std::to_string(LocalSecondsSinceYearOne());
+           std::to_string(LoaderManager::NowSeconds());
 }
 
 engine::Coroutine SlotGameConfig::LoadSetting(std::function<void()> onFail) {

@@ -4,7 +4,9 @@
 #include "core/extensions/StringExtension.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/LobbyShellHooks.h"
+#include "data/bundles/BundleDownload.h"
 #include "data/tables/LoadEvent.h"
+#include "engine/render/Texture2D.h"
 #include "engine/runtime/DateTime.h"
 
 #include <exception>
@@ -18,7 +20,48 @@ engine::Coroutine RunRequest(std::shared_ptr<LoadRequest> request, std::shared_p
     request->Data = www->State == WWWRequestState::Complete ? www : nullptr;
 }
 
+// A finished plain download as the data manager reads it; an image body also reads as a texture.
+class WWWTransfer : public DataTransfer {
+public:
+    explicit WWWTransfer(std::shared_ptr<WWWRequest> request) : request_(std::move(request)) {}
+    std::shared_ptr<engine::Texture2D> texture() const override {
+        auto texture = std::make_shared<engine::Texture2D>();
+        return texture->LoadImage(request_->bytes()) ? texture : nullptr;
+    }
+    std::string text() const override { return request_->text(); }
+    std::vector<uint8_t> bytes() const override { return request_->bytes(); }
+
+private:
+    std::shared_ptr<WWWRequest> request_;
+};
+
+// A file below the storage path with its version query; a file name that carries a query of its
+// own keeps it, so the server sees a second "?v=" as it always has.
+std::string VersionedAddress(const std::string& fileName, int64_t version) {
+    return LoaderManager::DownLoadPath() + fileName + "?v=" + std::to_string(version);
+}
+
+engine::Coroutine LoadBundle(std::shared_ptr<DataLoadRequest> load) {
+    const std::string address = VersionedAddress(load->FileName, load->Ver);
+    auto download = BundleDownload::Create(address, BundleDownload::VersionHash(load->Ver));
+    download->Send();
+    while (!download->isDone()) co_yield nullptr;
+    if (download->error().empty()) load->Data = download;
+}
+
+engine::Coroutine LoadFile(std::shared_ptr<DataLoadRequest> load) {
+    auto request = std::make_shared<LoadRequest>(LoadType::Download, load->FileName, load->Ver);
+    co_yield LoaderManager::LoadDownload(request);
+    if (request->Data) load->Data = std::make_shared<WWWTransfer>(request->Data);
+}
+
 }  // namespace
+
+engine::CoroutineHandle LoaderManager::AddDataLoadRequest(std::shared_ptr<DataLoadRequest> load) {
+    return CoroutineV2::StartCoroutine(load->cacheOrDownload ? LoadBundle(load) : LoadFile(load));
+}
+
+void LoaderManager::BindDataLoader() { DataLoader::AddLoadRequest = AddDataLoadRequest; }
 
 engine::CoroutineHandle LoaderManager::AddLoadRequest(std::shared_ptr<LoadRequest> request) {
     switch (request->Type) {
@@ -41,12 +84,12 @@ std::string LoaderManager::DownLoadPath() {
 int64_t LoaderManager::NowSeconds() { return engine::DateTime::Now().Ticks() / engine::DateTime::TicksPerSecond; }
 
 engine::Coroutine LoaderManager::LoadDownload(std::shared_ptr<LoadRequest> request) {
-    const std::string version = request->Ver == -1 ? std::to_string(NowSeconds()) : std::to_string(request->Ver);
-    co_yield RunRequest(request, std::make_shared<WWWRequest>(DownLoadPath() + request->FileName + "?v=" + version));
+    const int64_t version = request->Ver == -1 ? NowSeconds() : request->Ver;
+    co_yield RunRequest(request, std::make_shared<WWWRequest>(VersionedAddress(request->FileName, version)));
 }
 
 engine::Coroutine LoaderManager::LoadFromCacheOrDownload(std::shared_ptr<LoadRequest> request) {
-    const std::string address = DownLoadPath() + request->FileName + "?v=" + std::to_string(request->Ver);
+    const std::string address = VersionedAddress(request->FileName, request->Ver);
     co_yield RunRequest(request, std::make_shared<WWWLoadFromCacheOrDownloadRequest>(address, request->Ver));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/assets/DataTransfer.h"
 #include "data/tables/WWWRequest.h"
 #include "engine/loop/Coroutine.h"
 
@@ -33,6 +34,11 @@ public:
     // Starts the load at once on the routine executor; wait on the handle, then read
     // request->Data. An unknown load type is logged and gives an empty handle without loading.
     static engine::CoroutineHandle AddLoadRequest(std::shared_ptr<LoadRequest> request);
+    // The data and bundle managers' loads (DataLoader::AddLoadRequest) served here: a
+    // cache-or-download load is a BundleDownload by version, a plain one a Download.
+    static engine::CoroutineHandle AddDataLoadRequest(std::shared_ptr<DataLoadRequest> load);
+    // Binds DataLoader::AddLoadRequest to AddDataLoadRequest.
+    static void BindDataLoader();
     // "adv.txt" -> "adv_Android.vexpak".
     static std::string ChangeToBundlePath(std::string_view path);
     static std::string DownLoadPath();

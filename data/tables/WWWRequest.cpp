@@ -2,6 +2,7 @@
 
 #include "core/DebugEx.h"
 #include "core/routine/CoroutineV2.h"
+#include "data/bundles/BundleDownload.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/loop/Time.h"
 
@@ -13,14 +14,6 @@ namespace {
 // Stalls are measured on the unscaled clock, so a paused game (time scale 0) cannot hold a dead
 // transfer for ever.
 double StallClock() { return engine::Time::unscaledTimeAsDouble(); }
-
-engine::Hash128 VersionHash(int32_t version) {
-    engine::Hash128 hash;
-    const uint32_t bits = static_cast<uint32_t>(version);
-    for (int i = 0; i < 4; ++i) hash.bytes[i] = static_cast<uint8_t>(bits >> (8 * i));
-    hash.bytes[15] = 1;  // never the all-zero hash, whatever the version
-    return hash;
-}
 
 // The cache key: the address without its query.
 std::string CacheAddress(const std::string& path) { return path.substr(0, path.find('?')); }
@@ -133,11 +126,11 @@ std::vector<uint8_t> WWWLoadFromCacheOrDownloadRequest::bytes() const {
 }
 
 void WWWLoadFromCacheOrDownloadRequest::StartWWW() {
-    cached_ = engine::BundleCache::Load(CacheAddress(Path), VersionHash(Ver));
+    cached_ = engine::BundleCache::Load(CacheAddress(Path), BundleDownload::VersionHash(Ver));
     if (!cached_) WWWRequest::StartWWW();
 }
 
 void WWWLoadFromCacheOrDownloadRequest::StoreInCache() {
     const std::vector<uint8_t> body = WWWRequest::bytes();
-    engine::BundleCache::Store(CacheAddress(Path), VersionHash(Ver), body);
+    engine::BundleCache::Store(CacheAddress(Path), BundleDownload::VersionHash(Ver), body);
 }

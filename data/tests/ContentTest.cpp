@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-const std::filesystem::path kContent = engine::Settings::ContentDir();
+const std::filesystem::path kContent = Settings::ContentDir();
 
 std::shared_ptr<AssetBundle> Lobby(const std::string& path) {
     return AssetBundle::LoadFromMemory(BundleWriter::FromFolder(kContent / "bundles" / "lobby" / path).Build(), path);

@@ -6,72 +6,29 @@
 #include "data/tables/GameSettings.h"
 #include "data/tables/LanguageManager.h"
 #include "data/tables/TableConfig.h"
+#include "data/tests/DownloadTestSupport.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/loop/Engine.h"
 #include "net/tests/NetTestSupport.h"
 
-#include <httplib.h>
-
-#include <atomic>
-#include <map>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace datatest {
 
-// A loop-back storage server for table tests: files by path, every request recorded with its
-// query. Unknown paths answer 404.
-class StorageServer {
+// The loop-back file server of the download tests, with the table tests' names: every request
+// recorded with its query.
+class StorageServer : public FixtureServer {
 public:
-    StorageServer() {
-        server_.Get(R"(/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard lock(mutex_);
-            std::string query;
-            for (const auto& [name, value] : request.params) query += (query.empty() ? "?" : "&") + name + "=" + value;
-            requests_.push_back(request.path + query);
-            ++count_;
-            auto it = files_.find(request.path.substr(1));
-            if (it == files_.end()) {
-                response.status = 404;
-                return;
-            }
-            response.set_content(it->second, "application/octet-stream");
-        });
-        port_ = testsupport::StartServer(server_, thread_);
-    }
-    ~StorageServer() {
-        server_.stop();
-        thread_.join();
-    }
-
-    void Put(const std::string& path, std::string body) {
-        std::lock_guard lock(mutex_);
-        files_[path] = std::move(body);
-    }
     // A table bundle holding one book as its text asset.
     void PutTable(const std::string& table, const std::string& book) {
-        const std::vector<uint8_t> bytes =
-            engine::BundleWriter(table).AddAsset(table, "TextAsset", table + ".json", book).Build();
-        Put("tables/" + table + "_Android.vexpak", std::string(bytes.begin(), bytes.end()));
+        Put("tables/" + table + "_Android.vexpak",
+            engine::BundleWriter(table).AddAsset(table, "TextAsset", table + ".json", book).Build());
     }
-    std::vector<std::string> Requests() const {
-        std::lock_guard lock(mutex_);
-        return requests_;
-    }
-    int Count() const { return count_; }
-    std::string Root() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
-private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
-    mutable std::mutex mutex_;
-    std::map<std::string, std::string> files_;
-    std::vector<std::string> requests_;
-    std::atomic<int> count_{0};
+    std::vector<std::string> Requests() { return Queries(); }
+    int Count() { return static_cast<int>(Queries().size()); }
+    std::string Root() const { return base(); }
 };
 
 // A fresh engine for HTTP, the storage path pointed at `root`, empty tables and no language.

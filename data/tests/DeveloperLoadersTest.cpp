@@ -99,9 +99,9 @@ TEST(DeveloperFileUtilitiesTest, FoldersEmptyAndStreamsCopy) {
     }
 }
 
-class DeveloperLoaderTest : public enginetest::EngineFixture {};
+class SampleLoaderTest : public enginetest::EngineFixture {};
 
-TEST_F(DeveloperLoaderTest, ABundleFileThatDoesNotOpenIsLoggedAndNothingLoads) {
+TEST_F(SampleLoaderTest, ABundleFileThatDoesNotOpenIsLoggedAndNothingLoads) {
     LogCapture log;
     GameObject* holder = GameObject::Create("loader");
     holder->SetActive(false);

@@ -2,11 +2,12 @@
 
 #include "core/routine/CoroutineV2.h"
 #include "data/DatasManager.h"
+#include "data/LobbyShellHooks.h"
 #include "data/bundles/BundleDownload.h"
+#include "data/tables/LoaderManager.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/device/Application.h"
-#include "engine/http/DownloadHandlerTexture.h"
 #include "engine/http/HttpPump.h"
 #include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <map>
@@ -43,6 +45,17 @@ public:
     FixtureServer() {
         server_.set_keep_alive_max_count(1);
         server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); });
+        // A doubled "?v=" query (the manifest and the game lists): the server library answers 400
+        // after reading the path, so the request is served from here as with one query.
+        server_.set_error_handler(httplib::Server::HandlerWithResponse([this](const httplib::Request& request,
+                                                                               httplib::Response& response) {
+            if (response.status != 400 || request.path.empty() ||
+                std::count(request.target.begin(), request.target.end(), '?') < 2)
+                return httplib::Server::HandlerResponse::Unhandled;
+            response.status = 200;
+            Serve(request, response);
+            return httplib::Server::HandlerResponse::Handled;
+        }));
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         for (int i = 0; i < 100000 && !server_.is_running(); ++i) std::this_thread::yield();
@@ -88,7 +101,6 @@ public:
 private:
     void Serve(const httplib::Request& received, httplib::Response& response) {
         httplib::Request request = received;
-        request.path = request.path.substr(0, request.path.find('?'));  // an encoded inner query
         std::vector<uint8_t> body;
         size_t cutAt = 0;
         bool hold = false;
@@ -145,46 +157,6 @@ private:
     std::atomic<bool> release_{true};
 };
 
-// A plain GET's result as the data manager reads it.
-class HttpTransfer : public DataTransfer {
-public:
-    explicit HttpTransfer(std::shared_ptr<engine::WebRequest> request) : request_(std::move(request)) {}
-    std::shared_ptr<engine::Texture2D> texture() const override {
-        auto* handler = dynamic_cast<engine::DownloadHandlerTexture*>(request_->downloadHandler().get());
-        return handler ? handler->texture() : nullptr;
-    }
-    std::string text() const override { return request_->downloadHandler()->text(); }
-
-private:
-    std::shared_ptr<engine::WebRequest> request_;
-};
-
-// Stands for the loader manager: one transfer per load, below `base`, with "?v=" and the version.
-inline DataLoader::AddLoadRequestFn HttpLoader(std::string base) {
-    return [base](std::shared_ptr<DataLoadRequest> load) {
-        auto routine = [](std::string url, std::shared_ptr<DataLoadRequest> load) -> engine::Coroutine {
-            if (load->cacheOrDownload) {
-                auto download = BundleDownload::Create(url, BundleDownload::VersionHash(load->Ver));
-                download->Send();
-                while (!download->isDone()) co_yield nullptr;
-                if (download->error().empty()) load->Data = download;
-                co_return;
-            }
-            const bool image = load->FileName.ends_with(".png") || load->FileName.ends_with(".jpg");
-            auto request = image ? engine::WebRequest::GetTexture(url) : engine::WebRequest::Get(url);
-            request->SendWebRequest();
-            while (!request->isDone()) co_yield nullptr;
-            if (request->result() == engine::WebRequest::Result::Success) load->Data = std::make_shared<HttpTransfer>(request);
-        };
-        // The file names of the manifest and the game lists carry a query of their own. The server
-        // library refuses a second "?" in a query, so the inner one travels encoded (the fixture
-        // server drops it again).
-        std::string file = load->FileName;
-        for (size_t at = file.find('?'); at != std::string::npos; at = file.find('?', at)) file.replace(at, 1, "%3F");
-        return CoroutineV2::StartCoroutine(routine(base + file + "?v=" + std::to_string(load->Ver), load));
-    };
-}
-
 // A fresh engine on the manual clock whose frames wait briefly for HTTP, a fresh bundle cache and
 // data manager, and a fixture server.
 class HttpFixture : public ::testing::Test {
@@ -198,11 +170,13 @@ protected:
         folder_ = engine::testing::FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
         engine::BundleCache::SetRoot(folder_ / "bundle-cache");
         DatasManager::Initialize();
-        DataLoader::AddLoadRequest = HttpLoader(server_.base());
+        LobbyShellHooks::Instance().storagePath = [base = server_.base()] { return base; };
+        LoaderManager::BindDataLoader();
     }
     void TearDown() override {
         engine::Engine::Reset();
         DataLoader::AddLoadRequest = nullptr;
+        LobbyShellHooks::Instance() = {};
         DatasManager::Initialize();
         engine::BundleCache::SetRoot({});
         engine::Log::SetConsoleEnabled(true);

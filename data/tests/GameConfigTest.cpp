@@ -50,7 +50,7 @@ TEST_F(GameConfigTest, BothGameListsFillTheLobbyVersionTable) {
     EXPECT_FALSE(SlotGameConfig::GetBundleName(1001, SlotGameConfig::kComingSoon));
     EXPECT_FALSE(SlotGameConfig::GetBundleName(1003, 1));
     EXPECT_EQ(BingoGameConfig::GetBundleName("Quenmoor"), "quenmoor");
-    EXPECT_NE(server_.Queries().at(0).find("slotgameconfig.txt%3Fv="), std::string::npos);
+    EXPECT_NE(server_.Queries().at(0).find("slotgameconfig.txt?v="), std::string::npos);
     EXPECT_EQ(server_.Queries().at(1), "/bingo/Android/bingogameconfig.txt");
 }
 

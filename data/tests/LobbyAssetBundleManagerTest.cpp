@@ -6,6 +6,7 @@
 #include "engine/loop/Time.h"
 
 #include <fstream>
+#include <regex>
 
 using namespace engine;
 using datatest::HttpFixture;
@@ -67,8 +68,8 @@ TEST_F(LobbyAssetBundleManagerTest, TwoLoadsInOneFrameMakeOneTransferAndTheCache
     PutManifest(kHash1, Crc32(panel_));
     ASSERT_TRUE(ReadManifest());
     const std::string query = server_.Queries().at(0);
-    EXPECT_EQ(query.rfind("/" + Web("config.json%3Fv="), 0), 0u);  // and the loader's own "?v="
-    EXPECT_NE(query.find("?v=-1"), std::string::npos);
+    // The manifest's own "?v=" and the loader's, both with the clock's seconds, sent as they stand.
+    EXPECT_TRUE(std::regex_match(query, std::regex("/" + Web("config\\.json\\?v=[0-9]+\\?v=[0-9]+"))));
 
     auto first = Load("first");
     Load("second");

@@ -46,18 +46,29 @@ void DevServer::AddStorageRoutes() {
                  const auto file = FileBelow(options_.bundleDir, match[1].str());
                  if (!file || !SendFile(*file, response)) response.status = 404;
              });
-    // Everything else: the file of content/storage at the same path; failing that, a packed
-    // bundle named by the last path segment (bundle folders such as
-    // StreamingAssets/AssetBundles/Android/<bundle> live beside their manifest this way).
+    // Everything else: the file of content/storage at the same path; failing that, the packed
+    // file at that path (the lobby bundles and their manifest config.json below
+    // StreamingAssets/AssetBundles/Android/); failing that, a packed bundle named by the last path
+    // segment.
     AddRoute("GET", R"(/(.+))", [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
         const std::string path = match[1].str();
         auto file = FileBelow(options_.contentDir / "storage", path);
+        if (!file) file = FileBelow(options_.bundleDir, path);
         if (!file) file = FileBelow(options_.bundleDir, path.substr(path.rfind('/') + 1));
         if (!file || !SendFile(*file, response)) response.status = 404;
     });
 }
 
+std::vector<std::string> DevServer::Requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
 void DevServer::Dispatch(const httplib::Request& request, httplib::Response& response) {
+    {
+        std::lock_guard lock(mutex_);
+        requests_.push_back(request.path);
+    }
     for (const Route& route : routes_) {
         std::smatch match;
         if (route.method == request.method && std::regex_match(request.path, match, route.path)) {

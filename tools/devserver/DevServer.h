@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <regex>
 #include <string>
@@ -40,6 +41,8 @@ public:
     int Start();
     void Stop();
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    // The path of every request answered so far, in order (without its query).
+    std::vector<std::string> Requests() const;
 
     // A file below root named by a request path: none for an absolute path, a ".." segment, or a
     // file that is not there.
@@ -55,6 +58,8 @@ private:
     httplib::Server server_;
     std::thread thread_;
     int port_ = -1;
+    mutable std::mutex mutex_;
+    std::vector<std::string> requests_;  // GUARDED_BY(mutex_)
 };
 
 }  // namespace devserver
