@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 Json::CastError::CastError(size_t offset)
@@ -165,8 +166,10 @@ bool ReadPlainNumber(const JsonNode* n, T& out) {
            JsonNumberScanner::ReadPlain(n->Text(), out);
 }
 
+// A node's value as the number type T: plain number texts directly, booleans as 1 or 0, a value
+// already held as T as it is, anything else through the full number scan; 0 when none applies.
 template <class T>
-T IntegerOf(const JsonNode* n, bool integerOnly = false) {
+T NumberOf(const JsonNode* n, bool integerOnly = false) {
     if (T plain; ReadPlainNumber(n, plain)) return plain;
     std::string scratch;
     const ScalarRead read = ReadScalar(n, scratch);
@@ -178,24 +181,12 @@ T IntegerOf(const JsonNode* n, bool integerOnly = false) {
     T out = 0;
     if (JsonNumberScanner::ReadPlain(read.text, out)) return out;
     JsonNumberScanner number;
-    if (!number.Scan(read.text, integerOnly) || !number.ToInteger(out)) return 0;
-    return out;
-}
-
-template <class T>
-T FloatOf(const JsonNode* n) {
-    if (T plain; ReadPlainNumber(n, plain)) return plain;
-    std::string scratch;
-    const ScalarRead read = ReadScalar(n, scratch);
-    if (read.form == ScalarRead::Form::None) return 0;
-    if (read.form == ScalarRead::Form::Bool) return read.flag ? 1 : 0;
-    if (read.owned) {
-        if (const T* same = std::get_if<T>(read.owned)) return *same;
+    if (!number.Scan(read.text, integerOnly)) return 0;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!number.ToFloat(out)) return 0;
+    } else {
+        if (!number.ToInteger(out)) return 0;
     }
-    T out = 0;
-    if (JsonNumberScanner::ReadPlain(read.text, out)) return out;
-    JsonNumberScanner number;
-    if (!number.Scan(read.text, false) || !number.ToFloat(out)) return 0;
     return out;
 }
 
@@ -217,15 +208,15 @@ bool Json::BoolValue() const {
     return lower != "false";
 }
 
-float Json::FloatValue() const { return FloatOf<float>(node_); }
-double Json::DoubleValue() const { return FloatOf<double>(node_); }
-int32_t Json::IntValue() const { return IntegerOf<int32_t>(node_); }
-int64_t Json::LongValue() const { return IntegerOf<int64_t>(node_); }
-uint32_t Json::UIntValue() const { return IntegerOf<uint32_t>(node_); }
-uint64_t Json::ULongValue() const { return IntegerOf<uint64_t>(node_); }
+float Json::FloatValue() const { return NumberOf<float>(node_); }
+double Json::DoubleValue() const { return NumberOf<double>(node_); }
+int32_t Json::IntValue() const { return NumberOf<int32_t>(node_); }
+int64_t Json::LongValue() const { return NumberOf<int64_t>(node_); }
+uint32_t Json::UIntValue() const { return NumberOf<uint32_t>(node_); }
+uint64_t Json::ULongValue() const { return NumberOf<uint64_t>(node_); }
 
 // A byte reads as byte.Parse does: white space, a leading sign and digits only.
-uint8_t Json::ByteValue() const { return IntegerOf<uint8_t>(node_, true); }
+uint8_t Json::ByteValue() const { return NumberOf<uint8_t>(node_, true); }
 
 std::optional<std::string> Json::StringValue() const {
     if (!node_) return std::nullopt;
