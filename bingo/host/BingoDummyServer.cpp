@@ -270,7 +270,7 @@ void BingoDummyServer::SetGame(GameType type, int32_t level, int64_t ciredit, in
     BingoGameTempManager::Instance().BingoGameGameNameTemp = name;
     const BingoGameConfig& config = GameConfig();
 
-    std::lock_guard lock(mutex_);
+    HostLock lock(*this);
     _level = level;
     _updateMoneyCallBack = std::move(updateMoney);
     _updateGameRewardsCallBack = std::move(updateGGameRewardsValue);
@@ -305,7 +305,7 @@ void BingoDummyServer::SetMoney(int64_t money) {
         engine::Log::Error(kSource, "SetMoney: negative credit " + std::to_string(money) + " ignored");
         return;
     }
-    std::lock_guard lock(mutex_);
+    HostLock lock(*this);
     int64_t before = m_iTotalCiredit;
     tween.Kill();
     setCreditLocked(money);
@@ -315,7 +315,7 @@ void BingoDummyServer::SetMoney(int64_t money) {
     }
     const uint64_t version = creditVersion_;
     tween = engine::Tweens::Value<int64_t>(before, money, 0.8f, [this, version](const int64_t& value) {
-        std::lock_guard stepLock(mutex_);
+        HostLock stepLock(*this);
         // A newer credit (a stake, a win, another SetMoney) has been set: this count-up is stale.
         if (version != creditVersion_) return;
         if (m_clsGame) m_clsGame->ExpressCreditChange(BingoMoney::ToServerMoney(value), false);
@@ -327,7 +327,7 @@ void BingoDummyServer::SetMoneyAbsolute(int64_t money) {
         engine::Log::Error(kSource, "SetMoneyAbsolute: negative credit " + std::to_string(money) + " ignored");
         return;
     }
-    std::lock_guard lock(mutex_);
+    HostLock lock(*this);
     tween.Kill();
     setCreditLocked(money);
     if (m_clsGame) m_clsGame->ExpressCreditChange(BingoMoney::ToServerMoney(money), false);
@@ -340,28 +340,28 @@ int64_t BingoDummyServer::GetAllWinMoney() const {
 }
 
 void BingoDummyServer::ClearGameWinMoney() {
-    std::lock_guard lock(mutex_);
+    HostLock lock(*this);
     m_iAllWon = 0;
     m_iBonusGameWon = 0;
 }
 
 void BingoDummyServer::ResetTaskValue() {
-    std::lock_guard lock(mutex_);
+    HostLock lock(*this);
     m_iGameRewardsValue = 0;
 }
 
 void BingoDummyServer::SetPlayLevel(int32_t level) {
-    std::lock_guard lock(mutex_);
+    HostLock lock(*this);
     if (m_clsGame) m_clsGame->SetPlayerLevel(level);
 }
 
 void BingoDummyServer::SetWildRange(int32_t low, int32_t high) {
-    std::lock_guard lock(mutex_);
+    HostLock lock(*this);
     if (m_clsGame) m_clsGame->SetWildRange(low, high);
 }
 
 void BingoDummyServer::SetExtraRtp() {
-    std::lock_guard lock(mutex_);
+    HostLock lock(*this);
     setExtraRtpLocked();
 }
 
@@ -377,7 +377,7 @@ void BingoDummyServer::LevelUpdate(const engine::ObjectArray& para) {
         engine::Log::Error(kSource, "level-up notice without an int level");
         return;
     }
-    std::lock_guard lock(mutex_);
+    HostLock lock(*this);
     _level = *level;
     if (m_clsGame) m_clsGame->SetPlayerLevel(*level);
     setExtraRtpLocked();
@@ -422,7 +422,7 @@ void BingoDummyServer::Unsubscribe() {
 }
 
 void BingoDummyServer::ConnectionEventWithGame(const HandlerPtr& handler) {
-    std::lock_guard lock(mutex_);
+    HostLock lock(*this);
     DummyCore::PBDebug::Debug("Game connected");
     m_clsSendToPlayerSocket = handler;
     Subscribe(handler);
@@ -430,31 +430,57 @@ void BingoDummyServer::ConnectionEventWithGame(const HandlerPtr& handler) {
 }
 
 void BingoDummyServer::CloseConnectionEventWithGame(const HandlerPtr& handler) {
-    std::lock_guard lock(mutex_);
+    HostLock lock(*this);
     DummyCore::PBDebug::Debug("Game disconnected");
     // A late notice about an older connection leaves the newer one's forwarding alone.
     if (handler == forwardingFor_) Unsubscribe();
 }
 
 void BingoDummyServer::DisconnectedEventWithGame(const HandlerPtr& handler) {
-    std::lock_guard lock(mutex_);
+    HostLock lock(*this);
     DummyCore::PBDebug::Debug("Disconnected with game");
     if (handler == m_clsSendToPlayerSocket) m_clsSendToPlayerSocket.reset();
     if (handler == forwardingFor_) Unsubscribe();
 }
 
 void BingoDummyServer::SendPlayerLoginInfo() {
-    Send(m_clsSendToPlayerSocket, KorvaneMessage::OpLoginInfo,
+    queueSendLocked(m_clsSendToPlayerSocket, KorvaneMessage::OpLoginInfo,
          Dictionary({{10, int32_t{0}}, {11, m_iGameType}, {12, m_iPlayerID}}));
     Trace("send op 24 login info");
 }
 
-void BingoDummyServer::Send(const HandlerPtr& handler, uint8_t op, const MessageDictionary& d) const {
-    if (!handler) return;
+void BingoDummyServer::queueSendLocked(const HandlerPtr& handler, uint8_t op, MessageDictionary d) {
+    if (handler) outbox_.push_back({handler, op, std::move(d)});
+}
+
+BingoDummyServer::HostLock::~HostLock() {
+    const bool flush = !host_.flushing_ && !host_.outbox_.empty();
+    if (flush) host_.flushing_ = true;
+    lock_.unlock();
+    if (flush) host_.flushOutbox();
+}
+
+void BingoDummyServer::flushOutbox() {
+    std::vector<Outgoing> batch;
+    while (true) {
+        batch.clear();
+        {
+            std::lock_guard lock(mutex_);
+            if (outbox_.empty()) {
+                flushing_ = false;
+                return;
+            }
+            batch.swap(outbox_);
+        }
+        for (const Outgoing& message : batch) SendNow(message);
+    }
+}
+
+void BingoDummyServer::SendNow(const Outgoing& message) {
     try {
-        handler->SendAsync(KorvaneMessage(KorvaneMessage::TypeHostToClient, op, d));
+        message.handler->SendAsync(KorvaneMessage(KorvaneMessage::TypeHostToClient, message.op, message.data));
     } catch (const std::exception& e) {
-        engine::Log::Warning(kSource, "send of op " + std::to_string(op) + " failed: " + e.what());
+        engine::Log::Warning(kSource, "send of op " + std::to_string(message.op) + " failed: " + e.what());
     }
 }
 
@@ -471,7 +497,7 @@ void BingoDummyServer::ReceiveMessageEventFromGame(const HandlerPtr& handler, co
         return;
     }
     const MessageDictionary& d = *decoded;
-    std::lock_guard lock(mutex_);
+    HostLock lock(*this);
     switch (op) {
         case KorvaneMessage::OpLogin: {
             DummyCore::PBDebug::Debug("CG_INI_LOGIN");
@@ -481,7 +507,7 @@ void BingoDummyServer::ReceiveMessageEventFromGame(const HandlerPtr& handler, co
                 m_clsGame->NeedRecover();
                 m_clsGame->RecoverReadFile(MessageDictionary());
             }
-            Send(handler, KorvaneMessage::OpGameData, reply);
+            queueSendLocked(handler, KorvaneMessage::OpGameData, std::move(reply));
             Trace("relay op 20 kind 31");
             break;
         }
@@ -513,7 +539,7 @@ void BingoDummyServer::ReceiveMessageEventFromGame(const HandlerPtr& handler, co
 }
 
 void BingoDummyServer::SendDataToClientEventHandler(TormelisGameBase* sender, SendDataEventArgs& e) {
-    std::lock_guard lock(mutex_);
+    HostLock lock(*this);
     sendDataToClientLocked(sender, e);
 }
 
@@ -661,7 +687,7 @@ void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {
     m_clsGame->RecoverWriteToFile();
     if (m_clsSendToPlayerSocket) {
         m_clsProcessPacket.ProcessData(e);
-        Send(m_clsSendToPlayerSocket, KorvaneMessage::OpGameData, d);
+        queueSendLocked(m_clsSendToPlayerSocket, KorvaneMessage::OpGameData, d);
         Trace("relay op 20 kind " + (kind ? std::to_string(*kind) : std::string("none")));
     }
 }

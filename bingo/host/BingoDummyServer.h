@@ -16,6 +16,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // SetGame's failure for a title that has no game server.
 class NotSupportedException : public std::logic_error {
@@ -31,7 +32,9 @@ public:
 // client requests, the game server and the money handshake run on the listener's threads. One
 // plain lock (`mutex_`) serialises every call into the game server and every money field; the game
 // server raises SendDataToClient only inside those calls, so its handler runs with the lock held.
-// Values cross to the main thread only through the locked queues.
+// What it sends is queued there and goes out, in order, after the lock is released, so a client
+// that stops reading blocks only the thread sending to it. Values cross to the main thread only
+// through the locked queues.
 class BingoDummyServer : public engine::Behaviour {
 public:
     using ValueCallback = std::function<void(int64_t)>;
@@ -97,7 +100,7 @@ public:
     // what `f` returns; the server is never handed out beyond the call. `f` must not call the host.
     template <class F>
     auto withGame(F&& f) {
-        std::lock_guard lock(mutex_);
+        HostLock lock(*this);
         return std::forward<F>(f)(m_clsGame.get());
     }
     BingoProtocol::GameType CurrentGame() const;
@@ -115,6 +118,24 @@ protected:
 
 private:
     struct Liveness;
+    struct Outgoing {
+        HandlerPtr handler;
+        uint8_t op;
+        MessageDictionary data;
+    };
+    // The lock for every call that may reach the game server: on release it sends what was queued
+    // meanwhile, unless another thread is already sending the queue.
+    class HostLock {
+    public:
+        explicit HostLock(BingoDummyServer& host) : host_(host), lock_(host.mutex_) {}
+        ~HostLock();
+        HostLock(const HostLock&) = delete;
+        HostLock& operator=(const HostLock&) = delete;
+
+    private:
+        BingoDummyServer& host_;
+        std::unique_lock<std::mutex> lock_;
+    };
 
     void InitServerSocket();
     void SubscribeListener();
@@ -133,7 +154,10 @@ private:
     // SendDataToClient's subscriber: raised inside a game-server call, so the lock is held.
     void sendDataToClientLocked(Tormelis::TormelisGameBase* sender, Tormelis::SendDataEventArgs& e);
     void Trace(const std::string& line) const;
-    void Send(const HandlerPtr& handler, uint8_t op, const MessageDictionary& d) const;
+    void queueSendLocked(const HandlerPtr& handler, uint8_t op, MessageDictionary d);
+    // Sends the queue until it is empty; only the thread that set `flushing_` calls it.
+    void flushOutbox();
+    static void SendNow(const Outgoing& message);
     void UpdataLobbyData();
     void BingoGameTemp();
 
@@ -141,6 +165,9 @@ private:
     // Fixed at construction; what it guards is its own.
     std::shared_ptr<Liveness> liveness_;
     HandlerPtr m_clsSendToPlayerSocket;  // GUARDED_BY(mutex_)
+    std::vector<Outgoing> outbox_;       // GUARDED_BY(mutex_)
+    // One thread at a time sends the outbox, so messages leave in the order they were queued.
+    bool flushing_ = false;  // GUARDED_BY(mutex_)
     // The connection whose arrival subscribed forwarding; none while unsubscribed.
     HandlerPtr forwardingFor_;  // GUARDED_BY(mutex_)
     std::unique_ptr<Tormelis::TormelisGameBase> m_clsGame;  // GUARDED_BY(mutex_)

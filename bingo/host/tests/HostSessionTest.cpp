@@ -1,8 +1,11 @@
 #include "HostTestSupport.h"
 
+#include "bingo/net/tests/NetTestSupport.h"
 #include "engine/runtime/Log.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 using namespace hosttest;
 
@@ -256,4 +259,40 @@ TEST_F(HostFixture, SetGameAndLevelUpsPickRatesBonusAndWildRangeByTheNewbieLevel
 
     BingoGameServers::Unregister(GameType::Halvane);
     config = saved;
+}
+
+// A client asks for echoes far larger than the socket buffers hold and never reads them, so the
+// host's thread sending to it blocks. The lobby's calls into the game server go on meanwhile.
+TEST_F(HostFixture, AClientThatStopsReadingNeverHoldsUpTheLobbysCalls) {
+    OpenGame(100);
+    auto relayed = std::make_shared<std::atomic<int>>(0);
+    host->relayTrace = [relayed](const std::string& line) {
+        if (line == "relay op 20 kind 16") ++*relayed;
+    };
+    nettest::RawConnection peer(port, 4096);
+    ASSERT_TRUE(FramesUntil([&] { return host->SendToPlayerSocket() != nullptr; }));
+    const KorvaneMessage echo(KorvaneMessage::TypeClientToHost, KorvaneMessage::OpGameRequest,
+                              {{104, engine::Any(int32_t{5})}, {7, engine::Any(int32_t{99})},
+                               {20, engine::Any(std::string(size_t{1} << 19, 'x'))}});
+    for (int i = 0; i < 32; ++i) ASSERT_TRUE(peer.Write(echo.GetEnvelope()));
+    // A blocked send raises no event: stalled means some echoes went out and none followed for
+    // 100 ms.
+    ASSERT_TRUE(FramesUntil([&] { return relayed->load() > 0; }));
+    int seen = -1;
+    for (int quiet = 0; quiet < 20;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        quiet = relayed->load() == seen ? quiet + 1 : 0;
+        seen = relayed->load();
+    }
+    ASSERT_LT(seen, 32);
+
+    nettest::Recorder<int> done;
+    std::thread lobby([&] {
+        host->SetPlayLevel(3);
+        done.Add(static_cast<int>(host->GetAllWinMoney()));
+    });
+    const bool finished = done.WaitFor(1);
+    if (!finished) peer.Abort();
+    lobby.join();
+    EXPECT_TRUE(finished);
 }
