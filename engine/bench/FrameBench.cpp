@@ -1,15 +1,24 @@
 #include "engine/bench/support/CountingAllocator.h"
+#include "engine/device/Screen.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Random.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 using benchsupport::allocations;
 
@@ -126,5 +135,54 @@ void BM_SendMessage(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_SendMessage);
+
+}  // namespace
+
+namespace {
+
+// An idle UI frame: a root canvas with a scaler, two nested canvases with a few hundred laid-out
+// images and texts, nothing changing. The layout pass still runs every frame; it should cost no heap.
+RectTransform* Place(const std::string& name, Transform* parent) {
+    GameObject* object = GameObject::Create(name);
+    auto* rect = object->AddComponent<RectTransform>();
+    if (parent) rect->SetParent(parent, false);
+    rect->SetSizeDelta({100, 40});
+    return rect;
+}
+
+void BuildLobbyLikeTree(int rows) {
+    Screen::SetResolution(1280, 720);
+    RectTransform* root = Place("Canvas", nullptr);
+    root->gameObject()->AddComponent<Canvas>();
+    root->gameObject()->AddComponent<CanvasScaler>();
+    for (int panel = 0; panel < 2; ++panel) {
+        RectTransform* nested = Place("Panel" + std::to_string(panel), root);
+        nested->gameObject()->AddComponent<Canvas>();
+        nested->gameObject()->AddComponent<VerticalLayoutGroup>();
+        for (int row = 0; row < rows; ++row) {
+            RectTransform* item = Place("Row" + std::to_string(row), nested);
+            item->gameObject()->AddComponent<Image>();
+            item->gameObject()->AddComponent<LayoutElement>();
+            RectTransform* label = Place("Label", item);
+            label->gameObject()->AddComponent<Text>()->SetText("Row " + std::to_string(row));
+        }
+    }
+}
+
+void BM_IdleCanvasFrame(benchmark::State& state) {
+    Engine::Reset();
+    BuildLobbyLikeTree(static_cast<int>(state.range(0)));
+    Engine::RunFrames(30);  // warm up: lists reach their working size
+    size_t allocated = 0;
+    for (auto _ : state) {
+        const size_t before = allocations.load(std::memory_order_relaxed);
+        Engine::Tick();
+        allocated += allocations.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
+    Engine::Reset();
+    Screen::Reset();
+}
+BENCHMARK(BM_IdleCanvasFrame)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

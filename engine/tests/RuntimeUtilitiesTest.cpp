@@ -1,4 +1,5 @@
 #include "engine/runtime/Array2D.h"
+#include "engine/runtime/CachedCast.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/NetMath.h"
 #include "engine/runtime/OrderedMap.h"
@@ -151,4 +152,39 @@ TEST(NetMath, RoundsBinaryValuesLikeTheOriginal) {
     EXPECT_EQ(NetMath::Round(2.5f), 2.0f);
     EXPECT_EQ(NetMath::Round(1.25f, 1, MidpointRounding::AwayFromZero), 1.3f);
     EXPECT_THROW(NetMath::Round(1.0, 16), std::out_of_range);
+}
+
+namespace {
+struct CastBase {
+    virtual ~CastBase() = default;
+    int base = 1;
+};
+struct CastFace {
+    virtual ~CastFace() = default;
+    int face = 2;
+};
+struct CastPadding {
+    virtual ~CastPadding() = default;
+    char pad[24] = {};
+};
+// The face sits at a different distance from the base in each of these.
+struct NearFace : CastBase, CastFace {};
+struct FarFace : CastBase, CastPadding, CastFace {};
+struct NoFace : CastBase {};
+}  // namespace
+
+TEST(CachedCast, AgreesWithDynamicCastForEveryTypeOnEveryCall) {
+    NearFace nearFace;
+    FarFace farFace;
+    NoFace noFace;
+    const std::vector<CastBase*> objects = {&nearFace, &farFace, &noFace, &farFace, &nearFace, &noFace};
+    for (int round = 0; round < 2; ++round) {
+        for (CastBase* object : objects) {
+            EXPECT_EQ(engine::CachedCast<CastFace>(object), dynamic_cast<CastFace*>(object));
+            const CastBase* constant = object;
+            EXPECT_EQ(engine::CachedCast<const CastFace>(constant), dynamic_cast<const CastFace*>(constant));
+        }
+    }
+    EXPECT_EQ(engine::CachedCast<CastFace>(static_cast<CastBase*>(nullptr)), nullptr);
+    EXPECT_EQ(engine::CachedCast<CastFace>(static_cast<CastBase*>(&farFace))->face, 2);
 }

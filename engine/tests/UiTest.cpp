@@ -564,3 +564,38 @@ TEST(UiFiles, RawImageRectLoadsFromAPrefab) {
                  engine::SceneFileError);
     engine::Engine::Reset();
 }
+
+// The pass runs from the first enabled root canvas and covers every root; a disabled, destroyed or
+// reset-away canvas leaves it, and a nested canvas never runs it.
+TEST_F(UiTest, TheFramePassCoversEveryEnabledRootCanvasOnce) {
+    auto fitted = [](RectTransform* rect) { return Near(rect->sizeDelta(), {800, 600}); };
+    GameObject* second = GameObject::Create("Second");
+    auto* secondRect = second->AddComponent<RectTransform>();
+    second->AddComponent<Canvas>();
+    RectTransform* nested = Place("Nested", root(), {0, 0}, {10, 10});
+    nested->gameObject()->AddComponent<Canvas>();
+
+    Screen::SetResolution(400, 300);
+    Engine::Tick();
+    EXPECT_TRUE(Near(root()->sizeDelta(), {400, 300}));
+    EXPECT_TRUE(Near(secondRect->sizeDelta(), {400, 300}));
+    EXPECT_TRUE(Near(nested->sizeDelta(), {10, 10}));
+
+    canvas->SetEnabled(false);  // the second canvas now runs the pass
+    Screen::SetResolution(800, 600);
+    Engine::Tick();
+    EXPECT_TRUE(fitted(secondRect));
+    Object::DestroyImmediate(second);
+    canvas->SetEnabled(true);
+    Screen::SetResolution(640, 480);
+    Engine::Tick();
+    EXPECT_TRUE(Near(root()->sizeDelta(), {640, 480}));
+
+    Engine::Reset();  // frees every object without disabling it
+    GameObject* fresh = GameObject::Create("Fresh");
+    auto* freshRect = fresh->AddComponent<RectTransform>();
+    fresh->AddComponent<Canvas>();
+    Screen::SetResolution(800, 600);
+    Engine::Tick();
+    EXPECT_TRUE(fitted(freshRect));
+}

@@ -1,21 +1,26 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/device/Screen.h"
+#include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/runtime/CachedCast.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace engine {
 
 namespace {
 
+// Asked for every ancestor of every canvas each frame, so it looks without collecting.
 Canvas* EnabledCanvasOn(const GameObject* object) {
-    for (Canvas* canvas : object->GetComponents<Canvas>())
-        if (canvas->enabled()) return canvas;
+    for (size_t i = 0; i < object->componentCount(); ++i)
+        if (auto* canvas = CachedCast<Canvas>(object->GetComponentAt(i)); canvas && canvas->enabled()) return canvas;
     return nullptr;
 }
 
@@ -88,11 +93,38 @@ void Canvas::UpdateRootRect() {
     rt->SetPosition({width / 2, height / 2, 0});
 }
 
+namespace {
+std::vector<Canvas*>& Enabled() {
+    static std::vector<Canvas*> enabled;
+    return enabled;
+}
+
+// A reset frees every object without disabling it first.
+[[maybe_unused]] const bool kCanvasModule = [] {
+    Engine::AddModule({"Canvas", FramePhase::AfterUpdate, nullptr, [] { Enabled().clear(); }});
+    return true;
+}();
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::EnabledCanvases() { return Enabled(); }
+
+void Canvas::OnEnable() {
+    std::vector<Canvas*>& enabled = Enabled();
+    if (std::find(enabled.begin(), enabled.end(), this) == enabled.end()) enabled.push_back(this);
+    UpdateRootRect();
+}
+
+void Canvas::OnDisable() { std::erase(Enabled(), this); }
+
+void Canvas::OnDestroy() { std::erase(Enabled(), this); }
+
 void Canvas::LateUpdate() {
     // The first root canvas runs the pass for all of them.
-    if (!isRootCanvas()) return;
-    const std::vector<Canvas*> roots = RootCanvases();
-    if (!roots.empty() && roots.front() == this) CanvasUpdateRegistry::PerformUpdate();
+    Canvas* first = nullptr;
+    ForEachEnabledRoot([&](Canvas& canvas) {
+        if (!first) first = &canvas;
+    });
+    if (first == this) CanvasUpdateRegistry::PerformUpdate();
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {

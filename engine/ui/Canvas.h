@@ -52,13 +52,25 @@ public:
     static void ForceUpdateCanvases();
     // Root canvases that are active and enabled, in hierarchy order.
     static std::vector<Canvas*> RootCanvases();
+    // Every enabled canvas, nested ones included, in the order they were enabled (main thread).
+    static const std::vector<Canvas*>& EnabledCanvases();
+    // The root canvases among them, without walking the scene: for the per-frame pass, where the
+    // order between separate trees does not matter.
+    template <class F>
+    static void ForEachEnabledRoot(F&& f) {
+        const std::vector<Canvas*>& enabled = EnabledCanvases();
+        for (size_t i = 0; i < enabled.size(); ++i)
+            if (Canvas* canvas = enabled[i]; canvas->isActiveAndEnabled() && canvas->isRootCanvas()) f(*canvas);
+    }
 
     // Fits this root canvas's rectangle to the screen (no-op for world space and nested canvases).
     void UpdateRootRect();
 
 protected:
     void Awake() override { UpdateRootRect(); }
-    void OnEnable() override { UpdateRootRect(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void LateUpdate() override;
 
 private:

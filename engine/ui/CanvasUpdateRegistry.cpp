@@ -82,10 +82,10 @@ bool CanvasUpdateRegistry::IsRebuildingGraphics() { return State().rebuildingGra
 void CanvasUpdateRegistry::PerformUpdate() {
     RegistryState& s = State();
     if (s.rebuildingLayout || s.rebuildingGraphics) return;
-    for (Canvas* canvas : Canvas::RootCanvases()) {
-        canvas->UpdateRootRect();
-        if (RectTransform* rt = canvas->rectTransform()) LayoutRebuilder::RebuildBelow(rt);
-    }
+    Canvas::ForEachEnabledRoot([](Canvas& canvas) {
+        canvas.UpdateRootRect();
+        if (RectTransform* rt = canvas.rectTransform()) LayoutRebuilder::RebuildBelow(rt);
+    });
 
     std::vector<Entry> layout = std::move(s.layout);
     s.layout.clear();

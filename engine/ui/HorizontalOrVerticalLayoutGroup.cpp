@@ -80,7 +80,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float alignment = GetAlignmentOnAxis(axis);
     const bool alongOtherAxis = isVertical != (axis == 1);
     const float combinedPadding = static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical());
-    std::vector<RectTransform*> children = rectChildren_;
+    // Reused every pass, so a laid-out frame costs no allocation.
+    std::vector<RectTransform*>& children = arranged_;
+    children.assign(rectChildren_.begin(), rectChildren_.end());
     if (reverseArrangement_) std::reverse(children.begin(), children.end());
 
     if (alongOtherAxis) {

@@ -31,6 +31,8 @@ private:
     void GetChildSizes(const RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min,
                        float& preferred, float& flexible) const;
 
+    std::vector<RectTransform*> arranged_;  // the children in arrangement order, for one pass
+
     float spacing_ = 0;
     bool childForceExpandWidth_ = true;
     bool childForceExpandHeight_ = true;

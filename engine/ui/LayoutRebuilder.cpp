@@ -1,77 +1,77 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/runtime/CachedCast.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIInterfaces.h"
 
 #include <climits>
-#include <functional>
 
 namespace engine {
 
 namespace {
 
-template <class I>
-std::vector<I*> EnabledOn(const GameObject* owner) {
-    std::vector<I*> found;
+// Calls `f` with each component of `owner` that is an I and, when a behaviour, active and enabled.
+// The pass runs every frame, so it visits in place rather than collecting.
+template <class I, class F>
+void ForEachEnabled(const GameObject* owner, F&& f) {
     for (size_t i = 0; i < owner->componentCount(); ++i) {
         Component* component = owner->GetComponentAt(i);
-        auto* typed = dynamic_cast<I*>(component);
+        auto* typed = CachedCast<I>(component);
         if (!typed) continue;
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component); behaviour && !behaviour->isActiveAndEnabled()) continue;
-        found.push_back(typed);
+        if (auto* behaviour = CachedCast<Behaviour>(component); behaviour && !behaviour->isActiveAndEnabled()) continue;
+        f(*typed);
     }
-    return found;
 }
 
 void Calculate(RectTransform* rect, bool horizontal) {
     GameObject* owner = rect->gameObject();
     if (!owner || !owner->activeInHierarchy()) return;
     for (int32_t i = 0; i < rect->childCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(rect->GetChild(i))) Calculate(child, horizontal);
-    for (ILayoutElement* element : EnabledOn<ILayoutElement>(owner)) {
+        if (auto* child = CachedCast<RectTransform>(rect->GetChild(i))) Calculate(child, horizontal);
+    ForEachEnabled<ILayoutElement>(owner, [horizontal](ILayoutElement& element) {
         if (horizontal)
-            element->CalculateLayoutInputHorizontal();
+            element.CalculateLayoutInputHorizontal();
         else
-            element->CalculateLayoutInputVertical();
-    }
+            element.CalculateLayoutInputVertical();
+    });
 }
 
 void Control(RectTransform* rect, bool horizontal) {
     GameObject* owner = rect->gameObject();
     if (!owner || !owner->activeInHierarchy()) return;
-    std::vector<ILayoutController*> controllers = EnabledOn<ILayoutController>(owner);
     // Self-fitting first, so that groups lay children out in the final rectangle.
     for (int pass = 0; pass < 2; ++pass) {
-        for (ILayoutController* c : controllers) {
-            if ((dynamic_cast<ILayoutSelfController*>(c) != nullptr) != (pass == 0)) continue;
+        ForEachEnabled<ILayoutController>(owner, [&](ILayoutController& c) {
+            if ((CachedCast<ILayoutSelfController>(&c) != nullptr) != (pass == 0)) return;
             if (horizontal)
-                c->SetLayoutHorizontal();
+                c.SetLayoutHorizontal();
             else
-                c->SetLayoutVertical();
-        }
+                c.SetLayoutVertical();
+        });
     }
     for (int32_t i = 0; i < rect->childCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(rect->GetChild(i))) Control(child, horizontal);
+        if (auto* child = CachedCast<RectTransform>(rect->GetChild(i))) Control(child, horizontal);
 }
 
-float LayoutProperty(const RectTransform* rect, const std::function<float(const ILayoutElement&)>& property, float fallback) {
+template <class Property>
+float LayoutProperty(const RectTransform* rect, Property property, float fallback) {
     if (!rect || !rect->gameObject()) return fallback;
     float value = fallback;
     int maxPriority = INT_MIN;
-    for (ILayoutElement* element : EnabledOn<ILayoutElement>(rect->gameObject())) {
-        if (auto* ignorer = dynamic_cast<ILayoutIgnorer*>(element); ignorer && ignorer->ignoreLayout()) continue;
-        const int priority = element->layoutPriority();
-        if (priority < maxPriority) continue;
-        const float v = property(*element);
-        if (v < 0) continue;
+    ForEachEnabled<ILayoutElement>(rect->gameObject(), [&](ILayoutElement& element) {
+        if (auto* ignorer = CachedCast<ILayoutIgnorer>(&element); ignorer && ignorer->ignoreLayout()) return;
+        const int priority = element.layoutPriority();
+        if (priority < maxPriority) return;
+        const float v = property(element);
+        if (v < 0) return;
         if (priority > maxPriority) {
             value = v;
             maxPriority = priority;
         } else if (v > value) {
             value = v;
         }
-    }
+    });
     return value;
 }
 

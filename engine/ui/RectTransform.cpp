@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/CachedCast.h"
 #include "engine/ui/UIBehaviour.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ RectTransform::RectTransform(const RectTransform& other)
 }
 
 Rect RectTransform::parentRect() const {
-    const auto* rectParent = dynamic_cast<const RectTransform*>(parent());
+    const auto* rectParent = CachedCast<const RectTransform>(parent());
     return rectParent ? rectParent->rect() : Rect{};
 }
 
