@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 
+#include "engine/render/Texture2D.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
 
@@ -7,6 +8,7 @@
 #include <array>
 #include <fstream>
 #include <mutex>
+#include <span>
 #include <system_error>
 
 namespace engine {
@@ -16,7 +18,8 @@ namespace {
 std::mutex gMutex;
 std::filesystem::path gRoot;
 
-constexpr std::array<std::string_view, 4> kExtensions = {".txt", ".json", ".bytes", ""};
+constexpr std::array<std::string_view, 4> kTextExtensions = {".txt", ".json", ".bytes", ""};
+constexpr std::array<std::string_view, 3> kImageExtensions = {".png", ".jpg", ".jpeg"};
 
 // Resource paths are relative and use '/'; '\' counts as a separator too so that a path written
 // on another system cannot slip a ".." past the check.
@@ -61,13 +64,13 @@ std::optional<std::filesystem::path> RealPathInside(const std::filesystem::path&
 }
 
 // The file the resource name resolves to, if any.
-std::optional<std::filesystem::path> Locate(std::string_view path) {
+std::optional<std::filesystem::path> Locate(std::string_view path, std::span<const std::string_view> extensions) {
     if (!IsSafe(path)) {
         Log::Error("Resources", "refused resource path \"" + Printable(path) + "\": it must be a non-empty path inside the resources folder");
         return std::nullopt;
     }
     const std::filesystem::path root = Resources::Root();
-    for (std::string_view extension : kExtensions) {
+    for (std::string_view extension : extensions) {
         std::filesystem::path candidate = root / (std::string(path) + std::string(extension));
         std::error_code error;
         if (!std::filesystem::is_regular_file(candidate, error)) continue;
@@ -82,25 +85,42 @@ std::optional<std::filesystem::path> Locate(std::string_view path) {
     return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<std::string> Resources::LoadText(std::string_view path) {
-    std::optional<std::filesystem::path> file = Locate(path);
-    if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
+std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
     std::string text;
     std::array<char, 64 * 1024> buffer;
     while (in && (in.read(buffer.data(), buffer.size()), in.gcount() > 0)) {
         text.append(buffer.data(), static_cast<size_t>(in.gcount()));
     }
     if (in.bad() || !in.eof()) {
-        Log::Error("Resources", "could not read resource " + file->string());
+        Log::Error("Resources", "could not read resource " + file.string());
         return std::nullopt;
     }
     return text;
 }
 
-bool Resources::Exists(std::string_view path) { return Locate(path).has_value(); }
+}  // namespace
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    std::optional<std::filesystem::path> file = Locate(path, kTextExtensions);
+    return file ? ReadWhole(*file) : std::nullopt;
+}
+
+std::shared_ptr<Texture2D> Resources::LoadTexture(std::string_view path) {
+    std::optional<std::filesystem::path> file = Locate(path, kImageExtensions);
+    if (!file) return nullptr;
+    std::optional<std::string> bytes = ReadWhole(*file);
+    if (!bytes) return nullptr;
+    auto texture = std::make_shared<Texture2D>();
+    if (!texture->LoadImage(std::vector<uint8_t>(bytes->begin(), bytes->end()))) {
+        Log::Error("Resources", "resource " + file->string() + " is not a PNG or JPEG image");
+        return nullptr;
+    }
+    texture->name = std::filesystem::path(path).filename().string();
+    return texture;
+}
+
+bool Resources::Exists(std::string_view path) { return Locate(path, kTextExtensions).has_value(); }
 
 std::filesystem::path Resources::Root() {
     std::lock_guard lock(gMutex);

@@ -1,4 +1,5 @@
 #include "engine/assets/Resources.h"
+#include "engine/render/Texture2D.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
 
@@ -87,6 +88,35 @@ TEST_F(ResourcesTest, SymbolicLinksMayNotLeadOutOfTheRoot) {
     fs::create_directory_symlink(root_, linkedRoot);
     Resources::SetRoot(linkedRoot);
     EXPECT_EQ(Resources::LoadText("notes"), "notes") << "the root itself may be a link";
+}
+
+std::string Png(uint32_t width, uint32_t height) {
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<char>(v >> shift));
+    png.append("\x08\x06\0\0\0\x12\x34\x56\x78", 9);
+    return png;
+}
+
+TEST_F(ResourcesTest, LoadsPicturesByNameAndRefusesWhatIsNoImage) {
+    Write("resources/images/items/item_1.png", Png(40, 30));
+    Write("resources/images/items/item_2.jpg", "not a jpeg at all");
+    Write("resources/images/notes.txt", "a text is no picture");
+    std::shared_ptr<Texture2D> icon = Resources::LoadTexture("images/items/item_1");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->width(), 40);
+    EXPECT_EQ(icon->height(), 30);
+    EXPECT_EQ(icon->name, "item_1");
+    {
+        LogCapture log;
+        EXPECT_EQ(Resources::LoadTexture("images/items/item_2"), nullptr);
+        EXPECT_TRUE(log.Contains("is not a PNG or JPEG image", LogLevel::Error));
+    }
+    EXPECT_EQ(Resources::LoadTexture("images/notes"), nullptr);
+    EXPECT_EQ(Resources::LoadTexture("images/items/item_9"), nullptr);
+    LogCapture log;
+    EXPECT_EQ(Resources::LoadTexture("../resources/images/items/item_1"), nullptr);
+    EXPECT_TRUE(log.Contains("refused", LogLevel::Error));
 }
 
 TEST_F(ResourcesTest, DefaultRootIsTheContentResourcesFolder) {
