@@ -2,6 +2,7 @@
 
 #include "engine/runtime/NetFormat.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -16,6 +17,7 @@ namespace {
 __extension__ typedef unsigned __int128 u128;
 
 constexpr u128 kTwo96 = u128{1} << 96;
+constexpr std::array<uint64_t, 10> kPow10 = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
 u128 Pow10(int n) {
     u128 v = 1;
@@ -320,14 +322,43 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
     int scale = a.Scale() - b.Scale();
     // Whole-number scales are compulsory; further digits only while the remainder is not zero.
     while (scale < 0 || (r != 0 && scale < Decimal::MaxScale)) {
+        // A divisor below 2^32 keeps r * 10^9 within 64 bits: up to nine digits per machine
+        // division. Digits after the remainder reaches zero are zeros, and are dropped again.
+        if (scale >= 0 && divisor < (u128{1} << 32)) {
+            const int k = std::min(9, Decimal::MaxScale - scale);
+            const uint64_t p = kPow10[k];
+            const auto d64 = static_cast<uint64_t>(divisor);
+            const uint64_t wide = static_cast<uint64_t>(r) * p;
+            uint64_t chunk = wide / d64;
+            const uint64_t rest = wide % d64;
+            if (q <= (kTwo96 - 1 - chunk) / p) {
+                int digits = k;
+                if (rest == 0)
+                    while (digits > 0 && chunk % 10 == 0) {
+                        chunk /= 10;
+                        --digits;
+                    }
+                q = q * kPow10[digits] + chunk;
+                r = rest;
+                scale += digits;
+                continue;
+            }
+        }
+        // r < divisor, so the next digit is below 10: subtracting is far cheaper than a 128-bit
+        // division, and a quotient that does not end takes one step per digit up to the last scale.
         u128 r10 = r * 10;
-        u128 next = q * 10 + r10 / divisor;
+        u128 digit = 0;
+        while (r10 >= divisor) {
+            r10 -= divisor;
+            ++digit;
+        }
+        u128 next = q * 10 + digit;
         if (q > (kTwo96 - 1) / 10 || next >= kTwo96) {
             if (scale < 0) throw OverflowException("Value was either too large or too small for a Decimal.");
             break;
         }
         q = next;
-        r = r10 % divisor;
+        r = r10;
         ++scale;
     }
     if (r != 0) {

@@ -156,3 +156,50 @@ TEST(Decimal, ComparesByValue) {
     EXPECT_GT(D("0.30"), D("0.2999999999999999999999999999"));
     EXPECT_LT(D("79228162514264337593543950334"), Decimal::MaxValue());
 }
+
+namespace {
+__extension__ typedef unsigned __int128 U128;
+
+Decimal FromCoefficient(U128 c, int scale) {
+    return Decimal(static_cast<uint32_t>(c), static_cast<uint32_t>(c >> 32), static_cast<uint32_t>(c >> 64), false, scale);
+}
+
+// Long division one digit at a time, the plain way the result is defined: as many digits as fit
+// in 96 bits up to scale 28, stopping when the remainder is zero, rounded half to even.
+std::string ReferenceQuotient(U128 a, int aScale, U128 b, int bScale) {
+    const U128 limit = U128{1} << 96;
+    U128 q = a / b, r = a % b;
+    int scale = aScale - bScale;
+    while (scale < 0 || (r != 0 && scale < 28)) {
+        const U128 next = q * 10 + r * 10 / b;
+        if (q > (limit - 1) / 10 || next >= limit) break;
+        q = next;
+        r = r * 10 % b;
+        ++scale;
+    }
+    if (r != 0 && (r * 2 > b || (r * 2 == b && (q & 1)))) ++q;
+    if (q >= limit) return "overflow";
+    return FromCoefficient(q, scale).ToString();
+}
+}  // namespace
+
+TEST(Decimal, DivisionMatchesDigitByDigitLongDivision) {
+    uint64_t x = 0x9E3779B97F4A7C15ull;
+    auto next = [&x] {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return x;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const U128 a = next() >> (next() % 64);
+        const int aScale = static_cast<int>(next() % 8);
+        // Mostly divisors below 2^32 (the usual case), some wider ones.
+        const U128 b = (i % 4 == 0 ? next() : next() >> 32) >> (next() % 32) | 1;
+        const int bScale = static_cast<int>(next() % 8);
+        const std::string expected = ReferenceQuotient(a, aScale, b, bScale);
+        if (expected == "overflow") continue;
+        EXPECT_EQ((FromCoefficient(a, aScale) / FromCoefficient(b, bScale)).ToString(), expected)
+            << static_cast<uint64_t>(a) << "e-" << aScale << " / " << static_cast<uint64_t>(b) << "e-" << bScale;
+    }
+}
