@@ -5,10 +5,6 @@
 
 ENGINE_TYPE(InviteFriendItem, "InviteFriendItem") { type.Base<engine::Behaviour>(); }
 ENGINE_TYPE(SystemMessage, "SystemMessage") { type.Base<engine::Behaviour>(); }
-ENGINE_TYPE(HelpImages, "HelpImages") {
-    type.Base<engine::Behaviour>();
-    type.Field("HelpImg", &HelpImages::HelpImg);
-}
 ENGINE_TYPE(VersionCheck, "VersionCheck") {
     type.Base<engine::Behaviour>();
     type.Field("oldversionlist", &VersionCheck::oldversionlist);

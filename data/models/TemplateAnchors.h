@@ -19,12 +19,6 @@ class InviteFriendItem : public engine::Behaviour {};
 
 class SystemMessage : public engine::Behaviour {};
 
-// The pictures of a help template; filled by the template, read by nothing in code.
-class HelpImages : public engine::Behaviour {
-public:
-    std::vector<std::shared_ptr<engine::Sprite>> HelpImg;
-};
-
 class LoadControl {};
 
 // The versions a build once shipped as, and the store address that goes with them.

@@ -82,11 +82,10 @@ TEST_F(DormantItemsTest, ItemSettingsReadTheShippedAssetAndRefuseBrokenOnes) {
 
 TEST_F(DormantItemsTest, TemplateAnchorsAreNamedInPrefabFiles) {
     const char prefab[] = R"({"root": {"name": "Help", "components": [
-        {"type": "HelpImages"}, {"type": "SystemMessage"}, {"type": "InviteFriendItem"},
+        {"type": "SystemMessage"}, {"type": "InviteFriendItem"},
         {"type": "VersionCheck", "fields": {"oldversionlist": ["1.0.0", "1.0.1"], "apppath": "store.example/app"}}]}})";
     std::shared_ptr<engine::GameObject> help = engine::PrefabFile::Load(prefab, "Help");
     ASSERT_NE(help, nullptr);
-    EXPECT_NE(help->GetComponent<HelpImages>(), nullptr);
     EXPECT_NE(help->GetComponent<SystemMessage>(), nullptr);
     EXPECT_NE(help->GetComponent<InviteFriendItem>(), nullptr);
     const auto* version = help->GetComponent<VersionCheck>();

@@ -42,8 +42,8 @@ void ParticleSystem::StopOne(ParticleSystemStopBehavior stopBehavior) {
     if (state_ == State::Stopped) return;
     emitting_ = false;
     time_ = 0;
-    if (stopBehavior == ParticleSystemStopBehavior::StopEmittingAndClear) births_.clear();
-    state_ = births_.empty() ? State::Stopped : State::Stopping;
+    if (stopBehavior == ParticleSystemStopBehavior::StopEmittingAndClear) particles_.clear();
+    state_ = particles_.empty() ? State::Stopped : State::Stopping;
 }
 
 void ParticleSystem::Play(bool withChildren) { ForTree(withChildren, [](ParticleSystem& s) { s.PlayOne(); }); }
@@ -63,20 +63,44 @@ void ParticleSystem::Pause(bool withChildren) {
 
 void ParticleSystem::Clear(bool withChildren) {
     ForTree(withChildren, [](ParticleSystem& s) {
-        s.births_.clear();
+        s.particles_.clear();
         if (s.state_ == State::Stopping) s.state_ = State::Stopped;
     });
 }
 
 void ParticleSystem::Spawn(int32_t count) {
-    const auto room = static_cast<int64_t>(std::max(main.maxParticles, 0)) - static_cast<int64_t>(births_.size());
+    const auto room = static_cast<int64_t>(std::max(main.maxParticles, 0)) - static_cast<int64_t>(particles_.size());
     const int64_t added = std::min<int64_t>(std::max(count, 0), std::max<int64_t>(room, 0));
-    births_.insert(births_.end(), static_cast<size_t>(added), clock_);
+    if (added <= 0) return;
+    // Rotation turns about z only, so the forward axis is z in either space.
+    Vector3 origin;
+    if (main.simulationSpace == ParticleSystemSimulationSpace::World && transform()) origin = transform()->position();
+    particles_.insert(particles_.end(), static_cast<size_t>(added), Living{clock_, origin, {0, 0, main.startSpeed}});
+}
+
+int32_t ParticleSystem::GetParticles(std::vector<Particle>& out) const {
+    const float lifetime = std::max(main.startLifetime, 0.0f);
+    out.resize(particles_.size());
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        const Living& p = particles_[i];
+        out[i] = {p.position, p.velocity, lifetime, lifetime - static_cast<float>(clock_ - p.born)};
+    }
+    return static_cast<int32_t>(particles_.size());
+}
+
+void ParticleSystem::SetParticles(const std::vector<Particle>& particles, int32_t count) {
+    const size_t kept = std::min({particles_.size(), particles.size(), static_cast<size_t>(std::max(count, 0))});
+    particles_.resize(kept);
+    for (size_t i = 0; i < kept; ++i) {
+        const Particle& p = particles[i];
+        particles_[i] = {clock_ - (p.startLifetime - p.remainingLifetime), p.position, p.velocity};
+    }
+    std::erase_if(particles_, [&](const Living& p) { return p.born + std::max(main.startLifetime, 0.0f) <= clock_; });
 }
 
 void ParticleSystem::Emit(int32_t count) {
     Spawn(count);
-    if (state_ == State::Stopped && !births_.empty()) state_ = State::Stopping;
+    if (state_ == State::Stopped && !particles_.empty()) state_ = State::Stopping;
 }
 
 void ParticleSystem::Finish() {
@@ -104,7 +128,9 @@ void ParticleSystem::Step(float deltaTime) {
     // The dead go first, so that their places can be taken in the same frame.
     const double lifetime = std::max(main.startLifetime, 0.0f);
     const double now = clock_;
-    std::erase_if(births_, [&](double born) { return now - born >= lifetime - 1e-6; });
+    std::erase_if(particles_, [&](const Living& p) { return now - p.born >= lifetime - 1e-6; });
+    const auto moved = static_cast<float>(delta);
+    for (Living& p : particles_) p.position = p.position + p.velocity * moved;
 
     if (state_ == State::Playing && emitting_) {
         if (delayLeft_ > 0) {
@@ -138,13 +164,13 @@ void ParticleSystem::Step(float deltaTime) {
         }
     }
 
-    if (!emitting_ && births_.empty()) Finish();
+    if (!emitting_ && particles_.empty()) Finish();
 }
 
 void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
     ForTree(withChildren, [t, restart](ParticleSystem& s) {
         if (restart) {
-            s.births_.clear();
+            s.particles_.clear();
             s.state_ = State::Stopped;
         }
         s.PlayOne();
@@ -161,7 +187,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-    births_.clear();
+    particles_.clear();
     emitting_ = false;
     state_ = State::Stopped;
 }
@@ -181,6 +207,7 @@ ENGINE_ENUM(engine::ParticleSystemStopBehavior, "engine.ParticleSystemStopBehavi
             {{0, "StopEmittingAndClear"}, {1, "StopEmitting"}});
 ENGINE_ENUM(engine::ParticleSystemStopAction, "engine.ParticleSystemStopAction",
             {{0, "None"}, {1, "Disable"}, {2, "Destroy"}, {3, "Callback"}});
+ENGINE_ENUM(engine::ParticleSystemSimulationSpace, "engine.ParticleSystemSimulationSpace", {{0, "Local"}, {1, "World"}});
 ENGINE_TYPE(engine::ParticleBurst, "engine.ParticleBurst") {
     type.Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
 }
@@ -196,7 +223,8 @@ ENGINE_TYPE(engine::ParticleMainModule, "engine.ParticleMainModule") {
         .Field("useUnscaledTime", &ParticleMainModule::useUnscaledTime)
         .Field("playOnAwake", &ParticleMainModule::playOnAwake)
         .Field("maxParticles", &ParticleMainModule::maxParticles)
-        .Field("stopAction", &ParticleMainModule::stopAction);
+        .Field("stopAction", &ParticleMainModule::stopAction)
+        .Field("simulationSpace", &ParticleMainModule::simulationSpace);
 }
 ENGINE_TYPE(engine::ParticleEmissionModule, "engine.ParticleEmissionModule") {
     type.Field("enabled", &ParticleEmissionModule::enabled)

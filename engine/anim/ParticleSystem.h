@@ -2,6 +2,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/runtime/Color.h"
+#include "engine/runtime/Vector.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,6 +12,18 @@ namespace engine {
 // The numbers may be stored in scene files or sent: do not renumber.
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 enum class ParticleSystemStopAction { None = 0, Disable = 1, Destroy = 2, Callback = 3 };
+// Local: particles are born at the system's origin and move in its space; World: born at its
+// world position and move in world space.
+enum class ParticleSystemSimulationSpace { Local = 0, World = 1 };
+
+// One living particle: where it is, how it moves (units per simulated second), its whole life and
+// what is left of it (seconds).
+struct Particle {
+    Vector3 position;
+    Vector3 velocity;
+    float startLifetime = 0;
+    float remainingLifetime = 0;
+};
 
 struct ParticleBurst {
     float time = 0;  // seconds into each cycle
@@ -30,6 +43,7 @@ struct ParticleMainModule {
     bool playOnAwake = true;
     int32_t maxParticles = 1000;
     ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
+    ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
 };
 
 struct ParticleEmissionModule {
@@ -38,8 +52,9 @@ struct ParticleEmissionModule {
     std::vector<ParticleBurst> bursts;
 };
 
-// A particle system held as counts: particles are born at the emission rate (and in bursts) while
-// it emits, live startLifetime seconds each, and never exceed maxParticles. Emission runs for
+// A particle system without drawing: particles are born at the emission rate (and in bursts) while
+// it emits, along the system's forward axis at startSpeed, move by their velocity, live
+// startLifetime seconds each, and never exceed maxParticles. Emission runs for
 // `duration` seconds after startDelay, cycling on a loop; a system played once stops when its
 // last particle dies, then runs its stop action ("OnParticleSystemStopped" is sent for Callback).
 class ParticleSystem : public Behaviour {
@@ -67,7 +82,12 @@ public:
     bool IsAlive() const { return !isStopped(); }
     // Seconds into the current cycle (0 while the start delay runs).
     float time() const { return time_; }
-    int32_t particleCount() const { return static_cast<int32_t>(births_.size()); }
+    int32_t particleCount() const { return static_cast<int32_t>(particles_.size()); }
+    // Copies the living particles, oldest first, into `out` (resized to fit); returns their count.
+    int32_t GetParticles(std::vector<Particle>& out) const;
+    // Replaces the first `count` living particles' state; those past `count`, and any whose
+    // remaining life is over, die.
+    void SetParticles(const std::vector<Particle>& particles, int32_t count);
 
     // Advances now by `deltaTime` seconds (before simulationSpeed).
     void Step(float deltaTime);
@@ -94,7 +114,12 @@ private:
     float time_ = 0;
     double clock_ = 0;        // simulated seconds since the first play
     double emitCarry_ = 0;    // fraction of a particle owed by the rate
-    std::vector<double> births_;  // birth times of living particles, oldest first
+    struct Living {
+        double born;  // on clock_
+        Vector3 position;
+        Vector3 velocity;
+    };
+    std::vector<Living> particles_;  // oldest first
 };
 
 }  // namespace engine

@@ -93,4 +93,33 @@ TEST_F(ParticleTest, ChildrenFollowAndTheStopCallbackIsSent) {
     EXPECT_FALSE(parent->gameObject()->activeSelf()) << "Disable runs when the last particle dies";
 }
 
+TEST_F(ParticleTest, ParticlesMoveByTheirVelocityAndCanBeRewritten) {
+    ParticleSystem* system = Make(true);
+    system->emission.rateOverTime = 0;
+    system->main.startSpeed = 6;
+    system->main.startLifetime = 2;
+    system->gameObject()->transform()->SetPosition({5, 0, 0});
+    system->Emit(3);
+    system->Step(0.5f);
+    std::vector<Particle> particles;
+    ASSERT_EQ(system->GetParticles(particles), 3);
+    EXPECT_EQ(particles[0].position, Vector3(0, 0, 3)) << "local space: born at the origin, moving along z";
+    EXPECT_FLOAT_EQ(particles[0].remainingLifetime, 1.5f);
+
+    particles[1].remainingLifetime = 0;  // ends now
+    particles[0].velocity = {2, 0, 0};
+    system->SetParticles(particles, 3);
+    EXPECT_EQ(system->particleCount(), 2);
+    system->SetParticles(particles, 1);
+    EXPECT_EQ(system->particleCount(), 1) << "those past the count die";
+    system->Step(0.5f);
+    system->GetParticles(particles);
+    EXPECT_EQ(particles[0].position, Vector3(1, 0, 3));
+
+    system->main.simulationSpace = ParticleSystemSimulationSpace::World;
+    system->Emit(1);
+    system->GetParticles(particles);
+    EXPECT_EQ(particles.back().position, Vector3(5, 0, 0)) << "world space: born where the system is";
+}
+
 }  // namespace
