@@ -201,15 +201,22 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
         case 10027: Request(21); break;
         case 11001: Request(24); break;
         case 11002:
+        {
             if (!m_clsBonusManager) break;
-            Request(25, {{8, Any(m_clsBonusManager->BonusGameDataBallData)},
-                         {9, Any(m_clsBonusManager->BonusGameDataRound)},
-                         {10, Any(m_clsBonusManager->BonusCurrentIdx)},
-                         {11, Any(m_clsBonusManager->BonusCurrentWon)}});
+            const BonusManager& bonus = *m_clsBonusManager;
+            const auto& sequence = bonus.GetBonusCardIDsSequence();
+            const int32_t at = bonus.BonusCurrentIdx();
+            const int32_t card = at >= 0 && at < static_cast<int32_t>(sequence.size()) ? sequence[static_cast<size_t>(at)] : -1;
+            Request(25, {{8, Any(bonus.BonusGameDataBallData())},
+                         {9, Any(bonus.BonusGameDataRound())},
+                         {10, Any(at)},
+                         {11, Any(bonus.BonusCurrentWon())},
+                         {12, Any(card)}});
             break;
+        }
         case 11003: Request(26); break;
         case 11004:
-            if (m_clsBonusManager) Request(27, {{8, Any(m_clsBonusManager->BonusCurrentIdx)}});
+            if (m_clsBonusManager) Request(27, {{8, Any(m_clsBonusManager->BonusCurrentIdx())}});
             break;
         case 11005: break;  // surround sound: the host does not carry it to the game server
         case 11006: Request(30); break;
@@ -420,7 +427,7 @@ void PatternBingoManager::ServerPacketIn(const MessageDictionary& d) {
             m_bIsSendCashOutRequestToServer = false;
             m_iCurrentAccumulationWon = m_iAllWon;
             if (!m_bHasBeenAddBonusTotalWonToAllWon && !HasBonusGame() && m_clsBonusManager) {
-                m_iAllWon += m_clsBonusManager->TotalBonusGameWon();
+                m_iAllWon += m_clsBonusManager->iTotalBonusGameWon();
                 m_bHasBeenAddBonusTotalWonToAllWon = true;
             }
             if (PacketReader::Bool(d, 13).value_or(false)) {
@@ -443,20 +450,29 @@ void PatternBingoManager::ServerPacketIn(const MessageDictionary& d) {
         case 31:
             if (NeedBool(d, 11)) Request(0);
             else m_bIsPlayerDisconnect = true;
-            m_clsBonusManager = std::make_unique<BonusManager>();
+            m_clsBonusManager = std::make_unique<BonusManager>(PBPattern::patterns());
             m_clsBonusManager->InitAllResults();
             break;
         case 53:
             if (m_clsBonusManager) {
-                m_iAllWon += m_clsBonusManager->TotalBonusGameWon();
+                m_iAllWon += m_clsBonusManager->iTotalBonusGameWon();
                 m_clsBonusManager->InitAllResults();
             }
             Post(21013);
             break;
-        case 55:
+        case 55: {
             m_iCurrentAccumulationWon = m_iAllWon;
-            Post(21015, PacketReader::Bool(d, 11).value_or(false));
+            const bool resume = PacketReader::Integer(d, 11).value_or(0) != 0 || PacketReader::Bool(d, 11).value_or(false);
+            if (resume && m_clsBonusManager) {
+                BonusManager& bonus = *m_clsBonusManager;
+                bonus.SetBonusGameDataRound(PacketReader::Int32(d, 14).value_or(bonus.BonusGameDataRound()));
+                bonus.SetBonusGameDataBallData(PacketReader::Int32Array(d, 13).value_or(bonus.BonusGameDataBallData()));
+                bonus.SetBonusCurrentIdx(PacketReader::Int32(d, 12).value_or(bonus.BonusCurrentIdx()));
+                bonus.SetBonusCurrentWon(PacketReader::Int32(d, 15).value_or(bonus.BonusCurrentWon()));
+            }
+            Post(21015, resume);
             break;
+        }
         case 60: OnRefused(d); break;
         default: break;
     }
@@ -528,7 +544,7 @@ void PatternBingoManager::SetBonusFrom(const MessageDictionary& d, uint8_t idsKe
     for (size_t i = first; i < ids.size(); ++i) {
         const size_t k = lastOnly ? 0 : i - first;
         if (ids[i] < 0 || ids[i] > 3 || wins.size() < (k + 1) * 8 || balls.size() < (k + 1) * 240) break;
-        const auto numbers = std::vector<uint32_t>(m_ary_uiCardNumber.begin() + ids[i] * 15, m_ary_uiCardNumber.begin() + ids[i] * 15 + 15);
+        const auto numbers = std::vector<int32_t>(m_ary_uiCardNumber.begin() + ids[i] * 15, m_ary_uiCardNumber.begin() + ids[i] * 15 + 15);
         m_clsBonusManager->SetBonusData(std::vector<int32_t>(wins.begin() + static_cast<std::ptrdiff_t>(k * 8),
                                                              wins.begin() + static_cast<std::ptrdiff_t>(k * 8 + 8)),
                                         std::vector<int32_t>(balls.begin() + static_cast<std::ptrdiff_t>(k * 240),

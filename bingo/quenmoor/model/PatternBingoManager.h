@@ -101,6 +101,17 @@ public:
     // The card with the best possible pay; null before the first play.
     const PBCard* cBestPossibleCard() const { return m_cBestPossibleCard; }
     const BonusManager* Bonus() const { return m_clsBonusManager.get(); }
+    // The replay of a bonus card; null before the login is confirmed or for an id out of range.
+    const IBonusResultSet* GetBonusResultSetByCardID(int32_t r_iCardID) const {
+        return m_clsBonusManager ? m_clsBonusManager->GetBonusResultSetByCardID(r_iCardID) : nullptr;
+    }
+    std::vector<int32_t> GetBonusCardIDsSequence() const {
+        return m_clsBonusManager ? m_clsBonusManager->GetBonusCardIDsSequence() : std::vector<int32_t>{};
+    }
+    int32_t BonusGameWonAddBaseGameWon(int32_t r_iCardID) {
+        if (m_clsBonusManager) m_iCurrentAccumulationWon += m_clsBonusManager->CalculateBonusGameWonCardID(r_iCardID);
+        return m_iCurrentAccumulationWon;
+    }
 
     // Best-card analysis over ball indexes [start, end) of the round.
     void FillBallToCheckEachCard(const PBBall& ball);
