@@ -142,7 +142,7 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
             Post(20002);
             break;
         case 10008: {
-            if (!intData || m_iCurrentExtraBallIdx >= 12) break;
+            if (!intData || m_iCurrentExtraBallIdx < 0 || m_iCurrentExtraBallIdx >= 12) break;
             m_iTempExtraBallPosition = *intData;
             m_bIsWildBall = false;
             m_ary_iExtraBallPosition[static_cast<size_t>(m_iCurrentExtraBallIdx)] = *intData;
@@ -343,6 +343,7 @@ void PatternBingoManager::Init() {
     m_iCurrentTotalBallIdx = m_iCurrentExtraBallIdx = m_iLoan = m_iNextExtraBallCredit = m_iTempExtraBallPosition = 0;
     m_iRecoverWildBallPos = m_iPreAllPossible = m_iCurrentAccumulationWon = 0;
     m_iPossibleCandidate = -1;
+    m_bFirstUseLoan = true;
 }
 
 void PatternBingoManager::ClearCardAndInit() {
@@ -393,6 +394,7 @@ void PatternBingoManager::ServerPacketIn(const MessageDictionary& d) {
     const int32_t kind = NeedInt(d, 10);
     m_iPreAllPossible = m_iAllPossible;
     switch (kind) {
+        case 0: OnRecover(d); break;
         case 1:
             ChangeCardUsingExpress(NeedBytes(d, 11));
             Post(10001);
@@ -490,14 +492,18 @@ void PatternBingoManager::OnRefused(const MessageDictionary& d) {
 void PatternBingoManager::ChangeCardUsingExpress(const std::vector<uint8_t>& block) {
     if (block.size() < 60) throw std::invalid_argument("card block shorter than 60");
     for (size_t i = 0; i < 60; ++i) m_ary_uiCardNumber[i] = block[i];
+    FillCards(m_ary_uiCardNumber);
+    Post(10001);
+}
+
+void PatternBingoManager::FillCards(const std::vector<uint32_t>& numbers) {
     for (size_t k = 0; k < m_vec_cCard.size(); ++k) {
         PBCard& card = *m_vec_cCard[k];
         card.Init();
         for (size_t cell = 0; cell < 15; ++cell)
-            card.ary_tBingoCols()[cell / 3].ary_iBalls[cell % 3] = static_cast<int32_t>(m_ary_uiCardNumber[k * 15 + cell]);
+            card.ary_tBingoCols()[cell / 3].ary_iBalls[cell % 3] = static_cast<int32_t>(numbers[k * 15 + cell]);
         card.SetCardNumber();
     }
-    Post(10001);
 }
 
 void PatternBingoManager::ApplyShiftState(int32_t state) {
@@ -588,6 +594,22 @@ void PatternBingoManager::OnGamePlay(const MessageDictionary& d) {
 // Applying the deal: the round starts over with these 30 balls.
 void PatternBingoManager::SpinUsingExpress() {
     Init();
+    m_vec_iDealingBall = m_vec_iNormalBalls;
+    ApplyDealtBalls();
+    m_bCanPlayExtraBall = CanBePlayExtraBallAfterDealingBall();
+    if (m_bCanPlayExtraBall && m_iCurrentExtraBallIdx <= 11) PriceExtraBallOnCards();
+    if (m_bCanPlayExtraBall) {
+        if (m_iBestPossibleCardID >= 0 && m_iBestPossibleCardID < kCardCount)
+            m_cBestPossibleCard = m_vec_cCard[static_cast<size_t>(m_iBestPossibleCardID)].get();
+        m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int32_t>(m_uiExtraBallCredit / 100);
+    } else {
+        m_iNextExtraBallCredit = -1;
+        if (m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
+    }
+    m_iCurrentTotalBallIdx = 29;
+}
+
+void PatternBingoManager::ApplyDealtBalls() {
     for (auto& card : m_vec_cCard) card->ClearMark();
     m_vec_cNormalBalls.fill(PBBall{});
     m_vec_cExtraBalls.fill(PBBall{});
@@ -601,17 +623,6 @@ void PatternBingoManager::SpinUsingExpress() {
     SumEachBallCardWon(0, kDealtBalls);
     CalculateResidualWonPay(0, kDealtBalls);
     ScanPattern();
-    m_bCanPlayExtraBall = CanBePlayExtraBallAfterDealingBall();
-    if (m_bCanPlayExtraBall && m_iCurrentExtraBallIdx <= 11) PriceExtraBallOnCards();
-    if (m_bCanPlayExtraBall) {
-        if (m_iBestPossibleCardID >= 0 && m_iBestPossibleCardID < kCardCount)
-            m_cBestPossibleCard = m_vec_cCard[static_cast<size_t>(m_iBestPossibleCardID)].get();
-        m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int32_t>(m_uiExtraBallCredit / 100);
-    } else {
-        m_iNextExtraBallCredit = -1;
-        if (m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
-    }
-    m_iCurrentTotalBallIdx = 29;
 }
 
 void PatternBingoManager::CollectBallResults(int32_t index) {
@@ -642,7 +653,6 @@ int32_t PatternBingoManager::SetExtraBallUsingExpress(SetExtraBallType option, i
     if (option != SetExtraBallType::Normal) m_iNextExtraBallNumber = number;
     const int32_t total = m_iCurrentExtraBallIdx + kDealtBalls;
     m_iCurrentTotalBallIdx = total;
-    m_vec_iExtraBalls.push_back(m_iNextExtraBallNumber);
     PBBall& ball = m_vec_cExtraBalls[static_cast<size_t>(m_iCurrentExtraBallIdx)];
     PBUtil::ClassifyBallNumber(m_iNextExtraBallNumber, 1, total, ball);
     for (size_t k = 0; k < m_vec_cCard.size(); ++k) {
@@ -997,6 +1007,261 @@ void PatternBingoManager::OnGameEnd(const MessageDictionary& d) {
     }
     InitCloseGameMessage();
     Post(20026);
+}
+
+}  // namespace RIZori::Quenmoor
+
+namespace RIZori::Quenmoor {
+
+// ---- recovery ----
+
+namespace {
+std::vector<bool> NeedBools(const MessageDictionary& d, uint8_t key) { return Need(PacketReader::BoolArray(d, key), key); }
+std::vector<std::string> NeedTexts(const MessageDictionary& d, uint8_t key) {
+    const auto* texts = d.ContainsKey(key) ? d.At(key).template TryAs<std::vector<std::string>>() : nullptr;
+    if (!texts) throw std::invalid_argument("packet key " + std::to_string(key) + " missing or mistyped");
+    return *texts;
+}
+// A value converted as the packet's sender may box it: any integer kind, or a flag.
+int64_t Converted(const MessageDictionary& d, uint8_t key) {
+    if (auto flag = PacketReader::Bool(d, key)) return *flag ? 1 : 0;
+    return PacketReader::Integer(d, key).value_or(0);
+}
+// "3_15__27_" gives 3, 15, 27.
+std::vector<int32_t> SplitNumbers(const std::string& text) {
+    std::vector<int32_t> values;
+    size_t begin = 0;
+    while (begin <= text.size()) {
+        const size_t end = std::min(text.find('_', begin), text.size());
+        if (end > begin) {
+            int32_t value = 0;
+            const auto [ptr, ec] = std::from_chars(text.data() + begin, text.data() + end, value);
+            if (ec != std::errc() || ptr != text.data() + end)
+                throw std::invalid_argument("bonus text holds a part that is not a number: " + text.substr(begin, end - begin));
+            values.push_back(value);
+        }
+        begin = end + 1;
+    }
+    return values;
+}
+}  // namespace
+
+void PatternBingoManager::OnRecover(const MessageDictionary& d) {
+    m_bIsSendPlayRequesetToServer = false;
+    m_bHasRecoverData = true;
+    try {
+        if (d.ContainsKey(67)) SetiGameSeqNo(static_cast<int32_t>(Converted(d, 67)));
+        iGageTableQualify = static_cast<int32_t>(Converted(d, 66));
+        ApplyShiftState(static_cast<int32_t>(Converted(d, 56)));
+        m_bIsServerError = NeedBool(d, 57);
+        if (m_bIsServerError) Post(15002, static_cast<int32_t>(Converted(d, 58)));
+        RecoverDataUsingExpress(d);
+    } catch (const std::exception& e) {
+        // The table stays as it was; the flow hears of it instead of waiting for an init.
+        m_bHasRecoverData = false;
+        PBDebug::LogError(std::string("recovery packet refused: ") + e.what());
+        Post(20000, kWarningRecoveryRefused);
+        return;
+    }
+    if (m_iCurrentCardCount == 1) m_bNowIsCloseCardTime = false;
+    Post(10001);
+    Post(20016, true);
+    m_bHasRecoverData = false;
+    m_bInitDone = true;
+}
+
+// Every key is read and checked before anything changes, so a packet refused part way loses
+// nothing of the table.
+void PatternBingoManager::RecoverDataUsingExpress(const MessageDictionary& d) {
+    const std::vector<bool> denomSwitches = NeedBools(d, 68);
+    const int32_t kind = NeedInt(d, 11);
+    const uint32_t money = static_cast<uint32_t>(NeedInt(d, 13));
+    const uint32_t credit = static_cast<uint32_t>(NeedInt(d, 12));
+    const int32_t loan = NeedInt(d, 14);
+    const int32_t denom = NeedInt(d, 15);
+    const std::vector<int32_t> cards = NeedInts(d, 16);
+    if (cards.size() < 60) throw std::invalid_argument("recovery card numbers shorter than 60");
+    const auto positions = PacketReader::Int32Array(d, 17);
+    const int32_t extraBalls = NeedInt(d, 18);
+    const bool wildPending = NeedBool(d, 30);
+    const int32_t wildPosition = NeedInt(d, 20);
+    const std::vector<int32_t> received = NeedInts(d, 24);
+    const uint32_t price = static_cast<uint32_t>(NeedInt(d, 25));
+    const bool canBuy = NeedBool(d, 26);
+    const int32_t cardCount = NeedInt(d, 27);
+    const std::vector<bool> picks = NeedBools(d, 28);
+    const int32_t bet = NeedInt(d, 29);
+    RIZori::TGameEndInfo end;
+    end.ary_iNumbers = std::make_shared<std::vector<int32_t>>(NeedInts(d, 44));
+    end.ary_iPosition = std::make_shared<std::vector<int32_t>>(NeedInts(d, 45));
+    end.ary_bIsOpen = std::make_shared<std::vector<bool>>(NeedBools(d, 46));
+    end.ary_bWild = std::make_shared<std::vector<bool>>(NeedBools(d, 47));
+    const int32_t bestCard = NeedInt(d, 48);
+    const bool nextFree = NeedBool(d, 21);
+    const std::vector<int32_t> multipliers = NeedInts(d, 23);
+    std::array<int32_t, 6> totals{};
+    for (uint8_t key = 49; key <= 54; ++key) totals[static_cast<size_t>(key - 49)] = NeedInt(d, key);
+    struct BonusCard {
+        int32_t card;
+        std::vector<int32_t> wins, balls;
+    };
+    std::vector<BonusCard> bonusCards;
+    if (Converted(d, 61) != 0) {
+        const std::vector<int32_t> order = NeedInts(d, 55);
+        const std::vector<std::string> balls = NeedTexts(d, 62), wins = NeedTexts(d, 64);
+        for (int32_t place = 1; place <= kCardCount; ++place) {
+            const auto it = std::find(order.begin(), order.end(), place);
+            if (it == order.end()) continue;
+            const auto card = static_cast<size_t>(it - order.begin());
+            if (card >= static_cast<size_t>(kCardCount) || card >= balls.size() || card >= wins.size()) continue;
+            bonusCards.push_back({static_cast<int32_t>(card), SplitNumbers(wins[card]), SplitNumbers(balls[card])});
+        }
+    }
+
+    SettingDenomIndex(denomSwitches);
+    m_fMinSettingDenom = static_cast<float>(Converted(d, 69));
+    m_bIsUseZorbaneJackpot = Converted(d, 70) != 0;
+    Init();
+    m_uiMoney = money;
+    m_uiTotalCredit = credit;
+    m_iLoan = loan;
+    if (m_iLoan > 0) m_bFirstUseLoan = false;
+    if (denom >= 0 && denom < static_cast<int32_t>(kDenomSet.size())) m_fCurrentDenom = kDenomSet[static_cast<size_t>(denom)];
+    else PBDebug::LogWarning("RecoverData denom set index out of range. idx:" + std::to_string(denom));
+    if (kind == static_cast<int32_t>(RecoverType::Normal) && static_cast<int64_t>(m_fCurrentDenom) > 0)
+        m_uiTotalCredit = static_cast<uint32_t>(m_uiMoney / static_cast<uint64_t>(m_fCurrentDenom));
+    std::vector<uint32_t> numbers(60);
+    for (size_t i = 0; i < 60; ++i) numbers[i] = static_cast<uint32_t>(cards[i]);
+    if (positions) {
+        for (size_t i = 0; i < m_ary_iExtraBallPosition.size() && i < positions->size(); ++i) m_ary_iExtraBallPosition[i] = (*positions)[i];
+    } else {
+        PBDebug::LogError("Copy extra ball position exception:key 17 missing or mistyped");
+    }
+    m_iCurrentExtraBallIdx = extraBalls - 1;
+    m_iRecvoerDataExtraBallCount = extraBalls;
+    m_bTriggerWildBall = wildPending;
+    m_iRecoverWildBallPos = wildPosition;
+    m_vec_iDealingBall = received;
+    m_uiExtraBallCredit = price;
+    m_bCanPlayExtraBall = canBuy;
+    m_iCurrentCardCount = std::clamp(cardCount, 1, kCardCount);
+    for (size_t k = 0; k < m_ary_bSelectCard.size() && k < picks.size(); ++k) m_ary_bSelectCard[k] = picks[k];
+    m_iBet = bet;
+    SetGameEndInfo(end);
+    m_iBestPossibleCardID = bestCard;
+    m_bNextExtraTypeIsFree = nextFree;
+    m_ary_uiMultiPier.fill(0);
+    for (size_t i = 0; i < m_ary_uiMultiPier.size() && i < multipliers.size(); ++i) m_ary_uiMultiPier[i] = static_cast<uint32_t>(multipliers[i]);
+    m_iAllCardWon = totals[0];
+    m_iAllExtraWon = totals[1];
+    m_iAllWon = totals[2];
+    m_iAllPossible = totals[3];
+    m_iAllJackpotWon = totals[4];
+    m_iAllCardAndBonusWon = totals[5];
+
+    m_iRecoverType = DecideRecoverType(kind, extraBalls, m_bTriggerWildBall, m_iRecoverWildBallPos,
+                                       PacketReader::Int32(d, 65).value_or(0));
+    PBDebug::Log("RecoverType:" + std::to_string(static_cast<int32_t>(m_iRecoverType)));
+    ChangeCardUsingRecover(numbers);
+    for (const BonusCard& bonus : bonusCards) SetRecoverBonusData(bonus.card, bonus.balls, bonus.wins);
+    const bool bonusRestored = !bonusCards.empty();
+
+    switch (m_iRecoverType) {
+        case RecoverType::ExtraBall:
+        case RecoverType::DealingBall: SpinUsingRecoverExpress(false); break;
+        case RecoverType::GameEnd:
+        case RecoverType::BonusGame:
+            SpinUsingRecoverExpress(false);
+            if (bonusRestored && m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
+            break;
+        case RecoverType::WildBall:
+            if (m_iLoan > 0) m_bFirstUseLoan = false;
+            m_bIsShowLoanDialog = false;
+            SpinUsingRecoverExpress(false);
+            FindBestCandidateCard();
+            break;
+        default: break;
+    }
+}
+
+RecoverType PatternBingoManager::DecideRecoverType(int32_t kind, int32_t extraBalls, bool wildPending, int32_t wildPosition,
+                                                    int32_t bonusTotal) {
+    if (kind == static_cast<int32_t>(RecoverType::Normal)) {
+        m_bHasBeenTakeWin = false;
+        return RecoverType::Normal;
+    }
+    if (kind == static_cast<int32_t>(RecoverType::BonusGame)) return RecoverType::BonusGame;
+    if (kind == static_cast<int32_t>(RecoverType::GameEnd) || extraBalls == kExtraBalls) {
+        if (!HasBonusGame()) {
+            m_bHasBeenTakeWin = true;
+            if (bonusTotal > 0) m_iAllWon += bonusTotal;
+        }
+        return RecoverType::GameEnd;
+    }
+    m_bHasBeenTakeWin = false;
+    if (extraBalls >= 1 || wildPending) {
+        if (wildPending && wildPosition != 0) {
+            m_iTempExtraBallPosition = wildPosition;
+            return RecoverType::WildBall;
+        }
+        return RecoverType::ExtraBall;
+    }
+    return RecoverType::DealingBall;
+}
+
+void PatternBingoManager::ChangeCardUsingRecover(const std::vector<uint32_t>& ary_uiCardNumber) {
+    if (ary_uiCardNumber.size() < 60) return;
+    std::copy_n(ary_uiCardNumber.begin(), 60, m_ary_uiCardNumber.begin());
+    FillCards(m_ary_uiCardNumber);
+}
+
+void PatternBingoManager::SetRecoverBonusData(int32_t r_iCardID, const std::string& r_sBonusGameBall, const std::string& r_sBonusGameWon) {
+    SetRecoverBonusData(r_iCardID, SplitNumbers(r_sBonusGameBall), SplitNumbers(r_sBonusGameWon));
+}
+
+void PatternBingoManager::SetRecoverBonusData(int32_t r_iCardID, const std::vector<int32_t>& balls, const std::vector<int32_t>& wins) {
+    if (!m_clsBonusManager || r_iCardID < 0 || r_iCardID >= kCardCount) return;
+    const auto first = m_ary_uiCardNumber.begin() + r_iCardID * 15;
+    m_clsBonusManager->SetBonusData(wins, balls, r_iCardID, std::vector<int32_t>(first, first + 15));
+}
+
+void PatternBingoManager::SpinUsingRecoverExpress(bool) {
+    if (m_vec_iDealingBall.size() >= static_cast<size_t>(kDealtBalls))
+        m_vec_iNormalBalls.assign(m_vec_iDealingBall.begin(), m_vec_iDealingBall.begin() + kDealtBalls);
+    else
+        PBDebug::LogError("Get normal ball ex:" + std::to_string(m_vec_iDealingBall.size()) + " balls received");
+    const int32_t drawn = std::clamp(m_iCurrentExtraBallIdx + 1, 0, kExtraBalls);
+    if (m_vec_iDealingBall.size() >= static_cast<size_t>(kDealtBalls + drawn))
+        m_vec_iExtraBalls.assign(m_vec_iDealingBall.begin() + kDealtBalls, m_vec_iDealingBall.begin() + kDealtBalls + drawn);
+    else
+        PBDebug::LogError("Get extra ball ex:" + std::to_string(m_vec_iDealingBall.size()) + " balls received");
+    ApplyDealtBalls();
+
+    m_bCanPlayExtraBall = CheckRecoverStateCanPlayExtraBall();
+    if (m_bCanPlayExtraBall) {
+        if (m_iCurrentExtraBallIdx <= 11) PriceExtraBallOnCards();
+        if (m_iBestPossibleCardID >= 0 && m_iBestPossibleCardID < kCardCount)
+            m_cBestPossibleCard = m_vec_cCard[static_cast<size_t>(m_iBestPossibleCardID)].get();
+        m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int32_t>(m_uiExtraBallCredit / 100);
+    } else {
+        m_iNextExtraBallCredit = -1;
+        if (m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
+    }
+    switch (m_iRecoverType) {
+        case RecoverType::WildBall:
+        case RecoverType::GameEnd: m_iCurrentTotalBallIdx = m_vec_iDealingBall.size() == static_cast<size_t>(kDealtBalls) ? 29 : 30; break;
+        case RecoverType::Normal: break;
+        default: m_iCurrentTotalBallIdx = 29; break;
+    }
+    const int32_t last = m_iCurrentExtraBallIdx;
+    m_iCurrentExtraBallIdx = 0;
+    const std::vector<int32_t> extras = m_vec_iExtraBalls;
+    for (int32_t slot = 0; slot <= last && slot < static_cast<int32_t>(extras.size()); ++slot) {
+        const int32_t number = extras[static_cast<size_t>(slot)];
+        m_iSetExtraBallType = SetExtraBallType::ByRecover;
+        SetExtraBallUsingExpress(SetExtraBallType::ByRecover, number);
+        PBDebug::Log("EB[" + std::to_string(slot) + "]:" + std::to_string(number));
+    }
 }
 
 }  // namespace RIZori::Quenmoor

@@ -36,6 +36,8 @@ public:
     static constexpr int32_t kWarningRequestRefused = -20001;
     // A request got no answer in time; the round is free to go on.
     static constexpr int32_t kWarningNoAnswer = -20002;
+    // A recovery packet could not be applied; the table is not restored.
+    static constexpr int32_t kWarningRecoveryRefused = -20003;
     // Frames a play, wild-ball choice or cash-out may wait for its answer (10 s at 60 frames).
     static constexpr int32_t kAnswerFrames = 600;
 
@@ -129,6 +131,14 @@ public:
     bool CanBePlayExtraBall() const;
     bool CheckRecoverStateCanPlayExtraBall() const;
     bool IsCorrectCardNumber(const std::vector<uint8_t>& r_aryCardNumber) const;
+    // False while the restored round was over (game end or bonus game).
+    bool CheckGameEndRecoverState() const {
+        return m_iRecoverType != RecoverType::GameEnd && m_iRecoverType != RecoverType::BonusGame;
+    }
+    bool bFirstUseLoan() const { return m_bFirstUseLoan; }
+    int32_t iLoan() const { return m_iLoan; }
+    int32_t iRecvoerDataExtraBallCount() const { return m_iRecvoerDataExtraBallCount; }
+    const std::vector<int32_t>& ary_iDealingBall() const { return m_vec_iDealingBall; }
     static const PBPattern* GetPatternByID(int32_t iPatternID) { return PBPattern::GetPatternByID(iPatternID); }
 
     // What the views read while presenting ball iBallIndex (0 to 41); the live arrays. An index
@@ -166,6 +176,16 @@ private:
     void ChangeCardUsingExpress(const std::vector<uint8_t>& block);
     void SetBonusFrom(const MessageDictionary& d, uint8_t idsKey, uint8_t winsKey, uint8_t ballsKey, bool lastOnly);
     void SpinUsingExpress();
+    // Marks the 30 dealt balls on clean cards and analyses them.
+    void ApplyDealtBalls();
+    void OnRecover(const MessageDictionary& d);
+    void RecoverDataUsingExpress(const MessageDictionary& r_ary_byData);
+    RecoverType DecideRecoverType(int32_t kind, int32_t extraBalls, bool wildPending, int32_t wildPosition, int32_t bonusTotal);
+    void SpinUsingRecoverExpress(bool bHasWildBall);
+    void ChangeCardUsingRecover(const std::vector<uint32_t>& ary_uiCardNumber);
+    void SetRecoverBonusData(int32_t r_iCardID, const std::string& r_sBonusGameBall, const std::string& r_sBonusGameWon);
+    void SetRecoverBonusData(int32_t r_iCardID, const std::vector<int32_t>& balls, const std::vector<int32_t>& wins);
+    void FillCards(const std::vector<uint32_t>& numbers);
     void BuyExtraBallUsingExpress();
     int32_t SetExtraBallUsingExpress(SetExtraBallType option, int32_t number);
     // The cards in play whose scan of ball index `index` won or reached squeeze.
@@ -205,6 +225,9 @@ private:
     std::array<uint32_t, kExtraBalls> m_ary_uiMultiPier{};
     const PBCard* m_cBestPossibleCard = nullptr;
     std::vector<int32_t> m_vec_iExtraBalls;
+    std::vector<int32_t> m_vec_iDealingBall;
+    bool m_bFirstUseLoan = true;
+    int32_t m_iRecvoerDataExtraBallCount = 0;
     std::array<int32_t, 15> m_ary_iExtraBallPosition{};
     int32_t m_iTempExtraBallPosition = 0;
     std::vector<uint32_t> m_ary_uiCardNumber = std::vector<uint32_t>(60, 0);
