@@ -2,6 +2,7 @@
 
 #include "bingo/base/PacketReader.h"
 #include "bingo/quenmoor/math/BzRng.h"
+#include "bingo/quenmoor/math/IEmulatorMath.h"
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
 #include "bingo/quenmoor/math/MathObjectFactory.h"
 #include "engine/runtime/Log.h"
@@ -56,6 +57,13 @@ Quenmoor::Quenmoor(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, doub
     m_clsMath = MathDLL_QLV003::Core::MathObjectFactory::Create(r_lEGMID, *m_Rng, *m_dynamicRTP, rtp, bonusRound,
                                                                 PlayerLevel, WildLow, WildHigh);
     m_clsMath->SpinResult().ary_PickCards.fill(true);
+    // A replay tells when its next round is played on other cards; the client gets them at once.
+    if (auto* emulator = dynamic_cast<MathDLL_QLV003::Core::IEmulatorMath*>(m_clsMath.get())) {
+        emulator->AddChangeCardNumbersHandler([this](const MathDLL_QLV003::Core::ChangeCardNumbersArgs&) {
+            NewCards();
+            SendCards();
+        });
+    }
     m_ary_uiCardNumber = m_clsMath->GetChangeCardInfo();
     m_iBet = 1;
     m_fCurrentDenom = m_ary_fDenomSet[static_cast<size_t>(std::clamp(r_iDenomIndex, 0, kDenomCount - 1))];
@@ -578,6 +586,10 @@ void Quenmoor::CommandChangeCards() {
     NewCards();
     round_ = Round::None;
     winPaid_ = true;
+    SendCards();
+}
+
+void Quenmoor::SendCards() {
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_ChangeCard);
     reply.Set(11, Any(m_ary_byNeedRecordCard));
     reply.Set(12, Any(kCardNumbers));
@@ -665,7 +677,13 @@ int32_t Quenmoor::BestCard() const {
 
 int32_t Quenmoor::BonusResultOf(int32_t cardId) {
     const auto& card = m_clsMath->vec_cCards()[static_cast<size_t>(cardId)];
-    const int32_t result = m_clsBonusGameObject->GetBonusResult(card);
+    // A replay plays the recorded bonus balls of a card that has them.
+    const std::vector<int32_t>* recorded = nullptr;
+    if (const auto* emulator = dynamic_cast<const MathDLL_QLV003::Core::IEmulatorMath*>(m_clsMath.get()); emulator && emulator->IsEmulator()) {
+        const auto it = emulator->BonusDataSet().find(cardId);
+        if (it != emulator->BonusDataSet().end()) recorded = &it->second;
+    }
+    const int32_t result = recorded ? m_clsBonusGameObject->GetBonusResult(card, *recorded) : m_clsBonusGameObject->GetBonusResult(card);
     TBonusGame& entry = m_sttBonusGame[static_cast<size_t>(cardId)];
     entry.ary_iBonusGameBall.clear();
     for (size_t round = 0; round < static_cast<size_t>(kBonusRounds); ++round) {

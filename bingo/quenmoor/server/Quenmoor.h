@@ -99,6 +99,7 @@ private:
     // is malformed or out of range.
     void ReadRecord(const MessageDictionary& r_dic_data);
     void CommandChangeCards();
+    void SendCards();
     void CommandPlay(const MessageDictionary& d);
     void CommandBuyExtraBall(const MessageDictionary& d);
     void CommandSetWildBall(const MessageDictionary& d);
