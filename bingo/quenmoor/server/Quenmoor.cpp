@@ -296,6 +296,16 @@ void Quenmoor::ReadRecord(const MessageDictionary& d) {
     }
     if (denom > 0) m_fCurrentDenom = denom;
     m_iLoan = loan;
+    if (const auto* table = d.Find(29) ? d.At(29).TryAs<std::vector<TBonusGame>>() : nullptr) {
+        for (size_t k = 0; k < m_sttBonusGame.size() && k < table->size(); ++k) {
+            const TBonusGame& entry = (*table)[k];
+            // A bonus entry whose balls or wins do not fill its eight rounds is not restored.
+            if (entry.ary_iBonusGameBall.size() != static_cast<size_t>(kBonusRounds * 30) ||
+                entry.ary_iBonusGameWon.size() != static_cast<size_t>(kBonusRounds))
+                continue;
+            m_sttBonusGame[k] = entry;
+        }
+    }
     m_iBonusGameTTLWon = PacketReader::Int32(d, 30).value_or(0);
 
     info.ary_bFreeBalls.assign(static_cast<size_t>(kExtraBalls), false);
@@ -361,6 +371,15 @@ void Quenmoor::SendRecoverAnswer() {
     reply.Set(54, Any(m_iAllCardAndBonusWon));
     reply.Set(20, Any(m_iTempWildPosition));
     bool bonus = false;
+    if (!plain && m_bCanRecover) {
+        // A round read back from a record registers its bonus cards again.
+        for (size_t k = 0; k < static_cast<size_t>(kCardCount); ++k) {
+            if (m_sttBonusGame[k].CardSeqNo <= 0) continue;
+            SetbHasBonusGame(true);
+            ++m_iBonusGameSeq;
+            m_clsMath->SpinResult().SetRecoverBonusGameCardID(static_cast<int32_t>(k));
+        }
+    }
     if (!plain) {
         std::vector<int32_t> order(kCardCount, 0);
         std::vector<std::string> balls(kCardCount), wins(kCardCount);
@@ -425,6 +444,7 @@ void Quenmoor::RecoverWriteToFile() {
     d.Set(36, Any(std::vector<int32_t>(12, 0)));
     d.Set(37, Any(m_fCurrentDenom));
     d.Set(38, Any(m_iLoan));
+    d.Set(39, Any(std::vector<TBonusGame>(m_sttBonusGame.begin(), m_sttBonusGame.end())));
     d.Set(40, Any(m_iBonusGameTTLWon));
     Send(d, 2);
 }
