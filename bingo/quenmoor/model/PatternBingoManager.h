@@ -110,6 +110,17 @@ public:
     std::vector<int32_t> GetBonusCardIDsSequence() const {
         return m_clsBonusManager ? m_clsBonusManager->GetBonusCardIDsSequence() : std::vector<int32_t>{};
     }
+    // The bonus scene's progress, kept by the bonus holder; 0 (or empty) before the login.
+    int32_t BonusGameRound() const { return m_clsBonusManager ? m_clsBonusManager->BonusGameDataRound() : 0; }
+    void SetBonusGameRound(int32_t v) { if (m_clsBonusManager) m_clsBonusManager->SetBonusGameDataRound(v); }
+    std::vector<int32_t> BonusGameBallData() const {
+        return m_clsBonusManager ? m_clsBonusManager->BonusGameDataBallData() : std::vector<int32_t>{};
+    }
+    void SetBonusGameBallData(std::vector<int32_t> v) { if (m_clsBonusManager) m_clsBonusManager->SetBonusGameDataBallData(std::move(v)); }
+    int32_t BonusGameCurrentIdx() const { return m_clsBonusManager ? m_clsBonusManager->BonusCurrentIdx() : 0; }
+    void SetBonusGameCurrentIdx(int32_t v) { if (m_clsBonusManager) m_clsBonusManager->SetBonusCurrentIdx(v); }
+    int32_t BonusGameCurrentWon() const { return m_clsBonusManager ? m_clsBonusManager->BonusCurrentWon() : 0; }
+    void SetBonusGameCurrentWon(int32_t v) { if (m_clsBonusManager) m_clsBonusManager->SetBonusCurrentWon(v); }
     int32_t BonusGameWonAddBaseGameWon(int32_t r_iCardID) {
         if (m_clsBonusManager) m_iCurrentAccumulationWon += m_clsBonusManager->CalculateBonusGameWonCardID(r_iCardID);
         return m_iCurrentAccumulationWon;
