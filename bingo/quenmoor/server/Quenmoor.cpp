@@ -242,6 +242,29 @@ void Quenmoor::ReadRecord(const MessageDictionary& d) {
         throw std::invalid_argument("card count or bet out of range");
     const float denom = Read<float>(d, 27);
     const int32_t loan = Read<int32_t>(d, 28);
+    // Seven entries per card: id, won, possible, extra-ball credit, extra wins, bingo type, won patterns.
+    struct CardResult {
+        uint32_t won = 0, possible = 0;
+        engine::Decimal credit;
+        std::vector<uint32_t> extraWon;
+        MathDLL_QLV003::MathDefine::BingoType type{};
+    };
+    std::vector<CardResult> results;
+    {
+        const auto entries = Read<engine::ObjectArray>(d, 21);
+        if (entries.size() < static_cast<size_t>(kCardCount * 7)) throw std::invalid_argument("key 21 holds fewer than 28 card entries");
+        auto at = [&](size_t i) -> const engine::Any& { return entries[i]; };
+        for (size_t k = 0; k < static_cast<size_t>(kCardCount); ++k) {
+            const size_t b = k * 7;
+            const auto* won = at(b + 1).TryAs<uint32_t>();
+            const auto* possible = at(b + 2).TryAs<uint32_t>();
+            const auto* credit = at(b + 3).TryAs<engine::Decimal>();
+            const auto* extra = at(b + 4).TryAs<std::vector<uint32_t>>();
+            const auto* type = at(b + 5).TryAs<MathDLL_QLV003::MathDefine::BingoType>();
+            if (!won || !possible || !credit || !extra || !type) throw std::invalid_argument("key 21 card entry of another type");
+            results.push_back({*won, *possible, *credit, *extra, *type});
+        }
+    }
 
     // Checked: from here the round is rebuilt.
     m_bCanRecover = true;
@@ -319,6 +342,19 @@ void Quenmoor::ReadRecord(const MessageDictionary& d) {
     if (!m_bCanRecover) {
         engine::Log::Error(kSource, "recovery record refused: the math cannot restore it");
         return;
+    }
+    for (size_t k = 0; k < results.size(); ++k) {
+        auto& result = r.ary_clsCardResult[k];
+        result.m_iID = static_cast<int32_t>(k);
+        result.uiWon = results[k].won;
+        result.m_uiPossible = results[k].possible;
+        result.dExtraBallCredit = results[k].credit;
+        result.ary_uiExtraWon.fill(0);
+        std::copy_n(results[k].extraWon.begin(), std::min(results[k].extraWon.size(), result.ary_uiExtraWon.size()), result.ary_uiExtraWon.begin());
+        result.m_iBingoType = results[k].type;
+        // The restored card scored its balls again: its lists are the round's.
+        result.m_vec_iWonPattern = &m_clsMath->vec_cCards()[k].vec_iWonPatternID();
+        result.m_vec_iPossiblePattern = &m_clsMath->vec_cCards()[k].vec_iPossiblePatternID();
     }
     for (size_t i = 0; i < static_cast<size_t>(kCardNumbers); ++i) m_ary_byNeedRecordCard[i] = static_cast<uint8_t>(cards[i]);
     round_ = over ? Round::Ended : (info.GameState == MathDLL_QLV003::GameNowState::GameWild ? Round::WaitingWild : Round::Dealt);
@@ -437,6 +473,17 @@ void Quenmoor::RecoverWriteToFile() {
     d.Set(28, Any(r.uiMultiPay));
     d.Set(29, Any(std::vector<uint32_t>(r.ary_uiExtraWonCredit.begin(), r.ary_uiExtraWonCredit.end())));
     d.Set(30, Any(static_cast<int32_t>(r.ExtraBallState)));
+    engine::ObjectArray results;
+    for (const auto& result : r.ary_clsCardResult) {
+        results.emplace_back(result.m_iID);
+        results.emplace_back(result.uiWon);
+        results.emplace_back(result.m_uiPossible);
+        results.emplace_back(result.dExtraBallCredit);
+        results.emplace_back(std::vector<uint32_t>(result.ary_uiExtraWon.begin(), result.ary_uiExtraWon.end()));
+        results.emplace_back(result.m_iBingoType);
+        results.emplace_back(result.WonPatterns());
+    }
+    d.Set(31, Any(std::move(results)));
     d.Set(32, Any(*m_tGameEndInfo.ary_iNumbers));
     d.Set(33, Any(*m_tGameEndInfo.ary_iPosition));
     d.Set(34, Any(*m_tGameEndInfo.ary_bIsOpen));

@@ -52,7 +52,7 @@ MessageDictionary ReadBack(const MessageDictionary& record) {
     return d;
 }
 
-// A round dealt with one extra ball bought (not a wild one), and its latest record.
+// A won round dealt with one extra ball bought (not a wild one), and its latest record.
 MessageDictionary RoundWithExtraBall(Server& s) {
     s.Command(0);
     for (int round = 0; round < 200; ++round) {
@@ -61,14 +61,14 @@ MessageDictionary RoundWithExtraBall(Server& s) {
             std::vector<int32_t> slots(15, 0);
             slots[0] = 30;
             s.Command(3, {{8, Any(slots)}});
-            if (s.LastKind() == 3) {
+            if (s.LastKind() == 3 && *PacketReader::Int32(s.replies.back(), 22) > 0) {
                 s.game->RecoverWriteToFile();
                 return s.records.back();
             }
         }
         s.Command(13);
     }
-    ADD_FAILURE() << "no extra ball in 200 rounds";
+    ADD_FAILURE() << "no won round with an extra ball in 200 rounds";
     return {};
 }
 
@@ -93,6 +93,11 @@ TEST(QuenmoorRecovery, RecordReadBackRestoresTheRoundAndItsAnswer) {
     const auto written = record.At(12).As<std::vector<uint32_t>>();
     EXPECT_TRUE(std::equal(cards.begin(), cards.end(), written.begin(), written.end()));
     EXPECT_EQ(*PacketReader::Int32(answer, 29), 1);
+    // The round's totals come back with it: card, extra and all won as the extra ball left them.
+    const MessageDictionary& bought = first.replies.back();
+    EXPECT_EQ(*PacketReader::Int32(answer, 49), *PacketReader::Int32(bought, 20));
+    EXPECT_EQ(*PacketReader::Int32(answer, 50), *PacketReader::Int32(bought, 21));
+    EXPECT_EQ(*PacketReader::Int32(answer, 51), *PacketReader::Int32(bought, 22));
     // The restored round goes on: the next extra ball is sold.
     if (*PacketReader::Bool(answer, 26)) {
         std::vector<int32_t> slots(15, 0);
@@ -113,6 +118,7 @@ TEST(QuenmoorRecovery, CorruptRecordIsRefusedAndTheTableDealtAfresh) {
         [](MessageDictionary& d) { d.Remove(27); },                                       // no denomination
         [](MessageDictionary& d) { d.Set(6, Any(int32_t{40})); },                         // extra balls beyond twelve
         [](MessageDictionary& d) { d.Set(0, Any(int32_t{1})); },                          // existence not a flag
+        [](MessageDictionary& d) { d.Set(21, Any(engine::ObjectArray(27))); },            // card results cut short
     };
     for (size_t i = 0; i < damage.size(); ++i) {
         MessageDictionary record = good;
