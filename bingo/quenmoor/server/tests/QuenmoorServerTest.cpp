@@ -19,7 +19,6 @@ struct ServerHarness {
     std::unique_ptr<Quenmoor> server;
     int64_t credit;
     std::vector<MessageDictionary> replies;
-    std::vector<MessageDictionary> records;  // recovery records, newest last
     std::vector<std::pair<int32_t, int64_t>> money;  // code, amount
     Tormelis::SendDataEventHandler handler;
 
@@ -49,7 +48,6 @@ struct ServerHarness {
             }
             return;
         }
-        if (d.ContainsKey(8)) records.push_back(d);
         if (d.ContainsKey(8) || (d.ContainsKey(9) && !d.ContainsKey(10))) return;  // records stay with the host
         replies.push_back(d);
     }
