@@ -110,10 +110,6 @@ const std::map<std::string, LobbyService::Method, std::less<>>& LobbyService::Me
     return methods;
 }
 
-bool LobbyService::Knows(const std::string& method) const {
-    return Methods().contains(method) || ReplyFile(method).has_value();
-}
-
 void LobbyService::ProvokeStatus(const std::string& method, int32_t statuscode, int times) {
     std::lock_guard lock(mutex_);
     auto& queue = provoked_[method];

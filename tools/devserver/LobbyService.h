@@ -53,8 +53,6 @@ public:
     LobbyReply Handle(const std::string& method, const std::string& token, const std::string& body);
     // The next `times` requests of `method` are answered with `statuscode` and change nothing.
     void ProvokeStatus(const std::string& method, int32_t statuscode, int times = 1);
-    // Whether a reply can be made for `method` (a stateful method or a reply file).
-    bool Knows(const std::string& method) const;
 
 private:
     using Json = nlohmann::ordered_json;

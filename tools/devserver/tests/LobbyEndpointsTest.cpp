@@ -95,10 +95,11 @@ protected:
     }
 
     std::filesystem::path dbFile_;
-    std::unique_ptr<DevServer> server_;
-    int port_ = 0;
     std::mutex logMutex_;
     std::vector<std::string> log_;  // GUARDED_BY(logMutex_)
+    // Last, so that its threads stop before the log they write to goes.
+    std::unique_ptr<DevServer> server_;
+    int port_ = 0;
 };
 
 TEST_F(LobbyEndpointsTest, AGuestAccountIsCreatedOnceAndFoundAgainAfterARestart) {
