@@ -54,9 +54,16 @@ void DevServer::AddRoute(std::string method, const std::string& pattern, Handler
     routes_.push_back({std::move(method), std::regex(pattern), std::move(handler)});
 }
 
-std::string DevServer::RewriteServiceSetting(const std::string& text, const std::string& baseUrl) {
+void DevServer::OverrideServiceSetting(nlohmann::ordered_json members) {
+    std::lock_guard lock(mutex_);
+    settingOverrides_ = std::move(members);
+}
+
+std::string DevServer::RewriteServiceSetting(const std::string& text, const std::string& baseUrl,
+                                             const nlohmann::ordered_json& overrides) {
     nlohmann::ordered_json file = nlohmann::ordered_json::parse(text);
     nlohmann::ordered_json& setting = file.at("serviceSetting");
+    for (const auto& [key, value] : overrides.items()) setting[key] = value;
     for (const char* group : {"serverpath", "storagepath", "slotgamepath"}) {
         nlohmann::ordered_json& paths = setting[group];
         for (const char* environment : {"pro", "dev", "qa", "submit"})
@@ -89,6 +96,18 @@ void DevServer::AddLobbyRoutes() {
         lobby_.ProvokeStatus(order["method"].get<std::string>(), static_cast<int32_t>(code), static_cast<int>(times));
         response.set_content("{}", "application/json");
     });
+    // Test control: the members given replace the service setting's own until the next order.
+    AddRoute("POST", R"(/_devserver/ServiceSetting)", [this](const httplib::Request& request, httplib::Response& response,
+                                                            const std::smatch&) {
+        auto members = nlohmann::ordered_json::parse(request.body, nullptr, false);
+        if (!members.is_object()) {
+            response.status = 400;
+            response.set_content("expected a JSON object of service-setting members\n", "text/plain");
+            return;
+        }
+        OverrideServiceSetting(std::move(members));
+        response.set_content("{}", "application/json");
+    });
     // The service setting of an app version, with every server address pointing here.
     AddRoute("GET", R"(/+ServiceSetting/(service_setting_[0-9A-Za-z\-]+\.json))",
              [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
@@ -100,8 +119,13 @@ void DevServer::AddLobbyRoutes() {
                      return;
                  }
                  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                 nlohmann::ordered_json overrides;
+                 {
+                     std::lock_guard lock(mutex_);
+                     overrides = settingOverrides_;
+                 }
                  try {
-                     response.set_content(RewriteServiceSetting(text, BaseUrl()), "application/json");
+                     response.set_content(RewriteServiceSetting(text, BaseUrl(), overrides), "application/json");
                  } catch (const nlohmann::json::exception& e) {
                      response.status = 500;
                      response.set_content(file->filename().string() + " is no service setting: " + e.what() + "\n", "text/plain");

@@ -174,6 +174,20 @@ TEST_F(LobbyEndpointsTest, TheServiceSettingNamesOnlyThisServer) {
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->status, 404) << path;
     }
+    // A test may change members; the addresses still name this server.
+    ASSERT_EQ(Send("/_devserver/ServiceSetting", R"({"isoldversion": true, "serverpath": {"pro": "https://elsewhere.example/"}})").http, 200);
+    auto changed = client.Get("/ServiceSetting/service_setting_1-1-10.json");
+    ASSERT_TRUE(changed);
+    const Json setting = Json::parse(changed->body).at("serviceSetting");
+    EXPECT_TRUE(setting["isoldversion"].get<bool>());
+    EXPECT_EQ(setting["serverpath"]["pro"], base);
+    EXPECT_EQ(setting["serverpath"]["dev"], base);
+    EXPECT_EQ(Send("/_devserver/ServiceSetting", "[1]").http, 400);
+    ASSERT_EQ(Send("/_devserver/ServiceSetting", "{}").http, 200);
+    auto restored = client.Get("/ServiceSetting/service_setting_1-1-10.json");
+    ASSERT_TRUE(restored);
+    EXPECT_FALSE(Json::parse(restored->body).at("serviceSetting")["isoldversion"].get<bool>());
+
     // The storage behind the rewritten address serves the bingo configuration.
     auto config = client.Get("/bingogames/Android/bingogameconfig.txt");
     ASSERT_TRUE(config);
