@@ -30,6 +30,7 @@ struct Answer {
 
 struct Player {
     std::string account, password, jwt;
+    int64_t ssid = 0;
 };
 
 // The lobby methods over real HTTP, against a player store in a fresh temporary file.
@@ -71,7 +72,7 @@ protected:
     Player CreateGuest(const std::string& device) {
         const Answer created = Post("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", device}});
         EXPECT_EQ(created.Status(), LobbyStatus::Success) << created.text;
-        return {created.body.value("account", ""), created.body.value("password", ""), ""};
+        return {created.body.value("account", ""), created.body.value("password", ""), "", created.body.value("ssid", int64_t{0})};
     }
     std::string LogIn(const Player& player) {
         const Answer login = Post("LoginService/Login", {{"platform", 1}, {"account", player.account},
@@ -126,11 +127,31 @@ TEST_F(LobbyEndpointsTest, AGuestAccountIsCreatedOnceAndFoundAgainAfterARestart)
     // The password handed out before is replaced by the new one.
     EXPECT_EQ(Post("LoginService/Login", {{"account", first.account}, {"password", first.password}, {"version", "1.1.10"}}).Status(),
               LobbyStatus::LoginRefused);
-    const std::string token = LogIn({first.account, again.body["password"], ""});
+    const std::string token = LogIn({first.account, again.body["password"], "", 0});
     EXPECT_EQ(Credit(token), 999700);
 
     const Player other = CreateGuest("device-8");
     EXPECT_NE(other.account, first.account);
+}
+
+TEST_F(LobbyEndpointsTest, ASocialLoginLinksOnlyToTheAccountWhoseTokenAsks) {
+    const Player guest = NewPlayer("device-3");
+    auto createFb = [&](const std::string& fbToken, const std::string& token) {
+        return Post("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 1}, {"fbToken", fbToken}, {"ssid", guest.ssid}}, token);
+    };
+    // Naming another player's ssid without its token makes a new account, never a takeover.
+    const Answer stranger = createFb("fb-stranger", "");
+    ASSERT_EQ(stranger.Status(), LobbyStatus::Success);
+    EXPECT_NE(stranger.body["account"], guest.account);
+
+    const Answer linked = createFb("fb-guest", guest.jwt);
+    ASSERT_EQ(linked.Status(), LobbyStatus::Success);
+    EXPECT_EQ(linked.body["account"], guest.account);
+    EXPECT_FALSE(linked.body["hasaccount"].get<bool>());
+    const Answer again = createFb("fb-guest", "");
+    EXPECT_EQ(again.body["account"], guest.account);
+    EXPECT_TRUE(again.body["hasaccount"].get<bool>());
+    EXPECT_EQ(Post("LoginService/CreateAccount", {{"accountType", 1}, {"fbToken", ""}}).Status(), LobbyStatus::RequestRefused);
 }
 
 TEST_F(LobbyEndpointsTest, ARefreshReplacesTheTokenAndRetiredTokensAreRefused) {
