@@ -1,13 +1,34 @@
 #include "tools/devserver/DevServer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 namespace devserver {
 
-DevServer::DevServer(Options options) : options_(std::move(options)) {
+namespace {
+
+// Set on lobby replies, so that the request log can show the lobby status beside the HTTP one.
+constexpr const char* kLobbyStatusHeader = "X-Lobby-Status";
+
+// The address with its scheme, host and port replaced by the base's; an address without them
+// becomes the base itself.
+std::string MoveToBase(const std::string& address, const std::string& baseUrl) {
+    const size_t scheme = address.find("://");
+    if (scheme == std::string::npos) return baseUrl;
+    const size_t path = address.find('/', scheme + 3);
+    if (path == std::string::npos) return baseUrl;
+    return baseUrl.substr(0, baseUrl.size() - 1) + address.substr(path);
+}
+
+}  // namespace
+
+DevServer::DevServer(Options options) : options_(std::move(options)), lobby_(options_.contentDir, options_.dbFile) {
+    AddLobbyRoutes();
     AddStorageRoutes();
     // One request per connection: an idle kept-alive connection would hold a worker thread for
     // seconds, and a client's parallel downloads could then wait behind it.
@@ -31,6 +52,93 @@ DevServer::~DevServer() { Stop(); }
 
 void DevServer::AddRoute(std::string method, const std::string& pattern, Handler handler) {
     routes_.push_back({std::move(method), std::regex(pattern), std::move(handler)});
+}
+
+void DevServer::OverrideServiceSetting(nlohmann::ordered_json members) {
+    std::lock_guard lock(mutex_);
+    settingOverrides_ = std::move(members);
+}
+
+std::string DevServer::RewriteServiceSetting(const std::string& text, const std::string& baseUrl,
+                                             const nlohmann::ordered_json& overrides) {
+    nlohmann::ordered_json file = nlohmann::ordered_json::parse(text);
+    nlohmann::ordered_json& setting = file.at("serviceSetting");
+    for (const auto& [key, value] : overrides.items()) setting[key] = value;
+    for (const char* group : {"serverpath", "storagepath", "slotgamepath"}) {
+        nlohmann::ordered_json& paths = setting[group];
+        for (const char* environment : {"pro", "dev", "qa", "submit"})
+            paths[environment] = MoveToBase(paths.value(environment, std::string()), baseUrl);
+    }
+    setting["bingogamebundlepath"] = MoveToBase(setting.value("bingogamebundlepath", std::string()), baseUrl);
+    return file.dump(1);
+}
+
+void DevServer::AddLobbyRoutes() {
+    // Test control: {"method": "LoginService/Login", "statuscode": 1203, "times": 1} makes the next
+    // replies of that method carry the status (-1 and -2 fail the exchange, -3 answers no JSON).
+    AddRoute("POST", R"(/_devserver/ProvokeStatus)", [this](const httplib::Request& request, httplib::Response& response,
+                                                           const std::smatch&) {
+        const auto order = nlohmann::json::parse(request.body, nullptr, false);
+        if (!order.is_object() || !order.contains("method") || !order["method"].is_string() ||
+            !order.contains("statuscode") || !order["statuscode"].is_number_integer() ||
+            (order.contains("times") && !order["times"].is_number_integer())) {
+            response.status = 400;
+            response.set_content("expected {\"method\": \"<Service>/<Method>\", \"statuscode\": <int>, \"times\": <int>}\n", "text/plain");
+            return;
+        }
+        const int64_t times = order.value("times", int64_t{1});
+        const int64_t code = order["statuscode"].get<int64_t>();
+        if (times < 1 || times > 1000 || code < INT32_MIN || code > INT32_MAX) {
+            response.status = 400;
+            response.set_content("times must be 1 to 1000 and statuscode a 32-bit integer\n", "text/plain");
+            return;
+        }
+        lobby_.ProvokeStatus(order["method"].get<std::string>(), static_cast<int32_t>(code), static_cast<int>(times));
+        response.set_content("{}", "application/json");
+    });
+    // Test control: the members given replace the service setting's own until the next order.
+    AddRoute("POST", R"(/_devserver/ServiceSetting)", [this](const httplib::Request& request, httplib::Response& response,
+                                                            const std::smatch&) {
+        auto members = nlohmann::ordered_json::parse(request.body, nullptr, false);
+        if (!members.is_object()) {
+            response.status = 400;
+            response.set_content("expected a JSON object of service-setting members\n", "text/plain");
+            return;
+        }
+        OverrideServiceSetting(std::move(members));
+        response.set_content("{}", "application/json");
+    });
+    // The service setting of an app version, with every server address pointing here.
+    AddRoute("GET", R"(/+ServiceSetting/(service_setting_[0-9A-Za-z\-]+\.json))",
+             [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
+                 const auto file = FileBelow(options_.contentDir / "devserver" / "ServiceSetting", match[1].str());
+                 std::ifstream in;
+                 if (file) in.open(*file, std::ios::binary);
+                 if (!in.is_open()) {
+                     response.status = 404;
+                     return;
+                 }
+                 const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                 nlohmann::ordered_json overrides;
+                 {
+                     std::lock_guard lock(mutex_);
+                     overrides = settingOverrides_;
+                 }
+                 try {
+                     response.set_content(RewriteServiceSetting(text, BaseUrl(), overrides), "application/json");
+                 } catch (const nlohmann::json::exception& e) {
+                     response.status = 500;
+                     response.set_content(file->filename().string() + " is no service setting: " + e.what() + "\n", "text/plain");
+                 }
+             });
+    // A lobby method: the last two path segments name it, whatever base path the client uses.
+    AddRoute("POST", R"(.*/([A-Za-z0-9_]+/[A-Za-z0-9_]+))",
+             [this](const httplib::Request& request, httplib::Response& response, const std::smatch& match) {
+                 const LobbyReply reply = lobby_.Handle(match[1].str(), request.get_header_value("Authorization"), request.body);
+                 response.status = reply.httpStatus;
+                 response.set_header(kLobbyStatusHeader, std::to_string(reply.statuscode));
+                 if (!reply.body.empty()) response.set_content(reply.body, "application/json");
+             });
 }
 
 void DevServer::AddStorageRoutes() {
@@ -69,14 +177,20 @@ void DevServer::Dispatch(const httplib::Request& request, httplib::Response& res
         std::lock_guard lock(mutex_);
         requests_.push_back(request.path);
     }
-    for (const Route& route : routes_) {
+    const auto route = std::find_if(routes_.begin(), routes_.end(), [&](const Route& r) {
         std::smatch match;
-        if (route.method == request.method && std::regex_match(request.path, match, route.path)) {
-            route.handler(request, response, match);
-            return;
-        }
-    }
-    response.status = 404;
+        if (r.method != request.method || !std::regex_match(request.path, match, r.path)) return false;
+        r.handler(request, response, match);
+        return true;
+    });
+    if (route == routes_.end()) response.status = 404;
+    if (response.status == -1) response.status = 200;  // what the HTTP library sends for an unset status
+    if (!options_.log) return;
+    // The path only: a query or a body may carry a token or a password.
+    std::string line = request.method + " " + request.path + " " + std::to_string(response.status);
+    if (response.has_header(kLobbyStatusHeader)) line += " " + response.get_header_value(kLobbyStatusHeader);
+    std::lock_guard lock(mutex_);
+    options_.log(line);
 }
 
 std::optional<std::filesystem::path> DevServer::FileBelow(const std::filesystem::path& root, std::string_view relative) {

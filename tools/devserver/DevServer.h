@@ -1,6 +1,9 @@
 #pragma once
 
+#include "tools/devserver/LobbyService.h"
+
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <functional>
@@ -13,15 +16,19 @@
 
 namespace devserver {
 
-// The local stand-in for the storage server (and, later, the lobby and slot servers): real HTTP on
-// 127.0.0.1. Requests go through a route table, first match wins; the query ("?v=...") never
-// takes part in matching.
+// The local stand-in for the storage and lobby servers: real HTTP on 127.0.0.1. Requests go through
+// a route table, first match wins; the query ("?v=...") never takes part in matching. Lobby
+// methods are POSTs to "<Service>/<Method>" under any path; the service setting names this server
+// for every address.
 class DevServer {
 public:
     struct Options {
         std::filesystem::path contentDir;  // content/: storage files below content/storage
         std::filesystem::path bundleDir;   // the packed bundles (build/bundles)
         int port = 0;                      // 0: a free port
+        std::filesystem::path dbFile;      // the player store; empty: in memory
+        // Receives one line per request (method, path, HTTP status, lobby status); none: silent.
+        std::function<void(const std::string&)> log;
     };
     using Handler = std::function<void(const httplib::Request&, httplib::Response&, const std::smatch&)>;
     struct Route {
@@ -30,6 +37,7 @@ public:
         Handler handler;
     };
 
+    // Throws when the lobby content or the player store cannot be read.
     explicit DevServer(Options options);
     ~DevServer();
     DevServer(const DevServer&) = delete;
@@ -43,23 +51,36 @@ public:
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
     // The path of every request answered so far, in order (without its query).
     std::vector<std::string> Requests() const;
+    LobbyService& Lobby() { return lobby_; }
+
+    // Members that replace the service setting's own in every download from now on (for tests of
+    // the version gate or the store-review environment); an empty object restores the file's.
+    void OverrideServiceSetting(nlohmann::ordered_json members);
+
+    // The service setting with `overrides` applied and every server address moved to `baseUrl`
+    // (paths kept). Throws nlohmann's exceptions on text that is no service setting.
+    static std::string RewriteServiceSetting(const std::string& text, const std::string& baseUrl,
+                                             const nlohmann::ordered_json& overrides = nlohmann::ordered_json::object());
 
     // A file below root named by a request path: none for an absolute path, a ".." segment, or a
     // file that is not there.
     static std::optional<std::filesystem::path> FileBelow(const std::filesystem::path& root, std::string_view relative);
 
 private:
+    void AddLobbyRoutes();
     void AddStorageRoutes();
     void Dispatch(const httplib::Request& request, httplib::Response& response);
     static bool SendFile(const std::filesystem::path& file, httplib::Response& response);
 
     Options options_;
+    LobbyService lobby_;
     std::vector<Route> routes_;
     httplib::Server server_;
     std::thread thread_;
     int port_ = -1;
     mutable std::mutex mutex_;
-    std::vector<std::string> requests_;  // GUARDED_BY(mutex_)
+    std::vector<std::string> requests_;  // GUARDED_BY(mutex_); also guards calls of options_.log
+    nlohmann::ordered_json settingOverrides_ = nlohmann::ordered_json::object();  // GUARDED_BY(mutex_)
 };
 
 }  // namespace devserver

@@ -1,11 +1,14 @@
-// devserver [--port P] [--content DIR] [--bundles DIR]: the local storage server on 127.0.0.1.
-// Prints "http://127.0.0.1:PORT/" as its first line, then serves until stopped.
+// devserver [--port P] [--content DIR] [--bundles DIR] [--data-dir DIR] [--db FILE]: the local
+// storage and lobby server on 127.0.0.1. Prints "http://127.0.0.1:PORT/" as its first line, logs
+// one line per request to standard error, and serves until SIGINT or SIGTERM.
 #include "tools/devserver/DevServer.h"
 
 #include <csignal>
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -14,10 +17,19 @@ namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 void RequestStop(int) { stopRequested = 1; }
 
+constexpr const char* kUsage =
+    "usage: devserver [--port P] [--content DIR] [--bundles DIR] [--data-dir DIR] [--db FILE]\n"
+    "  --port P        port on 127.0.0.1 (0, the default: a free one)\n"
+    "  --content DIR   the content folder (storage files, lobby data)\n"
+    "  --bundles DIR   the packed bundles\n"
+    "  --data-dir DIR  where the player store lives (devserver.sqlite)\n"
+    "  --db FILE       the player store file itself\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    devserver::DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0};
+    devserver::DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, {}, {}};
+    std::filesystem::path dataDir = CASINO_DEVSERVER_DATA_DIR;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -33,21 +45,34 @@ int main(int argc, char** argv) {
             options.contentDir = argv[++i];
         } else if (arg == "--bundles" && hasValue) {
             options.bundleDir = argv[++i];
+        } else if (arg == "--data-dir" && hasValue) {
+            dataDir = argv[++i];
+        } else if (arg == "--db" && hasValue) {
+            options.dbFile = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: devserver [--port P] [--content DIR] [--bundles DIR]\n");
-            return 2;
+            std::fputs(kUsage, arg == "--help" ? stdout : stderr);
+            return arg == "--help" ? 0 : 2;
         }
     }
-    devserver::DevServer server(options);
-    if (server.Start() < 0) {
+    if (options.dbFile.empty()) options.dbFile = dataDir / "devserver.sqlite";
+    options.log = [](const std::string& line) { std::fprintf(stderr, "devserver: %s\n", line.c_str()); };
+
+    std::optional<devserver::DevServer> server;
+    try {
+        server.emplace(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "devserver: %s\n", e.what());
+        return 1;
+    }
+    if (server->Start() < 0) {
         std::fprintf(stderr, "devserver: cannot listen on 127.0.0.1:%d\n", options.port);
         return 1;
     }
-    std::printf("%s\n", server.BaseUrl().c_str());
+    std::printf("%s\n", server->BaseUrl().c_str());
     std::fflush(stdout);
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     while (!stopRequested) pause();
-    server.Stop();
+    server->Stop();
     return 0;
 }

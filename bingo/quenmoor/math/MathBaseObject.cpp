@@ -30,8 +30,10 @@ MathBaseObject::MathBaseObject(Rng::IRngGenerator& r_RngGenerator, const Dynamic
     m_vec_iExtraBalls.reserve(kDealt);
 }
 
-void MathBaseObject::HandCardNumbersToCards() {
-    const std::vector<uint32_t>& numbers = m_clsRandAlgorithm.CardNumbers();
+void MathBaseObject::HandCardNumbersToCards() { HandCardNumbersToCards(m_clsRandAlgorithm.CardNumbers()); }
+
+void MathBaseObject::HandCardNumbersToCards(const std::vector<uint32_t>& numbers) {
+    if (numbers.size() < static_cast<size_t>(kCards * 15)) return;
     holders_.fill(0);
     for (int32_t k = 0; k < kCards; ++k) {
         m_vec_cCard[static_cast<size_t>(k)].Init();

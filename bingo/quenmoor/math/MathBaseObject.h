@@ -94,6 +94,7 @@ protected:
     bool AnyCardPossibleAtLeast500Bets() const;
     bool ExtraBallsHold(int32_t ball) const;
     void HandCardNumbersToCards();
+    void HandCardNumbersToCards(const std::vector<uint32_t>& numbers);
     void AwardMegaBingo(int32_t i);
 
     const PayTable* payTable_;

@@ -6,8 +6,7 @@
 #include "bingo/host/MissionSystem.h"
 #include "bingo/net/KorvaneMessage.h"
 #include "bingo/net/KorvaneSettings.h"
-#include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
-#include "bingo/quenmoor/math/Utility.h"
+#include "bingo/base/PBBaseUtil.h"
 
 #include <algorithm>
 #include <charconv>
@@ -21,7 +20,7 @@ namespace {
 constexpr int32_t kCodes[] = {10002, 10000, 10006, 10005, 10004, 10003, 10007, 10008, 10009, 10010,
                               10011, 10012, 10013, 10014, 10015, 10016, 10019, 10020, 10017, 10018,
                               11000, 11001, 10026, 11002, 11003, 11004, 11005, 11007, 11006, 10027};
-constexpr std::array<float, 7> kDenomSet{1, 1, 1, 1, 1, 1, 1};
+constexpr auto& kDenomSet = PatternBingoDefine::ary_fDenomSet;
 
 // A key the packet must carry with the stated type; a packet without it is not applied further.
 template <class T>
@@ -64,12 +63,13 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks) : 
     m_iLoan = 0;
     m_fCurrentDenom = m_fMinSettingDenom;
     m_iGameType = static_cast<int32_t>(BingoProtocol::GameType::Quenmoor);
-    checkPlay_.Bet = 1;
-    checkCards_.reserve(4);
-    for (int32_t k = 0; k < 4; ++k) {
-        checkCards_.emplace_back(checkPlay_, checkRtp_, MathDLL_QLV003::MathGameFeature_QLV003::Table());
-        checkCards_.back().SetID(k);
-        checkCards_.back().Init();
+    PBUtil::vec_cPattern(PBPattern::patterns());
+    for (int32_t id = 0; id < kCardCount; ++id) {
+        auto card = std::make_unique<PBCard>();
+        card->SetID(id);
+        card->vec_cPattern(PBPattern::patterns());
+        card->Init();
+        m_vec_cCard.push_back(std::move(card));
     }
 }
 
@@ -142,7 +142,7 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
             Post(20002);
             break;
         case 10008: {
-            if (!intData || m_iCurrentExtraBallIdx >= 12) break;
+            if (!intData || m_iCurrentExtraBallIdx < 0 || m_iCurrentExtraBallIdx >= 12) break;
             m_iTempExtraBallPosition = *intData;
             m_bIsWildBall = false;
             m_ary_iExtraBallPosition[static_cast<size_t>(m_iCurrentExtraBallIdx)] = *intData;
@@ -201,15 +201,22 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
         case 10027: Request(21); break;
         case 11001: Request(24); break;
         case 11002:
+        {
             if (!m_clsBonusManager) break;
-            Request(25, {{8, Any(m_clsBonusManager->BonusGameDataBallData)},
-                         {9, Any(m_clsBonusManager->BonusGameDataRound)},
-                         {10, Any(m_clsBonusManager->BonusCurrentIdx)},
-                         {11, Any(m_clsBonusManager->BonusCurrentWon)}});
+            const BonusManager& bonus = *m_clsBonusManager;
+            const auto& sequence = bonus.GetBonusCardIDsSequence();
+            const int32_t at = bonus.BonusCurrentIdx();
+            const int32_t card = at >= 0 && at < static_cast<int32_t>(sequence.size()) ? sequence[static_cast<size_t>(at)] : -1;
+            Request(25, {{8, Any(bonus.BonusGameDataBallData())},
+                         {9, Any(bonus.BonusGameDataRound())},
+                         {10, Any(at)},
+                         {11, Any(bonus.BonusCurrentWon())},
+                         {12, Any(card)}});
             break;
+        }
         case 11003: Request(26); break;
         case 11004:
-            if (m_clsBonusManager) Request(27, {{8, Any(m_clsBonusManager->BonusCurrentIdx)}});
+            if (m_clsBonusManager) Request(27, {{8, Any(m_clsBonusManager->BonusCurrentIdx())}});
             break;
         case 11005: break;  // surround sound: the host does not carry it to the game server
         case 11006: Request(30); break;
@@ -317,16 +324,31 @@ void PatternBingoManager::CountDownCards() {
 
 void PatternBingoManager::Init() {
     REDazedurBaseManager::Init();
+    for (size_t b = 0; b < kBalls; ++b) {
+        m_ary2_enumWonPatternIDSeq[b].clear();
+        m_ary2_iWonCardIDSeq[b].clear();
+        m_ary2_iWonPatternPaySeq[b].clear();
+        m_vec_iBestCardSeq[b].clear();
+    }
+    m_ary_iResidualWonPay.fill(0);
+    m_ary_iSumEachBallCardWon.fill(0);
+    m_ary2_iBestPossibleCardRank.fill({0, 0, 0});
+    m_ary_bAllScenarioWon.fill(false);
+    m_ary_bSqueeze.fill(false);
+    m_iCurrentCompareIdx = m_iCurrentCompareBallIdx = m_iBallMaxPay = 0;
+    m_iWildBestPossibleCardID = -1;
     m_ary_iExtraBallPosition.fill(0);
     m_bCanPlayExtraBall = m_bTriggerWildBall = m_bIsSendSetWildBallPacketToServer = m_bIsShowLoanDialog = false;
     m_bHasBeenTakeWin = m_bHasBeenAddBonusTotalWonToAllWon = false;
     m_iCurrentTotalBallIdx = m_iCurrentExtraBallIdx = m_iLoan = m_iNextExtraBallCredit = m_iTempExtraBallPosition = 0;
     m_iRecoverWildBallPos = m_iPreAllPossible = m_iCurrentAccumulationWon = 0;
     m_iPossibleCandidate = -1;
+    m_bFirstUseLoan = true;
 }
 
 void PatternBingoManager::ClearCardAndInit() {
     if (m_bIsCleared) return;
+    for (auto& card : m_vec_cCard) card->ClearMark();
     Init();
     m_bIsCleared = true;
 }
@@ -372,6 +394,7 @@ void PatternBingoManager::ServerPacketIn(const MessageDictionary& d) {
     const int32_t kind = NeedInt(d, 10);
     m_iPreAllPossible = m_iAllPossible;
     switch (kind) {
+        case 0: OnRecover(d); break;
         case 1:
             ChangeCardUsingExpress(NeedBytes(d, 11));
             Post(10001);
@@ -406,7 +429,7 @@ void PatternBingoManager::ServerPacketIn(const MessageDictionary& d) {
             m_bIsSendCashOutRequestToServer = false;
             m_iCurrentAccumulationWon = m_iAllWon;
             if (!m_bHasBeenAddBonusTotalWonToAllWon && !HasBonusGame() && m_clsBonusManager) {
-                m_iAllWon += m_clsBonusManager->TotalBonusGameWon();
+                m_iAllWon += m_clsBonusManager->iTotalBonusGameWon();
                 m_bHasBeenAddBonusTotalWonToAllWon = true;
             }
             if (PacketReader::Bool(d, 13).value_or(false)) {
@@ -429,20 +452,29 @@ void PatternBingoManager::ServerPacketIn(const MessageDictionary& d) {
         case 31:
             if (NeedBool(d, 11)) Request(0);
             else m_bIsPlayerDisconnect = true;
-            m_clsBonusManager = std::make_unique<BonusManager>();
+            m_clsBonusManager = std::make_unique<BonusManager>(PBPattern::patterns());
             m_clsBonusManager->InitAllResults();
             break;
         case 53:
             if (m_clsBonusManager) {
-                m_iAllWon += m_clsBonusManager->TotalBonusGameWon();
+                m_iAllWon += m_clsBonusManager->iTotalBonusGameWon();
                 m_clsBonusManager->InitAllResults();
             }
             Post(21013);
             break;
-        case 55:
+        case 55: {
             m_iCurrentAccumulationWon = m_iAllWon;
-            Post(21015, PacketReader::Bool(d, 11).value_or(false));
+            const bool resume = PacketReader::Integer(d, 11).value_or(0) != 0 || PacketReader::Bool(d, 11).value_or(false);
+            if (resume && m_clsBonusManager) {
+                BonusManager& bonus = *m_clsBonusManager;
+                bonus.SetBonusGameDataRound(PacketReader::Int32(d, 14).value_or(bonus.BonusGameDataRound()));
+                bonus.SetBonusGameDataBallData(PacketReader::Int32Array(d, 13).value_or(bonus.BonusGameDataBallData()));
+                bonus.SetBonusCurrentIdx(PacketReader::Int32(d, 12).value_or(bonus.BonusCurrentIdx()));
+                bonus.SetBonusCurrentWon(PacketReader::Int32(d, 15).value_or(bonus.BonusCurrentWon()));
+            }
+            Post(21015, resume);
             break;
+        }
         case 60: OnRefused(d); break;
         default: break;
     }
@@ -460,11 +492,18 @@ void PatternBingoManager::OnRefused(const MessageDictionary& d) {
 void PatternBingoManager::ChangeCardUsingExpress(const std::vector<uint8_t>& block) {
     if (block.size() < 60) throw std::invalid_argument("card block shorter than 60");
     for (size_t i = 0; i < 60; ++i) m_ary_uiCardNumber[i] = block[i];
-    for (size_t k = 0; k < checkCards_.size(); ++k) {
-        checkCards_[k].Init();
-        checkCards_[k].SetCardNumber(m_ary_uiCardNumber.data() + k * 15, 15);
-    }
+    FillCards(m_ary_uiCardNumber);
     Post(10001);
+}
+
+void PatternBingoManager::FillCards(const std::vector<uint32_t>& numbers) {
+    for (size_t k = 0; k < m_vec_cCard.size(); ++k) {
+        PBCard& card = *m_vec_cCard[k];
+        card.Init();
+        for (size_t cell = 0; cell < 15; ++cell)
+            card.ary_tBingoCols()[cell / 3].ary_iBalls[cell % 3] = static_cast<int32_t>(numbers[k * 15 + cell]);
+        card.SetCardNumber();
+    }
 }
 
 void PatternBingoManager::ApplyShiftState(int32_t state) {
@@ -511,7 +550,7 @@ void PatternBingoManager::SetBonusFrom(const MessageDictionary& d, uint8_t idsKe
     for (size_t i = first; i < ids.size(); ++i) {
         const size_t k = lastOnly ? 0 : i - first;
         if (ids[i] < 0 || ids[i] > 3 || wins.size() < (k + 1) * 8 || balls.size() < (k + 1) * 240) break;
-        const auto numbers = std::vector<uint32_t>(m_ary_uiCardNumber.begin() + ids[i] * 15, m_ary_uiCardNumber.begin() + ids[i] * 15 + 15);
+        const auto numbers = std::vector<int32_t>(m_ary_uiCardNumber.begin() + ids[i] * 15, m_ary_uiCardNumber.begin() + ids[i] * 15 + 15);
         m_clsBonusManager->SetBonusData(std::vector<int32_t>(wins.begin() + static_cast<std::ptrdiff_t>(k * 8),
                                                              wins.begin() + static_cast<std::ptrdiff_t>(k * 8 + 8)),
                                         std::vector<int32_t>(balls.begin() + static_cast<std::ptrdiff_t>(k * 240),
@@ -522,10 +561,7 @@ void PatternBingoManager::SetBonusFrom(const MessageDictionary& d, uint8_t idsKe
 
 void PatternBingoManager::OnGamePlay(const MessageDictionary& d) {
     m_bIsSendPlayRequesetToServer = false;
-    const std::vector<uint8_t> cards = NeedBytes(d, 33);
-    bool same = cards.size() >= 60;
-    for (size_t i = 0; same && i < 60; ++i) same = cards[i] == m_ary_uiCardNumber[i];
-    if (!same) {
+    if (!IsCorrectCardNumber(NeedBytes(d, 33))) {
         m_bIsLock = true;
         Post(20000, kWarningCardsOutOfStep);
         return;
@@ -541,40 +577,101 @@ void PatternBingoManager::OnGamePlay(const MessageDictionary& d) {
     m_iAllJackpotWon = NeedInt(d, 18);
     m_iAllCardAndBonusWon = NeedInt(d, 19);
     m_uiExtraBallCredit = static_cast<uint32_t>(NeedInt(d, 20));
+    m_ary_uiMultiPier.fill(0);
+    if (const auto multipliers = PacketReader::Int32Array(d, 21))
+        for (size_t i = 0; i < m_ary_uiMultiPier.size() && i < multipliers->size(); ++i)
+            m_ary_uiMultiPier[i] = static_cast<uint32_t>((*multipliers)[i]);
     m_iBestPossibleCardID = NeedInt(d, 22);
     m_bNextExtraTypeIsFree = NeedBool(d, 23);
     m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, 11));
     if (PacketReader::Bool(d, 27).value_or(false)) SetBonusFrom(d, 28, 29, 30, false);
-    // Applying the deal: the round starts over with these 30 balls.
-    Init();
-    for (auto& card : checkCards_) card.ClearMark();
-    for (int32_t ball : m_vec_iNormalBalls) MarkAndScore(ball, -1);
-    for (size_t k = 0; k < checkCards_.size(); ++k)
-        if (m_ary_bSelectCard[k] && checkCards_[k].iMatchCount() > 3) checkCards_[k].CheckAllPattern(0);
-    m_iCurrentTotalBallIdx = 29;
-    m_bCanPlayExtraBall = CanBePlayExtraBallAfterDealingBall();
-    if (m_bCanPlayExtraBall) {
-        m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int32_t>(m_uiExtraBallCredit / 100);
-    } else {
-        m_iNextExtraBallCredit = -1;
-        if (m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
-    }
+    SpinUsingExpress();
     m_iCurrentBuyExtraBallResult = -1;
     m_bIsSendCashOutRequestToServer = false;
     Post(20028);
 }
 
-int32_t PatternBingoManager::SetExtraBall(int32_t number) {
+// Applying the deal: the round starts over with these 30 balls.
+void PatternBingoManager::SpinUsingExpress() {
+    Init();
+    m_vec_iDealingBall = m_vec_iNormalBalls;
+    ApplyDealtBalls();
+    m_bCanPlayExtraBall = CanBePlayExtraBallAfterDealingBall();
+    if (m_bCanPlayExtraBall && m_iCurrentExtraBallIdx <= 11) PriceExtraBallOnCards();
+    if (m_bCanPlayExtraBall) {
+        if (m_iBestPossibleCardID >= 0 && m_iBestPossibleCardID < kCardCount)
+            m_cBestPossibleCard = m_vec_cCard[static_cast<size_t>(m_iBestPossibleCardID)].get();
+        m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int32_t>(m_uiExtraBallCredit / 100);
+    } else {
+        m_iNextExtraBallCredit = -1;
+        if (m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
+    }
+    m_iCurrentTotalBallIdx = 29;
+}
+
+void PatternBingoManager::ApplyDealtBalls() {
+    for (auto& card : m_vec_cCard) card->ClearMark();
+    m_vec_cNormalBalls.fill(PBBall{});
+    m_vec_cExtraBalls.fill(PBBall{});
+    for (int32_t i = 0; i < kDealtBalls; ++i) {
+        const int32_t number = i < static_cast<int32_t>(m_vec_iNormalBalls.size()) ? m_vec_iNormalBalls[static_cast<size_t>(i)] : 0;
+        PBUtil::ClassifyBallNumber(number, 0, i, m_vec_cNormalBalls[static_cast<size_t>(i)]);
+    }
+    for (const PBBall& ball : m_vec_cNormalBalls) FillBallToCheckEachCard(ball);
+    for (int32_t i = 0; i < kDealtBalls; ++i) CollectBallResults(i);
+    ChoiceBestWonCardSeq(0, kDealtBalls);
+    SumEachBallCardWon(0, kDealtBalls);
+    CalculateResidualWonPay(0, kDealtBalls);
+    ScanPattern();
+}
+
+void PatternBingoManager::CollectBallResults(int32_t index) {
+    const size_t i = static_cast<size_t>(index);
+    for (size_t k = 0; k < m_vec_cCard.size(); ++k) {
+        if (!InPlay(k)) continue;
+        const PBCard& card = *m_vec_cCard[k];
+        if (card.ary_bScenarioWon()[i]) {
+            m_ary_bAllScenarioWon[i] = true;
+            m_vec_iBestCardSeq[i].push_back(static_cast<int32_t>(k));
+        }
+        if (card.ary_bIsSqueeze()[i] && index + 1 < kBalls) {
+            m_ary_bSqueeze[i + 1] = true;
+            PBDebug::Log("Squeeze Card ID:" + std::to_string(k) + " \t Ball Idx:" + std::to_string(index));
+        }
+    }
+}
+
+void PatternBingoManager::PriceExtraBallOnCards() {
+    for (auto& card : m_vec_cCard) {
+        card->SetiCurrentExtraBallIdx(m_iCurrentExtraBallIdx);
+        card->CalculateExtraBallCredit();
+    }
+}
+
+int32_t PatternBingoManager::SetExtraBallUsingExpress(SetExtraBallType option, int32_t number) {
     if (m_iCurrentExtraBallIdx > 11) return -10000;
-    m_iNextExtraBallNumber = number;
-    m_iCurrentTotalBallIdx = m_iCurrentExtraBallIdx + 30;
-    m_vec_iExtraBalls.push_back(number);
-    MarkAndScore(number, m_iCurrentExtraBallIdx + 1);
+    if (option != SetExtraBallType::Normal) m_iNextExtraBallNumber = number;
+    const int32_t total = m_iCurrentExtraBallIdx + kDealtBalls;
+    m_iCurrentTotalBallIdx = total;
+    PBBall& ball = m_vec_cExtraBalls[static_cast<size_t>(m_iCurrentExtraBallIdx)];
+    PBUtil::ClassifyBallNumber(m_iNextExtraBallNumber, 1, total, ball);
+    for (size_t k = 0; k < m_vec_cCard.size(); ++k) {
+        if (!InPlay(k)) continue;
+        m_vec_cCard[k]->ClearMark(m_iCurrentExtraBallIdx);
+        m_vec_cCard[k]->FillBallToCheck(ball);
+    }
+    CollectBallResults(total);
+    ChoiceBestWonCardSeq(total, total + 1);
+    SumEachBallCardWon(total, total + 1);
+    CalculateResidualWonPay(total, total + 1);
+    ScanPattern();
+    ChoiceBestPossibleCard();
     m_bCanPlayExtraBall = CanBePlayExtraBall();
+    PriceExtraBallOnCards();
     if (m_bCanPlayExtraBall) {
         m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int32_t>(m_uiExtraBallCredit / 100);
         ++m_iCurrentExtraBallIdx;
-        if (m_iCurrentExtraBallIdx == 12) m_iNextExtraBallCredit = -1;
+        if (m_iCurrentExtraBallIdx == kExtraBalls) m_iNextExtraBallCredit = -1;
         return 10000;
     }
     ++m_iCurrentExtraBallIdx;
@@ -582,44 +679,238 @@ int32_t PatternBingoManager::SetExtraBall(int32_t number) {
     return 10001;
 }
 
-void PatternBingoManager::MarkAndScore(int32_t number, int32_t n) {
-    MathDLL_QLV003::PBBall ball;
-    MathDLL_QLV003::Utility::ClassifyBallNumber(number, 0, 0, ball);
-    for (size_t k = 0; k < checkCards_.size(); ++k) {
-        if (!m_ary_bSelectCard[k]) continue;
-        checkCards_[k].FillBallToCheck(ball);
-        // Scoring starts over from the marks each time: the won and possible lists are rebuilt.
-        if (n >= 0) {
-            auto& card = checkCards_[k];
-            const int32_t code = card.iCode();
-            card.ClearMark();
-            for (int32_t cell = 0; cell < 15; ++cell) {
-                if (!(code >> (14 - cell) & 1)) continue;
-                MathDLL_QLV003::PBBall marked;
-                MathDLL_QLV003::Utility::ClassifyBallNumber(card.ary_iCardNumber()[static_cast<size_t>(cell)], 0, 0, marked);
-                card.FillBallToCheck(marked);
+// ---- best-card analysis ----
+
+void PatternBingoManager::FillBallToCheckEachCard(const PBBall& ball) {
+    for (size_t k = 0; k < m_vec_cCard.size(); ++k)
+        if (InPlay(k)) m_vec_cCard[k]->FillBallToCheck(ball);
+}
+
+void PatternBingoManager::ScanPattern() {
+    for (auto& card : m_vec_cCard)
+        if (card->iMatchCount() > 3) card->CheckAllPattern();
+}
+
+int32_t PatternBingoManager::CompareBestCardByBallWon(int32_t x, int32_t y) const {
+    const PBCard& a = *m_vec_cCard[static_cast<size_t>(x)];
+    const PBCard& b = *m_vec_cCard[static_cast<size_t>(y)];
+    if (a.bIsBingo()) return 1;
+    if (b.bIsBingo()) return -1;
+    const int32_t wa = a.ary_iEachBallIncreaseWon()[static_cast<size_t>(m_iCurrentCompareIdx)];
+    const int32_t wb = b.ary_iEachBallIncreaseWon()[static_cast<size_t>(m_iCurrentCompareIdx)];
+    return wa < wb ? -1 : (wa > wb ? 1 : 0);
+}
+
+void PatternBingoManager::ChoiceBestWonCardSeq(int32_t iStartBallIndex, int32_t iEndBallIndex) {
+    if (iStartBallIndex >= iEndBallIndex) return;
+    iStartBallIndex = std::max(iStartBallIndex, 0);
+    iEndBallIndex = std::min(iEndBallIndex, kBalls);
+    struct Entry {
+        int32_t card, pattern, pay, prize;
+    };
+    for (int32_t b = iStartBallIndex; b < iEndBallIndex; ++b) {
+        const size_t at = static_cast<size_t>(b);
+        auto cards = m_vec_iBestCardSeq[at];
+        if (cards.empty()) continue;
+        m_iCurrentCompareIdx = b;
+        // Two Blackout cards compare as "greater" both ways; the stable sort keeps them in card order.
+        std::stable_sort(cards.begin(), cards.end(), [&](int32_t x, int32_t y) {
+            const bool bx = m_vec_cCard[static_cast<size_t>(x)]->bIsBingo(), by = m_vec_cCard[static_cast<size_t>(y)]->bIsBingo();
+            if (bx != by) return by;
+            return !bx && CompareBestCardByBallWon(x, y) < 0;
+        });
+        std::vector<Entry> entries;
+        for (int32_t id : cards) {
+            const PBCard& card = *m_vec_cCard[static_cast<size_t>(id)];
+            const auto& wins = card.ary2_iCandidateWPID()[at];
+            const auto& pays = card.ary2_iCandidatePay()[at];
+            for (size_t i = 0; i < wins.size() && i < pays.size(); ++i)
+                entries.push_back({id, wins[i], pays[i], PBUtil::PrizeOf(card.Patterns(), wins[i])});
+        }
+        // Within a round a ball shows only wins at least as large as the largest shown so far,
+        // except that after a win of 100 or more the bar stays at 40.
+        bool big = false, forty = false;
+        for (const Entry& e : entries) {
+            PBDebug::LogWarning("vec_iTempWonOriginPay[" + std::to_string(e.card) + "]:" + std::to_string(e.prize));
+            if (e.prize > m_iBallMaxPay) m_iBallMaxPay = e.prize;
+            if (e.prize > 99) {
+                m_iBallMaxPay = 40;
+                big = true;
             }
-            if (card.iMatchCount() > 3) card.CheckAllPattern(n);
+            if (e.prize == 40) forty = true;
+        }
+        std::erase_if(entries, [&](const Entry& e) { return e.prize < m_iBallMaxPay || (big && forty && e.prize == 40); });
+        std::reverse(entries.begin(), entries.end());
+        auto& cardSeq = m_ary2_iWonCardIDSeq[at];
+        auto& patternSeq = m_ary2_enumWonPatternIDSeq[at];
+        auto& paySeq = m_ary2_iWonPatternPaySeq[at];
+        cardSeq.clear();
+        patternSeq.clear();
+        paySeq.clear();
+        for (const Entry& e : entries) {
+            cardSeq.push_back(e.card);
+            patternSeq.push_back(static_cast<EnumPatternID>(e.pattern));
+            paySeq.push_back(e.pay);
         }
     }
 }
 
+void PatternBingoManager::ShiftWonCardIDSeqByWildBall(int32_t iCardID, int32_t iBallSeq) {
+    if (!IsBallIndex(iBallSeq)) return;
+    const size_t at = static_cast<size_t>(iBallSeq);
+    auto& cards = m_ary2_iWonCardIDSeq[at];
+    const auto it = std::find(cards.begin(), cards.end(), iCardID);
+    if (it == cards.end()) return;
+    const size_t k = static_cast<size_t>(it - cards.begin());
+    const size_t n = cards.size();
+    auto& patterns = m_ary2_enumWonPatternIDSeq[at];
+    auto& pays = m_ary2_iWonPatternPaySeq[at];
+    if (k <= n - k) {
+        for (size_t i = 0; i < k; ++i) {
+            PBBaseUtil::LeftShiftArray(cards);
+            PBBaseUtil::LeftShiftArray(patterns);
+            PBBaseUtil::LeftShiftArray(pays);
+        }
+    } else {
+        for (size_t i = 0; i < n - k; ++i) {
+            PBBaseUtil::RightShiftArray(cards);
+            PBBaseUtil::RightShiftArray(patterns);
+            PBBaseUtil::RightShiftArray(pays);
+        }
+    }
+    PBDebug::Log("iLeftShiftCount:" + std::to_string(k) + " iRightShiftCount:" + std::to_string(n - k));
+}
+
+void PatternBingoManager::SumEachBallCardWon(int32_t iStartBallIndex, int32_t iEndBallIndex) {
+    if (iStartBallIndex < 0 || iStartBallIndex >= iEndBallIndex || iEndBallIndex > kBalls) return;
+    for (int32_t b = iStartBallIndex; b < iEndBallIndex; ++b) {
+        int64_t sum = 0;
+        for (size_t k = 0; k < m_vec_cCard.size(); ++k)
+            if (InPlay(k)) sum += m_vec_cCard[k]->ary_iEachBallCardWon()[static_cast<size_t>(b)];
+        m_ary_iSumEachBallCardWon[static_cast<size_t>(b)] = static_cast<int32_t>(sum * m_iBet);
+    }
+}
+
+void PatternBingoManager::CalculateResidualWonPay(int32_t iStartBallIndex, int32_t iEndBallIndex) {
+    if (iStartBallIndex < 0 || iStartBallIndex >= iEndBallIndex || iEndBallIndex > kBalls) return;
+    for (int32_t b = iStartBallIndex; b < iEndBallIndex; ++b) {
+        const size_t at = static_cast<size_t>(b);
+        int32_t residual = 0;
+        for (size_t k = 0; k < m_vec_cCard.size(); ++k)
+            if (InPlay(k)) residual += m_vec_cCard[k]->ary_cScenario()[at].iWon();
+        for (int32_t pay : m_ary2_iWonPatternPaySeq[at]) residual -= pay;
+        m_ary_iResidualWonPay[at] = residual;
+    }
+}
+
+void PatternBingoManager::ChoiceBestPossibleCard() {
+    if (m_iCurrentCardCount == 1) return;  // the server's choice stays
+    const PBCard* best = nullptr;
+    for (size_t k = 0; k < m_vec_cCard.size(); ++k) {
+        if (!InPlay(k)) continue;
+        const PBCard* card = m_vec_cCard[k].get();
+        if (!best || card->iTotalPossible() >= best->iTotalPossible()) best = card;
+    }
+    if (best) m_cBestPossibleCard = best;
+}
+
+int32_t PatternBingoManager::CompareBestPossibleCard(const PBCard* cCardX, const PBCard* cCardY) {
+    if (!cCardX || !cCardY) return cCardX ? -1 : (cCardY ? 1 : 0);
+    const int32_t x = cCardX->iCandidatePossible(), y = cCardY->iCandidatePossible();
+    return x > y ? -1 : (x < y ? 1 : 0);
+}
+
+void PatternBingoManager::ChooseBestPossibleCardRank(int32_t iStartBallIndex, int32_t iEndBallIndex) {
+    m_vec_cSortedCards.clear();
+    for (size_t k = 0; k < m_vec_cCard.size(); ++k)
+        if (InPlay(k)) m_vec_cSortedCards.push_back(m_vec_cCard[k].get());
+    for (int32_t b = std::max(iStartBallIndex, 0); b < iEndBallIndex && b < kBalls; ++b) {
+        m_iCurrentCompareBallIdx = b;
+        std::stable_sort(m_vec_cSortedCards.begin(), m_vec_cSortedCards.end(),
+                         [](const PBCard* x, const PBCard* y) { return CompareBestPossibleCard(x, y) < 0; });
+        for (size_t r = 0; r < 3 && r < m_vec_cSortedCards.size(); ++r)
+            m_ary2_iBestPossibleCardRank[static_cast<size_t>(b)][r] = m_vec_cSortedCards[r]->ID();
+    }
+}
+
+void PatternBingoManager::FindBestCandidateCard() {
+    m_iPossibleCandidate = 0;
+    m_iWildBestPossibleCardID = 0;
+    int32_t best = 0;
+    for (size_t k = 0; k < m_vec_cCard.size(); ++k) {
+        if (!InPlay(k)) continue;
+        const PBCard& card = *m_vec_cCard[k];
+        if (card.iCandidatePossible() < 1 || card.iCandidatePossible() < best) continue;
+        m_iPossibleCandidate = card.iCandidateNumber();
+        m_iWildBestPossibleCardID = card.ID();
+        best = card.iCandidatePossible();
+    }
+    PBDebug::Log("FindBestCandidateCard iWildBestPossibleCardID:" + std::to_string(m_iWildBestPossibleCardID));
+    PBDebug::Log("FindBestCandidateCard iPossibleCandidate:" + std::to_string(m_iPossibleCandidate));
+    PBDebug::Log("FindBestCandidateCard iPossible:" + std::to_string(best));
+}
+
 bool PatternBingoManager::CanBePlayExtraBallAfterDealingBall() const {
     if (m_iCurrentExtraBallIdx > 11) return false;
-    for (size_t k = 0; k < checkCards_.size(); ++k)
-        if (m_ary_bSelectCard[k] && checkCards_[k].iTotalPossible() >= POSSIBLE_THRESHOLD * 100) return true;
+    for (size_t k = 0; k < m_vec_cCard.size(); ++k)
+        if (InPlay(k) && m_vec_cCard[k]->iTotalPossible() >= PatternBingoDefine::POSSIBLE_THRESHOLD) return true;
     return false;
 }
 
 // After extra ball k: more may follow up to the twelfth, unless every card in play is complete.
 bool PatternBingoManager::CanBePlayExtraBall() const {
     bool allBlackout = true;
-    for (size_t k = 0; k < checkCards_.size(); ++k) {
-        if (!m_ary_bSelectCard[k]) continue;
-        const auto& won = checkCards_[k].vec_iWonPatternID();
-        allBlackout = allBlackout && std::find(won.begin(), won.end(), 15) != won.end();
+    for (size_t k = 0; k < m_vec_cCard.size(); ++k)
+        if (InPlay(k)) allBlackout = allBlackout && m_vec_cCard[k]->bIsBingo();
+    const bool more = m_iCurrentExtraBallIdx < 11;
+    if (!allBlackout) return more;
+    return more && (m_iRecoverType == RecoverType::GameEnd || m_iRecoverType == RecoverType::BonusGame);
+}
+
+bool PatternBingoManager::CheckRecoverStateCanPlayExtraBall() const {
+    if (m_iCurrentExtraBallIdx > 11) return false;
+    switch (m_iRecoverType) {
+        case RecoverType::ExtraBall:
+        case RecoverType::WildBall: return CanBePlayExtraBall();
+        case RecoverType::DealingBall:
+        case RecoverType::GameEnd:
+        case RecoverType::BonusGame: return CanBePlayExtraBallAfterDealingBall();
+        default: return false;
     }
-    return m_iCurrentExtraBallIdx < 11 && !allBlackout;
+}
+
+bool PatternBingoManager::IsCorrectCardNumber(const std::vector<uint8_t>& r_aryCardNumber) const {
+    if (r_aryCardNumber.size() < m_ary_uiCardNumber.size()) return false;
+    for (size_t i = 0; i < m_ary_uiCardNumber.size(); ++i) {
+        if (r_aryCardNumber[i] == m_ary_uiCardNumber[i]) continue;
+        PBDebug::LogError("Number Error");
+        return false;
+    }
+    return true;
+}
+
+// ---- queries ----
+
+const std::vector<PatternBingoManager::EnumPatternID>* PatternBingoManager::QueryWonPatternID(int32_t iBallIndex) const {
+    return IsBallIndex(iBallIndex) ? &m_ary2_enumWonPatternIDSeq[static_cast<size_t>(iBallIndex)] : nullptr;
+}
+const std::vector<int32_t>* PatternBingoManager::QueryWonCardID(int32_t iBallIndex) const {
+    return IsBallIndex(iBallIndex) ? &m_ary2_iWonCardIDSeq[static_cast<size_t>(iBallIndex)] : nullptr;
+}
+const std::vector<int32_t>* PatternBingoManager::QueryWonPatternPay(int32_t iBallIndex) const {
+    return IsBallIndex(iBallIndex) ? &m_ary2_iWonPatternPaySeq[static_cast<size_t>(iBallIndex)] : nullptr;
+}
+int32_t PatternBingoManager::QuerySumEachBallCardWon(int32_t iBallIndex) const {
+    return IsBallIndex(iBallIndex) ? m_ary_iSumEachBallCardWon[static_cast<size_t>(iBallIndex)] : 0;
+}
+bool PatternBingoManager::QueryExtraSqueeze(int32_t iBallIndex) const {
+    return IsBallIndex(iBallIndex) && m_ary_bSqueeze[static_cast<size_t>(iBallIndex)];
+}
+const std::array<int32_t, 3>* PatternBingoManager::QueryBestPossibleCardRank(int32_t iBallIndex) const {
+    return IsBallIndex(iBallIndex) ? &m_ary2_iBestPossibleCardRank[static_cast<size_t>(iBallIndex)] : nullptr;
+}
+uint32_t PatternBingoManager::QueryMultiplier(int32_t iExtraBallIdx) const {
+    return iExtraBallIdx >= 0 && iExtraBallIdx < kExtraBalls ? m_ary_uiMultiPier[static_cast<size_t>(iExtraBallIdx)] : 0;
 }
 
 void PatternBingoManager::OnBuyExtraBall(const MessageDictionary& d) {
@@ -639,16 +930,31 @@ void PatternBingoManager::OnBuyExtraBall(const MessageDictionary& d) {
     m_uiMoney = static_cast<uint32_t>(NeedInt(d, 12));
     m_iLoan = NeedInt(d, 26);
     if (PacketReader::Bool(d, 30).value_or(false)) SetBonusFrom(d, 27, 28, 29, true);
+    BuyExtraBallUsingExpress();
+}
+
+// The server only answers a buy it offered, so its ball is applied even where the model's own
+// scoring would not have offered one.
+void PatternBingoManager::BuyExtraBallUsingExpress() {
     Post(20013);
     if (m_iCurrentExtraBallIdx > 11) {
         m_iCurrentBuyExtraBallResult = -10000;
         return;
     }
-    m_iCurrentBuyExtraBallResult = SetExtraBall(m_iNextExtraBallNumber);
+    if (m_bIsWildBall) {
+        m_bTriggerWildBall = true;
+        m_bIsSendSetWildBallPacketToServer = false;
+        FindBestCandidateCard();
+        m_iCurrentBuyExtraBallResult = 10002;
+        Post(20009);
+        return;
+    }
+    m_iSetExtraBallType = SetExtraBallType::Normal;
+    m_iCurrentBuyExtraBallResult = SetExtraBallUsingExpress(SetExtraBallType::Normal, 0);
     if (m_iCurrentBuyExtraBallResult == 10001) {
         if (m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
         Post(20012, m_iNextExtraBallNumber);
-    } else {
+    } else if (m_iCurrentBuyExtraBallResult == 10000) {
         Post(20006, m_iNextExtraBallNumber);
     }
 }
@@ -658,15 +964,7 @@ void PatternBingoManager::OnShowWildBall(const MessageDictionary& d) {
     m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, 11));
     m_uiMoney = static_cast<uint32_t>(NeedInt(d, 12));
     m_iLoan = NeedInt(d, 14);
-    Post(20013);
-    if (m_iCurrentExtraBallIdx > 11) {
-        m_iCurrentBuyExtraBallResult = -10000;
-        return;
-    }
-    m_bTriggerWildBall = true;
-    m_bIsSendSetWildBallPacketToServer = false;
-    m_iCurrentBuyExtraBallResult = 10002;
-    Post(20009);
+    BuyExtraBallUsingExpress();
 }
 
 void PatternBingoManager::OnSetWildBall(const MessageDictionary& d) {
@@ -679,7 +977,9 @@ void PatternBingoManager::OnSetWildBall(const MessageDictionary& d) {
     m_iAllJackpotWon = NeedInt(d, 17);
     m_iAllCardAndBonusWon = NeedInt(d, 18);
     if (PacketReader::Bool(d, 20).value_or(false)) SetBonusFrom(d, 21, 22, 23, true);
-    m_iCurrentBuyExtraBallResult = SetExtraBall(m_iWildBallNumber);
+    m_iSetExtraBallType = SetExtraBallType::ByWildBall;
+    m_iCurrentBuyExtraBallResult = SetExtraBallUsingExpress(SetExtraBallType::ByWildBall, m_iWildBallNumber);
+    ShiftWonCardIDSeqByWildBall(m_iWildCardID, m_iCurrentTotalBallIdx);
     if (m_iCurrentExtraBallIdx >= 1)
         m_ary_iExtraBallPosition[static_cast<size_t>(m_iCurrentExtraBallIdx - 1)] = m_iTempExtraBallPosition;
     m_bTriggerWildBall = false;
@@ -707,6 +1007,261 @@ void PatternBingoManager::OnGameEnd(const MessageDictionary& d) {
     }
     InitCloseGameMessage();
     Post(20026);
+}
+
+}  // namespace RIZori::Quenmoor
+
+namespace RIZori::Quenmoor {
+
+// ---- recovery ----
+
+namespace {
+std::vector<bool> NeedBools(const MessageDictionary& d, uint8_t key) { return Need(PacketReader::BoolArray(d, key), key); }
+std::vector<std::string> NeedTexts(const MessageDictionary& d, uint8_t key) {
+    const auto* texts = d.ContainsKey(key) ? d.At(key).template TryAs<std::vector<std::string>>() : nullptr;
+    if (!texts) throw std::invalid_argument("packet key " + std::to_string(key) + " missing or mistyped");
+    return *texts;
+}
+// A value converted as the packet's sender may box it: any integer kind, or a flag.
+int64_t Converted(const MessageDictionary& d, uint8_t key) {
+    if (auto flag = PacketReader::Bool(d, key)) return *flag ? 1 : 0;
+    return PacketReader::Integer(d, key).value_or(0);
+}
+// "3_15__27_" gives 3, 15, 27.
+std::vector<int32_t> SplitNumbers(const std::string& text) {
+    std::vector<int32_t> values;
+    size_t begin = 0;
+    while (begin <= text.size()) {
+        const size_t end = std::min(text.find('_', begin), text.size());
+        if (end > begin) {
+            int32_t value = 0;
+            const auto [ptr, ec] = std::from_chars(text.data() + begin, text.data() + end, value);
+            if (ec != std::errc() || ptr != text.data() + end)
+                throw std::invalid_argument("bonus text holds a part that is not a number: " + text.substr(begin, end - begin));
+            values.push_back(value);
+        }
+        begin = end + 1;
+    }
+    return values;
+}
+}  // namespace
+
+void PatternBingoManager::OnRecover(const MessageDictionary& d) {
+    m_bIsSendPlayRequesetToServer = false;
+    m_bHasRecoverData = true;
+    try {
+        if (d.ContainsKey(67)) SetiGameSeqNo(static_cast<int32_t>(Converted(d, 67)));
+        iGageTableQualify = static_cast<int32_t>(Converted(d, 66));
+        ApplyShiftState(static_cast<int32_t>(Converted(d, 56)));
+        m_bIsServerError = NeedBool(d, 57);
+        if (m_bIsServerError) Post(15002, static_cast<int32_t>(Converted(d, 58)));
+        RecoverDataUsingExpress(d);
+    } catch (const std::exception& e) {
+        // The table stays as it was; the flow hears of it instead of waiting for an init.
+        m_bHasRecoverData = false;
+        PBDebug::LogError(std::string("recovery packet refused: ") + e.what());
+        Post(20000, kWarningRecoveryRefused);
+        return;
+    }
+    if (m_iCurrentCardCount == 1) m_bNowIsCloseCardTime = false;
+    Post(10001);
+    Post(20016, true);
+    m_bHasRecoverData = false;
+    m_bInitDone = true;
+}
+
+// Every key is read and checked before anything changes, so a packet refused part way loses
+// nothing of the table.
+void PatternBingoManager::RecoverDataUsingExpress(const MessageDictionary& d) {
+    const std::vector<bool> denomSwitches = NeedBools(d, 68);
+    const int32_t kind = NeedInt(d, 11);
+    const uint32_t money = static_cast<uint32_t>(NeedInt(d, 13));
+    const uint32_t credit = static_cast<uint32_t>(NeedInt(d, 12));
+    const int32_t loan = NeedInt(d, 14);
+    const int32_t denom = NeedInt(d, 15);
+    const std::vector<int32_t> cards = NeedInts(d, 16);
+    if (cards.size() < 60) throw std::invalid_argument("recovery card numbers shorter than 60");
+    const auto positions = PacketReader::Int32Array(d, 17);
+    const int32_t extraBalls = NeedInt(d, 18);
+    const bool wildPending = NeedBool(d, 30);
+    const int32_t wildPosition = NeedInt(d, 20);
+    const std::vector<int32_t> received = NeedInts(d, 24);
+    const uint32_t price = static_cast<uint32_t>(NeedInt(d, 25));
+    const bool canBuy = NeedBool(d, 26);
+    const int32_t cardCount = NeedInt(d, 27);
+    const std::vector<bool> picks = NeedBools(d, 28);
+    const int32_t bet = NeedInt(d, 29);
+    RIZori::TGameEndInfo end;
+    end.ary_iNumbers = std::make_shared<std::vector<int32_t>>(NeedInts(d, 44));
+    end.ary_iPosition = std::make_shared<std::vector<int32_t>>(NeedInts(d, 45));
+    end.ary_bIsOpen = std::make_shared<std::vector<bool>>(NeedBools(d, 46));
+    end.ary_bWild = std::make_shared<std::vector<bool>>(NeedBools(d, 47));
+    const int32_t bestCard = NeedInt(d, 48);
+    const bool nextFree = NeedBool(d, 21);
+    const std::vector<int32_t> multipliers = NeedInts(d, 23);
+    std::array<int32_t, 6> totals{};
+    for (uint8_t key = 49; key <= 54; ++key) totals[static_cast<size_t>(key - 49)] = NeedInt(d, key);
+    struct BonusCard {
+        int32_t card;
+        std::vector<int32_t> wins, balls;
+    };
+    std::vector<BonusCard> bonusCards;
+    if (Converted(d, 61) != 0) {
+        const std::vector<int32_t> order = NeedInts(d, 55);
+        const std::vector<std::string> balls = NeedTexts(d, 62), wins = NeedTexts(d, 64);
+        for (int32_t place = 1; place <= kCardCount; ++place) {
+            const auto it = std::find(order.begin(), order.end(), place);
+            if (it == order.end()) continue;
+            const auto card = static_cast<size_t>(it - order.begin());
+            if (card >= static_cast<size_t>(kCardCount) || card >= balls.size() || card >= wins.size()) continue;
+            bonusCards.push_back({static_cast<int32_t>(card), SplitNumbers(wins[card]), SplitNumbers(balls[card])});
+        }
+    }
+
+    SettingDenomIndex(denomSwitches);
+    m_fMinSettingDenom = static_cast<float>(Converted(d, 69));
+    m_bIsUseZorbaneJackpot = Converted(d, 70) != 0;
+    Init();
+    m_uiMoney = money;
+    m_uiTotalCredit = credit;
+    m_iLoan = loan;
+    if (m_iLoan > 0) m_bFirstUseLoan = false;
+    if (denom >= 0 && denom < static_cast<int32_t>(kDenomSet.size())) m_fCurrentDenom = kDenomSet[static_cast<size_t>(denom)];
+    else PBDebug::LogWarning("RecoverData denom set index out of range. idx:" + std::to_string(denom));
+    if (kind == static_cast<int32_t>(RecoverType::Normal) && static_cast<int64_t>(m_fCurrentDenom) > 0)
+        m_uiTotalCredit = static_cast<uint32_t>(m_uiMoney / static_cast<uint64_t>(m_fCurrentDenom));
+    std::vector<uint32_t> numbers(60);
+    for (size_t i = 0; i < 60; ++i) numbers[i] = static_cast<uint32_t>(cards[i]);
+    if (positions) {
+        for (size_t i = 0; i < m_ary_iExtraBallPosition.size() && i < positions->size(); ++i) m_ary_iExtraBallPosition[i] = (*positions)[i];
+    } else {
+        PBDebug::LogError("Copy extra ball position exception:key 17 missing or mistyped");
+    }
+    m_iCurrentExtraBallIdx = extraBalls - 1;
+    m_iRecvoerDataExtraBallCount = extraBalls;
+    m_bTriggerWildBall = wildPending;
+    m_iRecoverWildBallPos = wildPosition;
+    m_vec_iDealingBall = received;
+    m_uiExtraBallCredit = price;
+    m_bCanPlayExtraBall = canBuy;
+    m_iCurrentCardCount = std::clamp(cardCount, 1, kCardCount);
+    for (size_t k = 0; k < m_ary_bSelectCard.size() && k < picks.size(); ++k) m_ary_bSelectCard[k] = picks[k];
+    m_iBet = bet;
+    SetGameEndInfo(end);
+    m_iBestPossibleCardID = bestCard;
+    m_bNextExtraTypeIsFree = nextFree;
+    m_ary_uiMultiPier.fill(0);
+    for (size_t i = 0; i < m_ary_uiMultiPier.size() && i < multipliers.size(); ++i) m_ary_uiMultiPier[i] = static_cast<uint32_t>(multipliers[i]);
+    m_iAllCardWon = totals[0];
+    m_iAllExtraWon = totals[1];
+    m_iAllWon = totals[2];
+    m_iAllPossible = totals[3];
+    m_iAllJackpotWon = totals[4];
+    m_iAllCardAndBonusWon = totals[5];
+
+    m_iRecoverType = DecideRecoverType(kind, extraBalls, m_bTriggerWildBall, m_iRecoverWildBallPos,
+                                       PacketReader::Int32(d, 65).value_or(0));
+    PBDebug::Log("RecoverType:" + std::to_string(static_cast<int32_t>(m_iRecoverType)));
+    ChangeCardUsingRecover(numbers);
+    for (const BonusCard& bonus : bonusCards) SetRecoverBonusData(bonus.card, bonus.balls, bonus.wins);
+    const bool bonusRestored = !bonusCards.empty();
+
+    switch (m_iRecoverType) {
+        case RecoverType::ExtraBall:
+        case RecoverType::DealingBall: SpinUsingRecoverExpress(false); break;
+        case RecoverType::GameEnd:
+        case RecoverType::BonusGame:
+            SpinUsingRecoverExpress(false);
+            if (bonusRestored && m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
+            break;
+        case RecoverType::WildBall:
+            if (m_iLoan > 0) m_bFirstUseLoan = false;
+            m_bIsShowLoanDialog = false;
+            SpinUsingRecoverExpress(false);
+            FindBestCandidateCard();
+            break;
+        default: break;
+    }
+}
+
+RecoverType PatternBingoManager::DecideRecoverType(int32_t kind, int32_t extraBalls, bool wildPending, int32_t wildPosition,
+                                                    int32_t bonusTotal) {
+    if (kind == static_cast<int32_t>(RecoverType::Normal)) {
+        m_bHasBeenTakeWin = false;
+        return RecoverType::Normal;
+    }
+    if (kind == static_cast<int32_t>(RecoverType::BonusGame)) return RecoverType::BonusGame;
+    if (kind == static_cast<int32_t>(RecoverType::GameEnd) || extraBalls == kExtraBalls) {
+        if (!HasBonusGame()) {
+            m_bHasBeenTakeWin = true;
+            if (bonusTotal > 0) m_iAllWon += bonusTotal;
+        }
+        return RecoverType::GameEnd;
+    }
+    m_bHasBeenTakeWin = false;
+    if (extraBalls >= 1 || wildPending) {
+        if (wildPending && wildPosition != 0) {
+            m_iTempExtraBallPosition = wildPosition;
+            return RecoverType::WildBall;
+        }
+        return RecoverType::ExtraBall;
+    }
+    return RecoverType::DealingBall;
+}
+
+void PatternBingoManager::ChangeCardUsingRecover(const std::vector<uint32_t>& ary_uiCardNumber) {
+    if (ary_uiCardNumber.size() < 60) return;
+    std::copy_n(ary_uiCardNumber.begin(), 60, m_ary_uiCardNumber.begin());
+    FillCards(m_ary_uiCardNumber);
+}
+
+void PatternBingoManager::SetRecoverBonusData(int32_t r_iCardID, const std::string& r_sBonusGameBall, const std::string& r_sBonusGameWon) {
+    SetRecoverBonusData(r_iCardID, SplitNumbers(r_sBonusGameBall), SplitNumbers(r_sBonusGameWon));
+}
+
+void PatternBingoManager::SetRecoverBonusData(int32_t r_iCardID, const std::vector<int32_t>& balls, const std::vector<int32_t>& wins) {
+    if (!m_clsBonusManager || r_iCardID < 0 || r_iCardID >= kCardCount) return;
+    const auto first = m_ary_uiCardNumber.begin() + r_iCardID * 15;
+    m_clsBonusManager->SetBonusData(wins, balls, r_iCardID, std::vector<int32_t>(first, first + 15));
+}
+
+void PatternBingoManager::SpinUsingRecoverExpress(bool) {
+    if (m_vec_iDealingBall.size() >= static_cast<size_t>(kDealtBalls))
+        m_vec_iNormalBalls.assign(m_vec_iDealingBall.begin(), m_vec_iDealingBall.begin() + kDealtBalls);
+    else
+        PBDebug::LogError("Get normal ball ex:" + std::to_string(m_vec_iDealingBall.size()) + " balls received");
+    const int32_t drawn = std::clamp(m_iCurrentExtraBallIdx + 1, 0, kExtraBalls);
+    if (m_vec_iDealingBall.size() >= static_cast<size_t>(kDealtBalls + drawn))
+        m_vec_iExtraBalls.assign(m_vec_iDealingBall.begin() + kDealtBalls, m_vec_iDealingBall.begin() + kDealtBalls + drawn);
+    else
+        PBDebug::LogError("Get extra ball ex:" + std::to_string(m_vec_iDealingBall.size()) + " balls received");
+    ApplyDealtBalls();
+
+    m_bCanPlayExtraBall = CheckRecoverStateCanPlayExtraBall();
+    if (m_bCanPlayExtraBall) {
+        if (m_iCurrentExtraBallIdx <= 11) PriceExtraBallOnCards();
+        if (m_iBestPossibleCardID >= 0 && m_iBestPossibleCardID < kCardCount)
+            m_cBestPossibleCard = m_vec_cCard[static_cast<size_t>(m_iBestPossibleCardID)].get();
+        m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int32_t>(m_uiExtraBallCredit / 100);
+    } else {
+        m_iNextExtraBallCredit = -1;
+        if (m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
+    }
+    switch (m_iRecoverType) {
+        case RecoverType::WildBall:
+        case RecoverType::GameEnd: m_iCurrentTotalBallIdx = m_vec_iDealingBall.size() == static_cast<size_t>(kDealtBalls) ? 29 : 30; break;
+        case RecoverType::Normal: break;
+        default: m_iCurrentTotalBallIdx = 29; break;
+    }
+    const int32_t last = m_iCurrentExtraBallIdx;
+    m_iCurrentExtraBallIdx = 0;
+    const std::vector<int32_t> extras = m_vec_iExtraBalls;
+    for (int32_t slot = 0; slot <= last && slot < static_cast<int32_t>(extras.size()); ++slot) {
+        const int32_t number = extras[static_cast<size_t>(slot)];
+        m_iSetExtraBallType = SetExtraBallType::ByRecover;
+        SetExtraBallUsingExpress(SetExtraBallType::ByRecover, number);
+        PBDebug::Log("EB[" + std::to_string(slot) + "]:" + std::to_string(number));
+    }
 }
 
 }  // namespace RIZori::Quenmoor

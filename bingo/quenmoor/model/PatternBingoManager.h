@@ -2,10 +2,10 @@
 
 #include "bingo/base/INotification.h"
 #include "bingo/base/REDazedurBaseManager.h"
-#include "bingo/quenmoor/math/DynamicDistributionWeighting.h"
-#include "bingo/quenmoor/math/PatternBingoCard.h"
-#include "bingo/quenmoor/math/SpinResultData.h"
 #include "bingo/quenmoor/model/BonusManager.h"
+#include "bingo/quenmoor/model/EnumPatternID.h"
+#include "bingo/quenmoor/model/PBCard.h"
+#include "bingo/quenmoor/model/PatternBingoDefine.h"
 
 #include <array>
 #include <cstdint>
@@ -21,6 +21,14 @@ namespace RIZori::Quenmoor {
 // packet queue is the one hand-over from the socket thread.
 class PatternBingoManager : public REDazedurBaseManager, public INotification {
 public:
+    using EnumPatternID = RIZori::Quenmoor::EnumPatternID;
+    enum class SetExtraBallType : int32_t { Normal = 0, ByWildBall = 1, ByRecover = 2 };
+
+    static constexpr int32_t kCardCount = 4;
+    static constexpr int32_t kDealtBalls = 30;
+    static constexpr int32_t kExtraBalls = 12;
+    static constexpr int32_t kBalls = kDealtBalls + kExtraBalls;
+
     // Warnings posted with 20000.
     static constexpr int32_t kWarningCardsOutOfStep = -10007;
     static constexpr int32_t kWarningInsufficientCredit = -20000;
@@ -28,10 +36,10 @@ public:
     static constexpr int32_t kWarningRequestRefused = -20001;
     // A request got no answer in time; the round is free to go on.
     static constexpr int32_t kWarningNoAnswer = -20002;
+    // A recovery packet could not be applied; the table is not restored.
+    static constexpr int32_t kWarningRecoveryRefused = -20003;
     // Frames a play, wild-ball choice or cash-out may wait for its answer (10 s at 60 frames).
     static constexpr int32_t kAnswerFrames = 600;
-    // A card one ball from at least this many bets allows the first extra ball.
-    static constexpr int32_t POSSIBLE_THRESHOLD = 8;
 
     // The one model; the first call connects to the local host on the set port.
     static PatternBingoManager& Instance();
@@ -78,7 +86,81 @@ public:
     float fCurrentDenom() const { return m_fCurrentDenom; }
     bool bIsSendSetWildBallPacketToServer() const { return m_bIsSendSetWildBallPacketToServer; }
     bool bCanPlayExtraBall() const { return m_bCanPlayExtraBall; }
+    int32_t iCurrentTotalBallIdx() const { return m_iCurrentTotalBallIdx; }
+    int32_t iAllCardWon() const { return m_iAllCardWon; }
+    int32_t iAllExtraWon() const { return m_iAllExtraWon; }
+    int32_t iAllJackpotWon() const { return m_iAllJackpotWon; }
+    int32_t iPreAllPossible() const { return m_iPreAllPossible; }
+    int32_t iPossibleCandidate() const { return m_iPossibleCandidate; }
+    int32_t iWildBestPossibleCardID() const { return m_iWildBestPossibleCardID; }
+    uint32_t uiMultiPay() const { return m_uiMultiPay; }
+    int32_t iCurrentAccumulationWon() const { return m_iCurrentAccumulationWon; }
+    const std::array<int32_t, 15>& ary_iExtraBallPosition() const { return m_ary_iExtraBallPosition; }
+    const std::vector<int32_t>& ary_iRemainExtraBall() const { return m_ary_iRemainExtraBall; }
+    const std::vector<int32_t>& ary_iRemainExtraBallPosIdx() const { return m_ary_iRemainExtraBallPosIdx; }
+    // The four cards, ids 0 to 3.
+    const std::vector<std::unique_ptr<PBCard>>& vec_cCards() const { return m_vec_cCard; }
+    // The card with the best possible pay; null before the first play.
+    const PBCard* cBestPossibleCard() const { return m_cBestPossibleCard; }
     const BonusManager* Bonus() const { return m_clsBonusManager.get(); }
+    // The replay of a bonus card; null before the login is confirmed or for an id out of range.
+    const IBonusResultSet* GetBonusResultSetByCardID(int32_t r_iCardID) const {
+        return m_clsBonusManager ? m_clsBonusManager->GetBonusResultSetByCardID(r_iCardID) : nullptr;
+    }
+    std::vector<int32_t> GetBonusCardIDsSequence() const {
+        return m_clsBonusManager ? m_clsBonusManager->GetBonusCardIDsSequence() : std::vector<int32_t>{};
+    }
+    // The bonus scene's progress, kept by the bonus holder; 0 (or empty) before the login.
+    int32_t BonusGameRound() const { return m_clsBonusManager ? m_clsBonusManager->BonusGameDataRound() : 0; }
+    void SetBonusGameRound(int32_t v) { if (m_clsBonusManager) m_clsBonusManager->SetBonusGameDataRound(v); }
+    std::vector<int32_t> BonusGameBallData() const {
+        return m_clsBonusManager ? m_clsBonusManager->BonusGameDataBallData() : std::vector<int32_t>{};
+    }
+    void SetBonusGameBallData(std::vector<int32_t> v) { if (m_clsBonusManager) m_clsBonusManager->SetBonusGameDataBallData(std::move(v)); }
+    int32_t BonusGameCurrentIdx() const { return m_clsBonusManager ? m_clsBonusManager->BonusCurrentIdx() : 0; }
+    void SetBonusGameCurrentIdx(int32_t v) { if (m_clsBonusManager) m_clsBonusManager->SetBonusCurrentIdx(v); }
+    int32_t BonusGameCurrentWon() const { return m_clsBonusManager ? m_clsBonusManager->BonusCurrentWon() : 0; }
+    void SetBonusGameCurrentWon(int32_t v) { if (m_clsBonusManager) m_clsBonusManager->SetBonusCurrentWon(v); }
+    int32_t BonusGameWonAddBaseGameWon(int32_t r_iCardID) {
+        if (m_clsBonusManager) m_iCurrentAccumulationWon += m_clsBonusManager->CalculateBonusGameWonCardID(r_iCardID);
+        return m_iCurrentAccumulationWon;
+    }
+
+    // Best-card analysis over ball indexes [start, end) of the round.
+    void FillBallToCheckEachCard(const PBBall& ball);
+    void ScanPattern();
+    void ChoiceBestWonCardSeq(int32_t iStartBallIndex, int32_t iEndBallIndex);
+    void ShiftWonCardIDSeqByWildBall(int32_t iCardID, int32_t iBallSeq);
+    void SumEachBallCardWon(int32_t iStartBallIndex, int32_t iEndBallIndex);
+    void CalculateResidualWonPay(int32_t iStartBallIndex, int32_t iEndBallIndex);
+    void ChoiceBestPossibleCard();
+    void ChooseBestPossibleCardRank(int32_t iStartBallIndex, int32_t iEndBallIndex);
+    void FindBestCandidateCard();
+    int32_t CompareBestCardByBallWon(int32_t x, int32_t y) const;
+    static int32_t CompareBestPossibleCard(const PBCard* cCardX, const PBCard* cCardY);
+    bool CanBePlayExtraBallAfterDealingBall() const;
+    bool CanBePlayExtraBall() const;
+    bool CheckRecoverStateCanPlayExtraBall() const;
+    bool IsCorrectCardNumber(const std::vector<uint8_t>& r_aryCardNumber) const;
+    // False while the restored round was over (game end or bonus game).
+    bool CheckGameEndRecoverState() const {
+        return m_iRecoverType != RecoverType::GameEnd && m_iRecoverType != RecoverType::BonusGame;
+    }
+    bool bFirstUseLoan() const { return m_bFirstUseLoan; }
+    int32_t iLoan() const { return m_iLoan; }
+    int32_t iRecvoerDataExtraBallCount() const { return m_iRecvoerDataExtraBallCount; }
+    const std::vector<int32_t>& ary_iDealingBall() const { return m_vec_iDealingBall; }
+    static const PBPattern* GetPatternByID(int32_t iPatternID) { return PBPattern::GetPatternByID(iPatternID); }
+
+    // What the views read while presenting ball iBallIndex (0 to 41); the live arrays. An index
+    // out of range gives null, 0 or false.
+    const std::vector<EnumPatternID>* QueryWonPatternID(int32_t iBallIndex) const;
+    const std::vector<int32_t>* QueryWonCardID(int32_t iBallIndex) const;
+    const std::vector<int32_t>* QueryWonPatternPay(int32_t iBallIndex) const;
+    int32_t QuerySumEachBallCardWon(int32_t iBallIndex) const;
+    bool QueryExtraSqueeze(int32_t iBallIndex) const;
+    const std::array<int32_t, 3>* QueryBestPossibleCardRank(int32_t iBallIndex) const;
+    uint32_t QueryMultiplier(int32_t iExtraBallIdx) const;
 
 private:
     PatternBingoManager(uint16_t port, KeepAliveTicks ticks);
@@ -104,12 +186,25 @@ private:
     void OnRefused(const MessageDictionary& d);
     void ChangeCardUsingExpress(const std::vector<uint8_t>& block);
     void SetBonusFrom(const MessageDictionary& d, uint8_t idsKey, uint8_t winsKey, uint8_t ballsKey, bool lastOnly);
-    int32_t SetExtraBall(int32_t number);
-    // Marks a drawn ball on the cards in play and scores them with n extra balls drawn.
-    void MarkAndScore(int32_t number, int32_t n);
-    bool CanBePlayExtraBallAfterDealingBall() const;
-    bool CanBePlayExtraBall() const;
+    void SpinUsingExpress();
+    // Marks the 30 dealt balls on clean cards and analyses them.
+    void ApplyDealtBalls();
+    void OnRecover(const MessageDictionary& d);
+    void RecoverDataUsingExpress(const MessageDictionary& r_ary_byData);
+    RecoverType DecideRecoverType(int32_t kind, int32_t extraBalls, bool wildPending, int32_t wildPosition, int32_t bonusTotal);
+    void SpinUsingRecoverExpress(bool bHasWildBall);
+    void ChangeCardUsingRecover(const std::vector<uint32_t>& ary_uiCardNumber);
+    void SetRecoverBonusData(int32_t r_iCardID, const std::string& r_sBonusGameBall, const std::string& r_sBonusGameWon);
+    void SetRecoverBonusData(int32_t r_iCardID, const std::vector<int32_t>& balls, const std::vector<int32_t>& wins);
+    void FillCards(const std::vector<uint32_t>& numbers);
+    void BuyExtraBallUsingExpress();
+    int32_t SetExtraBallUsingExpress(SetExtraBallType option, int32_t number);
+    // The cards in play whose scan of ball index `index` won or reached squeeze.
+    void CollectBallResults(int32_t index);
+    void PriceExtraBallOnCards();
     void ApplyShiftState(int32_t state);
+    bool InPlay(size_t card) const { return m_ary_bSelectCard[card]; }
+    static bool IsBallIndex(int32_t i) { return i >= 0 && i < kBalls; }
 
     int32_t m_iCurrentCardCount = 4;
     int32_t m_iCurrentTotalBallIdx = 0;
@@ -118,11 +213,32 @@ private:
     int32_t m_iNextExtraBallNumber = 0;
     int32_t m_iAllWon = 0, m_iAllCardWon = 0, m_iAllExtraWon = 0, m_iAllPossible = 0, m_iAllJackpotWon = 0,
             m_iAllCardAndBonusWon = 0;
+    int32_t m_iCurrentCompareIdx = 0, m_iCurrentCompareBallIdx = 0, m_iBallMaxPay = 0;
     int32_t m_iPossibleCandidate = -1;
+    int32_t m_iWildBestPossibleCardID = -1;
+    SetExtraBallType m_iSetExtraBallType = SetExtraBallType::Normal;
     int32_t m_iCurrentBuyExtraBallResult = -1;
     bool m_bCanPlayExtraBall = false;
+    std::vector<std::unique_ptr<PBCard>> m_vec_cCard;
+    std::vector<const PBCard*> m_vec_cSortedCards;
     std::vector<int32_t> m_vec_iNormalBalls;
+    std::array<PBBall, kDealtBalls> m_vec_cNormalBalls{};
+    std::array<PBBall, kExtraBalls> m_vec_cExtraBalls{};
+    std::array<bool, kBalls> m_ary_bAllScenarioWon{};
+    std::array<bool, kBalls> m_ary_bSqueeze{};
+    std::array<std::vector<int32_t>, kBalls> m_vec_iBestCardSeq;
+    std::array<std::vector<EnumPatternID>, kBalls> m_ary2_enumWonPatternIDSeq;
+    std::array<std::vector<int32_t>, kBalls> m_ary2_iWonCardIDSeq;
+    std::array<std::vector<int32_t>, kBalls> m_ary2_iWonPatternPaySeq;
+    std::array<int32_t, kBalls> m_ary_iResidualWonPay{};
+    std::array<int32_t, kBalls> m_ary_iSumEachBallCardWon{};
+    std::array<std::array<int32_t, 3>, kBalls> m_ary2_iBestPossibleCardRank{};
+    std::array<uint32_t, kExtraBalls> m_ary_uiMultiPier{};
+    const PBCard* m_cBestPossibleCard = nullptr;
     std::vector<int32_t> m_vec_iExtraBalls;
+    std::vector<int32_t> m_vec_iDealingBall;
+    bool m_bFirstUseLoan = true;
+    int32_t m_iRecvoerDataExtraBallCount = 0;
     std::array<int32_t, 15> m_ary_iExtraBallPosition{};
     int32_t m_iTempExtraBallPosition = 0;
     std::vector<uint32_t> m_ary_uiCardNumber = std::vector<uint32_t>(60, 0);
@@ -147,11 +263,6 @@ private:
     // nothing waits.
     std::optional<int32_t> answerFramesLeft_;
     bool attached_ = false;
-    // The cards as the pay table scores them, to know whether an extra ball may be bought; they
-    // are the math's own cards, scored at one bet.
-    MathDLL_QLV003::Data::SpinResultData checkPlay_;
-    MathDLL_QLV003::DynamicDistributionWeighting checkRtp_{90};
-    std::vector<MathDLL_QLV003::Data::PatternBingoCard> checkCards_;
 };
 
 }  // namespace RIZori::Quenmoor

@@ -2,12 +2,14 @@
 
 #include "bingo/base/PacketReader.h"
 #include "bingo/quenmoor/math/BzRng.h"
+#include "bingo/quenmoor/math/IEmulatorMath.h"
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
 #include "bingo/quenmoor/math/MathObjectFactory.h"
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -55,6 +57,13 @@ Quenmoor::Quenmoor(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, doub
     m_clsMath = MathDLL_QLV003::Core::MathObjectFactory::Create(r_lEGMID, *m_Rng, *m_dynamicRTP, rtp, bonusRound,
                                                                 PlayerLevel, WildLow, WildHigh);
     m_clsMath->SpinResult().ary_PickCards.fill(true);
+    // A replay tells when its next round is played on other cards; the client gets them at once.
+    if (auto* emulator = dynamic_cast<MathDLL_QLV003::Core::IEmulatorMath*>(m_clsMath.get())) {
+        emulator->AddChangeCardNumbersHandler([this](const MathDLL_QLV003::Core::ChangeCardNumbersArgs&) {
+            NewCards();
+            SendCards();
+        });
+    }
     m_ary_uiCardNumber = m_clsMath->GetChangeCardInfo();
     m_iBet = 1;
     m_fCurrentDenom = m_ary_fDenomSet[static_cast<size_t>(std::clamp(r_iDenomIndex, 0, kDenomCount - 1))];
@@ -161,20 +170,287 @@ void Quenmoor::SetExtraRtp(double rtp) {
     m_clsMath->SetExtraRTP(rtp);
 }
 
-// ---- recovery (the host drops the record and never restores one) ----
+// ---- recovery (the host drops the record and never turns recovery on) ----
 
 void Quenmoor::NeedRecover() {
     std::lock_guard lock(mutex_);
-    engine::Log::Warning(kSource, "restoring a round is not supported; the next init deals afresh");
+    m_bIsRecover = true;
 }
 
-void Quenmoor::RecoverReadFile(const MessageDictionary&) { NeedRecover(); }
+void Quenmoor::RecoverReadFile(const MessageDictionary& r_dic_data) {
+    std::lock_guard lock(mutex_);
+    InitRound();
+    m_bCanRecover = false;
+    const auto exists = PacketReader::Bool(r_dic_data, 0);
+    if (!exists || !*exists) {
+        if (r_dic_data.ContainsKey(0) && !exists) engine::Log::Error(kSource, "recovery record refused: key 0 is not a flag");
+        return;
+    }
+    try {
+        ReadRecord(r_dic_data);
+    } catch (const std::exception& e) {
+        engine::Log::Error(kSource, std::string("recovery record refused: ") + e.what());
+        InitRound();
+        m_iRecoverType = RecoverType::Normal;
+        round_ = Round::None;
+        winPaid_ = true;
+    }
+}
+
+namespace {
+template <class T>
+T Read(const MessageDictionary& d, uint8_t key) {
+    const engine::Any* v = d.Find(key);
+    const T* value = v ? v->TryAs<T>() : nullptr;
+    if (!value) throw std::invalid_argument("key " + std::to_string(key) + " missing or of another type");
+    return *value;
+}
+template <class T>
+std::vector<T> ReadArray(const MessageDictionary& d, uint8_t key, size_t minSize) {
+    auto values = Read<std::vector<T>>(d, key);
+    if (values.size() < minSize) throw std::invalid_argument("key " + std::to_string(key) + " holds fewer than " + std::to_string(minSize) + " entries");
+    return values;
+}
+bool IsBall(int64_t n) { return n >= 1 && n <= 60; }
+}  // namespace
+
+// The read-back record holds under key k what the written record held under k + 10.
+void Quenmoor::ReadRecord(const MessageDictionary& d) {
+    const int32_t stage = Read<int32_t>(d, 1);
+    if (stage < static_cast<int32_t>(RecoverType::None) || stage > static_cast<int32_t>(RecoverType::BonusGame))
+        throw std::invalid_argument("stage " + std::to_string(stage) + " out of range");
+    const auto cards = ReadArray<uint32_t>(d, 2, kCardNumbers);
+    auto selected = ReadArray<uint32_t>(d, 3, 60);
+    const auto others = Read<std::vector<uint32_t>>(d, 4);
+    const auto slots = ReadArray<int32_t>(d, 5, kPurchaseSlots);
+    const int32_t extraCount = Read<int32_t>(d, 6);
+    if (extraCount < 0 || extraCount > kExtraBalls) throw std::invalid_argument("extra-ball count out of range");
+    const bool hasWild = Read<bool>(d, 7);
+    const int32_t wildPosition = Read<int32_t>(d, 8);
+    const auto dealt = Read<std::vector<int32_t>>(d, 9);
+    for (uint32_t n : cards)
+        if (!IsBall(n)) throw std::invalid_argument("card number out of range");
+    for (size_t i = 0; i < 60; ++i)
+        if (!IsBall(selected[i])) throw std::invalid_argument("selected ball out of range");
+    const auto dealtEnd = std::find(dealt.begin(), dealt.end(), 0);
+    for (auto it = dealt.begin(); it != dealtEnd; ++it)
+        if (!IsBall(*it)) throw std::invalid_argument("dealt ball out of range");
+    const int32_t amount = Read<int32_t>(d, 12);
+    const auto picks = ReadArray<bool>(d, 13, kCardCount);
+    const uint32_t bet = Read<uint32_t>(d, 14);
+    if (amount < 1 || amount > kCardCount || bet < 1 || bet > static_cast<uint32_t>(kMaxBet))
+        throw std::invalid_argument("card count or bet out of range");
+    const float denom = Read<float>(d, 27);
+    const int32_t loan = Read<int32_t>(d, 28);
+    // Seven entries per card: id, won, possible, extra-ball credit, extra wins, bingo type, won patterns.
+    struct CardResult {
+        uint32_t won = 0, possible = 0;
+        engine::Decimal credit;
+        std::vector<uint32_t> extraWon;
+        MathDLL_QLV003::MathDefine::BingoType type{};
+    };
+    std::vector<CardResult> results;
+    {
+        const auto entries = Read<engine::ObjectArray>(d, 21);
+        if (entries.size() < static_cast<size_t>(kCardCount * 7)) throw std::invalid_argument("key 21 holds fewer than 28 card entries");
+        auto at = [&](size_t i) -> const engine::Any& { return entries[i]; };
+        for (size_t k = 0; k < static_cast<size_t>(kCardCount); ++k) {
+            const size_t b = k * 7;
+            const auto* won = at(b + 1).TryAs<uint32_t>();
+            const auto* possible = at(b + 2).TryAs<uint32_t>();
+            const auto* credit = at(b + 3).TryAs<engine::Decimal>();
+            const auto* extra = at(b + 4).TryAs<std::vector<uint32_t>>();
+            const auto* type = at(b + 5).TryAs<MathDLL_QLV003::MathDefine::BingoType>();
+            if (!won || !possible || !credit || !extra || !type) throw std::invalid_argument("key 21 card entry of another type");
+            results.push_back({*won, *possible, *credit, *extra, *type});
+        }
+    }
+
+    // Checked: from here the round is rebuilt.
+    m_bCanRecover = true;
+    m_iRecoverType = static_cast<RecoverType>(stage);
+    m_ary_uiCardNumber = cards;
+    MathDLL_QLV003::Data::udcGameInfo info(kExtraBalls);
+    info.ary_iCardNumbers.assign(cards.begin(), cards.begin() + kCardNumbers);
+    // The selected balls go to the math in a new order, as a fresh deal would draw them.
+    engine::Random shuffle(static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                     std::chrono::system_clock::now().time_since_epoch()).count() % 1000));
+    for (size_t i = 0; i < selected.size(); ++i)
+        std::swap(selected[i], selected[static_cast<size_t>(shuffle.Next(0, static_cast<int32_t>(selected.size())))]);
+    info.ary_uiSelectedBalls.assign(selected.begin(), selected.begin() + 60);
+    info.ary_uiNoneSelectedBalls = others;
+    std::copy_n(slots.begin(), kPurchaseSlots, m_ary_iTempExtraBallPosIdx.begin());
+    m_iCurrentExtraBallIdx = extraCount;
+    info.iExtraBallCount = extraCount;
+    m_iTempWildPosition = wildPosition;
+    auto& r = m_clsMath->SpinResult();
+    r.HasWild = hasWild;
+    r.vec_iDealingBall.assign(dealt.begin(), dealtEnd);
+    info.SetDealingBalls(dealt);
+
+    r.uiExtraballCredit = Read<uint32_t>(d, 10);
+    m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
+    r.HasExtraBall = Read<bool>(d, 11);
+    r.CardAmount = amount;
+    m_iCurrentCardCount = amount;
+    r.SetPickCard(std::vector<bool>(picks.begin(), picks.begin() + kCardCount));
+    Setary_bPickCardArray(std::vector<bool>(picks.begin(), picks.begin() + kCardCount));
+    r.Bet = bet;
+    m_iBet = static_cast<int32_t>(bet);
+    r.WildBallNumber = Read<int32_t>(d, 15);
+    r.PossibleCandidate = Read<int32_t>(d, 16);
+    r.PossibleCardID = Read<int32_t>(d, 17);
+    r.uiMultiPay = Read<uint32_t>(d, 18);
+    const auto extraWon = Read<std::vector<uint32_t>>(d, 19);
+    std::copy_n(extraWon.begin(), std::min(extraWon.size(), r.ary_uiExtraWonCredit.size()), r.ary_uiExtraWonCredit.begin());
+    r.ExtraBallState = static_cast<MathDLL_QLV003::NextExtralType>(Read<int32_t>(d, 20) == 1 ? 1 : 0);
+
+    const auto numbers = ReadArray<int32_t>(d, 22, TGameEndInfo::kSize);
+    const auto positions = ReadArray<int32_t>(d, 23, TGameEndInfo::kSize);
+    const auto open = ReadArray<bool>(d, 24, TGameEndInfo::kSize);
+    const auto wild = ReadArray<bool>(d, 25, TGameEndInfo::kSize);
+    for (size_t i = 0; i < TGameEndInfo::kSize; ++i) {
+        (*m_tGameEndInfo.ary_iNumbers)[i] = numbers[i];
+        (*m_tGameEndInfo.ary_iPosition)[i] = positions[i];
+        (*m_tGameEndInfo.ary_bIsOpen)[i] = open[i];
+        (*m_tGameEndInfo.ary_bWild)[i] = wild[i];
+        auto it = std::find(m_vec_iRemainExtraBallPosIdx.begin(), m_vec_iRemainExtraBallPosIdx.end(), positions[i]);
+        if (it != m_vec_iRemainExtraBallPosIdx.end()) m_vec_iRemainExtraBallPosIdx.erase(it);
+    }
+    if (denom > 0) m_fCurrentDenom = denom;
+    m_iLoan = loan;
+    if (const auto* table = d.Find(29) ? d.At(29).TryAs<std::vector<TBonusGame>>() : nullptr) {
+        for (size_t k = 0; k < m_sttBonusGame.size() && k < table->size(); ++k) {
+            const TBonusGame& entry = (*table)[k];
+            // A bonus entry whose balls or wins do not fill its eight rounds is not restored.
+            if (entry.ary_iBonusGameBall.size() != static_cast<size_t>(kBonusRounds * 30) ||
+                entry.ary_iBonusGameWon.size() != static_cast<size_t>(kBonusRounds))
+                continue;
+            m_sttBonusGame[k] = entry;
+        }
+    }
+    m_iBonusGameTTLWon = PacketReader::Int32(d, 30).value_or(0);
+
+    info.ary_bFreeBalls.assign(static_cast<size_t>(kExtraBalls), false);
+    info.ary_bWildBall.assign(static_cast<size_t>(kExtraBalls), false);
+    const bool over = m_iRecoverType == RecoverType::GameEnd || m_iRecoverType == RecoverType::Normal ||
+                      m_iRecoverType == RecoverType::None || extraCount == kExtraBalls;
+    info.GameState = over ? MathDLL_QLV003::GameNowState::GameEnd
+                          : (hasWild && wildPosition != 0 ? MathDLL_QLV003::GameNowState::GameWild
+                                                          : MathDLL_QLV003::GameNowState::GamePlaying);
+    m_bCanRecover = m_clsMath->RecoverData(info);
+    if (!m_bCanRecover) {
+        engine::Log::Error(kSource, "recovery record refused: the math cannot restore it");
+        return;
+    }
+    for (size_t k = 0; k < results.size(); ++k) {
+        auto& result = r.ary_clsCardResult[k];
+        result.m_iID = static_cast<int32_t>(k);
+        result.uiWon = results[k].won;
+        result.m_uiPossible = results[k].possible;
+        result.dExtraBallCredit = results[k].credit;
+        result.ary_uiExtraWon.fill(0);
+        std::copy_n(results[k].extraWon.begin(), std::min(results[k].extraWon.size(), result.ary_uiExtraWon.size()), result.ary_uiExtraWon.begin());
+        result.m_iBingoType = results[k].type;
+        // The restored card scored its balls again: its lists are the round's.
+        result.m_vec_iWonPattern = &m_clsMath->vec_cCards()[k].vec_iWonPatternID();
+        result.m_vec_iPossiblePattern = &m_clsMath->vec_cCards()[k].vec_iPossiblePatternID();
+    }
+    for (size_t i = 0; i < static_cast<size_t>(kCardNumbers); ++i) m_ary_byNeedRecordCard[i] = static_cast<uint8_t>(cards[i]);
+    round_ = over ? Round::Ended : (info.GameState == MathDLL_QLV003::GameNowState::GameWild ? Round::WaitingWild : Round::Dealt);
+    winPaid_ = over;
+}
+
+void Quenmoor::SendRecoverAnswer() {
+    const auto& r = m_clsMath->SpinResult();
+    const bool plain = m_iRecoverType == RecoverType::Normal;
+    MessageDictionary reply = Packet(udeServerPacketHeader::GP_Recover);
+    reply.Set(11, Any(static_cast<int32_t>(m_iRecoverType)));
+    reply.Set(12, Any(static_cast<int32_t>(m_uiTotalCredit)));
+    reply.Set(13, Any(static_cast<int32_t>(m_uiMoney)));
+    reply.Set(14, Any(m_iLoan));
+    reply.Set(24, Any(r.vec_iDealingBall));
+    reply.Set(25, Any(static_cast<int32_t>(r.uiExtraballCredit)));
+    reply.Set(26, Any(r.HasExtraBall));
+    reply.Set(27, Any(plain ? kCardCount : r.CardAmount));
+    reply.Set(28, Any(plain ? std::vector<bool>(kCardCount, true) : std::vector<bool>(r.ary_PickCards.begin(), r.ary_PickCards.end())));
+    reply.Set(29, Any(static_cast<int32_t>(r.Bet)));
+    reply.Set(30, Any(r.HasWild));
+    reply.Set(31, Any(r.WildBallNumber));
+    reply.Set(32, Any(r.PossibleCandidate));
+    reply.Set(33, Any(r.PossibleCardID));
+    reply.Set(34, Any(static_cast<int32_t>(r.uiMultiPay)));
+    reply.Set(35, Any(std::vector<int32_t>(r.ary_uiExtraWonCredit.begin(), r.ary_uiExtraWonCredit.end())));
+    reply.Set(36, Any(static_cast<int32_t>(r.ExtraBallState)));
+    reply.Set(23, Any(std::vector<int32_t>(kPurchaseSlots, 0)));
+    const auto denom = std::find(m_ary_fDenomSet.begin(), m_ary_fDenomSet.end(), m_fCurrentDenom);
+    reply.Set(15, Any(static_cast<int32_t>(denom - m_ary_fDenomSet.begin())));
+    std::vector<int32_t> cards(m_ary_uiCardNumber.begin(), m_ary_uiCardNumber.end());
+    for (size_t i = 0; i < cards.size() && i < m_ary_byNeedRecordCard.size(); ++i) m_ary_byNeedRecordCard[i] = static_cast<uint8_t>(cards[i]);
+    reply.Set(16, Any(std::move(cards)));
+    reply.Set(17, Any(m_ary_iTempExtraBallPosIdx));
+    reply.Set(44, Any(*m_tGameEndInfo.ary_iNumbers));
+    reply.Set(45, Any(*m_tGameEndInfo.ary_iPosition));
+    reply.Set(46, Any(*m_tGameEndInfo.ary_bIsOpen));
+    reply.Set(47, Any(*m_tGameEndInfo.ary_bWild));
+    reply.Set(18, Any(m_iCurrentExtraBallIdx));
+    const bool free = r.ExtraBallState == MathDLL_QLV003::NextExtralType::FreeBall;
+    if (free) m_iNextExtraBallCredit = 0;
+    reply.Set(21, Any(free));
+    reply.Set(48, Any(BestCard()));
+    if (!plain) CalculateWonAndPossibleUsingMath();
+    reply.Set(49, Any(m_iAllCardWon));
+    reply.Set(50, Any(m_iAllExtraWon));
+    reply.Set(51, Any(m_iAllWon));
+    reply.Set(52, Any(m_iAllPossible));
+    reply.Set(53, Any(m_iAllJackpotWon));
+    reply.Set(54, Any(m_iAllCardAndBonusWon));
+    reply.Set(20, Any(m_iTempWildPosition));
+    bool bonus = false;
+    if (!plain && m_bCanRecover) {
+        // A round read back from a record registers its bonus cards again.
+        for (size_t k = 0; k < static_cast<size_t>(kCardCount); ++k) {
+            if (m_sttBonusGame[k].CardSeqNo <= 0) continue;
+            SetbHasBonusGame(true);
+            ++m_iBonusGameSeq;
+            m_clsMath->SpinResult().SetRecoverBonusGameCardID(static_cast<int32_t>(k));
+        }
+    }
+    if (!plain) {
+        std::vector<int32_t> order(kCardCount, 0);
+        std::vector<std::string> balls(kCardCount), wins(kCardCount);
+        for (size_t k = 0; k < static_cast<size_t>(kCardCount); ++k) {
+            const TBonusGame& entry = m_sttBonusGame[k];
+            if (entry.CardSeqNo <= 0) continue;
+            bonus = true;
+            order[k] = entry.CardSeqNo;
+            auto join = [](const std::vector<int32_t>& values) {
+                std::string text;
+                for (size_t i = 0; i < values.size(); ++i) text += (i ? "_" : "") + std::to_string(values[i]);
+                return text;
+            };
+            balls[k] = join(entry.ary_iBonusGameBall);
+            wins[k] = join(entry.ary_iBonusGameWon);
+        }
+        if (bonus) {
+            reply.Set(55, Any(order));
+            reply.Set(62, Any(balls));
+            reply.Set(64, Any(wins));
+        }
+    } else {
+        m_bIsNeedRecordCard = true;
+    }
+    reply.Set(61, Any(bonus));
+    reply.Set(65, Any(bonus ? CalculateTotalBonusGameWon() : 0));
+    Send(std::move(reply), 3);
+}
 
 void Quenmoor::RecoverWriteToFile() {
     std::lock_guard lock(mutex_);
     const auto& r = m_clsMath->SpinResult();
     MessageDictionary& d = m_dic_ForDBRecoverData;
     d.Clear();
+    d.Set(1, Any(m_lEGMID));
     d.Set(6, Any(m_iGameType));
     d.Set(8, Any(int32_t{100}));
     d.Set(11, Any(static_cast<int32_t>(m_iRecoverType)));
@@ -197,12 +473,25 @@ void Quenmoor::RecoverWriteToFile() {
     d.Set(28, Any(r.uiMultiPay));
     d.Set(29, Any(std::vector<uint32_t>(r.ary_uiExtraWonCredit.begin(), r.ary_uiExtraWonCredit.end())));
     d.Set(30, Any(static_cast<int32_t>(r.ExtraBallState)));
+    engine::ObjectArray results;
+    for (const auto& result : r.ary_clsCardResult) {
+        results.emplace_back(result.m_iID);
+        results.emplace_back(result.uiWon);
+        results.emplace_back(result.m_uiPossible);
+        results.emplace_back(result.dExtraBallCredit);
+        results.emplace_back(std::vector<uint32_t>(result.ary_uiExtraWon.begin(), result.ary_uiExtraWon.end()));
+        results.emplace_back(result.m_iBingoType);
+        results.emplace_back(result.WonPatterns());
+    }
+    d.Set(31, Any(std::move(results)));
     d.Set(32, Any(*m_tGameEndInfo.ary_iNumbers));
     d.Set(33, Any(*m_tGameEndInfo.ary_iPosition));
     d.Set(34, Any(*m_tGameEndInfo.ary_bIsOpen));
     d.Set(35, Any(*m_tGameEndInfo.ary_bWild));
     d.Set(36, Any(std::vector<int32_t>(12, 0)));
+    d.Set(37, Any(m_fCurrentDenom));
     d.Set(38, Any(m_iLoan));
+    d.Set(39, Any(std::vector<TBonusGame>(m_sttBonusGame.begin(), m_sttBonusGame.end())));
     d.Set(40, Any(m_iBonusGameTTLWon));
     Send(d, 2);
 }
@@ -337,6 +626,12 @@ bool Quenmoor::ExtraBallOffered() const { return round_ == Round::Dealt && m_iCu
 // ---- commands ----
 
 void Quenmoor::CommandInit() {
+    // A stage out of range has no recovery answer: the table is dealt afresh instead.
+    const bool restorable = m_iRecoverType >= RecoverType::ExtraBall && m_iRecoverType <= RecoverType::BonusGame;
+    if ((m_bIsRecover || m_bCanRecover) && restorable) {
+        SendRecoverAnswer();
+        return;
+    }
     SettleUnpaidRound();
     m_iRecoverType = RecoverType::Normal;
     InitRound();
@@ -358,6 +653,10 @@ void Quenmoor::CommandChangeCards() {
     NewCards();
     round_ = Round::None;
     winPaid_ = true;
+    SendCards();
+}
+
+void Quenmoor::SendCards() {
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_ChangeCard);
     reply.Set(11, Any(m_ary_byNeedRecordCard));
     reply.Set(12, Any(kCardNumbers));
@@ -445,7 +744,13 @@ int32_t Quenmoor::BestCard() const {
 
 int32_t Quenmoor::BonusResultOf(int32_t cardId) {
     const auto& card = m_clsMath->vec_cCards()[static_cast<size_t>(cardId)];
-    const int32_t result = m_clsBonusGameObject->GetBonusResult(card);
+    // A replay plays the recorded bonus balls of a card that has them.
+    const std::vector<int32_t>* recorded = nullptr;
+    if (const auto* emulator = dynamic_cast<const MathDLL_QLV003::Core::IEmulatorMath*>(m_clsMath.get()); emulator && emulator->IsEmulator()) {
+        const auto it = emulator->BonusDataSet().find(cardId);
+        if (it != emulator->BonusDataSet().end()) recorded = &it->second;
+    }
+    const int32_t result = recorded ? m_clsBonusGameObject->GetBonusResult(card, *recorded) : m_clsBonusGameObject->GetBonusResult(card);
     TBonusGame& entry = m_sttBonusGame[static_cast<size_t>(cardId)];
     entry.ary_iBonusGameBall.clear();
     for (size_t round = 0; round < static_cast<size_t>(kBonusRounds); ++round) {

@@ -93,7 +93,13 @@ private:
     void NewCards();
     void SettleUnpaidRound();
     void CommandInit();
+    // The answer to init while a round is to be restored.
+    void SendRecoverAnswer();
+    // Rebuilds the round from a record read back; throws std::invalid_argument for a record that
+    // is malformed or out of range.
+    void ReadRecord(const MessageDictionary& r_dic_data);
     void CommandChangeCards();
+    void SendCards();
     void CommandPlay(const MessageDictionary& d);
     void CommandBuyExtraBall(const MessageDictionary& d);
     void CommandSetWildBall(const MessageDictionary& d);

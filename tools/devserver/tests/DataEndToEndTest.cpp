@@ -83,7 +83,7 @@ protected:
         return static_cast<int>(std::count(requests.begin(), requests.end(), "/" + path));
     }
 
-    devserver::DevServer server_{{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0}};
+    devserver::DevServer server_{{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, {}, {}}};
     std::filesystem::path folder_;
 };
 

@@ -43,7 +43,7 @@ protected:
         server_.Stop();
     }
 
-    devserver::DevServer server_{{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0}};
+    devserver::DevServer server_{{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, {}, {}}};
 };
 
 TEST_F(DevServerTest, TheStartUpLoadRegistersEverySeventeenBooksOnce) {

@@ -1,78 +1,8 @@
-#include "bingo/base/PBNotificationCenter.h"
-#include "bingo/host/BingoDummyServer.h"
-#include "bingo/quenmoor/model/PatternBingoManager.h"
-#include "bingo/quenmoor/server/Quenmoor.h"
-#include "engine/loop/Engine.h"
-#include "engine/object/GameObject.h"
-#include "engine/tests/EngineTestSupport.h"
-
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <functional>
-#include <thread>
+#include "bingo/quenmoor/model/tests/ModelOverHostFixture.h"
 
 using RIZori::Quenmoor::PatternBingoManager;
-
-namespace {
-
-// Records every notification of the codes it watches, with its int data when it has one.
-class Recorder : public INotification {
-public:
-    explicit Recorder(std::initializer_list<int32_t> codes) {
-        for (int32_t code : codes) PBNotificationCenter::Instance().Attach(this, code);
-    }
-    void OnNotify(const Notification& n) override {
-        const int32_t* value = n.m_data.TryAs<int32_t>();
-        seen.emplace_back(n.m_iMsgCode, value ? *value : 0);
-    }
-    bool Saw(int32_t code, std::optional<int32_t> data = std::nullopt) const {
-        return std::any_of(seen.begin(), seen.end(), [&](const auto& s) { return s.first == code && (!data || s.second == *data); });
-    }
-    std::vector<std::pair<int32_t, int32_t>> seen;
-};
-
-// The real host on a free port serving the real Quenmoor server, and the model connected to it.
-class ModelOverHost : public enginetest::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        BingoDummyServer::SetListenPort(0);
-        host = BingoDummyServer::instance();
-        ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
-    }
-    void TearDown() override {
-        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
-        host->DisConnect();
-        engine::Object::DestroyImmediate(host->gameObject());
-        EngineFixture::TearDown();
-    }
-    void Open(int64_t credit) {
-        host->SetGame(BingoProtocol::GameType::Quenmoor, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
-        model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
-        ASSERT_TRUE(FramesUntil([&] { return model->bInitDone(); }));
-    }
-    void Frame() {
-        engine::Engine::Tick();
-        model->Update();
-    }
-    bool FramesUntil(const std::function<bool()>& condition) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-    void PostRequest(int32_t code) { PBNotificationCenter::Instance().PostNotification(nullptr, code); }
-    void PostRequest(int32_t code, int32_t data) { PBNotificationCenter::Instance().PostNotification(nullptr, code, data); }
-
-    BingoDummyServer* host = nullptr;
-    PatternBingoManager* model = nullptr;
-};
-
-}  // namespace
+using qmodeltest::ModelOverHost;
+using qmodeltest::Recorder;
 
 TEST_F(ModelOverHost, InsufficientCreditDealsNothingAndWarnsThePlayer) {
     Recorder recorder{20000, 20028};

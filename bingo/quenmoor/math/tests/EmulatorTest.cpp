@@ -1,0 +1,225 @@
+#include "bingo/quenmoor/math/EmulatorMathObject.h"
+#include "bingo/quenmoor/math/MathBaseObjectHasMaintainRate.h"
+#include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
+#include "bingo/quenmoor/math/MathObjectFactory.h"
+#include "bingo/quenmoor/math/SeededRng.h"
+#include "engine/tests/TestFolders.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+using namespace MathDLL_QLV003;
+using nlohmann::json;
+
+namespace {
+
+// What one round did on the plain math: its cards and balls, and the card results after the
+// play and after each extra ball.
+struct Recorded {
+    std::vector<uint32_t> cards;
+    std::vector<int32_t> dealt, extras;
+    std::vector<std::vector<uint32_t>> won;  // per step: each card's won, then its extra won
+    std::vector<uint32_t> prices;
+};
+
+std::vector<uint32_t> Results(Core::IMathBase& math) {
+    std::vector<uint32_t> won;
+    for (const auto& result : math.SpinResult().ary_clsCardResult) {
+        won.push_back(result.uiWon);
+        won.push_back(result.ary_uiExtraWon[0]);
+    }
+    return won;
+}
+
+Recorded RecordRound(uint64_t seed) {
+    Rng::SeededRng rng(seed);
+    DynamicDistributionWeighting rtp(90);
+    MathBaseObject math(rng, rtp, 2.5, MathGameFeature_QLV003::Table());
+    Recorded r;
+    r.cards = math.GetChangeCardInfo();
+    math.GetSpinResult();
+    r.dealt = math.SpinResult().vec_iDealingBall;
+    r.won.push_back(Results(math));
+    r.prices.push_back(math.SpinResult().uiExtraballCredit);
+    while (r.extras.size() < 12 && !math.PickExtraBall()) {
+        r.extras.push_back(math.NextExtraBallNumber());
+        math.CalculateExtraBallResult();
+        r.won.push_back(Results(math));
+        r.prices.push_back(math.SpinResult().uiExtraballCredit);
+    }
+    return r;
+}
+
+struct ReplayFiles {
+    std::filesystem::path root = engine::testing::FreshFolder("replay");
+    int64_t machine = 77;
+
+    std::filesystem::path Folder() const { return root / "JsonEmulatorData" / ("Player_" + std::to_string(machine)); }
+    void Write(const json& data, int32_t index = 0) const {
+        std::filesystem::create_directories(Folder());
+        std::ofstream(Folder() / "EmulatorData.json") << data.dump();
+        std::ofstream(Folder() / "DataIndex.json") << json{{"Index", index}}.dump();
+    }
+    int32_t StoredIndex() const {
+        std::ifstream in(Folder() / "DataIndex.json");
+        return json::parse(in).at("Index").get<int32_t>();
+    }
+};
+
+// A data file of `rounds` records over the recorded round's sets; record i uses card set
+// cardSets[i % size].
+json DataFile(const Recorded& r, int rounds, bool loop, std::vector<int32_t> cardSets = {0}, std::vector<bool> wild = std::vector<bool>(12, false)) {
+    std::vector<int32_t> extras = r.extras;
+    for (int32_t n = 1; extras.size() < 12; ++n)
+        if (std::find(r.dealt.begin(), r.dealt.end(), n) == r.dealt.end() && std::find(extras.begin(), extras.end(), n) == extras.end())
+            extras.push_back(n);
+    json records = json::array();
+    for (int i = 0; i < rounds; ++i)
+        records.push_back({{"CardNumberSetID", cardSets[static_cast<size_t>(i) % cardSets.size()]}, {"NormalBallSetID", 0},
+                           {"ExtraBallSetID", 0}, {"WildBallSetID", 0}, {"FreeBallSetID", 0}});
+    std::vector<uint32_t> other = r.cards;
+    std::reverse(other.begin(), other.end());
+    return {{"IsLoop", loop},
+            {"EmulatorDatas", records},
+            {"CardNumberSet", {{{"CardNumberID", 0}, {"CardNumbers", r.cards}}, {{"CardNumberID", 1}, {"CardNumbers", other}}}},
+            {"NormalBallSet", {{{"NormalBallSetID", 0}, {"NormalBalls", std::vector<int32_t>(r.dealt.begin(), r.dealt.begin() + 30)}}}},
+            {"ExtraBallSet", {{{"ExtraBallSetID", 0}, {"ExtraBalls", extras}}}},
+            {"WildBallSet", {{{"WildBallSetID", 0}, {"WildBalls", wild}}}},
+            {"FreeBallSet", {{{"FreeBallSetID", 0}, {"FreeBalls", std::vector<bool>(12, false)}}}},
+            {"BonusDataSet", json::array()}};
+}
+
+struct Replay {
+    Rng::SeededRng rng{99};
+    DynamicDistributionWeighting rtp{90};
+    std::unique_ptr<Core::IMathBase> math;
+    Core::EmulatorMathObject* emulator = nullptr;
+
+    explicit Replay(const ReplayFiles& files, MathDefine::MathVersion version = MathDefine::MathVersion::Emulator) {
+        math = Core::MathObjectFactory::CreateFor(version, files.machine, rng, rtp, 90.0, -1, 1, 100, 200, files.root);
+        emulator = dynamic_cast<Core::EmulatorMathObject*>(math.get());
+    }
+};
+
+}  // namespace
+
+TEST(ReplayEmulator, ReproducesARecordedRoundBallForBall) {
+    const Recorded r = RecordRound(3);
+    ASSERT_GE(r.extras.size(), 1u);
+    ReplayFiles files;
+    files.Write(DataFile(r, 1, true));
+    Replay replay(files);
+    ASSERT_NE(replay.emulator, nullptr);
+    EXPECT_EQ(replay.math->GetChangeCardInfo(), r.cards);
+    replay.math->GetSpinResult();
+    EXPECT_EQ(std::vector<int32_t>(replay.math->SpinResult().vec_iDealingBall), std::vector<int32_t>(r.dealt.begin(), r.dealt.begin() + 30));
+    EXPECT_EQ(Results(*replay.math), r.won[0]);
+    EXPECT_EQ(replay.math->SpinResult().uiExtraballCredit, r.prices[0]);
+    for (size_t k = 0; k < r.extras.size(); ++k) {
+        ASSERT_FALSE(replay.math->PickExtraBall());
+        EXPECT_EQ(replay.math->NextExtraBallNumber(), r.extras[k]);
+        replay.math->CalculateExtraBallResult();
+        EXPECT_EQ(Results(*replay.math), r.won[k + 1]) << "extra ball " << k;
+        EXPECT_EQ(replay.math->SpinResult().uiExtraballCredit, r.prices[k + 1]) << "extra ball " << k;
+    }
+}
+
+TEST(ReplayEmulator, RecordsAdvanceLoopAndEndIntoRandomPlay) {
+    const Recorded r = RecordRound(3);
+    {
+        ReplayFiles files;
+        files.Write(DataFile(r, 3, true));
+        Replay replay(files);
+        for (int32_t expected : {1, 2, 0, 1}) {
+            replay.math->GetSpinResult();
+            replay.math->GameEnd();
+            EXPECT_EQ(replay.emulator->CurrentDataIndex(), expected);
+            EXPECT_EQ(files.StoredIndex(), expected);
+        }
+    }
+    {
+        // Records 0 and 1 on other cards, then the end: the event names the next set, then -1.
+        ReplayFiles files;
+        files.Write(DataFile(r, 2, false, {0, 1}));
+        Replay replay(files);
+        std::vector<Core::ChangeCardNumbersArgs> events;
+        replay.emulator->AddChangeCardNumbersHandler([&](const Core::ChangeCardNumbersArgs& a) { events.push_back(a); });
+        replay.math->GetSpinResult();
+        replay.math->GameEnd();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].CardNumberSetID, 1);
+        EXPECT_EQ(events[0].CardNumbers.front(), r.cards.back());
+        replay.math->GetSpinResult();
+        replay.math->GameEnd();
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[1].CardNumberSetID, -1);
+        EXPECT_FALSE(replay.emulator->IsEmulator());
+        EXPECT_EQ(files.StoredIndex(), 1);
+        replay.math->GetSpinResult();  // random from here
+        EXPECT_NE(std::vector<int32_t>(replay.math->SpinResult().vec_iDealingBall), std::vector<int32_t>(r.dealt.begin(), r.dealt.begin() + 30));
+    }
+}
+
+TEST(ReplayEmulator, WildFlagsAndRecordedBonusGames) {
+    const Recorded r = RecordRound(3);
+    std::vector<bool> wild(12, false);
+    wild[0] = true;
+    {
+        ReplayFiles files;
+        json data = DataFile(r, 1, true, {0}, wild);
+        data["EmulatorDatas"][0]["BonusDataSetIDs"] = {{"2", 5}, {"6", 5}};
+        data["BonusDataSet"] = {{{"BonusDataSetID", 5}, {"BonusDatas", std::vector<int32_t>(240, 7)}}};
+        files.Write(data);
+        Replay replay(files);
+        replay.math->GetChangeCardInfo();
+        replay.math->GetSpinResult();
+        const auto triggers = replay.math->SpinResult().ary_TriggerBonusCardIDs();
+        EXPECT_NE(std::find(triggers.begin(), triggers.end(), 2), triggers.end());
+        EXPECT_EQ(std::find(triggers.begin(), triggers.end(), 6), triggers.end());
+        EXPECT_EQ(replay.emulator->BonusDataSet().at(2).size(), 240u);
+        EXPECT_EQ(replay.emulator->BonusDataSet().count(6), 1u);
+        EXPECT_TRUE(replay.math->PickExtraBall());  // the first extra ball is wild
+        EXPECT_EQ(replay.math->SpinResult().vec_iDealingBall.size(), 30u);
+    }
+    {
+        ReplayFiles files;
+        files.Write(DataFile(r, 1, true, {0}, std::vector<bool>(11, false)));  // eleven flags: nothing is dealt
+        Replay replay(files);
+        replay.math->GetSpinResult();
+        EXPECT_FALSE(replay.math->PickExtraBall());
+        EXPECT_EQ(replay.math->SpinResult().vec_iDealingBall.size(), 30u);
+    }
+}
+
+TEST(ReplayEmulator, FactoryBuildsTheReplayOnlyWhenAskedAndItsFilesAreSound) {
+    const Recorded r = RecordRound(3);
+    ReplayFiles files;
+    files.Write(DataFile(r, 1, true));
+    EXPECT_NE(dynamic_cast<MathBaseObjectHasMaintainRate*>(Replay(files, MathDefine::MathVersion::Release).math.get()), nullptr);
+
+    ReplayFiles missing;
+    Replay plain(missing);
+    EXPECT_EQ(plain.emulator, nullptr);
+    EXPECT_NE(dynamic_cast<MathBaseObject*>(plain.math.get()), nullptr);
+
+    ReplayFiles corrupt;
+    corrupt.Write(DataFile(r, 1, true));
+    std::ofstream(corrupt.Folder() / "EmulatorData.json") << "{\"IsLoop\": \"yes\"";
+    EXPECT_THROW(Replay{corrupt}, std::runtime_error);
+
+    ReplayFiles twice;
+    json data = DataFile(r, 1, true);
+    data["NormalBallSet"].push_back(data["NormalBallSet"][0]);
+    twice.Write(data);
+    EXPECT_THROW(Replay{twice}, std::invalid_argument);
+
+    // A card set whose last number is 0 is not applied; the previous numbers stay.
+    ReplayFiles zero;
+    json cards = DataFile(r, 1, true);
+    cards["CardNumberSet"][0]["CardNumbers"][59] = 0;
+    zero.Write(cards);
+    Replay z(zero);
+    EXPECT_EQ(z.math->GetChangeCardInfo(), std::vector<uint32_t>(60, 0));
+}

@@ -1,0 +1,457 @@
+#include "tools/devserver/LobbyService.h"
+
+#include "engine/runtime/Crypto.h"
+#include "net/DataStruct/LobbyRecords.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace devserver {
+
+namespace DS = Pellarine::Lobby::DataStruct;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr size_t kRetiredTokensKept = 4096;
+constexpr int64_t kMoney = 2;  // the resource type of credit in resource rows
+
+std::string RandomHex(size_t bytes) {
+    engine::crypto::Bytes random(bytes);
+    engine::crypto::SecureRandomBytes(random);
+    return engine::crypto::ToHex(random);
+}
+
+template <class T>
+T Read(const Json& body) {
+    T record{};
+    from_json(body, record);
+    return record;
+}
+
+RetStatus Status(int32_t code, std::string message) { return RetStatus{code, std::move(message)}; }
+
+template <class R>
+LobbyReply Reply(R record, int32_t code = LobbyStatus::Success, std::string message = "Success") {
+    record.retstatus = Status(code, std::move(message));
+    Json j = record;
+    return {200, j.dump(), code};
+}
+
+LobbyReply Refuse(int32_t code, std::string message, int httpStatus = 200) {
+    ServerCommonData reply;
+    reply.retstatus = Status(code, std::move(message));
+    Json j = reply;
+    return {httpStatus, j.dump(), code};
+}
+
+// "1.1.9" < "1.1.10": parts compare as numbers; a missing or non-numeric part counts as 0.
+bool VersionBelow(const std::string& version, const std::string& minimum) {
+    auto parts = [](const std::string& text) {
+        std::vector<int64_t> values;
+        size_t start = 0;
+        while (start <= text.size()) {
+            size_t end = text.find('.', start);
+            if (end == std::string::npos) end = text.size();
+            int64_t value = 0;
+            std::from_chars(text.data() + start, text.data() + end, value);
+            values.push_back(value);
+            start = end + 1;
+        }
+        return values;
+    };
+    std::vector<int64_t> have = parts(version), need = parts(minimum);
+    const size_t length = std::max(have.size(), need.size());
+    have.resize(length);
+    need.resize(length);
+    return have < need;
+}
+
+Json ReadJsonFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    try {
+        return Json::parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    } catch (const Json::exception& e) {
+        throw std::runtime_error(file.string() + " is not valid JSON: " + e.what());
+    }
+}
+
+}  // namespace
+
+LobbyService::LobbyService(std::filesystem::path contentDir, const std::filesystem::path& dbFile)
+    : contentDir_(std::move(contentDir)),
+      settings_(ReadJsonFile(contentDir_ / "devserver" / "server.json")),
+      avatarTable_(ReadJsonFile(contentDir_ / "bundles" / "table_avatar" / "avatar.json")),
+      store_(dbFile) {}
+
+const std::map<std::string, LobbyService::Method, std::less<>>& LobbyService::Methods() {
+    static const std::map<std::string, Method, std::less<>> methods{
+        {"LoginService/CreateAccount", {&LobbyService::CreateAccount, false}},
+        {"LoginService/Login", {&LobbyService::Login, false}},
+        {"jwtService/Refresh", {&LobbyService::Refresh, true}},
+        {"LoginService/UpdateFBToken", {&LobbyService::UpdateFBToken, true}},
+        {"GameSettingService/GetServerTimeStamp", {&LobbyService::GetServerTimeStamp, true}},
+        {"LoginService/GetAccountDetailInfo", {&LobbyService::GetAccountDetailInfo, true}},
+        {"LoginService/GetAccountInfo", {&LobbyService::GetAccountInfo, true}},
+        {"LoginService/GetAvatorList", {&LobbyService::GetAvatorList, true}},
+        {"LoginService/UpdateAvatorId", {&LobbyService::UpdateAvatorId, true}},
+        {"LoginService/UnLockAvatorId", {&LobbyService::UnLockAvatorId, true}},
+        {"LoginService/CreditNotEnough", {&LobbyService::CreditNotEnough, true}},
+        {"BingoService/UpdateBingoBetAmount", {&LobbyService::UpdateBingoBetAmount, true}},
+        {"FriendService/GetFriendUserInfo", {&LobbyService::GetFriendUserInfo, true}},
+    };
+    return methods;
+}
+
+void LobbyService::ProvokeStatus(const std::string& method, int32_t statuscode, int times) {
+    std::lock_guard lock(mutex_);
+    auto& queue = provoked_[method];
+    for (int i = 0; i < times; ++i) queue.push_back(statuscode);
+}
+
+LobbyReply LobbyService::Handle(const std::string& method, const std::string& token, const std::string& body) {
+    std::lock_guard lock(mutex_);
+    try {
+        return HandleLocked(method, token, body);
+    } catch (const StoreError& e) {
+        return Refuse(LobbyStatus::BadRequest, e.what(), 500);
+    } catch (const std::exception& e) {
+        return Refuse(LobbyStatus::BadRequest, method + ": " + e.what(), 500);
+    }
+}
+
+LobbyReply LobbyService::HandleLocked(const std::string& method, const std::string& token, const std::string& body) {
+    if (auto provoked = provoked_.find(method); provoked != provoked_.end() && !provoked->second.empty()) {
+        const int32_t code = provoked->second.front();
+        provoked->second.pop_front();
+        switch (code) {
+        case LobbyStatus::NoResponseRetried:
+        case LobbyStatus::NoResponse:
+            return {503, "", code};
+        case LobbyStatus::DataError:
+            return {200, "<html>not a reply</html>", code};
+        case LobbyStatus::ClientTooOld: {
+            DS::LoginService_Login_Response reply;
+            reply.newVersion = settings_.value("newVersionUrl", "");
+            return Reply(std::move(reply), code, "provoked");
+        }
+        default:
+            return Refuse(code, "provoked");
+        }
+    }
+
+    const auto known = Methods().find(method);
+    std::optional<Json> replyFile;
+    if (known == Methods().end()) {
+        replyFile = ReplyFile(method);
+        if (!replyFile) return Refuse(LobbyStatus::BadRequest, "unknown method " + method, 404);
+    }
+
+    Json request;
+    try {
+        request = body.empty() ? Json::object() : Json::parse(body);
+    } catch (const Json::exception&) {
+        // The parser's message quotes the body, which may hold a password.
+        return Refuse(LobbyStatus::BadRequest, method + ": the body is not JSON", 400);
+    }
+    if (!request.is_object()) return Refuse(LobbyStatus::BadRequest, method + ": the body is not a JSON object", 400);
+
+    int64_t ssid = 0;
+    if (replyFile || known->second.needsLogin) {
+        int32_t refusal = LobbyStatus::Success;
+        ssid = SessionLocked(token, refusal);
+        if (ssid == 0) return Refuse(refusal, refusal == LobbyStatus::SignedInElsewhere ? "signed in elsewhere" : "token refused");
+    }
+    if (replyFile) {
+        Json reply = Json::object();
+        reply["retstatus"] = Status(LobbyStatus::Success, "Success");
+        for (const auto& [key, value] : replyFile->items())
+            if (key != "retstatus") reply[key] = value;
+        return {200, reply.dump(), LobbyStatus::Success};
+    }
+    try {
+        return (this->*known->second.handler)(Request{request, ssid, token});
+    } catch (const Json::exception& e) {
+        // Type errors name the member and the expected type, never a text value.
+        return Refuse(LobbyStatus::BadRequest, method + ": malformed request: " + e.what(), 400);
+    }
+}
+
+int64_t LobbyService::SessionLocked(const std::string& token, int32_t& refusal) const {
+    if (const auto it = sessions_.find(token); !token.empty() && it != sessions_.end()) return it->second;
+    const auto retired = retired_.find(token);
+    refusal = !token.empty() && retired != retired_.end() ? retired->second : LobbyStatus::TokenRefused;
+    return 0;
+}
+
+std::string LobbyService::NewSessionLocked(int64_t ssid, int32_t displacedStatus) {
+    if (const auto current = currentToken_.find(ssid); current != currentToken_.end()) {
+        sessions_.erase(current->second);
+        RetireLocked(current->second, displacedStatus);
+    }
+    std::string token = RandomHex(32);
+    sessions_[token] = ssid;
+    currentToken_[ssid] = token;
+    return token;
+}
+
+void LobbyService::RetireLocked(const std::string& token, int32_t status) {
+    if (retired_.emplace(token, status).second) retiredOrder_.push_back(token);
+    while (retiredOrder_.size() > kRetiredTokensKept) {
+        retired_.erase(retiredOrder_.front());
+        retiredOrder_.pop_front();
+    }
+}
+
+PlayerAccount LobbyService::AccountLocked(int64_t ssid) {
+    auto account = store_.FindBySsid(ssid);
+    if (!account) throw StoreError("the account of a session is gone");
+    return *account;
+}
+
+std::optional<LobbyService::Json> LobbyService::ReplyFile(const std::string& method) const {
+    // Only "<Service>/<Method>" of plain names can name a file.
+    const size_t slash = method.find('/');
+    const auto plain = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+    };
+    if (slash == std::string::npos || !plain(std::string_view(method).substr(0, slash)) ||
+        !plain(std::string_view(method).substr(slash + 1)))
+        return std::nullopt;
+    const std::filesystem::path file = contentDir_ / "devserver" / "replies" / (method + ".json");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    Json reply = ReadJsonFile(file);
+    if (!reply.is_object()) throw std::runtime_error(file.string() + " is not a JSON object");
+    return reply;
+}
+
+int64_t LobbyService::StartCredit() const {
+    const auto settings = ReplyFile("GameSettingService/GetGameSetting");
+    if (!settings) return 0;
+    return settings->value(Json::json_pointer("/gameSetting/startgamemoney"), int64_t{0});
+}
+
+LobbyReply LobbyService::CreateAccount(const Request& request) {
+    const auto record = Read<DS::LoginService_CreateAccount_Request>(request.body);
+    std::string identity;
+    switch (record.accountType) {
+    case 0:  // a guest is its device
+        if (record.imeiCode && !record.imeiCode->empty()) identity = "guest:" + *record.imeiCode;
+        break;
+    case 1:
+        if (!record.fbToken || record.fbToken->empty()) return Refuse(LobbyStatus::RequestRefused, "no social-network token");
+        identity = "fb:" + *record.fbToken;
+        break;
+    case 2:
+        if (!record.appleToken || record.appleToken->empty()) return Refuse(LobbyStatus::RequestRefused, "no Apple token");
+        identity = "apple:" + *record.appleToken;
+        break;
+    default:
+        return Refuse(LobbyStatus::BadRequest, "LoginService/CreateAccount: unknown account type " + std::to_string(record.accountType), 400);
+    }
+
+    std::optional<PlayerAccount> account = store_.FindByIdentity(identity);
+    const bool hasAccount = account.has_value();
+    if (!account && record.accountType != 0 && record.ssid != 0) {
+        // Linking a social login to the signed-in player's own account: only that player's
+        // token may name its ssid, so no one can take over another account by its number.
+        int32_t refusal = LobbyStatus::Success;
+        if (SessionLocked(request.token, refusal) == record.ssid) {
+            store_.BindIdentity(record.ssid, identity);
+            account = store_.FindBySsid(record.ssid);
+        }
+    }
+    if (!account) {
+        std::vector<int32_t> freeAvatars;
+        for (const Json& row : avatarTable_.at("Rows"))
+            if (row.value("Money", int64_t{0}) == 0) freeAvatars.push_back(row.at("Id").get<int32_t>());
+        std::sort(freeAvatars.begin(), freeAvatars.end());
+        account = store_.Create(identity, record.accountType, StartCredit(), freeAvatars,
+                                settings_.value("nickNameFormat", std::string("Player{0}")));
+    }
+    // Each creation hands out a fresh password; the one given before stops working.
+    const std::string password = RandomHex(16);
+    store_.SetPassword(account->ssid, password);
+
+    DS::LoginService_CreateAccount_Response reply;
+    reply.account = account->account;
+    reply.password = password;
+    reply.hasaccount = hasAccount;
+    reply.ssid = static_cast<int32_t>(account->ssid);
+    return Reply(std::move(reply));
+}
+
+LobbyReply LobbyService::Login(const Request& request) {
+    const auto record = Read<DS::LoginService_Login_Request>(request.body);
+    if (VersionBelow(record.version.value_or(""), settings_.value("minimumVersion", std::string()))) {
+        DS::LoginService_Login_Response reply;
+        reply.newVersion = settings_.value("newVersionUrl", std::string());
+        return Reply(std::move(reply), LobbyStatus::ClientTooOld, "client too old");
+    }
+    const std::string name = record.account.value_or("");
+    if (!store_.CheckPassword(name, record.password.value_or("")))
+        return Refuse(LobbyStatus::LoginRefused, "account or password does not match");
+    const PlayerAccount account = *store_.FindByAccount(name);
+
+    DS::LoginService_Login_Response reply;
+    reply.account = account.account;
+    reply.jwt = NewSessionLocked(account.ssid, LobbyStatus::SignedInElsewhere);
+    reply.fbtoken = "";
+    reply.newVersion = "";
+    reply.ssid = static_cast<int32_t>(account.ssid);
+    return Reply(std::move(reply));
+}
+
+LobbyReply LobbyService::Refresh(const Request& request) {
+    const auto record = Read<DS::JWTRefresh_Request>(request.body);
+    const PlayerAccount account = AccountLocked(request.ssid);
+    if (record.account.value_or("") != account.account) return Refuse(LobbyStatus::TokenRefused, "the token is not this account's");
+    DS::JWTRefresh_Response reply;
+    reply.account = account.account;
+    reply.jwt = NewSessionLocked(account.ssid, LobbyStatus::TokenRefused);
+    return Reply(std::move(reply));
+}
+
+LobbyReply LobbyService::UpdateFBToken(const Request& request) {
+    Read<DS::LoginService_UpdateFBToken_Request>(request.body);
+    DS::LoginService_UpdateFBToken_Response reply;
+    reply.fbtoken = RandomHex(32);
+    return Reply(std::move(reply));
+}
+
+LobbyReply LobbyService::GetServerTimeStamp(const Request&) {
+    DS::GameSettingService_GetServerTimeStamp_Response reply;
+    reply.timestamp = static_cast<int32_t>(std::time(nullptr));
+    return Reply(std::move(reply));
+}
+
+LobbyReply LobbyService::GetAccountDetailInfo(const Request& request) {
+    const PlayerAccount account = AccountLocked(request.ssid);
+    DS::LoginService_GetAccountDetailInfo_Response reply;
+    reply.account = account.account;
+    reply.nickName = account.nickName;
+    reply.fbfirstreward = 0;
+    reply.exp = account.exp;
+    reply.lv = account.lv;
+    reply.avatarID = account.avatarId;
+    reply.iappackage = settings_.value("iappackage", std::vector<int32_t>{});
+    return Reply(std::move(reply));
+}
+
+LobbyReply LobbyService::GetAccountInfo(const Request& request) {
+    const PlayerAccount account = AccountLocked(request.ssid);
+    DS::LoginService_GetAccountInfo_Response reply;
+    reply.userMoney = std::vector<std::vector<int64_t>>{{kMoney, account.credit}};
+    reply.exp = account.exp;
+    reply.lv = account.lv;
+    return Reply(std::move(reply));
+}
+
+LobbyReply LobbyService::GetAvatorList(const Request& request) {
+    DS::LoginService_GetAvatorList_Response reply;
+    reply.avatorList = store_.Avatars(request.ssid);
+    return Reply(std::move(reply));
+}
+
+LobbyReply LobbyService::UpdateAvatorId(const Request& request) {
+    const auto record = Read<DS::LoginService_UpdateAvatorId_Request>(request.body);
+    const std::vector<int32_t> avatars = store_.Avatars(request.ssid);
+    if (std::find(avatars.begin(), avatars.end(), record.Id) == avatars.end())
+        return Refuse(LobbyStatus::RequestRefused, "avatar " + std::to_string(record.Id) + " is not unlocked");
+    store_.SetAvatarId(request.ssid, record.Id);
+    return Reply(DS::LoginService_UpdateAvatorId_Response{});
+}
+
+LobbyReply LobbyService::UnLockAvatorId(const Request& request) {
+    const auto record = Read<DS::LoginService_UnLockAvatorld_Request>(request.body);
+    const Json& rows = avatarTable_.at("Rows");
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const Json& r) { return r.value("Id", 0) == record.Id; });
+    if (row == rows.end()) return Refuse(LobbyStatus::RequestRefused, "no avatar " + std::to_string(record.Id));
+    const PlayerAccount account = AccountLocked(request.ssid);
+    const std::vector<int32_t> avatars = store_.Avatars(request.ssid);
+    const int64_t price = row->value("Money", int64_t{0});
+    if (std::find(avatars.begin(), avatars.end(), record.Id) != avatars.end())
+        return Refuse(LobbyStatus::RequestRefused, "avatar " + std::to_string(record.Id) + " is unlocked already");
+    if (account.lv < row->value("Level", 0)) return Refuse(LobbyStatus::RequestRefused, "the player's level is too low");
+    if (price < 0 || account.credit < price) return Refuse(LobbyStatus::RequestRefused, "not enough credit");
+    store_.SetCredit(request.ssid, account.credit - price);
+    store_.AddAvatar(request.ssid, record.Id);
+
+    DS::LoginService_UnLockAvatorld_Response reply;
+    reply.credit = std::vector<std::vector<int64_t>>{{kMoney, -price}};  // added to the client's resources
+    reply.avatarList = store_.Avatars(request.ssid);
+    return Reply(std::move(reply));
+}
+
+LobbyReply LobbyService::CreditNotEnough(const Request& request) {
+    Read<DS::LoginService_CreditNotEnough_Request>(request.body);
+    return Reply(DS::LoginService_CreditNotEnough_Response{});
+}
+
+LobbyReply LobbyService::UpdateBingoBetAmount(const Request& request) {
+    const auto record = Read<DS::BingoService_UpdateBingoBetAmount_Request>(request.body);
+    const PlayerAccount account = AccountLocked(request.ssid);
+    DS::BingoService_UpdateBingoBetAmount_Response reply;
+    reply.gameName = record.gameName.value_or("");
+
+    // Nothing spent and nothing won: the upload only asks for the credit.
+    if (record.totalBet == 0 && record.winCredit == 0) {
+        reply.beforeCredit = account.credit;
+        reply.afterCredit = account.credit;
+        return Reply(std::move(reply));
+    }
+
+    BingoPlayRecord play;
+    play.seq = record.seq.value_or("");
+    play.gameName = record.gameName.value_or("");
+    play.totalBet = record.totalBet;
+    play.bet = record.bet;
+    play.extraBalls = Json(record.extraBalls.value_or(std::vector<int32_t>{})).dump();
+    play.winCredit = record.winCredit;
+    play.beforeCredit = record.beforeCredit;
+    play.afterCredit = record.afterCredit;
+
+    // A resend of the record applied last (its reply was lost) is answered again, not applied twice.
+    if (const auto last = store_.LastBingoRecord(request.ssid); last && *last == play && account.credit == play.afterCredit) {
+        reply.beforeCredit = play.beforeCredit;
+        reply.afterCredit = play.afterCredit;
+        return Reply(std::move(reply));
+    }
+
+    const auto& balls = record.extraBalls;
+    const bool negative = record.totalBet < 0 || record.bet < 0 || record.winCredit < 0 || record.afterCredit < 0 ||
+                          (balls && std::any_of(balls->begin(), balls->end(), [](int32_t price) { return price < 0; }));
+    if (negative) return Refuse(LobbyStatus::RequestRefused, "a bingo record with a negative amount");
+    if (record.beforeCredit != account.credit)
+        return Refuse(LobbyStatus::RequestRefused, "the bingo record does not start from the player's credit");
+    const int64_t expected = std::max<int64_t>(0, record.beforeCredit - record.totalBet + record.winCredit);
+    if (record.afterCredit != expected)
+        return Refuse(LobbyStatus::RequestRefused, "the bingo record's after-credit is not its before-credit less bets plus wins");
+
+    store_.ApplyBingoRecord(request.ssid, play);
+    reply.beforeCredit = play.beforeCredit;
+    reply.afterCredit = play.afterCredit;
+    return Reply(std::move(reply));
+}
+
+LobbyReply LobbyService::GetFriendUserInfo(const Request& request) {
+    const auto record = Read<DS::FriendService_GetFriendUserInfo_Request>(request.body);
+    const Json friends = settings_.value("friends", Json::object());
+    const auto found = friends.find(record.fbAccount.value_or(""));
+    if (found == friends.end()) return Refuse(LobbyStatus::RequestRefused, "no such friend");
+    DS::FriendService_GetFriendUserInfo_Response reply;
+    reply.lv = found->value("lv", 0);
+    reply.money = found->value("money", int64_t{0});
+    reply.avatarID = found->value("avatarID", 0);
+    return Reply(std::move(reply));
+}
+
+}  // namespace devserver

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "tools/devserver/PlayerStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace devserver {
+
+// Status codes of the lobby replies. The client decides by them which message a forced logout
+// shows: 1700 to 1710 "session ended" (1703 "signed in elsewhere"), 1204 maintenance, any other
+// code a connection error.
+namespace LobbyStatus {
+constexpr int32_t Success = 1000;
+constexpr int32_t BadRequest = 1001;       // a body that is no request of its method
+constexpr int32_t ClientTooOld = 1203;     // a login from a version below the minimum
+constexpr int32_t Maintenance = 1204;
+constexpr int32_t TokenRefused = 1700;     // no token, an unknown one, or one a refresh replaced
+constexpr int32_t LoginRefused = 1701;     // an account and password that do not match
+constexpr int32_t RequestRefused = 1702;   // a record that does not match the player's state
+constexpr int32_t SignedInElsewhere = 1703;  // a token that a newer login of its account replaced
+// The lobby client makes these itself when an exchange fails; provoking one makes the server fail
+// the exchange in that way.
+constexpr int32_t NoResponseRetried = -1;
+constexpr int32_t NoResponse = -2;
+constexpr int32_t DataError = -3;
+}  // namespace LobbyStatus
+
+struct LobbyReply {
+    int httpStatus = 200;
+    std::string body;  // JSON with "retstatus" first (plain text for a broken exchange)
+    int32_t statuscode = LobbyStatus::Success;
+};
+
+// The lobby server's methods ("<Service>/<Method>") for the devserver: accounts, logins and
+// tokens, credit, avatars and bingo play records live in the player store; everything else is
+// answered from content/devserver/. Thread-safe: one lock serialises every call.
+class LobbyService {
+public:
+    LobbyService(std::filesystem::path contentDir, const std::filesystem::path& dbFile);
+
+    // Answers one request. `token` is the request's authorisation header (empty when absent).
+    LobbyReply Handle(const std::string& method, const std::string& token, const std::string& body);
+    // The next `times` requests of `method` are answered with `statuscode` and change nothing.
+    void ProvokeStatus(const std::string& method, int32_t statuscode, int times = 1);
+
+private:
+    using Json = nlohmann::ordered_json;
+    struct Request {
+        const Json& body;
+        int64_t ssid;  // 0 for the methods that need no login
+        const std::string& token;
+    };
+    using Handler = LobbyReply (LobbyService::*)(const Request&);
+    struct Method {
+        Handler handler;
+        bool needsLogin;
+    };
+    static const std::map<std::string, Method, std::less<>>& Methods();
+
+    LobbyReply HandleLocked(const std::string& method, const std::string& token, const std::string& body);
+    // The player a token belongs to, or the status that refuses it.
+    int64_t SessionLocked(const std::string& token, int32_t& refusal) const;
+    std::string NewSessionLocked(int64_t ssid, int32_t displacedStatus);
+    void RetireLocked(const std::string& token, int32_t status);
+
+    LobbyReply CreateAccount(const Request& request);
+    LobbyReply Login(const Request& request);
+    LobbyReply Refresh(const Request& request);
+    LobbyReply UpdateFBToken(const Request& request);
+    LobbyReply GetServerTimeStamp(const Request& request);
+    LobbyReply GetAccountDetailInfo(const Request& request);
+    LobbyReply GetAccountInfo(const Request& request);
+    LobbyReply GetAvatorList(const Request& request);
+    LobbyReply UpdateAvatorId(const Request& request);
+    LobbyReply UnLockAvatorId(const Request& request);
+    LobbyReply CreditNotEnough(const Request& request);
+    LobbyReply UpdateBingoBetAmount(const Request& request);
+    LobbyReply GetFriendUserInfo(const Request& request);
+
+    // A reply file of content/devserver/replies/, or none.
+    std::optional<Json> ReplyFile(const std::string& method) const;
+    PlayerAccount AccountLocked(int64_t ssid);
+    int64_t StartCredit() const;
+
+    const std::filesystem::path contentDir_;
+    const Json settings_;      // content/devserver/server.json
+    const Json avatarTable_;   // the avatar book: id, level, price
+
+    mutable std::mutex mutex_;
+    PlayerStore store_;                                         // GUARDED_BY(mutex_)
+    std::unordered_map<std::string, int64_t> sessions_;         // token -> ssid; GUARDED_BY(mutex_)
+    std::unordered_map<int64_t, std::string> currentToken_;     // ssid -> token; GUARDED_BY(mutex_)
+    std::unordered_map<std::string, int32_t> retired_;          // token -> refusal; GUARDED_BY(mutex_)
+    std::deque<std::string> retiredOrder_;                      // oldest first; GUARDED_BY(mutex_)
+    std::map<std::string, std::deque<int32_t>, std::less<>> provoked_;  // GUARDED_BY(mutex_)
+};
+
+}  // namespace devserver

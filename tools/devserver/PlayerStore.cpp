@@ -1,0 +1,292 @@
+#include "tools/devserver/PlayerStore.h"
+
+#include "engine/runtime/Crypto.h"
+
+#include <openssl/crypto.h>
+#include <sqlite3.h>
+
+#include <array>
+#include <string_view>
+
+namespace devserver {
+
+namespace {
+
+constexpr int kPasswordIterations = 20000;
+constexpr size_t kDigestLength = 32;
+
+// Resets a prepared statement and finalises it on every exit path.
+class Statement {
+public:
+    explicit Statement(sqlite3_stmt* statement) : statement_(statement) {}
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* operator*() const { return statement_; }
+
+    void Bind(int index, int64_t value) { sqlite3_bind_int64(statement_, index, value); }
+    // A null pointer would bind SQL NULL, so an empty text binds a real empty string.
+    void Bind(int index, std::string_view text) {
+        sqlite3_bind_text64(statement_, index, text.empty() ? "" : text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    void Bind(int index, const engine::crypto::Bytes& bytes) {
+        sqlite3_bind_blob64(statement_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+    }
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement_, column))) : std::string();
+    }
+    engine::crypto::Bytes Blob(int column) const {
+        const auto* data = static_cast<const uint8_t*>(sqlite3_column_blob(statement_, column));
+        return data ? engine::crypto::Bytes(data, data + sqlite3_column_bytes(statement_, column)) : engine::crypto::Bytes();
+    }
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+// Identities are looked up, never shown: a digest is all the store needs of them.
+std::string IdentityKey(const std::string& identity) {
+    return engine::crypto::ToHex(engine::crypto::Sha1(engine::crypto::AsBytes(identity)));
+}
+
+engine::crypto::Bytes PasswordDigest(const std::string& password, const engine::crypto::Bytes& salt) {
+    return engine::crypto::Pbkdf2HmacSha1(engine::crypto::AsBytes(password), salt, kPasswordIterations, kDigestLength);
+}
+
+PlayerAccount ReadAccount(const Statement& row) {
+    PlayerAccount account;
+    account.ssid = sqlite3_column_int64(*row, 0);
+    account.account = row.Text(1);
+    account.platform = sqlite3_column_int(*row, 2);
+    account.nickName = row.Text(3);
+    account.credit = sqlite3_column_int64(*row, 4);
+    account.exp = sqlite3_column_int64(*row, 5);
+    account.lv = sqlite3_column_int(*row, 6);
+    account.avatarId = sqlite3_column_int(*row, 7);
+    return account;
+}
+
+constexpr const char* kAccountColumns = "SELECT ssid, account, platform, nick_name, credit, exp, lv, avatar_id FROM accounts ";
+
+}  // namespace
+
+PlayerStore::PlayerStore(const std::filesystem::path& file) {
+    const std::string name = file.empty() ? std::string(":memory:") : file.string();
+    if (!file.empty() && file.has_parent_path()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(file.parent_path(), ignored);
+    }
+    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+        const std::string error = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw StoreError("cannot open player store " + name + ": " + error);
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    try {
+        Exec("PRAGMA journal_mode=WAL");
+        Exec("CREATE TABLE IF NOT EXISTS accounts ("
+             " ssid INTEGER PRIMARY KEY AUTOINCREMENT,"
+             " account TEXT UNIQUE,"
+             " identity TEXT UNIQUE,"
+             " platform INTEGER NOT NULL,"
+             " nick_name TEXT NOT NULL DEFAULT '',"
+             " password_salt BLOB,"
+             " password_digest BLOB,"
+             " credit INTEGER NOT NULL DEFAULT 0 CHECK (credit >= 0),"
+             " exp INTEGER NOT NULL DEFAULT 0,"
+             " lv INTEGER NOT NULL DEFAULT 1,"
+             " avatar_id INTEGER NOT NULL DEFAULT 0)");
+        Exec("CREATE TABLE IF NOT EXISTS avatars ("
+             " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
+             " avatar_id INTEGER NOT NULL,"
+             " PRIMARY KEY (ssid, avatar_id))");
+        Exec("CREATE TABLE IF NOT EXISTS bingo_records ("
+             " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+             " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
+             " seq TEXT NOT NULL, game_name TEXT NOT NULL,"
+             " total_bet INTEGER NOT NULL, bet INTEGER NOT NULL, extra_balls TEXT NOT NULL,"
+             " win_credit INTEGER NOT NULL, before_credit INTEGER NOT NULL, after_credit INTEGER NOT NULL)");
+    } catch (...) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+PlayerStore::~PlayerStore() { sqlite3_close_v2(db_); }
+
+void PlayerStore::Fail(const std::string& what) { throw StoreError("player store: " + what + ": " + sqlite3_errmsg(db_)); }
+
+sqlite3_stmt* PlayerStore::Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) != SQLITE_OK) Fail("prepare");
+    return statement;
+}
+
+void PlayerStore::Exec(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sql);
+}
+
+std::optional<PlayerAccount> PlayerStore::FindOne(const char* where, const std::string& text, int64_t number) {
+    Statement query(Prepare((std::string(kAccountColumns) + where).c_str()));
+    if (text.empty())
+        query.Bind(1, number);
+    else
+        query.Bind(1, std::string_view(text));
+    const int rc = sqlite3_step(*query);
+    if (rc == SQLITE_ROW) return ReadAccount(query);
+    if (rc != SQLITE_DONE) Fail("find account");
+    return std::nullopt;
+}
+
+std::optional<PlayerAccount> PlayerStore::FindByIdentity(const std::string& identity) {
+    if (identity.empty()) return std::nullopt;
+    return FindOne("WHERE identity = ?1", IdentityKey(identity), 0);
+}
+
+std::optional<PlayerAccount> PlayerStore::FindByAccount(const std::string& account) {
+    if (account.empty()) return std::nullopt;
+    return FindOne("WHERE account = ?1", account, 0);
+}
+
+std::optional<PlayerAccount> PlayerStore::FindBySsid(int64_t ssid) { return FindOne("WHERE ssid = ?1", {}, ssid); }
+
+PlayerAccount PlayerStore::Create(const std::string& identity, int32_t platform, int64_t credit,
+                                  const std::vector<int32_t>& freeAvatars, const std::string& nickNameFormat) {
+    Exec("BEGIN IMMEDIATE");
+    try {
+        Statement insert(Prepare("INSERT INTO accounts (identity, platform, credit, avatar_id) VALUES (?1, ?2, ?3, ?4)"));
+        if (identity.empty())
+            sqlite3_bind_null(*insert, 1);
+        else
+            insert.Bind(1, std::string_view(IdentityKey(identity)));
+        insert.Bind(2, platform);
+        insert.Bind(3, credit);
+        insert.Bind(4, freeAvatars.empty() ? 0 : freeAvatars.front());
+        if (sqlite3_step(*insert) != SQLITE_DONE) Fail("create account");
+        const int64_t ssid = sqlite3_last_insert_rowid(db_);
+
+        // The account name and the nickname derive from the ssid; "{0}" in the format stands for it.
+        std::string nickName = nickNameFormat;
+        if (const size_t at = nickName.find("{0}"); at != std::string::npos) nickName.replace(at, 3, std::to_string(ssid));
+        Statement name(Prepare("UPDATE accounts SET account = ?1, nick_name = ?2 WHERE ssid = ?3"));
+        name.Bind(1, std::string_view("P" + std::to_string(10000000 + ssid)));
+        name.Bind(2, std::string_view(nickName));
+        name.Bind(3, ssid);
+        if (sqlite3_step(*name) != SQLITE_DONE) Fail("name account");
+        for (int32_t avatar : freeAvatars) AddAvatar(ssid, avatar);
+        Exec("COMMIT");
+        return *FindBySsid(ssid);
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void PlayerStore::BindIdentity(int64_t ssid, const std::string& identity) {
+    Statement update(Prepare("UPDATE accounts SET identity = ?1 WHERE ssid = ?2"));
+    update.Bind(1, std::string_view(IdentityKey(identity)));
+    update.Bind(2, ssid);
+    if (sqlite3_step(*update) != SQLITE_DONE) Fail("bind identity");
+}
+
+void PlayerStore::SetPassword(int64_t ssid, const std::string& password) {
+    engine::crypto::Bytes salt(16);
+    engine::crypto::SecureRandomBytes(salt);
+    Statement update(Prepare("UPDATE accounts SET password_salt = ?1, password_digest = ?2 WHERE ssid = ?3"));
+    update.Bind(1, salt);
+    update.Bind(2, PasswordDigest(password, salt));
+    update.Bind(3, ssid);
+    if (sqlite3_step(*update) != SQLITE_DONE) Fail("set password");
+}
+
+bool PlayerStore::CheckPassword(const std::string& account, const std::string& password) {
+    if (account.empty()) return false;
+    Statement query(Prepare("SELECT password_salt, password_digest FROM accounts WHERE account = ?1"));
+    query.Bind(1, std::string_view(account));
+    const int rc = sqlite3_step(*query);
+    if (rc == SQLITE_DONE) return false;
+    if (rc != SQLITE_ROW) Fail("check password");
+    const engine::crypto::Bytes salt = query.Blob(0);
+    const engine::crypto::Bytes stored = query.Blob(1);
+    if (salt.empty() || stored.size() != kDigestLength) return false;
+    const engine::crypto::Bytes given = PasswordDigest(password, salt);
+    return CRYPTO_memcmp(given.data(), stored.data(), kDigestLength) == 0;
+}
+
+void PlayerStore::SetCredit(int64_t ssid, int64_t credit) {
+    Statement update(Prepare("UPDATE accounts SET credit = ?1 WHERE ssid = ?2"));
+    update.Bind(1, credit);
+    update.Bind(2, ssid);
+    if (sqlite3_step(*update) != SQLITE_DONE) Fail("set credit");
+}
+
+void PlayerStore::SetAvatarId(int64_t ssid, int32_t avatarId) {
+    Statement update(Prepare("UPDATE accounts SET avatar_id = ?1 WHERE ssid = ?2"));
+    update.Bind(1, avatarId);
+    update.Bind(2, ssid);
+    if (sqlite3_step(*update) != SQLITE_DONE) Fail("set avatar");
+}
+
+std::vector<int32_t> PlayerStore::Avatars(int64_t ssid) {
+    Statement query(Prepare("SELECT avatar_id FROM avatars WHERE ssid = ?1 ORDER BY avatar_id"));
+    query.Bind(1, ssid);
+    std::vector<int32_t> avatars;
+    int rc;
+    while ((rc = sqlite3_step(*query)) == SQLITE_ROW) avatars.push_back(sqlite3_column_int(*query, 0));
+    if (rc != SQLITE_DONE) Fail("list avatars");
+    return avatars;
+}
+
+void PlayerStore::AddAvatar(int64_t ssid, int32_t avatarId) {
+    Statement insert(Prepare("INSERT OR IGNORE INTO avatars (ssid, avatar_id) VALUES (?1, ?2)"));
+    insert.Bind(1, ssid);
+    insert.Bind(2, avatarId);
+    if (sqlite3_step(*insert) != SQLITE_DONE) Fail("add avatar");
+}
+
+void PlayerStore::ApplyBingoRecord(int64_t ssid, const BingoPlayRecord& record) {
+    Exec("BEGIN IMMEDIATE");
+    try {
+        Statement insert(Prepare("INSERT INTO bingo_records (ssid, seq, game_name, total_bet, bet, extra_balls, win_credit,"
+                                 " before_credit, after_credit) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"));
+        insert.Bind(1, ssid);
+        insert.Bind(2, std::string_view(record.seq));
+        insert.Bind(3, std::string_view(record.gameName));
+        insert.Bind(4, record.totalBet);
+        insert.Bind(5, record.bet);
+        insert.Bind(6, std::string_view(record.extraBalls));
+        insert.Bind(7, record.winCredit);
+        insert.Bind(8, record.beforeCredit);
+        insert.Bind(9, record.afterCredit);
+        if (sqlite3_step(*insert) != SQLITE_DONE) Fail("store bingo record");
+        SetCredit(ssid, record.afterCredit);
+        Exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::optional<BingoPlayRecord> PlayerStore::LastBingoRecord(int64_t ssid) {
+    Statement query(Prepare("SELECT seq, game_name, total_bet, bet, extra_balls, win_credit, before_credit, after_credit"
+                            " FROM bingo_records WHERE ssid = ?1 ORDER BY id DESC LIMIT 1"));
+    query.Bind(1, ssid);
+    const int rc = sqlite3_step(*query);
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) Fail("read bingo record");
+    BingoPlayRecord record;
+    record.seq = query.Text(0);
+    record.gameName = query.Text(1);
+    record.totalBet = sqlite3_column_int(*query, 2);
+    record.bet = sqlite3_column_int(*query, 3);
+    record.extraBalls = query.Text(4);
+    record.winCredit = sqlite3_column_int64(*query, 5);
+    record.beforeCredit = sqlite3_column_int64(*query, 6);
+    record.afterCredit = sqlite3_column_int64(*query, 7);
+    return record;
+}
+
+}  // namespace devserver

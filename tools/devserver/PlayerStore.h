@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace devserver {
+
+// A player as the lobby knows it.
+struct PlayerAccount {
+    int64_t ssid = 0;  // the login id, also the row key
+    std::string account;
+    int32_t platform = 0;  // the login platform that created it
+    std::string nickName;
+    int64_t credit = 0;
+    int64_t exp = 0;
+    int32_t lv = 1;
+    int32_t avatarId = 0;
+};
+
+// One uploaded bingo play, as it was applied to the credit.
+struct BingoPlayRecord {
+    std::string seq;
+    std::string gameName;
+    int32_t totalBet = 0;
+    int32_t bet = 0;
+    std::string extraBalls;  // JSON array text
+    int64_t winCredit = 0;
+    int64_t beforeCredit = 0;
+    int64_t afterCredit = 0;
+
+    bool operator==(const BingoPlayRecord&) const = default;
+};
+
+struct StoreError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The devserver's players in one SQLite file (or in memory for an empty path): accounts with
+// their credit, level and avatars, the login identities that find them again, and the bingo play
+// records they uploaded. Passwords are kept only as salted PBKDF2 digests and identities only as
+// digests. Not thread-safe: the lobby service serialises its calls. Throws StoreError when the
+// file cannot be opened or a statement fails.
+class PlayerStore {
+public:
+    explicit PlayerStore(const std::filesystem::path& file);
+    ~PlayerStore();
+    PlayerStore(const PlayerStore&) = delete;
+    PlayerStore& operator=(const PlayerStore&) = delete;
+
+    // The account that `identity` (a login kind and its id, e.g. "guest:<device>") created; an
+    // empty identity finds nothing.
+    std::optional<PlayerAccount> FindByIdentity(const std::string& identity);
+    std::optional<PlayerAccount> FindByAccount(const std::string& account);
+    std::optional<PlayerAccount> FindBySsid(int64_t ssid);
+
+    // A new account with the given start values; the name and nickname are made from its ssid.
+    PlayerAccount Create(const std::string& identity, int32_t platform, int64_t credit,
+                         const std::vector<int32_t>& freeAvatars, const std::string& nickNameFormat);
+
+    // Lets `identity` find the existing account from now on (a player linking a social login).
+    void BindIdentity(int64_t ssid, const std::string& identity);
+
+    // Replaces the account's password (only its digest is kept).
+    void SetPassword(int64_t ssid, const std::string& password);
+    bool CheckPassword(const std::string& account, const std::string& password);
+
+    void SetCredit(int64_t ssid, int64_t credit);
+    void SetAvatarId(int64_t ssid, int32_t avatarId);
+    std::vector<int32_t> Avatars(int64_t ssid);
+    void AddAvatar(int64_t ssid, int32_t avatarId);
+
+    // Stores an applied record and sets the credit to its after-credit, in one transaction.
+    void ApplyBingoRecord(int64_t ssid, const BingoPlayRecord& record);
+    std::optional<BingoPlayRecord> LastBingoRecord(int64_t ssid);
+
+private:
+    sqlite3_stmt* Prepare(const char* sql);
+    void Exec(const char* sql);
+    std::optional<PlayerAccount> FindOne(const char* sql, const std::string& text, int64_t number);
+    [[noreturn]] void Fail(const std::string& what);
+
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace devserver

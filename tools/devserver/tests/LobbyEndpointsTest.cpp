@@ -1,0 +1,371 @@
+#include "tools/devserver/DevServer.h"
+
+#include "engine/tests/TestFolders.h"
+#include "net/DataStruct/LobbyRecords.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace DS = Pellarine::Lobby::DataStruct;
+using Json = nlohmann::ordered_json;
+using devserver::DevServer;
+namespace LobbyStatus = devserver::LobbyStatus;
+
+struct Answer {
+    int http = 0;
+    Json body;  // null when the body is no JSON
+    std::string text;
+
+    int32_t Status() const { return body.is_object() ? body["retstatus"].value("statuscode", 0) : 0; }
+};
+
+struct Player {
+    std::string account, password, jwt;
+    int64_t ssid = 0;
+};
+
+// The lobby methods over real HTTP, against a player store in a fresh temporary file.
+class LobbyEndpointsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dbFile_ = engine::testing::FreshFolder("devserver-lobby") / "players.sqlite";
+        StartServer();
+    }
+
+    void StartServer() {
+        server_.reset();
+        DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, dbFile_, [this](const std::string& line) {
+                                       std::lock_guard lock(logMutex_);
+                                       log_.push_back(line);
+                                   }};
+        server_ = std::make_unique<DevServer>(options);
+        port_ = server_->Start();
+        ASSERT_GT(port_, 0);
+    }
+
+    Answer Send(const std::string& path, const std::string& body, const std::string& token = {}) {
+        httplib::Client client("127.0.0.1", port_);
+        httplib::Headers headers;
+        if (!token.empty()) headers.emplace("Authorization", token);
+        auto reply = client.Post(path, headers, body, "application/json");
+        Answer answer;
+        if (!reply) return answer;
+        answer.http = reply->status;
+        answer.text = reply->body;
+        answer.body = Json::parse(reply->body, nullptr, false);
+        if (answer.body.is_discarded()) answer.body = nullptr;
+        return answer;
+    }
+    Answer Post(const std::string& method, const Json& body, const std::string& token = {}) {
+        return Send("/" + method, body.dump(), token);
+    }
+
+    Player CreateGuest(const std::string& device) {
+        const Answer created = Post("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", device}});
+        EXPECT_EQ(created.Status(), LobbyStatus::Success) << created.text;
+        return {created.body.value("account", ""), created.body.value("password", ""), "", created.body.value("ssid", int64_t{0})};
+    }
+    std::string LogIn(const Player& player) {
+        const Answer login = Post("LoginService/Login", {{"platform", 1}, {"account", player.account},
+                                                         {"password", player.password}, {"version", "1.1.10"}});
+        EXPECT_EQ(login.Status(), LobbyStatus::Success) << login.text;
+        return login.body.value("jwt", "");
+    }
+    Player NewPlayer(const std::string& device = "device-1") {
+        Player player = CreateGuest(device);
+        player.jwt = LogIn(player);
+        return player;
+    }
+    int64_t Credit(const std::string& token) {
+        const Answer info = Post("LoginService/GetAccountInfo", Json::object(), token);
+        EXPECT_EQ(info.Status(), LobbyStatus::Success) << info.text;
+        return info.body["userMoney"][0][1].get<int64_t>();
+    }
+    std::vector<std::string> Log() {
+        std::lock_guard lock(logMutex_);
+        return log_;
+    }
+
+    std::filesystem::path dbFile_;
+    std::mutex logMutex_;
+    std::vector<std::string> log_;  // GUARDED_BY(logMutex_)
+    // Last, so that its threads stop before the log they write to goes.
+    std::unique_ptr<DevServer> server_;
+    int port_ = 0;
+};
+
+TEST_F(LobbyEndpointsTest, AGuestAccountIsCreatedOnceAndFoundAgainAfterARestart) {
+    const Player first = NewPlayer("device-7");
+    EXPECT_EQ(Credit(first.jwt), 1000000);  // the game settings' start money
+    const Answer detail = Post("LoginService/GetAccountDetailInfo", Json::object(), first.jwt);
+    EXPECT_EQ(detail.body["account"], first.account);
+    EXPECT_EQ(detail.body["avatarID"], 1);
+    EXPECT_EQ(Post("LoginService/GetAvatorList", Json::object(), first.jwt).body["avatorList"], Json({1, 2, 3, 4}));
+    const Answer bet = Post("BingoService/UpdateBingoBetAmount",
+                            {{"seq", "R1"}, {"gameName", "Quenmoor"}, {"totalBet", 300}, {"bet", 300}, {"extraBalls", Json::array()},
+                             {"winCredit", 0}, {"beforeCredit", 1000000}, {"afterCredit", 999700}},
+                            first.jwt);
+    ASSERT_EQ(bet.Status(), LobbyStatus::Success) << bet.text;
+
+    StartServer();
+    // The token lived in the old run; the account and its credit live in the file.
+    EXPECT_EQ(Post("LoginService/GetAccountInfo", Json::object(), first.jwt).Status(), LobbyStatus::TokenRefused);
+    const Answer again = Post("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", "device-7"}});
+    ASSERT_EQ(again.Status(), LobbyStatus::Success);
+    EXPECT_EQ(again.body["account"], first.account);
+    EXPECT_TRUE(again.body["hasaccount"].get<bool>());
+    EXPECT_NE(again.body["password"], first.password);
+    // The password handed out before is replaced by the new one.
+    EXPECT_EQ(Post("LoginService/Login", {{"account", first.account}, {"password", first.password}, {"version", "1.1.10"}}).Status(),
+              LobbyStatus::LoginRefused);
+    const std::string token = LogIn({first.account, again.body["password"], "", 0});
+    EXPECT_EQ(Credit(token), 999700);
+
+    const Player other = CreateGuest("device-8");
+    EXPECT_NE(other.account, first.account);
+}
+
+TEST_F(LobbyEndpointsTest, ASocialLoginLinksOnlyToTheAccountWhoseTokenAsks) {
+    const Player guest = NewPlayer("device-3");
+    auto createFb = [&](const std::string& fbToken, const std::string& token) {
+        return Post("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 1}, {"fbToken", fbToken}, {"ssid", guest.ssid}}, token);
+    };
+    // Naming another player's ssid without its token makes a new account, never a takeover.
+    const Answer stranger = createFb("fb-stranger", "");
+    ASSERT_EQ(stranger.Status(), LobbyStatus::Success);
+    EXPECT_NE(stranger.body["account"], guest.account);
+
+    const Answer linked = createFb("fb-guest", guest.jwt);
+    ASSERT_EQ(linked.Status(), LobbyStatus::Success);
+    EXPECT_EQ(linked.body["account"], guest.account);
+    EXPECT_FALSE(linked.body["hasaccount"].get<bool>());
+    const Answer again = createFb("fb-guest", "");
+    EXPECT_EQ(again.body["account"], guest.account);
+    EXPECT_TRUE(again.body["hasaccount"].get<bool>());
+    EXPECT_EQ(Post("LoginService/CreateAccount", {{"accountType", 1}, {"fbToken", ""}}).Status(), LobbyStatus::RequestRefused);
+}
+
+TEST_F(LobbyEndpointsTest, ARefreshReplacesTheTokenAndRetiredTokensAreRefused) {
+    const Player player = NewPlayer();
+    EXPECT_EQ(player.jwt.size(), 64u);
+    const Answer refreshed = Post("jwtService/Refresh", {{"account", player.account}}, player.jwt);
+    ASSERT_EQ(refreshed.Status(), LobbyStatus::Success);
+    const std::string fresh = refreshed.body["jwt"];
+    EXPECT_NE(fresh, player.jwt);
+    EXPECT_EQ(refreshed.body["account"], player.account);
+
+    EXPECT_EQ(Post("LoginService/GetAccountInfo", Json::object(), player.jwt).Status(), LobbyStatus::TokenRefused);
+    EXPECT_EQ(Post("jwtService/Refresh", {{"account", player.account}}, player.jwt).Status(), LobbyStatus::TokenRefused);
+    EXPECT_EQ(Post("LoginService/GetAccountInfo", Json::object(), fresh).Status(), LobbyStatus::Success);
+    EXPECT_EQ(Post("LoginService/GetAccountInfo", Json::object()).Status(), LobbyStatus::TokenRefused);
+    EXPECT_EQ(Post("LoginService/GetAccountInfo", Json::object(), "0123abcd").Status(), LobbyStatus::TokenRefused);
+    EXPECT_EQ(Post("jwtService/Refresh", {{"account", "P99999999"}}, fresh).Status(), LobbyStatus::TokenRefused);
+
+    // A second login of the account ends the first one's session with "signed in elsewhere".
+    const std::string second = LogIn(player);
+    EXPECT_EQ(Post("MailService/GetMailList", Json::object(), fresh).Status(), LobbyStatus::SignedInElsewhere);
+    EXPECT_EQ(Post("MailService/GetMailList", Json::object(), second).Status(), LobbyStatus::Success);
+}
+
+TEST_F(LobbyEndpointsTest, TheServiceSettingNamesOnlyThisServer) {
+    httplib::Client client("127.0.0.1", port_);
+    const std::string base = server_->BaseUrl();
+    for (const char* path : {"/ServiceSetting/service_setting_1-1-10.json?v=638000000", "//ServiceSetting/service_setting_1-1-10.json"}) {
+        SCOPED_TRACE(path);
+        auto reply = client.Get(path);
+        ASSERT_TRUE(reply);
+        ASSERT_EQ(reply->status, 200);
+        const Json setting = Json::parse(reply->body).at("serviceSetting");
+        for (const char* group : {"serverpath", "storagepath", "slotgamepath"})
+            for (const auto& [environment, address] : setting.at(group).items()) EXPECT_EQ(address, base) << group << "." << environment;
+        EXPECT_EQ(setting["bingogamebundlepath"], base + "bingogames/");
+        EXPECT_FALSE(setting["isoldversion"].get<bool>());
+    }
+    for (const char* path : {"/ServiceSetting/service_setting_9-9-9.json", "/ServiceSetting/service_setting_..%2fserver.json"}) {
+        auto reply = client.Get(path);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 404) << path;
+    }
+    // A test may change members; the addresses still name this server.
+    ASSERT_EQ(Send("/_devserver/ServiceSetting", R"({"isoldversion": true, "serverpath": {"pro": "https://elsewhere.example/"}})").http, 200);
+    auto changed = client.Get("/ServiceSetting/service_setting_1-1-10.json");
+    ASSERT_TRUE(changed);
+    const Json setting = Json::parse(changed->body).at("serviceSetting");
+    EXPECT_TRUE(setting["isoldversion"].get<bool>());
+    EXPECT_EQ(setting["serverpath"]["pro"], base);
+    EXPECT_EQ(setting["serverpath"]["dev"], base);
+    EXPECT_EQ(Send("/_devserver/ServiceSetting", "[1]").http, 400);
+    ASSERT_EQ(Send("/_devserver/ServiceSetting", "{}").http, 200);
+    auto restored = client.Get("/ServiceSetting/service_setting_1-1-10.json");
+    ASSERT_TRUE(restored);
+    EXPECT_FALSE(Json::parse(restored->body).at("serviceSetting")["isoldversion"].get<bool>());
+
+    // The storage behind the rewritten address serves the bingo configuration.
+    auto config = client.Get("/bingogames/Android/bingogameconfig.txt");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->status, 200);
+}
+
+TEST_F(LobbyEndpointsTest, ABingoRecordMovesTheCreditOnlyWhenItMatchesTheStoredCredit) {
+    const Player player = NewPlayer();
+    struct Case {
+        const char* what;
+        int32_t totalBet;
+        int64_t winCredit, beforeCredit, afterCredit;
+        int32_t status;
+        int64_t creditAfter;
+    };
+    const Case cases[] = {
+        {"nothing played: only the credit comes back", 0, 0, 0, 0, LobbyStatus::Success, 1000000},
+        {"a round that lost 300", 300, 0, 1000000, 999700, LobbyStatus::Success, 999700},
+        {"the same record again (its reply was lost)", 300, 0, 1000000, 999700, LobbyStatus::Success, 999700},
+        {"a record that starts from another credit", 300, 0, 1000000, 999400, LobbyStatus::RequestRefused, 999700},
+        {"an after-credit that is not before less bets plus wins", 300, 500, 999700, 1000900, LobbyStatus::RequestRefused, 999700},
+        {"a negative bet", -300, 0, 999700, 1000000, LobbyStatus::RequestRefused, 999700},
+        {"a round that won", 1000, 5000, 999700, 1003700, LobbyStatus::Success, 1003700},
+        {"bets beyond the credit end at zero, never below", 2000000, 0, 1003700, 0, LobbyStatus::Success, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Answer reply = Post("BingoService/UpdateBingoBetAmount",
+                                  {{"seq", "R1"}, {"gameName", "Quenmoor"}, {"totalBet", c.totalBet}, {"bet", c.totalBet},
+                                   {"extraBalls", Json::array()}, {"winCredit", c.winCredit}, {"beforeCredit", c.beforeCredit},
+                                   {"afterCredit", c.afterCredit}},
+                                  player.jwt);
+        EXPECT_EQ(reply.Status(), c.status) << reply.text;
+        if (c.status == LobbyStatus::Success) {
+            EXPECT_EQ(reply.body["afterCredit"], c.creditAfter);
+            EXPECT_EQ(reply.body["gameName"], "Quenmoor");
+        }
+        EXPECT_EQ(Credit(player.jwt), c.creditAfter);
+    }
+}
+
+TEST_F(LobbyEndpointsTest, AvatarsUnlockOnlyWithinTheRulesOfTheAvatarBook) {
+    const Player player = NewPlayer();
+    EXPECT_EQ(Post("LoginService/UpdateAvatorId", {{"Id", 3}}, player.jwt).Status(), LobbyStatus::Success);
+    EXPECT_EQ(Post("LoginService/GetAccountDetailInfo", Json::object(), player.jwt).body["avatarID"], 3);
+    EXPECT_EQ(Post("LoginService/UpdateAvatorId", {{"Id", 5}}, player.jwt).Status(), LobbyStatus::RequestRefused);
+    for (int32_t id : {2, 5, 99}) EXPECT_EQ(Post("LoginService/UnLockAvatorId", {{"Id", id}}, player.jwt).Status(), LobbyStatus::RequestRefused) << id;
+    EXPECT_EQ(Credit(player.jwt), 1000000);
+}
+
+// Each start-up request and the lobby's other requests answer with a reply their record reads.
+TEST_F(LobbyEndpointsTest, EveryLobbyRequestOfTheAppGetsItsRecord) {
+    const Player player = NewPlayer();
+    using Check = std::function<void(const Json&)>;
+    auto as = [](auto record) { return Check([](const Json& j) { decltype(record) r; from_json(j, r); }); };
+    const std::vector<std::tuple<const char*, Json, Check>> methods{
+        {"GameSettingService/GetGameSetting", Json::object(), [](const Json& j) {
+             DS::GameSettingService_GetGameSetting_Response r;
+             from_json(j, r);
+             ASSERT_TRUE(r.gameSetting);
+             EXPECT_GT(r.gameSetting->timeupdate, 0);
+         }},
+        {"GameSettingService/GetServerTimeStamp", Json::object(), [](const Json& j) { EXPECT_GT(j["timestamp"].get<int64_t>(), 1700000000); }},
+        {"BingoService/UpdateBingoBetAmount", {{"extraBalls", Json::array()}}, as(DS::BingoService_UpdateBingoBetAmount_Response{})},
+        {"LoginService/UpdateAvatorId", {{"Id", 1}}, as(DS::LoginService_UpdateAvatorId_Response{})},
+        {"LoginService/GetAccountDetailInfo", Json::object(), as(DS::LoginService_GetAccountDetailInfo_Response{})},
+        {"LoginService/GetAccountInfo", Json::object(), as(DS::LoginService_GetAccountInfo_Response{})},
+        {"RewardService/CheckDailyReward", {{"account", player.account}}, as(DS::RewardService_CheckDailyReward_Response{})},
+        {"RewardService/GetDailyBingoState", Json::object(), [](const Json& j) {
+             DS::RewardService_UpdateDailyBingoState_Response r;
+             from_json(j, r);
+             EXPECT_TRUE(r.dailyBingoState);
+         }},
+        {"RewardService/CheckBingoTimelyReward", Json::object(), as(DS::RewardService_CheckBingoTimelyReward_Response{})},
+        {"MailService/GetMailList", Json::object(), as(DS::MailService_GetMailList_Response{})},
+        {"LoginService/GetAvatorList", Json::object(), as(DS::LoginService_GetAvatorList_Response{})},
+        {"RewardService/CheckLvReward", Json::object(), as(DS::RewardService_CheckLvReward_Response{})},
+        {"AchievementService/GetTotalBetAmout", Json::object(), as(DS::AchievementService_GetTotalBetAmout_Response{})},
+        {"LoginService/UpdateFBToken", {{"fbtoken", "short"}}, [](const Json& j) { EXPECT_EQ(j["fbtoken"].get<std::string>().size(), 64u); }},
+        {"LoginService/CreditNotEnough", {{"Level", 1}, {"Credit", 20}}, as(DS::LoginService_CreditNotEnough_Response{})},
+        {"FriendService/GetFriendUserInfo", {{"fbAccount", "fb-friend-1"}}, [](const Json& j) { EXPECT_EQ(j["lv"], 12); }},
+    };
+    for (const auto& [method, body, check] : methods) {
+        SCOPED_TRACE(method);
+        const Answer reply = Post(method, body, player.jwt);
+        ASSERT_EQ(reply.http, 200);
+        ASSERT_EQ(reply.Status(), LobbyStatus::Success) << reply.text;
+        EXPECT_EQ(reply.body.begin().key(), "retstatus");
+        check(reply.body);
+    }
+    EXPECT_EQ(Post("FriendService/GetFriendUserInfo", {{"fbAccount", "nobody"}}, player.jwt).Status(), LobbyStatus::RequestRefused);
+    EXPECT_EQ(Post("NoSuchService/Nothing", Json::object(), player.jwt).http, 404);
+}
+
+TEST_F(LobbyEndpointsTest, AProvokedStatusAnswersTheNextRequestsOfItsMethod) {
+    const Player player = NewPlayer();
+    auto provoke = [&](const std::string& order) { return Send("/_devserver/ProvokeStatus", order).http; };
+    ASSERT_EQ(provoke(R"({"method": "LoginService/Login", "statuscode": 1203})"), 200);
+    const Answer old = Post("LoginService/Login", {{"account", player.account}, {"password", player.password}, {"version", "1.1.10"}});
+    EXPECT_EQ(old.Status(), LobbyStatus::ClientTooOld);
+    EXPECT_EQ(old.body["newVersion"], "https://play.store.example/store/apps/details?id=com.pellarine.casino");
+    const std::string token = LogIn(player);  // once only
+
+    ASSERT_EQ(provoke(R"({"method": "LoginService/GetAccountInfo", "statuscode": 1204, "times": 2})"), 200);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Post("LoginService/GetAccountInfo", Json::object(), token).Status(), 1204);
+    EXPECT_EQ(Credit(token), 1000000);
+
+    ASSERT_EQ(provoke(R"({"method": "MailService/GetMailList", "statuscode": -3})"), 200);
+    ASSERT_EQ(provoke(R"({"method": "MailService/GetMailList", "statuscode": -1})"), 200);
+    const Answer unreadable = Post("MailService/GetMailList", Json::object(), token);
+    EXPECT_EQ(unreadable.http, 200);
+    EXPECT_TRUE(unreadable.body.is_null());
+    EXPECT_EQ(Post("MailService/GetMailList", Json::object(), token).http, 503);
+
+    // The real check of an old version, without provoking.
+    EXPECT_EQ(Post("LoginService/Login", {{"account", player.account}, {"password", player.password}, {"version", "1.1.9"}}).Status(),
+              LobbyStatus::ClientTooOld);
+    for (const char* order : {"{", R"({"method": "x/y"})", R"({"method": "x/y", "statuscode": 1700, "times": 0})",
+                              R"({"method": "x/y", "statuscode": "1700"})", R"({"method": "x/y", "statuscode": 1700, "times": "2"})"})
+        EXPECT_EQ(provoke(order), 400) << order;
+}
+
+TEST_F(LobbyEndpointsTest, AMalformedBodyGetsAClearErrorAndChangesNothing) {
+    const Player player = NewPlayer();
+    const std::vector<std::pair<const char*, std::string>> bodies{
+        {"LoginService/Login", "{\"account\": \"P1\", \"password\": \"sec"},
+        {"LoginService/Login", "[]"},
+        {"LoginService/Login", R"({"platform": "one"})"},
+        {"LoginService/CreateAccount", R"({"accountType": 7})"},
+        {"LoginService/UnLockAvatorId", R"({"Id": "5"})"},
+        {"BingoService/UpdateBingoBetAmount", R"({"totalBet": 1.5, "beforeCredit": 1000000})"},
+        {"BingoService/UpdateBingoBetAmount", R"({"afterCredit": 99999999999999999999})"},
+        {"MailService/GetMailList", "null"},
+    };
+    for (const auto& [method, body] : bodies) {
+        SCOPED_TRACE(std::string(method) + " " + body);
+        const Answer reply = Send(std::string("/") + method, body, player.jwt);
+        EXPECT_EQ(reply.http, 400);
+        EXPECT_EQ(reply.Status(), LobbyStatus::BadRequest);
+        const std::string message = reply.body["retstatus"].value("statusMsg", "");
+        EXPECT_TRUE(message.starts_with(method)) << message;
+        EXPECT_EQ(message.find("sec"), std::string::npos);
+    }
+    EXPECT_EQ(Credit(player.jwt), 1000000);
+}
+
+TEST_F(LobbyEndpointsTest, TheRequestLogNamesPathAndStatusButNoSecret) {
+    const Player player = NewPlayer();
+    Post("LoginService/GetAccountInfo", Json::object(), "stale-token");
+    const std::vector<std::string> log = Log();
+    EXPECT_NE(std::find(log.begin(), log.end(), "POST /LoginService/Login 200 1000"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "POST /LoginService/GetAccountInfo 200 1700"), log.end());
+    for (const std::string& line : log) {
+        EXPECT_EQ(line.find(player.password), std::string::npos) << line;
+        EXPECT_EQ(line.find(player.jwt), std::string::npos) << line;
+        EXPECT_EQ(line.find("stale-token"), std::string::npos) << line;
+    }
+}
+
+}  // namespace
