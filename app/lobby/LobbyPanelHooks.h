@@ -19,6 +19,9 @@ struct LobbyPanelHooks {
     // The pop-up flow: start it over advert panels; whether one runs (unset: none runs).
     std::function<void(const std::vector<int32_t>& advIds, PopType popType)> initPopPanel;
     std::function<bool()> popFlowIsProcess;
+    // The pop-up flow's hide-for-today flag, read when an advert panel of the start-up flow closes.
+    std::function<bool()> popHideFlag;
+    std::function<void(bool)> setPopHideFlag;
     // The mail data's new-mail flag (unset: false) and the POST that clears it on the server.
     std::function<bool()> newMailFlag;
     std::function<engine::Coroutine()> updateMailNewFlag;

@@ -1,6 +1,9 @@
 #include "app/lobby/LobbyViewSupport.h"
 
 #include "data/CSSettingsV3.h"
+#include "data/tables/LanguageManager.h"
+
+#include <cctype>
 
 std::string LobbyViewSupport::Msg(int32_t id) {
     if (!TableManager::ContainsTable("#string")) return {};
@@ -9,3 +12,20 @@ std::string LobbyViewSupport::Msg(int32_t id) {
 }
 
 engine::GameObject* LobbyViewSupport::NowCanvas() { return engine::GameObject::FindWithTag("MainCanvas"); }
+
+std::string LobbyViewSupport::LanguageName() {
+    switch (LanguageManager::GetLanguageType()) {
+        case LanguageType::SPA: return "SPA";
+        case LanguageType::POR: return "POR";
+        case LanguageType::PLI: return "PLI";
+        case LanguageType::TCH: return "TCH";
+        case LanguageType::ENG: break;
+    }
+    return "ENG";
+}
+
+std::string LobbyViewSupport::LanguagePath() {
+    std::string name = LanguageName();
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}

@@ -24,6 +24,11 @@ void Remove(Channel* channel, Type type, const Common::Event::EventCallback& cal
     if (channel) channel->RemoveCallback(type, callback);
 }
 
+// The current language's name in capitals ("ENG" ... "TCH"); "ENG" before one is chosen.
+std::string LanguageName();
+// The same in lower case, as bundle paths spell it.
+std::string LanguagePath();
+
 // The canvas the lobby opens its panels under (tagged "MainCanvas"), or null.
 engine::GameObject* NowCanvas();
 
