@@ -1,11 +1,13 @@
 #include "app/GameCommonManager.h"
 #include "app/LobbyGameUpdate.h"
+#include "app/lobby/AdvIconResource.h"
 #include "app/lobby/AdvPanel.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "core/timer/TimerEx.h"
 #include "data/DatasManager.h"
 #include "data/bundles/LobbyAssetBundleManager.h"
 #include "data/bundles/PathSetting.h"
+#include "data/tables/LanguageManager.h"
 #include "data/tables/LoaderManager.h"
 #include "data/tests/DownloadTestSupport.h"
 #include "engine/assets/BundleCache.h"
@@ -151,6 +153,15 @@ TEST_F(AdvPanelTest, ABoughtPackageKeepsItsAdvertClosedSilentlyInAFlowAndSaysSoO
     EXPECT_FALSE(Open(3, PopType::None));
     EXPECT_EQ(DialogText(), "Bought already");
     EXPECT_FALSE(LobbyGameUpdate::GameSuspend());
+}
+
+TEST_F(AdvPanelTest, ASideIconIsAddressedByItsLowerCaseBundleAndLanguage) {
+    AdvIconSingleData icon(1, 11, 2);
+    EXPECT_EQ(AdvIconResource::Path(icon), "advside/summer/eng");
+    LanguageManager::SetLanguageForTests(LanguageType::TCH);
+    EXPECT_EQ(AdvIconResource::Path(icon), "advside/summer/tch");
+    LanguageManager::ResetForTests();
+    EXPECT_EQ(AdvIconResource::BundleName(AdvIconSingleData(40, 0, 0)), "");  // a row the book lacks
 }
 
 TEST_F(AdvPanelTest, TheExpiryTextCountsDaysOnlyFromOneDay) {
