@@ -145,9 +145,14 @@ void AdvPanel::OnCountDown() {
         OnClose();
         return;
     }
+    engine::Ref<AdvPanel> self(this);
     _timer = TimerEx::Countdown(this, static_cast<float>(expiryTimes_))
-                 ->On1Second(TimerCallback::Bind(this, &AdvPanel::OnAdvCountDown))
-                 ->OnCompleted(TimerCallback::Bind(this, &AdvPanel::OnCountDownComplete));
+                 ->On1Second(TimerCallback([self](float time) {
+                     if (AdvPanel* panel = self.Get()) panel->OnAdvCountDown(time);
+                 }))
+                 ->OnCompleted(TimerCallback([self](float t) {
+                     if (AdvPanel* panel = self.Get()) panel->OnCountDownComplete(t);
+                 }));
     _timer->Start(0);
 }
 
@@ -162,8 +167,6 @@ void AdvPanel::OnCountDownComplete(float) {
 
 void AdvPanel::StopTimer() {
     if (_timer) {
-        _timer->RemoveEvent(TimerCallback::Bind(this, &AdvPanel::OnAdvCountDown));
-        _timer->RemoveEvent(TimerCallback::Bind(this, &AdvPanel::OnCountDownComplete));
         _timer->Remove();
         _timer.reset();
     }

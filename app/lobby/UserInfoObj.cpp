@@ -89,7 +89,13 @@ engine::Coroutine UserInfoObj::Init() {
                 engine::Log::Warning("UserInfoObj", "[UserInfoObj]:Tip close time is not a 16-bit number: " + row->Value);
         }
     }
-    GlobalInputManager::OnWorldMouseDown += engine::Delegate<void(engine::Vector3)>::Bind(this, &UserInfoObj::OnWorldMouseDown);
+    if (!worldTouch_) {
+        engine::Ref<UserInfoObj> self(this);
+        worldTouch_ = [self](engine::Vector3 position) {
+            if (UserInfoObj* info = self.Get()) info->OnWorldMouseDown(position);
+        };
+        GlobalInputManager::OnWorldMouseDown += worldTouch_;
+    }
     co_return;
 }
 
@@ -187,8 +193,11 @@ void UserInfoObj::OnClickTip() {
     }
     UpdateNextExp();
     LobbyViewSupport::SetActive(ExpTipObj, true);
+    engine::Ref<UserInfoObj> self(this);
     _timer = TimerEx::Countdown(this, static_cast<float>(_tipCloseTime))
-                 ->OnCompleted(Molvek::Timer::Core::TimerCallback::Bind(this, &UserInfoObj::OnClickCloseTip));
+                 ->OnCompleted(Molvek::Timer::Core::TimerCallback([self](float t) {
+                     if (UserInfoObj* info = self.Get()) info->OnClickCloseTip(t);
+                 }));
     _timer->Start(0);
 }
 
@@ -197,7 +206,6 @@ void UserInfoObj::OnClickCloseTip(float) { CloseTip(); }
 void UserInfoObj::CloseTip() {
     LobbyViewSupport::SetActive(ExpTipObj, false);
     if (!_timer) return;
-    _timer->RemoveEvent(Molvek::Timer::Core::TimerCallback::Bind(this, &UserInfoObj::OnClickCloseTip));
     _timer->Remove();
     _timer.reset();
 }
@@ -220,10 +228,16 @@ void UserInfoObj::OnDisable() {
     LobbyViewSupport::Remove(users, UserUpdate::EXP, Common::Event::EventCallback::Bind(this, &UserInfoObj::UpdataExp));
     LobbyViewSupport::Remove(users, UserUpdate::AvatarIndex, Common::Event::EventCallback::Bind(this, &UserInfoObj::SetAvatarPic));
     LobbyViewSupport::Remove(EventManager::LobbyEvent(), LobbyUpdate::ChangeLanguage, Common::Event::EventCallback::Bind(this, &UserInfoObj::OnLanguageChange));
-    GlobalInputManager::OnWorldMouseDown -= engine::Delegate<void(engine::Vector3)>::Bind(this, &UserInfoObj::OnWorldMouseDown);
+    if (worldTouch_) GlobalInputManager::OnWorldMouseDown -= worldTouch_;
+    worldTouch_ = {};
     StopAllCoroutines();
     if (_timer) _timer->Remove();
     _timer.reset();
+}
+
+void UserInfoObj::OnDestroy() {
+    if (worldTouch_) GlobalInputManager::OnWorldMouseDown -= worldTouch_;
+    worldTouch_ = {};
 }
 
 ENGINE_TYPE(UserInfoObj, "UserInfoObj") {

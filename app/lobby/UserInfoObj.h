@@ -63,12 +63,16 @@ public:
 
 protected:
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void UpdateNextExp();
     void SetTipTexts();
     void CloseTip();
     void OnWorldMouseDown(engine::Vector3 position);
+
+    // Checks the object is alive: the input event is static and outlives any one bar.
+    engine::Delegate<void(engine::Vector3)> worldTouch_;
 
     std::shared_ptr<Molvek::Timer::Core::ITimer> _timer;
     int32_t _tipCloseTime = 0;
