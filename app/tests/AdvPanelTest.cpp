@@ -62,7 +62,6 @@ protected:
         TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 91, "Eng": "{1}:{2}:{3}"}, {"Id": 90, "Eng": "{1}d {2}:{3}:{4}"},
             {"Id": 608, "Eng": "Hide today"}, {"Id": 1304, "Eng": "Bought already"}]})",
                                false);
-        PanelManager::Hooks().makeGate = AdvPanelSetting::ForPanel;
         PanelManager::Hooks().advSystemRow = [this](int32_t id) -> std::optional<AdvSystemRow> {
             opened_.push_back(id);
             return std::nullopt;

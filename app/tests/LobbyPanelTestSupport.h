@@ -25,6 +25,7 @@
 #include "ui/core/PanelManager.h"
 #include "ui/core/ResourcePrefabs.h"
 #include "app/lobby/LobbyPanelHooks.h"
+#include "app/lobby/LobbyPanels.h"
 #include "core/routine/CoroutineV2.h"
 
 #include <gtest/gtest.h>
@@ -35,13 +36,6 @@
 #include <vector>
 
 namespace lobbytest {
-
-// Panels load their layouts from the built-in lobby prefabs, by template name.
-inline engine::Coroutine LoadLobbyPrefab(PanelBundleRequest& request) {
-    request.loadedTemplate = ResourcePrefabs::Load("prefabs/lobby/" + request.assetName);
-    if (!request.loadedTemplate && request.onFail) request.onFail();
-    co_return;
-}
 
 // The app root on the "MainCanvas" with its dialog layer, the player data, the event channels,
 // the panel manager over the lobby prefabs, and a loop-back lobby server for the routes a test adds.
@@ -63,7 +57,7 @@ protected:
         layer_ = Place("SystemMsgLayer", this->root(), {0, 0}, {800, 600})->gameObject();
         CSMessage::ExInitialize(layer_);
         MessageManager::ClearAllMessage();
-        PanelManager::Hooks().loadAssetBundle = LoadLobbyPrefab;
+        LobbyPanels::Install();  // panels load their built-in layouts
         PanelManager::Instance().ExInitialize();
     }
     void TearDown() override {
