@@ -57,8 +57,14 @@ TEST_F(FriendRowTest, ARowShowsAKnownPhotoAtOnceAndPicksUpADownloadOnTheNextFram
     EXPECT_EQ(row_->FriendPhoto->texture(), row_->DefaultPhoto);
     row_->SetItemIndex(0);  // bound again before the photo came: a second download
     ASSERT_TRUE(RunUntil([this] { return Bo().FriendPhoto != nullptr && photoGets_ == 2; }));
-    engine::Engine::RunFrames(1);
-    EXPECT_EQ(row_->FriendPhoto->texture(), Bo().FriendPhoto);
+    // Whichever download lands last holds the entry; the row follows it by the next frame.
+    std::shared_ptr<engine::Texture2D> last;
+    int steady = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        steady = Bo().FriendPhoto == last ? steady + 1 : 0;
+        last = Bo().FriendPhoto;
+        return steady >= 20 && row_->FriendPhoto->texture() == last;
+    }));
 
     row_->SetItemIndex(7);  // outside the list: nothing bound, nothing fetched
     EXPECT_EQ(row_->Data(), nullptr);

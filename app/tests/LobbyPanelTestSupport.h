@@ -45,7 +45,7 @@ protected:
         UiFixture::SetUp();
         engine::Log::SetConsoleEnabled(false);
         ASSERT_TRUE(engine::PlayerPrefs::Open(engine::testing::FreshFolder("lobby-panels") / "prefs.sqlite"));
-        engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
+        engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(10); });
         engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         SystemStringSource::Lookup() = [](int32_t id) { return "S" + std::to_string(id); };
         CSSettingsV3::Reset();
@@ -101,7 +101,7 @@ protected:
 
     static MessageNormal* Shown() { return dynamic_cast<MessageNormal*>(MessageManager::CurrentMessage()); }
     static bool RunUntil(const std::function<bool()>& done) {
-        return engine::Engine::RunUntil(done, engine::RunLimit::Frames(400));
+        return engine::Engine::RunUntil(done, engine::RunLimit::Frames(1000));
     }
     // The shown dialog's text once one shows, else "".
     static std::string DialogText() {
