@@ -1,11 +1,13 @@
 #include "app/lobby/UpDownBar.h"
 
+#include "app/lobby/LobbyPanelHooks.h"
 #include "core/EventManager.h"
 #include "core/timer/TimerEx.h"
 #include "data/CSSettingsV3.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
 #include "data/bundles/CommonSourceManager.h"
+#include "data/models/AdvData.h"
 #include "data/models/CSGameConfig.h"
 #include "data/models/LoginData.h"
 #include "engine/loop/Engine.h"
@@ -89,6 +91,7 @@ protected:
         engine::Tweens::KillAll();
         engine::Engine::Reset();
         CommonSourceManager::Instance()->AvatarIcon.reset();
+        LobbyPanelHooks::Instance() = {};
         GameDatasManager::Reset();
         CSSettingsV3::Reset();
         EventManager::ExInitialize();
@@ -238,6 +241,42 @@ TEST_F(LobbyBarsTest, AnAvatarOutsideTheSetOrASocialPictureWithoutSocialLoginSho
         user_->SetAvatarId(id);
         EXPECT_EQ(Info().HeadImage->sprite(), icons[static_cast<size_t>(shown)]) << id;
     }
+}
+
+TEST_F(LobbyBarsTest, TheMailBadgeAndTheShopAndDealButtonsFollowTheirNotices) {
+    using Common::Event::EventTable::LobbyUpdate;
+    bool newMail = true;
+    LobbyPanelHooks::Instance().newMailFlag = [&] { return newMail; };
+    bar_->UpdateMailIcon(nullptr);  // no payload: the mail data's flag
+    EXPECT_TRUE(bar_->MailNewIcon->activeSelf());
+    EventManager::LobbyEvent()->DispatchCallback(LobbyUpdate::NewMailEvent, engine::ObjectArray{engine::Any(false)});
+    EXPECT_FALSE(bar_->MailNewIcon->activeSelf());
+
+    TimerEx::SetServerTime(2000);
+    TableManager::AddTable(R"({"ClassName": "#adv", "Sheets": {"l": {"ClassName": "#advList", "Rows": [
+        {"Id": 3, "AdDisplayType": 1, "ClickList": [5], "PanelType": 1, "StartTimeStamp": 1000, "EndTimeStamp": 9000}]}}})",
+                           false);
+    TableManager::AddTable(R"({"ClassName": "#shop", "Sheets": {"p": {"ClassName": "#package", "Rows": [{"Id": 5, "ProductType": 2}]}}})",
+                           false);
+    auto adverts = std::make_shared<Common::Data::AdvData>();
+    adverts->Init();
+    GameDatasManager::Register(adverts);
+    std::vector<std::string> flows;
+    LobbyPanelHooks::Instance().initPopPanel = [&](const std::vector<int32_t>& ids, PopType type) {
+        flows.push_back(std::to_string(ids.size()) + ":" + std::to_string(ids.at(0)) + " " + std::string(PopTypeName(type)));
+    };
+    EventManager::LobbyEvent()->DispatchCallback(LobbyUpdate::OnBuyComplete, engine::ObjectArray{});
+    EXPECT_TRUE(bar_->ShopStates[1]->activeSelf());
+    EXPECT_FALSE(bar_->ShopStates[0]->activeSelf());
+    bar_->OnClickDealBtn();
+    EXPECT_EQ(flows, std::vector<std::string>{"1:3 Deal"});
+
+    user_->IapPackageList = std::vector<int32_t>{5};  // bought
+    EventManager::LobbyEvent()->DispatchCallback(LobbyUpdate::OnBuyComplete, engine::ObjectArray{});
+    EXPECT_TRUE(bar_->ShopStates[0]->activeSelf());
+    EXPECT_FALSE(bar_->ShopStates[1]->activeSelf());
+    bar_->OnClickDealBtn();
+    EXPECT_EQ(flows.size(), 1u);
 }
 
 }  // namespace
