@@ -1,3 +1,4 @@
+#include "app/lobby/StoreGameObj.h"
 #include "app/lobby/StoreInfoPanel.h"
 #include "app/lobby/StoreItemObj.h"
 #include "app/lobby/StoreRewardsObj.h"
@@ -111,6 +112,34 @@ TEST_F(StoreDirectoryTest, TheStoreRewardLayoutFollowsTheLoginPlatform) {
         EXPECT_EQ(rewards->Scan->activeSelf(), c.scan);
         EXPECT_FLOAT_EQ(rewards->CollectTime->transform()->position().y, c.y);
     }
+}
+
+TEST_F(StoreDirectoryTest, ARowTapReportsTheStoreAndOpensItsDetailAndAGameIconAsksToOpenItsGame) {
+    std::vector<std::string> seen;
+    LobbyPanelHooks::Instance().sendAnalytics = [&](const std::string& name, const std::map<std::string, int64_t>& values) {
+        seen.push_back(name + " " + values.begin()->first);
+    };
+    LobbyPanelHooks::Instance().openSingleStore = [&](engine::GameObject* parent, const StoreSingleData& store) -> engine::Coroutine {
+        seen.push_back("open " + store.Name + (parent == canvasObject ? " on MainCanvas" : ""));
+        co_return;
+    };
+    StoreInfoPanel* panel = Open({});
+    ASSERT_TRUE(panel);
+    engine::Transform* content = panel->ScrollRectObj->itemContainer();
+    ASSERT_GT(content->childCount(), 0);
+    StoreItemObj* row = content->GetChild(0)->gameObject()->GetComponent<StoreItemObj>();
+    row->OnClickStoreInfo();
+    const std::string name = row->data().Name;
+    EXPECT_EQ(seen, (std::vector<std::string>{"[StoreInfo]:" + name + " Click", "open " + name + " on MainCanvas"}));
+
+    std::vector<std::string> asked;
+    PanelManager::Hooks().stringMsg = [](int32_t row) { return "M" + std::to_string(row); };
+    PanelManager::Hooks().okDialog = [&](const std::string& msg) { asked.push_back(msg); };
+    PanelManager::Hooks().checkGameOpen = [](int32_t id) { return id != 9; };
+    auto* icon = engine::GameObject::Create("Icon")->AddComponent<StoreGameObj>();
+    icon->SetItemIndex(9);
+    icon->OnClickGame();
+    EXPECT_EQ(asked, std::vector<std::string>{"M402"});  // not open on the server
 }
 
 }  // namespace
