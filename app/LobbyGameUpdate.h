@@ -1,10 +1,12 @@
 #pragma once
 
+#include "data/LobbyShellHooks.h"
 #include "engine/reflect/Any.h"
 #include "engine/reflect/Delegate.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 // What a bingo game tells the lobby.
@@ -70,6 +72,22 @@ public:
     static bool& GameSuspend() {
         static bool suspended = false;
         return suspended;
+    }
+    // The keys the lobby holds over the open bingo game; the same key may be held twice.
+    static std::vector<std::string>& GameSuspendKeys() {
+        static std::vector<std::string> keys;
+        return keys;
+    }
+    // Taken only while a bingo game is open; a release always applies and frees every copy.
+    static void OnLobbySuspend(const std::string& key) {
+        const auto& lobbyGameType = LobbyShellHooks::Instance().lobbyGameType;
+        if (!lobbyGameType || lobbyGameType() != 1) return;
+        GameSuspendKeys().push_back(key);
+        GameSuspend() = true;
+    }
+    static void OnLobbyUnSuspend(const std::string& key) {
+        std::erase(GameSuspendKeys(), key);
+        if (GameSuspendKeys().empty()) GameSuspend() = false;
     }
     static bool& StopGameAutoMode() {
         static bool stop = false;

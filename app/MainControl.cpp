@@ -5,6 +5,7 @@
 #include "app/Config.h"
 #include "app/SystemStringSource.h"
 #include "app/bridge/GameBridge.h"
+#include "app/lobby/LobbyPanels.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/GameDatasManager.h"
@@ -91,6 +92,7 @@ void MainControl::Awake() {
     LobbyShellHooks::Instance().setMask = [](int32_t type, bool isShow, bool isForceHide) {
         if (MainControl* root = Instance()) root->SetMask(static_cast<MaskType>(type), isShow, isForceHide);
     };
+    LobbyPanels::Install();
 }
 
 void MainControl::Initial() {

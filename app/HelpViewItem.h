@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/object/Component.h"
+
+#include <string>
+
+// Marks a help page by its title's string id.
+class HelpViewItem : public engine::Behaviour {
+public:
+    HelpViewItem() = default;
+    HelpViewItem(const HelpViewItem& other) = default;
+
+    std::string titleID;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/models/FriendData.h"
+#include "data/models/StoreData.h"
+#include "engine/loop/Coroutine.h"
+#include "engine/object/GameObject.h"
+#include "engine/reflect/Any.h"
+#include "ui/core/PanelTypes.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// What the lobby bars and panels need of the lobby stage, the reward features and the social
+// features, which install these at start-up. An unset hook does what its comment says.
+struct LobbyPanelHooks {
+    // The pop-up flow: start it over advert panels; whether one runs (unset: none runs).
+    std::function<void(const std::vector<int32_t>& advIds, PopType popType)> initPopPanel;
+    std::function<bool()> popFlowIsProcess;
+    // The pop-up flow's hide-for-today flag, read when an advert panel of the start-up flow closes.
+    std::function<bool()> popHideFlag;
+    std::function<void(bool)> setPopHideFlag;
+    // The mail data's new-mail flag (unset: false) and the POST that clears it on the server.
+    std::function<bool()> newMailFlag;
+    std::function<engine::Coroutine()> updateMailNewFlag;
+    // The level-up panel's completion notice; unset: the "LevelUpPanel" suspend key is lifted.
+    std::function<void()> notifyLevelUpComplete;
+    // The profile panel's argument for the player and for a friend; unset: the panel gets none.
+    std::function<engine::Any()> playerProfile;
+    std::function<engine::Any(const FriendSingleData&)> friendProfile;
+    // Opens the single-store panel under `parent`; unset: nothing opens.
+    std::function<engine::Coroutine(engine::GameObject* parent, const StoreSingleData& store)> openSingleStore;
+    // Analytics and attribution events; unset: not sent.
+    std::function<void(const std::string& name, const std::map<std::string, int64_t>& values)> sendAnalytics;
+    std::function<void(const std::string& name, const std::map<std::string, std::string>& values)> sendAttribution;
+
+    static LobbyPanelHooks& Instance() {
+        static LobbyPanelHooks hooks;
+        return hooks;
+    }
+};

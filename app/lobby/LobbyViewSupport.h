@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/BaseEvent.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+
+#include <cstdint>
+#include <string>
+
+// Small helpers the lobby's bars and panels share.
+namespace LobbyViewSupport {
+
+// The string book's text of row `id` in the current language; empty before the book loads or
+// for a row it lacks.
+std::string Msg(int32_t id);
+
+// Adds the handler unless that very handler is already on the channel's list.
+template <class Channel, class Type>
+void AddOnce(Channel* channel, Type type, const Common::Event::EventCallback& callback) {
+    if (channel && !channel->CheckCallBackIsExist(type, callback)) channel->AddCallback(type, callback);
+}
+template <class Channel, class Type>
+void Remove(Channel* channel, Type type, const Common::Event::EventCallback& callback) {
+    if (channel) channel->RemoveCallback(type, callback);
+}
+
+// The current language's name in capitals ("ENG" ... "TCH"); "ENG" before one is chosen.
+std::string LanguageName();
+// The same in lower case, as bundle paths spell it.
+std::string LanguagePath();
+
+// The canvas the lobby opens its panels under (tagged "MainCanvas"), or null.
+engine::GameObject* NowCanvas();
+
+inline void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+// The payload's element `index` as T, or none when it is missing or of another type.
+template <class T>
+const T* Arg(const Common::Event::EventParam& param, size_t index) {
+    return param && index < param->size() ? (*param)[index].TryAs<T>() : nullptr;
+}
+
+}  // namespace LobbyViewSupport

@@ -1,0 +1,172 @@
+#include "app/GameCommonManager.h"
+#include "app/LobbyGameUpdate.h"
+#include "app/lobby/AdvIconResource.h"
+#include "app/lobby/AdvPanel.h"
+#include "app/tests/LobbyPanelTestSupport.h"
+#include "core/timer/TimerEx.h"
+#include "data/DatasManager.h"
+#include "data/bundles/LobbyAssetBundleManager.h"
+#include "data/bundles/PathSetting.h"
+#include "data/tables/LanguageManager.h"
+#include "data/tables/LoaderManager.h"
+#include "data/tests/DownloadTestSupport.h"
+#include "engine/assets/BundleCache.h"
+#include "engine/assets/BundleWriter.h"
+
+namespace {
+
+// The content template of the "summer" advert: two buttons by index, a close button, an expiry label.
+constexpr const char* kContent = R"({"root": {"name": "ENG", "layer": 5,
+  "components": [{"type": "engine.RectTransform"},
+    {"type": "AdvPanelContent", "fields": {"ExpiryInText": {"ref": "ENG/Expiry", "component": "engine.Text"},
+      "PopHideGrp": {"ref": "ENG/Hide"}, "PopHideToggle": {"ref": "ENG/Hide/Mark"},
+      "PopHideText": {"ref": "ENG/Hide/Text", "component": "engine.Text"}}}],
+  "children": [{"name": "Expiry", "components": [{"type": "engine.RectTransform"}, {"type": "engine.Text"}]},
+               {"name": "Hide", "components": [{"type": "engine.RectTransform"}],
+                "children": [{"name": "Mark", "components": [{"type": "engine.RectTransform"}]},
+                             {"name": "Text", "components": [{"type": "engine.RectTransform"}, {"type": "engine.Text"}]}]}]}})";
+
+class AdvPanelTest : public lobbytest::LobbyPanelFixture {
+protected:
+    void SetUp() override {
+        LobbyPanelFixture::SetUp();
+        folder_ = engine::testing::FreshFolder("adv-panel");
+        engine::BundleCache::SetRoot(folder_ / "bundle-cache");
+        DatasManager::Initialize();
+        LobbyShellHooks::Instance().storagePath = [base = storage_.base()] { return base; };
+        LoaderManager::BindDataLoader();
+        PathSetting::storagePath = storage_.base();
+        const std::vector<uint8_t> bundle =
+            engine::BundleWriter("advcontent/summer/eng").AddAsset("ENG", "GameObject", "ENG.prefab.json", std::string(kContent)).Build();
+        storage_.Put(Web("advcontent/summer/eng"), bundle);
+        storage_.Put(Web("config.json"), R"({"AssetBundles": [{"Name": "advcontent/summer/eng", "Hash": "00112233445566778899aabbccddeeff", "CRC": )" +
+                                             std::to_string(engine::Crc32(bundle)) + "}]}");
+        bool failed = false;
+        LobbyAssetBundleManager* manager = LobbyAssetBundleManager::Instance();
+        manager->SetIsLoaded(false);
+        CoroutineV2::StartCoroutine(manager->Initialize([&] { failed = true; }));
+        ASSERT_TRUE(RunUntil([&] { return manager->IsLoaded() || failed; }));
+        ASSERT_FALSE(failed);
+
+        TimerEx::SetServerTime(1000);
+        TableManager::AddTable(R"({"ClassName": "#adv", "Sheets": {"l": {"ClassName": "#advList", "Rows": [
+            {"Id": 1, "AdDisplayType": 1, "ClickList": [11, 12], "PanelType": 0, "BundleName": "Summer", "IsClosePanel": true,
+             "ShowEndsTime": true, "EndTimeStamp": 4725},
+            {"Id": 2, "AdDisplayType": 1, "ClickList": [11], "PanelType": 0, "BundleName": "Summer", "EndTimeStamp": 900},
+            {"Id": 3, "AdDisplayType": 1, "ClickList": [5, 6], "PanelType": 1, "BundleName": "Missing"}]},
+            "s": {"ClassName": "#advsystemList", "Rows": [{"Id": 11, "SystemType": 1, "SystemId": 3}, {"Id": 12, "SystemType": 1, "SystemId": 4}]}}})",
+                               false);
+        TableManager::AddTable(R"({"ClassName": "#shop", "Sheets": {"p": {"ClassName": "#package", "Rows": [
+            {"Id": 5, "ProductType": 2}, {"Id": 6, "ProductType": 2}]}}})",
+                               false);
+        TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 91, "Eng": "{1}:{2}:{3}"}, {"Id": 90, "Eng": "{1}d {2}:{3}:{4}"},
+            {"Id": 608, "Eng": "Hide today"}, {"Id": 1304, "Eng": "Bought already"}]})",
+                               false);
+        PanelManager::Hooks().advSystemRow = [this](int32_t id) -> std::optional<AdvSystemRow> {
+            opened_.push_back(id);
+            return std::nullopt;
+        };
+        PanelManager::Instance().ExInitialize();
+        LobbyShellHooks::Instance().lobbyGameType = [] { return 1; };
+    }
+    void TearDown() override {
+        PanelManager::Instance().RemoveAllPanel();
+        LobbyGameUpdate::GameSuspendKeys().clear();
+        LobbyGameUpdate::GameSuspend() = false;
+        PathSetting::storagePath.clear();
+        LobbyPanelFixture::TearDown();
+        DatasManager::Initialize();
+        engine::BundleCache::SetRoot({});
+    }
+    static std::string Web(const std::string& relative) { return "StreamingAssets/AssetBundles/Android/" + relative; }
+
+    AdvPanel* Open(int32_t id, PopType popType) {
+        engine::CoroutineHandle opening = CoroutineV2::StartCoroutine(
+            PanelManager::Instance().AddObject(PanelType::AdvPanel, canvasObject, popType, {engine::Any(id)}));
+        RunUntil([&] { return !opening.IsRunning(); });
+        return dynamic_cast<AdvPanel*>(PanelManager::Instance().Entry(PanelType::AdvPanel)->Panel.Get());
+    }
+    bool Loaded(AdvPanel* panel) {
+        return RunUntil([&] { return panel->Content && panel->Container->activeSelf(); });
+    }
+    bool IsOpen() { return PanelManager::Instance().Entry(PanelType::AdvPanel)->IsActive; }
+
+    datatest::FixtureServer storage_;
+    std::filesystem::path folder_;
+    std::vector<int32_t> opened_;
+};
+
+TEST_F(AdvPanelTest, TheContentLoadsForTheLanguageAndAGameStaysSuspendedUntilTheClose) {
+    AdvPanel* panel = Open(1, PopType::Init);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(LobbyGameUpdate::GameSuspend());
+    EXPECT_EQ(LobbyGameUpdate::GameSuspendKeys(), std::vector<std::string>{"AdvPanel"});
+    ASSERT_TRUE(Loaded(panel));
+    EXPECT_FALSE(panel->OnLoadingPanel->activeSelf());
+    EXPECT_EQ(panel->expiryTimes(), 3725);
+    // Opened by the start-up flow: the hide-for-today group shows.
+    EXPECT_TRUE(panel->Content->PopHideGrp->activeSelf());
+    EXPECT_EQ(panel->Content->PopHideText->text(), "Hide today");
+
+    engine::Engine::RunFor(1.1f);
+    EXPECT_TRUE(panel->Content->ExpiryInText->gameObject()->activeSelf());
+    const std::string shown = panel->Content->ExpiryInText->text();
+    EXPECT_TRUE(shown == "01:02:04" || shown == "01:02:05") << shown;
+
+    // A click of an advert that closes its panel closes first, then opens the target.
+    panel->Content->OnClickButton(1);
+    EXPECT_EQ(opened_, std::vector<int32_t>{12});
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(LobbyGameUpdate::GameSuspend());
+}
+
+TEST_F(AdvPanelTest, AButtonIndexOutsideTheClickListOpensNothing) {
+    AdvPanel* panel = Open(2, PopType::None);
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(Loaded(panel));
+    EXPECT_FALSE(panel->Content->PopHideGrp->activeSelf());
+    for (int32_t idx : {1, -1, 7}) panel->Content->OnClickButton(idx);
+    EXPECT_TRUE(opened_.empty());
+    EXPECT_TRUE(IsOpen());  // this advert does not close on a click
+    panel->Content->OnClickButton(0);
+    EXPECT_EQ(opened_, std::vector<int32_t>{11});
+    // Without the end-time display the panel never closes on its own, though the advert has ended.
+    engine::Engine::RunFor(5.0f);
+    EXPECT_TRUE(IsOpen());
+    panel->Content->OnClose();
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(AdvPanelTest, AContentThatFailsToLoadClosesThePanel) {
+    AdvPanel* panel = Open(3, PopType::None);
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(); }));
+    EXPECT_FALSE(LobbyGameUpdate::GameSuspend());
+}
+
+TEST_F(AdvPanelTest, ABoughtPackageKeepsItsAdvertClosedSilentlyInAFlowAndSaysSoOutsideOne) {
+    user_->IapPackageList = std::vector<int32_t>{6};
+    EXPECT_FALSE(Open(3, PopType::Init));
+    engine::Engine::RunFrames(5);
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_FALSE(Open(3, PopType::None));
+    EXPECT_EQ(DialogText(), "Bought already");
+    EXPECT_FALSE(LobbyGameUpdate::GameSuspend());
+}
+
+TEST_F(AdvPanelTest, ASideIconIsAddressedByItsLowerCaseBundleAndLanguage) {
+    AdvIconSingleData icon(1, 11, 2);
+    EXPECT_EQ(AdvIconResource::Path(icon), "advside/summer/eng");
+    LanguageManager::SetLanguageForTests(LanguageType::TCH);
+    EXPECT_EQ(AdvIconResource::Path(icon), "advside/summer/tch");
+    LanguageManager::ResetForTests();
+    EXPECT_EQ(AdvIconResource::BundleName(AdvIconSingleData(40, 0, 0)), "");  // a row the book lacks
+}
+
+TEST_F(AdvPanelTest, TheExpiryTextCountsDaysOnlyFromOneDay) {
+    EXPECT_EQ(AdvPanelContent::FormatTime(90061), "1d 01:01:01");
+    EXPECT_EQ(AdvPanelContent::FormatTime(3725), "01:02:05");
+    EXPECT_EQ(AdvPanelContent::FormatTime(86399), "23:59:59");
+}
+
+}  // namespace

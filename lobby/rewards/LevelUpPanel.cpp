@@ -1,0 +1,18 @@
+#include "lobby/rewards/LevelUpPanel.h"
+
+#include "app/GameCommonManager.h"
+#include "app/lobby/LobbyPanelHooks.h"
+#include "app/lobby/LobbyViewSupport.h"
+#include "core/routine/CoroutineV2.h"
+#include "data/models/CSGameConfig.h"
+#include "ui/core/PanelManager.h"
+
+void LevelUpPanel::NotifyLevelUpComplete() { GameCommonManager::Instance()->OnLobbyUnSuspend(SuspendKey); }
+
+void LevelUpPanel::CheckGameUnlock() {
+    Common::Data::CSGameConfig::SetUnLockGamePopFlag(true);
+    CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(PanelType::UnLoackGamePanel, LobbyViewSupport::NowCanvas(),
+                                                                   PopType::None, engine::ObjectArray{}));
+}
+
+void LevelUpPanel::BindHooks() { LobbyPanelHooks::Instance().notifyLevelUpComplete = &LevelUpPanel::NotifyLevelUpComplete; }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// What the level-up panel tells the rest of the lobby.
+class LevelUpPanel {
+public:
+    static constexpr const char* SuspendKey = "LevelUpPanel";
+
+    // Lifts the game suspension held while the level-up panel showed.
+    static void NotifyLevelUpComplete();
+    // After the level-up panel has closed: sets the unlock pop-up flag and opens the unlock-game
+    // panel, which shows the game the new level opens, if any.
+    static void CheckGameUnlock();
+    // Makes the unlock-game panel send this panel's completion notice.
+    static void BindHooks();
+};

@@ -1,0 +1,72 @@
+#include "app/GameCommonManager.h"
+#include "app/LobbyGameUpdate.h"
+#include "app/lobby/UnLockGamePanel.h"
+#include "app/lobby/UpDownBar.h"
+#include "app/tests/LobbyPanelTestSupport.h"
+#include "data/models/CSGameConfig.h"
+#include "lobby/rewards/DailyRewardView.h"
+#include "lobby/rewards/LevelUpPanel.h"
+#include "lobby/rewards/PiggyBankView.h"
+
+namespace {
+
+using Common::Data::CSGameConfig;
+
+class RewardWidgetsTest : public lobbytest::LobbyPanelFixture {
+protected:
+    void SetUp() override {
+        LobbyPanelFixture::SetUp();
+        auto prefab = ResourcePrefabs::Load("prefabs/lobby/UpDownBar");
+        ASSERT_TRUE(prefab);
+        bar_ = engine::Object::Instantiate(*prefab, root())->GetComponent<UpDownBar>();
+        bar_->DailyRewardView = bar_->gameObject()->AddComponent<DailyRewardView>();
+        bar_->PiggyBankView = bar_->gameObject()->AddComponent<PiggyBankView>();
+        for (int i = 0; i < 2; ++i) bar_->DailyButtonArrowSprites.push_back(std::make_shared<engine::Sprite>());
+        bar_->StartCoroutine(bar_->Init());
+        engine::Engine::RunFrames(2);
+    }
+    void TearDown() override {
+        CSGameConfig::OpenGameIdList.clear();
+        LobbyGameUpdate::GameSuspendKeys().clear();
+        LobbyGameUpdate::GameSuspend() = false;
+        LobbyPanelFixture::TearDown();
+    }
+    UpDownBar* bar_ = nullptr;
+};
+
+TEST_F(RewardWidgetsTest, TheDailyDrawerTurnsTheBarArrowAndTheLobbyTurnsItBack) {
+    EXPECT_EQ(bar_->DailyButtonArrow->sprite(), bar_->DailyButtonArrowSprites[0]);
+    bar_->OnClickDailyBtn();
+    EXPECT_EQ(bar_->DailyButtonArrow->sprite(), bar_->DailyButtonArrowSprites[1]);
+    bar_->StartCoroutine(bar_->OnBackToLobby());
+    EXPECT_EQ(bar_->DailyButtonArrow->sprite(), bar_->DailyButtonArrowSprites[0]);
+}
+
+TEST_F(RewardWidgetsTest, ALockedPiggyBankKeepsItsPanelClosed) {
+    static_cast<PiggyBankView*>(bar_->PiggyBankView.Get())->IsLocked = true;
+    bar_->OnClickPiggyBtn();
+    engine::Engine::RunFrames(3);
+    EXPECT_FALSE(PanelManager::Instance().Entry(PanelType::PiggyBankPanel)->IsActive);
+}
+
+TEST_F(RewardWidgetsTest, TheGameUnlockCheckOpensTheUnlockPanelWhoseCloseLiftsTheLevelUpHold) {
+    TableManager::AddTable(R"({"ClassName": "#game", "Sheets": {"g": {"ClassName": "#gameId", "Rows": [
+        {"Id": 4, "Name": "Four", "UnlockLevel": 6, "Status": 2}]}}})",
+                           false);
+    CSGameConfig::OpenGameIdList = {4};
+    user_->SetLevel(6);
+    LevelUpPanel::BindHooks();
+    LobbyShellHooks::Instance().lobbyGameType = [] { return 1; };
+    GameCommonManager::Instance()->OnLobbySuspend(LevelUpPanel::SuspendKey);
+
+    LevelUpPanel::CheckGameUnlock();
+    ASSERT_TRUE(RunUntil([] { return PanelManager::Instance().Entry(PanelType::UnLoackGamePanel)->IsLoadDone; }));
+    auto* panel = dynamic_cast<UnLockGamePanel*>(PanelManager::Instance().Entry(PanelType::UnLoackGamePanel)->Panel.Get());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->gameID(), 4);
+    EXPECT_TRUE(LobbyGameUpdate::GameSuspend());
+    panel->OnClose();
+    EXPECT_FALSE(LobbyGameUpdate::GameSuspend());
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+#pragma once
+
+// Puts the social features behind the lobby bars' and panels' hooks.
+class SocialPanels {
+public:
+    static void BindHooks();
+};

@@ -1,0 +1,28 @@
+#include "app/lobby/UpDownBar.h"
+#include "app/tests/LobbyPanelTestSupport.h"
+#include "lobby/social/SocialPanels.h"
+
+namespace {
+
+class SocialPanelsTest : public lobbytest::LobbyPanelFixture {};
+
+TEST_F(SocialPanelsTest, TheMailButtonClearsTheNewMailFlagOnTheServerOnlyWhenThereIsNewMail) {
+    Route("/MailService/UpdateMailFlag", R"({"retstatus": {"statuscode": 1000}})");
+    StartServer();
+    SocialPanels::BindHooks();
+    bool newMail = false;
+    LobbyPanelHooks::Instance().newMailFlag = [&] { return newMail; };
+    auto prefab = ResourcePrefabs::Load("prefabs/lobby/UpDownBar");
+    ASSERT_TRUE(prefab);
+    UpDownBar* bar = engine::Object::Instantiate(*prefab, root())->GetComponent<UpDownBar>();
+
+    bar->OnClickMailBtn();
+    engine::Engine::RunFrames(20);
+    EXPECT_TRUE(Bodies().empty());
+    newMail = true;
+    bar->OnClickMailBtn();
+    ASSERT_TRUE(RunUntil([this] { return !Bodies().empty(); }));
+    EXPECT_EQ(Bodies(), std::vector<std::string>{"/MailService/UpdateMailFlag {}"});
+}
+
+}  // namespace
