@@ -307,4 +307,10 @@ void MainControl::RemoveWebServiceEvent() { CoroutineV2::StopCoroutinesBy(WebSer
 
 void MainControl::ResetCSData() { GameDatasManager::Clear(); }
 
-ENGINE_TYPE(MainControl, "MainControl") { type.Base<engine::Behaviour>(); }
+ENGINE_TYPE(MainControl, "MainControl") {
+    type.Base<engine::Behaviour>()
+        .Field("SystemMsgLayer", &MainControl::SystemMsgLayer)
+        .Field("FullLoadingMask", &MainControl::FullLoadingMask)
+        .Field("FpsObj", &MainControl::FpsObj)
+        .Field("CancelDownload_Button", &MainControl::CancelDownload_Button);
+}

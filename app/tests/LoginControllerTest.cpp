@@ -1,0 +1,257 @@
+#include "app/CSMessage.h"
+#include "app/Config.h"
+#include "app/GuestLoginMsg.h"
+#include "app/LoginController.h"
+#include "app/MainControl.h"
+#include "app/StartupRequestHooks.h"
+#include "app/SystemStringSource.h"
+#include "app/tests/LoginTestSupport.h"
+#include "core/routine/CoroutineV2.h"
+#include "data/CSSettingsV3.h"
+#include "data/DatasManager.h"
+#include "data/GameDatasManager.h"
+#include "data/LobbyShellHooks.h"
+#include "data/UserData.h"
+#include "data/bundles/CommonSourceManager.h"
+#include "data/bundles/LobbyAssetBundleManager.h"
+#include "data/bundles/PathSetting.h"
+#include "data/models/CSDatas.h"
+#include "data/models/LobbyData.h"
+#include "data/models/LoginData.h"
+#include "data/tables/GameSettings.h"
+#include "data/tables/TableConfig.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleCache.h"
+#include "engine/device/Application.h"
+#include "engine/http/HttpPump.h"
+#include "engine/object/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/runtime/Log.h"
+#include "engine/sdk/Platform.h"
+#include "engine/sdk/ScriptedProtectedStorage.h"
+#include "engine/tests/EngineTestSupport.h"
+#include "engine/tests/TestFolders.h"
+#include "net/WebService.h"
+#include "ui/core/MessageManager.h"
+#include "ui/core/MessageNormal.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#ifndef CASINO_BUNDLE_DIR
+#error "the login tests serve the packed bundles of the build"
+#endif
+
+namespace {
+
+using Pellarine::Lobby::WebService;
+
+// The lobby stage's place in these tests: it records that it was woken.
+class LobbyStandIn : public BaseStage {
+public:
+    static inline int woken = 0;
+    engine::Coroutine AwakeStage(engine::ObjectArray) override {
+        ++woken;
+        co_return;
+    }
+};
+
+// Captures every log line, to prove what never reaches it.
+struct LogCapture {
+    std::mutex mutex;
+    std::string text;
+};
+
+class LoginControllerTest : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        folder_ = engine::testing::FreshFolder("login");
+        ASSERT_TRUE(engine::PlayerPrefs::Open(folder_ / "prefs.sqlite"));
+        engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
+        engine::BundleCache::SetRoot(folder_ / "bundle-cache");
+        SystemStringSource::Lookup() = [](int32_t id) { return "S" + std::to_string(id); };
+        Common::Data::CSDatas::ExInitialize();
+        DatasManager::Initialize();
+        CSSettingsV3::Reset();
+        GameSettings::Reset();
+        TableConfig::SetInstance(nullptr);
+        PathSetting::streamingAssetsPath = "file://" CASINO_BUNDLE_DIR "/StreamingAssets";
+        Config::LobbyInitSetting.reset();
+        server_.SetServiceSetting(false);
+        LoginController::ServiceSettingHost() = server_.base();
+        LobbyStandIn::woken = 0;
+        engine::SceneManager::RegisterBuilder("Lobby", [](engine::Scene&) {
+            engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+            engine::GameObject* node = engine::GameObject::Create("LobbyController");
+            node->transform()->SetParent(canvas->transform(), false);
+            node->AddComponent<LobbyStandIn>();
+        });
+        engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
+        sink_ = engine::Log::AddSink([this](const engine::LogRecord& record) {
+            std::lock_guard lock(log_.mutex);
+            log_.text.append(record.source).append(": ").append(record.message).append("\n");
+        });
+    }
+    void TearDown() override {
+        MessageManager::ClearAllMessage();
+        engine::Engine::Reset();
+        engine::Log::RemoveSink(sink_);
+        *CommonSourceManager::Instance() = CommonSourceManager();
+        CommonSourceManager::tables = {};
+        LobbyAssetBundleManager::getString = nullptr;
+        LobbyAssetBundleManager::forceLogout = nullptr;
+        LobbyAssetBundleManager::setResourceLoadingMask = nullptr;
+        LobbyAssetBundleManager::Instance()->AssetBundleDatas.clear();
+        DataLoader::AddLoadRequest = nullptr;
+        CSSettingsV3::Reset();
+        GameSettings::Reset();
+        GameDatasManager::Reset();
+        WebService::hooks() = {};
+        LobbyShellHooks::Instance() = {};
+        StartupRequestHooks::Instance() = {};
+        SystemStringSource::Lookup() = {};
+        Config::LobbyInitSetting.reset();
+        Config::SetCurrentServer(ServerType::Pro);
+        PathSetting::storagePath.clear();
+        PathSetting::bingoGameBundlePath.clear();
+        PathSetting::streamingAssetsPath.clear();
+        engine::AssetBundle::UnloadAllAssetBundles(true);
+        engine::BundleCache::SetRoot({});
+        engine::PlayerPrefs::Close();
+        std::filesystem::remove_all(folder_);
+        EngineFixture::TearDown();
+    }
+
+    static bool RunUntil(const std::function<bool()>& done, int frames = 3000) {
+        return engine::Engine::RunUntil(done, engine::RunLimit::Frames(frames));
+    }
+    static LoginController* Stage() {
+        engine::GameObject* node = engine::GameObject::Find("LoginController");
+        return node ? node->GetComponent<LoginController>() : nullptr;
+    }
+    std::string LogText() {
+        std::lock_guard lock(log_.mutex);
+        return log_.text;
+    }
+    static MessageNormal* Shown() { return dynamic_cast<MessageNormal*>(MessageManager::CurrentMessage()); }
+    static std::string ShownText() { return Shown() && Shown()->Content ? Shown()->Content->text() : std::string(); }
+    static void PressOk() { Shown()->EnterBtn->onClick().Invoke(); }
+    static bool Active(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+    // The app's first scene, up to the account step.
+    void StartApp() {
+        engine::SceneManager::LoadScene("Login");
+        ASSERT_TRUE(RunUntil([] { return Stage() && (Active(Stage()->LoginBtn) || Active(Stage()->CreateBtn_Android)); }))
+            << LogText();
+    }
+    // A guest account made through the chooser and the rules dialog.
+    void CreateGuest() {
+        LoginController* stage = Stage();
+        ASSERT_TRUE(Active(stage->CreateBtn_Android));
+        stage->GuestCreate();
+        ASSERT_TRUE(Active(stage->GuestLoginMessage));
+        stage->GuestLoginMessage->GetComponent<GuestLoginMsg>()->OnClickGuestLoginBtn();
+        ASSERT_TRUE(Active(stage->ObjRule));
+        stage->OnClickRulesOK();
+    }
+
+    // Frames of the serial load: the progress each frame, and the page's shown value.
+    struct Frame {
+        int32_t progress;
+        std::string shown;
+        int32_t share;
+        int32_t steps;
+    };
+    std::vector<Frame> RecordUntilLobby() {
+        std::vector<Frame> frames;
+        RunUntil([&] {
+            LoginController* stage = Stage();
+            MainControl* root = MainControl::Instance();
+            if (stage && root && root->FullLoadingMask && root->FullLoadingMask->LoadProgress)
+                frames.push_back({stage->Progress, root->FullLoadingMask->LoadProgress->text(), stage->LoadSingleAddValue(),
+                                  stage->LoadStepCount()});
+            return LobbyStandIn::woken > 0 || Shown() != nullptr;
+        });
+        return frames;
+    }
+
+    logintest::LobbyFixture server_{CASINO_BUNDLE_DIR};
+    std::filesystem::path folder_;
+    LogCapture log_;
+    int sink_ = 0;
+};
+
+
+TEST_F(LoginControllerTest, AGuestIsCreatedLogsInAndTheSerialLoadFillsTheBarBeforeTheLobbyIsRequested) {
+    StartApp();
+    LoginController* stage = Stage();
+    ASSERT_NE(MainControl::Instance(), nullptr) << LogText();
+    EXPECT_EQ(MainControl::Instance()->gameObject()->name(), "MainCanvas");
+    ASSERT_NE(engine::GameObject::Find("MainCanvas"), nullptr);
+    EXPECT_EQ(stage->UIVersion->text(), "v1.1.10");
+    EXPECT_EQ(stage->ConnectFBRewards->text(), "5,000");
+    EXPECT_FALSE(Active(stage->LoginBtn));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("PrivacyPolicy", ""), "Welcome to the casino. By playing you accept the rules.\n");
+
+    CreateGuest();
+    const std::vector<Frame> frames = RecordUntilLobby();
+    ASSERT_EQ(LobbyStandIn::woken, 1) << ShownText();
+    ASSERT_FALSE(frames.empty()) << (MainControl::Instance()->FullLoadingMask ? "page" : "nopage");
+
+    // The account went to the preferences, its password to the protected store only.
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Account", ""), "guest-7");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Password"));
+    EXPECT_EQ(engine::sdk::Platform::ProtectedStorage().Get(LoginController::PasswordKey), "pw-7f3a");
+    EXPECT_NE(server_.LastBody("LoginService/Login").find(R"("password":"pw-7f3a")"), std::string::npos);
+
+    // Every step is preceded by its share, so the bar stands only on multiples of it while a
+    // step works; the final fill reaches 100, shown once the lobby is asked for.
+    MainControl* root = MainControl::Instance();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->FullLoadingMask->LoadProgress->text(), "100");
+    const Frame& last = frames.back();
+    EXPECT_GT(last.steps, 20);  // the art and game-icon routines come from the tables
+    EXPECT_EQ(last.share, 99 / last.steps);
+    for (size_t i = 1; i < frames.size(); ++i) {
+        EXPECT_GE(frames[i].progress, frames[i - 1].progress);
+        if (frames[i].progress == frames[i - 1].progress && frames[i].progress < 100) {
+            EXPECT_EQ(frames[i].progress % last.share, 0) << frames[i].progress;
+            EXPECT_LE(frames[i].progress, last.share * last.steps);
+        }
+        // The page shows the value being animated, one less than the progress once a share ends.
+        if (frames[i].progress < 100 && frames[i].progress > 0) {
+            const std::string& shown = frames[i].shown;
+            EXPECT_TRUE(shown == std::to_string(frames[i].progress) || shown == std::to_string(frames[i].progress - 1))
+                << frames[i].progress << " " << shown;
+        }
+    }
+    EXPECT_EQ(last.progress, 100);
+
+    // The thirteen start-up requests went out in their order, after the login.
+    const std::vector<std::string> expected = {
+        "LoginService/CreateAccount",       "LoginService/Login",           "GameSettingService/GetGameSetting",
+        "GameSettingService/GetServerTimeStamp", "LoginService/GetAccountDetailInfo", "LoginService/GetAccountInfo",
+        "MailService/GetMailList",          "LoginService/GetAvatorList",   "RewardService/CheckLvReward"};
+    std::vector<std::string> lobby;
+    for (const std::string& route : server_.LobbyRequests())
+        if (route != "jwtService/Refresh") lobby.push_back(route);
+    EXPECT_EQ(lobby, expected);
+
+    auto& user = GameDatasManager::Get<Common::Data::UserData>();
+    EXPECT_EQ(user.Credit, 700);
+    EXPECT_EQ(user.Level(), 3);
+    EXPECT_TRUE(user.LevelUpPopFlag);
+    EXPECT_EQ(user.AvatarUnlockList, (std::vector<int32_t>{1, 2}));
+    EXPECT_TRUE(GameDatasManager::Get<Common::Data::LobbyData>().MailAllDatas().NewMailFlag);
+
+    // No token and no password ever reached the log.
+    std::lock_guard lock(log_.mutex);
+    EXPECT_EQ(log_.text.find("pw-7f3a"), std::string::npos);
+    EXPECT_EQ(log_.text.find("jwt-9c1d"), std::string::npos);
+}
+
+}  // namespace
