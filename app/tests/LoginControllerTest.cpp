@@ -254,4 +254,126 @@ TEST_F(LoginControllerTest, AGuestIsCreatedLogsInAndTheSerialLoadFillsTheBarBefo
     EXPECT_EQ(log_.text.find("jwt-9c1d"), std::string::npos);
 }
 
+TEST_F(LoginControllerTest, AReturningPlayerLogsInWithTheStoredAccountWithoutTheLoginMessage) {
+    LoginController::StoreAccount("guest-7", "pw-7f3a", LoginPlatform::Guest);
+    StartApp();
+    LoginController* stage = Stage();
+    EXPECT_TRUE(Active(stage->LoginBtn));
+    EXPECT_FALSE(Active(stage->CreateBtn_Android));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("PrivacyPolicy"));
+    stage->OnClickTabAnyWhere();
+    RecordUntilLobby();
+    EXPECT_EQ(LobbyStandIn::woken, 1) << ShownText();
+    EXPECT_EQ(server_.Hits("LoginService/CreateAccount"), 0);
+    EXPECT_EQ(server_.Hits("LoginService/Login"), 1);
+}
+
+TEST_F(LoginControllerTest, APasswordLeftInThePreferencesMovesToTheProtectedStore) {
+    engine::PlayerPrefs::SetString("Account", "guest-7");
+    engine::PlayerPrefs::SetString("Password", "pw-old");
+    StartApp();
+    EXPECT_TRUE(Active(Stage()->LoginBtn));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Password"));
+    EXPECT_EQ(engine::sdk::Platform::ProtectedStorage().Get(LoginController::PasswordKey), "pw-old");
+    EXPECT_EQ(GameDatasManager::Get<Common::Data::LoginData>().Password, "pw-old");
+}
+
+TEST_F(LoginControllerTest, TheVersionGateStopsAnOldClientAtTheUpdateDialog) {
+    server_.SetServiceSetting(true);
+    engine::SceneManager::LoadScene("Login");
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(ShownText(), "S19");
+    EXPECT_TRUE(Active(Stage()->UpdateButton));
+    EXPECT_FALSE(Active(Stage()->CreateBtn_Android));
+    EXPECT_FALSE(Active(Stage()->LoginBtn));
+    PressOk();
+    ASSERT_FALSE(engine::Application::openedURLs().empty());
+    EXPECT_EQ(engine::Application::openedURLs().back(), "https://store.pellarine.example/app");
+    // The update button shows the dialog again; nothing was asked of the lobby server.
+    Stage()->OnClickUpdate();
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(ShownText(), "S19");
+    EXPECT_TRUE(server_.LobbyRequests().empty());
+}
+
+TEST_F(LoginControllerTest, ACurrentClientPassesTheGateAndASubmittedVersionUsesTheSubmitStorage) {
+    server_.SetServiceSetting(false, "1.1.10");
+    StartApp();
+    EXPECT_EQ(LoginController::Server, ServerType::SUBMIT);
+    EXPECT_EQ(Config::CurrentServer(), ServerType::SUBMIT);
+    EXPECT_TRUE(Active(Stage()->CreateBtn_Android));
+    EXPECT_EQ(Shown(), nullptr);
+}
+
+TEST_F(LoginControllerTest, LoginStatus1203ShowsTheUpdateDialogWithTheReplysAddress) {
+    server_.Answer("LoginService/Login", 1203, R"("newVersion":"https://store.pellarine.example/v2")");
+    StartApp();
+    CreateGuest();
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(ShownText(), "S19");
+    PressOk();
+    ASSERT_FALSE(engine::Application::openedURLs().empty());
+    EXPECT_EQ(engine::Application::openedURLs().back(), "https://store.pellarine.example/v2");
+    // The stage stays where it is: no table load, no start-up request.
+    EXPECT_NE(Stage(), nullptr);
+    EXPECT_EQ(server_.Hits("GameSettingService/GetGameSetting"), 0);
+}
+
+TEST_F(LoginControllerTest, AFailingStartUpRequestEndsTheLoadWithString17AndSendsNothingAfterIt) {
+    server_.Answer("LoginService/GetAccountInfo", 1500);
+    StartApp();
+    CreateGuest();
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(ShownText(), "S36\n(1500)");
+    EXPECT_EQ(MessageManager::QueuedCount(), 1u);  // string 17 waits behind the forced logout
+    engine::Engine::RunFrames(60);
+    EXPECT_EQ(server_.Hits("MailService/GetMailList"), 0);
+    EXPECT_EQ(LobbyStandIn::woken, 0);
+    EXPECT_LT(Stage()->Progress, 100);
+}
+
+TEST_F(LoginControllerTest, AFailingLoadStepReturnsToTheAccountStepWithTheLoadingPageHidden) {
+    server_.RemoveFile("bingogames/Android/bingogameconfig.txt");
+    StartApp();
+    CreateGuest();
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(ShownText(), "S17");
+    EXPECT_EQ(server_.Hits("GameSettingService/GetGameSetting"), 0);
+    PressOk();
+    ASSERT_TRUE(RunUntil([] { return Active(Stage()->LoginBtn); }));
+    EXPECT_FALSE(MainControl::Instance()->FullLoadingMask->gameObject()->activeSelf());
+    EXPECT_EQ(LobbyStandIn::woken, 0);
+}
+
+TEST_F(LoginControllerTest, AnUnreadableServiceSettingIsRetriedLikeAFailedDownload) {
+    server_.SetServiceSettingBody("<html>maintenance</html>");
+    engine::SceneManager::LoadScene("Login");
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(ShownText(), "S10");
+    EXPECT_FALSE(Config::LobbyInitSetting.has_value());
+    server_.SetServiceSetting(false);
+    PressOk();
+    ASSERT_TRUE(RunUntil([] { return Stage() && Active(Stage()->CreateBtn_Android); }));
+}
+
+TEST_F(LoginControllerTest, ClearingTheAccountBeforeTheSettingArrivesWaitsForIt) {
+    engine::SceneManager::LoadScene("Login");
+    ASSERT_TRUE(RunUntil([] { return Stage() != nullptr; }, 5));
+    LoginController::StoreAccount("guest-7", "pw-7f3a", LoginPlatform::Guest);
+    ASSERT_FALSE(Config::LobbyInitSetting.has_value());
+    CoroutineV2::StartCoroutine(Stage()->AwakeStage(engine::ObjectArray{engine::Any(std::string("clearAccount"))}));
+    ASSERT_TRUE(RunUntil([] { return Active(Stage()->CreateBtn_Android); }));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Account"));
+    EXPECT_FALSE(engine::sdk::Platform::ProtectedStorage().Get(LoginController::PasswordKey).has_value());
+}
+
+TEST(LoginProgressTest, TheShareAndTheLoadingTextFollowTheProgress) {
+    EXPECT_EQ(LoginController::SingleAddValue(30), 3);
+    EXPECT_EQ(LoginController::SingleAddValue(99), 1);
+    EXPECT_EQ(LoginController::SingleAddValue(100), 0);
+    const std::pair<int32_t, int32_t> texts[] = {{0, 21},  {19, 21}, {20, 22}, {39, 22}, {40, 23}, {59, 23},
+                                                 {60, 24}, {79, 24}, {80, 26}, {99, 26}, {100, 20}, {120, 20}};
+    for (const auto& [progress, id] : texts) EXPECT_EQ(LoginController::LoadingMsgId(progress), id) << progress;
+}
+
 }  // namespace

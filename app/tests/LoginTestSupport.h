@@ -55,6 +55,10 @@ public:
                           R"("submit":")" + submit + R"(","isoldversion":)" + (isoldversion ? "true" : "false") +
                           R"(,"apppath":"https://store.pellarine.example/app"}})";
     }
+    void SetServiceSettingBody(std::string body) {
+        std::lock_guard lock(mutex_);
+        serviceSetting_ = std::move(body);
+    }
     // A lobby route's reply: a status and the members beside "retstatus".
     void Answer(const std::string& route, int32_t status, const std::string& members = "") {
         std::lock_guard lock(mutex_);
