@@ -2,6 +2,7 @@
 
 #include "app/CSMessage.h"
 #include "app/GuestLoginMsg.h"
+#include "app/LanguageController.h"
 #include "app/LobbyCall.h"
 #include "app/MainControl.h"
 #include "app/PlayerPrefsName.h"
@@ -168,6 +169,7 @@ void LoginController::BindDataLayer() {
         if (MainControl* root = Root()) root->ForceLogout(message);
     };
     LobbyShellHooks::Instance().storagePath = [] { return StoragePath(); };
+    LanguageController::BindHooks();
 }
 
 void LoginController::ApplyServicePaths() {
