@@ -90,6 +90,7 @@ protected:
             node->transform()->SetParent(canvas->transform(), false);
             node->AddComponent<LobbyStandIn>();
         });
+        level_ = engine::Log::MinimumLevel();
         engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
         sink_ = engine::Log::AddSink([this](const engine::LogRecord& record) {
             std::lock_guard lock(log_.mutex);
@@ -100,6 +101,7 @@ protected:
         MessageManager::ClearAllMessage();
         engine::Engine::Reset();
         engine::Log::RemoveSink(sink_);
+        engine::Log::SetMinimumLevel(level_);
         *CommonSourceManager::Instance() = CommonSourceManager();
         CommonSourceManager::tables = {};
         LobbyAssetBundleManager::getString = nullptr;
@@ -183,6 +185,7 @@ protected:
     std::filesystem::path folder_;
     LogCapture log_;
     int sink_ = 0;
+    engine::LogLevel level_ = engine::LogLevel::Info;
 };
 
 
