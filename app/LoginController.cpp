@@ -19,10 +19,12 @@
 #include "data/bundles/PathSetting.h"
 #include "data/bundles/SlotGameConfig.h"
 #include "data/models/AdvData.h"
+#include "data/models/CSDatas.h"
 #include "data/models/CSGameConfig.h"
 #include "data/models/LoginData.h"
 #include "data/tables/GameSettings.h"
 #include "data/tables/LoaderManager.h"
+#include "data/tables/SystemString.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/object/Transform.h"
@@ -159,6 +161,10 @@ void LoginController::StartBound(engine::Coroutine routine) { CoroutineV2::Singl
 
 // The data layer's loaders, books and strings, and the shell services it calls back into.
 void LoginController::BindDataLayer() {
+    // What the stage reads from the first frame on, should the app root not have set it up yet.
+    if (!GameDatasManager::Contains<LoginData>()) Common::Data::CSDatas::ExInitialize();
+    if (!SystemString::StringSingleDatas()) SystemString::Init();
+    if (!SystemStringSource::Lookup()) SystemStringSource::Lookup() = [](int32_t id) { return SystemString::GetString(id); };
     LoaderManager::BindDataLoader();
     CommonSourceManager::BindBooks();
     LobbyAssetBundleManager::BindStrings();

@@ -370,6 +370,14 @@ TEST_F(LoginControllerTest, ClearingTheAccountBeforeTheSettingArrivesWaitsForIt)
     EXPECT_FALSE(engine::sdk::Platform::ProtectedStorage().Get(LoginController::PasswordKey).has_value());
 }
 
+TEST(LoginProgressTest, TheServiceSettingFileTakesAVersionOfAnyNumberOfParts) {
+    const std::pair<const char*, const char*> versions[] = {
+        {"1.1.10", "service_setting_1-1-10.json"}, {"1.1", "service_setting_1-1.json"}, {"2", "service_setting_2.json"},
+        {"1.2.3.4", "service_setting_1-2-3-4.json"}, {"", "service_setting_.json"}};
+    for (const auto& [version, file] : versions)
+        EXPECT_EQ(Config::ServiceSettingFile(5, version), std::string("ServiceSetting/") + file + "?v=5") << version;
+}
+
 TEST(LoginProgressTest, TheShareAndTheLoadingTextFollowTheProgress) {
     EXPECT_EQ(LoginController::SingleAddValue(30), 3);
     EXPECT_EQ(LoginController::SingleAddValue(99), 1);
