@@ -36,6 +36,7 @@
 #include "engine/sdk/Platform.h"
 #include "engine/ui/Button.h"
 #include "net/DataStruct/LoginService.h"
+#include "engine/sdk/ISocialNetwork.h"
 #include "net/WebService.h"
 #include "ui/core/PanelManager.h"
 
@@ -78,6 +79,29 @@ std::string Grouped(int64_t value) {
     std::string digits = std::to_string(value < 0 ? -value : value);
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
     return value < 0 ? "-" + digits : digits;
+}
+
+// Signs in to the social network, initialising it first when needed; an already signed-in player
+// is reported at once.
+void SocialLogin(engine::Ref<LoginController> self, void (LoginController::*onResult)(bool)) {
+    auto& social = engine::sdk::Platform::Social();
+    auto report = [self, onResult](bool success) {
+        if (LoginController* stage = self.Get()) (stage->*onResult)(success);
+    };
+    auto login = [report] {
+        auto& network = engine::sdk::Platform::Social();
+        if (network.IsLoggedIn()) {
+            report(true);
+            return;
+        }
+        network.LogInWithReadPermissions({}, [report](const engine::sdk::SocialResult& result) {
+            report(!result.Error && !result.Cancelled);
+        });
+    };
+    if (social.IsInitialized())
+        login();
+    else
+        social.Init(login, {}, std::nullopt);
 }
 
 }  // namespace
@@ -188,10 +212,7 @@ engine::Coroutine LoginController::AwakeStage(engine::ObjectArray param) {
     const std::string entry = param[0].As<std::string>();
     if (entry == "connectfb") {
         _clearAccount = false;
-        engine::Ref<LoginController> self(this);
-        engine::sdk::Platform::Social().LogInWithReadPermissions({}, [self](const engine::sdk::SocialResult& result) {
-            if (LoginController* stage = self.Get()) stage->OnLoginSuccessful(!result.Error && !result.Cancelled);
-        });
+        SocialLogin(engine::Ref<LoginController>(this), &LoginController::OnLoginSuccessful);
     } else if (entry == "connectapple") {
         _clearAccount = false;
         engine::Ref<LoginController> self(this);
@@ -456,9 +477,7 @@ void LoginController::RunCreateProcess(LoginPlatform platform) {
             break;
         case LoginPlatform::Facebook:
             if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::Empty, true, false);
-            engine::sdk::Platform::Social().LogInWithReadPermissions({}, [self](const engine::sdk::SocialResult& result) {
-                if (LoginController* stage = self.Get()) stage->OnLoginSuccessful(!result.Error && !result.Cancelled);
-            });
+            SocialLogin(self, &LoginController::OnLoginSuccessful);
             break;
         case LoginPlatform::Guest: StartBound(OnCreateAccount(LoginPlatform::Guest, "", "")); break;
     }
@@ -504,6 +523,47 @@ void LoginController::OnLoginSuccessful(bool success) {
     GameSettings::Reset();
     CSSettingsV3::Reset();
     _clearAccount = true;
+    engine::Ref<LoginController> self(this);
+    engine::sdk::Platform::Social().API("me?fields=email,name", engine::sdk::HttpMethod::GET,
+                                        [self](const engine::sdk::SocialResult& result) {
+                                            if (LoginController* stage = self.Get()) stage->UpdateFacebookName(result);
+                                        });
+}
+
+void LoginController::UpdateFacebookName(const engine::sdk::SocialResult& result) {
+    const nlohmann::ordered_json answer = result.ResultDictionary();
+    auto& social = engine::sdk::Platform::Social();
+    engine::Ref<LoginController> self(this);
+    if (!answer.contains("id")) {
+        const auto error = answer.find("error");
+        if (error != answer.end() && error->is_object() && error->value("error_subcode", 0) == 458) {
+            // The app was removed from the player's account: sign in again.
+            social.LogOut();
+            SocialLogin(self, &LoginController::OnLoginSuccessful);
+            return;
+        }
+        CreateFBAccount();
+        return;
+    }
+    const std::string email = answer.value("email", std::string());
+    const std::string name = answer.value("name", std::string());
+    std::string question = Sys(18);
+    const std::string shown = email.empty() ? name : email;
+    for (size_t at = question.find("{1}"); at != std::string::npos; at = question.find("{1}", at + shown.size()))
+        question.replace(at, 3, shown);
+    CSMessage::createYesNoUI(
+        question,
+        [self](const engine::ObjectArray&) {
+            if (LoginController* stage = self.Get()) stage->CreateFBAccount();
+        },
+        [self](const engine::ObjectArray&) {
+            engine::sdk::Platform::Social().LogOut();
+            if (LoginController* stage = self.Get()) stage->InitialAccount();
+            if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::Empty, false, false);
+        });
+}
+
+void LoginController::CreateFBAccount() {
     const auto token = engine::sdk::Platform::Social().CurrentAccessToken();
     StartBound(OnCreateAccount(LoginPlatform::Facebook, token ? token->TokenString : "", ""));
 }
@@ -536,12 +596,28 @@ engine::Coroutine LoginController::OnCreateAccount(LoginPlatform platform, std::
     CSGameConfig::SetSSID(reply.ssid);
     UserLoginData().SetLoginData(platform, reply.account.value_or(""), reply.password.value_or(""));
     engine::sdk::Platform::Attribution().SendEvent("af_registration", {});
-    co_yield OnLogin();
+    auto& social = engine::sdk::Platform::Social();
+    if (platform != LoginPlatform::Facebook || social.IsLoggedIn()) {
+        co_yield OnLogin();
+    } else {
+        engine::Ref<LoginController> self(this);
+        social.Init([self] { if (LoginController* stage = self.Get()) stage->OnFBInitComplete(); }, {}, std::nullopt);
+    }
 }
+
+void LoginController::OnFBInitComplete() { StartBound(OnLogin()); }
 
 void LoginController::OnClickTabAnyWhere() { StartBound(RunLoginProcess()); }
 
-engine::Coroutine LoginController::RunLoginProcess() { co_yield OnLogin(); }
+engine::Coroutine LoginController::RunLoginProcess() {
+    auto& social = engine::sdk::Platform::Social();
+    if (social.IsInitialized() || UserLoginData().LoginPlatform != LoginPlatform::Facebook) {
+        co_yield OnLogin();
+        co_return;
+    }
+    engine::Ref<LoginController> self(this);
+    social.Init([self] { if (LoginController* stage = self.Get()) stage->OnFBInitComplete(); }, {}, std::nullopt);
+}
 
 engine::Coroutine LoginController::OnLogin() {
     const LoginData& login = UserLoginData();
@@ -566,8 +642,13 @@ engine::Coroutine LoginController::OnLoginResult(int32_t ssid, std::string jwt, 
     Progress = 0;
     CSGameConfig::SetSSID(ssid);
     GameDatasManager::Get<Common::Data::UserData>().SetJWT(jwt);
-    if (fbToken.empty() && UserLoginData().LoginPlatform == LoginPlatform::Facebook)
-        engine::Log::Warning(kLog, "the login gave no long-lived social token");
+    if (!fbToken.empty()) {
+        SetFaceBookLiveToken(fbToken);
+    } else if (UserLoginData().LoginPlatform == LoginPlatform::Facebook) {
+        // Only to upgrade the token; the login goes on meanwhile.
+        engine::Log::Warning(kLog, "the login gave no long-lived social token; signing in again for one");
+        SocialLogin(engine::Ref<LoginController>(this), &LoginController::OnLoginFBResult);
+    }
     engine::sdk::AnalyticsParameters values;
     values.Add(engine::DateTime::Now().ToString(), engine::sdk::AnalyticsValue(int32_t{1}));
     engine::sdk::Platform::Analytics().CustomEvent("[Login]:" + PlatformName(UserLoginData().LoginPlatform), values);
@@ -577,6 +658,37 @@ engine::Coroutine LoginController::OnLoginResult(int32_t ssid, std::string jwt, 
     if (root) co_yield root->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::Loading);
     if ((root = Root())) root->SetLoadingTipsContent(Sys(20));
     StartBound(LoadSettings());
+}
+
+void LoginController::SetFaceBookLiveToken(const std::string& token) {
+    // The glue keeps the long-lived token for its later queries; this stand-in asks with the
+    // current login, so only the picture query follows.
+    (void)token;
+    engine::sdk::Platform::Social().API("/me/picture?type=large", engine::sdk::HttpMethod::GET, &SetProfilePic);
+}
+
+void LoginController::SetProfilePic(const engine::sdk::SocialResult& result) {
+    if (!result.Texture || !GameDatasManager::Contains<Common::Data::UserData>()) {
+        engine::Log::Warning(kLog, "SetProfilePic result error");
+        return;
+    }
+    GameDatasManager::Get<Common::Data::UserData>().SetFbProfilePic(result.Texture);
+}
+
+void LoginController::OnLoginFBResult(bool success) {
+    if (success) StartBound(RequestLongLivedToken());
+}
+
+engine::Coroutine LoginController::RequestLongLivedToken() {
+    const auto token = engine::sdk::Platform::Social().CurrentAccessToken();
+    LoginService_UpdateFBToken_Request request;
+    request.fbtoken = token ? token->TokenString : std::string();
+    auto call = LobbyCall<LoginService_UpdateFBToken_Response>::Post("LoginService/UpdateFBToken", request);
+    while (!call->arrived) co_yield nullptr;
+    if (call->IsSucess())
+        SetFaceBookLiveToken(call->reply.fbtoken.value_or(""));
+    else if (MainControl* root = Root())
+        root->CommonResponseError(call->status);
 }
 
 std::string LoginController::LoginDay() { return engine::PlayerPrefs::GetString(LoginDayKey, ""); }

@@ -24,6 +24,7 @@ class LoadingData;
 }
 namespace engine::sdk {
 struct AppleSignInResult;
+struct SocialResult;
 }
 class LoadRequest;
 
@@ -120,6 +121,9 @@ public:
     void RunCreateProcess(LoginPlatform platform);
     void OnAppleLoginResult(const engine::sdk::AppleSignInResult& result);
     void OnLoginSuccessful(bool success);
+    void UpdateFacebookName(const engine::sdk::SocialResult& result);
+    void CreateFBAccount();
+    void OnFBInitComplete();
     engine::Coroutine OnCreateAccount(LoginPlatform platform, std::string fbToken, std::string appleToken);
     engine::Coroutine RunLoginProcess();
     engine::Coroutine OnLogin();
@@ -128,6 +132,10 @@ public:
     static std::string LoginDay();
     static void SetLoginDay(const std::string& day);
     static std::string GetAdvertisingId();
+    static void SetFaceBookLiveToken(const std::string& token);
+    static void SetProfilePic(const engine::sdk::SocialResult& result);
+    void OnLoginFBResult(bool success);
+    engine::Coroutine RequestLongLivedToken();
 
     // ---- tables and the serial start-up load ----
     engine::Coroutine LoadSettings();

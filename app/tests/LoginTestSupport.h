@@ -99,6 +99,7 @@ private:
         replies_["MailService/GetMailList"] = {1000, R"("maillist":[[1,2]],"reFreshTimeStamp":60,"newMailFlag":true)"};
         replies_["LoginService/GetAvatorList"] = {1000, R"("avatorList":[1,2])"};
         replies_["RewardService/CheckLvReward"] = {1000, R"("status":true)"};
+        replies_["LoginService/UpdateFBToken"] = {1000, R"("fbtoken":"fb-long-5e")"};
         replies_["jwtService/Refresh"] = {1000, R"("account":"guest-7","jwt":"jwt-9c1e")"};
     }
 
