@@ -4,6 +4,7 @@
 #include "app/GuestLoginMsg.h"
 #include "app/LanguageController.h"
 #include "app/LobbyCall.h"
+#include "app/LoginServerBtn.h"
 #include "app/MainControl.h"
 #include "app/PlayerPrefsName.h"
 #include "app/SystemStringSource.h"
@@ -427,6 +428,51 @@ void LoginController::InitialTestUser() {
             if (auto* text = label->gameObject()->GetComponent<engine::Text>()) text->SetText(name);
     }
 }
+
+namespace {
+
+const char* ServerTypeName(ServerType type) {
+    switch (type) {
+        case ServerType::None: return "None";
+        case ServerType::Develop: return "Develop";
+        case ServerType::Pro: return "Pro";
+        case ServerType::SUBMIT: return "SUBMIT";
+        case ServerType::QA: return "QA";
+    }
+    return "None";
+}
+
+}  // namespace
+
+void LoginController::InitializeServerList() {
+    if (!ServerBtn || !ServerListContainer) return;
+    for (ServerType type : {ServerType::Develop, ServerType::Pro, ServerType::SUBMIT, ServerType::QA}) {
+        engine::GameObject* row = engine::Object::Instantiate(*ServerBtn, ServerListContainer->transform());
+        row->SetActive(true);
+        if (auto* button = row->GetComponent<LoginServerBtn>()) button->SetInfo(type, ServerTypeName(type));
+    }
+    ServerBtn->SetActive(false);
+}
+
+void LoginController::OnClickChoseSever() { SetShown(ServerListPanel, true); }
+void LoginController::OnClickCancelChoseSever() { SetShown(ServerListPanel, false); }
+
+void LoginController::OnClickServer(LoginServerBtn* btn) {
+    if (btn) SetServer(btn->Type());
+    SetShown(ServerListPanel, false);
+}
+
+void LoginController::OnInternal(bool on) {
+    if (on) SetServer(ServerType::Develop);
+}
+void LoginController::OnOut(bool on) {
+    if (on) SetServer(ServerType::Pro);
+}
+void LoginController::OnSubmit(bool on) {
+    if (on) SetServer(ServerType::SUBMIT);
+}
+void LoginController::OnShowTestUserPanel() { SetShown(TestUserPanel, true); }
+void LoginController::OnHideTestUserPanel() { SetShown(TestUserPanel, false); }
 
 // ---- login methods and account creation ----
 

@@ -27,6 +27,7 @@ struct AppleSignInResult;
 struct SocialResult;
 }
 class LoadRequest;
+class LoginServerBtn;
 
 // The first stage: downloads the service setting behind its version gate, restores or creates the
 // account, logs in, loads the tables and runs the serial start-up load, then asks for the lobby.
@@ -109,6 +110,17 @@ public:
     void CheckClearCache();
     void CleanCache();
     void OnClearAccount();
+
+    // ---- developer server list and test users (their buttons stay hidden) ----
+    void InitializeServerList();
+    void OnClickChoseSever();
+    void OnClickCancelChoseSever();
+    void OnClickServer(LoginServerBtn* btn);
+    void OnInternal(bool on);
+    void OnOut(bool on);
+    void OnSubmit(bool on);
+    void OnShowTestUserPanel();
+    void OnHideTestUserPanel();
 
     // ---- login methods and account creation ----
     void GuestCreate();

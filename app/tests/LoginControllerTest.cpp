@@ -2,6 +2,7 @@
 #include "app/Config.h"
 #include "app/GuestLoginMsg.h"
 #include "app/LoginController.h"
+#include "app/LoginServerBtn.h"
 #include "app/MainControl.h"
 #include "app/StartupRequestHooks.h"
 #include "app/SystemStringSource.h"
@@ -394,6 +395,29 @@ TEST_F(LoginControllerTest, ClearingTheAccountBeforeTheSettingArrivesWaitsForIt)
     ASSERT_TRUE(RunUntil([] { return Active(Stage()->CreateBtn_Android); }));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("Account"));
     EXPECT_FALSE(engine::sdk::Platform::ProtectedStorage().Get(LoginController::PasswordKey).has_value());
+}
+
+TEST_F(LoginControllerTest, TheDeveloperServerListOffersEveryEnvironmentButNone) {
+    StartApp();
+    LoginController* stage = Stage();
+    stage->InitializeServerList();
+    std::vector<std::string> names;
+    LoginServerBtn* qa = nullptr;
+    engine::Transform* list = stage->ServerListContainer->transform();
+    for (int32_t i = 0; i < list->childCount(); ++i) {
+        engine::Transform* row = list->GetChild(i);
+        auto* button = row->gameObject()->GetComponent<LoginServerBtn>();
+        if (!button || !row->gameObject()->activeSelf()) continue;
+        names.push_back(button->ServerName->text());
+        if (button->Type() == ServerType::QA) qa = button;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Develop", "Pro", "SUBMIT", "QA"}));
+    stage->OnClickChoseSever();
+    EXPECT_TRUE(Active(stage->ServerListPanel));
+    stage->OnClickServer(qa);
+    EXPECT_FALSE(Active(stage->ServerListPanel));
+    EXPECT_EQ(Config::CurrentServer(), ServerType::QA);
+    EXPECT_EQ(PathSetting::storagePath, Config::StoragePath());
 }
 
 TEST(LoginProgressTest, TheServiceSettingFileTakesAVersionOfAnyNumberOfParts) {
