@@ -29,6 +29,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Log.h"
 #include "engine/sdk/Platform.h"
+#include "engine/sdk/ScriptedAppleSignIn.h"
 #include "engine/sdk/ScriptedProtectedStorage.h"
 #include "engine/sdk/ScriptedSocialNetwork.h"
 #include "engine/tests/EngineTestSupport.h"
@@ -282,6 +283,33 @@ TEST_F(LoginControllerTest, ASocialNetworkAccountIsConfirmedByNameCreatedAndItsT
     std::lock_guard lock(log_.mutex);
     EXPECT_EQ(log_.text.find(social.CurrentAccessToken()->TokenString), std::string::npos);
     EXPECT_EQ(log_.text.find("fb-long-5e"), std::string::npos);
+}
+
+TEST_F(LoginControllerTest, AppleSignInCreatesTheAccountWithTheIdentityTokenAndAnErrorReturnsToTheAccountStep) {
+    auto& apple = static_cast<engine::sdk::ScriptedAppleSignIn&>(engine::sdk::Platform::AppleSignIn());
+    apple.defaultResult.IdentityToken = "apple-id-token-4b";
+    apple.results.Push(engine::sdk::ScriptedAppleSignIn::Failure("cancelled by the user"));
+    StartApp();
+    LoginController* stage = Stage();
+    stage->GuestCreate();
+    stage->GuestLoginMessage->GetComponent<GuestLoginMsg>()->OnClickAppleLoginBtn();
+    stage->OnClickRulesOK();
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(ShownText(), "S38");
+    EXPECT_EQ(MainControl::Instance()->MaskCount(MainControl::MaskType::Empty), 0);
+    PressOk();
+    ASSERT_TRUE(RunUntil([&] { return Active(stage->CreateBtn_Android); }));
+
+    stage->GuestCreate();
+    stage->GuestLoginMessage->GetComponent<GuestLoginMsg>()->OnClickAppleLoginBtn();
+    stage->OnClickRulesOK();
+    RecordUntilLobby();
+    EXPECT_EQ(LobbyStandIn::woken, 1) << ShownText();
+    const std::string created = server_.LastBody("LoginService/CreateAccount");
+    EXPECT_NE(created.find(R"("accountType":2)"), std::string::npos) << created;
+    EXPECT_NE(created.find(R"("appleToken":"apple-id-token-4b")"), std::string::npos) << created;
+    std::lock_guard lock(log_.mutex);
+    EXPECT_EQ(log_.text.find("apple-id-token-4b"), std::string::npos);
 }
 
 TEST_F(LoginControllerTest, AReturningPlayerLogsInWithTheStoredAccountWithoutTheLoginMessage) {
