@@ -29,7 +29,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Log.h"
 #include "engine/sdk/Platform.h"
+#include "engine/sdk/ScriptedAnalytics.h"
 #include "engine/sdk/ScriptedAppleSignIn.h"
+#include "engine/sdk/ScriptedAttribution.h"
 #include "engine/sdk/ScriptedProtectedStorage.h"
 #include "engine/sdk/ScriptedSocialNetwork.h"
 #include "engine/tests/EngineTestSupport.h"
@@ -40,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -319,9 +322,18 @@ TEST_F(LoginControllerTest, AReturningPlayerLogsInWithTheStoredAccountWithoutThe
     EXPECT_TRUE(Active(stage->LoginBtn));
     EXPECT_FALSE(Active(stage->CreateBtn_Android));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("PrivacyPolicy"));
+    stage->SetDay();  // an earlier login today
     stage->OnClickTabAnyWhere();
     RecordUntilLobby();
     EXPECT_EQ(LobbyStandIn::woken, 1) << ShownText();
+    // "af_login" goes out once per local date; the login itself is counted by platform.
+    const auto& attribution = static_cast<engine::sdk::ScriptedAttribution&>(engine::sdk::Platform::Attribution());
+    EXPECT_EQ(std::count_if(attribution.events().begin(), attribution.events().end(),
+                            [](const auto& event) { return event.name == "af_login"; }),
+              1);
+    const auto& analytics = static_cast<engine::sdk::ScriptedAnalytics&>(engine::sdk::Platform::Analytics());
+    ASSERT_FALSE(analytics.events().empty());
+    EXPECT_EQ(analytics.events().back().name, "[Login]:Guest");
     EXPECT_EQ(server_.Hits("LoginService/CreateAccount"), 0);
     EXPECT_EQ(server_.Hits("LoginService/Login"), 1);
 }
