@@ -33,6 +33,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/NetFormat.h"
 #include "engine/runtime/Settings.h"
 #include "engine/sdk/Platform.h"
 #include "engine/ui/Button.h"
@@ -73,13 +74,6 @@ std::string PlatformName(LoginPlatform platform) {
         case LoginPlatform::Apple: return "Apple";
     }
     return std::to_string(static_cast<int32_t>(platform));
-}
-
-// "1,000": thousands separators, as the invariant number format writes them.
-std::string Grouped(int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
-    return value < 0 ? "-" + digits : digits;
 }
 
 // Signs in to the social network, initialising it first when needed; an already signed-in player
@@ -377,7 +371,7 @@ void LoginController::FinishInitData(bool hasAccount) {
 void LoginController::ReadyToCreateAccount() {
     if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::Empty, false, false);
     SetShown(CreateBtn_Android, true);
-    SetText(ConnectFBRewards, Grouped(Config::LobbyInitSetting ? Config::LobbyInitSetting->fbrewards : 0));
+    SetText(ConnectFBRewards, engine::NetFormat::ToString(Config::LobbyInitSetting ? Config::LobbyInitSetting->fbrewards : 0, "N0"));
 }
 
 engine::Coroutine LoginController::SetLoginTheme() {
