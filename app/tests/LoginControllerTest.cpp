@@ -36,6 +36,7 @@
 #include "engine/sdk/ScriptedSocialNetwork.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/tests/TestFolders.h"
+#include "engine/ui/Button.h"
 #include "net/WebService.h"
 #include "ui/core/MessageManager.h"
 #include "ui/core/MessageNormal.h"
@@ -323,7 +324,7 @@ TEST_F(LoginControllerTest, AReturningPlayerLogsInWithTheStoredAccountWithoutThe
     EXPECT_FALSE(Active(stage->CreateBtn_Android));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("PrivacyPolicy"));
     stage->SetDay();  // an earlier login today
-    stage->OnClickTabAnyWhere();
+    stage->LoginBtn->GetComponent<engine::Button>()->onClick().Invoke();  // the tap-anywhere area
     RecordUntilLobby();
     EXPECT_EQ(LobbyStandIn::woken, 1) << ShownText();
     // "af_login" goes out once per local date; the login itself is counted by platform.
