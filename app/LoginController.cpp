@@ -76,30 +76,32 @@ std::string PlatformName(LoginPlatform platform) {
     return std::to_string(static_cast<int32_t>(platform));
 }
 
-// Signs in to the social network, initialising it first when needed; an already signed-in player
-// is reported at once.
-void SocialLogin(engine::Ref<LoginController> self, void (LoginController::*onResult)(bool)) {
-    auto& social = engine::sdk::Platform::Social();
-    auto report = [self, onResult](bool success) {
+// A member handler of the stage as a sign-in result, dropped once the stage is gone.
+std::function<void(bool)> ToStage(engine::Ref<LoginController> self, void (LoginController::*onResult)(bool)) {
+    return [self, onResult](bool success) {
         if (LoginController* stage = self.Get()) (stage->*onResult)(success);
     };
-    auto login = [report] {
+}
+
+}  // namespace
+
+void LoginController::SocialLogin(std::function<void(bool success)> onResult) {
+    auto login = [onResult] {
         auto& network = engine::sdk::Platform::Social();
         if (network.IsLoggedIn()) {
-            report(true);
+            onResult(true);
             return;
         }
-        network.LogInWithReadPermissions({}, [report](const engine::sdk::SocialResult& result) {
-            report(!result.Error && !result.Cancelled);
+        network.LogInWithReadPermissions({}, [onResult](const engine::sdk::SocialResult& result) {
+            onResult(!result.Error && !result.Cancelled);
         });
     };
+    auto& social = engine::sdk::Platform::Social();
     if (social.IsInitialized())
         login();
     else
         social.Init(login, {}, std::nullopt);
 }
-
-}  // namespace
 
 std::string& LoginController::ServiceSettingHost() {
     static std::string host = engine::Settings::Value<std::string>("lobby", "ServiceSettingHost", "");
@@ -207,7 +209,7 @@ engine::Coroutine LoginController::AwakeStage(engine::ObjectArray param) {
     const std::string entry = param[0].As<std::string>();
     if (entry == "connectfb") {
         _clearAccount = false;
-        SocialLogin(engine::Ref<LoginController>(this), &LoginController::OnLoginSuccessful);
+        SocialLogin(ToStage(engine::Ref<LoginController>(this), &LoginController::OnLoginSuccessful));
     } else if (entry == "connectapple") {
         _clearAccount = false;
         engine::Ref<LoginController> self(this);
@@ -517,7 +519,7 @@ void LoginController::RunCreateProcess(LoginPlatform platform) {
             break;
         case LoginPlatform::Facebook:
             if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::Empty, true, false);
-            SocialLogin(self, &LoginController::OnLoginSuccessful);
+            SocialLogin(ToStage(self, &LoginController::OnLoginSuccessful));
             break;
         case LoginPlatform::Guest: StartBound(OnCreateAccount(LoginPlatform::Guest, "", "")); break;
     }
@@ -579,7 +581,7 @@ void LoginController::UpdateFacebookName(const engine::sdk::SocialResult& result
         if (error != answer.end() && error->is_object() && error->value("error_subcode", 0) == 458) {
             // The app was removed from the player's account: sign in again.
             social.LogOut();
-            SocialLogin(self, &LoginController::OnLoginSuccessful);
+            SocialLogin(ToStage(self, &LoginController::OnLoginSuccessful));
             return;
         }
         CreateFBAccount();
@@ -687,7 +689,7 @@ engine::Coroutine LoginController::OnLoginResult(int32_t ssid, std::string jwt, 
     } else if (UserLoginData().LoginPlatform == LoginPlatform::Facebook) {
         // Only to upgrade the token; the login goes on meanwhile.
         engine::Log::Warning(kLog, "the login gave no long-lived social token; signing in again for one");
-        SocialLogin(engine::Ref<LoginController>(this), &LoginController::OnLoginFBResult);
+        SocialLogin(ToStage(engine::Ref<LoginController>(this), &LoginController::OnLoginFBResult));
     }
     engine::sdk::AnalyticsParameters values;
     values.Add(engine::DateTime::Now().ToString(), engine::sdk::AnalyticsValue(int32_t{1}));

@@ -87,11 +87,18 @@ public:
     static engine::Coroutine GetBuildingInfo() { co_return; }
     static engine::Coroutine UpdateTempQuestsStatus() { co_return; }
 
+    // Upgrades a social-network player's token to a long-lived one, then runs `callback` once;
+    // does nothing for other platforms. A failed sign-in shows system string 15.
+    void GetFacebookLongToken(std::function<void()> callback);
+    void OnLoginFBResult(bool isSuccess);
+    void AfterLongTokenCallback();
+
     // The server-time refresh: at once when the lobby server is reachable, else in 60 seconds.
     void GetServerTimeRequest(float ignored = 0);
     void ClearServerTimer();
     bool SetTimerOnProcess = false;
     std::shared_ptr<Molvek::Timer::Core::ITimer> ServerTimer;
+    std::function<void()> longTokenCallback;
 
     MainControl() = default;
     // A copy keeps the scene references of its template, not its running state.

@@ -9,6 +9,7 @@
 #include "data/UserData.h"
 #include "data/models/CSDatas.h"
 #include "data/models/CSGameConfig.h"
+#include "data/models/LoginData.h"
 #include "engine/http/HttpPump.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tests/EngineTestSupport.h"
@@ -138,6 +139,22 @@ TEST_F(StartupRequestsTest, OneServerTimeRequestIsInFlightAtATimeAndAStoppedOneF
     stopped.reset();
     engine::Engine::RunFrames(1);
     EXPECT_FALSE(root_->SetTimerOnProcess);
+}
+
+TEST_F(StartupRequestsTest, TheLongLivedTokenIsAskedForASocialPlayerOnlyAndItsCallbackRunsOnce) {
+    int called = 0;
+    root_->GetFacebookLongToken([&] { ++called; });  // a guest: nothing more
+    engine::Engine::RunFrames(10);
+    EXPECT_EQ(server_.Hits("LoginService/UpdateFBToken"), 0);
+
+    GameDatasManager::Get<Common::Data::LoginData>().LoginPlatform = LoginPlatform::Facebook;
+    root_->GetFacebookLongToken([&] { ++called; });
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return called > 0; }, engine::RunLimit::Frames(400)));
+    engine::Engine::RunFrames(5);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(server_.Hits("LoginService/UpdateFBToken"), 1);
+    root_->AfterLongTokenCallback();  // forgotten once run
+    EXPECT_EQ(called, 1);
 }
 
 }  // namespace
