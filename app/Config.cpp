@@ -87,8 +87,10 @@ std::string Config::StoragePath() {
     return chosen;
 }
 
-std::string Config::ServiceSettingFile(int64_t localSeconds) {
-    std::string version = Version;
+std::string Config::ServiceSettingFile(int64_t localSeconds) { return ServiceSettingFile(localSeconds, Version); }
+
+std::string Config::ServiceSettingFile(int64_t localSeconds, std::string_view versionText) {
+    std::string version(versionText);
     ReplaceAll(version, ".", "-");
     return "ServiceSetting/service_setting_" + version + ".json?v=" + std::to_string(localSeconds);
 }

@@ -58,4 +58,6 @@ public:
 
     // "ServiceSetting/service_setting_1-1-10.json?v=<seconds>".
     static std::string ServiceSettingFile(int64_t localSeconds);
+    // The same for any version: every "." becomes "-", whatever the number of parts.
+    static std::string ServiceSettingFile(int64_t localSeconds, std::string_view version);
 };

@@ -71,4 +71,16 @@ std::function<std::vector<std::string>(const std::string&)>& LoadingPage::TipsSo
     return source;
 }
 
-ENGINE_TYPE(LoadingPage, "LoadingPage") { type.Base<engine::Behaviour>(); }
+ENGINE_TYPE(LoadingPage, "LoadingPage") {
+    type.Base<engine::Behaviour>()
+        .Field("LoadProgressBar", &LoadingPage::LoadProgressBar)
+        .Field("LoadProgress", &LoadingPage::LoadProgress)
+        .Field("LoadingBar", &LoadingPage::LoadingBar)
+        .Field("LoadTip", &LoadingPage::LoadTip)
+        .Field("GameLoadProgressBar", &LoadingPage::GameLoadProgressBar)
+        .Field("GameLoadProgress", &LoadingPage::GameLoadProgress)
+        .Field("SlotGameLoadProgress", &LoadingPage::SlotGameLoadProgress)
+        .Field("GameLoadingBar", &LoadingPage::GameLoadingBar)
+        .Field("GameLoadTip", &LoadingPage::GameLoadTip)
+        .Field("GameLoadingContainer", &LoadingPage::GameLoadingContainer);
+}

@@ -22,7 +22,20 @@ public:
     enum class LoadingBarStatus { Normal = 0, Game = 1 };
 
     LoadingPage() = default;
-    LoadingPage(const LoadingPage& other) : Behaviour(other) {}
+    // A copy keeps the scene references of its template, not its tip timer.
+    LoadingPage(const LoadingPage& other)
+        : Behaviour(other),
+          LoadProgressBar(other.LoadProgressBar),
+          LoadProgress(other.LoadProgress),
+          LoadingBar(other.LoadingBar),
+          LoadTip(other.LoadTip),
+          GameLoadProgressBar(other.GameLoadProgressBar),
+          GameLoadProgress(other.GameLoadProgress),
+          SlotGameLoadProgress(other.SlotGameLoadProgress),
+          GameLoadingBar(other.GameLoadingBar),
+          GameLoadTip(other.GameLoadTip),
+          GameLoadingContainer(other.GameLoadingContainer),
+          NowLoadingTipsType(other.NowLoadingTipsType) {}
 
     engine::Ref<engine::Slider> LoadProgressBar;
     engine::Ref<engine::Text> LoadProgress;

@@ -3,12 +3,14 @@
 #include "app/CSMessage.h"
 #include "app/CSStage.h"
 #include "app/Config.h"
+#include "app/LoginController.h"
 #include "app/SystemStringSource.h"
 #include "app/bridge/GameBridge.h"
 #include "app/lobby/LobbyPanels.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/GameDatasManager.h"
+#include "data/models/LoginData.h"
 #include "data/LobbyShellHooks.h"
 #include "engine/object/Ref.h"
 #include "engine/assets/Resources.h"
@@ -309,4 +311,47 @@ void MainControl::RemoveWebServiceEvent() { CoroutineV2::StopCoroutinesBy(WebSer
 
 void MainControl::ResetCSData() { GameDatasManager::Clear(); }
 
-ENGINE_TYPE(MainControl, "MainControl") { type.Base<engine::Behaviour>(); }
+// ---- the social network's long-lived token ----
+
+namespace {
+
+engine::Coroutine LongTokenThenCallback() {
+    co_yield LoginController::RequestLongLivedToken();
+    if (MainControl* root = MainControl::Instance()) root->AfterLongTokenCallback();
+}
+
+}  // namespace
+
+void MainControl::GetFacebookLongToken(std::function<void()> callback) {
+    longTokenCallback = std::move(callback);
+    if (!GameDatasManager::Contains<Common::Data::LoginData>() ||
+        GameDatasManager::Get<Common::Data::LoginData>().LoginPlatform != LoginPlatform::Facebook)
+        return;
+    engine::Ref<MainControl> self(this);
+    LoginController::SocialLogin([self](bool success) {
+        if (MainControl* root = self.Get()) root->OnLoginFBResult(success);
+    });
+}
+
+void MainControl::OnLoginFBResult(bool isSuccess) {
+    if (isSuccess) {
+        CoroutineV2::Single(LongTokenThenCallback())->Start(WebServiceOwner());
+        return;
+    }
+    CSMessage::createOkUI(SystemStringSource::Get(15));
+    longTokenCallback = {};
+}
+
+void MainControl::AfterLongTokenCallback() {
+    std::function<void()> callback = std::move(longTokenCallback);
+    longTokenCallback = {};
+    if (callback) callback();
+}
+
+ENGINE_TYPE(MainControl, "MainControl") {
+    type.Base<engine::Behaviour>()
+        .Field("SystemMsgLayer", &MainControl::SystemMsgLayer)
+        .Field("FullLoadingMask", &MainControl::FullLoadingMask)
+        .Field("FpsObj", &MainControl::FpsObj)
+        .Field("CancelDownload_Button", &MainControl::CancelDownload_Button);
+}

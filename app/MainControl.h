@@ -7,11 +7,16 @@
 #include "engine/object/Ref.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class IEnumeratorV2;
+namespace Molvek::Timer::Core {
+class ITimer;
+}
 
 // The persistent app root: start-up order, input masks, loading page, token refresh and the one
 // decision every failed lobby reply ends in.
@@ -61,8 +66,48 @@ public:
     static void RemoveWebServiceEvent();
     static void ResetCSData();
 
+    // The requests that fill the player's data after login, and that the lobby repeats later.
+    // Each posts once, stores its reply on success, and otherwise shows the status through
+    // CommonResponseError and then runs onFail (when given).
+    // The thirteen start-up requests in their order, none started.
+    std::vector<engine::Coroutine> LoadGameDatas(std::function<void()> onFail);
+    static engine::Coroutine GetGameSettingsData(std::function<void()> onFail);
+    // Ends at once while another server-time request is in flight.
+    static engine::Coroutine GetServerTime(std::function<void()> onFail);
+    // Sends the avatar picked while offline; fails silently, keeping it for the next start-up.
+    static engine::Coroutine UpdateAvatarIdToServer();
+    static engine::Coroutine GetUserData(std::function<void()> onFail);
+    static engine::Coroutine GetAccountInfo(std::function<void()> onFail);
+    // onFail runs only for the start-up call.
+    static engine::Coroutine GetMailStatus(bool isInit, std::function<void()> onFail);
+    static engine::Coroutine GetAvatorList(std::function<void()> onFail);
+    // Waits while a slot spin request is in flight; outside the start-up a waiting reward opens
+    // the level-up panel.
+    static engine::Coroutine CheckLvUpRewardsStatus(bool isInit, std::function<void()> onFail);
+    static engine::Coroutine GetBuildingInfo() { co_return; }
+    static engine::Coroutine UpdateTempQuestsStatus() { co_return; }
+
+    // Upgrades a social-network player's token to a long-lived one, then runs `callback` once;
+    // does nothing for other platforms. A failed sign-in shows system string 15.
+    void GetFacebookLongToken(std::function<void()> callback);
+    void OnLoginFBResult(bool isSuccess);
+    void AfterLongTokenCallback();
+
+    // The server-time refresh: at once when the lobby server is reachable, else in 60 seconds.
+    void GetServerTimeRequest(float ignored = 0);
+    void ClearServerTimer();
+    bool SetTimerOnProcess = false;
+    std::shared_ptr<Molvek::Timer::Core::ITimer> ServerTimer;
+    std::function<void()> longTokenCallback;
+
     MainControl() = default;
-    MainControl(const MainControl& other) : Behaviour(other) {}
+    // A copy keeps the scene references of its template, not its running state.
+    MainControl(const MainControl& other)
+        : Behaviour(other),
+          SystemMsgLayer(other.SystemMsgLayer),
+          FullLoadingMask(other.FullLoadingMask),
+          FpsObj(other.FpsObj),
+          CancelDownload_Button(other.CancelDownload_Button) {}
 
 protected:
     void Awake() override;

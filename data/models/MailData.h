@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,7 +11,13 @@ public:
     // Stops the refresh timer; the mails stay.
     void Clear();
 
+    // The mail-list reply: the server's rows, when to refresh them, and whether a mail is new.
+    void SetData(std::vector<std::vector<int32_t>> maillist, int32_t reFreshTimeStamp, bool newMailFlag);
+
     std::vector<std::shared_ptr<void>> MailList;
+    std::vector<std::vector<int32_t>> MailRows;
+    int32_t ReFreshTimeStamp = 0;
+    bool NewMailFlag = false;
     // The owner of the refresh timer, for TimerEx hooks.
     const void* RefreshHook() const { return this; }
 };

@@ -9,6 +9,7 @@
 #include "engine/sdk/ScriptedAppleSignIn.h"
 #include "engine/sdk/ScriptedAttribution.h"
 #include "engine/sdk/ScriptedBugReport.h"
+#include "engine/sdk/ScriptedProtectedStorage.h"
 #include "engine/sdk/ScriptedPushNotifications.h"
 #include "engine/sdk/ScriptedQrDecoder.h"
 #include "engine/sdk/ScriptedSocialNetwork.h"
@@ -30,6 +31,7 @@ struct Registry {
     std::shared_ptr<IPushNotifications> push = std::make_shared<ScriptedPushNotifications>();
     std::shared_ptr<IQrDecoder> qrDecoder = std::make_shared<ScriptedQrDecoder>();
     std::shared_ptr<IBugReport> bugReporter = std::make_shared<ScriptedBugReport>();
+    std::shared_ptr<IProtectedStorage> protectedStorage = std::make_shared<ScriptedProtectedStorage>();
     std::shared_ptr<VideoClipCatalog> videoClips = std::make_shared<VideoClipCatalog>();
     std::function<std::shared_ptr<IVideoPlayer>()> videoFactory;
     std::vector<std::weak_ptr<IVideoPlayer>> videoPlayers;
@@ -56,6 +58,7 @@ IAttribution& Platform::Attribution() { return *State().attribution; }
 IPushNotifications& Platform::Push() { return *State().push; }
 IQrDecoder& Platform::QrDecoder() { return *State().qrDecoder; }
 IBugReport& Platform::BugReporter() { return *State().bugReporter; }
+IProtectedStorage& Platform::ProtectedStorage() { return *State().protectedStorage; }
 
 void Platform::SetSocial(std::shared_ptr<ISocialNetwork> s) {
     Install<ISocialNetwork, ScriptedSocialNetwork>(State().social, std::move(s));
@@ -83,6 +86,9 @@ void Platform::SetQrDecoder(std::shared_ptr<IQrDecoder> s) {
 }
 void Platform::SetBugReporter(std::shared_ptr<IBugReport> s) {
     Install<IBugReport, ScriptedBugReport>(State().bugReporter, std::move(s));
+}
+void Platform::SetProtectedStorage(std::shared_ptr<IProtectedStorage> s) {
+    Install<IProtectedStorage, ScriptedProtectedStorage>(State().protectedStorage, std::move(s));
 }
 
 std::shared_ptr<IVideoPlayer> Platform::CreateVideoPlayer() {

@@ -5,6 +5,7 @@
 #include "engine/sdk/IAppleSignIn.h"
 #include "engine/sdk/IAttribution.h"
 #include "engine/sdk/IBugReport.h"
+#include "engine/sdk/IProtectedStorage.h"
 #include "engine/sdk/IPushNotifications.h"
 #include "engine/sdk/IQrDecoder.h"
 #include "engine/sdk/ISocialNetwork.h"
@@ -30,6 +31,7 @@ public:
     static IPushNotifications& Push();
     static IQrDecoder& QrDecoder();
     static IBugReport& BugReporter();
+    static IProtectedStorage& ProtectedStorage();
 
     // A null pointer puts a fresh stand-in back.
     static void SetSocial(std::shared_ptr<ISocialNetwork> service);
@@ -41,6 +43,7 @@ public:
     static void SetPush(std::shared_ptr<IPushNotifications> service);
     static void SetQrDecoder(std::shared_ptr<IQrDecoder> service);
     static void SetBugReporter(std::shared_ptr<IBugReport> service);
+    static void SetProtectedStorage(std::shared_ptr<IProtectedStorage> service);
 
     // Players made here are ticked by Pump while their owners hold them.
     static std::shared_ptr<IVideoPlayer> CreateVideoPlayer();

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "net/WebService.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// Config::LobbyServerPath() + servicePath ("LoginService/Login").
+std::string LobbyUrl(const std::string& servicePath);
+
+// One lobby request as the shell sends it (retries on, low queue, input mask shown), with its
+// reply kept for the routine that waits on it. The web service always answers, with -1, -2 or -3
+// when the exchange failed, so `arrived` always comes true.
+template <class Reply>
+struct LobbyCall {
+    bool arrived = false;
+    int32_t status = 0;
+    Reply reply{};
+
+    bool IsSucess() const { return status == 1000; }
+
+    template <class Request>
+    static std::shared_ptr<LobbyCall> Post(const std::string& servicePath, const Request& request) {
+        using Pellarine::Lobby::WebService;
+        auto call = std::make_shared<LobbyCall>();
+        WebService::Post<Reply>(
+            LobbyUrl(servicePath), request,
+            [call](Reply answer) {
+                call->status = answer.retstatus ? answer.retstatus->statuscode : WebService::STATUS_DATA_ERROR;
+                call->reply = std::move(answer);
+                call->arrived = true;
+            },
+            true, WebService::eRequestLevel::LOW, {}, true);
+        return call;
+    }
+};

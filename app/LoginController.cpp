@@ -1,0 +1,878 @@
+#include "app/LoginController.h"
+
+#include "app/CSMessage.h"
+#include "app/GuestLoginMsg.h"
+#include "app/LanguageController.h"
+#include "app/LobbyCall.h"
+#include "app/LoginServerBtn.h"
+#include "app/MainControl.h"
+#include "app/PlayerPrefsName.h"
+#include "app/SystemStringSource.h"
+#include "core/audio/AudioManagerV2.h"
+#include "core/routine/CoroutineV2.h"
+#include "data/CSSettingsV3.h"
+#include "data/GameDatasManager.h"
+#include "data/LobbyShellHooks.h"
+#include "data/UserData.h"
+#include "data/bundles/BingoGameConfig.h"
+#include "data/bundles/CommonSourceManager.h"
+#include "data/bundles/LobbyAssetBundleManager.h"
+#include "data/bundles/PathSetting.h"
+#include "data/bundles/SlotGameConfig.h"
+#include "data/models/AdvData.h"
+#include "data/models/CSDatas.h"
+#include "data/models/CSGameConfig.h"
+#include "data/models/LoginData.h"
+#include "data/tables/GameSettings.h"
+#include "data/tables/LoaderManager.h"
+#include "data/tables/SystemString.h"
+#include "engine/assets/BundleCache.h"
+#include "engine/device/DeviceInfo.h"
+#include "engine/object/Transform.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/DateTime.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/NetFormat.h"
+#include "engine/runtime/Settings.h"
+#include "engine/sdk/Platform.h"
+#include "engine/ui/Button.h"
+#include "net/DataStruct/LoginService.h"
+#include "engine/sdk/ISocialNetwork.h"
+#include "net/WebService.h"
+#include "ui/core/PanelManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+using Common::Data::CSGameConfig;
+using Common::Data::LoginData;
+using Pellarine::Lobby::WebService;
+using namespace Pellarine::Lobby::DataStruct;
+
+namespace {
+
+constexpr const char* kLog = "LoginController";
+
+std::string Sys(int32_t id) { return SystemStringSource::Get(id); }
+
+MainControl* Root() { return MainControl::Instance(); }
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+std::string PlatformName(LoginPlatform platform) {
+    switch (platform) {
+        case LoginPlatform::Guest: return "Guest";
+        case LoginPlatform::Facebook: return "Facebook";
+        case LoginPlatform::Apple: return "Apple";
+    }
+    return std::to_string(static_cast<int32_t>(platform));
+}
+
+// A member handler of the stage as a sign-in result, dropped once the stage is gone.
+std::function<void(bool)> ToStage(engine::Ref<LoginController> self, void (LoginController::*onResult)(bool)) {
+    return [self, onResult](bool success) {
+        if (LoginController* stage = self.Get()) (stage->*onResult)(success);
+    };
+}
+
+}  // namespace
+
+void LoginController::SocialLogin(std::function<void(bool success)> onResult) {
+    auto login = [onResult] {
+        auto& network = engine::sdk::Platform::Social();
+        if (network.IsLoggedIn()) {
+            onResult(true);
+            return;
+        }
+        network.LogInWithReadPermissions({}, [onResult](const engine::sdk::SocialResult& result) {
+            onResult(!result.Error && !result.Cancelled);
+        });
+    };
+    auto& social = engine::sdk::Platform::Social();
+    if (social.IsInitialized())
+        login();
+    else
+        social.Init(login, {}, std::nullopt);
+}
+
+std::string& LoginController::ServiceSettingHost() {
+    static std::string host = engine::Settings::Value<std::string>("lobby", "ServiceSettingHost", "");
+    return host;
+}
+
+LoginData& LoginController::UserLoginData() { return GameDatasManager::Get<LoginData>(); }
+
+void LoginController::SetServer(ServerType type) {
+    Server = type;
+    Config::SetCurrentServer(type);
+    ApplyServicePaths();
+}
+
+// ---- creation ----
+
+void LoginController::Awake() {
+    if (!engine::GameObject::Find("MainCanvas") && MainCanvas) {
+        engine::GameObject* root = engine::Object::Instantiate(*MainCanvas);
+        root->SetName("MainCanvas");
+        root->transform()->SetLocalPosition({0, 0, 0});
+        root->transform()->SetLocalScale({1, 1, 1});
+        if (!root->activeSelf()) root->SetActive(true);
+        // The root outlives every scene; while the first scene is still loading there is no
+        // active scene to hold the copy, so it goes to the persistent one at once.
+        engine::Object::DontDestroyOnLoad(root);
+    }
+    BindDataLayer();
+    BindButtons();
+    _clearAccount = true;
+    SetServer(ServerType::Pro);
+    IsLocalPathFlag = false;
+    for (auto* hidden : {&BtnCurrentServer, &DebugBtn, &UpdateButton, &CreateBtn_Android, &CreateBtn_IOS})
+        SetShown(*hidden, false);
+    if (WebService::HasInstance()) WebService::Instance().Reset();
+    SetShown(ServerListPanel, false);
+    InitialTestUser();
+    SetText(UIVersion, std::string("v") + Config::Version);
+    SetText(RepairText, Sys(6));
+    for (auto* hidden : {&GuestLoginMessage, &CreateBtn_Android, &LoginBtn}) SetShown(*hidden, false);
+    LoadServiceSetting();
+    engine::sdk::Platform::Attribution().RequestTrackingAuthorization([](engine::sdk::TrackingAuthorizationStatus) {});
+}
+
+namespace {
+
+// Scene buttons carry no listeners of their own; the stage binds its handlers to them.
+void OnClick(const engine::Ref<engine::GameObject>& object, const char* child, LoginController* stage,
+             void (LoginController::*handler)()) {
+    if (!object) return;
+    engine::GameObject* target = object.Get();
+    if (child) {
+        engine::Transform* found = target->transform()->Find(child);
+        if (!found) return;
+        target = found->gameObject();
+    }
+    if (auto* button = target->GetComponent<engine::Button>())
+        button->onClick().AddListener(engine::Delegate<void()>::Bind(stage, handler));
+}
+
+}  // namespace
+
+void LoginController::BindButtons() {
+    OnClick(CreateBtn_Android, nullptr, this, &LoginController::GuestCreate);
+    OnClick(LoginBtn, nullptr, this, &LoginController::OnClickTabAnyWhere);
+    OnClick(UpdateButton, nullptr, this, &LoginController::OnClickUpdate);
+    OnClick(ObjRule, "Confirm", this, &LoginController::OnClickRulesOK);
+    OnClick(ObjRule, "Cancel", this, &LoginController::OnClickRulesCancel);
+    // The repair caption sits on its button.
+    if (RepairText && RepairText->transform()->parent())
+        OnClick(engine::Ref<engine::GameObject>(RepairText->transform()->parent()->gameObject()), nullptr, this,
+                &LoginController::CleanCache);
+}
+
+void LoginController::OnDestroy() { CoroutineV2::StopCoroutinesBy(this, true); }
+
+void LoginController::StartBound(engine::Coroutine routine) { CoroutineV2::Single(std::move(routine))->Start(this); }
+
+// The data layer's loaders, books and strings, and the shell services it calls back into.
+void LoginController::BindDataLayer() {
+    // What the stage reads from the first frame on, should the app root not have set it up yet.
+    if (!GameDatasManager::Contains<LoginData>()) Common::Data::CSDatas::ExInitialize();
+    if (!SystemString::StringSingleDatas()) SystemString::Init();
+    if (!SystemStringSource::Lookup()) SystemStringSource::Lookup() = [](int32_t id) { return SystemString::GetString(id); };
+    LoaderManager::BindDataLoader();
+    CommonSourceManager::BindBooks();
+    LobbyAssetBundleManager::BindStrings();
+    LobbyAssetBundleManager::setResourceLoadingMask = [](bool show) {
+        if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::ResourceLoading, show, false);
+    };
+    LobbyAssetBundleManager::forceLogout = [](const std::string& message) {
+        if (MainControl* root = Root()) root->ForceLogout(message);
+    };
+    LobbyShellHooks::Instance().storagePath = [] { return StoragePath(); };
+    LanguageController::BindHooks();
+}
+
+void LoginController::ApplyServicePaths() {
+    PathSetting::storagePath = Config::StoragePath();
+    PathSetting::bingoGameBundlePath = Config::LobbyInitSetting ? Config::LobbyInitSetting->bingogamebundlepath : "";
+}
+
+engine::Coroutine LoginController::AwakeStage(engine::ObjectArray param) {
+    if (param.empty() || !param[0].Is<std::string>()) co_return;
+    const std::string entry = param[0].As<std::string>();
+    if (entry == "connectfb") {
+        _clearAccount = false;
+        SocialLogin(ToStage(engine::Ref<LoginController>(this), &LoginController::OnLoginSuccessful));
+    } else if (entry == "connectapple") {
+        _clearAccount = false;
+        engine::Ref<LoginController> self(this);
+        engine::sdk::Platform::AppleSignIn().Login([self](const engine::sdk::AppleSignInResult& result) {
+            if (LoginController* stage = self.Get()) stage->OnAppleLoginResult(result);
+        });
+    } else if (entry == "clearAccount") {
+        OnClearAccount();
+    } else if (entry == "logoutforce") {
+        if (GameDatasManager::Contains<Common::Data::UserData>()) GameDatasManager::Get<Common::Data::UserData>().Clear();
+    }
+}
+
+// ---- service setting and version gate ----
+
+void LoginController::LoadServiceSetting() {
+    const std::string url = ServiceSettingHost() + Config::ServiceSettingFile(LoaderManager::NowSeconds());
+    engine::Ref<LoginController> self(this);
+    auto failed = [self] {
+        CSMessage::createOkUI(
+            Sys(10),
+            [self](const engine::ObjectArray&) {
+                if (LoginController* stage = self.Get()) stage->LoadServiceSetting();
+            },
+            Sys(1), Sys(1));
+    };
+    auto complete = [self, failed](const std::string& text) {
+        LoginController* stage = self.Get();
+        if (!stage) return;
+        ServiceSetting setting;
+        try {
+            setting = ServiceSetting::FromResponseJson(text);
+        } catch (const std::invalid_argument& error) {
+            // An unreadable setting is retried like a failed download rather than left hanging.
+            engine::Log::Warning(kLog, std::string("the service setting cannot be read: ") + error.what());
+            failed();
+            return;
+        }
+        Config::LobbyInitSetting = setting;
+        ApplyServicePaths();
+        if (setting.isoldversion) {
+            stage->ShowUpdateDialog(setting.apppath);
+            SetShown(stage->UpdateButton, true);
+            return;
+        }
+        stage->OnVersionCheckComplete();
+    };
+    StartBound(WebService::DownloadFile(url, complete, failed));
+}
+
+void LoginController::ShowUpdateDialog(const std::string& address) { CSMessage::UpdateClientMsg(Sys(19), address, {}); }
+
+void LoginController::OnClickUpdate() {
+    if (Config::LobbyInitSetting && Config::LobbyInitSetting->isoldversion)
+        ShowUpdateDialog(Config::LobbyInitSetting->apppath);
+}
+
+void LoginController::OnVersionCheckComplete() {
+    InitialAccount();
+    if (MainControl* root = Root()) {
+        CoroutineV2::StartCoroutine(root->EnumeratorHideLoadingPage(0.5f));
+        root->IsDoForceLogout = false;
+    }
+    StartBound(SetLoginTheme());
+}
+
+// ---- the account step ----
+
+void LoginController::StoreAccount(const std::string& account, const std::string& password, LoginPlatform platform) {
+    engine::PlayerPrefs::SetString(PlayerPrefsName::Account, account);
+    if (!engine::sdk::Platform::ProtectedStorage().Set(PasswordKey, password))
+        engine::Log::Warning(kLog, "the password could not be stored; the next start asks for a new account");
+    engine::PlayerPrefs::DeleteKey(PlayerPrefsName::Password);
+    engine::PlayerPrefs::SetInt(PlayerPrefsName::Platform, static_cast<int32_t>(platform));
+    engine::PlayerPrefs::Save();
+}
+
+std::string LoginController::StoredPassword() {
+    auto& secrets = engine::sdk::Platform::ProtectedStorage();
+    if (engine::PlayerPrefs::HasKey(PlayerPrefsName::Password)) {
+        const std::string plain = engine::PlayerPrefs::GetString(PlayerPrefsName::Password, "");
+        if (!plain.empty() && secrets.Set(PasswordKey, plain)) {
+            engine::PlayerPrefs::DeleteKey(PlayerPrefsName::Password);
+            engine::PlayerPrefs::Save();
+        }
+    }
+    return secrets.Get(PasswordKey).value_or("");
+}
+
+void LoginController::ForgetPassword() { engine::sdk::Platform::ProtectedStorage().Delete(PasswordKey); }
+
+bool LoginController::InitialAccount() {
+    SetShown(CreateBtn_Android, false);
+    SetShown(LoginBtn, false);
+    if (MainControl* root = Root()) root->StopRefreshJWT();
+    const std::string account = engine::PlayerPrefs::GetString(PlayerPrefsName::Account, "");
+    const std::string password = StoredPassword();
+    const auto platform = static_cast<LoginPlatform>(engine::PlayerPrefs::GetInt(PlayerPrefsName::Platform, 0));
+    const bool hasAccount = !account.empty() && !password.empty();
+    if (hasAccount) UserLoginData().SetLoginData(platform, account, password);
+    StartBound(StartLoadInitData());
+    return hasAccount;
+}
+
+engine::Coroutine LoginController::StartLoadInitData() {
+    // Entered again before the service setting has arrived: its download runs this step anew.
+    if (!Config::LobbyInitSetting) co_return;
+    CheckLoginStatus();
+    if (UserLoginData().Account.empty() && !_loginMessage) {
+        const std::string stored = engine::PlayerPrefs::GetString(PlayerPrefsName::PrivacyPolicy, "");
+        if (stored.empty()) {
+            auto request = std::make_shared<LoadRequest>(LoadType::Download, "login_messages.txt", -1);
+            co_yield LoadLoginMessage(request);
+            if (!request->Data) {
+                FailLoad();
+                co_return;
+            }
+            CompleteLoadMessage(request->Data->text());
+        } else {
+            _loginMessage = stored;
+        }
+    }
+    FinishInitData(!UserLoginData().Account.empty());
+}
+
+void LoginController::CheckLoginStatus() {
+    if (Config::LobbyInitSetting && Config::LobbyInitSetting->submit == Config::Version) SetServer(ServerType::SUBMIT);
+}
+
+engine::Coroutine LoginController::LoadLoginMessage(std::shared_ptr<LoadRequest> request) {
+    if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::ResourceLoading, true, false);
+    engine::CoroutineHandle loading = LoaderManager::AddLoadRequest(request);
+    while (loading.IsRunning()) co_yield nullptr;
+    if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::ResourceLoading, false, false);
+}
+
+void LoginController::CompleteLoadMessage(const std::string& text) {
+    _loginMessage = text;
+    engine::PlayerPrefs::SetString(PlayerPrefsName::PrivacyPolicy, text);
+    engine::PlayerPrefs::Save();
+}
+
+void LoginController::FailLoad() {
+    engine::Ref<LoginController> self(this);
+    CSMessage::createOkUI(
+        Sys(10),
+        [self](const engine::ObjectArray&) {
+            if (LoginController* stage = self.Get()) stage->InitialAccount();
+        },
+        Sys(1), Sys(1));
+}
+
+void LoginController::FinishInitData(bool hasAccount) {
+    if (TxLoadingFirstData) TxLoadingFirstData->gameObject()->SetActive(false);
+    if (hasAccount)
+        SetShown(LoginBtn, true);
+    else
+        ReadyToCreateAccount();
+}
+
+void LoginController::ReadyToCreateAccount() {
+    if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::Empty, false, false);
+    SetShown(CreateBtn_Android, true);
+    SetText(ConnectFBRewards, engine::NetFormat::ToString(Config::LobbyInitSetting ? Config::LobbyInitSetting->fbrewards : 0, "N0"));
+}
+
+engine::Coroutine LoginController::SetLoginTheme() {
+    CommonSourceManager* common = CommonSourceManager::Instance();
+    co_yield common->LoadLoginTheme();
+    if (common->StyleBg && BgImg) BgImg->SetSprite(common->StyleBg);
+    if (common->StyleLogo && LogoImg) LogoImg->SetSprite(common->StyleLogo);
+    if (common->HallSound) HallSound = common->HallSound;
+    if (HallSound) Drevon::AudioV2::AudioManagerV2::Play(HallSound, Drevon::AudioV2::AudioKind::Music, false);
+}
+
+void LoginController::CheckClearCache() {
+    if (!Config::LobbyInitSetting) return;
+    const std::string& marker = Config::LobbyInitSetting->clearcache;
+    if (engine::PlayerPrefs::GetString("ClearCache", "") == marker) return;
+    engine::BundleCache::ClearCache();
+    engine::PlayerPrefs::SetString("ClearCache", marker);
+    engine::PlayerPrefs::Save();
+}
+
+void LoginController::CleanCache() {
+    engine::Ref<LoginController> self(this);
+    CSMessage::createYesNoUI(
+        Sys(9),
+        [self](const engine::ObjectArray&) {
+            engine::BundleCache::ClearCache();
+            if (LoginController* stage = self.Get()) stage->InitialAccount();
+        },
+        {});
+}
+
+void LoginController::OnClearAccount() {
+    UserLoginData().ClearAccount();
+    ForgetPassword();
+    InitialAccount();
+}
+
+// ---- developer rows ----
+
+void LoginController::InitialTestUser() {
+    if (!TestUserPanel || !TestUserBtn) return;
+    engine::Transform* content = TestUserPanel->transform()->Find("ScrollPanel/Content");
+    if (!content) return;
+    for (const std::string& name : TestUserName) {
+        engine::GameObject* row = engine::Object::Instantiate(*TestUserBtn, content);
+        row->SetActive(true);
+        if (engine::Transform* label = row->transform()->Find("Groups/Text"))
+            if (auto* text = label->gameObject()->GetComponent<engine::Text>()) text->SetText(name);
+    }
+}
+
+namespace {
+
+const char* ServerTypeName(ServerType type) {
+    switch (type) {
+        case ServerType::None: return "None";
+        case ServerType::Develop: return "Develop";
+        case ServerType::Pro: return "Pro";
+        case ServerType::SUBMIT: return "SUBMIT";
+        case ServerType::QA: return "QA";
+    }
+    return "None";
+}
+
+}  // namespace
+
+void LoginController::InitializeServerList() {
+    if (!ServerBtn || !ServerListContainer) return;
+    for (ServerType type : {ServerType::Develop, ServerType::Pro, ServerType::SUBMIT, ServerType::QA}) {
+        engine::GameObject* row = engine::Object::Instantiate(*ServerBtn, ServerListContainer->transform());
+        row->SetActive(true);
+        if (auto* button = row->GetComponent<LoginServerBtn>()) button->SetInfo(type, ServerTypeName(type));
+    }
+    ServerBtn->SetActive(false);
+}
+
+void LoginController::OnClickChoseSever() { SetShown(ServerListPanel, true); }
+void LoginController::OnClickCancelChoseSever() { SetShown(ServerListPanel, false); }
+
+void LoginController::OnClickServer(LoginServerBtn* btn) {
+    if (btn) SetServer(btn->Type());
+    SetShown(ServerListPanel, false);
+}
+
+void LoginController::OnInternal(bool on) {
+    if (on) SetServer(ServerType::Develop);
+}
+void LoginController::OnOut(bool on) {
+    if (on) SetServer(ServerType::Pro);
+}
+void LoginController::OnSubmit(bool on) {
+    if (on) SetServer(ServerType::SUBMIT);
+}
+void LoginController::OnShowTestUserPanel() { SetShown(TestUserPanel, true); }
+void LoginController::OnHideTestUserPanel() { SetShown(TestUserPanel, false); }
+
+// ---- login methods and account creation ----
+
+void LoginController::GuestCreate() {
+    if (!GuestLoginMessage) return;
+    GuestLoginMsg* chooser = GuestLoginMessage->GetComponent<GuestLoginMsg>();
+    if (!chooser) return;
+    engine::Ref<LoginController> self(this);
+    auto rules = [self](LoginPlatform platform) {
+        return [self, platform] {
+            if (LoginController* stage = self.Get()) stage->StartBound(stage->CheckRules(platform));
+        };
+    };
+    chooser->Initial(rules(LoginPlatform::Guest), rules(LoginPlatform::Facebook), rules(LoginPlatform::Apple));
+}
+
+void LoginController::OnFBLogin() { StartBound(CheckRules(LoginPlatform::Facebook)); }
+void LoginController::OnAppleLogin() { StartBound(CheckRules(LoginPlatform::Apple)); }
+
+engine::Coroutine LoginController::CheckRules(LoginPlatform platform) {
+    _loginPlatfrom = platform;
+    if (TxRuleContent) TxRuleContent->gameObject()->SetActive(false);
+    SetShown(ObjRule, true);
+    SetText(TxRuleTitle, Sys(32));
+    SetText(TxRuleContent, _loginMessage.value_or(""));
+    SetText(TxRuleComfirm, Sys(1));
+    SetText(TxRuleCancel, Sys(2));
+    co_yield engine::WaitForSeconds(0.3f);
+    if (TxRuleContent) TxRuleContent->gameObject()->SetActive(true);
+}
+
+void LoginController::OnClickRulesOK() {
+    SetShown(ObjRule, false);
+    SetShown(CreateBtn_Android, false);
+    RunCreateProcess(_loginPlatfrom);
+}
+
+void LoginController::OnClickRulesCancel() { SetShown(ObjRule, false); }
+
+void LoginController::RunCreateProcess(LoginPlatform platform) {
+    engine::Ref<LoginController> self(this);
+    switch (platform) {
+        case LoginPlatform::Apple:
+            if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::Empty, true, false);
+            engine::sdk::Platform::AppleSignIn().Login([self](const engine::sdk::AppleSignInResult& result) {
+                if (LoginController* stage = self.Get()) stage->OnAppleLoginResult(result);
+            });
+            break;
+        case LoginPlatform::Facebook:
+            if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::Empty, true, false);
+            SocialLogin(ToStage(self, &LoginController::OnLoginSuccessful));
+            break;
+        case LoginPlatform::Guest: StartBound(OnCreateAccount(LoginPlatform::Guest, "", "")); break;
+    }
+}
+
+namespace {
+
+// A sign-in failure: the dialog's OK returns to the account step, unless the player was
+// connecting a login to the current account, whose player data are then dropped.
+void SignInFailed(LoginController& stage, int32_t messageId) {
+    engine::Ref<LoginController> self(&stage);
+    CSMessage::Callback ok;
+    if (stage._clearAccount) {
+        ok = [self](const engine::ObjectArray&) {
+            if (LoginController* owner = self.Get()) owner->InitialAccount();
+        };
+    } else if (GameDatasManager::Contains<Common::Data::UserData>()) {
+        GameDatasManager::Get<Common::Data::UserData>().Clear();
+    }
+    CSMessage::createOkUI(Sys(messageId), ok, Sys(12));
+    stage._clearAccount = true;
+}
+
+}  // namespace
+
+void LoginController::OnAppleLoginResult(const engine::sdk::AppleSignInResult& result) {
+    if (result.Error) {
+        engine::Log::Warning(kLog, "Errors occurred: " + *result.Error);
+        SignInFailed(*this, 38);
+    } else {
+        StartBound(OnCreateAccount(LoginPlatform::Apple, "", result.IdentityToken));
+    }
+    if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::Empty, false, false);
+}
+
+void LoginController::OnLoginSuccessful(bool success) {
+    if (!success) {
+        SignInFailed(*this, 15);
+        if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::Empty, false, false);
+        return;
+    }
+    GameDatasManager::Clear();
+    GameSettings::Reset();
+    CSSettingsV3::Reset();
+    _clearAccount = true;
+    engine::Ref<LoginController> self(this);
+    engine::sdk::Platform::Social().API("me?fields=email,name", engine::sdk::HttpMethod::GET,
+                                        [self](const engine::sdk::SocialResult& result) {
+                                            if (LoginController* stage = self.Get()) stage->UpdateFacebookName(result);
+                                        });
+}
+
+void LoginController::UpdateFacebookName(const engine::sdk::SocialResult& result) {
+    const nlohmann::ordered_json answer = result.ResultDictionary();
+    auto& social = engine::sdk::Platform::Social();
+    engine::Ref<LoginController> self(this);
+    if (!answer.contains("id")) {
+        const auto error = answer.find("error");
+        if (error != answer.end() && error->is_object() && error->value("error_subcode", 0) == 458) {
+            // The app was removed from the player's account: sign in again.
+            social.LogOut();
+            SocialLogin(ToStage(self, &LoginController::OnLoginSuccessful));
+            return;
+        }
+        CreateFBAccount();
+        return;
+    }
+    const std::string email = answer.value("email", std::string());
+    const std::string name = answer.value("name", std::string());
+    std::string question = Sys(18);
+    const std::string shown = email.empty() ? name : email;
+    for (size_t at = question.find("{1}"); at != std::string::npos; at = question.find("{1}", at + shown.size()))
+        question.replace(at, 3, shown);
+    CSMessage::createYesNoUI(
+        question,
+        [self](const engine::ObjectArray&) {
+            if (LoginController* stage = self.Get()) stage->CreateFBAccount();
+        },
+        [self](const engine::ObjectArray&) {
+            engine::sdk::Platform::Social().LogOut();
+            if (LoginController* stage = self.Get()) stage->InitialAccount();
+            if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::Empty, false, false);
+        });
+}
+
+void LoginController::CreateFBAccount() {
+    const auto token = engine::sdk::Platform::Social().CurrentAccessToken();
+    StartBound(OnCreateAccount(LoginPlatform::Facebook, token ? token->TokenString : "", ""));
+}
+
+engine::Coroutine LoginController::OnCreateAccount(LoginPlatform platform, std::string fbToken, std::string appleToken) {
+    if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::Empty, false, false);
+    LoginService_CreateAccount_Request request;
+    request.platform = static_cast<int32_t>(Config::Platform);
+    request.accountType = static_cast<int32_t>(platform);
+    request.fbToken = fbToken;
+    request.appleToken = appleToken;
+    request.ssid = CSGameConfig::SSID();
+    request.imeiCode = engine::DeviceInfo::deviceUniqueIdentifier();
+    request.mail = std::string();
+    request.advertisingId = GetAdvertisingId();
+    request.organic = std::string();
+    request.appsflyerConversionData = std::string();
+    auto call = LobbyCall<LoginService_CreateAccount_Response>::Post("LoginService/CreateAccount", request);
+    while (!call->arrived) co_yield nullptr;
+    if (!call->IsSucess()) {
+        if (MainControl* root = Root()) root->CommonResponseError(call->status);
+        co_return;
+    }
+    const auto& reply = call->reply;
+    if (reply.hasaccount) {
+        UserLoginData().ClearAccount();
+        ForgetPassword();
+    }
+    StoreAccount(reply.account.value_or(""), reply.password.value_or(""), platform);
+    CSGameConfig::SetSSID(reply.ssid);
+    UserLoginData().SetLoginData(platform, reply.account.value_or(""), reply.password.value_or(""));
+    engine::sdk::Platform::Attribution().SendEvent("af_registration", {});
+    auto& social = engine::sdk::Platform::Social();
+    if (platform != LoginPlatform::Facebook || social.IsLoggedIn()) {
+        co_yield OnLogin();
+    } else {
+        engine::Ref<LoginController> self(this);
+        social.Init([self] { if (LoginController* stage = self.Get()) stage->OnFBInitComplete(); }, {}, std::nullopt);
+    }
+}
+
+void LoginController::OnFBInitComplete() { StartBound(OnLogin()); }
+
+void LoginController::OnClickTabAnyWhere() { StartBound(RunLoginProcess()); }
+
+engine::Coroutine LoginController::RunLoginProcess() {
+    auto& social = engine::sdk::Platform::Social();
+    if (social.IsInitialized() || UserLoginData().LoginPlatform != LoginPlatform::Facebook) {
+        co_yield OnLogin();
+        co_return;
+    }
+    engine::Ref<LoginController> self(this);
+    social.Init([self] { if (LoginController* stage = self.Get()) stage->OnFBInitComplete(); }, {}, std::nullopt);
+}
+
+engine::Coroutine LoginController::OnLogin() {
+    const LoginData& login = UserLoginData();
+    LoginService_Login_Request request;
+    request.platform = static_cast<int32_t>(login.LoginPlatform);
+    request.account = login.Account;
+    request.password = login.Password;
+    request.version = std::string(Config::Version);
+    auto call = LobbyCall<LoginService_Login_Response>::Post("LoginService/Login", request);
+    while (!call->arrived) co_yield nullptr;
+    if (call->IsSucess()) {
+        SetDay();
+        co_yield OnLoginResult(call->reply.ssid, call->reply.jwt.value_or(""), call->reply.fbtoken.value_or(""));
+    } else if (call->status == 1203) {
+        ShowUpdateDialog(call->reply.newVersion.value_or(""));
+    } else if (MainControl* root = Root()) {
+        root->CommonResponseError(call->status);
+    }
+}
+
+engine::Coroutine LoginController::OnLoginResult(int32_t ssid, std::string jwt, std::string fbToken) {
+    Progress = 0;
+    CSGameConfig::SetSSID(ssid);
+    GameDatasManager::Get<Common::Data::UserData>().SetJWT(jwt);
+    if (!fbToken.empty()) {
+        SetFaceBookLiveToken(fbToken);
+    } else if (UserLoginData().LoginPlatform == LoginPlatform::Facebook) {
+        // Only to upgrade the token; the login goes on meanwhile.
+        engine::Log::Warning(kLog, "the login gave no long-lived social token; signing in again for one");
+        SocialLogin(ToStage(engine::Ref<LoginController>(this), &LoginController::OnLoginFBResult));
+    }
+    engine::sdk::AnalyticsParameters values;
+    values.Add(engine::DateTime::Now().ToString(), engine::sdk::AnalyticsValue(int32_t{1}));
+    engine::sdk::Platform::Analytics().CustomEvent("[Login]:" + PlatformName(UserLoginData().LoginPlatform), values);
+    MainControl* root = Root();
+    if (root) root->StartRefreshJWT();
+    CheckClearCache();
+    if (root) co_yield root->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::Loading);
+    if ((root = Root())) root->SetLoadingTipsContent(Sys(20));
+    StartBound(LoadSettings());
+}
+
+void LoginController::SetFaceBookLiveToken(const std::string& token) {
+    // The glue keeps the long-lived token for its later queries; this stand-in asks with the
+    // current login, so only the picture query follows.
+    (void)token;
+    engine::sdk::Platform::Social().API("/me/picture?type=large", engine::sdk::HttpMethod::GET, &SetProfilePic);
+}
+
+void LoginController::SetProfilePic(const engine::sdk::SocialResult& result) {
+    if (!result.Texture || !GameDatasManager::Contains<Common::Data::UserData>()) {
+        engine::Log::Warning(kLog, "SetProfilePic result error");
+        return;
+    }
+    GameDatasManager::Get<Common::Data::UserData>().SetFbProfilePic(result.Texture);
+}
+
+void LoginController::OnLoginFBResult(bool success) {
+    if (success) StartBound(RequestLongLivedToken());
+}
+
+engine::Coroutine LoginController::RequestLongLivedToken() {
+    const auto token = engine::sdk::Platform::Social().CurrentAccessToken();
+    LoginService_UpdateFBToken_Request request;
+    request.fbtoken = token ? token->TokenString : std::string();
+    auto call = LobbyCall<LoginService_UpdateFBToken_Response>::Post("LoginService/UpdateFBToken", request);
+    while (!call->arrived) co_yield nullptr;
+    if (call->IsSucess())
+        SetFaceBookLiveToken(call->reply.fbtoken.value_or(""));
+    else if (MainControl* root = Root())
+        root->CommonResponseError(call->status);
+}
+
+std::string LoginController::LoginDay() { return engine::PlayerPrefs::GetString(LoginDayKey, ""); }
+
+void LoginController::SetLoginDay(const std::string& day) {
+    engine::PlayerPrefs::SetString(LoginDayKey, day);
+    engine::PlayerPrefs::Save();
+}
+
+void LoginController::SetDay() {
+    const std::string today = engine::DateTime::Now().ToString("d");
+    if (today == LoginDay()) return;
+    SetLoginDay(today);
+    engine::sdk::Platform::Attribution().SendEvent("af_login", {});
+}
+
+std::string LoginController::GetAdvertisingId() {
+    std::string id;
+    engine::DeviceInfo::RequestAdvertisingIdentifierAsync(
+        [&id](const std::string& advertisingId, bool, const std::string&) { id = advertisingId; });
+    return id;
+}
+
+// ---- tables and the serial start-up load ----
+
+engine::Coroutine LoginController::LoadSettings() {
+    engine::Ref<LoginController> self(this);
+    auto fail = [self] {
+        if (LoginController* stage = self.Get()) stage->LoadInitDataFail();
+    };
+    co_yield GameSettings::Load("gamesettings.txt", fail);
+    co_yield TableManager::LoadTables(fail)->Start(nullptr);
+    AfterTableLoaded();
+    StartBound(StartLoadGameData());
+}
+
+void LoginController::AfterTableLoaded() {
+    engine::Ref<LoginController> self(this);
+    auto fail = [self] {
+        if (LoginController* stage = self.Get()) stage->LoadInitDataFail();
+    };
+    const Common::Settings::TablesV3::ConfigTableRow* row = nullptr;
+    if (CSSettingsV3::Config()->TryGetRow(3, row)) {
+        std::string theme = row->Value;
+        std::transform(theme.begin(), theme.end(), theme.begin(), [](unsigned char c) { return std::tolower(c); });
+        CSGameConfig::SetLobbyTheme(theme);
+    }
+    PanelManager::Instance().ExInitialize();
+    CommonSourceManager::Instance()->Initialize(fail);
+    if (GameDatasManager::Contains<Common::Data::AdvData>()) GameDatasManager::Get<Common::Data::AdvData>().Init();
+}
+
+int32_t LoginController::SingleAddValue(size_t stepCount) {
+    return stepCount == 0 ? 99 : static_cast<int32_t>(99 / stepCount);
+}
+
+engine::Coroutine LoginController::StartLoadGameData() {
+    engine::Ref<LoginController> self(this);
+    std::function<void()> fail = [self] {
+        if (LoginController* stage = self.Get()) stage->LoadInitDataFail();
+    };
+    CommonSourceManager* common = CommonSourceManager::Instance();
+    std::vector<engine::Coroutine> steps;
+    steps.push_back(LobbyAssetBundleManager::Instance()->Initialize(fail));
+    steps.push_back(BingoGameConfig::LoadSetting(fail));
+    steps.push_back(SlotGameConfig::LoadSetting(fail));
+    steps.push_back(common->LoadCommonResourceTexture(fail));
+    for (engine::Coroutine& item : common->LoadCommonResourceItems()) steps.push_back(std::move(item));
+    steps.push_back(common->LoadVariantsResource(fail));
+    steps.push_back(common->LoadLoginVariantsResource(fail));
+    if (MainControl* root = Root())
+        for (engine::Coroutine& request : root->LoadGameDatas(fail)) steps.push_back(std::move(request));
+    loadStepCount_ = static_cast<int32_t>(steps.size());
+    singleAddValue_ = SingleAddValue(steps.size());
+    for (loadStepIndex_ = 0; loadStepIndex_ < loadStepCount_; ++loadStepIndex_) {
+        co_yield OnLoadProgress(singleAddValue_, GetLoadingMsg());
+        co_yield std::move(steps[static_cast<size_t>(loadStepIndex_)]);
+    }
+    co_yield OnLoadProgress(99, GetLoadingMsg());
+    // Not bound to this stage: the change destroys it.
+    CoroutineV2::StartCoroutine(StageManager::ChangeScene(SID::LobbyController, engine::ObjectArray{}));
+    if (MainControl* root = Root()) root->SetLoadingPageProgress(100);
+}
+
+engine::Coroutine LoginController::OnLoadProgress(int32_t length, std::string LoadingContent) {
+    if (MainControl* root = Root()) root->SetLoadingTipsContent(LoadingContent);
+    const int32_t end = std::min(Progress + length, 100);
+    for (int32_t value = Progress; value < end; ++value) {
+        if (MainControl* root = Root()) root->SetLoadingPageProgress(value);
+        co_yield engine::WaitForSeconds(0.02f);
+        ++Progress;
+    }
+}
+
+int32_t LoginController::LoadingMsgId(int32_t progress) {
+    if (progress < 20) return 21;
+    if (progress < 40) return 22;
+    if (progress < 60) return 23;
+    if (progress < 80) return 24;
+    if (progress < 100) return 26;
+    return 20;
+}
+
+std::string LoginController::GetLoadingMsg() const { return Sys(LoadingMsgId(Progress)); }
+
+void LoginController::LoadInitDataFail() {
+    engine::Ref<LoginController> self(this);
+    CSMessage::LogoutForceMsg(Sys(17), [self] {
+        if (LoginController* stage = self.Get()) stage->InitialAccount();
+        if (MainControl* root = Root()) CoroutineV2::StartCoroutine(root->EnumeratorHideLoadingPage(0));
+    });
+    CoroutineV2::StopCoroutinesBy(this, true);
+}
+
+ENGINE_TYPE(LoginController, "LoginController") {
+    type.Base<BaseUIStage>()
+        .Field("IsLocalPath", &LoginController::IsLocalPath)
+        .Field("MainCanvas", &LoginController::MainCanvas)
+        .Field("UIVersion", &LoginController::UIVersion)
+        .Field("CreateBtn_Android", &LoginController::CreateBtn_Android)
+        .Field("CreateBtn_IOS", &LoginController::CreateBtn_IOS)
+        .Field("LoginBtn", &LoginController::LoginBtn)
+        .Field("ConnectFBRewards", &LoginController::ConnectFBRewards)
+        .Field("TxLoadingFirstData", &LoginController::TxLoadingFirstData)
+        .Field("ObjRule", &LoginController::ObjRule)
+        .Field("ObjRuleContent", &LoginController::ObjRuleContent)
+        .Field("TxRuleTitle", &LoginController::TxRuleTitle)
+        .Field("TxRuleContent", &LoginController::TxRuleContent)
+        .Field("TxRuleComfirm", &LoginController::TxRuleComfirm)
+        .Field("TxRuleCancel", &LoginController::TxRuleCancel)
+        .Field("RepairText", &LoginController::RepairText)
+        .Field("GuestLoginMessage", &LoginController::GuestLoginMessage)
+        .Field("BtnCurrentServer", &LoginController::BtnCurrentServer)
+        .Field("ServerListPanel", &LoginController::ServerListPanel)
+        .Field("ServerListContainer", &LoginController::ServerListContainer)
+        .Field("ServerBtn", &LoginController::ServerBtn)
+        .Field("DebugBtn", &LoginController::DebugBtn)
+        .Field("UpdateButton", &LoginController::UpdateButton)
+        .Field("BgImg", &LoginController::BgImg)
+        .Field("LogoImg", &LoginController::LogoImg)
+        .Field("HallSound", &LoginController::HallSound)
+        .Field("TestUserBtn", &LoginController::TestUserBtn)
+        .Field("TestUserPanel", &LoginController::TestUserPanel)
+        .Field("TestUserName", &LoginController::TestUserName);
+}

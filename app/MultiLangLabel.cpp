@@ -1,0 +1,72 @@
+#include "app/MultiLangLabel.h"
+
+#include "core/EventManager.h"
+#include "data/CSSettingsV3.h"
+#include "data/tables/SystemString.h"
+#include "engine/reflect/TypeBuilder.h"
+
+#include <stdexcept>
+
+namespace Pellarine::Lobby {
+
+using Common::Event::EventManager;
+using Common::Event::EventTable::LobbyUpdate;
+
+std::string LanguageText(TableType table, int32_t id) {
+    switch (table) {
+        case TableType::SystemString: return ::SystemString::GetString(id);
+        case TableType::CSSettingsV3: {
+            // Before the books are loaded a label shows nothing rather than failing.
+            try {
+                const Common::Settings::TablesV3::StringTableRow* row = nullptr;
+                return CSSettingsV3::String()->TryGetRow(id, row) ? row->Msg() : std::string();
+            } catch (const std::out_of_range&) {
+                return {};
+            }
+        }
+    }
+    return {};
+}
+
+template <class T>
+void MultiLangLabel<T>::OnEnable() {
+    if (auto* channel = EventManager::LobbyEvent()) {
+        const Common::Event::EventCallback handler = Handler();
+        if (!channel->CheckCallBackIsExist(LobbyUpdate::ChangeLanguage, handler))
+            channel->AddCallback(LobbyUpdate::ChangeLanguage, handler);
+    }
+    OnLanguageChange(nullptr);
+}
+
+template <class T>
+void MultiLangLabel<T>::OnDisable() {
+    if (auto* channel = EventManager::LobbyEvent()) channel->RemoveCallback(LobbyUpdate::ChangeLanguage, Handler());
+}
+
+template class MultiLangLabel<engine::Text>;
+
+void MultiLangLabel_TMP_UGUI::OnLanguageChange(const Common::Event::EventParam&) {
+    if (label) label->SetText(GetText());
+}
+
+void MultiLangLabel_UGUI::OnLanguageChange(const Common::Event::EventParam&) {
+    if (label) label->SetText(GetText());
+}
+
+}  // namespace Pellarine::Lobby
+
+ENGINE_ENUM(Pellarine::Lobby::TableType, "Pellarine.Lobby.TableType", {{0, "CSSettingsV3"}, {1, "SystemString"}});
+
+ENGINE_TYPE(Pellarine::Lobby::MultiLangLabel_TMP_UGUI, "Pellarine.Lobby.MultiLangLabel_TMP_UGUI") {
+    using Label = Pellarine::Lobby::MultiLangLabel_TMP_UGUI;
+    type.Base<engine::Behaviour>()
+        .Field("id", static_cast<int32_t Label::*>(&Label::id))
+        .Field("TableType", static_cast<Pellarine::Lobby::TableType Label::*>(&Label::TableType));
+}
+
+ENGINE_TYPE(Pellarine::Lobby::MultiLangLabel_UGUI, "Pellarine.Lobby.MultiLangLabel_UGUI") {
+    using Label = Pellarine::Lobby::MultiLangLabel_UGUI;
+    type.Base<engine::Behaviour>()
+        .Field("id", static_cast<int32_t Label::*>(&Label::id))
+        .Field("TableType", static_cast<Pellarine::Lobby::TableType Label::*>(&Label::TableType));
+}

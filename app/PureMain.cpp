@@ -1,0 +1,5 @@
+#include "app/PureMain.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+ENGINE_TYPE(PureMain, "PureMain") { type.Base<BaseUIStage>(); }

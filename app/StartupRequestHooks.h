@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/loop/Coroutine.h"
+
+#include <functional>
+
+// The start-up requests of features that live above the app root: the reward modules and the
+// bingo play record. Each feature installs its routine; an unset one is a step that ends at once.
+struct StartupRequestHooks {
+    // BingoGameTempManager.UpdateBingoBetAmount with no completion callback.
+    std::function<engine::Coroutine()> updateBingoBetAmount;
+    // DailyBonusModule.GetDailyBounsStatus, DailyBingoModule.GetDailyBingoState.
+    std::function<engine::Coroutine()> getDailyBounsStatus;
+    std::function<engine::Coroutine()> getDailyBingoState;
+    // TimeRewardsModule.CheckTimeRewards(isNeedStateChange).
+    std::function<engine::Coroutine(bool isNeedStateChange)> checkTimeRewards;
+    // GameRewardsManager.Init(onFail).
+    std::function<engine::Coroutine(std::function<void()> onFail)> gameRewardsInit;
+
+    static StartupRequestHooks& Instance() {
+        static StartupRequestHooks hooks;
+        return hooks;
+    }
+};

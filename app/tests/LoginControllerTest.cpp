@@ -1,0 +1,481 @@
+#include "app/CSMessage.h"
+#include "app/Config.h"
+#include "app/GuestLoginMsg.h"
+#include "app/LoginController.h"
+#include "app/LoginServerBtn.h"
+#include "app/MainControl.h"
+#include "app/StartupRequestHooks.h"
+#include "app/SystemStringSource.h"
+#include "app/tests/LoginTestSupport.h"
+#include "core/routine/CoroutineV2.h"
+#include "data/CSSettingsV3.h"
+#include "data/DatasManager.h"
+#include "data/GameDatasManager.h"
+#include "data/LobbyShellHooks.h"
+#include "data/UserData.h"
+#include "data/bundles/CommonSourceManager.h"
+#include "data/bundles/LobbyAssetBundleManager.h"
+#include "data/bundles/PathSetting.h"
+#include "data/models/CSDatas.h"
+#include "data/models/LobbyData.h"
+#include "data/models/LoginData.h"
+#include "data/tables/GameSettings.h"
+#include "data/tables/TableConfig.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleCache.h"
+#include "engine/device/Application.h"
+#include "engine/http/HttpPump.h"
+#include "engine/object/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/runtime/Log.h"
+#include "engine/sdk/Platform.h"
+#include "engine/sdk/ScriptedAnalytics.h"
+#include "engine/sdk/ScriptedAppleSignIn.h"
+#include "engine/sdk/ScriptedAttribution.h"
+#include "engine/sdk/ScriptedProtectedStorage.h"
+#include "engine/sdk/ScriptedSocialNetwork.h"
+#include "engine/tests/EngineTestSupport.h"
+#include "engine/tests/TestFolders.h"
+#include "engine/ui/Button.h"
+#include "net/WebService.h"
+#include "ui/core/MessageManager.h"
+#include "ui/core/MessageNormal.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#ifndef CASINO_BUNDLE_DIR
+#error "the login tests serve the packed bundles of the build"
+#endif
+
+namespace {
+
+using Pellarine::Lobby::WebService;
+
+// The lobby stage's place in these tests: it records that it was woken.
+class LobbyStandIn : public BaseStage {
+public:
+    static inline int woken = 0;
+    engine::Coroutine AwakeStage(engine::ObjectArray) override {
+        ++woken;
+        co_return;
+    }
+};
+
+// Captures every log line, to prove what never reaches it.
+struct LogCapture {
+    std::mutex mutex;
+    std::string text;
+};
+
+class LoginControllerTest : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        folder_ = engine::testing::FreshFolder("login");
+        ASSERT_TRUE(engine::PlayerPrefs::Open(folder_ / "prefs.sqlite"));
+        engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
+        engine::BundleCache::SetRoot(folder_ / "bundle-cache");
+        SystemStringSource::Lookup() = [](int32_t id) { return "S" + std::to_string(id); };
+        Common::Data::CSDatas::ExInitialize();
+        DatasManager::Initialize();
+        CSSettingsV3::Reset();
+        GameSettings::Reset();
+        TableConfig::SetInstance(nullptr);
+        PathSetting::streamingAssetsPath = "file://" CASINO_BUNDLE_DIR "/StreamingAssets";
+        Config::LobbyInitSetting.reset();
+        server_.SetServiceSetting(false);
+        LoginController::ServiceSettingHost() = server_.base();
+        LobbyStandIn::woken = 0;
+        engine::SceneManager::RegisterBuilder("Lobby", [](engine::Scene&) {
+            engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+            engine::GameObject* node = engine::GameObject::Create("LobbyController");
+            node->transform()->SetParent(canvas->transform(), false);
+            node->AddComponent<LobbyStandIn>();
+        });
+        level_ = engine::Log::MinimumLevel();
+        engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
+        sink_ = engine::Log::AddSink([this](const engine::LogRecord& record) {
+            std::lock_guard lock(log_.mutex);
+            log_.text.append(record.source).append(": ").append(record.message).append("\n");
+        });
+    }
+    void TearDown() override {
+        MessageManager::ClearAllMessage();
+        engine::Engine::Reset();
+        engine::Log::RemoveSink(sink_);
+        engine::Log::SetMinimumLevel(level_);
+        *CommonSourceManager::Instance() = CommonSourceManager();
+        CommonSourceManager::tables = {};
+        LobbyAssetBundleManager::getString = nullptr;
+        LobbyAssetBundleManager::forceLogout = nullptr;
+        LobbyAssetBundleManager::setResourceLoadingMask = nullptr;
+        LobbyAssetBundleManager::Instance()->AssetBundleDatas.clear();
+        DataLoader::AddLoadRequest = nullptr;
+        CSSettingsV3::Reset();
+        GameSettings::Reset();
+        GameDatasManager::Reset();
+        WebService::hooks() = {};
+        LobbyShellHooks::Instance() = {};
+        StartupRequestHooks::Instance() = {};
+        SystemStringSource::Lookup() = {};
+        Config::LobbyInitSetting.reset();
+        Config::SetCurrentServer(ServerType::Pro);
+        PathSetting::storagePath.clear();
+        PathSetting::bingoGameBundlePath.clear();
+        PathSetting::streamingAssetsPath.clear();
+        engine::AssetBundle::UnloadAllAssetBundles(true);
+        engine::BundleCache::SetRoot({});
+        engine::PlayerPrefs::Close();
+        std::filesystem::remove_all(folder_);
+        EngineFixture::TearDown();
+    }
+
+    static bool RunUntil(const std::function<bool()>& done, int frames = 3000) {
+        return engine::Engine::RunUntil(done, engine::RunLimit::Frames(frames));
+    }
+    static LoginController* Stage() {
+        engine::GameObject* node = engine::GameObject::Find("LoginController");
+        return node ? node->GetComponent<LoginController>() : nullptr;
+    }
+    std::string LogText() {
+        std::lock_guard lock(log_.mutex);
+        return log_.text;
+    }
+    static MessageNormal* Shown() { return dynamic_cast<MessageNormal*>(MessageManager::CurrentMessage()); }
+    static std::string ShownText() { return Shown() && Shown()->Content ? Shown()->Content->text() : std::string(); }
+    static void PressOk() { Shown()->EnterBtn->onClick().Invoke(); }
+    static bool Active(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+    // The app's first scene, up to the account step.
+    void StartApp() {
+        engine::SceneManager::LoadScene("Login");
+        ASSERT_TRUE(RunUntil([] { return Stage() && (Active(Stage()->LoginBtn) || Active(Stage()->CreateBtn_Android)); }))
+            << LogText();
+    }
+    // A guest account made through the chooser and the rules dialog.
+    void CreateGuest() {
+        LoginController* stage = Stage();
+        ASSERT_TRUE(Active(stage->CreateBtn_Android));
+        stage->GuestCreate();
+        ASSERT_TRUE(Active(stage->GuestLoginMessage));
+        stage->GuestLoginMessage->GetComponent<GuestLoginMsg>()->OnClickGuestLoginBtn();
+        ASSERT_TRUE(Active(stage->ObjRule));
+        stage->OnClickRulesOK();
+    }
+
+    // Frames of the serial load: the progress each frame, and the page's shown value.
+    struct Frame {
+        int32_t progress;
+        std::string shown;
+        int32_t share;
+        int32_t steps;
+    };
+    std::vector<Frame> RecordUntilLobby() {
+        std::vector<Frame> frames;
+        RunUntil([&] {
+            LoginController* stage = Stage();
+            MainControl* root = MainControl::Instance();
+            if (stage && root && root->FullLoadingMask && root->FullLoadingMask->LoadProgress)
+                frames.push_back({stage->Progress, root->FullLoadingMask->LoadProgress->text(), stage->LoadSingleAddValue(),
+                                  stage->LoadStepCount()});
+            return LobbyStandIn::woken > 0 || Shown() != nullptr;
+        });
+        return frames;
+    }
+
+    logintest::LobbyFixture server_{CASINO_BUNDLE_DIR};
+    std::filesystem::path folder_;
+    LogCapture log_;
+    int sink_ = 0;
+    engine::LogLevel level_ = engine::LogLevel::Info;
+};
+
+
+TEST_F(LoginControllerTest, AGuestIsCreatedLogsInAndTheSerialLoadFillsTheBarBeforeTheLobbyIsRequested) {
+    StartApp();
+    LoginController* stage = Stage();
+    ASSERT_NE(MainControl::Instance(), nullptr) << LogText();
+    EXPECT_EQ(MainControl::Instance()->gameObject()->name(), "MainCanvas");
+    ASSERT_NE(engine::GameObject::Find("MainCanvas"), nullptr);
+    EXPECT_EQ(stage->UIVersion->text(), "v1.1.10");
+    EXPECT_EQ(stage->ConnectFBRewards->text(), "5,000");
+    EXPECT_FALSE(Active(stage->LoginBtn));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("PrivacyPolicy", ""), "Welcome to the casino. By playing you accept the rules.\n");
+
+    CreateGuest();
+    const std::vector<Frame> frames = RecordUntilLobby();
+    ASSERT_EQ(LobbyStandIn::woken, 1) << ShownText();
+    ASSERT_FALSE(frames.empty()) << (MainControl::Instance()->FullLoadingMask ? "page" : "nopage");
+
+    // The account went to the preferences, its password to the protected store only.
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Account", ""), "guest-7");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Password"));
+    EXPECT_EQ(engine::sdk::Platform::ProtectedStorage().Get(LoginController::PasswordKey), "pw-7f3a");
+    EXPECT_NE(server_.LastBody("LoginService/Login").find(R"("password":"pw-7f3a")"), std::string::npos);
+
+    // Every step is preceded by its share, so the bar stands only on multiples of it while a
+    // step works; the final fill reaches 100, shown once the lobby is asked for.
+    MainControl* root = MainControl::Instance();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->FullLoadingMask->LoadProgress->text(), "100");
+    const Frame& last = frames.back();
+    EXPECT_GT(last.steps, 20);  // the art and game-icon routines come from the tables
+    EXPECT_EQ(last.share, 99 / last.steps);
+    for (size_t i = 1; i < frames.size(); ++i) {
+        EXPECT_GE(frames[i].progress, frames[i - 1].progress);
+        if (frames[i].progress == frames[i - 1].progress && frames[i].progress < 100) {
+            EXPECT_EQ(frames[i].progress % last.share, 0) << frames[i].progress;
+            EXPECT_LE(frames[i].progress, last.share * last.steps);
+        }
+        // The page shows the value being animated, one less than the progress once a share ends.
+        if (frames[i].progress < 100 && frames[i].progress > 0) {
+            const std::string& shown = frames[i].shown;
+            EXPECT_TRUE(shown == std::to_string(frames[i].progress) || shown == std::to_string(frames[i].progress - 1))
+                << frames[i].progress << " " << shown;
+        }
+    }
+    EXPECT_EQ(last.progress, 100);
+
+    // The thirteen start-up requests went out in their order, after the login.
+    const std::vector<std::string> expected = {
+        "LoginService/CreateAccount",       "LoginService/Login",           "GameSettingService/GetGameSetting",
+        "GameSettingService/GetServerTimeStamp", "LoginService/GetAccountDetailInfo", "LoginService/GetAccountInfo",
+        "MailService/GetMailList",          "LoginService/GetAvatorList",   "RewardService/CheckLvReward"};
+    std::vector<std::string> lobby;
+    for (const std::string& route : server_.LobbyRequests())
+        if (route != "jwtService/Refresh") lobby.push_back(route);
+    EXPECT_EQ(lobby, expected);
+
+    auto& user = GameDatasManager::Get<Common::Data::UserData>();
+    EXPECT_EQ(user.Credit, 700);
+    EXPECT_EQ(user.Level(), 3);
+    EXPECT_TRUE(user.LevelUpPopFlag);
+    EXPECT_EQ(user.AvatarUnlockList, (std::vector<int32_t>{1, 2}));
+    EXPECT_TRUE(GameDatasManager::Get<Common::Data::LobbyData>().MailAllDatas().NewMailFlag);
+
+    // No token and no password ever reached the log.
+    std::lock_guard lock(log_.mutex);
+    EXPECT_EQ(log_.text.find("pw-7f3a"), std::string::npos);
+    EXPECT_EQ(log_.text.find("jwt-9c1d"), std::string::npos);
+}
+
+TEST_F(LoginControllerTest, ASocialNetworkAccountIsConfirmedByNameCreatedAndItsTokenUpgraded) {
+    SystemStringSource::Lookup() = [](int32_t id) { return id == 18 ? std::string("Play as {1}?") : "S" + std::to_string(id); };
+    auto& social = static_cast<engine::sdk::ScriptedSocialNetwork&>(engine::sdk::Platform::Social());
+    social.user = {"fb-1", "Ana", "", ""};
+    StartApp();
+    LoginController* stage = Stage();
+    stage->GuestCreate();
+    stage->GuestLoginMessage->GetComponent<GuestLoginMsg>()->OnClickFBLoginBtn();
+    stage->OnClickRulesOK();
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(ShownText(), "Play as Ana?");  // the name stands in for an empty e-mail address
+    PressOk();
+    RecordUntilLobby();
+    EXPECT_EQ(LobbyStandIn::woken, 1) << ShownText();
+    const std::string created = server_.LastBody("LoginService/CreateAccount");
+    EXPECT_NE(created.find(R"("accountType":1)"), std::string::npos) << created;
+    ASSERT_TRUE(social.CurrentAccessToken().has_value());
+    EXPECT_NE(created.find(social.CurrentAccessToken()->TokenString), std::string::npos);
+    EXPECT_EQ(server_.Hits("LoginService/UpdateFBToken"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Platform", 0), 1);
+    std::lock_guard lock(log_.mutex);
+    EXPECT_EQ(log_.text.find(social.CurrentAccessToken()->TokenString), std::string::npos);
+    EXPECT_EQ(log_.text.find("fb-long-5e"), std::string::npos);
+}
+
+TEST_F(LoginControllerTest, AppleSignInCreatesTheAccountWithTheIdentityTokenAndAnErrorReturnsToTheAccountStep) {
+    auto& apple = static_cast<engine::sdk::ScriptedAppleSignIn&>(engine::sdk::Platform::AppleSignIn());
+    apple.defaultResult.IdentityToken = "apple-id-token-4b";
+    apple.results.Push(engine::sdk::ScriptedAppleSignIn::Failure("cancelled by the user"));
+    StartApp();
+    LoginController* stage = Stage();
+    stage->GuestCreate();
+    stage->GuestLoginMessage->GetComponent<GuestLoginMsg>()->OnClickAppleLoginBtn();
+    stage->OnClickRulesOK();
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(ShownText(), "S38");
+    EXPECT_EQ(MainControl::Instance()->MaskCount(MainControl::MaskType::Empty), 0);
+    PressOk();
+    ASSERT_TRUE(RunUntil([&] { return Active(stage->CreateBtn_Android); }));
+
+    stage->GuestCreate();
+    stage->GuestLoginMessage->GetComponent<GuestLoginMsg>()->OnClickAppleLoginBtn();
+    stage->OnClickRulesOK();
+    RecordUntilLobby();
+    EXPECT_EQ(LobbyStandIn::woken, 1) << ShownText();
+    const std::string created = server_.LastBody("LoginService/CreateAccount");
+    EXPECT_NE(created.find(R"("accountType":2)"), std::string::npos) << created;
+    EXPECT_NE(created.find(R"("appleToken":"apple-id-token-4b")"), std::string::npos) << created;
+    std::lock_guard lock(log_.mutex);
+    EXPECT_EQ(log_.text.find("apple-id-token-4b"), std::string::npos);
+}
+
+TEST_F(LoginControllerTest, AReturningPlayerLogsInWithTheStoredAccountWithoutTheLoginMessage) {
+    LoginController::StoreAccount("guest-7", "pw-7f3a", LoginPlatform::Guest);
+    StartApp();
+    LoginController* stage = Stage();
+    EXPECT_TRUE(Active(stage->LoginBtn));
+    EXPECT_FALSE(Active(stage->CreateBtn_Android));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("PrivacyPolicy"));
+    stage->SetDay();  // an earlier login today
+    stage->LoginBtn->GetComponent<engine::Button>()->onClick().Invoke();  // the tap-anywhere area
+    RecordUntilLobby();
+    EXPECT_EQ(LobbyStandIn::woken, 1) << ShownText();
+    // "af_login" goes out once per local date; the login itself is counted by platform.
+    const auto& attribution = static_cast<engine::sdk::ScriptedAttribution&>(engine::sdk::Platform::Attribution());
+    EXPECT_EQ(std::count_if(attribution.events().begin(), attribution.events().end(),
+                            [](const auto& event) { return event.name == "af_login"; }),
+              1);
+    const auto& analytics = static_cast<engine::sdk::ScriptedAnalytics&>(engine::sdk::Platform::Analytics());
+    ASSERT_FALSE(analytics.events().empty());
+    EXPECT_EQ(analytics.events().back().name, "[Login]:Guest");
+    EXPECT_EQ(server_.Hits("LoginService/CreateAccount"), 0);
+    EXPECT_EQ(server_.Hits("LoginService/Login"), 1);
+}
+
+TEST_F(LoginControllerTest, APasswordLeftInThePreferencesMovesToTheProtectedStore) {
+    engine::PlayerPrefs::SetString("Account", "guest-7");
+    engine::PlayerPrefs::SetString("Password", "pw-old");
+    StartApp();
+    EXPECT_TRUE(Active(Stage()->LoginBtn));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Password"));
+    EXPECT_EQ(engine::sdk::Platform::ProtectedStorage().Get(LoginController::PasswordKey), "pw-old");
+    EXPECT_EQ(GameDatasManager::Get<Common::Data::LoginData>().Password, "pw-old");
+}
+
+TEST_F(LoginControllerTest, TheVersionGateStopsAnOldClientAtTheUpdateDialog) {
+    server_.SetServiceSetting(true);
+    engine::SceneManager::LoadScene("Login");
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(ShownText(), "S19");
+    EXPECT_TRUE(Active(Stage()->UpdateButton));
+    EXPECT_FALSE(Active(Stage()->CreateBtn_Android));
+    EXPECT_FALSE(Active(Stage()->LoginBtn));
+    PressOk();
+    ASSERT_FALSE(engine::Application::openedURLs().empty());
+    EXPECT_EQ(engine::Application::openedURLs().back(), "https://store.pellarine.example/app");
+    // The update button shows the dialog again; nothing was asked of the lobby server.
+    Stage()->OnClickUpdate();
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(ShownText(), "S19");
+    EXPECT_TRUE(server_.LobbyRequests().empty());
+}
+
+TEST_F(LoginControllerTest, ACurrentClientPassesTheGateAndASubmittedVersionUsesTheSubmitStorage) {
+    server_.SetServiceSetting(false, "1.1.10");
+    StartApp();
+    EXPECT_EQ(LoginController::Server, ServerType::SUBMIT);
+    EXPECT_EQ(Config::CurrentServer(), ServerType::SUBMIT);
+    EXPECT_TRUE(Active(Stage()->CreateBtn_Android));
+    EXPECT_EQ(Shown(), nullptr);
+}
+
+TEST_F(LoginControllerTest, LoginStatus1203ShowsTheUpdateDialogWithTheReplysAddress) {
+    server_.Answer("LoginService/Login", 1203, R"("newVersion":"https://store.pellarine.example/v2")");
+    StartApp();
+    CreateGuest();
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(ShownText(), "S19");
+    PressOk();
+    ASSERT_FALSE(engine::Application::openedURLs().empty());
+    EXPECT_EQ(engine::Application::openedURLs().back(), "https://store.pellarine.example/v2");
+    // The stage stays where it is: no table load, no start-up request.
+    EXPECT_NE(Stage(), nullptr);
+    EXPECT_EQ(server_.Hits("GameSettingService/GetGameSetting"), 0);
+}
+
+TEST_F(LoginControllerTest, AFailingStartUpRequestEndsTheLoadWithString17AndSendsNothingAfterIt) {
+    server_.Answer("LoginService/GetAccountInfo", 1500);
+    StartApp();
+    CreateGuest();
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(ShownText(), "S36\n(1500)");
+    EXPECT_EQ(MessageManager::QueuedCount(), 1u);  // string 17 waits behind the forced logout
+    engine::Engine::RunFrames(60);
+    EXPECT_EQ(server_.Hits("MailService/GetMailList"), 0);
+    EXPECT_EQ(LobbyStandIn::woken, 0);
+    EXPECT_LT(Stage()->Progress, 100);
+}
+
+TEST_F(LoginControllerTest, AFailingLoadStepReturnsToTheAccountStepWithTheLoadingPageHidden) {
+    server_.RemoveFile("bingogames/Android/bingogameconfig.txt");
+    StartApp();
+    CreateGuest();
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(ShownText(), "S17");
+    EXPECT_EQ(server_.Hits("GameSettingService/GetGameSetting"), 0);
+    PressOk();
+    ASSERT_TRUE(RunUntil([] { return Active(Stage()->LoginBtn); }));
+    EXPECT_FALSE(MainControl::Instance()->FullLoadingMask->gameObject()->activeSelf());
+    EXPECT_EQ(LobbyStandIn::woken, 0);
+}
+
+TEST_F(LoginControllerTest, AnUnreadableServiceSettingIsRetriedLikeAFailedDownload) {
+    server_.SetServiceSettingBody("<html>maintenance</html>");
+    engine::SceneManager::LoadScene("Login");
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(ShownText(), "S10");
+    EXPECT_FALSE(Config::LobbyInitSetting.has_value());
+    server_.SetServiceSetting(false);
+    PressOk();
+    ASSERT_TRUE(RunUntil([] { return Stage() && Active(Stage()->CreateBtn_Android); }));
+}
+
+TEST_F(LoginControllerTest, ClearingTheAccountBeforeTheSettingArrivesWaitsForIt) {
+    engine::SceneManager::LoadScene("Login");
+    ASSERT_TRUE(RunUntil([] { return Stage() != nullptr; }, 5));
+    LoginController::StoreAccount("guest-7", "pw-7f3a", LoginPlatform::Guest);
+    ASSERT_FALSE(Config::LobbyInitSetting.has_value());
+    CoroutineV2::StartCoroutine(Stage()->AwakeStage(engine::ObjectArray{engine::Any(std::string("clearAccount"))}));
+    ASSERT_TRUE(RunUntil([] { return Active(Stage()->CreateBtn_Android); }));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Account"));
+    EXPECT_FALSE(engine::sdk::Platform::ProtectedStorage().Get(LoginController::PasswordKey).has_value());
+}
+
+TEST_F(LoginControllerTest, TheDeveloperServerListOffersEveryEnvironmentButNone) {
+    StartApp();
+    LoginController* stage = Stage();
+    stage->InitializeServerList();
+    std::vector<std::string> names;
+    LoginServerBtn* qa = nullptr;
+    engine::Transform* list = stage->ServerListContainer->transform();
+    for (int32_t i = 0; i < list->childCount(); ++i) {
+        engine::Transform* row = list->GetChild(i);
+        auto* button = row->gameObject()->GetComponent<LoginServerBtn>();
+        if (!button || !row->gameObject()->activeSelf()) continue;
+        names.push_back(button->ServerName->text());
+        if (button->Type() == ServerType::QA) qa = button;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Develop", "Pro", "SUBMIT", "QA"}));
+    stage->OnClickChoseSever();
+    EXPECT_TRUE(Active(stage->ServerListPanel));
+    stage->OnClickServer(qa);
+    EXPECT_FALSE(Active(stage->ServerListPanel));
+    EXPECT_EQ(Config::CurrentServer(), ServerType::QA);
+    EXPECT_EQ(PathSetting::storagePath, Config::StoragePath());
+}
+
+TEST(LoginProgressTest, TheServiceSettingFileTakesAVersionOfAnyNumberOfParts) {
+    const std::pair<const char*, const char*> versions[] = {
+        {"1.1.10", "service_setting_1-1-10.json"}, {"1.1", "service_setting_1-1.json"}, {"2", "service_setting_2.json"},
+        {"1.2.3.4", "service_setting_1-2-3-4.json"}, {"", "service_setting_.json"}};
+    for (const auto& [version, file] : versions)
+        EXPECT_EQ(Config::ServiceSettingFile(5, version), std::string("ServiceSetting/") + file + "?v=5") << version;
+}
+
+TEST(LoginProgressTest, TheShareAndTheLoadingTextFollowTheProgress) {
+    EXPECT_EQ(LoginController::SingleAddValue(30), 3);
+    EXPECT_EQ(LoginController::SingleAddValue(99), 1);
+    EXPECT_EQ(LoginController::SingleAddValue(100), 0);
+    const std::pair<int32_t, int32_t> texts[] = {{0, 21},  {19, 21}, {20, 22}, {39, 22}, {40, 23}, {59, 23},
+                                                 {60, 24}, {79, 24}, {80, 26}, {99, 26}, {100, 20}, {120, 20}};
+    for (const auto& [progress, id] : texts) EXPECT_EQ(LoginController::LoadingMsgId(progress), id) << progress;
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/sdk/IProtectedStorage.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace engine::sdk {
+
+// The protected store of the tests and the local run. It holds its values in memory; given a
+// backing file it also keeps them there, readable by the owner alone, so a later run finds them.
+class ScriptedProtectedStorage : public IProtectedStorage {
+public:
+    // Loads what the file holds (a missing or unreadable file holds nothing).
+    void UseFile(std::filesystem::path file);
+
+    bool Set(const std::string& key, const std::string& value) override;
+    std::optional<std::string> Get(const std::string& key) const override;
+    void Delete(const std::string& key) override;
+
+private:
+    bool Write() const;
+
+    std::map<std::string, std::string> values_;
+    std::filesystem::path file_;
+};
+
+}  // namespace engine::sdk
