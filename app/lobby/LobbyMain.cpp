@@ -11,7 +11,6 @@
 #include "data/bundles/GameObjectAssetBundleRequest.h"
 #include "data/bundles/LobbyAssetBundleManager.h"
 #include "data/bundles/PathSetting.h"
-#include "data/models/CSGameConfig.h"
 #include "data/models/LobbyData.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
@@ -21,7 +20,6 @@
 #include <limits>
 
 using Common::Audio::CSAudio;
-using Common::Data::CSGameConfig;
 using Common::Data::LobbyData;
 using Drevon::AudioV2::AudioKind;
 using Drevon::AudioV2::AudioManagerV2;
@@ -122,7 +120,8 @@ void LobbyMain::GameScrollToItem(int32_t idx) {
 
 void LobbyMain::SetGameIcon(const EventParam&) {
     LobbyData& lobby = GameDatasManager::Get<LobbyData>();
-    if (ScrollRectGameObj) ScrollRectGameObj->SetItemCount(static_cast<int32_t>(CSGameConfig::OpenGameIdList.size()));
+    // The icons read the game list, which leaves out an open id that has no game row.
+    if (ScrollRectGameObj) ScrollRectGameObj->SetItemCount(lobby.GameList ? static_cast<int32_t>(lobby.GameList->size()) : 0);
     GameScrollToItem(lobby.UnlockGameDownloadIdx);
     lobby.ResetUnlockGameDownloadIdx();
 }

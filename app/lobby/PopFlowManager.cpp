@@ -11,7 +11,18 @@
 #include "net/json/JsonMapper.h"
 #include "ui/core/PanelManager.h"
 
+#include <string>
 #include <utility>
+
+namespace {
+
+bool RowExists(const SinglePopData& entry) {
+    const PanelManagerHooks& hooks = PanelManager::Hooks();
+    if (entry.Type == AdvType::Panel) return hooks.hasAdvRow && hooks.hasAdvRow(entry.Id);
+    return hooks.advSystemRow && hooks.advSystemRow(entry.Id).has_value();
+}
+
+}  // namespace
 
 std::function<int32_t()>& PopFlowManager::today() {
     static std::function<int32_t()> day = [] { return engine::DateTime::Now().Day(); };
@@ -58,11 +69,18 @@ engine::Coroutine PopFlowManager::PopPanelStart(PopType popType) {
                     co_return;
                 }
             }
+            if (!RowExists(entry)) break;
             co_yield PanelManager::Instance().OpenAdvPanel(entry.Id, popType);
-            break;
+            co_return;
         }
-        case AdvType::System: co_yield PanelManager::Instance().OpenAdvSystem(entry.Id, popType); break;
+        case AdvType::System:
+            if (!RowExists(entry)) break;
+            co_yield PanelManager::Instance().OpenAdvSystem(entry.Id, popType);
+            co_return;
     }
+    // No panel will open, so none will close to move the series on: skip the entry.
+    engine::Log::Warning("PopFlowManager", "pop-up " + std::to_string(entry.Id) + " has no advert row; skipped");
+    NextPopPanelStart(popType);
 }
 
 void PopFlowManager::NextPopPanelStart(PopType popType) {
