@@ -104,8 +104,8 @@ void LobbyController::Awake() {
     _bingoServer = Hooks().bingoServer ? Hooks().bingoServer() : nullptr;
     CSLocalNotification::Init();
     LobbyGameUpdate::GameIdleUpdate().Add(LobbyGameUpdate::LevelUpHandler::Bind(this, &LobbyController::OnBingoGameIdle));
-    LobbyGameUpdate::GameStateChangeUpdate().Add(engine::Delegate<void(LobbyGameUpdate::GameState)>(
-        [this](LobbyGameUpdate::GameState state) { OnBingoGameStateChange(static_cast<int32_t>(state)); }));
+    LobbyGameUpdate::GameStateChangeUpdate().Add(
+        engine::Delegate<void(LobbyGameUpdate::GameState)>::Bind(this, &LobbyController::OnBingoGameStateChange));
     // What the rest of the app asks of the lobby reads the class-wide flags.
     LobbyShellHooks::Instance().lobbyGameType = [] { return static_cast<int32_t>(LobbyController::LobbyGameType); };
     PanelManager::Hooks().checkGameOpen = &LobbyController::CheckGameOpen;
@@ -121,7 +121,8 @@ void LobbyController::OnDestroy() {
     CSLocalNotification::Reset();
     _bingoServer = nullptr;
     LobbyGameUpdate::GameIdleUpdate().Remove(LobbyGameUpdate::LevelUpHandler::Bind(this, &LobbyController::OnBingoGameIdle));
-    LobbyGameUpdate::GameStateChangeUpdate().RemoveAllOf(this);
+    LobbyGameUpdate::GameStateChangeUpdate().Remove(
+        engine::Delegate<void(LobbyGameUpdate::GameState)>::Bind(this, &LobbyController::OnBingoGameStateChange));
 }
 
 engine::Coroutine LobbyController::AwakeStage(engine::ObjectArray) {
@@ -272,8 +273,8 @@ void LobbyController::DailyBonusCheck() {
     StartCoroutine(PanelManager::Instance().AddObject(PanelType::DailyBounsPanel, NowCanvas(), PopType::None, {}));
 }
 
-void LobbyController::OnBingoGameStateChange(int32_t state) {
-    if (state != static_cast<int32_t>(LobbyGameUpdate::GameState::DealingBall)) return;
+void LobbyController::OnBingoGameStateChange(LobbyGameUpdate::GameState state) {
+    if (state != LobbyGameUpdate::GameState::DealingBall) return;
     const std::string serial = GetBingoSN();
     BingoGameTempManager::Instance().BingoGameSNTemp = serial;
     if (Hooks().barsSetBingoSN) Hooks().barsSetBingoSN(serial);

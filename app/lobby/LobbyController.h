@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CSStage.h"
+#include "app/LobbyGameUpdate.h"
 #include "core/BaseEvent.h"
 #include "data/models/LobbyData.h"
 #include "engine/loop/Coroutine.h"
@@ -63,7 +64,7 @@ public:
     void ResetGameTask(const EventParam& obj);
     void OnSlotGameStateChange(const EventParam& obj);
     void OnBingoGameIdle(const engine::ObjectArray& obj);
-    void OnBingoGameStateChange(int32_t state);
+    void OnBingoGameStateChange(LobbyGameUpdate::GameState state);
     void OnSlotGameResponseError(const EventParam& obj);
     void OnDeepLinkTrigger(const EventParam& obj);
     void OnAppPause();

@@ -2,6 +2,8 @@
 #include "app/lobby/BingoGameIcon.h"
 #include "app/lobby/LobbyMain.h"
 #include "app/tests/LobbyTestSupport.h"
+#include "core/timer/TimerEx.h"
+#include "app/LobbyGameUpdate.h"
 
 #include <algorithm>
 #include <regex>
@@ -45,6 +47,239 @@ TEST_F(LobbyStageTest, WakingShowsTheMainViewWithAnIconPerOpenGameFromTheBooks) 
         EXPECT_EQ(icon->Data()->GameId, ids[static_cast<size_t>(index)]);
     }
     EXPECT_EQ(BoundIcons(view).at(0)->Data()->LobbyGameType, LobbyGameType::BingoGame);
+}
+
+}  // namespace
+
+namespace {
+
+// A slot game as the bridge sees it; every call lands in the lobby test's trace.
+class FakeSlotProvider : public Korvane::IGameProvider {
+public:
+    explicit FakeSlotProvider(std::vector<std::string>* trace) : trace_(trace) {}
+    std::string GameID() const override { return "slot"; }
+    ::GameToLobbyData& GameToLobbyData() override { return toLobby_; }
+    ::LobbyToGameData& LobbyToGameData() override { return toGame_; }
+    void Load(const Params* param) override { trace_->push_back(param ? "provider load with parameters" : "provider load"); }
+    void Unload(const Params*) override { trace_->push_back("provider unload"); }
+    void CallGameEvent(const std::string&, const engine::Any&) override {}
+    void Dispose() override {
+        trace_->push_back("provider disposed");
+        IGameProvider::Dispose();
+    }
+
+private:
+    std::vector<std::string>* trace_;
+    ::GameToLobbyData toLobby_;
+    ::LobbyToGameData toGame_;
+};
+
+class LobbyGameTest : public LobbyFixture {
+protected:
+    void SetUp() override {
+        LobbyFixture::SetUp();
+        engine::SceneManager::RegisterBuilder("SlotScene", [](engine::Scene&) {});
+        engine::SceneManager::RegisterBuilder("BingoBase", [](engine::Scene&) {});
+        GameBridge::SlotProviderFactory() = [this] { return std::make_unique<FakeSlotProvider>(&trace_); };
+        ServiceSetting setting;
+        setting.serverpath.pro = "http://127.0.0.1:9/";
+        setting.slotgamepath.pro = "http://slot.example/";
+        Config::LobbyInitSetting = setting;
+        ASSERT_NE(Wake(), nullptr);
+        MessageManager::ClearAllMessage();
+        trace_.clear();
+        pops_.clear();
+    }
+    void TearDown() override {
+        engine::SceneManager::UnregisterBuilder("SlotScene");
+        engine::SceneManager::UnregisterBuilder("BingoBase");
+        LobbyFixture::TearDown();
+    }
+    void Open(int32_t gameId) {
+        Raise(LobbyUpdate::OpenGame, {engine::Any(gameId)});
+        ASSERT_TRUE(RunUntil([] { return GameSceneIn(); }));
+    }
+    // Home with a callback; waits for it.
+    void GoHome() {
+        bool called = false;
+        std::function<void()> callback = [this, &called] {
+            trace_.push_back("callback");
+            called = true;
+        };
+        Raise(LobbyUpdate::Home, {engine::Any(callback)});
+        ASSERT_TRUE(RunUntil([&] { return called; }));
+    }
+};
+
+TEST_F(LobbyGameTest, ASlotGameOpensThroughTheBridgeAndGoingHomeRunsInOrder) {
+    User().Credit = 3'000'000'000;
+    User().SetJWT(std::string("token-1"));
+    Open(200001);
+    EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::GAME);
+    EXPECT_EQ(LobbyController::LobbyGameType, LobbyGameType::SlotGame);
+    EXPECT_EQ(LobbyController::NowGameType, 200001);
+    EXPECT_EQ(trace_, std::vector<std::string>{"provider load"});
+    GameBridge* bridge = GameBridge::Instance();
+    EXPECT_EQ(bridge->GameProvider().LobbyToGameData().gameInfo.gameServerIp, "http://slot.example/");
+    EXPECT_EQ(bridge->GameProvider().LobbyToGameData().gameInfo.gameServerPort, "");
+    auto credit = bridge->LobbyCredit();
+    auto jwt = bridge->GetJWT();
+    EXPECT_EQ(credit(), 3'000'000'000);
+    EXPECT_EQ(jwt(), "token-1");
+    EXPECT_EQ(bridge->GetMaxBetLevel()(), 1);
+    ASSERT_TRUE(RunUntil([this] { return MainView() == nullptr; }));  // the lobby view is gone
+
+    // Home while the game is on screen.
+    trace_.clear();
+    GoHome();
+    EXPECT_EQ(trace_, (std::vector<std::string>{"analytics closed", "provider disposed", "account", "game rewards",
+                                                "bars home", "level-up check", "callback"}));
+    EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::LOBBY);
+    EXPECT_EQ(LobbyController::LobbyGameType, LobbyGameType::None);
+    EXPECT_NE(MainView(), nullptr);
+    EXPECT_EQ(credit(), 0);  // a hook the game kept reaches the lobby no more
+    EXPECT_EQ(jwt(), "");
+
+    // Home while the lobby is on screen does nothing, not even the callback.
+    trace_.clear();
+    bool called = false;
+    Raise(LobbyUpdate::Home, {engine::Any(std::function<void()>([&called] { called = true; }))});
+    engine::Engine::RunFrames(120);
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(trace_.empty());
+}
+
+TEST_F(LobbyGameTest, AnIdOutsideTheGameListOpensNothing) {
+    Raise(LobbyUpdate::OpenGame, {engine::Any(424242)});
+    engine::Engine::RunFrames(5);
+    EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::LOBBY);
+    EXPECT_EQ(LobbyController::NowGameType, 0);
+    EXPECT_NE(MainView(), nullptr);
+    EXPECT_TRUE(trace_.empty());
+}
+
+TEST_F(LobbyGameTest, ABingoGameGetsTheWhole64BitCreditAndGoingHomeRecordsItsTakeWinFirst) {
+    User().Credit = 5'000'000'000;
+    User().SetLevel(4);
+    host_.serverUp = false;  // the probe finds no server: the host is rebuilt before the bingo scene loads
+    Open(5);
+    EXPECT_EQ(LobbyController::LobbyGameType, LobbyGameType::BingoGame);
+    EXPECT_EQ(host_.game.type, 5);
+    EXPECT_EQ(host_.game.level, 4);
+    EXPECT_EQ(host_.game.credit, 5'000'000'000);
+    EXPECT_EQ(host_.trace, (std::vector<std::string>{"SetGame", "probe failed", "ResrartServer"}));
+    EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "analytics event 5 OpenGame 1"), 1);
+
+    // The stage drains the host's queues each frame while the game is open; relays reach the player.
+    const int drains = host_.drains;
+    engine::Engine::RunFrames(3);
+    EXPECT_EQ(host_.drains, drains + 3);
+    host_.updateMoney(1234);
+    EXPECT_EQ(User().Credit, 1234);
+    User().Credit = 2'500'000'000;
+    Raise(LobbyUpdate::UpdateMoneyToGame, {});
+    EXPECT_EQ(host_.trace.back(), "SetMoney 2500000000");
+
+    host_.win = 700;
+    host_.trace.clear();
+    trace_.clear();
+    GoHome();
+    EXPECT_EQ(BingoGameTempManager::Instance().BingoGameTakeWinTemp, 700);
+    EXPECT_EQ(trace_.front(), "bet upload, win 700");  // uploaded before the host's counters clear
+    EXPECT_EQ(host_.trace, std::vector<std::string>{"ClearGameWinMoney"});
+    EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::LOBBY);
+    const int after = host_.drains;
+    engine::Engine::RunFrames(3);
+    EXPECT_EQ(host_.drains, after);
+    host_.trace.clear();
+    Raise(LobbyUpdate::UpdateMoneyToGame, {});  // in the lobby nothing goes to the host
+    EXPECT_TRUE(host_.trace.empty());
+}
+
+TEST_F(LobbyGameTest, ALostBingoConnectionShowsItsMessageAndRunsNoCallback) {
+    Open(5);
+    lobby_->GameDisconnect();
+    ASSERT_TRUE(RunUntil([] { return LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY; }));
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(Shown()->Content->text(), "");  // message 1208 of the string book, which is not loaded here
+    EXPECT_EQ(host_.trace.back(), "DisConnect");
+    engine::Engine::RunFrames(150);
+    EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "callback"), 0);
+
+    // The next opening finds no server and builds one.
+    host_.trace.clear();
+    Open(5);
+    EXPECT_EQ(host_.trace, (std::vector<std::string>{"SetGame", "probe failed", "ResrartServer"}));
+}
+
+TEST_F(LobbyGameTest, AFailedLoadBringsTheLobbyBackWithoutUnloadingAScene) {
+    engine::SceneManager::UnregisterBuilder("SlotScene");
+    Raise(LobbyUpdate::OpenGame, {engine::Any(200001)});
+    ASSERT_TRUE(RunUntil([this] { return LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY && MainView(); }));
+    EXPECT_EQ(LobbyController::LobbyGameType, LobbyGameType::None);
+}
+
+TEST_F(LobbyGameTest, SlotReportsReachThePlayerData) {
+    Open(200001);
+    Raise(SlotGameToLobbyUpdate::ON_CREDIT_CHANGE, {engine::Any(int64_t{2'147'483'648})});
+    EXPECT_EQ(User().Credit, 2'147'483'648);
+    const int64_t exp = User().Exp;
+    const int32_t rewards = User().GameRewardsValue();
+    Common::Data::CSGameConfig::TotalBetMax = 1'000'000;
+    Common::Data::CSGameConfig::LimitMaxLevel = 100;
+    Raise(SlotGameToLobbyUpdate::ON_SPIN_DOWN, {engine::Any(int32_t{500})});
+    EXPECT_EQ(User().Exp, exp + 500);
+    EXPECT_EQ(User().GameRewardsValue(), rewards + 500);
+
+    // A status in 1700 to 1710 ends in the forced logout; any other in an OK that goes home.
+    Raise(SlotGameToLobbyUpdate::ON_ERROR_RESPONSE, {engine::Any(int32_t{1711})});
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(Shown()->Content->text(), "\n(1711)");
+    EXPECT_FALSE(root_->IsDoForceLogout);
+    Shown()->EnterBtn->onClick().Invoke();
+    ASSERT_TRUE(RunUntil([] { return LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY; }));
+    Open(200001);
+    Raise(SlotGameToLobbyUpdate::ON_ERROR_RESPONSE, {engine::Any(int32_t{1703})});
+    EXPECT_TRUE(root_->IsDoForceLogout);
+}
+
+TEST_F(LobbyGameTest, ALevelWithoutASlotBetStillOffersTheLowestBet) {
+    CSSettingsV3::Reset();
+    TableManager::AddTable(R"({"ClassName": "#level", "Rows": [{"Id": 7, "Exp": 0, "MaxBetId": 0, "SlotMaxBetId": 0},
+                                                              {"Id": 8, "Exp": 0, "MaxBetId": 3, "SlotMaxBetId": 3}]})", true);
+    for (auto [level, maxBetId] : {std::pair{7, 1}, {8, 3}, {999, 1}}) {  // 999 has no row
+        User().SetLevel(level);
+        EXPECT_EQ(LobbyController::GetMaxBetID(), maxBetId) << level;
+    }
+}
+
+TEST_F(LobbyGameTest, EveryDealMakesAFreshSerialWithTheServerTimesLastSixDigits) {
+    Common::Data::CSGameConfig::SetSSID(123);
+    TimerEx::SetServerTime(1'700'000'123.75);
+    std::vector<std::string> shown;
+    LobbyStageHooks::Instance().barsSetBingoSN = [&shown](const std::string& serial) { shown.push_back(serial); };
+    LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::Idle);
+    EXPECT_TRUE(shown.empty());
+    for (int i = 0; i < 3; ++i) LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::DealingBall);
+    ASSERT_EQ(shown.size(), 3u);
+    const std::regex form(R"(SN:123-000123-(\d{4}))");
+    for (const std::string& serial : shown) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(serial, match, form)) << serial;
+        const int tail = std::stoi(match[1]);
+        EXPECT_GE(tail, 1000);
+        EXPECT_LE(tail, 9998);
+    }
+    EXPECT_EQ(BingoGameTempManager::Instance().BingoGameSNTemp, shown.back());
+}
+
+TEST_F(LobbyGameTest, WakingAgainRegistersEachHandlerOnce) {
+    ASSERT_NE(Wake(), nullptr);
+    Open(5);
+    host_.trace.clear();
+    Raise(LobbyUpdate::UpdateAbsoluteMoneyToGame, {});
+    Raise(Common::Event::EventTable::LobbyUpdate::OnCouponDone, {});
+    EXPECT_EQ(host_.trace, (std::vector<std::string>{"SetMoneyAbsolute " + std::to_string(User().Credit), "ResetTaskValue"}));
 }
 
 }  // namespace

@@ -163,6 +163,8 @@ protected:
     }
     void TearDown() override {
         MessageManager::ClearAllMessage();
+        // The stage leaves the class-wide hooks it joined only when it is destroyed.
+        if (lobby_) engine::Object::DestroyImmediate(lobby_->gameObject());
         engine::Engine::Reset();
         LobbyController::LobbyMode = LobbyController::LobbyType::LOBBY;
         LobbyController::LobbyGameType = LobbyGameType::None;
@@ -178,6 +180,8 @@ protected:
         CSSettingsV3::Reset();
         GameDatasManager::Reset();
         Common::Data::CSGameConfig::OpenGameIdList.clear();
+        Common::Data::CSGameConfig::TotalBetMax = 0;
+        Common::Data::CSGameConfig::LimitMaxLevel = 0;
         engine::AssetBundle::UnloadAllAssetBundles(true);
         engine::PlayerPrefs::Close();
         EngineFixture::TearDown();
