@@ -7,9 +7,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Log.h"
-#include "net/json/Json.h"
-#include "net/json/JsonMapper.h"
 #include "ui/core/PanelManager.h"
+
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <utility>
@@ -114,8 +114,12 @@ std::vector<SinglePopData> PopFlowManager::ToPopDataList(const std::vector<int32
         const std::string text = engine::PlayerPrefs::GetString(PopPanelHideKey);
         if (!text.empty()) {
             try {
-                if (auto stored = Json::Parse(text).ConvertTo<::TodayDontShowHandler>()) *_todayDontShowHandler = *stored;
+                const nlohmann::json node = nlohmann::json::parse(text);
+                for (const auto& [id, flag] : node.at("PopHideList").items())
+                    _todayDontShowHandler->PopHideList.Set(std::stoi(id), flag.get<bool>());
+                _todayDontShowHandler->DateFlag = node.at("DateFlag").get<int32_t>();
             } catch (const std::exception& e) {
+                _todayDontShowHandler.emplace();
                 // Only this class writes the value; a damaged one starts the day afresh.
                 engine::Log::Warning("PopFlowManager", std::string("unreadable ") + PopPanelHideKey + ": " + e.what());
             }
@@ -134,7 +138,11 @@ void PopFlowManager::RefreshRecord() {
 }
 
 void PopFlowManager::SaveRecord() {
-    engine::PlayerPrefs::SetString(PopPanelHideKey, Json::Parse(TodayDontShowHandler()).ToString());
+    const ::TodayDontShowHandler& record = TodayDontShowHandler();
+    nlohmann::ordered_json hidden = nlohmann::ordered_json::object();
+    for (const auto& [id, flag] : record.PopHideList) hidden[std::to_string(id)] = flag;
+    const nlohmann::ordered_json node{{"PopHideList", hidden}, {"DateFlag", record.DateFlag}};
+    engine::PlayerPrefs::SetString(PopPanelHideKey, node.dump());
 }
 
 ENGINE_TYPE(PopFlowManager, "PopFlowManager") { type.Base<engine::Behaviour>(); }

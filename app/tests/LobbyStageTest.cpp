@@ -5,7 +5,12 @@
 #include "core/timer/TimerEx.h"
 #include "app/LobbyGameUpdate.h"
 
+#include "engine/tests/support/FixtureServer.h"
+
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
 #include <regex>
 
 namespace {
@@ -280,6 +285,141 @@ TEST_F(LobbyGameTest, WakingAgainRegistersEachHandlerOnce) {
     Raise(LobbyUpdate::UpdateAbsoluteMoneyToGame, {});
     Raise(Common::Event::EventTable::LobbyUpdate::OnCouponDone, {});
     EXPECT_EQ(host_.trace, (std::vector<std::string>{"SetMoneyAbsolute " + std::to_string(User().Credit), "ResetTaskValue"}));
+}
+
+}  // namespace
+
+namespace {
+
+using lobbytest::LobbyFixture;
+
+class PopFlowTest : public LobbyFixture {
+protected:
+    Common::Data::AdvData& Adverts() { return GameDatasManager::Get<Common::Data::AdvData>(); }
+    static std::string Stored() { return engine::PlayerPrefs::GetString(PopFlowManager::PopPanelHideKey); }
+    static PopFlowManager* Flow() { return PopFlowManager::Instance(); }
+    void Run(std::vector<SinglePopData> list, PopType type) {
+        CoroutineV2::StartCoroutine(Flow()->InitPopPanel(std::move(list), type));
+    }
+};
+
+TEST_F(PopFlowTest, TheStartUpSeriesOpensDeepLinkLayoutAdvertsAndShopOffersThenTheDeepLinkAgain) {
+    PopFlowManager::today() = [] { return 14; };
+    Adverts().AdvPanelList = {101, 102};
+    Adverts().ShopPopPackageList = {201};
+    ASSERT_NE(Wake(), nullptr);
+    ASSERT_TRUE(RunUntil([this] { return pops_.size() >= 7; }));
+    EXPECT_EQ(pops_, (std::vector<std::string>{"system 117", "system 1", "system 2", "panel 101", "panel 102", "panel 201",
+                                               "system 117"}));
+    EXPECT_FALSE(Flow()->IsProcess());  // no row answered, so the series ran out
+    // Every entry shown is recorded under its id, the day it was started with.
+    EXPECT_EQ(Stored(), R"({"PopHideList":{"117":false,"1":false,"2":false,"101":false,"102":false,"201":false},"DateFlag":14})");
+}
+
+TEST_F(PopFlowTest, AnAdvertHiddenTodayIsSkippedInTheStartUpSeriesButNotInADeal) {
+    PopFlowManager::today() = [] { return 14; };
+    engine::PlayerPrefs::SetString(PopFlowManager::PopPanelHideKey, R"({"PopHideList":{"101":true,"201":true},"DateFlag":14})");
+    Run({{AdvType::Panel, 101}, {AdvType::Panel, 102}}, PopType::Init);
+    EXPECT_EQ(pops_, std::vector<std::string>{"panel 102"});
+    EXPECT_EQ(Stored(), R"({"PopHideList":{"101":true,"201":true,"102":false},"DateFlag":14})");
+
+    pops_.clear();
+    Run({{AdvType::Panel, 201}, {AdvType::System, 111}}, PopType::Deal);
+    EXPECT_EQ(pops_, (std::vector<std::string>{"panel 201", "system 111"}));
+    EXPECT_FALSE(Flow()->IsProcess());
+}
+
+TEST_F(PopFlowTest, TheRecordStartsAgainOnAnotherDayOfTheMonthAndSurvivesADamagedValue) {
+    struct Case {
+        const char* stored;
+        int32_t today;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {R"({"PopHideList":{"101":true},"DateFlag":14})", 14, {}},              // the same day, even a month later
+        {R"({"PopHideList":{"101":true},"DateFlag":14})", 15, {"panel 101"}},   // another day clears it
+        {"{not json", 14, {"panel 101"}},                                        // damaged: an empty record
+        {"", 3, {"panel 101"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        engine::PlayerPrefs::SetString(PopFlowManager::PopPanelHideKey, c.stored);
+        engine::Object::DestroyImmediate(Flow()->gameObject());  // reads the record afresh
+        const int32_t today = c.today;
+        PopFlowManager::today() = [today] { return today; };
+        pops_.clear();
+        Run({{AdvType::Panel, 101}}, PopType::Init);
+        EXPECT_EQ(pops_, c.shown);
+        EXPECT_NE(Stored().find("\"DateFlag\":" + std::to_string(today)), std::string::npos) << Stored();
+    }
+}
+
+TEST_F(PopFlowTest, AnEmptySeriesClosesAtOnceAndADeepLinkIsDroppedOnlyWhileASeriesRuns) {
+    int deepLinks = 0;
+    LobbyStageHooks::Instance().deepLinkTrigger = [&deepLinks] { ++deepLinks; };
+    ASSERT_NE(Wake(), nullptr);
+    Run({}, PopType::Init);
+    EXPECT_FALSE(Flow()->IsProcess());
+    auto* channel = Common::Event::EventManager::DeepLinkEvent();
+    channel->DispatchCallback(Common::Event::EventTable::DeepLinkUpdate::OnDeepLinkTrigger, engine::ObjectArray{});
+    EXPECT_EQ(deepLinks, 1);
+    // A row that exists opens its panel, which holds the series until it closes.
+    PanelManager::Hooks().hasAdvRow = [](int32_t) { return true; };
+    Run({{AdvType::Panel, 101}, {AdvType::Panel, 102}}, PopType::Init);
+    EXPECT_TRUE(Flow()->IsProcess());
+    channel->DispatchCallback(Common::Event::EventTable::DeepLinkUpdate::OnDeepLinkTrigger, engine::ObjectArray{});
+    EXPECT_EQ(deepLinks, 1);
+    // Opening a game ends the series.
+    engine::SceneManager::RegisterBuilder("BingoBase", [](engine::Scene&) {});
+    Raise(LobbyUpdate::OpenGame, {engine::Any(int32_t{5})});
+    EXPECT_FALSE(Flow()->IsProcess());
+    engine::SceneManager::UnregisterBuilder("BingoBase");
+}
+
+TEST_F(PopFlowTest, ACreditShortageQueuesEveryShopPackageThenEntry111AndReportsTheShortage) {
+    httplib::Server server;
+    std::thread thread;
+    std::mutex mutex;
+    std::vector<std::string> bodies;
+    std::atomic<int> status{1000};
+    server.Post("/LoginService/CreditNotEnough", [&](const httplib::Request& req, httplib::Response& res) {
+        {
+            std::lock_guard lock(mutex);
+            bodies.push_back(req.body);
+        }
+        res.set_content(R"({"retstatus":{"statuscode":)" + std::to_string(status.load()) + R"(,"statusMsg":""}})", "application/json");
+    });
+    const int port = testsupport::StartServer(server, thread);
+    ServiceSetting setting;
+    setting.serverpath.pro = testsupport::LoopbackUrl(port);
+    Config::LobbyInitSetting = setting;
+    ASSERT_NE(Wake(), nullptr);
+    Adverts().ShopAllPackageList = {3, 4};
+    User().Credit = 5'000'000'000;
+    User().SetLevel(12);
+    pops_.clear();
+
+    Common::Event::EventManager::SlotGameToLobbyEvent()->DispatchCallback(SlotGameToLobbyUpdate::ON_CREDIT_NOT_ENOUGH, engine::ObjectArray{});
+    EXPECT_EQ(pops_, (std::vector<std::string>{"panel 3", "panel 4", "system 111"}));
+    ASSERT_TRUE(RunUntil([&] {
+        std::lock_guard lock(mutex);
+        return !bodies.empty();
+    }));
+    engine::Engine::RunFrames(10);
+    {
+        std::lock_guard lock(mutex);
+        ASSERT_EQ(bodies.size(), 1u);
+        EXPECT_NE(bodies[0].find(R"("Level":12)"), std::string::npos) << bodies[0];
+        EXPECT_NE(bodies[0].find(R"("Credit":5000000000)"), std::string::npos) << bodies[0];
+    }
+    EXPECT_FALSE(root_->IsDoForceLogout);
+
+    // Any status but 1000 ends in the forced logout.
+    status = 1711;
+    Common::Event::EventManager::BingoGameToLobbyEvent()->DispatchCallback(
+        Pellarine::BingoGame::BingoGameToLobbyUpdate::ON_CREDIT_NOT_ENOUGH, engine::ObjectArray{});
+    EXPECT_TRUE(RunUntil([this] { return root_->IsDoForceLogout; }));
+    testsupport::StopServer(server, thread);
 }
 
 }  // namespace
