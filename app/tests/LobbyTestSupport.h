@@ -8,6 +8,7 @@
 #include "app/bridge/GameSingleLoaderBase.h"
 #include "app/lobby/LobbyBingoHost.h"
 #include "app/lobby/LobbyController.h"
+#include "app/lobby/LobbyMain.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "app/lobby/PopFlowManager.h"
 #include "core/EventManager.h"
