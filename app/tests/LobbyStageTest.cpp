@@ -11,7 +11,6 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
-#include <regex>
 
 namespace {
 
@@ -267,13 +266,14 @@ TEST_F(LobbyGameTest, EveryDealMakesAFreshSerialWithTheServerTimesLastSixDigits)
     EXPECT_TRUE(shown.empty());
     for (int i = 0; i < 3; ++i) LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::DealingBall);
     ASSERT_EQ(shown.size(), 3u);
-    const std::regex form(R"(SN:123-000123-(\d{4}))");
+    const std::string head = "SN:123-000123-";
     for (const std::string& serial : shown) {
-        std::smatch match;
-        ASSERT_TRUE(std::regex_match(serial, match, form)) << serial;
-        const int tail = std::stoi(match[1]);
-        EXPECT_GE(tail, 1000);
-        EXPECT_LE(tail, 9998);
+        ASSERT_EQ(serial.size(), head.size() + 4) << serial;
+        ASSERT_EQ(serial.substr(0, head.size()), head);
+        const std::string digits = serial.substr(head.size());
+        ASSERT_TRUE(std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) << serial;
+        EXPECT_GE(std::stoi(digits), 1000);
+        EXPECT_LE(std::stoi(digits), 9998);
     }
     EXPECT_EQ(BingoGameTempManager::Instance().BingoGameSNTemp, shown.back());
 }
