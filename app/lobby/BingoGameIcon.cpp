@@ -11,6 +11,7 @@
 #include "data/bundles/CommonSourceManager.h"
 #include "data/tables/LanguageManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/present/ConsolePresenter.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/tween/Tweens.h"
@@ -123,6 +124,12 @@ void BingoGameIcon::SetItem(int32_t index) {
 }
 
 void BingoGameIcon::SetButtonFace(size_t face) {
+    // What the console shows of the icon: the game and what a tap would do.
+    if (auto* view = gameObject()->GetComponent<engine::PresentedView>(); view && _data) {
+        static constexpr const char* kFaceNames[] = {"play", "locked", "download"};
+        const auto* row = CSSettingsV3::Game()->GameId()->Item(_data->GameId);
+        view->title = (row ? row->Name : std::string("game")) + " (" + std::to_string(_data->GameId) + "): " + kFaceNames[face];
+    }
     if (!ButtonStatusImg || face >= ButtonStatusSprite.size()) return;
     ButtonStatusImg->SetSprite(ButtonStatusSprite[face]);
     ButtonStatusImg->SetNativeSize();

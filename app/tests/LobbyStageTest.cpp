@@ -5,11 +5,13 @@
 #include "core/timer/TimerEx.h"
 #include "app/LobbyGameUpdate.h"
 
+#include "engine/present/ConsolePresenter.h"
 #include "engine/tests/support/FixtureServer.h"
 
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -35,6 +37,8 @@ std::map<int32_t, BingoGameIcon*> BoundIcons(engine::GameObject* view) {
 
 TEST_F(LobbyStageTest, WakingShowsTheMainViewWithAnIconPerOpenGameFromTheBooks) {
     LobbyController::LobbyMode = LobbyController::LobbyType::GAME;  // left over from an earlier stage
+    std::ostringstream console;
+    engine::ConsolePresenter presenter(console);
     engine::GameObject* view = Wake();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::LOBBY);
@@ -51,6 +55,10 @@ TEST_F(LobbyStageTest, WakingShowsTheMainViewWithAnIconPerOpenGameFromTheBooks) 
         EXPECT_EQ(icon->Data()->GameId, ids[static_cast<size_t>(index)]);
     }
     EXPECT_EQ(BoundIcons(view).at(0)->Data()->LobbyGameType, LobbyGameType::BingoGame);
+    // What a player would see: the first game to download, the second locked below its level.
+    engine::Engine::Tick();
+    EXPECT_NE(console.str().find("icon shown: Quenmoor (5): download"), std::string::npos) << console.str();
+    EXPECT_NE(console.str().find("icon shown: Birrolet (6): locked"), std::string::npos) << console.str();
 }
 
 }  // namespace
