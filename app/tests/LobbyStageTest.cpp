@@ -4,6 +4,7 @@
 #include "app/tests/LobbyTestSupport.h"
 #include "core/timer/TimerEx.h"
 #include "app/LobbyGameUpdate.h"
+#include "app/LoadingPage.h"
 
 #include "engine/present/ConsolePresenter.h"
 #include "engine/tests/support/FixtureServer.h"
@@ -59,6 +60,11 @@ TEST_F(LobbyStageTest, WakingShowsTheMainViewWithAnIconPerOpenGameFromTheBooks) 
     engine::Engine::Tick();
     EXPECT_NE(console.str().find("icon shown: Quenmoor (5): download"), std::string::npos) << console.str();
     EXPECT_NE(console.str().find("icon shown: Birrolet (6): locked"), std::string::npos) << console.str();
+    // Reaching the level that unlocks a game refreshes the icons in the same view.
+    User().SetLevel(3);
+    engine::Engine::Tick();
+    EXPECT_EQ(MainView(), view);
+    EXPECT_EQ(BoundIcons(view).at(1)->gameObject()->GetComponent<engine::PresentedView>()->title, "Birrolet (6): download");
 }
 
 }  // namespace
@@ -159,6 +165,31 @@ TEST_F(LobbyGameTest, ASlotGameOpensThroughTheBridgeAndGoingHomeRunsInOrder) {
     engine::Engine::RunFrames(120);
     EXPECT_FALSE(called);
     EXPECT_TRUE(trace_.empty());
+}
+
+TEST_F(LobbyGameTest, TheGameLoadingPageFollowsTheLoaderAndLeavesHalfASecondAfterItsEnd) {
+    engine::GameObject* pageObject = engine::GameObject::Create("FullLoadingMask");
+    LoadingPage* page = pageObject->AddComponent<LoadingPage>();
+    page->LoadProgress = engine::GameObject::Create("Progress")->AddComponent<engine::Text>();
+    pageObject->SetActive(false);
+    root_->FullLoadingMask = page;
+    Open(200001);  // the loader reports 100 once the scene is in
+    EXPECT_TRUE(pageObject->activeSelf());
+    EXPECT_EQ(page->NowLoadingTipsType, LoadingPage::LoadingTipsType::GameLoading);
+    engine::Engine::RunFor(0.75f);
+    EXPECT_FALSE(pageObject->activeSelf());
+
+    pageObject->SetActive(true);
+    lobby_->updateProgress(99);
+    engine::Engine::RunFor(1.0f);
+    EXPECT_TRUE(pageObject->activeSelf());
+    EXPECT_EQ(page->LoadProgress->text(), "99");
+
+    // Home: the tip page, then the bar from 0 to 100, then it leaves.
+    GoHome();
+    EXPECT_EQ(page->NowLoadingTipsType, LoadingPage::LoadingTipsType::LoadingTip);
+    EXPECT_EQ(page->LoadProgress->text(), "100");
+    EXPECT_FALSE(pageObject->activeSelf());
 }
 
 TEST_F(LobbyGameTest, AnIdOutsideTheGameListOpensNothing) {
