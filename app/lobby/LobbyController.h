@@ -104,6 +104,7 @@ protected:
 
 private:
     void DailyBonusCheck();
+    engine::Coroutine unloadFailedGame();
     void Home(engine::ObjectArray obj);
 
     std::shared_ptr<BingoGameLoader> _bingoGameLoader;

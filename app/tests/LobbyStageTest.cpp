@@ -136,7 +136,7 @@ TEST_F(LobbyGameTest, ASlotGameOpensThroughTheBridgeAndGoingHomeRunsInOrder) {
     EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::GAME);
     EXPECT_EQ(LobbyController::LobbyGameType, LobbyGameType::SlotGame);
     EXPECT_EQ(LobbyController::NowGameType, 200001);
-    EXPECT_EQ(trace_, std::vector<std::string>{"provider load"});
+    EXPECT_EQ(trace_, (std::vector<std::string>{"provider load", "bars in game"}));
     GameBridge* bridge = GameBridge::Instance();
     EXPECT_EQ(bridge->GameProvider().LobbyToGameData().gameInfo.gameServerIp, "http://slot.example/");
     EXPECT_EQ(bridge->GameProvider().LobbyToGameData().gameInfo.gameServerPort, "");
@@ -255,11 +255,16 @@ TEST_F(LobbyGameTest, ALostBingoConnectionShowsItsMessageAndRunsNoCallback) {
     EXPECT_EQ(host_.trace, (std::vector<std::string>{"SetGame", "probe failed", "ResrartServer"}));
 }
 
-TEST_F(LobbyGameTest, AFailedLoadBringsTheLobbyBackWithoutUnloadingAScene) {
+TEST_F(LobbyGameTest, AFailedLoadBringsTheLobbyBackAndLeavesNothingOfTheGame) {
+    engine::GameObject* page = engine::GameObject::Create("FullLoadingMask");
+    root_->FullLoadingMask = page->AddComponent<LoadingPage>();
     engine::SceneManager::UnregisterBuilder("SlotScene");
     Raise(LobbyUpdate::OpenGame, {engine::Any(200001)});
     ASSERT_TRUE(RunUntil([this] { return LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY && MainView(); }));
     EXPECT_EQ(LobbyController::LobbyGameType, LobbyGameType::None);
+    EXPECT_FALSE(page->activeSelf());
+    EXPECT_EQ(trace_, (std::vector<std::string>{"provider load", "bars in game", "bars home", "analytics closed", "provider disposed"}));
+    EXPECT_EQ(GameBridge::Instance()->LobbyCredit()(), 0);
 }
 
 TEST_F(LobbyGameTest, SlotReportsReachThePlayerData) {

@@ -202,6 +202,7 @@ protected:
         hooks.getAccountInfo = step("account");
         hooks.getGameRewardData = step("game rewards");
         hooks.barsOnBackToLobby = [this] { trace_.push_back("bars home"); };
+        hooks.barsOnEnterGame = [this] { trace_.push_back("bars in game"); };
         hooks.checkLvUpRewardsStatus = [this]() -> engine::Coroutine {
             trace_.push_back(GameSceneIn() ? "level-up check, game scene in" : "level-up check");
             co_return;
