@@ -192,6 +192,17 @@ TEST_F(LobbyGameTest, TheGameLoadingPageFollowsTheLoaderAndLeavesHalfASecondAfte
     EXPECT_FALSE(pageObject->activeSelf());
 }
 
+TEST_F(LobbyGameTest, ASecondHomeDuringTheReturnIsIgnored) {
+    Open(200001);
+    std::vector<std::string> called;
+    Raise(LobbyUpdate::Home, {engine::Any(std::function<void()>([&called] { called.push_back("first"); }))});
+    Raise(LobbyUpdate::Home, {engine::Any(std::function<void()>([&called] { called.push_back("second"); }))});
+    ASSERT_TRUE(RunUntil([&called] { return !called.empty(); }));
+    engine::Engine::RunFrames(150);
+    EXPECT_EQ(called, std::vector<std::string>{"first"});
+    EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "provider disposed"), 1);
+}
+
 TEST_F(LobbyGameTest, AnIdOutsideTheGameListOpensNothing) {
     Raise(LobbyUpdate::OpenGame, {engine::Any(424242)});
     engine::Engine::RunFrames(5);
