@@ -5,6 +5,7 @@
 #include "core/timer/TimerEx.h"
 #include "app/LobbyGameUpdate.h"
 #include "app/LoadingPage.h"
+#include "engine/device/Application.h"
 
 #include "engine/present/ConsolePresenter.h"
 #include "engine/tests/support/FixtureServer.h"
@@ -280,6 +281,14 @@ TEST_F(LobbyGameTest, AFailedLoadBringsTheLobbyBackAndLeavesNothingOfTheGame) {
 
 TEST_F(LobbyGameTest, SlotReportsReachThePlayerData) {
     Open(200001);
+    // Nothing is pushed to the bingo host while a slot game is open; a resume restarts its records.
+    host_.trace.clear();
+    Raise(LobbyUpdate::UpdateMoneyToGame, {});
+    EXPECT_TRUE(host_.trace.empty());
+    trace_.clear();
+    engine::Application::SetPaused(true);
+    engine::Application::SetPaused(false);
+    EXPECT_EQ(trace_, (std::vector<std::string>{"analytics closed", "analytics 200001"}));
     Raise(SlotGameToLobbyUpdate::ON_CREDIT_CHANGE, {engine::Any(int64_t{2'147'483'648})});
     EXPECT_EQ(User().Credit, 2'147'483'648);
     const int64_t exp = User().Exp;
