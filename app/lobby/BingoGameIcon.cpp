@@ -38,11 +38,6 @@ bool Connected() { return WebService::Instance().IsConnectToServer(); }
 
 void NoConnectionDialog() { CSMessage::createOkUI(LanguageManager::GetString(kMessageNoConnection), {}, "", ""); }
 
-template <class Channel, class Type>
-void AddOnce(Channel* channel, Type type, const EventCallback& callback) {
-    if (channel && !channel->CheckCallBackIsExist(type, callback)) channel->AddCallback(type, callback);
-}
-
 void Fade(engine::Graphic* graphic, engine::Color to, float seconds) {
     engine::Ref<engine::Graphic> target(graphic);
     engine::Tweens::To([target] { return target ? target->color() : engine::Color(); },
@@ -70,14 +65,20 @@ void BingoGameIcon::Awake() {
         button->onClick().AddListener(engine::Delegate<void()>::Bind(this, &BingoGameIcon::OnCilckBingo));
 }
 
+// The icon's five download registrations, each handed to `apply` with its event and handler.
+template <class F>
+void BingoGameIcon::forEachRegistration(F&& apply) {
+    apply(LobbyUpdate::DownLoadEvent, EventCallback::Bind(this, &BingoGameIcon::DownLoadEvent));
+    apply(LobbyUpdate::OnDownLoading, EventCallback::Bind(this, &BingoGameIcon::OnLoading));
+    apply(LobbyUpdate::OnDownLoadProgress, EventCallback::Bind(this, &BingoGameIcon::OnProgress));
+    apply(LobbyUpdate::OnDownLoadComplete, EventCallback::Bind(this, &BingoGameIcon::OnDownLoadComplete));
+    apply(LobbyUpdate::OnWaiting, EventCallback::Bind(this, &BingoGameIcon::OnWaiting));
+}
+
 void BingoGameIcon::OnDestroy() {
-    if (auto* lobby = EventManager::LobbyEvent()) {
-        lobby->RemoveCallback(LobbyUpdate::DownLoadEvent, EventCallback::Bind(this, &BingoGameIcon::DownLoadEvent));
-        lobby->RemoveCallback(LobbyUpdate::OnDownLoading, EventCallback::Bind(this, &BingoGameIcon::OnLoading));
-        lobby->RemoveCallback(LobbyUpdate::OnDownLoadProgress, EventCallback::Bind(this, &BingoGameIcon::OnProgress));
-        lobby->RemoveCallback(LobbyUpdate::OnDownLoadComplete, EventCallback::Bind(this, &BingoGameIcon::OnDownLoadComplete));
-        lobby->RemoveCallback(LobbyUpdate::OnWaiting, EventCallback::Bind(this, &BingoGameIcon::OnWaiting));
-    }
+    auto* lobby = EventManager::LobbyEvent();
+    if (!lobby) return;
+    forEachRegistration([lobby](LobbyUpdate type, const EventCallback& callback) { lobby->RemoveCallback(type, callback); });
 }
 
 GameSingleLoaderBase* BingoGameIcon::Loader() const {
@@ -115,12 +116,10 @@ void BingoGameIcon::SetItem(int32_t index) {
     if (DownLoadProgress) DownLoadProgress->SetText("");
     if (DownLoadBar) DownLoadBar->SetFillAmount(0);
     SetDownLoadBarHeadValue(0);
-    auto* lobby = EventManager::LobbyEvent();
-    AddOnce(lobby, LobbyUpdate::DownLoadEvent, EventCallback::Bind(this, &BingoGameIcon::DownLoadEvent));
-    AddOnce(lobby, LobbyUpdate::OnDownLoading, EventCallback::Bind(this, &BingoGameIcon::OnLoading));
-    AddOnce(lobby, LobbyUpdate::OnDownLoadProgress, EventCallback::Bind(this, &BingoGameIcon::OnProgress));
-    AddOnce(lobby, LobbyUpdate::OnDownLoadComplete, EventCallback::Bind(this, &BingoGameIcon::OnDownLoadComplete));
-    AddOnce(lobby, LobbyUpdate::OnWaiting, EventCallback::Bind(this, &BingoGameIcon::OnWaiting));
+    if (auto* lobby = EventManager::LobbyEvent())
+        forEachRegistration([lobby](LobbyUpdate type, const EventCallback& callback) {
+            if (!lobby->CheckCallBackIsExist(type, callback)) lobby->AddCallback(type, callback);
+        });
 }
 
 void BingoGameIcon::SetButtonFace(size_t face) {

@@ -71,6 +71,8 @@ private:
     void ShowNotice(int32_t message);
     void SetButtonFace(size_t face);
     engine::Animator* ArtAnimator() const;
+    template <class F>
+    void forEachRegistration(F&& apply);
 
     std::shared_ptr<GameIconSingleData> _data;
 };

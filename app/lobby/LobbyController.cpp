@@ -138,46 +138,37 @@ engine::Coroutine LobbyController::AwakeStage(engine::ObjectArray) {
     co_yield PopFlow();
 }
 
-void LobbyController::RegisterEvent() {
-    auto once = [](auto* channel, auto type, const EventCallback& callback) {
-        if (channel && !channel->CheckCallBackIsExist(type, callback)) channel->AddCallback(type, callback);
-    };
+// The stage's twelve registrations, each handed to `apply` with its channel, event and handler.
+template <class F>
+void LobbyController::forEachRegistration(F&& apply) {
+    using Self = LobbyController;
     auto* lobby = EventManager::LobbyEvent();
     auto* slot = EventManager::SlotGameToLobbyEvent();
-    once(lobby, LobbyUpdate::OpenGame, EventCallback::Bind(this, &LobbyController::OnOpenGame));
-    once(lobby, LobbyUpdate::Home, EventCallback::Bind(this, static_cast<void (LobbyController::*)(const EventParam&)>(&LobbyController::Home)));
-    once(lobby, LobbyUpdate::OnCouponDone, EventCallback::Bind(this, &LobbyController::ResetGameTask));
-    once(lobby, LobbyUpdate::UpdateMoneyToGame, EventCallback::Bind(this, &LobbyController::UpdateMoneyToBingoGame));
-    once(slot, SlotGameToLobbyUpdate::ON_ERROR_RESPONSE, EventCallback::Bind(this, &LobbyController::OnSlotGameResponseError));
-    once(slot, SlotGameToLobbyUpdate::ON_CREDIT_CHANGE, EventCallback::Bind(this, &LobbyController::SlotGameUpdateLobbyCredit));
-    once(slot, SlotGameToLobbyUpdate::ON_SPIN_DOWN, EventCallback::Bind(this, &LobbyController::OnSlotSpinDown));
-    once(EventManager::BingoGameToLobbyEvent(), BingoGameToLobbyChannel::ON_CREDIT_NOT_ENOUGH,
-         EventCallback::Bind(this, &LobbyController::OnCreditNotEnough));
-    once(slot, SlotGameToLobbyUpdate::ON_CREDIT_NOT_ENOUGH, EventCallback::Bind(this, &LobbyController::OnCreditNotEnough));
-    once(slot, SlotGameToLobbyUpdate::ON_GAME_STATE_CHANGE, EventCallback::Bind(this, &LobbyController::OnSlotGameStateChange));
-    once(lobby, LobbyUpdate::UpdateAbsoluteMoneyToGame, EventCallback::Bind(this, &LobbyController::UpdateAbsoluteMoneyToGame));
-    once(EventManager::DeepLinkEvent(), DeepLinkUpdate::OnDeepLinkTrigger, EventCallback::Bind(this, &LobbyController::OnDeepLinkTrigger));
+    auto bind = [this](void (Self::*handler)(const EventParam&)) { return EventCallback::Bind(this, handler); };
+    apply(lobby, LobbyUpdate::OpenGame, bind(&Self::OnOpenGame));
+    apply(lobby, LobbyUpdate::Home, bind(&Self::Home));
+    apply(lobby, LobbyUpdate::OnCouponDone, bind(&Self::ResetGameTask));
+    apply(lobby, LobbyUpdate::UpdateMoneyToGame, bind(&Self::UpdateMoneyToBingoGame));
+    apply(slot, SlotGameToLobbyUpdate::ON_ERROR_RESPONSE, bind(&Self::OnSlotGameResponseError));
+    apply(slot, SlotGameToLobbyUpdate::ON_CREDIT_CHANGE, bind(&Self::SlotGameUpdateLobbyCredit));
+    apply(slot, SlotGameToLobbyUpdate::ON_SPIN_DOWN, bind(&Self::OnSlotSpinDown));
+    apply(EventManager::BingoGameToLobbyEvent(), BingoGameToLobbyChannel::ON_CREDIT_NOT_ENOUGH, bind(&Self::OnCreditNotEnough));
+    apply(slot, SlotGameToLobbyUpdate::ON_CREDIT_NOT_ENOUGH, bind(&Self::OnCreditNotEnough));
+    apply(slot, SlotGameToLobbyUpdate::ON_GAME_STATE_CHANGE, bind(&Self::OnSlotGameStateChange));
+    apply(lobby, LobbyUpdate::UpdateAbsoluteMoneyToGame, bind(&Self::UpdateAbsoluteMoneyToGame));
+    apply(EventManager::DeepLinkEvent(), DeepLinkUpdate::OnDeepLinkTrigger, bind(&Self::OnDeepLinkTrigger));
+}
+
+void LobbyController::RegisterEvent() {
+    forEachRegistration([](auto* channel, auto type, const EventCallback& callback) {
+        if (channel && !channel->CheckCallBackIsExist(type, callback)) channel->AddCallback(type, callback);
+    });
 }
 
 void LobbyController::RemoveEvent() {
-    auto remove = [](auto* channel, auto type, const EventCallback& callback) {
+    forEachRegistration([](auto* channel, auto type, const EventCallback& callback) {
         if (channel) channel->RemoveCallback(type, callback);
-    };
-    auto* lobby = EventManager::LobbyEvent();
-    auto* slot = EventManager::SlotGameToLobbyEvent();
-    remove(lobby, LobbyUpdate::OpenGame, EventCallback::Bind(this, &LobbyController::OnOpenGame));
-    remove(lobby, LobbyUpdate::Home, EventCallback::Bind(this, static_cast<void (LobbyController::*)(const EventParam&)>(&LobbyController::Home)));
-    remove(lobby, LobbyUpdate::OnCouponDone, EventCallback::Bind(this, &LobbyController::ResetGameTask));
-    remove(lobby, LobbyUpdate::UpdateMoneyToGame, EventCallback::Bind(this, &LobbyController::UpdateMoneyToBingoGame));
-    remove(slot, SlotGameToLobbyUpdate::ON_ERROR_RESPONSE, EventCallback::Bind(this, &LobbyController::OnSlotGameResponseError));
-    remove(slot, SlotGameToLobbyUpdate::ON_CREDIT_CHANGE, EventCallback::Bind(this, &LobbyController::SlotGameUpdateLobbyCredit));
-    remove(slot, SlotGameToLobbyUpdate::ON_SPIN_DOWN, EventCallback::Bind(this, &LobbyController::OnSlotSpinDown));
-    remove(EventManager::BingoGameToLobbyEvent(), BingoGameToLobbyChannel::ON_CREDIT_NOT_ENOUGH,
-           EventCallback::Bind(this, &LobbyController::OnCreditNotEnough));
-    remove(slot, SlotGameToLobbyUpdate::ON_CREDIT_NOT_ENOUGH, EventCallback::Bind(this, &LobbyController::OnCreditNotEnough));
-    remove(slot, SlotGameToLobbyUpdate::ON_GAME_STATE_CHANGE, EventCallback::Bind(this, &LobbyController::OnSlotGameStateChange));
-    remove(lobby, LobbyUpdate::UpdateAbsoluteMoneyToGame, EventCallback::Bind(this, &LobbyController::UpdateAbsoluteMoneyToGame));
-    remove(EventManager::DeepLinkEvent(), DeepLinkUpdate::OnDeepLinkTrigger, EventCallback::Bind(this, &LobbyController::OnDeepLinkTrigger));
+    });
 }
 
 engine::GameObject* LobbyController::Container() { return engine::GameObject::Find("LobbyContainer"); }

@@ -105,6 +105,8 @@ protected:
 private:
     void DailyBonusCheck();
     engine::Coroutine unloadFailedGame();
+    template <class F>
+    void forEachRegistration(F&& apply);
     void Home(engine::ObjectArray obj);
 
     std::shared_ptr<BingoGameLoader> _bingoGameLoader;

@@ -84,12 +84,9 @@ engine::Coroutine LobbyMain::AddObject(engine::GameObject* parent) {
 }
 
 engine::Coroutine LobbyMain::Init() {
-    auto once = [](auto* channel, auto type, const EventCallback& callback) {
+    forEachRegistration([](auto* channel, auto type, const EventCallback& callback) {
         if (channel && !channel->CheckCallBackIsExist(type, callback)) channel->AddCallback(type, callback);
-    };
-    once(EventManager::UserEvent(), UserUpdate::LEVEL, EventCallback::Bind(this, &LobbyMain::SetGameIcon));
-    once(EventManager::LobbyEvent(), LobbyUpdate::ChangeLanguage, EventCallback::Bind(this, &LobbyMain::RemoveAdvIconSprite));
-    once(EventManager::TimeRewardsEvent(), TimeRewardsUpdate::OnLuckyGameEnd, EventCallback::Bind(this, &LobbyMain::OnLuckyGameEnd));
+    });
     _advPlayTime = AdvPlayTimeSetting();
     SetGameIcon(nullptr);
     SetAdvIcon();
@@ -174,13 +171,18 @@ void LobbyMain::RemoveAdvIconSprite(const EventParam&) {
         for (const auto& advert : *adverts) advert->AdvIcon.reset();
 }
 
+// The view's three registrations, each handed to `apply` with its channel, event and handler.
+template <class F>
+void LobbyMain::forEachRegistration(F&& apply) {
+    apply(EventManager::UserEvent(), UserUpdate::LEVEL, EventCallback::Bind(this, &LobbyMain::SetGameIcon));
+    apply(EventManager::LobbyEvent(), LobbyUpdate::ChangeLanguage, EventCallback::Bind(this, &LobbyMain::RemoveAdvIconSprite));
+    apply(EventManager::TimeRewardsEvent(), TimeRewardsUpdate::OnLuckyGameEnd, EventCallback::Bind(this, &LobbyMain::OnLuckyGameEnd));
+}
+
 void LobbyMain::RemoveEvents() {
-    auto remove = [](auto* channel, auto type, const EventCallback& callback) {
+    forEachRegistration([](auto* channel, auto type, const EventCallback& callback) {
         if (channel) channel->RemoveCallback(type, callback);
-    };
-    remove(EventManager::UserEvent(), UserUpdate::LEVEL, EventCallback::Bind(this, &LobbyMain::SetGameIcon));
-    remove(EventManager::LobbyEvent(), LobbyUpdate::ChangeLanguage, EventCallback::Bind(this, &LobbyMain::RemoveAdvIconSprite));
-    remove(EventManager::TimeRewardsEvent(), TimeRewardsUpdate::OnLuckyGameEnd, EventCallback::Bind(this, &LobbyMain::OnLuckyGameEnd));
+    });
 }
 
 void LobbyMain::OnDisable() {

@@ -54,6 +54,8 @@ protected:
 private:
     void PlayMusicAfterASecond();
     void RemoveEvents();
+    template <class F>
+    void forEachRegistration(F&& apply);
 
     std::shared_ptr<Molvek::Timer::Core::ITimer> _timer;
     static inline std::shared_ptr<GameObjectAssetBundleRequest> _request;
