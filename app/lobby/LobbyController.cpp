@@ -37,6 +37,9 @@
 #include <algorithm>
 #include <cmath>
 
+using Common::Audio::CSAudio;
+using Common::Data::AdvData;
+using Common::Data::CSGameConfig;
 using Common::Data::LobbyData;
 using Common::Data::UserData;
 using Common::Event::EventCallback;
@@ -44,11 +47,9 @@ using Common::Event::EventManager;
 using Common::Event::EventTable::DeepLinkUpdate;
 using Common::Event::EventTable::LobbyUpdate;
 using Korvane::Slot::SlotGameToLobbyUpdate;
-using Common::Audio::CSAudio;
-using Common::Data::AdvData;
-using Common::Data::CSGameConfig;
-using BingoGameToLobbyChannel = Pellarine::BingoGame::BingoGameToLobbyUpdate;
 using Pellarine::Lobby::WebService;
+// The channel's own enum; LobbyGameUpdate's of the same name is the hub's.
+using BingoGameToLobbyChannel = Pellarine::BingoGame::BingoGameToLobbyUpdate;
 
 namespace {
 
