@@ -20,6 +20,8 @@ public:
     int64_t BingoGameAfterCreditTemp = 0;
     int64_t BingoGameWinCreditTemp = 0;
     int64_t BingoGameTakeWinTemp = 0;
+    // The serial of the round being dealt, made by the lobby.
+    std::string BingoGameSNTemp;
 
     // Back to the empty record.
     void Clear() { *this = BingoGameTempManager(); }

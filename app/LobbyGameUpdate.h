@@ -95,13 +95,26 @@ public:
     }
 
     static GameState CurrentGameState() { return StateSlot(); }
-    static engine::Delegate<void(GameState)>& GameStateChangeHook() {
-        static engine::Delegate<void(GameState)> hook;
+    // Every state report; registrants add and remove their own handler.
+    static engine::MulticastDelegate<void(GameState)>& GameStateChangeUpdate() {
+        static engine::MulticastDelegate<void(GameState)> hook;
         return hook;
     }
     static void OnGameStateChange(GameState state) {
         StateSlot() = state;
-        if (GameStateChangeHook()) GameStateChangeHook()(state);
+        GameStateChangeUpdate().Invoke(state);
+    }
+
+    // A bingo game opens: its state, auto-mode stop and suspension start afresh; handlers stay.
+    static void Init() {
+        StateSlot() = GameState::None;
+        StopGameAutoMode() = false;
+        GameSuspend() = false;
+    }
+    // Going home: as Init, and the game's events reach the lobby no more.
+    static void OnRelease() {
+        GameToLobbyHandler() = {};
+        Init();
     }
 
     // Runs the lobby hook of the notice's type; a type above 3 or an unset hook does nothing.
@@ -118,6 +131,9 @@ public:
     static engine::Delegate<void(BingoGameToLobbyUpdate, const engine::ObjectArray&)>& GameToLobbyHandler() {
         static engine::Delegate<void(BingoGameToLobbyUpdate, const engine::ObjectArray&)> handler;
         return handler;
+    }
+    static void RegisterGameToLobbyEvent(engine::Delegate<void(BingoGameToLobbyUpdate, const engine::ObjectArray&)> handler) {
+        GameToLobbyHandler() = std::move(handler);
     }
     static void OnGameToLobbyTrigger(BingoGameToLobbyUpdate evt, const engine::ObjectArray& obj) {
         if (GameToLobbyHandler()) GameToLobbyHandler()(evt, obj);

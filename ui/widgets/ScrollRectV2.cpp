@@ -283,6 +283,8 @@ void ScrollRectV2::RemoveAllChindren(bool fireEvent) {
     while (container && _hiddenContainer && container->childCount() > 0) {
         GameObject* child = container->GetChild(0)->gameObject();
         ParkCell(child);
+        // A list that is being destroyed cannot move its cells; they go with it.
+        if (child->transform()->parent() == container) break;
         if (fireEvent) _onItemHidden.Invoke(child);
     }
     _indexToItems.clear();

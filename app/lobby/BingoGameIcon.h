@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/BaseEvent.h"
+#include "data/models/LobbyData.h"
+#include "engine/loop/Coroutine.h"
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <memory>
+#include <vector>
+
+class GameSingleLoaderBase;
+namespace engine {
+class Animator;
+}
+
+// One game of the lobby's game list (slot or bingo): art, status badge, button face, download
+// indicator, and on a tap the first of: its advert, the unlock level, the download, the loading
+// picture, or the game itself.
+class BingoGameIcon : public engine::Behaviour {
+public:
+    using EventParam = Common::Event::EventParam;
+
+    engine::Ref<engine::Image> GameImg;
+    engine::Ref<engine::Image> GameStatusImg;
+    // [0] Hot, [1] New, [2] Coming soon.
+    std::vector<std::shared_ptr<engine::Sprite>> GameStatusSprite;
+    engine::Ref<engine::Image> ButtonStatusImg;
+    // [0] play, [1] locked, [2] download.
+    std::vector<std::shared_ptr<engine::Sprite>> ButtonStatusSprite;
+    engine::Ref<engine::GameObject> UnLockLevelText;
+    engine::Ref<engine::GameObject> DownLoadObj;
+    engine::Ref<engine::Text> DownLoadProgress;
+    engine::Ref<engine::Image> DownLoadBar;
+    engine::Ref<engine::GameObject> DownLoadBarHead;
+    engine::Ref<engine::GameObject> GameIconContainer;
+
+    BingoGameIcon() = default;
+    BingoGameIcon(const BingoGameIcon& other);
+
+    // An index outside the game list leaves the item empty and inactive to taps.
+    void SetItem(int32_t index);
+    void SetGameStatus(GameStatus status);
+    void SetDownLoadBarHeadValue(float value);
+    void OnCilckBingo();
+    engine::Coroutine ShowUnLockLevel();
+    void PreDownLoadGame();
+
+    void OnWaiting(const EventParam& obj);
+    void OnLoading(const EventParam& obj);
+    void OnProgress(const EventParam& obj);
+    void OnDownLoadComplete(const EventParam& obj);
+    void DownLoadEvent(const EventParam& obj);
+
+    const std::shared_ptr<GameIconSingleData>& Data() const { return _data; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    GameSingleLoaderBase* Loader() const;
+    bool IsCache() const;
+    bool IsGameLoadingCache() const;
+    bool IsLevelLock() const;
+    bool IsMine(const EventParam& obj) const;
+    void ShowNotice(int32_t message);
+    void SetButtonFace(size_t face);
+    engine::Animator* ArtAnimator() const;
+    template <class F>
+    void forEachRegistration(F&& apply);
+
+    std::shared_ptr<GameIconSingleData> _data;
+};

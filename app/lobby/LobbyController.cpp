@@ -1,0 +1,570 @@
+#include "app/lobby/LobbyController.h"
+
+#include "app/BingoGameTempManager.h"
+#include "app/CSLocalNotification.h"
+#include "app/CSMessage.h"
+#include "app/Config.h"
+#include "app/LobbyGameUpdate.h"
+#include "app/MainControl.h"
+#include "app/bridge/BingoGameLoader.h"
+#include "app/bridge/GameBridge.h"
+#include "app/bridge/SlotGameLoader.h"
+#include "app/lobby/LobbyBingoHost.h"
+#include "app/lobby/LobbyMain.h"
+#include "app/lobby/LobbyStageHooks.h"
+#include "app/lobby/PopFlowManager.h"
+#include "core/EventManager.h"
+#include "core/audio/CSAudio.h"
+#include "core/routine/CoroutineV2.h"
+#include "core/timer/TimerEx.h"
+#include "data/CSSettingsV3.h"
+#include "data/GameDatasManager.h"
+#include "data/LobbyShellHooks.h"
+#include "data/UserData.h"
+#include "data/models/AdvData.h"
+#include "data/models/CSGameConfig.h"
+#include "data/tables/LanguageManager.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/object/SceneManager.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Random.h"
+#include "net/DataStruct/LoginService.h"
+#include "net/WebService.h"
+#include "ui/core/PanelManager.h"
+#include "ui/widgets/GameObjectExtension.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Common::Audio::CSAudio;
+using Common::Data::AdvData;
+using Common::Data::CSGameConfig;
+using Common::Data::LobbyData;
+using Common::Data::UserData;
+using Common::Event::EventCallback;
+using Common::Event::EventManager;
+using Common::Event::EventTable::DeepLinkUpdate;
+using Common::Event::EventTable::LobbyUpdate;
+using Korvane::Slot::SlotGameToLobbyUpdate;
+using Pellarine::Lobby::WebService;
+// The channel's own enum; LobbyGameUpdate's of the same name is the hub's.
+using BingoGameToLobbyChannel = Pellarine::BingoGame::BingoGameToLobbyUpdate;
+
+namespace {
+
+UserData& User() { return GameDatasManager::Get<UserData>(); }
+LobbyStageHooks& Hooks() { return LobbyStageHooks::Instance(); }
+const void* WebServiceOwner() { return &WebService::Instance(); }
+
+// Runs a routine on the web service's owner, so it outlives the stage and stops with the service.
+std::shared_ptr<IEnumeratorV2> StartOnWebService(engine::Coroutine routine) {
+    auto handle = CoroutineV2::Single(std::move(routine));
+    handle->Start(WebServiceOwner());
+    return handle;
+}
+
+engine::Coroutine RunHook(const std::function<engine::Coroutine()>& hook) {
+    if (hook) co_yield hook();
+}
+
+const engine::ObjectArray& Args(const Common::Event::EventParam& obj) {
+    static const engine::ObjectArray none;
+    return obj ? *obj : none;
+}
+
+template <class T>
+std::optional<T> Arg(const Common::Event::EventParam& obj, size_t index) {
+    const engine::ObjectArray& args = Args(obj);
+    if (index >= args.size()) return std::nullopt;
+    if (const T* value = args[index].TryAs<T>()) return *value;
+    return std::nullopt;
+}
+
+// A number argument of either width.
+std::optional<int64_t> IntegerArg(const Common::Event::EventParam& obj, size_t index) {
+    if (auto wide = Arg<int64_t>(obj, index)) return wide;
+    if (auto narrow = Arg<int32_t>(obj, index)) return *narrow;
+    return std::nullopt;
+}
+
+engine::GameObject* NowCanvas() { return engine::GameObject::FindWithTag("MainCanvas"); }
+
+constexpr int32_t kSlotGameStateIdle = 2;
+constexpr int32_t kSlotGameSceneBase = 2;
+
+}  // namespace
+
+// ---- life ----
+
+LobbyController::~LobbyController() = default;
+
+void LobbyController::Awake() {
+    _bingoGameLoader = std::make_shared<BingoGameLoader>();
+    _slotGameLoader = std::make_shared<SlotGameLoader>();
+    _bingoServer = Hooks().bingoServer ? Hooks().bingoServer() : nullptr;
+    CSLocalNotification::Init();
+    LobbyGameUpdate::GameIdleUpdate().Add(LobbyGameUpdate::LevelUpHandler::Bind(this, &LobbyController::OnBingoGameIdle));
+    LobbyGameUpdate::GameStateChangeUpdate().Add(
+        engine::Delegate<void(LobbyGameUpdate::GameState)>::Bind(this, &LobbyController::OnBingoGameStateChange));
+    // What the rest of the app asks of the lobby reads the class-wide flags.
+    LobbyShellHooks::Instance().lobbyGameType = [] { return static_cast<int32_t>(LobbyController::LobbyGameType); };
+    PanelManager::Hooks().checkGameOpen = &LobbyController::CheckGameOpen;
+    PanelManager::Hooks().isGameShowing = [] { return LobbyController::LobbyMode == LobbyType::GAME; };
+    PanelManager::Hooks().nowGameType = [] { return LobbyController::NowGameType; };
+    if (engine::SceneManager::CanLoad("GameContainer"))
+        engine::SceneManager::LoadSceneAsync("GameContainer", engine::LoadSceneMode::Additive);
+}
+
+void LobbyController::OnDestroy() {
+    RemoveEvent();
+    StopAllCoroutines();
+    CSLocalNotification::Reset();
+    _bingoServer = nullptr;
+    LobbyGameUpdate::GameIdleUpdate().Remove(LobbyGameUpdate::LevelUpHandler::Bind(this, &LobbyController::OnBingoGameIdle));
+    LobbyGameUpdate::GameStateChangeUpdate().Remove(
+        engine::Delegate<void(LobbyGameUpdate::GameState)>::Bind(this, &LobbyController::OnBingoGameStateChange));
+}
+
+engine::Coroutine LobbyController::AwakeStage(engine::ObjectArray) {
+    RegisterEvent();
+    GameObjectExtension::ExRemoveAllChildren(LobbyContainer.Get());
+    LobbyMode = LobbyType::LOBBY;
+    co_yield GameDatasManager::Get<LobbyData>().InitLobbyData();
+    co_yield LobbyMain::AddObject(Container());
+    co_yield RunHook(Hooks().barsInit);
+    co_yield RunHook(Hooks().checkUnfinishedPurchases);
+    if (MainControl* root = MainControl::Instance()) co_yield root->EnumeratorHideLoadingPage(0.5f);
+    co_yield RunHook(Hooks().uploadInstallInfo);
+    co_yield PopFlow();
+}
+
+// The stage's twelve registrations, each handed to `apply` with its channel, event and handler.
+template <class F>
+void LobbyController::forEachRegistration(F&& apply) {
+    using Self = LobbyController;
+    auto* lobby = EventManager::LobbyEvent();
+    auto* slot = EventManager::SlotGameToLobbyEvent();
+    auto bind = [this](void (Self::*handler)(const EventParam&)) { return EventCallback::Bind(this, handler); };
+    apply(lobby, LobbyUpdate::OpenGame, bind(&Self::OnOpenGame));
+    apply(lobby, LobbyUpdate::Home, bind(&Self::Home));
+    apply(lobby, LobbyUpdate::OnCouponDone, bind(&Self::ResetGameTask));
+    apply(lobby, LobbyUpdate::UpdateMoneyToGame, bind(&Self::UpdateMoneyToBingoGame));
+    apply(slot, SlotGameToLobbyUpdate::ON_ERROR_RESPONSE, bind(&Self::OnSlotGameResponseError));
+    apply(slot, SlotGameToLobbyUpdate::ON_CREDIT_CHANGE, bind(&Self::SlotGameUpdateLobbyCredit));
+    apply(slot, SlotGameToLobbyUpdate::ON_SPIN_DOWN, bind(&Self::OnSlotSpinDown));
+    apply(EventManager::BingoGameToLobbyEvent(), BingoGameToLobbyChannel::ON_CREDIT_NOT_ENOUGH, bind(&Self::OnCreditNotEnough));
+    apply(slot, SlotGameToLobbyUpdate::ON_CREDIT_NOT_ENOUGH, bind(&Self::OnCreditNotEnough));
+    apply(slot, SlotGameToLobbyUpdate::ON_GAME_STATE_CHANGE, bind(&Self::OnSlotGameStateChange));
+    apply(lobby, LobbyUpdate::UpdateAbsoluteMoneyToGame, bind(&Self::UpdateAbsoluteMoneyToGame));
+    apply(EventManager::DeepLinkEvent(), DeepLinkUpdate::OnDeepLinkTrigger, bind(&Self::OnDeepLinkTrigger));
+}
+
+void LobbyController::RegisterEvent() {
+    forEachRegistration([](auto* channel, auto type, const EventCallback& callback) {
+        if (channel && !channel->CheckCallBackIsExist(type, callback)) channel->AddCallback(type, callback);
+    });
+}
+
+void LobbyController::RemoveEvent() {
+    forEachRegistration([](auto* channel, auto type, const EventCallback& callback) {
+        if (channel) channel->RemoveCallback(type, callback);
+    });
+}
+
+engine::GameObject* LobbyController::Container() { return engine::GameObject::Find("LobbyContainer"); }
+
+engine::AudioListener* LobbyController::GetAduionListener() {
+    engine::GameObject* camera = engine::GameObject::Find("Main Camera");
+    return camera ? camera->GetComponent<engine::AudioListener>() : nullptr;
+}
+
+bool LobbyController::CheckGameOpen(int32_t gameId) {
+    const auto& ids = CSGameConfig::OpenGameIdList;
+    return std::find(ids.begin(), ids.end(), gameId) != ids.end();
+}
+
+void LobbyController::Update() {
+    if (LobbyMode == LobbyType::GAME && LobbyGameType == ::LobbyGameType::BingoGame && _bingoServer) _bingoServer->DrainQueues();
+}
+
+void LobbyController::OnApplicationPause(bool paused) {
+    if (paused)
+        OnAppPause();
+    else
+        OnAppRestore();
+}
+
+// ---- what a slot game reads ----
+
+int64_t LobbyController::LobbyCredit() { return User().Credit; }
+std::string LobbyController::GetJWT() { return User().JWT().value_or(""); }
+void LobbyController::SetJWT(const std::string& jwt) { User().SetJWT(jwt); }
+bool LobbyController::IsDoRefreshJWT() {
+    MainControl* root = MainControl::Instance();
+    return root && root->IsDoRefreshJWT;
+}
+
+// Bet ids start at 1; a level without a row or with no slot bet allowed still offers the lowest bet.
+int32_t LobbyController::GetMaxBetID() {
+    const auto* row = CSSettingsV3::Level()->Item(User().Level());
+    const int32_t maxBetId = row ? row->SlotMaxBetId : 0;
+    if (maxBetId >= 1) return maxBetId;
+    engine::Log::Warning("LobbyController", "level " + std::to_string(User().Level()) + " has no slot bet; the lowest bet is offered");
+    return 1;
+}
+
+// ---- relays ----
+
+void LobbyController::SlotGameUpdateLobbyCredit(const EventParam& obj) {
+    if (auto credit = IntegerArg(obj, 0)) User().SetMoneyAbsolute(*credit, true);
+}
+
+void LobbyController::OnSlotSpinDown(const EventParam& obj) {
+    auto bet = IntegerArg(obj, 0);
+    if (!bet) return;
+    UserData& user = User();
+    user.SetGameRewardsValue(static_cast<int32_t>(user.GameRewardsValue() + *bet));
+    user.SetExp(user.Exp + *bet, true);
+}
+
+void LobbyController::OnBingoGameUpdateCredit(int64_t money) { User().SetMoneyAbsolute(money, false); }
+void LobbyController::OnBingoGameUpdateGameRewardsValue(int64_t value) { User().SetGameRewardsValue(static_cast<int32_t>(value)); }
+void LobbyController::OnBingoGameUpdateLevelExp(int64_t value) { User().SetExp(User().Exp + value, true); }
+
+void LobbyController::OnBingoGameUpdatTakeWinMoney() {
+    if (_bingoServer) BingoGameTempManager::Instance().BingoGameTakeWinTemp = _bingoServer->GetAllWinMoney();
+}
+
+void LobbyController::UpdateMoneyToBingoGame(const EventParam&) {
+    if (LobbyMode == LobbyType::LOBBY || LobbyGameType == ::LobbyGameType::SlotGame || !_bingoServer) return;
+    _bingoServer->SetMoney(User().Credit);
+}
+
+void LobbyController::UpdateAbsoluteMoneyToGame(const EventParam&) {
+    if (LobbyMode != LobbyType::GAME || LobbyGameType != ::LobbyGameType::BingoGame || !_bingoServer) return;
+    _bingoServer->SetMoneyAbsolute(User().Credit);
+}
+
+void LobbyController::ResetGameTask(const EventParam&) {
+    if (_bingoServer) _bingoServer->ResetTaskValue();
+}
+
+// ---- game-state notices ----
+
+void LobbyController::OnSlotGameStateChange(const EventParam& obj) {
+    if (IntegerArg(obj, 0) != kSlotGameStateIdle || IntegerArg(obj, 1) != kSlotGameSceneBase) return;
+    if (User().IsLevelUpCheck && Hooks().checkLvUpRewardsStatus) CoroutineV2::StartCoroutine(Hooks().checkLvUpRewardsStatus());
+    DailyBonusCheck();
+}
+
+void LobbyController::OnBingoGameIdle(const engine::ObjectArray&) { DailyBonusCheck(); }
+
+void LobbyController::DailyBonusCheck() {
+    if (!CSGameConfig::DailyBounsPopFlag()) return;
+    StartCoroutine(PanelManager::Instance().AddObject(PanelType::DailyBounsPanel, NowCanvas(), PopType::None, {}));
+}
+
+void LobbyController::OnBingoGameStateChange(LobbyGameUpdate::GameState state) {
+    if (state != LobbyGameUpdate::GameState::DealingBall) return;
+    const std::string serial = GetBingoSN();
+    BingoGameTempManager::Instance().BingoGameSNTemp = serial;
+    if (Hooks().barsSetBingoSN) Hooks().barsSetBingoSN(serial);
+}
+
+std::string LobbyController::GetBingoSN() {
+    const std::string seconds = std::to_string(static_cast<int64_t>(std::trunc(TimerEx::Add(0))));
+    const std::string tail = seconds.size() > 6 ? seconds.substr(seconds.size() - 6) : seconds;
+    return "SN:" + std::to_string(CSGameConfig::SSID()) + "-" + tail + "-" +
+           std::to_string(engine::Random::Global().Next(1000, 9999));
+}
+
+void LobbyController::OnSlotGameResponseError(const EventParam& obj) {
+    const int32_t code = static_cast<int32_t>(IntegerArg(obj, 0).value_or(-1));
+    if (code >= 1700 && code <= 1710) {
+        if (MainControl* root = MainControl::Instance()) root->CommonResponseError(code, "");
+        return;
+    }
+    CSMessage::createOkUI(
+        LanguageManager::GetString(1208) + "\n(" + std::to_string(code) + ")",
+        [self = engine::Ref<LobbyController>(this)](const engine::ObjectArray&) {
+            if (self) self->Home(engine::ObjectArray{});
+        },
+        "", "");
+}
+
+void LobbyController::OnDeepLinkTrigger(const EventParam&) {
+    if (PopFlowManager::Instance()->IsProcess()) {
+        engine::Log::Info("LobbyController", "[OnDeepLinkTrigger]:PopFlowManager is process.");
+        return;
+    }
+    if (Hooks().deepLinkTrigger) Hooks().deepLinkTrigger();
+}
+
+void LobbyController::OnAppPause() {
+    if (LobbyMode == LobbyType::GAME && Hooks().analyticsOnBackToLobby) Hooks().analyticsOnBackToLobby();
+}
+
+void LobbyController::OnAppRestore() {
+    if (LobbyMode == LobbyType::GAME && Hooks().analyticsInitial) Hooks().analyticsInitial(NowGameType);
+    DailyBonusCheck();
+    if (Hooks().sendAttributionEvent) Hooks().sendAttributionEvent("af_session");
+}
+
+// ---- start-up pop-ups ----
+
+engine::Coroutine LobbyController::PopFlow() {
+    constexpr int32_t kDeepLinkEntry = 117;
+    std::vector<SinglePopData> list{{AdvType::System, kDeepLinkEntry}};
+    if (const auto* layout = CSSettingsV3::Adv()->Layout()->Item(1)) {
+        for (int32_t i = 0; i < layout->Data.Count(); ++i) list.push_back({AdvType::System, layout->Data[i].IntValue()});
+    } else {
+        engine::Log::Warning("LobbyController", "the advert layout has no row 1; no system pop-ups at start-up");
+    }
+    const AdvData& adverts = GameDatasManager::Get<AdvData>();
+    for (const SinglePopData& entry : PopFlowManager::ToPopDataList(adverts.AdvPanelList, AdvType::Panel)) list.push_back(entry);
+    for (const SinglePopData& entry : PopFlowManager::ToPopDataList(adverts.ShopPopPackageList, AdvType::Panel)) list.push_back(entry);
+    list.push_back({AdvType::System, kDeepLinkEntry});
+    co_yield PopFlowManager::Instance()->InitPopPanel(std::move(list), PopType::Init);
+}
+
+// ---- opening a game ----
+
+void LobbyController::OnOpenGame(const EventParam& obj) {
+    if (auto id = IntegerArg(obj, 0)) StartCoroutine(StartOpenGame(static_cast<int32_t>(*id)));
+}
+
+engine::Coroutine LobbyController::StartOpenGame(int32_t GameId) {
+    const auto& games = GameDatasManager::Get<LobbyData>().GameList;
+    if (!games) co_return;
+    auto it = std::find_if(games->begin(), games->end(), [GameId](const auto& entry) { return entry->GameId == GameId; });
+    if (it == games->end()) {
+        engine::Log::Warning("LobbyController", "game " + std::to_string(GameId) + " is not in the lobby's game list");
+        co_return;
+    }
+    NowGameType = GameId;
+    if ((*it)->LobbyGameType == ::LobbyGameType::SlotGame)
+        OpenSlotGame(GameId);
+    else
+        OpenBingoGame(GameId);
+    PopFlowManager::Instance()->CloseAllPanel();
+}
+
+void LobbyController::OpenSlotGame(int32_t gameId) {
+    LobbyGameType = ::LobbyGameType::SlotGame;
+    CSAudio::StopMusic();
+    GameObjectExtension::ExRemoveAllChildren(LobbyContainer.Get());
+    PanelManager::Instance().RemoveAllPanel();
+    if (MainControl* root = MainControl::Instance())
+        CoroutineV2::StartCoroutine(root->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::GameLoading, gameId));
+    GameObjectExtension::ExRemoveAllChildren(Container());
+    LobbyMode = LobbyType::GAME;
+
+    GameBridge* bridge = GameBridge::Instance();
+    bridge->RegisterJWT(&LobbyController::GetJWT, &LobbyController::SetJWT);
+    bridge->RegisterGameToLobbyEvent(
+        [](SlotGameToLobbyUpdate evt, const engine::ObjectArray& obj) {
+            if (auto* channel = EventManager::SlotGameToLobbyEvent()) channel->DispatchCallback(evt, obj);
+        },
+        &LobbyController::LobbyCredit);
+    bridge->RegisterForceLogOutCallBack([](const std::string& msg) {
+        if (MainControl* root = MainControl::Instance()) root->ForceLogout(msg);
+    });
+    bridge->RegisterCheckJWTRefreshCallBack(&LobbyController::IsDoRefreshJWT);
+    static const std::function<bool()> soundCheck = &CSAudio::GameMusic;
+    bridge->RegisterSoundCheckCallBack(soundCheck);
+    bridge->RegisterGetMaxBetIdCallBack(&LobbyController::GetMaxBetID);
+    bridge->SwitchSlotGameProvider();
+    bridge->OnLanguageChange(static_cast<int32_t>(LanguageManager::GetLanguageType()));
+    GameInfo info;
+    info.gameServerIp = Config::SlotGameServerPath();
+    info.gameServerPort = "";
+    bridge->GameProvider().LobbyToGameData().gameInfo = info;
+    bridge->Load();
+
+    engine::Ref<LobbyController> self(this);
+    CoroutineV2::StartCoroutine(_slotGameLoader->LoadSlotGame(
+        gameId, [self](int32_t p) { if (self) self->updateProgress(p); },
+        [self] { if (self) self->LoadFailCallBack(); }));
+    if (Hooks().barsOnEnterGame) Hooks().barsOnEnterGame();
+    if (Hooks().setSlotGameLastGameId) Hooks().setSlotGameLastGameId(gameId);
+}
+
+void LobbyController::OpenBingoGame(int32_t gameId) {
+    LobbyGameType = ::LobbyGameType::BingoGame;
+    CSAudio::StopMusic();
+    if (engine::AudioListener* listener = GetAduionListener()) listener->SetEnabled(false);
+    GameObjectExtension::ExRemoveAllChildren(LobbyContainer.Get());
+    PanelManager::Instance().RemoveAllPanel();
+    if (MainControl* root = MainControl::Instance())
+        CoroutineV2::StartCoroutine(root->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::GameLoading, gameId));
+    GameObjectExtension::ExRemoveAllChildren(Container());
+    LobbyMode = LobbyType::GAME;
+    if (Hooks().analyticsInitial) Hooks().analyticsInitial(gameId);
+    LobbyGameUpdate::Init();
+    LobbyGameUpdate::RegisterGameToLobbyEvent([](::BingoGameToLobbyUpdate evt, const engine::ObjectArray& obj) {
+        if (auto* channel = EventManager::BingoGameToLobbyEvent())
+            channel->DispatchCallback(static_cast<BingoGameToLobbyChannel>(evt), obj);
+    });
+
+    engine::Ref<LobbyController> self(this);
+    if (_bingoServer) {
+        _bingoServer->SetMoneyTempProcress([self] { if (self) self->OnBingoGameUpdatTakeWinMoney(); });
+        _bingoServer->SetReConnectCallBack([self](const engine::ObjectArray& obj) { if (self) self->Home(obj); });
+        const UserData& user = User();
+        // The host keeps the player's whole 64-bit credit.
+        _bingoServer->SetGame(
+            gameId, user.Level(), user.Credit, user.GameRewardsValue(), CSGameConfig::TotalBetMax,
+            [self](int64_t money) { if (self) self->OnBingoGameUpdateCredit(money); },
+            [self](int64_t value) { if (self) self->OnBingoGameUpdateGameRewardsValue(value); },
+            [self](int64_t value) { if (self) self->OnBingoGameUpdateLevelExp(value); });
+        TryConnectServer();
+    }
+    CoroutineV2::StartCoroutine(_bingoGameLoader->LoadBingoGame(
+        gameId, [self](int32_t p) { if (self) self->updateProgress(p); },
+        [self] { if (self) self->LoadFailCallBack(); }));
+    if (Hooks().sendGameEvent) {
+        const std::string name = Hooks().bingoGameName ? Hooks().bingoGameName(gameId) : std::to_string(gameId);
+        Hooks().sendGameEvent(name, "OpenGame", 1);
+    }
+    if (Hooks().barsOnEnterGame) Hooks().barsOnEnterGame();
+}
+
+void LobbyController::TryConnectServer() {
+    if (_bingoServer && !_bingoServer->ConnectProbe()) _bingoServer->ResrartServer();
+}
+
+void LobbyController::updateProgress(int32_t obj) {
+    MainControl* root = MainControl::Instance();
+    if (!root) return;
+    if (obj >= 100)
+        CoroutineV2::StartCoroutine(root->EnumeratorHideLoadingPage(0.5f));
+    else
+        root->SetLoadingPageProgress(obj);
+}
+
+void LobbyController::LoadFailCallBack() { StartCoroutine(unloadFailedGame()); }
+
+// A game that never came up leaves nothing of itself behind: the loading page goes, the bars are
+// the lobby's again, the bridge lets go of the game and its play records close. A loader may fail
+// inside the opening itself, so this waits for the opening to end first.
+engine::Coroutine LobbyController::unloadFailedGame() {
+    co_yield nullptr;
+    if (MainControl* root = MainControl::Instance()) StartCoroutine(root->EnumeratorHideLoadingPage(0));
+    if (Hooks().barsOnBackToLobby) Hooks().barsOnBackToLobby();
+    if (Hooks().analyticsOnBackToLobby) Hooks().analyticsOnBackToLobby();
+    GameBridge::Instance()->OnRelease();
+    if (LobbyGameType == ::LobbyGameType::BingoGame) LobbyGameUpdate::OnRelease();
+    co_yield gameUnLoad(false);
+}
+
+// ---- going home ----
+
+void LobbyController::Home(const EventParam& obj) { Home(Args(obj)); }
+
+void LobbyController::Home(engine::ObjectArray obj) {
+    // Already home, or a return is under way: the one running brings the lobby back.
+    if (LobbyMode == LobbyType::LOBBY || homing_) return;
+    if (!obj.empty()) {
+        if (const std::string* text = obj[0].TryAs<std::string>(); text && *text == "disconnect") {
+            CSMessage::createOkUI(LanguageManager::GetString(1208), {}, "", "");
+            obj[0] = engine::Any();
+        }
+    }
+    if (LobbyGameType == ::LobbyGameType::BingoGame) {
+        if (_bingoServer) BingoGameTempManager::Instance().BingoGameTakeWinTemp = _bingoServer->GetAllWinMoney();
+        if (Hooks().updateBingoBetAmount) StartOnWebService(Hooks().updateBingoBetAmount());
+        if (_bingoServer) _bingoServer->ClearGameWinMoney();
+        LobbyGameUpdate::OnRelease();
+    }
+    homing_ = true;
+    StartCoroutine(HomeProcess(std::move(obj)));
+}
+
+engine::Coroutine LobbyController::HomeProcess(engine::ObjectArray obj) {
+    const std::function<void()>* callback = nullptr;
+    if (!obj.empty()) callback = obj[0].TryAs<std::function<void()>>();
+    if (Hooks().analyticsOnBackToLobby) Hooks().analyticsOnBackToLobby();
+    GameBridge::Instance()->OnRelease();
+    {
+        auto refresh = CoroutineV2::Serial(RoutineFactoryList{
+            [] { return CoroutineV2::Single(RunHook(Hooks().getAccountInfo)); },
+            [] { return CoroutineV2::Single(RunHook(Hooks().getGameRewardData)); },
+        });
+        refresh->Start(WebServiceOwner());
+        while (!refresh->isDone()) co_yield nullptr;
+    }
+    if (Hooks().barsOnBackToLobby) Hooks().barsOnBackToLobby();
+    if (MainControl* root = MainControl::Instance()) co_yield root->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::LoadingTip);
+    co_yield gameUnLoad(true);
+    homing_ = false;
+    co_yield OnLoadProgress();
+    co_yield RunHook(Hooks().checkLvUpRewardsStatus);
+    if (callback && *callback) (*callback)();
+}
+
+engine::Coroutine LobbyController::gameUnLoad(bool clear) {
+    if (engine::AudioListener* listener = GetAduionListener()) listener->SetEnabled(true);
+    engine::AudioListener::SetVolume(1);
+    if (clear) {
+        if (LobbyGameType == ::LobbyGameType::BingoGame) {
+            co_yield _bingoGameLoader->UnLoadGameScene({});
+            co_yield LobbyMain::AddObject(Container());
+        } else if (LobbyGameType == ::LobbyGameType::SlotGame) {
+            co_yield _slotGameLoader->UnLoadGameScene({});
+            co_yield LobbyMain::AddObject(Container());
+        }
+    } else {
+        _bingoGameLoader->ClearWebRequestConnect();
+        StartCoroutine(LobbyMain::AddObject(Container()));
+    }
+    LobbyMode = LobbyType::LOBBY;
+    LobbyGameType = ::LobbyGameType::None;
+}
+
+engine::Coroutine LobbyController::OnLoadProgress() {
+    MainControl* root = MainControl::Instance();
+    for (int32_t i = 0; i <= 100; ++i) {
+        if (root && root->FullLoadingMask) root->FullLoadingMask->SetLoadProgress(i);
+        co_yield engine::WaitForEndOfFrame();
+    }
+    if (root) co_yield root->EnumeratorHideLoadingPage(0.5f);
+}
+
+void LobbyController::GameDisconnect() {
+    if (auto* lobby = EventManager::LobbyEvent()) lobby->DispatchCallback(LobbyUpdate::Home, engine::ObjectArray{engine::Any(std::string("disconnect"))});
+    if (_bingoServer) _bingoServer->DisConnect();
+}
+
+void LobbyController::OnCreditNotEnough(const EventParam&) {
+    constexpr int32_t kCreditShortageEntry = 111;
+    std::vector<SinglePopData> list =
+        PopFlowManager::ToPopDataList(GameDatasManager::Get<AdvData>().ShopAllPackageList, AdvType::Panel);
+    list.push_back({AdvType::System, kCreditShortageEntry});
+    CoroutineV2::StartCoroutine(PopFlowManager::Instance()->InitPopPanel(std::move(list), PopType::Deal));
+    StartOnWebService(SendCreditNotEnoughAnalysis());
+}
+
+engine::Coroutine LobbyController::SendCreditNotEnoughAnalysis() {
+    using namespace Pellarine::Lobby::DataStruct;
+    LoginService_CreditNotEnough_Request request;
+    request.Level = User().Level();
+    request.Credit = User().Credit;
+    auto status = std::make_shared<std::optional<int32_t>>();
+    WebService::Post<LoginService_CreditNotEnough_Response>(
+        Config::LobbyServerPath() + "LoginService/CreditNotEnough", request,
+        [status](LoginService_CreditNotEnough_Response reply) {
+            *status = reply.retstatus ? reply.retstatus->statuscode : WebService::STATUS_DATA_ERROR;
+        },
+        true, WebService::eRequestLevel::LOW, {}, true);
+    while (!status->has_value()) co_yield nullptr;
+    if (**status != 1000) {
+        if (MainControl* root = MainControl::Instance()) root->CommonResponseError(**status, "");
+    }
+}
+
+ENGINE_TYPE(LobbyController, "LobbyController") {
+    type.Base<BaseUIStage>();
+    type.Field("LobbyContainer", &LobbyController::LobbyContainer);
+    type.Method("GameDisconnect", &LobbyController::GameDisconnect);
+}

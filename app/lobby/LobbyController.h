@@ -1,0 +1,117 @@
+#pragma once
+
+#include "app/CSStage.h"
+#include "app/LobbyGameUpdate.h"
+#include "core/BaseEvent.h"
+#include "data/models/LobbyData.h"
+#include "engine/loop/Coroutine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/reflect/Any.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class BingoGameLoader;
+class LobbyBingoHost;
+class SlotGameLoader;
+namespace engine {
+class AudioListener;
+}
+
+// The lobby stage: builds the lobby view when it wakes, runs the start-up pop-ups, opens games
+// and brings the player home, and relays credit, game-reward progress and experience between the
+// player data and the running game. Its two class-wide flags tell the app whether a game is on
+// screen and of which kind.
+class LobbyController : public BaseUIStage {
+public:
+    using EventParam = Common::Event::EventParam;
+    enum class LobbyType : int32_t { LOBBY = 0, GAME = 1 };
+
+    engine::Ref<engine::GameObject> LobbyContainer;
+    static inline LobbyType LobbyMode = LobbyType::LOBBY;
+    static inline ::LobbyGameType LobbyGameType = ::LobbyGameType::None;
+    // The game id of the game opened last.
+    static inline int32_t NowGameType = 0;
+
+    LobbyController() = default;
+    LobbyController(const LobbyController& other) : BaseUIStage(other), LobbyContainer(other.LobbyContainer) {}
+    ~LobbyController() override;
+
+    SID NowSID() const override { return SID::LobbyController; }
+    engine::Coroutine AwakeStage(engine::ObjectArray param) override;
+    static bool CheckGameOpen(int32_t gameId);
+    // Called by name by a bingo client whose socket failed.
+    void GameDisconnect();
+
+    // What a slot game reads through the bridge.
+    static int64_t LobbyCredit();
+    static std::string GetJWT();
+    static void SetJWT(const std::string& jwt);
+    static int32_t GetMaxBetID();
+    static bool IsDoRefreshJWT();
+
+    // Relays and notices.
+    void SlotGameUpdateLobbyCredit(const EventParam& obj);
+    void OnSlotSpinDown(const EventParam& obj);
+    void OnBingoGameUpdateCredit(int64_t money);
+    void OnBingoGameUpdateGameRewardsValue(int64_t value);
+    void OnBingoGameUpdateLevelExp(int64_t value);
+    void OnBingoGameUpdatTakeWinMoney();
+    void UpdateMoneyToBingoGame(const EventParam& obj);
+    void UpdateAbsoluteMoneyToGame(const EventParam& obj);
+    void ResetGameTask(const EventParam& obj);
+    void OnSlotGameStateChange(const EventParam& obj);
+    void OnBingoGameIdle(const engine::ObjectArray& obj);
+    void OnBingoGameStateChange(LobbyGameUpdate::GameState state);
+    void OnSlotGameResponseError(const EventParam& obj);
+    void OnDeepLinkTrigger(const EventParam& obj);
+    void OnAppPause();
+    void OnAppRestore();
+    static std::string GetBingoSN();
+
+    engine::Coroutine PopFlow();
+
+    // Opening a game.
+    void OnOpenGame(const EventParam& obj);
+    engine::Coroutine StartOpenGame(int32_t GameId);
+    void OpenSlotGame(int32_t gameId);
+    void OpenBingoGame(int32_t gameId);
+    void TryConnectServer();
+    void updateProgress(int32_t obj);
+    void LoadFailCallBack();
+
+    // Going home.
+    void Home(const EventParam& obj);
+    engine::Coroutine HomeProcess(engine::ObjectArray obj);
+    engine::Coroutine gameUnLoad(bool clear);
+    engine::Coroutine OnLoadProgress();
+    void OnCreditNotEnough(const EventParam& obj);
+    engine::Coroutine SendCreditNotEnoughAnalysis();
+
+    void RegisterEvent();
+    void RemoveEvent();
+
+    static engine::GameObject* Container();
+    static engine::AudioListener* GetAduionListener();
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    void DailyBonusCheck();
+    engine::Coroutine unloadFailedGame();
+    template <class F>
+    void forEachRegistration(F&& apply);
+    void Home(engine::ObjectArray obj);
+
+    std::shared_ptr<BingoGameLoader> _bingoGameLoader;
+    LobbyBingoHost* _bingoServer = nullptr;
+    std::shared_ptr<SlotGameLoader> _slotGameLoader;
+    // A return home runs until the game's scene is gone; a second Home joins it.
+    bool homing_ = false;
+};

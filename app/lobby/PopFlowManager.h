@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/singleton/SingletonBase.h"
+#include "data/models/GameResultRecords.h"
+#include "engine/loop/Coroutine.h"
+#include "ui/core/PanelTypes.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// What a queue entry opens: a row of the advert system list, or an advert or shop package panel.
+enum class AdvType : int32_t { System = 0, Panel = 1 };
+
+// One entry of a pop-up series: for Panel an advert-list row, for System an advert-system-list row.
+struct SinglePopData {
+    AdvType Type = AdvType::System;
+    int32_t Id = 0;
+};
+
+// Runs a series of lobby pop-ups one after another: the next opens only when the current panel
+// closes or declines to show. Advert panels of the start-up series can be hidden for the day.
+class PopFlowManager : public SingletonBase<PopFlowManager> {
+public:
+    using PopType = ::PopType;
+
+    static constexpr const char* PopPanelHideKey = "PopPanelHideListKey";
+
+    std::vector<SinglePopData> popDatas;
+    engine::CoroutineHandle PopPanel;
+    // The advert panel's "not today" toggle writes it.
+    bool PopHideFlag = false;
+
+    PopFlowManager() = default;
+    PopFlowManager(const PopFlowManager& other) : SingletonBase(other) {}
+
+    engine::Coroutine InitPopPanel(std::vector<SinglePopData> popDatas, PopType popType);
+    engine::Coroutine PopPanelStart(PopType popType);
+    void NextPopPanelStart(PopType popType);
+    void CloseAllPanel();
+    void PopPanelComplete();
+    bool IsProcess() const { return _isProcess; }
+    static std::vector<SinglePopData> ToPopDataList(const std::vector<int32_t>& intList, AdvType type);
+
+    // Read from the preferences on first use; a missing or unreadable value is an empty record.
+    ::TodayDontShowHandler& TodayDontShowHandler();
+
+    // The local day of the month, 1 to 31; replaceable so a day change can be driven.
+    static std::function<int32_t()>& today();
+
+protected:
+    void OnSingletonAwake() override;
+    void OnSingletonDestroy() override;
+
+private:
+    void RefreshRecord();
+    void SaveRecord();
+
+    int32_t _nowPanelId = 0;
+    int32_t _prePanelId = 0;
+    bool _isProcess = false;
+    std::optional<::TodayDontShowHandler> _todayDontShowHandler;
+};

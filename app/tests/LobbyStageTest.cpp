@@ -1,0 +1,489 @@
+#include "app/BingoGameTempManager.h"
+#include "app/lobby/BingoGameIcon.h"
+#include "app/lobby/LobbyMain.h"
+#include "app/tests/LobbyTestSupport.h"
+#include "core/timer/TimerEx.h"
+#include "app/LobbyGameUpdate.h"
+#include "app/LoadingPage.h"
+#include "engine/device/Application.h"
+
+#include "engine/present/ConsolePresenter.h"
+#include "engine/tests/support/FixtureServer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using Common::Event::EventTable::LobbyUpdate;
+using Korvane::Slot::SlotGameToLobbyUpdate;
+using lobbytest::LobbyFixture;
+
+class LobbyStageTest : public LobbyFixture {};
+
+// The icons bound by the game list, by the data index their name carries.
+std::map<int32_t, BingoGameIcon*> BoundIcons(engine::GameObject* view) {
+    std::map<int32_t, BingoGameIcon*> icons;
+    ScrollRectV2_Resource* list = view->GetComponent<LobbyMain>()->ScrollRectGameObj.Get();
+    engine::Transform* content = list->itemContainer();
+    for (int32_t i = 0; i < content->childCount(); ++i) {
+        engine::GameObject* cell = content->GetChild(i)->gameObject();
+        int32_t index = -1;
+        if (std::sscanf(cell->name().c_str(), "item [%d]", &index) == 1) icons[index] = cell->GetComponent<BingoGameIcon>();
+    }
+    return icons;
+}
+
+TEST_F(LobbyStageTest, WakingShowsTheMainViewWithAnIconPerOpenGameFromTheBooks) {
+    LobbyController::LobbyMode = LobbyController::LobbyType::GAME;  // left over from an earlier stage
+    std::ostringstream console;
+    engine::ConsolePresenter presenter(console);
+    engine::GameObject* view = Wake();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::LOBBY);
+    LobbyMain* main = view->GetComponent<LobbyMain>();
+    const auto& ids = Common::Data::CSGameConfig::OpenGameIdList;
+    ASSERT_EQ(ids.size(), 50u);
+    EXPECT_EQ(main->ScrollRectGameObj->itemCount(), 50);
+    EXPECT_FLOAT_EQ(main->AdvPlayTime(), 6);  // configuration row 1
+    ASSERT_TRUE(RunUntil([&] { return !BoundIcons(view).empty(); }));
+    for (const auto& [index, icon] : BoundIcons(view)) {
+        SCOPED_TRACE(index);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_TRUE(icon->Data());
+        EXPECT_EQ(icon->Data()->GameId, ids[static_cast<size_t>(index)]);
+    }
+    EXPECT_EQ(BoundIcons(view).at(0)->Data()->LobbyGameType, LobbyGameType::BingoGame);
+    // What a player would see: the first game to download, the second locked below its level.
+    engine::Engine::Tick();
+    EXPECT_NE(console.str().find("icon shown: Quenmoor (5): download"), std::string::npos) << console.str();
+    EXPECT_NE(console.str().find("icon shown: Birrolet (6): locked"), std::string::npos) << console.str();
+    // Reaching the level that unlocks a game refreshes the icons in the same view.
+    User().SetLevel(3);
+    engine::Engine::Tick();
+    EXPECT_EQ(MainView(), view);
+    EXPECT_EQ(BoundIcons(view).at(1)->gameObject()->GetComponent<engine::PresentedView>()->title, "Birrolet (6): download");
+}
+
+}  // namespace
+
+namespace {
+
+// A slot game as the bridge sees it; every call lands in the lobby test's trace.
+class FakeSlotProvider : public Korvane::IGameProvider {
+public:
+    explicit FakeSlotProvider(std::vector<std::string>* trace) : trace_(trace) {}
+    std::string GameID() const override { return "slot"; }
+    ::GameToLobbyData& GameToLobbyData() override { return toLobby_; }
+    ::LobbyToGameData& LobbyToGameData() override { return toGame_; }
+    void Load(const Params* param) override { trace_->push_back(param ? "provider load with parameters" : "provider load"); }
+    void Unload(const Params*) override { trace_->push_back("provider unload"); }
+    void CallGameEvent(const std::string&, const engine::Any&) override {}
+    void Dispose() override {
+        trace_->push_back("provider disposed");
+        IGameProvider::Dispose();
+    }
+
+private:
+    std::vector<std::string>* trace_;
+    ::GameToLobbyData toLobby_;
+    ::LobbyToGameData toGame_;
+};
+
+class LobbyGameTest : public LobbyFixture {
+protected:
+    void SetUp() override {
+        LobbyFixture::SetUp();
+        engine::SceneManager::RegisterBuilder("SlotScene", [](engine::Scene&) {});
+        engine::SceneManager::RegisterBuilder("BingoBase", [](engine::Scene&) {});
+        GameBridge::SlotProviderFactory() = [this] { return std::make_unique<FakeSlotProvider>(&trace_); };
+        ServiceSetting setting;
+        setting.serverpath.pro = "http://127.0.0.1:9/";
+        setting.slotgamepath.pro = "http://slot.example/";
+        Config::LobbyInitSetting = setting;
+        ASSERT_NE(Wake(), nullptr);
+        MessageManager::ClearAllMessage();
+        trace_.clear();
+        pops_.clear();
+    }
+    void TearDown() override {
+        engine::SceneManager::UnregisterBuilder("SlotScene");
+        engine::SceneManager::UnregisterBuilder("BingoBase");
+        LobbyFixture::TearDown();
+    }
+    void Open(int32_t gameId) {
+        Raise(LobbyUpdate::OpenGame, {engine::Any(gameId)});
+        ASSERT_TRUE(RunUntil([] { return GameSceneIn(); }));
+    }
+    // Home with a callback; waits for it.
+    void GoHome() {
+        bool called = false;
+        std::function<void()> callback = [this, &called] {
+            trace_.push_back("callback");
+            called = true;
+        };
+        Raise(LobbyUpdate::Home, {engine::Any(callback)});
+        ASSERT_TRUE(RunUntil([&] { return called; }));
+    }
+};
+
+TEST_F(LobbyGameTest, ASlotGameOpensThroughTheBridgeAndGoingHomeRunsInOrder) {
+    User().Credit = 3'000'000'000;
+    User().SetJWT(std::string("token-1"));
+    Open(200001);
+    EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::GAME);
+    EXPECT_EQ(LobbyController::LobbyGameType, LobbyGameType::SlotGame);
+    EXPECT_EQ(LobbyController::NowGameType, 200001);
+    EXPECT_EQ(trace_, (std::vector<std::string>{"provider load", "bars in game"}));
+    GameBridge* bridge = GameBridge::Instance();
+    EXPECT_EQ(bridge->GameProvider().LobbyToGameData().gameInfo.gameServerIp, "http://slot.example/");
+    EXPECT_EQ(bridge->GameProvider().LobbyToGameData().gameInfo.gameServerPort, "");
+    auto credit = bridge->LobbyCredit();
+    auto jwt = bridge->GetJWT();
+    EXPECT_EQ(credit(), 3'000'000'000);
+    EXPECT_EQ(jwt(), "token-1");
+    EXPECT_EQ(bridge->GetMaxBetLevel()(), 1);
+    ASSERT_TRUE(RunUntil([this] { return MainView() == nullptr; }));  // the lobby view is gone
+
+    // Home while the game is on screen.
+    trace_.clear();
+    GoHome();
+    EXPECT_EQ(trace_, (std::vector<std::string>{"analytics closed", "provider disposed", "account", "game rewards",
+                                                "bars home", "level-up check", "callback"}));
+    EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::LOBBY);
+    EXPECT_EQ(LobbyController::LobbyGameType, LobbyGameType::None);
+    EXPECT_NE(MainView(), nullptr);
+    EXPECT_EQ(credit(), 0);  // a hook the game kept reaches the lobby no more
+    EXPECT_EQ(jwt(), "");
+
+    // Home while the lobby is on screen does nothing, not even the callback.
+    trace_.clear();
+    bool called = false;
+    Raise(LobbyUpdate::Home, {engine::Any(std::function<void()>([&called] { called = true; }))});
+    engine::Engine::RunFrames(120);
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(trace_.empty());
+}
+
+TEST_F(LobbyGameTest, TheGameLoadingPageFollowsTheLoaderAndLeavesHalfASecondAfterItsEnd) {
+    engine::GameObject* pageObject = engine::GameObject::Create("FullLoadingMask");
+    LoadingPage* page = pageObject->AddComponent<LoadingPage>();
+    page->LoadProgress = engine::GameObject::Create("Progress")->AddComponent<engine::Text>();
+    pageObject->SetActive(false);
+    root_->FullLoadingMask = page;
+    Open(200001);  // the loader reports 100 once the scene is in
+    EXPECT_TRUE(pageObject->activeSelf());
+    EXPECT_EQ(page->NowLoadingTipsType, LoadingPage::LoadingTipsType::GameLoading);
+    engine::Engine::RunFor(0.75f);
+    EXPECT_FALSE(pageObject->activeSelf());
+
+    pageObject->SetActive(true);
+    lobby_->updateProgress(99);
+    engine::Engine::RunFor(1.0f);
+    EXPECT_TRUE(pageObject->activeSelf());
+    EXPECT_EQ(page->LoadProgress->text(), "99");
+
+    // Home: the tip page, then the bar from 0 to 100, then it leaves.
+    GoHome();
+    EXPECT_EQ(page->NowLoadingTipsType, LoadingPage::LoadingTipsType::LoadingTip);
+    EXPECT_EQ(page->LoadProgress->text(), "100");
+    EXPECT_FALSE(pageObject->activeSelf());
+}
+
+TEST_F(LobbyGameTest, ASecondHomeDuringTheReturnIsIgnored) {
+    Open(200001);
+    std::vector<std::string> called;
+    Raise(LobbyUpdate::Home, {engine::Any(std::function<void()>([&called] { called.push_back("first"); }))});
+    Raise(LobbyUpdate::Home, {engine::Any(std::function<void()>([&called] { called.push_back("second"); }))});
+    ASSERT_TRUE(RunUntil([&called] { return !called.empty(); }));
+    engine::Engine::RunFrames(150);
+    EXPECT_EQ(called, std::vector<std::string>{"first"});
+    EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "provider disposed"), 1);
+}
+
+TEST_F(LobbyGameTest, AnIdOutsideTheGameListOpensNothing) {
+    Raise(LobbyUpdate::OpenGame, {engine::Any(424242)});
+    engine::Engine::RunFrames(5);
+    EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::LOBBY);
+    EXPECT_EQ(LobbyController::NowGameType, 0);
+    EXPECT_NE(MainView(), nullptr);
+    EXPECT_TRUE(trace_.empty());
+}
+
+TEST_F(LobbyGameTest, ABingoGameGetsTheWhole64BitCreditAndGoingHomeRecordsItsTakeWinFirst) {
+    User().Credit = 5'000'000'000;
+    User().SetLevel(4);
+    host_.serverUp = false;  // the probe finds no server: the host is rebuilt before the bingo scene loads
+    Open(5);
+    EXPECT_EQ(LobbyController::LobbyGameType, LobbyGameType::BingoGame);
+    EXPECT_EQ(host_.game.type, 5);
+    EXPECT_EQ(host_.game.level, 4);
+    EXPECT_EQ(host_.game.credit, 5'000'000'000);
+    EXPECT_EQ(host_.trace, (std::vector<std::string>{"SetGame", "probe failed", "ResrartServer"}));
+    EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "analytics event 5 OpenGame 1"), 1);
+
+    // The stage drains the host's queues each frame while the game is open; relays reach the player.
+    const int drains = host_.drains;
+    engine::Engine::RunFrames(3);
+    EXPECT_EQ(host_.drains, drains + 3);
+    host_.updateMoney(1234);
+    EXPECT_EQ(User().Credit, 1234);
+    User().Credit = 2'500'000'000;
+    Raise(LobbyUpdate::UpdateMoneyToGame, {});
+    EXPECT_EQ(host_.trace.back(), "SetMoney 2500000000");
+
+    host_.win = 700;
+    host_.trace.clear();
+    trace_.clear();
+    GoHome();
+    EXPECT_EQ(BingoGameTempManager::Instance().BingoGameTakeWinTemp, 700);
+    EXPECT_EQ(trace_.front(), "bet upload, win 700");  // uploaded before the host's counters clear
+    EXPECT_EQ(host_.trace, std::vector<std::string>{"ClearGameWinMoney"});
+    EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::LOBBY);
+    const int after = host_.drains;
+    engine::Engine::RunFrames(3);
+    EXPECT_EQ(host_.drains, after);
+    host_.trace.clear();
+    Raise(LobbyUpdate::UpdateMoneyToGame, {});  // in the lobby nothing goes to the host
+    EXPECT_TRUE(host_.trace.empty());
+}
+
+TEST_F(LobbyGameTest, ALostBingoConnectionShowsItsMessageAndRunsNoCallback) {
+    Open(5);
+    lobby_->GameDisconnect();
+    ASSERT_TRUE(RunUntil([] { return LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY; }));
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(Shown()->Content->text(), "");  // message 1208 of the string book, which is not loaded here
+    EXPECT_EQ(host_.trace.back(), "DisConnect");
+    engine::Engine::RunFrames(150);
+    EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "callback"), 0);
+
+    // The next opening finds no server and builds one.
+    host_.trace.clear();
+    Open(5);
+    EXPECT_EQ(host_.trace, (std::vector<std::string>{"SetGame", "probe failed", "ResrartServer"}));
+}
+
+TEST_F(LobbyGameTest, AFailedLoadBringsTheLobbyBackAndLeavesNothingOfTheGame) {
+    engine::GameObject* page = engine::GameObject::Create("FullLoadingMask");
+    root_->FullLoadingMask = page->AddComponent<LoadingPage>();
+    engine::SceneManager::UnregisterBuilder("SlotScene");
+    Raise(LobbyUpdate::OpenGame, {engine::Any(200001)});
+    ASSERT_TRUE(RunUntil([this] { return LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY && MainView(); }));
+    EXPECT_EQ(LobbyController::LobbyGameType, LobbyGameType::None);
+    EXPECT_FALSE(page->activeSelf());
+    EXPECT_EQ(trace_, (std::vector<std::string>{"provider load", "bars in game", "bars home", "analytics closed", "provider disposed"}));
+    EXPECT_EQ(GameBridge::Instance()->LobbyCredit()(), 0);
+}
+
+TEST_F(LobbyGameTest, SlotReportsReachThePlayerData) {
+    Open(200001);
+    // Nothing is pushed to the bingo host while a slot game is open; a resume restarts its records.
+    host_.trace.clear();
+    Raise(LobbyUpdate::UpdateMoneyToGame, {});
+    EXPECT_TRUE(host_.trace.empty());
+    trace_.clear();
+    engine::Application::SetPaused(true);
+    engine::Application::SetPaused(false);
+    EXPECT_EQ(trace_, (std::vector<std::string>{"analytics closed", "analytics 200001"}));
+    Raise(SlotGameToLobbyUpdate::ON_CREDIT_CHANGE, {engine::Any(int64_t{2'147'483'648})});
+    EXPECT_EQ(User().Credit, 2'147'483'648);
+    const int64_t exp = User().Exp;
+    const int32_t rewards = User().GameRewardsValue();
+    Common::Data::CSGameConfig::TotalBetMax = 1'000'000;
+    Common::Data::CSGameConfig::LimitMaxLevel = 100;
+    Raise(SlotGameToLobbyUpdate::ON_SPIN_DOWN, {engine::Any(int32_t{500})});
+    EXPECT_EQ(User().Exp, exp + 500);
+    EXPECT_EQ(User().GameRewardsValue(), rewards + 500);
+
+    // A status in 1700 to 1710 ends in the forced logout; any other in an OK that goes home.
+    Raise(SlotGameToLobbyUpdate::ON_ERROR_RESPONSE, {engine::Any(int32_t{1711})});
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(Shown()->Content->text(), "\n(1711)");
+    EXPECT_FALSE(root_->IsDoForceLogout);
+    Shown()->EnterBtn->onClick().Invoke();
+    ASSERT_TRUE(RunUntil([] { return LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY; }));
+    Open(200001);
+    Raise(SlotGameToLobbyUpdate::ON_ERROR_RESPONSE, {engine::Any(int32_t{1703})});
+    EXPECT_TRUE(root_->IsDoForceLogout);
+}
+
+TEST_F(LobbyGameTest, ALevelWithoutASlotBetStillOffersTheLowestBet) {
+    CSSettingsV3::Reset();
+    TableManager::AddTable(R"({"ClassName": "#level", "Rows": [{"Id": 7, "Exp": 0, "MaxBetId": 0, "SlotMaxBetId": 0},
+                                                              {"Id": 8, "Exp": 0, "MaxBetId": 3, "SlotMaxBetId": 3}]})", true);
+    for (auto [level, maxBetId] : {std::pair{7, 1}, {8, 3}, {999, 1}}) {  // 999 has no row
+        User().SetLevel(level);
+        EXPECT_EQ(LobbyController::GetMaxBetID(), maxBetId) << level;
+    }
+}
+
+TEST_F(LobbyGameTest, EveryDealMakesAFreshSerialWithTheServerTimesLastSixDigits) {
+    Common::Data::CSGameConfig::SetSSID(123);
+    TimerEx::SetServerTime(1'700'000'123.75);
+    std::vector<std::string> shown;
+    LobbyStageHooks::Instance().barsSetBingoSN = [&shown](const std::string& serial) { shown.push_back(serial); };
+    LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::Idle);
+    EXPECT_TRUE(shown.empty());
+    for (int i = 0; i < 3; ++i) LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::DealingBall);
+    ASSERT_EQ(shown.size(), 3u);
+    const std::string head = "SN:123-000123-";
+    for (const std::string& serial : shown) {
+        ASSERT_EQ(serial.size(), head.size() + 4) << serial;
+        ASSERT_EQ(serial.substr(0, head.size()), head);
+        const std::string digits = serial.substr(head.size());
+        ASSERT_TRUE(std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) << serial;
+        EXPECT_GE(std::stoi(digits), 1000);
+        EXPECT_LE(std::stoi(digits), 9998);
+    }
+    EXPECT_EQ(BingoGameTempManager::Instance().BingoGameSNTemp, shown.back());
+}
+
+TEST_F(LobbyGameTest, WakingAgainRegistersEachHandlerOnce) {
+    ASSERT_NE(Wake(), nullptr);
+    Open(5);
+    host_.trace.clear();
+    Raise(LobbyUpdate::UpdateAbsoluteMoneyToGame, {});
+    Raise(Common::Event::EventTable::LobbyUpdate::OnCouponDone, {});
+    EXPECT_EQ(host_.trace, (std::vector<std::string>{"SetMoneyAbsolute " + std::to_string(User().Credit), "ResetTaskValue"}));
+}
+
+}  // namespace
+
+namespace {
+
+using lobbytest::LobbyFixture;
+
+class PopFlowTest : public LobbyFixture {
+protected:
+    Common::Data::AdvData& Adverts() { return GameDatasManager::Get<Common::Data::AdvData>(); }
+    static std::string Stored() { return engine::PlayerPrefs::GetString(PopFlowManager::PopPanelHideKey); }
+    static PopFlowManager* Flow() { return PopFlowManager::Instance(); }
+    void Run(std::vector<SinglePopData> list, PopType type) {
+        CoroutineV2::StartCoroutine(Flow()->InitPopPanel(std::move(list), type));
+    }
+};
+
+TEST_F(PopFlowTest, TheStartUpSeriesOpensDeepLinkLayoutAdvertsAndShopOffersThenTheDeepLinkAgain) {
+    PopFlowManager::today() = [] { return 14; };
+    Adverts().AdvPanelList = {101, 102};
+    Adverts().ShopPopPackageList = {201};
+    ASSERT_NE(Wake(), nullptr);
+    ASSERT_TRUE(RunUntil([this] { return pops_.size() >= 7; }));
+    EXPECT_EQ(pops_, (std::vector<std::string>{"system 117", "system 1", "system 2", "panel 101", "panel 102", "panel 201",
+                                               "system 117"}));
+    EXPECT_FALSE(Flow()->IsProcess());  // no row answered, so the series ran out
+    // Every entry shown is recorded under its id, the day it was started with.
+    EXPECT_EQ(Stored(), R"({"PopHideList":{"117":false,"1":false,"2":false,"101":false,"102":false,"201":false},"DateFlag":14})");
+}
+
+TEST_F(PopFlowTest, AnAdvertHiddenTodayIsSkippedInTheStartUpSeriesButNotInADeal) {
+    PopFlowManager::today() = [] { return 14; };
+    engine::PlayerPrefs::SetString(PopFlowManager::PopPanelHideKey, R"({"PopHideList":{"101":true,"201":true},"DateFlag":14})");
+    Run({{AdvType::Panel, 101}, {AdvType::Panel, 102}}, PopType::Init);
+    EXPECT_EQ(pops_, std::vector<std::string>{"panel 102"});
+    EXPECT_EQ(Stored(), R"({"PopHideList":{"101":true,"201":true,"102":false},"DateFlag":14})");
+
+    pops_.clear();
+    Run({{AdvType::Panel, 201}, {AdvType::System, 111}}, PopType::Deal);
+    EXPECT_EQ(pops_, (std::vector<std::string>{"panel 201", "system 111"}));
+    EXPECT_FALSE(Flow()->IsProcess());
+}
+
+TEST_F(PopFlowTest, TheRecordStartsAgainOnAnotherDayOfTheMonthAndSurvivesADamagedValue) {
+    struct Case {
+        const char* stored;
+        int32_t today;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {R"({"PopHideList":{"101":true},"DateFlag":14})", 14, {}},              // the same day, even a month later
+        {R"({"PopHideList":{"101":true},"DateFlag":14})", 15, {"panel 101"}},   // another day clears it
+        {"{not json", 14, {"panel 101"}},                                        // damaged: an empty record
+        {"", 3, {"panel 101"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        engine::PlayerPrefs::SetString(PopFlowManager::PopPanelHideKey, c.stored);
+        engine::Object::DestroyImmediate(Flow()->gameObject());  // reads the record afresh
+        const int32_t today = c.today;
+        PopFlowManager::today() = [today] { return today; };
+        pops_.clear();
+        Run({{AdvType::Panel, 101}}, PopType::Init);
+        EXPECT_EQ(pops_, c.shown);
+        EXPECT_NE(Stored().find("\"DateFlag\":" + std::to_string(today)), std::string::npos) << Stored();
+    }
+}
+
+TEST_F(PopFlowTest, AnEmptySeriesClosesAtOnceAndADeepLinkIsDroppedOnlyWhileASeriesRuns) {
+    int deepLinks = 0;
+    LobbyStageHooks::Instance().deepLinkTrigger = [&deepLinks] { ++deepLinks; };
+    ASSERT_NE(Wake(), nullptr);
+    Run({}, PopType::Init);
+    EXPECT_FALSE(Flow()->IsProcess());
+    auto* channel = Common::Event::EventManager::DeepLinkEvent();
+    channel->DispatchCallback(Common::Event::EventTable::DeepLinkUpdate::OnDeepLinkTrigger, engine::ObjectArray{});
+    EXPECT_EQ(deepLinks, 1);
+    // A row that exists opens its panel, which holds the series until it closes.
+    PanelManager::Hooks().hasAdvRow = [](int32_t) { return true; };
+    Run({{AdvType::Panel, 101}, {AdvType::Panel, 102}}, PopType::Init);
+    EXPECT_TRUE(Flow()->IsProcess());
+    channel->DispatchCallback(Common::Event::EventTable::DeepLinkUpdate::OnDeepLinkTrigger, engine::ObjectArray{});
+    EXPECT_EQ(deepLinks, 1);
+    // Opening a game ends the series.
+    engine::SceneManager::RegisterBuilder("BingoBase", [](engine::Scene&) {});
+    Raise(LobbyUpdate::OpenGame, {engine::Any(int32_t{5})});
+    EXPECT_FALSE(Flow()->IsProcess());
+    engine::SceneManager::UnregisterBuilder("BingoBase");
+}
+
+TEST_F(PopFlowTest, ACreditShortageQueuesEveryShopPackageThenEntry111AndReportsTheShortage) {
+    httplib::Server server;
+    std::thread thread;
+    std::mutex mutex;
+    std::vector<std::string> bodies;
+    std::atomic<int> status{1000};
+    server.Post("/LoginService/CreditNotEnough", [&](const httplib::Request& req, httplib::Response& res) {
+        {
+            std::lock_guard lock(mutex);
+            bodies.push_back(req.body);
+        }
+        res.set_content(R"({"retstatus":{"statuscode":)" + std::to_string(status.load()) + R"(,"statusMsg":""}})", "application/json");
+    });
+    const int port = testsupport::StartServer(server, thread);
+    ServiceSetting setting;
+    setting.serverpath.pro = testsupport::LoopbackUrl(port);
+    Config::LobbyInitSetting = setting;
+    ASSERT_NE(Wake(), nullptr);
+    Adverts().ShopAllPackageList = {3, 4};
+    User().Credit = 5'000'000'000;
+    User().SetLevel(12);
+    pops_.clear();
+
+    Common::Event::EventManager::SlotGameToLobbyEvent()->DispatchCallback(SlotGameToLobbyUpdate::ON_CREDIT_NOT_ENOUGH, engine::ObjectArray{});
+    EXPECT_EQ(pops_, (std::vector<std::string>{"panel 3", "panel 4", "system 111"}));
+    ASSERT_TRUE(RunUntil([&] {
+        std::lock_guard lock(mutex);
+        return !bodies.empty();
+    }));
+    engine::Engine::RunFrames(10);
+    {
+        std::lock_guard lock(mutex);
+        ASSERT_EQ(bodies.size(), 1u);
+        EXPECT_NE(bodies[0].find(R"("Level":12)"), std::string::npos) << bodies[0];
+        EXPECT_NE(bodies[0].find(R"("Credit":5000000000)"), std::string::npos) << bodies[0];
+    }
+    EXPECT_FALSE(root_->IsDoForceLogout);
+
+    // Any status but 1000 ends in the forced logout.
+    status = 1711;
+    Common::Event::EventManager::BingoGameToLobbyEvent()->DispatchCallback(
+        Pellarine::BingoGame::BingoGameToLobbyUpdate::ON_CREDIT_NOT_ENOUGH, engine::ObjectArray{});
+    EXPECT_TRUE(RunUntil([this] { return root_->IsDoForceLogout; }));
+    testsupport::StopServer(server, thread);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "bingo/host/LobbyHostBinding.h"
+
+#include "app/lobby/LobbyStageHooks.h"
+#include "bingo/host/BingoDummyServer.h"
+#include "bingo/net/KorvaneClient.h"
+#include "engine/runtime/Log.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace {
+
+BingoDummyServer& Host() { return *BingoDummyServer::instance(); }
+
+}  // namespace
+
+LobbyHostBinding& LobbyHostBinding::Instance() {
+    static LobbyHostBinding binding;
+    return binding;
+}
+
+void LobbyHostBinding::Install() {
+    LobbyStageHooks::Instance().bingoServer = []() -> LobbyBingoHost* {
+        BingoDummyServer::instance();
+        return &Instance();
+    };
+}
+
+void LobbyHostBinding::SetGame(int32_t type, int32_t level, int64_t ciredit, int64_t taskValue, int64_t taskMaxValue,
+                               ValueCallback updateMoney, ValueCallback updateGGameRewardsValue,
+                               ValueCallback updateExpBetValue) {
+    try {
+        Host().SetGame(static_cast<BingoProtocol::GameType>(type), level, ciredit, taskValue, taskMaxValue,
+                       std::move(updateMoney), std::move(updateGGameRewardsValue), std::move(updateExpBetValue));
+    } catch (const std::exception& e) {
+        // A title without a game server: the bingo scene finds no game and says so itself.
+        engine::Log::Error("LobbyHostBinding", e.what());
+    }
+}
+
+void LobbyHostBinding::SetMoney(int64_t money) { Host().SetMoney(money); }
+void LobbyHostBinding::SetMoneyAbsolute(int64_t money) { Host().SetMoneyAbsolute(money); }
+int64_t LobbyHostBinding::GetAllWinMoney() const { return Host().GetAllWinMoney(); }
+void LobbyHostBinding::ClearGameWinMoney() { Host().ClearGameWinMoney(); }
+void LobbyHostBinding::ResetTaskValue() { Host().ResetTaskValue(); }
+void LobbyHostBinding::DisConnect() { Host().DisConnect(); }
+void LobbyHostBinding::ResrartServer() { Host().ResrartServer(); }
+void LobbyHostBinding::DrainQueues() { Host().DrainQueues(); }
+
+bool LobbyHostBinding::ConnectProbe() {
+    const uint16_t port = BingoDummyServer::BoundPort();
+    if (port == 0) return false;
+    auto probe = std::make_unique<KorvaneClient>(KeepAliveTicks::Manual);
+    bool connected = false;
+    try {
+        probe->Connect(IPEndPoint{"127.0.0.1", port});
+        connected = true;
+    } catch (const std::exception& e) {
+        engine::Log::Warning("LobbyHostBinding", std::string("loop-back probe failed: ") + e.what());
+    }
+    probe->Close();
+    probe->Dispose();
+    return connected;
+}
