@@ -13,7 +13,7 @@ void LobbyPanels::Install() {
 }
 
 engine::Coroutine LobbyPanels::LoadBuiltInLayout(PanelBundleRequest& request) {
-    request.loadedTemplate = ResourcePrefabs::Load("prefabs/lobby/" + request.assetName);
+    request.loadedTemplate = ResourcePrefabs::Load("prefabs/LobbyPanels/" + request.assetName);
     if (!request.loadedTemplate && request.onFail) request.onFail();
     co_return;
 }

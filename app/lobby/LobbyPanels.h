@@ -9,6 +9,6 @@
 class LobbyPanels {
 public:
     static void Install();
-    // The built-in layout of a lobby panel, by its template name under "prefabs/lobby/".
+    // The built-in layout of a lobby panel, by its template name under "prefabs/LobbyPanels/".
     static engine::Coroutine LoadBuiltInLayout(PanelBundleRequest& request);
 };

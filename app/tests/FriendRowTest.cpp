@@ -32,7 +32,7 @@ protected:
         cy.Id = "fb-2";
         cy.FriendPhoto = known_;
         friends_->FBInstallFriendList = std::vector<FriendSingleData>{bo, cy};
-        auto prefab = ResourcePrefabs::Load("prefabs/lobby/InstallFriendItem");
+        auto prefab = ResourcePrefabs::Load("prefabs/LobbyPanels/InstallFriendItem");
         ASSERT_TRUE(prefab);
         row_ = engine::Object::Instantiate(*prefab, root())->GetComponent<InstallFriendItem>();
         row_->DefaultPhoto = std::make_shared<engine::Texture2D>(2, 2);

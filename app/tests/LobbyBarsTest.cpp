@@ -72,7 +72,7 @@ protected:
         for (int i = 0; i < 3; ++i) icons->SourceIcon.push_back(std::make_shared<engine::Sprite>());
         CommonSourceManager::Instance()->AvatarIcon = std::move(icons);
 
-        auto prefab = ResourcePrefabs::Load("prefabs/lobby/UpDownBar");
+        auto prefab = ResourcePrefabs::Load("prefabs/LobbyPanels/UpDownBar");
         ASSERT_TRUE(prefab);
         bar_ = engine::Object::Instantiate(*prefab, root())->GetComponent<UpDownBar>();
         ASSERT_TRUE(bar_);

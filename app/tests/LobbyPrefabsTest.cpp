@@ -17,10 +17,10 @@ class LobbyPrefabsTest : public enginetest::EngineFixture {};
 // A layout that loads but whose button names a handler its receiver lacks fails only when tapped.
 TEST_F(LobbyPrefabsTest, EveryLobbyLayoutLoadsAndEachButtonReachesAHandlerOfThatName) {
     int layouts = 0;
-    for (const auto& file : std::filesystem::directory_iterator(engine::Resources::Root() / "prefabs/lobby")) {
+    for (const auto& file : std::filesystem::directory_iterator(engine::Resources::Root() / "prefabs/LobbyPanels")) {
         const std::string name = file.path().stem().string();
         SCOPED_TRACE(name);
-        std::shared_ptr<engine::GameObject> prefab = ResourcePrefabs::Load("prefabs/lobby/" + name);
+        std::shared_ptr<engine::GameObject> prefab = ResourcePrefabs::Load("prefabs/LobbyPanels/" + name);
         ASSERT_TRUE(prefab);
         ++layouts;
         for (ButtonMessage* button : prefab->GetComponentsInChildren<ButtonMessage>(true)) {

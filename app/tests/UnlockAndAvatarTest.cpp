@@ -52,7 +52,7 @@ protected:
     }
 
     BuyCheckPanel* BuyPanel() {
-        auto prefab = ResourcePrefabs::Load("prefabs/lobby/BuyCheckPanel");
+        auto prefab = ResourcePrefabs::Load("prefabs/LobbyPanels/BuyCheckPanel");
         return engine::Object::Instantiate(*prefab, root())->GetComponent<BuyCheckPanel>();
     }
 

@@ -16,7 +16,7 @@ class RewardWidgetsTest : public lobbytest::LobbyPanelFixture {
 protected:
     void SetUp() override {
         LobbyPanelFixture::SetUp();
-        auto prefab = ResourcePrefabs::Load("prefabs/lobby/UpDownBar");
+        auto prefab = ResourcePrefabs::Load("prefabs/LobbyPanels/UpDownBar");
         ASSERT_TRUE(prefab);
         bar_ = engine::Object::Instantiate(*prefab, root())->GetComponent<UpDownBar>();
         bar_->DailyRewardView = bar_->gameObject()->AddComponent<DailyRewardView>();

@@ -12,7 +12,7 @@ TEST_F(SocialPanelsTest, TheMailButtonClearsTheNewMailFlagOnTheServerOnlyWhenThe
     SocialPanels::BindHooks();
     bool newMail = false;
     LobbyPanelHooks::Instance().newMailFlag = [&] { return newMail; };
-    auto prefab = ResourcePrefabs::Load("prefabs/lobby/UpDownBar");
+    auto prefab = ResourcePrefabs::Load("prefabs/LobbyPanels/UpDownBar");
     ASSERT_TRUE(prefab);
     UpDownBar* bar = engine::Object::Instantiate(*prefab, root())->GetComponent<UpDownBar>();
 
