@@ -1,10 +1,17 @@
 #include "app/Config.h"
 
+#include "engine/runtime/Settings.h"
+
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
 
 namespace {
+
+std::string& HostSet() {
+    static std::string host;
+    return host;
+}
 
 ServerType& Current() {
     static ServerType type = ServerType::Pro;
@@ -92,3 +99,11 @@ std::string Config::ServiceSettingFile(int64_t localSeconds) {
     ReplaceAll(version, ".", "-");
     return "ServiceSetting/service_setting_" + version + ".json?v=" + std::to_string(localSeconds);
 }
+
+std::string Config::ServiceSettingHost() {
+    std::string host = HostSet().empty() ? engine::Settings::Value<std::string>("app", "serviceSettingHost", "") : HostSet();
+    if (!host.empty() && host.back() != '/') host += '/';
+    return host;
+}
+
+void Config::SetServiceSettingHost(std::string host) { HostSet() = std::move(host); }

@@ -58,4 +58,9 @@ public:
 
     // "ServiceSetting/service_setting_1-1-10.json?v=<seconds>".
     static std::string ServiceSettingFile(int64_t localSeconds);
+    // The store the service setting is downloaded from, ending with "/": the one set (the
+    // program's --server), else "serviceSettingHost" of settings/app.json.
+    static std::string ServiceSettingHost();
+    static void SetServiceSettingHost(std::string host);
+    static std::string ServiceSettingUrl(int64_t localSeconds) { return ServiceSettingHost() + ServiceSettingFile(localSeconds); }
 };

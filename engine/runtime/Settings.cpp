@@ -10,7 +10,8 @@ namespace engine {
 
 namespace {
 std::mutex gMutex;
-std::map<std::string, nlohmann::json, std::less<>> gCache;
+std::map<std::string, nlohmann::json, std::less<>> gCache;  // GUARDED_BY(gMutex)
+std::filesystem::path gDirectory;                              // GUARDED_BY(gMutex)
 }  // namespace
 
 std::filesystem::path Settings::ContentDir() {
@@ -18,10 +19,24 @@ std::filesystem::path Settings::ContentDir() {
     return CASINO_CONTENT_DIR;
 }
 
+std::filesystem::path Settings::Directory() {
+    {
+        std::lock_guard lock(gMutex);
+        if (!gDirectory.empty()) return gDirectory;
+    }
+    return ContentDir() / "settings";
+}
+
+void Settings::SetDirectory(std::filesystem::path directory) {
+    std::lock_guard lock(gMutex);
+    gDirectory = std::move(directory);
+    gCache.clear();
+}
+
 const nlohmann::json& Settings::Get(std::string_view name) {
+    std::filesystem::path path = Directory() / (std::string(name) + ".json");
     std::lock_guard lock(gMutex);
     if (auto it = gCache.find(name); it != gCache.end()) return it->second;
-    std::filesystem::path path = ContentDir() / "settings" / (std::string(name) + ".json");
     std::ifstream in(path);
     if (!in) throw std::runtime_error("settings file not found: " + path.string());
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);

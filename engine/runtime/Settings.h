@@ -8,11 +8,17 @@
 
 namespace engine {
 
-// Settings the program reads at start-up: `content/settings/<name>.json`.
-// The content folder is CASINO_CONTENT_DIR in the environment, else the one built in.
+// Settings the program reads at start-up: `<settings folder>/<name>.json`, the folder being
+// `content/settings/` unless set. The content folder is CASINO_CONTENT_DIR in the environment,
+// else the one built in.
 class Settings {
 public:
     static std::filesystem::path ContentDir();
+    // The folder set, else ContentDir()/settings.
+    static std::filesystem::path Directory();
+    // Reads settings from `directory` from now on (an empty path: the default) and forgets cached
+    // files.
+    static void SetDirectory(std::filesystem::path directory);
     // The parsed file, loaded once and cached. Throws std::runtime_error naming the file when it is
     // missing or not JSON.
     static const nlohmann::json& Get(std::string_view name);
