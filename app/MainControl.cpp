@@ -7,8 +7,15 @@
 #include "app/bridge/GameBridge.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
+#include "core/utility/ApplicationEx.h"
+#include "data/DatasManager.h"
 #include "data/GameDatasManager.h"
 #include "data/LobbyShellHooks.h"
+#include "data/assets/WWWMgr.h"
+#include "data/models/CSDatas.h"
+#include "data/models/ResourceManager.h"
+#include "data/tables/LanguageManager.h"
+#include "data/tables/SystemString.h"
 #include "engine/object/Ref.h"
 #include "engine/assets/Resources.h"
 #include "engine/device/Application.h"
@@ -98,14 +105,31 @@ void MainControl::Initial() {
     engine::Application::SetTargetFrameRate(Config::GameFps);
     engine::Screen::SetSleepTimeout(Config::SleepTimeOut);
     engine::Input::SetMultiTouchEnabled(false);
+    ApplicationEx::Init();
+    // Held weakly: the events outlive any one root.
+    appRestore_ = [self = engine::Ref<MainControl>(this)] {
+        if (self) self->OnAppRestore();
+    };
+    ApplicationEx::OnAppRestore += appRestore_;
+    CSResource::ExInitialize();
     CSStage::ExInitialize("Canvas", SID::NONE);
+    Common::Data::CSDatas::ExInitialize();
     EventManager::ExInitialize();
+    DatasManager::Initialize();
     UIManager::Initialize([](bool shown) { if (MainControl* root = Instance()) root->SetMask(MaskType::DelayLoading, shown, false); },
                           [](bool shown) { if (MainControl* root = Instance()) root->SetMask(MaskType::Empty, shown, false); });
     CSMessage::ExInitialize(SystemMsgLayer.Get());
+    WWWMgr::Init();
+    WWWMgr::onResourceFail = [](std::shared_ptr<Engine::Net::NetBaseControl::NetFailResult>) -> engine::Coroutine {
+        if (MainControl* root = Instance()) root->OnResourceFail();
+        co_return;
+    };
     engine::Tweens::SetCapacity(200, 10);
     GlobalInputManager::Initialize();
     if (FpsObj) FpsObj->SetActive(false);
+    LanguageManager::Initialize();
+    SystemString::Init();
+    SystemStringSource::Lookup() = [](int32_t id) { return SystemString::GetString(id); };
     IsDoForceLogout = false;
 }
 
@@ -118,13 +142,12 @@ void MainControl::BindMasks() {
 }
 
 void MainControl::OnDestroy() {
+    ApplicationEx::OnAppRestore -= appRestore_;
     StopRefreshJWT();
     if (TheInstance().Get() == this) TheInstance() = engine::Ref<MainControl>();
 }
 
-void MainControl::OnApplicationPause(bool paused) {
-    if (!paused) StartRefreshJWT();
-}
+void MainControl::OnAppRestore() { StartRefreshJWT(); }
 
 void MainControl::SetMask(MaskType type, bool isShow, bool isForceHide) {
     if (CancelDownload_Button) CancelDownload_Button->SetActive(false);

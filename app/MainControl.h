@@ -5,6 +5,7 @@
 #include "engine/loop/Coroutine.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/Delegate.h"
 
 #include <cstdint>
 #include <map>
@@ -67,10 +68,10 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-    // Back from the background the token may have lapsed: refresh at once.
-    void OnApplicationPause(bool paused) override;
 
 private:
+    // Back from the background the token may have lapsed: refresh at once.
+    void OnAppRestore();
     void Initial();
     void BindMasks();
     engine::Coroutine RefreshJWT();
@@ -80,4 +81,5 @@ private:
     std::map<MaskType, engine::Ref<LoadMaskObj>> dicMask;
     engine::Ref<LoadProgressObj> loadProgressObj;
     std::shared_ptr<IEnumeratorV2> RefreshJWTEnumerator;
+    engine::Delegate<void()> appRestore_;
 };

@@ -7,6 +7,11 @@
 #include "app/bridge/GameBridge.h"
 #include "core/EventManager.h"
 #include "data/GameDatasManager.h"
+#include "data/assets/WWWMgr.h"
+#include "data/models/LobbyData.h"
+#include "data/tables/LanguageManager.h"
+#include "data/tables/SystemString.h"
+#include "engine/input/Input.h"
 #include "data/UserData.h"
 #include "engine/device/Application.h"
 #include "engine/http/HttpPump.h"
@@ -43,10 +48,11 @@ protected:
         engine::Log::SetConsoleEnabled(false);
         ASSERT_TRUE(engine::PlayerPrefs::Open(engine::testing::FreshFolder("maincontrol") / "prefs.sqlite"));
         engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
+        root_ = engine::GameObject::Create("MainCanvas")->AddComponent<MainControl>();
+        installedLookup_ = SystemStringSource::Lookup();
         SystemStringSource::Lookup() = [](int32_t id) { return "S" + std::to_string(id); };
         user_ = std::make_shared<Common::Data::UserData>();
         GameDatasManager::Register(user_);
-        root_ = engine::GameObject::Create("MainCanvas")->AddComponent<MainControl>();
         layer_ = Place("SystemMsgLayer", this->root(), {0, 0}, {800, 600})->gameObject();
         CSMessage::ExInitialize(layer_);
         MessageManager::ClearAllMessage();
@@ -88,6 +94,7 @@ protected:
 
     std::shared_ptr<Common::Data::UserData> user_;
     MainControl* root_ = nullptr;
+    std::function<std::string(int32_t)> installedLookup_;  // what the root's start-up installed
     engine::GameObject* layer_ = nullptr;
     httplib::Server server_;
     std::thread thread_;
@@ -115,6 +122,23 @@ TEST_F(MainControlTest, MasksCountTheirShowsOnTheirOwnObjects) {
     EXPECT_EQ(engine::Tweens::TweenCapacity(), 200);
     EXPECT_EQ(engine::Application::targetFrameRate(), 30);
     EXPECT_EQ(Config::SideVersion, "1.0.0");
+}
+
+TEST_F(MainControlTest, StartUpReadiesTheStringsStagesDataModelsAndTheResourceFailurePrompt) {
+    ASSERT_TRUE(installedLookup_);
+    EXPECT_EQ(installedLookup_(13), SystemString::GetString(13));
+    EXPECT_FALSE(installedLookup_(13).empty());
+    EXPECT_NE(LanguageManager::GetLanguageType(), static_cast<LanguageType>(0));
+    EXPECT_EQ(StageManager::SceneMap().at(SID::LoginController), "Login");
+    EXPECT_TRUE(GameDatasManager::Contains<Common::Data::LobbyData>());
+    EXPECT_EQ(engine::Input::multiTouchEnabled(), false);
+
+    // A download that failed for good, in the lobby: the forced-logout dialog with string 14.
+    ASSERT_TRUE(WWWMgr::onResourceFail);
+    CoroutineV2::StartCoroutine(WWWMgr::onResourceFail(nullptr));
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(Shown()->Content->text(), "S14");
+    EXPECT_FALSE(root_->IsDoForceLogout);
 }
 
 TEST_F(MainControlTest, ASlowLoadShowsItsPercentageAndCancelButtonFromFiveSeconds) {
