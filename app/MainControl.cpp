@@ -29,6 +29,7 @@
 #include "net/WebService.h"
 #include "engine/tween/Tweens.h"
 #include "ui/core/GlobalInputManager.h"
+#include "ui/core/GlobalMouseSpark.h"
 #include "ui/core/MessageManager.h"
 #include "ui/core/PanelManager.h"
 #include "ui/core/UIManager.h"
@@ -83,6 +84,8 @@ int32_t SystemStringForStatus(int32_t statuscode) {
 }  // namespace
 
 MainControl* MainControl::Instance() { return TheInstance().Get(); }
+
+engine::GameObject* MainControl::NowCanvas() { return engine::GameObject::FindWithTag("MainCanvas"); }
 
 void MainControl::Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
@@ -141,6 +144,18 @@ void MainControl::BindMasks() {
     loadProgressObj = progress ? progress : small->gameObject()->AddComponent<LoadProgressObj>();
 }
 
+// The input manager's events outlive any one root, so they hold it weakly.
+void MainControl::OnEnable() {
+    worldClicked_ = [self = engine::Ref<MainControl>(this)](engine::Vector3 worldPos) {
+        if (self) self->OnWorldMouseClicked(worldPos);
+    };
+    GlobalInputManager::OnWorldMouseUp += worldClicked_;
+}
+
+void MainControl::OnDisable() { GlobalInputManager::OnWorldMouseUp -= worldClicked_; }
+
+void MainControl::OnWorldMouseClicked(engine::Vector3 worldPos) { GlobalMouseSpark::Show(transform(), worldPos); }
+
 void MainControl::OnDestroy() {
     ApplicationEx::OnAppRestore -= appRestore_;
     StopRefreshJWT();
@@ -180,6 +195,8 @@ void MainControl::SetMaskProgress(int32_t progress, int32_t nowSec) {
     if (CancelDownload_Button) CancelDownload_Button->SetActive(slow);
 }
 
+void MainControl::OnClickCancelDownload() { PanelManager::Instance().OnPanelClickClose(); }
+
 // ---- loading page ----
 
 engine::Coroutine MainControl::EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType type, int32_t gameId) {
@@ -214,6 +231,21 @@ void MainControl::SetLoadingTipsContent(const std::string& content) {
 
 void MainControl::SetLoadingPageProgress(int32_t progress) {
     if (FullLoadingMask) FullLoadingMask->SetLoadProgress(progress);
+}
+
+engine::Coroutine MainControl::OnLoadProgress(std::string content) {
+    SetLoadingTipsContent(content);
+    for (int32_t progress = 0; progress < 100; ++progress) {
+        SetLoadingPageProgress(progress);
+        co_yield nullptr;
+    }
+}
+
+void MainControl::ShowNetErrorMsg(const std::string& error) { CSMessage::createOkUI(error); }
+
+engine::Coroutine MainControl::OnNetFail(std::shared_ptr<Engine::Net::NetBaseControl::NetFailResult>) {
+    CSMessage::createPopMsg(SystemStringSource::Get(33));
+    co_return;
 }
 
 void MainControl::OnResourceFail() {

@@ -12,6 +12,9 @@
 #include "data/tables/LanguageManager.h"
 #include "data/tables/SystemString.h"
 #include "engine/input/Input.h"
+#include "engine/present/ConsolePresenter.h"
+#include "engine/ui/Text.h"
+#include "ui/core/GlobalInputManager.h"
 #include "data/UserData.h"
 #include "engine/device/Application.h"
 #include "engine/http/HttpPump.h"
@@ -139,6 +142,44 @@ TEST_F(MainControlTest, StartUpReadiesTheStringsStagesDataModelsAndTheResourceFa
     ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
     EXPECT_EQ(Shown()->Content->text(), "S14");
     EXPECT_FALSE(root_->IsDoForceLogout);
+}
+
+TEST_F(MainControlTest, NetworkFailuresShowTheirDialogsAndAWorldClickItsSpark) {
+    root_->SetMask(Mask::Empty, false, true);
+    root_->ShowNetErrorMsg("No route");
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(Shown()->Content->text(), "No route");
+    EXPECT_EQ(Shown()->EnterText->text(), "S1");
+    MessageManager::ClearAllMessage();
+    CoroutineV2::StartCoroutine(MainControl::OnNetFail(nullptr));
+    ASSERT_TRUE(RunUntil([] { return MessageManager::CurrentMessage() != nullptr; }));
+    EXPECT_EQ(Shown(), nullptr);  // a pop text, not a dialog
+    EXPECT_NE(engine::ConsolePresenter::VisibleTexts(*MessageManager::CurrentMessage()->gameObject()),
+              std::vector<std::string>{});
+
+    GlobalInputManager::OnWorldMouseUp.Raise(engine::Vector3{3, 4, 0});
+    engine::Transform* spark = root_->transform()->Find("GlobalMouseSpark");
+    ASSERT_NE(spark, nullptr);
+    EXPECT_EQ(spark->position(), (engine::Vector3{3, 4, 0}));
+    root_->gameObject()->SetActive(false);  // a hidden root shows no spark
+    const int32_t children = root_->transform()->childCount();
+    GlobalInputManager::OnWorldMouseUp.Raise(engine::Vector3{5, 5, 0});
+    EXPECT_EQ(root_->transform()->childCount(), children);
+    EXPECT_EQ(spark->position(), (engine::Vector3{3, 4, 0}));
+}
+
+TEST_F(MainControlTest, OnLoadProgressCountsToNinetyNineOneValueAFrame) {
+    LoadingPage* page = engine::GameObject::Create("FullLoadingMask")->AddComponent<LoadingPage>();
+    page->LoadTip = engine::GameObject::Create("LoadTip")->AddComponent<engine::Text>();
+    page->LoadProgress = engine::GameObject::Create("LoadProgress")->AddComponent<engine::Text>();
+    root_->FullLoadingMask = page;
+    CoroutineV2::StartCoroutine(root_->OnLoadProgress("Updating"));
+    EXPECT_EQ(page->LoadTip->text(), "Updating");
+    EXPECT_EQ(page->LoadProgress->text(), "0");
+    engine::Engine::RunFrames(50);
+    EXPECT_EQ(page->LoadProgress->text(), "50");
+    engine::Engine::RunFrames(60);
+    EXPECT_EQ(page->LoadProgress->text(), "99");
 }
 
 TEST_F(MainControlTest, ASlowLoadShowsItsPercentageAndCancelButtonFromFiveSeconds) {
