@@ -1,4 +1,5 @@
 #include "app/CSMessage.h"
+#include "net/json/Json.h"
 #include "app/CSStage.h"
 #include "app/Config.h"
 #include "data/LobbyShellHooks.h"
@@ -311,6 +312,37 @@ TEST_F(MainControlTest, ConfirmingTheForcedLogoutInAGameGoesHomeFirstThenBackToL
     EXPECT_EQ(backToLogin, 2);
 }
 
+TEST_F(MainControlTest, AMaintenanceNoticeReturnsToLoginOnEitherButtonAndOpensOnlyTheAddressItHas) {
+    int backToLogin = 0;
+    EventManager::LobbyEvent()->AddCallback(LobbyUpdate::OnBackLogin,
+                                            EventCallback([&backToLogin](const EventParam&) { ++backToLogin; }));
+    root_->SetMask(Mask::Empty, false, true);
+    struct Case {
+        const char* content;
+        bool confirm;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {{R"(["Down for repairs","https://status.pellarine.example/"])", true, {"https://status.pellarine.example/"}},
+                          {R"(["Down for repairs","https://status.pellarine.example/"])", false, {}},
+                          {R"(["Down for repairs"])", true, {}},
+                          {R"("not an array")", true, {}}};
+    int expectedBacks = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        const size_t openedBefore = engine::Application::openedURLs().size();
+        MessageManager::ClearAllMessage();
+        CSMessage::ServerMaintainMsg(Json::Parse(std::string_view(c.content)), "Visit");
+        ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+        EXPECT_EQ(Shown()->Content->text(), std::string(c.content).find('[') == 0 ? "Down for repairs" : "");
+        EXPECT_EQ(Shown()->EnterText->text(), "Visit");
+        EXPECT_EQ(Shown()->CancalText->text(), "S2");
+        (c.confirm ? Shown()->EnterBtn : Shown()->CancalBtn)->onClick().Invoke();
+        const auto& opened = engine::Application::openedURLs();
+        EXPECT_EQ(std::vector<std::string>(opened.begin() + static_cast<std::ptrdiff_t>(openedBefore), opened.end()), c.opened);
+        EXPECT_EQ(backToLogin, ++expectedBacks);
+    }
+}
+
 TEST_F(MainControlTest, ComingBackFromTheBackgroundRefreshesTheTokenAtOnce) {
     StartLobby(1000);
     user_->SetJWT("old");
@@ -372,6 +404,17 @@ protected:
         MainControlTest::TearDown();
     }
 };
+
+TEST_F(StageChangeTest, CheckEndStageMarksItsParameterAtItsFirstStep) {
+    BaseUIStage* stage = engine::GameObject::Create("Pure")->AddComponent<BaseUIStage>();
+    auto param = std::make_shared<engine::ObjectArray>(engine::ObjectArray{engine::Any(false)});
+    auto check = CoroutineV2::StartCoroutine(stage->CheckEndStage(param));
+    EXPECT_TRUE(param->at(0).As<bool>());
+    EXPECT_TRUE(check.IsRunning());
+    engine::Engine::RunFrames(1);
+    EXPECT_FALSE(check.IsRunning());
+    EXPECT_THROW(stage->NowSID(), std::logic_error);
+}
 
 TEST_F(StageChangeTest, AStageChangeHoldsTheInputMaskUntilTheStageHasWoken) {
     auto change = CoroutineV2::StartCoroutine(CSStage::ExChangeScene(SID::LoginController, {engine::Any(std::string("connectfb"))}));
