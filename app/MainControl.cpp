@@ -12,6 +12,7 @@
 #include "data/GameDatasManager.h"
 #include "data/LobbyShellHooks.h"
 #include "data/assets/WWWMgr.h"
+#include "data/bundles/CommonSourceManager.h"
 #include "data/models/CSDatas.h"
 #include "data/models/ResourceManager.h"
 #include "data/tables/LanguageManager.h"
@@ -201,6 +202,9 @@ void MainControl::OnClickCancelDownload() { PanelManager::Instance().OnPanelClic
 
 engine::Coroutine MainControl::EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType type, int32_t gameId) {
     (void)gameId;  // its loading art comes with the lobby's game list
+    const CommonSourceManager& theme = *CommonSourceManager::Instance();
+    if (BgImg) BgImg->SetSprite(theme.StyleBg ? theme.StyleBg : NormalBg);
+    if (LogoImg) LogoImg->SetSprite(theme.StyleLogo ? theme.StyleLogo : NormalLogo);
     if (LoadingPage* page = FullLoadingMask.Get()) {
         page->NowLoadingTipsType = type;
         page->SetLoadingBarStatus(LoadingPage::LoadingBarStatus::Normal);
@@ -362,4 +366,15 @@ void MainControl::RemoveWebServiceEvent() { CoroutineV2::StopCoroutinesBy(WebSer
 
 void MainControl::ResetCSData() { GameDatasManager::Clear(); }
 
-ENGINE_TYPE(MainControl, "MainControl") { type.Base<engine::Behaviour>(); }
+// The root's template in the login scene sets these.
+ENGINE_TYPE(MainControl, "MainControl") {
+    type.Base<engine::Behaviour>()
+        .Field("SystemMsgLayer", &MainControl::SystemMsgLayer)
+        .Field("FullLoadingMask", &MainControl::FullLoadingMask)
+        .Field("FpsObj", &MainControl::FpsObj)
+        .Field("BgImg", &MainControl::BgImg)
+        .Field("LogoImg", &MainControl::LogoImg)
+        .Field("NormalBg", &MainControl::NormalBg)
+        .Field("NormalLogo", &MainControl::NormalLogo)
+        .Field("CancelDownload_Button", &MainControl::CancelDownload_Button);
+}

@@ -7,6 +7,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Delegate.h"
+#include "engine/ui/Image.h"
 #include "net/transport/NetBaseControl.h"
 
 #include <cstdint>
@@ -32,6 +33,9 @@ public:
     engine::Ref<engine::GameObject> SystemMsgLayer;
     engine::Ref<LoadingPage> FullLoadingMask;
     engine::Ref<engine::GameObject> FpsObj;
+    // The loading page's art: the lobby theme's when it has some, else these defaults.
+    engine::Ref<engine::Image> BgImg, LogoImg;
+    std::shared_ptr<engine::Sprite> NormalBg, NormalLogo;
     engine::Ref<engine::GameObject> CancelDownload_Button;
     // The login stage's server type; read only by the older request-id transport.
     ::ServerType ServerType = ::ServerType::None;

@@ -9,6 +9,9 @@
 #include "core/EventManager.h"
 #include "data/GameDatasManager.h"
 #include "data/assets/WWWMgr.h"
+#include "data/bundles/CommonSourceManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "data/models/LobbyData.h"
 #include "data/tables/LanguageManager.h"
 #include "data/tables/SystemString.h"
@@ -536,6 +539,26 @@ TEST_F(MainControlTest, AFailedResourceDownloadLogsOutInTheLobbyButOnlyWarnsInAG
     ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
     EXPECT_EQ(Shown()->Content->text(), "S14");
     EXPECT_FALSE(root_->IsDoForceLogout);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadingPageOnRootTest, ThePageWearsTheLobbyThemesArtWhenItHasSomeElseTheDefaults) {
+    root_->BgImg = engine::GameObject::Create("Bg")->AddComponent<engine::Image>();
+    root_->LogoImg = engine::GameObject::Create("Logo")->AddComponent<engine::Image>();
+    root_->NormalBg = std::make_shared<engine::Sprite>();
+    root_->NormalLogo = std::make_shared<engine::Sprite>();
+    CommonSourceManager& theme = *CommonSourceManager::Instance();
+    const auto themeBg = std::make_shared<engine::Sprite>();
+    theme.StyleBg = themeBg;
+    CoroutineV2::StartCoroutine(root_->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::Loading));
+    EXPECT_EQ(root_->BgImg->sprite(), themeBg);
+    EXPECT_EQ(root_->LogoImg->sprite(), root_->NormalLogo);
+    theme.StyleBg.reset();
+    CoroutineV2::StartCoroutine(root_->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::Loading));
+    EXPECT_EQ(root_->BgImg->sprite(), root_->NormalBg);
 }
 
 }  // namespace
