@@ -81,7 +81,17 @@ public:
     static void ResetCSData();
 
     MainControl() = default;
-    MainControl(const MainControl& other) : Behaviour(other) {}
+    // A copy keeps the scene references of its template, not its running state.
+    MainControl(const MainControl& other)
+        : Behaviour(other),
+          SystemMsgLayer(other.SystemMsgLayer),
+          FullLoadingMask(other.FullLoadingMask),
+          FpsObj(other.FpsObj),
+          BgImg(other.BgImg),
+          LogoImg(other.LogoImg),
+          NormalBg(other.NormalBg),
+          NormalLogo(other.NormalLogo),
+          CancelDownload_Button(other.CancelDownload_Button) {}
 
 protected:
     void Awake() override;

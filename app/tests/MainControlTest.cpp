@@ -186,6 +186,25 @@ TEST_F(MainControlTest, OnLoadProgressCountsToNinetyNineOneValueAFrame) {
     EXPECT_EQ(page->LoadProgress->text(), "99");
 }
 
+TEST_F(MainControlTest, ACopyOfTheTemplateKeepsItsSceneReferences) {
+    engine::GameObject* templ = engine::GameObject::Create("Template");
+    templ->SetActive(false);
+    engine::GameObject* layer = engine::GameObject::Create("Layer");
+    layer->transform()->SetParent(templ->transform(), false);
+    auto* image = engine::GameObject::Create("Bg")->AddComponent<engine::Image>();
+    image->transform()->SetParent(templ->transform(), false);
+    MainControl* original = templ->AddComponent<MainControl>();
+    original->SystemMsgLayer = layer;
+    original->BgImg = image;
+    original->NormalLogo = std::make_shared<engine::Sprite>();
+    engine::GameObject* copy = engine::Object::Instantiate(*templ);
+    MainControl* copied = copy->GetComponent<MainControl>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->SystemMsgLayer.Get(), copy->transform()->Find("Layer")->gameObject());
+    EXPECT_EQ(copied->BgImg.Get(), copy->transform()->Find("Bg")->gameObject()->GetComponent<engine::Image>());
+    EXPECT_EQ(copied->NormalLogo, original->NormalLogo);
+}
+
 TEST_F(MainControlTest, ASlowLoadShowsItsPercentageAndCancelButtonFromFiveSeconds) {
     root_->CancelDownload_Button = engine::GameObject::Create("Cancel");
     root_->SetMaskProgress(40, 4);
