@@ -43,7 +43,7 @@ using Common::Event::EventTable::LobbyUpdate;
 const Clock::time_point processStart = Clock::now();
 
 // Every settings file the program reads; one that is missing or broken stops the start-up.
-constexpr const char* settingsFiles[] = {"app", "bingo", "bundles", "lobby", "net", "translation"};
+constexpr const char* settingsFiles[] = {"bingo", "bundles", "lobby", "net", "translation"};
 
 constexpr std::string_view commandList = "tap PATH, key NAME, open GAMEID, home, wait SECS, show, expect TEXT, quit";
 
@@ -247,8 +247,8 @@ bool CasinoApp::Start() {
     if (!std::filesystem::is_directory(data)) return Fatal("cannot use the data folder " + data.string() + ": " + error.message());
     if (!options_.server.empty()) Config::SetServiceSettingHost(options_.server);
     if (Config::ServiceSettingHost().empty())
-        return Fatal("no server: give --server URL, or serviceSettingHost in " +
-                     (engine::Settings::Directory() / "app.json").string());
+        return Fatal("no server: give --server URL, or ServiceSettingHost in " +
+                     (engine::Settings::Directory() / "lobby.json").string());
     if (timings_) timings_->Mark("settings read");
     presenter_ = std::make_unique<engine::ConsolePresenter>(out_);
     if (!ReachServer()) return false;

@@ -101,7 +101,7 @@ std::string Config::ServiceSettingFile(int64_t localSeconds) {
 }
 
 std::string Config::ServiceSettingHost() {
-    std::string host = HostSet().empty() ? engine::Settings::Value<std::string>("app", "serviceSettingHost", "") : HostSet();
+    std::string host = HostSet().empty() ? engine::Settings::Value<std::string>("lobby", "ServiceSettingHost", "") : HostSet();
     if (!host.empty() && host.back() != '/') host += '/';
     return host;
 }

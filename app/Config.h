@@ -59,7 +59,7 @@ public:
     // "ServiceSetting/service_setting_1-1-10.json?v=<seconds>".
     static std::string ServiceSettingFile(int64_t localSeconds);
     // The store the service setting is downloaded from, ending with "/": the one set (the
-    // program's --server), else "serviceSettingHost" of settings/app.json.
+    // program's --server), else "ServiceSettingHost" of settings/lobby.json.
     static std::string ServiceSettingHost();
     static void SetServiceSettingHost(std::string host);
     static std::string ServiceSettingUrl(int64_t localSeconds) { return ServiceSettingHost() + ServiceSettingFile(localSeconds); }
