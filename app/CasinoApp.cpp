@@ -27,6 +27,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -96,6 +97,31 @@ private:
     std::string buffer_;
     bool ended_ = false;
 };
+
+}  // namespace
+
+bool CasinoApp::IsLoopbackServer(std::string_view url) {
+    const size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos) return false;
+    std::string_view host = url.substr(scheme + 3);
+    host = host.substr(0, host.find_first_of("/?#"));
+    if (host.find('@') != std::string_view::npos) return false;
+    if (host.starts_with("[::1]")) return host.size() == 5 || host[5] == ':';
+    host = host.substr(0, host.find(':'));
+    if (host == "localhost") return true;
+    if (!host.starts_with("127.")) return false;
+    int parts = 0;
+    for (size_t at = 0; at <= host.size(); ++parts) {
+        const size_t dot = std::min(host.find('.', at), host.size());
+        int value = 0;
+        const auto [end, error] = std::from_chars(host.data() + at, host.data() + dot, value);
+        if (error != std::errc() || end != host.data() + dot || value > 255) return false;
+        at = dot + 1;
+    }
+    return parts == 4;
+}
+
+namespace {
 
 std::optional<double> ParseSeconds(std::string_view text) {
     double value = 0;
@@ -249,6 +275,11 @@ bool CasinoApp::Start() {
     if (Config::ServiceSettingHost().empty())
         return Fatal("no server: give --server URL, or ServiceSettingHost in " +
                      (engine::Settings::Directory() / "lobby.json").string());
+    // This build reaches only servers on this machine; remote ones stand in the settings as names
+    // that never resolve.
+    if (!IsLoopbackServer(Config::ServiceSettingHost()))
+        return Fatal("the server " + Config::ServiceSettingHost() +
+                     " is not on this machine; give --server http://127.0.0.1:PORT/");
     if (timings_) timings_->Mark("settings read");
     presenter_ = std::make_unique<engine::ConsolePresenter>(out_);
     if (!ReachServer()) return false;

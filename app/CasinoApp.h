@@ -46,6 +46,9 @@ public:
     int Run(int fd);
     int exitStatus() const { return exitStatus_; }
 
+    // An http address whose host is 127.x.x.x, "localhost" or "[::1]".
+    static bool IsLoopbackServer(std::string_view url);
+
     // What `show` prints, one line each.
     std::vector<std::string> ShownLines() const;
 

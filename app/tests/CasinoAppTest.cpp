@@ -199,6 +199,16 @@ protected:
     std::vector<std::string> paths_;
 };
 
+TEST(LoopbackServerTest, OnlyServersOnThisMachineAreReached) {
+    const std::pair<const char*, bool> cases[] = {
+        {"http://127.0.0.1:8080/", true},      {"http://127.3.4.5/", true},          {"http://localhost:1/", true},
+        {"http://[::1]:9/", true},             {"https://127.0.0.1", true},          {"http://128.0.0.1/", false},
+        {"http://127.0.0.1.example/", false},  {"http://127.0.0.256/", false},       {"http://[::1]x/", false},
+        {"http://user@127.0.0.1/", false},     {"http://storage.pellarine.example/", false},
+    };
+    for (const auto& [url, loopback] : cases) EXPECT_EQ(CasinoApp::IsLoopbackServer(url), loopback) << url;
+}
+
 TEST_F(CasinoAppTest, StartsByAskingTheServerForTheServiceSettingThenLoadsTheLoginStage) {
     CasinoApp& app = Started();
     EXPECT_EQ(err_.str(), "");
@@ -348,6 +358,10 @@ TEST_F(CasinoAppTest, AFatalStartUpErrorIsOneLineAndStatusOne) {
          "casino: cannot read the settings: there is no folder " + missing.string()},
         {"settings file broken", [&](AppOptions& o) { o.settingsDir = broken; },
          "casino: cannot read the settings: settings file is not a JSON object: " + (broken / "net.json").string()},
+        {"server not on this machine", [&](AppOptions& o) { o.server.clear(); },
+         "casino: the server https://storage.pellarine.example/ is not on this machine; give --server http://127.0.0.1:PORT/"},
+        {"server behind a user name", [&](AppOptions& o) { o.server = "http://127.0.0.1@pellarine.example/"; },
+         "casino: the server http://127.0.0.1@pellarine.example/ is not on this machine; give --server http://127.0.0.1:PORT/"},
         {"server unreachable", [&](AppOptions& o) { o.server = closed; },
          "casino: cannot reach the server at " + closed + " after 4 tries: Cannot connect to destination host"},
     };
