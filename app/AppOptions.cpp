@@ -94,6 +94,6 @@ std::string AppOptions::HelpText() {
            "                      otherwise the run ends with status 1\n"
            "  quit                end the run (so does the end of the commands)\n"
            "\n"
-           "exit status: 0 after a normal quit, 1 after a fatal start-up error or a failed expect,\n"
-           "2 for bad options.\n";
+           "exit status: 0 after a normal quit; 1 after a fatal start-up error, a failed expect or\n"
+           "commands cut short by --quit-after; 2 for bad options.\n";
 }

@@ -266,11 +266,13 @@ void CasinoApp::Say(const std::string& line) { out_ << line << "\n" << std::flus
 bool CasinoApp::Start() {
     if (options_.quitAfter) deadline_ = engine::Time::realtimeSinceStartupAsDouble() + *options_.quitAfter;
     if (!ReadSettings()) return false;
-    if (!options_.dataDir.empty()) engine::Application::SetPersistentDataPath(options_.dataDir.string());
-    const std::filesystem::path data = engine::Application::persistentDataPath();
-    std::error_code error;
-    std::filesystem::create_directories(data, error);
-    if (!std::filesystem::is_directory(data)) return Fatal("cannot use the data folder " + data.string() + ": " + error.message());
+    if (!options_.dataDir.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(options_.dataDir, error);
+        if (!std::filesystem::is_directory(options_.dataDir, error))
+            return Fatal("cannot use the data folder " + options_.dataDir.string() + ": " + error.message());
+        engine::Application::SetPersistentDataPath(options_.dataDir.string());
+    }
     if (!options_.server.empty()) Config::SetServiceSettingHost(options_.server);
     if (Config::ServiceSettingHost().empty())
         return Fatal("no server: give --server URL, or ServiceSettingHost in " +

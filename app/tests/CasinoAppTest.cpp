@@ -362,6 +362,8 @@ TEST_F(CasinoAppTest, AFatalStartUpErrorIsOneLineAndStatusOne) {
          "casino: the server https://storage.pellarine.example/ is not on this machine; give --server http://127.0.0.1:PORT/"},
         {"server behind a user name", [&](AppOptions& o) { o.server = "http://127.0.0.1@pellarine.example/"; },
          "casino: the server http://127.0.0.1@pellarine.example/ is not on this machine; give --server http://127.0.0.1:PORT/"},
+        {"data folder unusable", [&](AppOptions& o) { o.dataDir = "/proc/casino"; },
+         "casino: cannot use the data folder /proc/casino: No such file or directory"},
         {"server unreachable", [&](AppOptions& o) { o.server = closed; },
          "casino: cannot reach the server at " + closed + " after 4 tries: Cannot connect to destination host"},
     };
