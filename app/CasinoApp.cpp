@@ -162,6 +162,33 @@ std::string DescribeView(const engine::PresentedView& view) {
 
 }  // namespace
 
+// Passes the console's text on and keeps the recent part of it for `expect`.
+class CasinoApp::PrintedBuffer : public std::streambuf {
+public:
+    explicit PrintedBuffer(std::streambuf* target) : target_(target) {}
+
+    bool Contains(std::string_view text) const { return recent_.find(text) != std::string::npos; }
+    void Forget() { recent_.clear(); }
+
+protected:
+    int overflow(int c) override {
+        if (c == traits_type::eof()) return traits_type::not_eof(c);
+        const char ch = traits_type::to_char_type(c);
+        return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        recent_.append(text, static_cast<size_t>(count));
+        if (recent_.size() > maxKept) recent_.erase(0, recent_.size() - maxKept / 2);
+        return target_->sputn(text, count);
+    }
+    int sync() override { return target_->pubsync(); }
+
+private:
+    static constexpr size_t maxKept = 1 << 20;
+    std::streambuf* target_;
+    std::string recent_;
+};
+
 // Time to each point of the start-up, counting the frames' own work and the time a network
 // exchange is in flight; frame pacing and the timed waits between frames are left out.
 struct CasinoApp::Timings {
@@ -215,7 +242,10 @@ private:
 };
 
 CasinoApp::CasinoApp(AppOptions options, std::ostream& out, std::ostream& err)
-    : options_(std::move(options)), out_(out), err_(err) {
+    : options_(std::move(options)),
+      printed_(std::make_unique<PrintedBuffer>(out.rdbuf())),
+      out_(printed_.get()),
+      err_(err) {
     if (options_.timings) timings_ = std::make_unique<Timings>(out_);
     sceneLoaded_ = [this](engine::Scene scene, engine::LoadSceneMode) {
         if (!timings_) return;
@@ -462,11 +492,15 @@ bool CasinoApp::Execute(std::string_view line) {
 
 bool CasinoApp::Expect(std::string_view text) {
     auto onScreen = [this, text] {
+        if (printed_->Contains(text)) return true;
         for (const std::string& shown : ShownLines())
             if (shown.find(text) != std::string::npos) return true;
         return false;
     };
-    if (RunFrames(onScreen, ExpectSeconds)) return true;
+    if (RunFrames(onScreen, ExpectSeconds)) {
+        printed_->Forget();
+        return true;
+    }
     err_ << "casino: expect failed: \"" << text << "\" is not on screen"
          << (interrupted_ ? " when --quit-after came" : " after 60 s") << "\n"
          << std::flush;

@@ -39,7 +39,8 @@ public:
     // Settings, data folder, server, then the login scene. False, with one line on the error
     // stream, when the app cannot start.
     bool Start();
-    // Runs one command line; false once the run should end.
+    // Runs one command line; false once the run should end. `expect TEXT` is met by a line of
+    // `show` or by a line printed since the last expect was met.
     bool Execute(std::string_view line);
     // Commands from `fd` (a file or standard input, read without blocking the frames) until quit,
     // their end or --quit-after; returns the exit status.
@@ -54,6 +55,7 @@ public:
 
 private:
     struct Timings;
+    class PrintedBuffer;
 
     // Frames until `done` holds; false when `limitSeconds` or --quit-after came first.
     bool RunFrames(const std::function<bool()>& done, double limitSeconds);
@@ -67,7 +69,8 @@ private:
     bool Expect(std::string_view text);
 
     AppOptions options_;
-    std::ostream& out_;
+    std::unique_ptr<PrintedBuffer> printed_;  // what went to the console since the last expect met
+    std::ostream out_;                        // the console, through printed_
     std::ostream& err_;
     std::unique_ptr<engine::ConsolePresenter> presenter_;
     std::unique_ptr<Timings> timings_;

@@ -272,6 +272,8 @@ TEST_F(CasinoAppTest, OpenAndHomeRaiseTheLobbyRequestsOnceTheLobbyShows) {
     out_.str("");
     atHome();
     EXPECT_EQ(Lines(out_.str()), std::vector<std::string>{"lobby: home"});
+    EXPECT_TRUE(app_->Execute("expect lobby: home"));  // a line printed meets an expect once
+    EXPECT_FALSE(app_->Execute("expect lobby: home"));
 }
 
 TEST_F(CasinoAppTest, ShowListsTheSignedInPlayersCreditAndLevel) {
