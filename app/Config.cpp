@@ -8,11 +8,6 @@
 
 namespace {
 
-std::string& HostSet() {
-    static std::string host;
-    return host;
-}
-
 ServerType& Current() {
     static ServerType type = ServerType::Pro;
     return type;
@@ -101,9 +96,13 @@ std::string Config::ServiceSettingFile(int64_t localSeconds) {
 }
 
 std::string Config::ServiceSettingHost() {
-    std::string host = HostSet().empty() ? engine::Settings::Value<std::string>("lobby", "ServiceSettingHost", "") : HostSet();
+    std::string host = engine::Settings::Value<std::string>("lobby", "ServiceSettingHost", "");
     if (!host.empty() && host.back() != '/') host += '/';
     return host;
 }
 
-void Config::SetServiceSettingHost(std::string host) { HostSet() = std::move(host); }
+// An override of the setting, so that whoever reads it finds the server given.
+void Config::SetServiceSettingHost(std::string host) {
+    engine::Settings::SetOverride("lobby", "ServiceSettingHost",
+                                  host.empty() ? std::nullopt : std::optional<nlohmann::json>(std::move(host)));
+}

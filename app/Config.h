@@ -58,8 +58,8 @@ public:
 
     // "ServiceSetting/service_setting_1-1-10.json?v=<seconds>".
     static std::string ServiceSettingFile(int64_t localSeconds);
-    // The store the service setting is downloaded from, ending with "/": the one set (the
-    // program's --server), else "ServiceSettingHost" of settings/lobby.json.
+    // The store the service setting is downloaded from, ending with "/": "ServiceSettingHost" of
+    // settings/lobby.json, or the host set in its place (the program's --server).
     static std::string ServiceSettingHost();
     static void SetServiceSettingHost(std::string host);
     static std::string ServiceSettingUrl(int64_t localSeconds) { return ServiceSettingHost() + ServiceSettingFile(localSeconds); }

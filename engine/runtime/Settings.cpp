@@ -12,6 +12,14 @@ namespace {
 std::mutex gMutex;
 std::map<std::string, nlohmann::json, std::less<>> gCache;  // GUARDED_BY(gMutex)
 std::filesystem::path gDirectory;                              // GUARDED_BY(gMutex)
+// File name to member name to value.
+std::map<std::string, std::map<std::string, nlohmann::json>, std::less<>> gOverrides;  // GUARDED_BY(gMutex)
+
+void ApplyOverridesLocked(std::string_view name, nlohmann::json& doc) {
+    auto it = gOverrides.find(name);
+    if (it == gOverrides.end()) return;
+    for (const auto& [key, value] : it->second) doc[key] = value;
+}
 }  // namespace
 
 std::filesystem::path Settings::ContentDir() {
@@ -43,7 +51,19 @@ const nlohmann::json& Settings::Get(std::string_view name) {
     if (doc.is_discarded() || !doc.is_object()) {
         throw std::runtime_error("settings file is not a JSON object: " + path.string());
     }
+    ApplyOverridesLocked(name, doc);
     return gCache.emplace(std::string(name), std::move(doc)).first->second;
+}
+
+void Settings::SetOverride(std::string_view name, std::string_view key, std::optional<nlohmann::json> value) {
+    std::lock_guard lock(gMutex);
+    if (value) {
+        gOverrides[std::string(name)][std::string(key)] = std::move(*value);
+    } else if (auto it = gOverrides.find(name); it != gOverrides.end()) {
+        it->second.erase(std::string(key));
+    }
+    // Cached files are read again, with the overrides as they now stand.
+    if (auto it = gCache.find(name); it != gCache.end()) gCache.erase(it);
 }
 
 void Settings::Reload() {

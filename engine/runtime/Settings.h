@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,10 @@ public:
         auto it = doc.find(std::string(key));
         return it == doc.end() ? fallback : it->template get<T>();
     }
-    // Forgets cached files (tests that point ContentDir elsewhere).
+    // Puts `value` in place of a top-level member of a settings file for the rest of the run, as a
+    // value given on the command line does; nullopt takes the file's own value back.
+    static void SetOverride(std::string_view name, std::string_view key, std::optional<nlohmann::json> value);
+    // Forgets cached files (tests that point ContentDir elsewhere); overrides stay.
     static void Reload();
 };
 
