@@ -11,6 +11,7 @@
 #include "data/DatasManager.h"
 #include "data/GameDatasManager.h"
 #include "data/LobbyShellHooks.h"
+#include "data/UserData.h"
 #include "data/assets/WWWMgr.h"
 #include "data/bundles/CommonSourceManager.h"
 #include "data/models/CSDatas.h"
@@ -117,7 +118,8 @@ void MainControl::Initial() {
     ApplicationEx::OnAppRestore += appRestore_;
     CSResource::ExInitialize();
     CSStage::ExInitialize("Canvas", SID::NONE);
-    Common::Data::CSDatas::ExInitialize();
+    // A root made again keeps the player's data already registered.
+    if (!GameDatasManager::Contains<Common::Data::UserData>()) Common::Data::CSDatas::ExInitialize();
     EventManager::ExInitialize();
     DatasManager::Initialize();
     UIManager::Initialize([](bool shown) { if (MainControl* root = Instance()) root->SetMask(MaskType::DelayLoading, shown, false); },
@@ -133,7 +135,8 @@ void MainControl::Initial() {
     if (FpsObj) FpsObj->SetActive(false);
     LanguageManager::Initialize();
     SystemString::Init();
-    SystemStringSource::Lookup() = [](int32_t id) { return SystemString::GetString(id); };
+    // The built-in strings, unless a lookup of the data layer is already in place.
+    if (!SystemStringSource::Lookup()) SystemStringSource::Lookup() = [](int32_t id) { return SystemString::GetString(id); };
     IsDoForceLogout = false;
 }
 
