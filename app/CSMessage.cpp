@@ -42,6 +42,23 @@ void CSMessage::LogoutForceMsg(const std::string& msg, std::function<void()> yes
     });
 }
 
+void CSMessage::ServerMaintainMsg(const Json& content, const std::string& txt) {
+    const std::vector<std::optional<std::string>> items =
+        content.IsArray() ? content.ToStringArray() : std::vector<std::optional<std::string>>();
+    const std::string msg = !items.empty() && items[0] ? *items[0] : std::string();
+    const std::string url = items.size() > 1 && items[1] ? *items[1] : std::string();
+    auto backToLogin = [] {
+        if (MainControl* root = MainControl::Instance()) root->OnBackToLogin(false);
+    };
+    createYesNoUI(
+        msg,
+        [url, backToLogin](const engine::ObjectArray&) {
+            if (!url.empty()) engine::Application::OpenURL(url);
+            backToLogin();
+        },
+        [backToLogin](const engine::ObjectArray&) { backToLogin(); }, "", txt, "");
+}
+
 void CSMessage::UpdateClientMsg(const std::string& txt, const std::string& url, Callback cancel) {
     createYesNoUI(txt, [url](const engine::ObjectArray&) { engine::Application::OpenURL(url); }, std::move(cancel));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/reflect/Any.h"
+#include "net/json/Json.h"
 
 #include <functional>
 #include <string>
@@ -22,6 +23,9 @@ public:
     static void createPopMsg(const std::string& msg);
 
     static void LogoutForceMsg(const std::string& msg, std::function<void()> yesCallback = {});
+    // `content` is [message, optional web address]: confirm opens the address when there is one,
+    // then both buttons return to the login stage.
+    static void ServerMaintainMsg(const Json& content, const std::string& txt);
     // Confirm opens the store page in the system browser.
     static void UpdateClientMsg(const std::string& txt, const std::string& url, Callback cancel);
     // Confirm returns to the login stage; cancel does nothing.

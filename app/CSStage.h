@@ -4,6 +4,7 @@
 #include "engine/reflect/Any.h"
 #include "ui/core/StageManager.h"
 
+#include <memory>
 #include <string>
 
 // This app's stages: login, lobby and bingo, each a scene of its own.
@@ -21,4 +22,6 @@ public:
     BaseUIStage(const BaseUIStage& other) : BaseStage(other) {}
     // Throws std::logic_error unless a stage names its id.
     virtual SID NowSID() const;
+    // Puts true in the first element of `param` and yields once.
+    virtual engine::Coroutine CheckEndStage(std::shared_ptr<engine::ObjectArray> param);
 };

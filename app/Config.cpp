@@ -1,5 +1,7 @@
 #include "app/Config.h"
 
+#include "engine/runtime/Settings.h"
+
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -93,4 +95,16 @@ std::string Config::ServiceSettingFile(int64_t localSeconds, std::string_view ve
     std::string version(versionText);
     ReplaceAll(version, ".", "-");
     return "ServiceSetting/service_setting_" + version + ".json?v=" + std::to_string(localSeconds);
+}
+
+std::string Config::ServiceSettingHost() {
+    std::string host = engine::Settings::Value<std::string>("lobby", "ServiceSettingHost", "");
+    if (!host.empty() && host.back() != '/') host += '/';
+    return host;
+}
+
+// An override of the setting, so that whoever reads it finds the server given.
+void Config::SetServiceSettingHost(std::string host) {
+    engine::Settings::SetOverride("lobby", "ServiceSettingHost",
+                                  host.empty() ? std::nullopt : std::optional<nlohmann::json>(std::move(host)));
 }

@@ -60,4 +60,9 @@ public:
     static std::string ServiceSettingFile(int64_t localSeconds);
     // The same for any version: every "." becomes "-", whatever the number of parts.
     static std::string ServiceSettingFile(int64_t localSeconds, std::string_view version);
+    // The store the service setting is downloaded from, ending with "/": "ServiceSettingHost" of
+    // settings/lobby.json, or the host set in its place (the program's --server).
+    static std::string ServiceSettingHost();
+    static void SetServiceSettingHost(std::string host);
+    static std::string ServiceSettingUrl(int64_t localSeconds) { return ServiceSettingHost() + ServiceSettingFile(localSeconds); }
 };

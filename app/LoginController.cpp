@@ -103,11 +103,6 @@ void LoginController::SocialLogin(std::function<void(bool success)> onResult) {
         social.Init(login, {}, std::nullopt);
 }
 
-std::string& LoginController::ServiceSettingHost() {
-    static std::string host = engine::Settings::Value<std::string>("lobby", "ServiceSettingHost", "");
-    return host;
-}
-
 LoginData& LoginController::UserLoginData() { return GameDatasManager::Get<LoginData>(); }
 
 void LoginController::SetServer(ServerType type) {
@@ -226,7 +221,7 @@ engine::Coroutine LoginController::AwakeStage(engine::ObjectArray param) {
 // ---- service setting and version gate ----
 
 void LoginController::LoadServiceSetting() {
-    const std::string url = ServiceSettingHost() + Config::ServiceSettingFile(LoaderManager::NowSeconds());
+    const std::string url = Config::ServiceSettingHost() + Config::ServiceSettingFile(LoaderManager::NowSeconds());
     engine::Ref<LoginController> self(this);
     auto failed = [self] {
         CSMessage::createOkUI(

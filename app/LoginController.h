@@ -79,9 +79,6 @@ public:
     int32_t Progress = 0;
     static inline bool IsLocalPathFlag = false;
 
-    // The service-setting store's base address (ends with "/"); from the "lobby" settings'
-    // "ServiceSettingHost" unless set.
-    static std::string& ServiceSettingHost();
 
     static Common::Data::LoginData& UserLoginData();
     static std::string StoragePath() { return Config::StoragePath(); }

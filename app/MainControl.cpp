@@ -9,9 +9,18 @@
 #include "app/lobby/LobbyPanels.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
+#include "core/utility/ApplicationEx.h"
+#include "data/DatasManager.h"
 #include "data/GameDatasManager.h"
 #include "data/models/LoginData.h"
 #include "data/LobbyShellHooks.h"
+#include "data/UserData.h"
+#include "data/assets/WWWMgr.h"
+#include "data/bundles/CommonSourceManager.h"
+#include "data/models/CSDatas.h"
+#include "data/models/ResourceManager.h"
+#include "data/tables/LanguageManager.h"
+#include "data/tables/SystemString.h"
 #include "engine/object/Ref.h"
 #include "engine/assets/Resources.h"
 #include "engine/device/Application.h"
@@ -25,6 +34,7 @@
 #include "net/WebService.h"
 #include "engine/tween/Tweens.h"
 #include "ui/core/GlobalInputManager.h"
+#include "ui/core/GlobalMouseSpark.h"
 #include "ui/core/MessageManager.h"
 #include "ui/core/PanelManager.h"
 #include "ui/core/UIManager.h"
@@ -80,6 +90,8 @@ int32_t SystemStringForStatus(int32_t statuscode) {
 
 MainControl* MainControl::Instance() { return TheInstance().Get(); }
 
+engine::GameObject* MainControl::NowCanvas() { return engine::GameObject::FindWithTag("MainCanvas"); }
+
 void MainControl::Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
     TheInstance() = this;
@@ -102,14 +114,33 @@ void MainControl::Initial() {
     engine::Application::SetTargetFrameRate(Config::GameFps);
     engine::Screen::SetSleepTimeout(Config::SleepTimeOut);
     engine::Input::SetMultiTouchEnabled(false);
+    ApplicationEx::Init();
+    // Held weakly: the events outlive any one root.
+    appRestore_ = [self = engine::Ref<MainControl>(this)] {
+        if (self) self->OnAppRestore();
+    };
+    ApplicationEx::OnAppRestore += appRestore_;
+    CSResource::ExInitialize();
     CSStage::ExInitialize("Canvas", SID::NONE);
+    // A root made again keeps the player's data already registered.
+    if (!GameDatasManager::Contains<Common::Data::UserData>()) Common::Data::CSDatas::ExInitialize();
     EventManager::ExInitialize();
+    DatasManager::Initialize();
     UIManager::Initialize([](bool shown) { if (MainControl* root = Instance()) root->SetMask(MaskType::DelayLoading, shown, false); },
                           [](bool shown) { if (MainControl* root = Instance()) root->SetMask(MaskType::Empty, shown, false); });
     CSMessage::ExInitialize(SystemMsgLayer.Get());
+    WWWMgr::Init();
+    WWWMgr::onResourceFail = [](std::shared_ptr<Engine::Net::NetBaseControl::NetFailResult>) -> engine::Coroutine {
+        if (MainControl* root = Instance()) root->OnResourceFail();
+        co_return;
+    };
     engine::Tweens::SetCapacity(200, 10);
     GlobalInputManager::Initialize();
     if (FpsObj) FpsObj->SetActive(false);
+    LanguageManager::Initialize();
+    SystemString::Init();
+    // The built-in strings, unless a lookup of the data layer is already in place.
+    if (!SystemStringSource::Lookup()) SystemStringSource::Lookup() = [](int32_t id) { return SystemString::GetString(id); };
     IsDoForceLogout = false;
 }
 
@@ -121,14 +152,25 @@ void MainControl::BindMasks() {
     loadProgressObj = progress ? progress : small->gameObject()->AddComponent<LoadProgressObj>();
 }
 
+// The input manager's events outlive any one root, so they hold it weakly.
+void MainControl::OnEnable() {
+    worldClicked_ = [self = engine::Ref<MainControl>(this)](engine::Vector3 worldPos) {
+        if (self) self->OnWorldMouseClicked(worldPos);
+    };
+    GlobalInputManager::OnWorldMouseUp += worldClicked_;
+}
+
+void MainControl::OnDisable() { GlobalInputManager::OnWorldMouseUp -= worldClicked_; }
+
+void MainControl::OnWorldMouseClicked(engine::Vector3 worldPos) { GlobalMouseSpark::Show(transform(), worldPos); }
+
 void MainControl::OnDestroy() {
+    ApplicationEx::OnAppRestore -= appRestore_;
     StopRefreshJWT();
     if (TheInstance().Get() == this) TheInstance() = engine::Ref<MainControl>();
 }
 
-void MainControl::OnApplicationPause(bool paused) {
-    if (!paused) StartRefreshJWT();
-}
+void MainControl::OnAppRestore() { StartRefreshJWT(); }
 
 void MainControl::SetMask(MaskType type, bool isShow, bool isForceHide) {
     if (CancelDownload_Button) CancelDownload_Button->SetActive(false);
@@ -161,10 +203,15 @@ void MainControl::SetMaskProgress(int32_t progress, int32_t nowSec) {
     if (CancelDownload_Button) CancelDownload_Button->SetActive(slow);
 }
 
+void MainControl::OnClickCancelDownload() { PanelManager::Instance().OnPanelClickClose(); }
+
 // ---- loading page ----
 
 engine::Coroutine MainControl::EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType type, int32_t gameId) {
     (void)gameId;  // its loading art comes with the lobby's game list
+    const CommonSourceManager& theme = *CommonSourceManager::Instance();
+    if (BgImg) BgImg->SetSprite(theme.StyleBg ? theme.StyleBg : NormalBg);
+    if (LogoImg) LogoImg->SetSprite(theme.StyleLogo ? theme.StyleLogo : NormalLogo);
     if (LoadingPage* page = FullLoadingMask.Get()) {
         page->NowLoadingTipsType = type;
         page->SetLoadingBarStatus(LoadingPage::LoadingBarStatus::Normal);
@@ -195,6 +242,21 @@ void MainControl::SetLoadingTipsContent(const std::string& content) {
 
 void MainControl::SetLoadingPageProgress(int32_t progress) {
     if (FullLoadingMask) FullLoadingMask->SetLoadProgress(progress);
+}
+
+engine::Coroutine MainControl::OnLoadProgress(std::string content) {
+    SetLoadingTipsContent(content);
+    for (int32_t progress = 0; progress < 100; ++progress) {
+        SetLoadingPageProgress(progress);
+        co_yield nullptr;
+    }
+}
+
+void MainControl::ShowNetErrorMsg(const std::string& error) { CSMessage::createOkUI(error); }
+
+engine::Coroutine MainControl::OnNetFail(std::shared_ptr<Engine::Net::NetBaseControl::NetFailResult>) {
+    CSMessage::createPopMsg(SystemStringSource::Get(33));
+    co_return;
 }
 
 void MainControl::OnResourceFail() {
@@ -348,10 +410,15 @@ void MainControl::AfterLongTokenCallback() {
     if (callback) callback();
 }
 
+// The root's template in the login scene sets these.
 ENGINE_TYPE(MainControl, "MainControl") {
     type.Base<engine::Behaviour>()
         .Field("SystemMsgLayer", &MainControl::SystemMsgLayer)
         .Field("FullLoadingMask", &MainControl::FullLoadingMask)
         .Field("FpsObj", &MainControl::FpsObj)
+        .Field("BgImg", &MainControl::BgImg)
+        .Field("LogoImg", &MainControl::LogoImg)
+        .Field("NormalBg", &MainControl::NormalBg)
+        .Field("NormalLogo", &MainControl::NormalLogo)
         .Field("CancelDownload_Button", &MainControl::CancelDownload_Button);
 }

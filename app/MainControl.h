@@ -1,10 +1,14 @@
 #pragma once
 
+#include "app/Config.h"
 #include "app/LoadMaskObj.h"
 #include "app/LoadingPage.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/Delegate.h"
+#include "engine/ui/Image.h"
+#include "net/transport/NetBaseControl.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,11 +32,19 @@ public:
     static constexpr float refreshTokenInterval = 480.0f;
 
     static MainControl* Instance();
+    // The object tagged "MainCanvas" in the root's template; panels and effects hang below it.
+    static engine::GameObject* NowCanvas();
 
     engine::Ref<engine::GameObject> SystemMsgLayer;
     engine::Ref<LoadingPage> FullLoadingMask;
     engine::Ref<engine::GameObject> FpsObj;
+    // The loading page's art: the lobby theme's when it has some, else these defaults.
+    engine::Ref<engine::Image> BgImg, LogoImg;
+    std::shared_ptr<engine::Sprite> NormalBg, NormalLogo;
     engine::Ref<engine::GameObject> CancelDownload_Button;
+    // The login stage's server type; read only by the older request-id transport.
+    ::ServerType ServerType = ::ServerType::None;
+    void SetServerType(::ServerType type) { ServerType = type; }
 
     // Counted: each show adds a holder, each hide removes one, a forced hide drops them all.
     // Types without a mask object only hide the cancel-download button.
@@ -42,12 +54,19 @@ public:
     // The percentage and the cancel button appear once a load has taken 5 seconds.
     void SetMaskProgress(int32_t progress, int32_t nowSec);
     LoadProgressObj* LoadProgress() const { return loadProgressObj.Get(); }
+    // Abandons the panel being loaded, which also hides the resource-loading mask.
+    void OnClickCancelDownload();
 
     // The full loading page; `gameId` is read only for a game load.
     engine::Coroutine EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType type, int32_t gameId = 0);
     engine::Coroutine EnumeratorHideLoadingPage(float waitingSec);
     void SetLoadingTipsContent(const std::string& content);
     void SetLoadingPageProgress(int32_t progress);
+    // Shows `content`, then the progress 0 to 99, one value a frame.
+    engine::Coroutine OnLoadProgress(std::string content);
+    void ShowNetErrorMsg(const std::string& error);
+    // The older request-id transport's failure hook: a pop text with system string 33.
+    static engine::Coroutine OnNetFail(std::shared_ptr<Engine::Net::NetBaseControl::NetFailResult> result);
     // A resource download that failed for good: an OK dialog inside a game, else the forced logout.
     void OnResourceFail();
 
@@ -107,15 +126,23 @@ public:
           SystemMsgLayer(other.SystemMsgLayer),
           FullLoadingMask(other.FullLoadingMask),
           FpsObj(other.FpsObj),
+          BgImg(other.BgImg),
+          LogoImg(other.LogoImg),
+          NormalBg(other.NormalBg),
+          NormalLogo(other.NormalLogo),
           CancelDownload_Button(other.CancelDownload_Button) {}
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
-    // Back from the background the token may have lapsed: refresh at once.
-    void OnApplicationPause(bool paused) override;
 
 private:
+    // Back from the background the token may have lapsed: refresh at once.
+    void OnAppRestore();
+    // A touch released on the world shows the click spark there.
+    void OnWorldMouseClicked(engine::Vector3 worldPos);
     void Initial();
     void BindMasks();
     engine::Coroutine RefreshJWT();
@@ -125,4 +152,6 @@ private:
     std::map<MaskType, engine::Ref<LoadMaskObj>> dicMask;
     engine::Ref<LoadProgressObj> loadProgressObj;
     std::shared_ptr<IEnumeratorV2> RefreshJWTEnumerator;
+    engine::Delegate<void()> appRestore_;
+    engine::Delegate<void(engine::Vector3)> worldClicked_;
 };

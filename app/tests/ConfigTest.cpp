@@ -1,11 +1,15 @@
 #include "app/Config.h"
 #include "app/LoadingPage.h"
+#include "app/SettingLoader.h"
+#include "engine/device/Application.h"
+#include "engine/tests/TestFolders.h"
 
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -92,6 +96,35 @@ TEST(LoadingPageTest, ProgressIsCappedAndTheSlotLabelHasThreeDigits) {
     page->SetLoadingBarStatus(static_cast<LoadingPage::LoadingBarStatus>(5));
     EXPECT_TRUE(page->GameLoadingBar->activeSelf());
     engine::Engine::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SettingLoaderTest, ReadsTheWholeFileOrNothingWhenThereIsNone) {
+    const std::filesystem::path folder = engine::testing::FreshFolder("settingloader");
+    std::ofstream(folder / "local.json") << "{\"a\":\"é\"}\n";
+    SettingLoader loader;
+    loader.fileName = "local.json";
+    loader.filePath = folder.string();
+    EXPECT_EQ(loader.GetSettings(), "{\"a\":\"é\"}\n");
+    loader.fileName = "absent.json";
+    EXPECT_EQ(loader.GetSettings(), "");
+
+    // Without a path it reads from the data folder.
+    engine::Application::SetPersistentDataPath(folder.string());
+    loader.fileName = "local.json";
+    loader.filePath.reset();
+    EXPECT_EQ(loader.GetSettings(), "{\"a\":\"é\"}\n");
+    engine::Application::SetPersistentDataPath("");
+}
+
+TEST(ServiceSettingHostTest, TheServerGivenWinsOverTheSettingAndEndsWithASlash) {
+    EXPECT_EQ(Config::ServiceSettingHost(), "https://storage.pellarine.example/");
+    Config::SetServiceSettingHost("http://127.0.0.1:8080");
+    EXPECT_EQ(Config::ServiceSettingUrl(42), "http://127.0.0.1:8080/ServiceSetting/service_setting_1-1-10.json?v=42");
+    Config::SetServiceSettingHost("");
 }
 
 }  // namespace

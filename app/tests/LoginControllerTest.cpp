@@ -89,7 +89,7 @@ protected:
         PathSetting::streamingAssetsPath = "file://" CASINO_BUNDLE_DIR "/StreamingAssets";
         Config::LobbyInitSetting.reset();
         server_.SetServiceSetting(false);
-        LoginController::ServiceSettingHost() = server_.base();
+        Config::SetServiceSettingHost(server_.base());
         LobbyStandIn::woken = 0;
         engine::SceneManager::RegisterBuilder("Lobby", [](engine::Scene&) {
             engine::GameObject* canvas = engine::GameObject::Create("Canvas");
@@ -105,6 +105,7 @@ protected:
         });
     }
     void TearDown() override {
+        Config::SetServiceSettingHost("");
         MessageManager::ClearAllMessage();
         engine::Engine::Reset();
         engine::Log::RemoveSink(sink_);

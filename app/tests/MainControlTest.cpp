@@ -1,4 +1,5 @@
 #include "app/CSMessage.h"
+#include "net/json/Json.h"
 #include "app/CSStage.h"
 #include "app/Config.h"
 #include "data/LobbyShellHooks.h"
@@ -7,6 +8,17 @@
 #include "app/bridge/GameBridge.h"
 #include "core/EventManager.h"
 #include "data/GameDatasManager.h"
+#include "data/assets/WWWMgr.h"
+#include "data/bundles/CommonSourceManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "data/models/LobbyData.h"
+#include "data/tables/LanguageManager.h"
+#include "data/tables/SystemString.h"
+#include "engine/input/Input.h"
+#include "engine/present/ConsolePresenter.h"
+#include "engine/ui/Text.h"
+#include "ui/core/GlobalInputManager.h"
 #include "data/UserData.h"
 #include "engine/device/Application.h"
 #include "engine/http/HttpPump.h"
@@ -43,10 +55,11 @@ protected:
         engine::Log::SetConsoleEnabled(false);
         ASSERT_TRUE(engine::PlayerPrefs::Open(engine::testing::FreshFolder("maincontrol") / "prefs.sqlite"));
         engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
+        root_ = engine::GameObject::Create("MainCanvas")->AddComponent<MainControl>();
+        installedLookup_ = SystemStringSource::Lookup();
         SystemStringSource::Lookup() = [](int32_t id) { return "S" + std::to_string(id); };
         user_ = std::make_shared<Common::Data::UserData>();
         GameDatasManager::Register(user_);
-        root_ = engine::GameObject::Create("MainCanvas")->AddComponent<MainControl>();
         layer_ = Place("SystemMsgLayer", this->root(), {0, 0}, {800, 600})->gameObject();
         CSMessage::ExInitialize(layer_);
         MessageManager::ClearAllMessage();
@@ -88,6 +101,7 @@ protected:
 
     std::shared_ptr<Common::Data::UserData> user_;
     MainControl* root_ = nullptr;
+    std::function<std::string(int32_t)> installedLookup_;  // what the root's start-up installed
     engine::GameObject* layer_ = nullptr;
     httplib::Server server_;
     std::thread thread_;
@@ -115,6 +129,80 @@ TEST_F(MainControlTest, MasksCountTheirShowsOnTheirOwnObjects) {
     EXPECT_EQ(engine::Tweens::TweenCapacity(), 200);
     EXPECT_EQ(engine::Application::targetFrameRate(), 30);
     EXPECT_EQ(Config::SideVersion, "1.0.0");
+}
+
+TEST_F(MainControlTest, StartUpReadiesTheStringsStagesDataModelsAndTheResourceFailurePrompt) {
+    ASSERT_TRUE(installedLookup_);
+    EXPECT_EQ(installedLookup_(13), SystemString::GetString(13));
+    EXPECT_FALSE(installedLookup_(13).empty());
+    EXPECT_NE(LanguageManager::GetLanguageType(), static_cast<LanguageType>(0));
+    EXPECT_EQ(StageManager::SceneMap().at(SID::LoginController), "Login");
+    EXPECT_TRUE(GameDatasManager::Contains<Common::Data::LobbyData>());
+    EXPECT_EQ(engine::Input::multiTouchEnabled(), false);
+
+    // A download that failed for good, in the lobby: the forced-logout dialog with string 14.
+    ASSERT_TRUE(WWWMgr::onResourceFail);
+    CoroutineV2::StartCoroutine(WWWMgr::onResourceFail(nullptr));
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(Shown()->Content->text(), "S14");
+    EXPECT_FALSE(root_->IsDoForceLogout);
+}
+
+TEST_F(MainControlTest, NetworkFailuresShowTheirDialogsAndAWorldClickItsSpark) {
+    root_->SetMask(Mask::Empty, false, true);
+    root_->ShowNetErrorMsg("No route");
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(Shown()->Content->text(), "No route");
+    EXPECT_EQ(Shown()->EnterText->text(), "S1");
+    MessageManager::ClearAllMessage();
+    CoroutineV2::StartCoroutine(MainControl::OnNetFail(nullptr));
+    ASSERT_TRUE(RunUntil([] { return MessageManager::CurrentMessage() != nullptr; }));
+    EXPECT_EQ(Shown(), nullptr);  // a pop text, not a dialog
+    EXPECT_NE(engine::ConsolePresenter::VisibleTexts(*MessageManager::CurrentMessage()->gameObject()),
+              std::vector<std::string>{});
+
+    GlobalInputManager::OnWorldMouseUp.Raise(engine::Vector3{3, 4, 0});
+    engine::Transform* spark = root_->transform()->Find("GlobalMouseSpark");
+    ASSERT_NE(spark, nullptr);
+    EXPECT_EQ(spark->position(), (engine::Vector3{3, 4, 0}));
+    root_->gameObject()->SetActive(false);  // a hidden root shows no spark
+    const int32_t children = root_->transform()->childCount();
+    GlobalInputManager::OnWorldMouseUp.Raise(engine::Vector3{5, 5, 0});
+    EXPECT_EQ(root_->transform()->childCount(), children);
+    EXPECT_EQ(spark->position(), (engine::Vector3{3, 4, 0}));
+}
+
+TEST_F(MainControlTest, OnLoadProgressCountsToNinetyNineOneValueAFrame) {
+    LoadingPage* page = engine::GameObject::Create("FullLoadingMask")->AddComponent<LoadingPage>();
+    page->LoadTip = engine::GameObject::Create("LoadTip")->AddComponent<engine::Text>();
+    page->LoadProgress = engine::GameObject::Create("LoadProgress")->AddComponent<engine::Text>();
+    root_->FullLoadingMask = page;
+    CoroutineV2::StartCoroutine(root_->OnLoadProgress("Updating"));
+    EXPECT_EQ(page->LoadTip->text(), "Updating");
+    EXPECT_EQ(page->LoadProgress->text(), "0");
+    engine::Engine::RunFrames(50);
+    EXPECT_EQ(page->LoadProgress->text(), "50");
+    engine::Engine::RunFrames(60);
+    EXPECT_EQ(page->LoadProgress->text(), "99");
+}
+
+TEST_F(MainControlTest, ACopyOfTheTemplateKeepsItsSceneReferences) {
+    engine::GameObject* templ = engine::GameObject::Create("Template");
+    templ->SetActive(false);
+    engine::GameObject* layer = engine::GameObject::Create("Layer");
+    layer->transform()->SetParent(templ->transform(), false);
+    auto* image = engine::GameObject::Create("Bg")->AddComponent<engine::Image>();
+    image->transform()->SetParent(templ->transform(), false);
+    MainControl* original = templ->AddComponent<MainControl>();
+    original->SystemMsgLayer = layer;
+    original->BgImg = image;
+    original->NormalLogo = std::make_shared<engine::Sprite>();
+    engine::GameObject* copy = engine::Object::Instantiate(*templ);
+    MainControl* copied = copy->GetComponent<MainControl>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->SystemMsgLayer.Get(), copy->transform()->Find("Layer")->gameObject());
+    EXPECT_EQ(copied->BgImg.Get(), copy->transform()->Find("Bg")->gameObject()->GetComponent<engine::Image>());
+    EXPECT_EQ(copied->NormalLogo, original->NormalLogo);
 }
 
 TEST_F(MainControlTest, ASlowLoadShowsItsPercentageAndCancelButtonFromFiveSeconds) {
@@ -246,6 +334,37 @@ TEST_F(MainControlTest, ConfirmingTheForcedLogoutInAGameGoesHomeFirstThenBackToL
     EXPECT_EQ(backToLogin, 2);
 }
 
+TEST_F(MainControlTest, AMaintenanceNoticeReturnsToLoginOnEitherButtonAndOpensOnlyTheAddressItHas) {
+    int backToLogin = 0;
+    EventManager::LobbyEvent()->AddCallback(LobbyUpdate::OnBackLogin,
+                                            EventCallback([&backToLogin](const EventParam&) { ++backToLogin; }));
+    root_->SetMask(Mask::Empty, false, true);
+    struct Case {
+        const char* content;
+        bool confirm;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {{R"(["Down for repairs","https://status.pellarine.example/"])", true, {"https://status.pellarine.example/"}},
+                          {R"(["Down for repairs","https://status.pellarine.example/"])", false, {}},
+                          {R"(["Down for repairs"])", true, {}},
+                          {R"("not an array")", true, {}}};
+    int expectedBacks = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        const size_t openedBefore = engine::Application::openedURLs().size();
+        MessageManager::ClearAllMessage();
+        CSMessage::ServerMaintainMsg(Json::Parse(std::string_view(c.content)), "Visit");
+        ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+        EXPECT_EQ(Shown()->Content->text(), std::string(c.content).find('[') == 0 ? "Down for repairs" : "");
+        EXPECT_EQ(Shown()->EnterText->text(), "Visit");
+        EXPECT_EQ(Shown()->CancalText->text(), "S2");
+        (c.confirm ? Shown()->EnterBtn : Shown()->CancalBtn)->onClick().Invoke();
+        const auto& opened = engine::Application::openedURLs();
+        EXPECT_EQ(std::vector<std::string>(opened.begin() + static_cast<std::ptrdiff_t>(openedBefore), opened.end()), c.opened);
+        EXPECT_EQ(backToLogin, ++expectedBacks);
+    }
+}
+
 TEST_F(MainControlTest, ComingBackFromTheBackgroundRefreshesTheTokenAtOnce) {
     StartLobby(1000);
     user_->SetJWT("old");
@@ -307,6 +426,17 @@ protected:
         MainControlTest::TearDown();
     }
 };
+
+TEST_F(StageChangeTest, CheckEndStageMarksItsParameterAtItsFirstStep) {
+    BaseUIStage* stage = engine::GameObject::Create("Pure")->AddComponent<BaseUIStage>();
+    auto param = std::make_shared<engine::ObjectArray>(engine::ObjectArray{engine::Any(false)});
+    auto check = CoroutineV2::StartCoroutine(stage->CheckEndStage(param));
+    EXPECT_TRUE(param->at(0).As<bool>());
+    EXPECT_TRUE(check.IsRunning());
+    engine::Engine::RunFrames(1);
+    EXPECT_FALSE(check.IsRunning());
+    EXPECT_THROW(stage->NowSID(), std::logic_error);
+}
 
 TEST_F(StageChangeTest, AStageChangeHoldsTheInputMaskUntilTheStageHasWoken) {
     auto change = CoroutineV2::StartCoroutine(CSStage::ExChangeScene(SID::LoginController, {engine::Any(std::string("connectfb"))}));
@@ -428,6 +558,26 @@ TEST_F(MainControlTest, AFailedResourceDownloadLogsOutInTheLobbyButOnlyWarnsInAG
     ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
     EXPECT_EQ(Shown()->Content->text(), "S14");
     EXPECT_FALSE(root_->IsDoForceLogout);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadingPageOnRootTest, ThePageWearsTheLobbyThemesArtWhenItHasSomeElseTheDefaults) {
+    root_->BgImg = engine::GameObject::Create("Bg")->AddComponent<engine::Image>();
+    root_->LogoImg = engine::GameObject::Create("Logo")->AddComponent<engine::Image>();
+    root_->NormalBg = std::make_shared<engine::Sprite>();
+    root_->NormalLogo = std::make_shared<engine::Sprite>();
+    CommonSourceManager& theme = *CommonSourceManager::Instance();
+    const auto themeBg = std::make_shared<engine::Sprite>();
+    theme.StyleBg = themeBg;
+    CoroutineV2::StartCoroutine(root_->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::Loading));
+    EXPECT_EQ(root_->BgImg->sprite(), themeBg);
+    EXPECT_EQ(root_->LogoImg->sprite(), root_->NormalLogo);
+    theme.StyleBg.reset();
+    CoroutineV2::StartCoroutine(root_->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::Loading));
+    EXPECT_EQ(root_->BgImg->sprite(), root_->NormalBg);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "app/CSLocalNotification.h"
 #include "app/PlayerPrefsName.h"
+#include "app/PlayerPrefsCleaner.h"
 #include "app/PlayerPrefsSetting.h"
 
 #include "engine/device/LocalNotifications.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/tests/EngineTestSupport.h"
 #include "engine/tests/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +125,36 @@ TEST_F(PreferencesTest, RemindersAreScheduledForTheNextOccurrenceOnceTheStringsA
     engine::LocalNotifications::Reset();
     CSLocalNotification::SetNotifications();
     EXPECT_TRUE(engine::LocalNotifications::scheduled().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class PlayerPrefsCleanerTest : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ASSERT_TRUE(PlayerPrefs::Open(engine::testing::FreshFolder("prefs") / "prefs.sqlite"));
+    }
+    void TearDown() override {
+        PlayerPrefs::Close();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(PlayerPrefsCleanerTest, RemovesItselfAtItsStartAndItsButtonWipesEveryKey) {
+    PlayerPrefs::SetString("ClearCache", "c7");
+    PlayerPrefs::SetString("Account", "acc");
+    engine::GameObject* tool = engine::GameObject::Create("Cleaner");
+    tool->AddComponent<PlayerPrefsCleaner>()->OnClickClear();
+    EXPECT_FALSE(PlayerPrefs::HasKey("ClearCache"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("Account"));
+    engine::Engine::RunFrames(1);
+    EXPECT_EQ(engine::GameObject::Find("Cleaner"), nullptr);
+
+    engine::GameObject::Create("Second")->AddComponent<PlayerPrefsCleaner>()->Delete();
+    EXPECT_EQ(engine::GameObject::Find("Second"), nullptr);
 }
 
 }  // namespace

@@ -10,7 +10,16 @@ namespace engine {
 
 namespace {
 std::mutex gMutex;
-std::map<std::string, nlohmann::json, std::less<>> gCache;
+std::map<std::string, nlohmann::json, std::less<>> gCache;  // GUARDED_BY(gMutex)
+std::filesystem::path gDirectory;                              // GUARDED_BY(gMutex)
+// File name to member name to value.
+std::map<std::string, std::map<std::string, nlohmann::json>, std::less<>> gOverrides;  // GUARDED_BY(gMutex)
+
+void ApplyOverridesLocked(std::string_view name, nlohmann::json& doc) {
+    auto it = gOverrides.find(name);
+    if (it == gOverrides.end()) return;
+    for (const auto& [key, value] : it->second) doc[key] = value;
+}
 }  // namespace
 
 std::filesystem::path Settings::ContentDir() {
@@ -18,17 +27,43 @@ std::filesystem::path Settings::ContentDir() {
     return CASINO_CONTENT_DIR;
 }
 
+std::filesystem::path Settings::Directory() {
+    {
+        std::lock_guard lock(gMutex);
+        if (!gDirectory.empty()) return gDirectory;
+    }
+    return ContentDir() / "settings";
+}
+
+void Settings::SetDirectory(std::filesystem::path directory) {
+    std::lock_guard lock(gMutex);
+    gDirectory = std::move(directory);
+    gCache.clear();
+}
+
 const nlohmann::json& Settings::Get(std::string_view name) {
+    std::filesystem::path path = Directory() / (std::string(name) + ".json");
     std::lock_guard lock(gMutex);
     if (auto it = gCache.find(name); it != gCache.end()) return it->second;
-    std::filesystem::path path = ContentDir() / "settings" / (std::string(name) + ".json");
     std::ifstream in(path);
     if (!in) throw std::runtime_error("settings file not found: " + path.string());
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         throw std::runtime_error("settings file is not a JSON object: " + path.string());
     }
+    ApplyOverridesLocked(name, doc);
     return gCache.emplace(std::string(name), std::move(doc)).first->second;
+}
+
+void Settings::SetOverride(std::string_view name, std::string_view key, std::optional<nlohmann::json> value) {
+    std::lock_guard lock(gMutex);
+    if (value) {
+        gOverrides[std::string(name)][std::string(key)] = std::move(*value);
+    } else if (auto it = gOverrides.find(name); it != gOverrides.end()) {
+        it->second.erase(std::string(key));
+    }
+    // Cached files are read again, with the overrides as they now stand.
+    if (auto it = gCache.find(name); it != gCache.end()) gCache.erase(it);
 }
 
 void Settings::Reload() {

@@ -3,16 +3,23 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-// Settings the program reads at start-up: `content/settings/<name>.json`.
-// The content folder is CASINO_CONTENT_DIR in the environment, else the one built in.
+// Settings the program reads at start-up: `<settings folder>/<name>.json`, the folder being
+// `content/settings/` unless set. The content folder is CASINO_CONTENT_DIR in the environment,
+// else the one built in.
 class Settings {
 public:
     static std::filesystem::path ContentDir();
+    // The folder set, else ContentDir()/settings.
+    static std::filesystem::path Directory();
+    // Reads settings from `directory` from now on (an empty path: the default) and forgets cached
+    // files.
+    static void SetDirectory(std::filesystem::path directory);
     // The parsed file, loaded once and cached. Throws std::runtime_error naming the file when it is
     // missing or not JSON.
     static const nlohmann::json& Get(std::string_view name);
@@ -23,7 +30,10 @@ public:
         auto it = doc.find(std::string(key));
         return it == doc.end() ? fallback : it->template get<T>();
     }
-    // Forgets cached files (tests that point ContentDir elsewhere).
+    // Puts `value` in place of a top-level member of a settings file for the rest of the run, as a
+    // value given on the command line does; nullopt takes the file's own value back.
+    static void SetOverride(std::string_view name, std::string_view key, std::optional<nlohmann::json> value);
+    // Forgets cached files (tests that point ContentDir elsewhere); overrides stay.
     static void Reload();
 };
 

@@ -1,0 +1,99 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// A server is written as an http address; the app talks to it alone.
+bool IsHttpAddress(std::string_view url) {
+    constexpr std::string_view http = "http://", https = "https://";
+    const std::string_view scheme = url.starts_with(http) ? http : url.starts_with(https) ? https : std::string_view();
+    return !scheme.empty() && url.size() > scheme.size() && url[scheme.size()] != '/';
+}
+
+std::optional<double> Seconds(std::string_view text) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+AppOptions::Parsed AppOptions::Parse(const std::vector<std::string_view>& args) {
+    Parsed parsed;
+    AppOptions& options = parsed.options;
+    auto fail = [&parsed](std::string reason) {
+        parsed.error = std::move(reason);
+        return parsed;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (arg == "--timings") {
+            options.timings = true;
+            continue;
+        }
+        if (arg == "--self-check") {
+            options.selfCheck = true;
+            continue;
+        }
+        const bool takesValue = arg == "--data-dir" || arg == "--settings" || arg == "--server" ||
+                                arg == "--quit-after" || arg == "--commands";
+        if (!takesValue) return fail("unknown option " + std::string(arg) + " (see --help)");
+        if (i + 1 >= args.size() || args[i + 1].empty()) return fail(std::string(arg) + " needs a value");
+        const std::string_view value = args[++i];
+        if (arg == "--data-dir") {
+            options.dataDir = value;
+        } else if (arg == "--settings") {
+            options.settingsDir = value;
+        } else if (arg == "--commands") {
+            options.commandsFile = value;
+        } else if (arg == "--server") {
+            if (!IsHttpAddress(value)) return fail("--server needs an http:// or https:// address, not " + std::string(value));
+            options.server = value;
+        } else {
+            options.quitAfter = Seconds(value);
+            if (!options.quitAfter) return fail("--quit-after needs a number of seconds above 0, not " + std::string(value));
+        }
+    }
+    return parsed;
+}
+
+std::string AppOptions::HelpText() {
+    return "usage: casino [options]\n"
+           "The social-casino client on the console: it reaches the server, logs in and shows the lobby;\n"
+           "then it reads commands, one a line.\n"
+           "\n"
+           "options:\n"
+           "  --data-dir DIR      where preferences and downloads are kept (default $XDG_DATA_HOME/casino,\n"
+           "                      else ~/.local/share/casino)\n"
+           "  --settings DIR      the settings folder (default content/settings/)\n"
+           "  --server URL        the lobby and storage server the service setting comes from; every other\n"
+           "                      address comes from that setting\n"
+           "  --quit-after SECS   quit after that many seconds of running, commands or not\n"
+           "  --commands FILE     read commands from FILE instead of standard input\n"
+           "  --timings           print how long start-up took to each stage, up to the lobby, counting\n"
+           "                      work and network exchanges but not timed waits and frame pacing\n"
+           "  --self-check        run the engine self-check and exit\n"
+           "  --help              print this text and exit\n"
+           "\n"
+           "commands:\n"
+           "  tap PATH            tap the button at that object path\n"
+           "  key NAME            press a key (escape or back, return, ...)\n"
+           "  open GAMEID         ask the lobby to open a game\n"
+           "  home                ask the lobby to go home\n"
+           "  wait SECS           let that many seconds pass\n"
+           "  show                print what is on screen: stage, dialogs with texts and buttons, credit\n"
+           "                      and level, game icons\n"
+           "  expect TEXT         wait up to 60 seconds for TEXT in a line of show, or in one printed\n"
+           "                      since the last expect was met; otherwise the run ends with status 1\n"
+           "  quit                end the run (so does the end of the commands)\n"
+           "\n"
+           "exit status: 0 after a normal quit; 1 after a fatal start-up error, a failed expect or\n"
+           "commands cut short by --quit-after; 2 for bad options.\n";
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the program is asked to do, from its command line.
+struct AppOptions {
+    std::filesystem::path dataDir;      // empty: the per-user data folder
+    std::filesystem::path settingsDir;  // empty: content/settings/
+    std::string server;                 // the service-setting store; empty: the one in the settings
+    std::optional<double> quitAfter;    // seconds of running before the app quits by itself
+    std::filesystem::path commandsFile;  // empty: commands come from standard input
+    bool timings = false;
+    bool help = false;
+    bool selfCheck = false;
+
+    // The options, or a one-line reason why they cannot be used.
+    struct Parsed;
+    static Parsed Parse(const std::vector<std::string_view>& args);
+    static std::string HelpText();
+};
+
+struct AppOptions::Parsed {
+    AppOptions options;
+    std::string error;  // empty when the options are good
+};

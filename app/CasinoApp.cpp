@@ -1,0 +1,529 @@
+#include "app/CasinoApp.h"
+
+#include "app/Config.h"
+#include "core/EventManager.h"
+#include "data/GameDatasManager.h"
+#include "data/UserData.h"
+#include "engine/device/Application.h"
+#include "engine/http/HttpPump.h"
+#include "engine/http/WebRequest.h"
+#include "engine/input/KeyCode.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/present/ConsolePresenter.h"
+#include "engine/runtime/Ascii.h"
+#include "engine/runtime/NetFormat.h"
+#include "engine/runtime/Settings.h"
+#include "engine/ui/Button.h"
+#include "net/WebService.h"
+#include "ui/core/StageManager.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <ostream>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Common::Event::EventManager;
+using Common::Event::EventTable::LobbyUpdate;
+
+// Taken while the program's libraries initialise, before main runs.
+const Clock::time_point processStart = Clock::now();
+
+// Every settings file the program reads; one that is missing or broken stops the start-up.
+constexpr const char* settingsFiles[] = {"bingo", "bundles", "lobby", "net", "translation"};
+
+constexpr std::string_view commandList = "tap PATH, key NAME, open GAMEID, home, wait SECS, show, expect TEXT, quit";
+
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+std::string FormatMilliseconds(double ms) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f ms", ms);
+    return text;
+}
+
+// Lines of a file or of standard input, read only when they are there, so frames go on between.
+class CommandReader {
+public:
+    explicit CommandReader(int fd) : fd_(fd) {}
+
+    std::optional<std::string> Next() {
+        if (auto line = TakeLine()) return line;
+        while (!ended_ && Readable()) {
+            char chunk[4096];
+            const ssize_t count = ::read(fd_, chunk, sizeof chunk);
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) {
+                ended_ = true;
+                break;
+            }
+            buffer_.append(chunk, static_cast<size_t>(count));
+            if (buffer_.find('\n') != std::string::npos) break;
+        }
+        if (auto line = TakeLine()) return line;
+        if (ended_ && !buffer_.empty()) return std::exchange(buffer_, std::string());
+        return std::nullopt;
+    }
+    bool ended() const { return ended_ && buffer_.empty(); }
+
+private:
+    bool Readable() const {
+        pollfd request{fd_, POLLIN, 0};
+        return ::poll(&request, 1, 0) > 0 && (request.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+    }
+    std::optional<std::string> TakeLine() {
+        const size_t end = buffer_.find('\n');
+        if (end == std::string::npos) return std::nullopt;
+        std::string line = buffer_.substr(0, end);
+        buffer_.erase(0, end + 1);
+        return line;
+    }
+
+    int fd_;
+    std::string buffer_;
+    bool ended_ = false;
+};
+
+}  // namespace
+
+bool CasinoApp::IsLoopbackServer(std::string_view url) {
+    const size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos) return false;
+    std::string_view host = url.substr(scheme + 3);
+    host = host.substr(0, host.find_first_of("/?#"));
+    if (host.find('@') != std::string_view::npos) return false;
+    if (host.starts_with("[::1]")) return host.size() == 5 || host[5] == ':';
+    host = host.substr(0, host.find(':'));
+    if (host == "localhost") return true;
+    if (!host.starts_with("127.")) return false;
+    int parts = 0;
+    for (size_t at = 0; at <= host.size(); ++parts) {
+        const size_t dot = std::min(host.find('.', at), host.size());
+        int value = 0;
+        const auto [end, error] = std::from_chars(host.data() + at, host.data() + dot, value);
+        if (error != std::errc() || end != host.data() + dot || value > 255) return false;
+        at = dot + 1;
+    }
+    return parts == 4;
+}
+
+namespace {
+
+std::optional<double> ParseSeconds(std::string_view text) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0) || value > 86400) return std::nullopt;
+    return value;
+}
+
+std::optional<int32_t> ParseGameId(std::string_view text) {
+    int32_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : std::string(separator)) + part;
+    return text;
+}
+
+// "dialog: MessageNormal: text / text | [OK] tap PATH": what a player sees of one view and how to
+// press its buttons.
+std::string DescribeView(const engine::PresentedView& view) {
+    const engine::GameObject& object = *view.gameObject();
+    std::string line = view.kind + ": " + (view.title.empty() ? object.name() : view.title);
+    const std::vector<std::string> texts = engine::ConsolePresenter::VisibleTexts(object);
+    if (!texts.empty()) line += ": " + Joined(texts, " / ");
+    if (view.kind == "icon") return line + " | tap " + engine::ConsolePresenter::PathOf(object);
+    for (engine::Button* button : object.GetComponentsInChildren<engine::Button>()) {
+        if (!button->isActiveAndEnabled()) continue;
+        const std::vector<std::string> label = engine::ConsolePresenter::VisibleTexts(*button->gameObject());
+        line += " | [" + (label.empty() ? button->gameObject()->name() : label.front()) + "] tap " +
+                engine::ConsolePresenter::PathOf(*button->gameObject());
+    }
+    return line;
+}
+
+}  // namespace
+
+// Passes the console's text on and keeps the recent part of it for `expect`.
+class CasinoApp::PrintedBuffer : public std::streambuf {
+public:
+    explicit PrintedBuffer(std::streambuf* target) : target_(target) {}
+
+    bool Contains(std::string_view text) const { return recent_.find(text) != std::string::npos; }
+    void Forget() { recent_.clear(); }
+
+protected:
+    int overflow(int c) override {
+        if (c == traits_type::eof()) return traits_type::not_eof(c);
+        const char ch = traits_type::to_char_type(c);
+        return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        recent_.append(text, static_cast<size_t>(count));
+        if (recent_.size() > maxKept) recent_.erase(0, recent_.size() - maxKept / 2);
+        return target_->sputn(text, count);
+    }
+    int sync() override { return target_->pubsync(); }
+
+private:
+    static constexpr size_t maxKept = 1 << 20;
+    std::streambuf* target_;
+    std::string recent_;
+};
+
+// Time to each point of the start-up, counting the frames' own work and the time a network
+// exchange is in flight; frame pacing and the timed waits between frames are left out.
+struct CasinoApp::Timings {
+    explicit Timings(std::ostream& out) : out_(out) {
+        frameBegins_ = engine::Engine::AddFrameHook(engine::FramePhase::Input, [this] { CountGap(); });
+        frameEnds_ = engine::Engine::AddFrameHook(engine::FramePhase::EndOfFrame, [this] {
+            CountFrame();
+            gapIsWork_ = engine::HttpPump::Instance().HasActiveRequests();
+        });
+    }
+    ~Timings() {
+        engine::Engine::RemoveFrameHook(frameBegins_);
+        engine::Engine::RemoveFrameHook(frameEnds_);
+    }
+    Timings(const Timings&) = delete;
+    Timings& operator=(const Timings&) = delete;
+
+    void Mark(const std::string& point) {
+        if (engine::Engine::inFrame())
+            CountFrame();
+        else
+            CountGap();
+        reached_ = point;
+        out_ << "timings: " << point << " after " << FormatMilliseconds(work_) << " of work ("
+             << FormatMilliseconds(Milliseconds(Clock::now() - processStart)) << " since start)\n"
+             << std::flush;
+    }
+    void Summary() {
+        if (reached_ != "lobby")
+            out_ << "timings: the lobby was not reached; the start-up got as far as "
+                 << (reached_.empty() ? "nothing" : reached_) << "\n" << std::flush;
+    }
+
+private:
+    // A frame is work; the gap before it only while an exchange was in flight.
+    void CountFrame() { Count(true); }
+    void CountGap() { Count(gapIsWork_); }
+    void Count(bool isWork) {
+        const Clock::time_point now = Clock::now();
+        if (isWork) work_ += Milliseconds(now - last_);
+        last_ = now;
+    }
+
+    std::ostream& out_;
+    int32_t frameBegins_ = 0;
+    int32_t frameEnds_ = 0;
+    Clock::time_point last_ = processStart;
+    bool gapIsWork_ = true;  // everything before the first frame is start-up work
+    double work_ = 0;
+    std::string reached_;
+};
+
+CasinoApp::CasinoApp(AppOptions options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)),
+      printed_(std::make_unique<PrintedBuffer>(out.rdbuf())),
+      out_(printed_.get()),
+      err_(err) {
+    if (options_.timings) timings_ = std::make_unique<Timings>(out_);
+    sceneLoaded_ = [this](engine::Scene scene, engine::LoadSceneMode) {
+        if (!timings_) return;
+        if (scene.name() == "Login") timings_->Mark("login stage");
+        if (scene.name() == "Lobby") timings_->Mark("lobby");
+    };
+    engine::SceneManager::sceneLoaded().Add(sceneLoaded_);
+}
+
+CasinoApp::~CasinoApp() { engine::SceneManager::sceneLoaded().Remove(sceneLoaded_); }
+
+int CasinoApp::Main(const AppOptions::Parsed& parsed, std::ostream& out, std::ostream& err) {
+    if (!parsed.error.empty()) {
+        err << "casino: " << parsed.error << "\n";
+        return 2;
+    }
+    if (parsed.options.help) {
+        out << AppOptions::HelpText();
+        return 0;
+    }
+    int fd = STDIN_FILENO;
+    if (!parsed.options.commandsFile.empty()) {
+        fd = ::open(parsed.options.commandsFile.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            err << "casino: cannot read the commands file " << parsed.options.commandsFile.string() << ": "
+                << std::strerror(errno) << "\n";
+            return 1;
+        }
+    }
+    engine::Engine::UseRealClock();
+    int status = 1;
+    {
+        CasinoApp app(parsed.options, out, err);
+        if (app.Start()) status = app.Run(fd);
+    }
+    if (fd != STDIN_FILENO) ::close(fd);
+    return status;
+}
+
+bool CasinoApp::Fatal(const std::string& line) {
+    err_ << "casino: " << line << "\n" << std::flush;
+    exitStatus_ = 1;
+    return false;
+}
+
+void CasinoApp::Say(const std::string& line) { out_ << line << "\n" << std::flush; }
+
+bool CasinoApp::Start() {
+    if (options_.quitAfter) deadline_ = engine::Time::realtimeSinceStartupAsDouble() + *options_.quitAfter;
+    if (!ReadSettings()) return false;
+    if (!options_.dataDir.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(options_.dataDir, error);
+        if (!std::filesystem::is_directory(options_.dataDir, error))
+            return Fatal("cannot use the data folder " + options_.dataDir.string() + ": " + error.message());
+        engine::Application::SetPersistentDataPath(options_.dataDir.string());
+    }
+    if (!options_.server.empty()) Config::SetServiceSettingHost(options_.server);
+    if (Config::ServiceSettingHost().empty())
+        return Fatal("no server: give --server URL, or ServiceSettingHost in " +
+                     (engine::Settings::Directory() / "lobby.json").string());
+    // This build reaches only servers on this machine; remote ones stand in the settings as names
+    // that never resolve.
+    if (!IsLoopbackServer(Config::ServiceSettingHost()))
+        return Fatal("the server " + Config::ServiceSettingHost() +
+                     " is not on this machine; give --server http://127.0.0.1:PORT/");
+    if (timings_) timings_->Mark("settings read");
+    presenter_ = std::make_unique<engine::ConsolePresenter>(out_);
+    if (!ReachServer()) return false;
+    if (timings_) timings_->Mark("server reached");
+    LoadLoginStage();
+    return true;
+}
+
+bool CasinoApp::ReadSettings() {
+    if (!options_.settingsDir.empty()) engine::Settings::SetDirectory(options_.settingsDir);
+    const std::filesystem::path folder = engine::Settings::Directory();
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return Fatal("cannot read the settings: there is no folder " + folder.string());
+    try {
+        for (const char* name : settingsFiles) engine::Settings::Get(name);
+    } catch (const std::exception& e) {
+        return Fatal(std::string("cannot read the settings: ") + e.what());
+    }
+    return true;
+}
+
+// Any answer, an error status too, shows the server is there; the login stage downloads the
+// setting for real and handles what it finds.
+bool CasinoApp::ReachServer() {
+    const std::string url = Config::ServiceSettingUrl(static_cast<int64_t>(std::time(nullptr)));
+    std::string lastError;
+    for (int32_t attempt = 1; attempt <= ServerTries; ++attempt) {
+        auto request = engine::WebRequest::Get(url);
+        request->SetTimeoutMilliseconds(Pellarine::Lobby::WebService::requestTimeoutMilliseconds());
+        request->SendWebRequest();
+        if (!RunFrames([&request] { return request->isDone(); }, std::numeric_limits<double>::infinity())) {
+            request->Dispose();
+            return Fatal("--quit-after came before the server at " + Config::ServiceSettingHost() + " answered");
+        }
+        if (request->result() != engine::WebRequest::Result::ConnectionError) {
+            request->Dispose();
+            server_ = Config::ServiceSettingHost();
+            presenter_->Report("server", server_ + " answered");
+            return true;
+        }
+        lastError = request->error();
+        request->Dispose();
+    }
+    return Fatal("cannot reach the server at " + Config::ServiceSettingHost() + " after " + std::to_string(ServerTries) +
+                 " tries: " + lastError);
+}
+
+void CasinoApp::LoadLoginStage() {
+    if (!engine::SceneManager::CanLoad("Login")) {
+        Say("casino: there is no \"Login\" scene to start from; only commands run");
+        return;
+    }
+    engine::SceneManager::LoadScene("Login");
+}
+
+bool CasinoApp::DeadlineReached() const {
+    return deadline_ && engine::Time::realtimeSinceStartupAsDouble() >= *deadline_;
+}
+
+void CasinoApp::Frame() {
+    // On the manual clock frames cost no time, so let an exchange in flight move on first.
+    if (engine::Engine::clockMode() == engine::ClockMode::Manual && engine::HttpPump::Instance().HasActiveRequests())
+        engine::HttpPump::Instance().Wait(2);
+    engine::Engine::Tick();
+}
+
+bool CasinoApp::RunFrames(const std::function<bool()>& done, double limitSeconds) {
+    const double start = engine::Time::realtimeSinceStartupAsDouble();
+    while (!done()) {
+        if (DeadlineReached()) {
+            interrupted_ = true;
+            return false;
+        }
+        if (engine::Application::quitRequested() || engine::Time::realtimeSinceStartupAsDouble() - start >= limitSeconds)
+            return false;
+        Frame();
+    }
+    return true;
+}
+
+int CasinoApp::Run(int fd) {
+    CommandReader reader(fd);
+    while (!engine::Application::quitRequested()) {
+        if (DeadlineReached()) {
+            // Commands of a file left unrun mean the run did not go as written.
+            if (!options_.commandsFile.empty() && reader.Next()) interrupted_ = true;
+            Say("casino: quitting after " + engine::NetFormat::ToString(*options_.quitAfter, "G") + " s (--quit-after)");
+            break;
+        }
+        if (std::optional<std::string> line = reader.Next()) {
+            if (!Execute(*line)) break;
+            continue;
+        }
+        if (reader.ended()) break;
+        Frame();
+    }
+    if (engine::Application::quitRequested() && exitStatus_ == 0) exitStatus_ = engine::Application::exitCode();
+    if (interrupted_ && exitStatus_ == 0) {
+        err_ << "casino: --quit-after came before the commands had run\n" << std::flush;
+        exitStatus_ = 1;
+    }
+    if (timings_) timings_->Summary();
+    return exitStatus_;
+}
+
+bool CasinoApp::Execute(std::string_view line) {
+    line = engine::Trim(line);
+    if (line.empty() || line.front() == '#') return true;
+    const size_t space = line.find(' ');
+    const std::string_view command = line.substr(0, space);
+    const std::string_view argument = space == std::string_view::npos ? std::string_view() : engine::Trim(line.substr(space + 1));
+    const std::string arg(argument);
+
+    if (command == "quit") return false;
+    if (command == "show") {
+        for (const std::string& shown : ShownLines()) Say(shown);
+        return true;
+    }
+    if (command == "expect") {
+        if (argument.empty()) {
+            Say("expect needs the text to wait for");
+            return true;
+        }
+        return Expect(argument);
+    }
+    if (command == "wait") {
+        const std::optional<double> seconds = ParseSeconds(argument);
+        if (!seconds) {
+            Say("wait " + arg + ": expected seconds from 0 to 86400");
+            return true;
+        }
+        RunFrames([] { return false; }, *seconds);
+        return !interrupted_;
+    }
+    if (command == "tap" || command == "dump") {
+        if (command == "tap" && argument.empty()) {
+            Say("tap needs an object path (show lists the buttons)");
+            return true;
+        }
+        presenter_->Execute(line);
+        return true;
+    }
+    if (command == "key") {
+        // A phone's back key is the escape key here.
+        std::string name = arg;
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (name == "back") name = "escape";
+        if (name.empty() || !engine::KeyCodeFromName(name)) {
+            Say("key " + arg + ": unknown key (escape or back, return, space, a letter, ...)");
+            return true;
+        }
+        presenter_->Execute("key " + name);
+        return true;
+    }
+    if (command == "open" || command == "home") {
+        if (StageManager::GetNowSceneSID() != SID::LobbyController || !EventManager::LobbyEvent()) {
+            Say(std::string(command) + ": the lobby is not showing");
+            return true;
+        }
+        if (command == "home") {
+            std::function<void()> atHome = [] {
+                if (engine::ConsolePresenter* presenter = engine::ConsolePresenter::Current()) presenter->Report("lobby", "home");
+            };
+            EventManager::LobbyEvent()->DispatchCallback(LobbyUpdate::Home, engine::ObjectArray{engine::Any(atHome)});
+            return true;
+        }
+        const std::optional<int32_t> gameId = ParseGameId(argument);
+        if (!gameId) {
+            Say("open " + arg + ": expected a game id");
+            return true;
+        }
+        EventManager::LobbyEvent()->DispatchCallback(LobbyUpdate::OpenGame, engine::ObjectArray{engine::Any(*gameId)});
+        return true;
+    }
+    Say("unknown command: " + std::string(command) + " (" + std::string(commandList) + ")");
+    return true;
+}
+
+bool CasinoApp::Expect(std::string_view text) {
+    auto onScreen = [this, text] {
+        if (printed_->Contains(text)) return true;
+        for (const std::string& shown : ShownLines())
+            if (shown.find(text) != std::string::npos) return true;
+        return false;
+    };
+    if (RunFrames(onScreen, ExpectSeconds)) {
+        printed_->Forget();
+        return true;
+    }
+    err_ << "casino: expect failed: \"" << text << "\" is not on screen"
+         << (interrupted_ ? " when --quit-after came" : " after 60 s") << "\n"
+         << std::flush;
+    for (const std::string& shown : ShownLines()) Say(shown);
+    exitStatus_ = 1;
+    return false;
+}
+
+std::vector<std::string> CasinoApp::ShownLines() const {
+    std::vector<std::string> lines;
+    if (!server_.empty()) lines.push_back("server: " + server_);
+    for (int32_t i = 0; i < engine::SceneManager::sceneCount(); ++i)
+        lines.push_back("scene: " + engine::SceneManager::GetSceneAt(i).name());
+    if (const SID stage = StageManager::GetNowSceneSID(); stage != SID::NONE)
+        lines.push_back("stage: " + std::string(SIDName(stage)));
+    for (engine::PresentedView* view : engine::Object::FindObjectsOfType<engine::PresentedView>())
+        if (view->isActiveAndEnabled()) lines.push_back(DescribeView(*view));
+    if (GameDatasManager::Contains<Common::Data::UserData>()) {
+        const auto& user = GameDatasManager::Get<Common::Data::UserData>();
+        // Only a signed-in player has a credit and level to show.
+        if (user.JWT() && !user.JWT()->empty())
+            lines.push_back("credit: " + engine::NetFormat::ToString(user.Credit, "N0") +
+                            ", level: " + std::to_string(user.Level()));
+    }
+    return lines;
+}

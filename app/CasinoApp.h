@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/AppOptions.h"
+#include "engine/object/SceneManager.h"
+#include "engine/reflect/Delegate.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class ConsolePresenter;
+}
+
+// The program on the console: reads its settings, reaches the server, loads the login stage, then
+// runs commands between frames until it is told to quit. Main thread only.
+class CasinoApp {
+public:
+    // Tries of the first download before the server counts as unreachable, as many as the lobby
+    // web service gives a request.
+    static constexpr int32_t ServerTries = 4;
+    // How long `expect` waits for its text.
+    static constexpr double ExpectSeconds = 60;
+
+    CasinoApp(AppOptions options, std::ostream& out, std::ostream& err);
+    ~CasinoApp();
+    CasinoApp(const CasinoApp&) = delete;
+    CasinoApp& operator=(const CasinoApp&) = delete;
+
+    // The program: bad options, --help, a fatal start-up error or a run on the real clock.
+    static int Main(const AppOptions::Parsed& parsed, std::ostream& out, std::ostream& err);
+
+    // Settings, data folder, server, then the login scene. False, with one line on the error
+    // stream, when the app cannot start.
+    bool Start();
+    // Runs one command line; false once the run should end. `expect TEXT` is met by a line of
+    // `show` or by a line printed since the last expect was met.
+    bool Execute(std::string_view line);
+    // Commands from `fd` (a file or standard input, read without blocking the frames) until quit,
+    // their end or --quit-after; returns the exit status.
+    int Run(int fd);
+    int exitStatus() const { return exitStatus_; }
+
+    // An http address whose host is 127.x.x.x, "localhost" or "[::1]".
+    static bool IsLoopbackServer(std::string_view url);
+
+    // What `show` prints, one line each.
+    std::vector<std::string> ShownLines() const;
+
+private:
+    struct Timings;
+    class PrintedBuffer;
+
+    // Frames until `done` holds; false when `limitSeconds` or --quit-after came first.
+    bool RunFrames(const std::function<bool()>& done, double limitSeconds);
+    void Frame();
+    bool DeadlineReached() const;
+    bool ReadSettings();
+    bool ReachServer();
+    void LoadLoginStage();
+    bool Fatal(const std::string& line);
+    void Say(const std::string& line);
+    bool Expect(std::string_view text);
+
+    AppOptions options_;
+    std::unique_ptr<PrintedBuffer> printed_;  // what went to the console since the last expect met
+    std::ostream out_;                        // the console, through printed_
+    std::ostream& err_;
+    std::unique_ptr<engine::ConsolePresenter> presenter_;
+    std::unique_ptr<Timings> timings_;
+    engine::Delegate<void(engine::Scene, engine::LoadSceneMode)> sceneLoaded_;
+    std::string server_;              // the server, once it answered
+    std::optional<double> deadline_;  // realtimeSinceStartup at which --quit-after ends the run
+    bool interrupted_ = false;        // --quit-after cut a command short
+    int exitStatus_ = 0;
+};

@@ -1,0 +1,385 @@
+#include "app/AppOptions.h"
+#include "app/CSStage.h"
+#include "app/CasinoApp.h"
+#include "app/Config.h"
+#include "core/EventManager.h"
+#include "data/GameDatasManager.h"
+#include "data/UserData.h"
+#include "engine/device/Application.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/present/ConsolePresenter.h"
+#include "engine/runtime/Settings.h"
+#include "engine/tests/EngineTestSupport.h"
+#include "engine/tests/TestFolders.h"
+#include "engine/tests/support/FixtureServer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using Common::Event::EventCallback;
+using Common::Event::EventManager;
+using Common::Event::EventParam;
+using Common::Event::EventTable::LobbyUpdate;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadOnesWithOneReason) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{"--data-dir", "/tmp/d", "--settings", "/tmp/s", "--server", "http://127.0.0.1:8080/", "--quit-after", "2.5",
+          "--commands", "tour.txt", "--timings"},
+         ""},
+        {{"--help"}, ""},
+        {{"--self-check"}, ""},
+        {{"--bogus"}, "unknown option --bogus (see --help)"},
+        {{"tour.txt"}, "unknown option tour.txt (see --help)"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--commands", ""}, "--commands needs a value"},
+        {{"--server", "127.0.0.1:80"}, "--server needs an http:// or https:// address, not 127.0.0.1:80"},
+        {{"--server", "http://"}, "--server needs an http:// or https:// address, not http://"},
+        {{"--quit-after", "0"}, "--quit-after needs a number of seconds above 0, not 0"},
+        {{"--quit-after", "ten"}, "--quit-after needs a number of seconds above 0, not ten"},
+        {{"--quit-after", "inf"}, "--quit-after needs a number of seconds above 0, not inf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? "no options" : std::string(c.args[0]));
+        EXPECT_EQ(AppOptions::Parse(c.args).error, c.error);
+    }
+    const AppOptions all = AppOptions::Parse(cases[1].args).options;
+    EXPECT_EQ(all.dataDir, "/tmp/d");
+    EXPECT_EQ(all.settingsDir, "/tmp/s");
+    EXPECT_EQ(all.server, "http://127.0.0.1:8080/");
+    EXPECT_EQ(all.quitAfter, 2.5);
+    EXPECT_EQ(all.commandsFile, "tour.txt");
+    EXPECT_TRUE(all.timings);
+    EXPECT_FALSE(all.help || all.selfCheck);
+    EXPECT_TRUE(AppOptions::Parse({"--help"}).options.help);
+    EXPECT_TRUE(AppOptions::Parse({"--self-check"}).options.selfCheck);
+}
+
+TEST(AppOptionsTest, HelpListsEveryOptionAndCommand) {
+    const std::string help = AppOptions::HelpText();
+    for (const char* word : {"--data-dir DIR", "--settings DIR", "--server URL", "--quit-after SECS", "--commands FILE",
+                             "--timings", "--self-check", "--help", "tap PATH", "key NAME", "open GAMEID", "home",
+                             "wait SECS", "show", "expect TEXT", "quit"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+}
+
+TEST(AppOptionsTest, BadOptionsExitWithStatusTwoAndOneLine) {
+    std::ostringstream out, err;
+    EXPECT_EQ(CasinoApp::Main(AppOptions::Parse({"--quit-after"}), out, err), 2);
+    EXPECT_EQ(Lines(err.str()), std::vector<std::string>{"casino: --quit-after needs a value"});
+    EXPECT_EQ(CasinoApp::Main(AppOptions::Parse({"--help", "--timings"}), out, err), 0);
+    EXPECT_EQ(out.str(), AppOptions::HelpText());
+}
+
+// What the stage nodes record of the frames they see.
+struct StageLog {
+    int okTaps = 0;
+    int escapes = 0;
+};
+StageLog& StageEvents() {
+    static StageLog log;
+    return log;
+}
+
+class EscapeWatcher : public engine::Behaviour {
+protected:
+    void Update() override {
+        if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) ++StageEvents().escapes;
+    }
+};
+
+engine::RectTransform* Place(const char* name, engine::Transform* parent, engine::Vector2 size) {
+    auto* rect = engine::GameObject::Create(name)->AddComponent<engine::RectTransform>();
+    rect->SetParent(parent, false);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+// A stage scene with a canvas, an event system and, for the login scene, a dialog with an OK button.
+void BuildStage(const char* sid, bool withDialog) {
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::RectTransform* stage = Place(sid, canvas->transform(), {800, 600});
+    stage->gameObject()->AddComponent<EscapeWatcher>();
+    if (!withDialog) return;
+    engine::RectTransform* dialog = Place("Rules", stage, {400, 300});
+    dialog->gameObject()->AddComponent<engine::PresentedView>()->kind = "dialog";
+    Place("Body", dialog, {300, 100})->gameObject()->AddComponent<engine::Text>()->SetText("Play fair");
+    engine::RectTransform* ok = Place("OkBtn", dialog, {100, 50});
+    ok->gameObject()->AddComponent<engine::Image>();
+    ok->gameObject()->AddComponent<engine::Button>()->onClick().AddListener([] { ++StageEvents().okTaps; });
+    Place("Label", ok, {100, 50})->gameObject()->AddComponent<engine::Text>()->SetText("OK");
+}
+
+class CasinoAppTest : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        StageEvents() = {};
+        engine::Engine::UseManualClock(1.0f / 30);
+        engine::SceneManager::RegisterBuilder("Login", [](engine::Scene&) { BuildStage("LoginController", true); });
+        engine::SceneManager::RegisterBuilder("Lobby", [](engine::Scene&) { BuildStage("LobbyController", false); });
+        CSStage::ExInitialize("Canvas", SID::NONE);
+        EventManager::ExInitialize();
+        server_.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(mutex_);
+            paths_.push_back(request.path);
+            response.status = 404;
+        });
+        port_ = testsupport::StartServer(server_, thread_);
+        options_.server = testsupport::LoopbackUrl(port_);
+        options_.dataDir = engine::testing::FreshFolder("casinoapp") / "data";
+    }
+    void TearDown() override {
+        app_.reset();
+        testsupport::StopServer(server_, thread_);
+        engine::SceneManager::UnregisterBuilder("Login");
+        engine::SceneManager::UnregisterBuilder("Lobby");
+        GameDatasManager::Reset();
+        Config::SetServiceSettingHost("");
+        engine::Settings::SetDirectory({});
+        engine::Application::SetPersistentDataPath("");
+        EngineFixture::TearDown();
+    }
+
+    // A started app, on the login stage.
+    CasinoApp& Started() {
+        app_ = std::make_unique<CasinoApp>(options_, out_, err_);
+        EXPECT_TRUE(app_->Start()) << err_.str();
+        engine::Engine::RunFrames(2);
+        return *app_;
+    }
+    // Runs one command; the lines it printed.
+    std::vector<std::string> Run(const std::string& command, bool goesOn = true) {
+        out_.str("");
+        EXPECT_EQ(app_->Execute(command), goesOn) << command;
+        return Lines(out_.str());
+    }
+    std::vector<std::string> Paths() {
+        std::lock_guard lock(mutex_);
+        return paths_;
+    }
+
+    AppOptions options_;
+    std::ostringstream out_, err_;
+    std::unique_ptr<CasinoApp> app_;
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::mutex mutex_;
+    std::vector<std::string> paths_;
+};
+
+TEST(LoopbackServerTest, OnlyServersOnThisMachineAreReached) {
+    const std::pair<const char*, bool> cases[] = {
+        {"http://127.0.0.1:8080/", true},      {"http://127.3.4.5/", true},          {"http://localhost:1/", true},
+        {"http://[::1]:9/", true},             {"https://127.0.0.1", true},          {"http://128.0.0.1/", false},
+        {"http://127.0.0.1.example/", false},  {"http://127.0.0.256/", false},       {"http://[::1]x/", false},
+        {"http://user@127.0.0.1/", false},     {"http://storage.pellarine.example/", false},
+    };
+    for (const auto& [url, loopback] : cases) EXPECT_EQ(CasinoApp::IsLoopbackServer(url), loopback) << url;
+}
+
+TEST_F(CasinoAppTest, StartsByAskingTheServerForTheServiceSettingThenLoadsTheLoginStage) {
+    CasinoApp& app = Started();
+    EXPECT_EQ(err_.str(), "");
+    ASSERT_EQ(Paths().size(), 1u);
+    EXPECT_EQ(Paths()[0], "/ServiceSetting/service_setting_1-1-10.json");
+    EXPECT_EQ(engine::Application::persistentDataPath(), options_.dataDir.string());
+    const std::vector<std::string> shown = app.ShownLines();
+    EXPECT_EQ(shown[0], "server: " + options_.server);
+    EXPECT_EQ(shown[1], "scene: Login");
+    EXPECT_EQ(shown[2], "stage: LoginController");
+    EXPECT_EQ(shown[3], "dialog: Rules: Play fair / OK | [OK] tap Canvas/LoginController/Rules/OkBtn");
+}
+
+TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine) {
+    Started();
+    EXPECT_EQ(Run("tap Canvas/LoginController/Rules/OkBtn"), std::vector<std::string>{});
+    EXPECT_EQ(StageEvents().okTaps, 1);
+    EXPECT_EQ(Run("key back"), std::vector<std::string>{});
+    EXPECT_EQ(Run("key Escape"), std::vector<std::string>{});
+    EXPECT_EQ(StageEvents().escapes, 2);
+    const float before = engine::Time::realtimeSinceStartup();
+    EXPECT_EQ(Run("wait 2.5"), std::vector<std::string>{});
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup() - before, 2.5, 1.0 / 30);
+    EXPECT_EQ(Run("   # a comment"), std::vector<std::string>{});
+    EXPECT_EQ(Run(""), std::vector<std::string>{});
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"dance", "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, show, expect TEXT, quit)"},
+        {"tap", "tap needs an object path (show lists the buttons)"},
+        {"tap Canvas/Nowhere", "tap Canvas/Nowhere: no such object"},
+        {"key warp", "key warp: unknown key (escape or back, return, space, a letter, ...)"},
+        {"wait soon", "wait soon: expected seconds from 0 to 86400"},
+        {"wait -1", "wait -1: expected seconds from 0 to 86400"},
+        {"expect", "expect needs the text to wait for"},
+        {"open 101", "open: the lobby is not showing"},
+        {"home", "home: the lobby is not showing"},
+    };
+    for (const auto& [command, line] : bad) EXPECT_EQ(Run(command), std::vector<std::string>{line});
+    EXPECT_EQ(StageEvents().okTaps, 1);
+    Run("quit", false);
+}
+
+TEST_F(CasinoAppTest, OpenAndHomeRaiseTheLobbyRequestsOnceTheLobbyShows) {
+    Started();
+    std::vector<int32_t> opened;
+    std::function<void()> atHome;
+    EventManager::LobbyEvent()->AddCallback(LobbyUpdate::OpenGame, EventCallback([&opened](const EventParam& param) {
+        opened.push_back(param->at(0).As<int32_t>());
+    }));
+    EventManager::LobbyEvent()->AddCallback(LobbyUpdate::Home, EventCallback([&atHome](const EventParam& param) {
+        atHome = param->at(0).As<std::function<void()>>();
+    }));
+    engine::SceneManager::LoadScene("Lobby");
+    engine::Engine::RunFrames(1);
+    EXPECT_EQ(Run("open 101"), std::vector<std::string>{});
+    EXPECT_EQ(Run("open -7"), std::vector<std::string>{});
+    EXPECT_EQ(Run("open 1x"), std::vector<std::string>{"open 1x: expected a game id"});
+    EXPECT_EQ(opened, (std::vector<int32_t>{101, -7}));
+    EXPECT_EQ(Run("home"), std::vector<std::string>{});
+    ASSERT_TRUE(atHome);
+    out_.str("");
+    atHome();
+    EXPECT_EQ(Lines(out_.str()), std::vector<std::string>{"lobby: home"});
+    EXPECT_TRUE(app_->Execute("expect lobby: home"));  // a line printed meets an expect once
+    EXPECT_FALSE(app_->Execute("expect lobby: home"));
+}
+
+TEST_F(CasinoAppTest, ShowListsTheSignedInPlayersCreditAndLevel) {
+    CasinoApp& app = Started();
+    auto user = std::make_shared<Common::Data::UserData>();
+    GameDatasManager::Register(user);
+    user->Credit = 1234567;
+    user->SetLevel(7);
+    EXPECT_EQ(app.ShownLines().size(), 4u);  // no credit before the sign-in
+    user->SetJWT("token");
+    const std::vector<std::string> lines = Run("show");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[4], "credit: 1,234,567, level: 7");
+    for (const std::string& line : lines) EXPECT_EQ(line.find("token"), std::string::npos);
+}
+
+TEST_F(CasinoAppTest, ExpectWaitsForItsTextAndEndsTheRunWithStatusOneWhenItNeverComes) {
+    CasinoApp& app = Started();
+    engine::SceneManager::LoadScene("Lobby");
+    EXPECT_TRUE(app.Execute("expect stage: LobbyController"));
+    EXPECT_EQ(app.exitStatus(), 0);
+    const float before = engine::Time::realtimeSinceStartup();
+    const std::vector<std::string> lines = Run("expect credit:", false);
+    EXPECT_GE(engine::Time::realtimeSinceStartup() - before, CasinoApp::ExpectSeconds - 0.1);
+    EXPECT_EQ(Lines(err_.str()), std::vector<std::string>{"casino: expect failed: \"credit:\" is not on screen after 60 s"});
+    EXPECT_EQ(lines.back(), "stage: LobbyController");  // what was on screen instead
+    EXPECT_EQ(app.exitStatus(), 1);
+}
+
+// Commands through a pipe, as from standard input.
+int Piped(CasinoApp& app, const std::string& commands) {
+    int fds[2];
+    if (::pipe(fds) != 0) return -1;
+    EXPECT_EQ(::write(fds[1], commands.data(), commands.size()), static_cast<ssize_t>(commands.size()));
+    ::close(fds[1]);
+    const int status = app.Run(fds[0]);
+    ::close(fds[0]);
+    return status;
+}
+
+TEST_F(CasinoAppTest, ARunEndsAtQuitOrTheEndOfItsCommands) {
+    EXPECT_EQ(Piped(Started(), "tap Canvas/LoginController/Rules/OkBtn\nquit\ntap Canvas/LoginController/Rules/OkBtn\n"), 0);
+    EXPECT_EQ(StageEvents().okTaps, 1);
+    EXPECT_EQ(Piped(*app_, "tap Canvas/LoginController/Rules/OkBtn"), 0);  // a last line without its newline
+    EXPECT_EQ(StageEvents().okTaps, 2);
+}
+
+TEST_F(CasinoAppTest, QuitAfterBoundsTheRunAndFailsItWhenCommandsWereLeft) {
+    options_.quitAfter = 3;
+    EXPECT_EQ(Piped(Started(), "wait 1\n"), 0);
+    EXPECT_GE(engine::Time::realtimeSinceStartup(), 1.0f);
+
+    options_.commandsFile = "tour.txt";
+    const float before = engine::Time::realtimeSinceStartup();
+    err_.str("");
+    EXPECT_EQ(Piped(Started(), "wait 100\nquit\n"), 1);
+    EXPECT_LT(engine::Time::realtimeSinceStartup() - before, 3.5f);
+    EXPECT_EQ(Lines(err_.str()), std::vector<std::string>{"casino: --quit-after came before the commands had run"});
+}
+
+TEST_F(CasinoAppTest, TimingsPrintEachPointTheStartUpReaches) {
+    options_.timings = true;
+    Piped(Started(), "");
+    std::vector<std::string> points;
+    for (const std::string& line : Lines(out_.str()))
+        if (line.starts_with("timings: ")) points.push_back(line.substr(9, line.find(" after ") - 9));
+    EXPECT_EQ(points, (std::vector<std::string>{"settings read", "server reached", "login stage",
+                                                "the lobby was not reached; the start-up got as far as login stage"}));
+}
+
+TEST_F(CasinoAppTest, AFatalStartUpErrorIsOneLineAndStatusOne) {
+    struct Case {
+        const char* name;
+        std::function<void(AppOptions&)> change;
+        std::string line;
+    };
+    const std::filesystem::path missing = engine::testing::FreshFolder("casinoapp") / "no-settings";
+    const std::filesystem::path broken = engine::testing::FreshFolder("casinoapp") / "broken-settings";
+    std::filesystem::copy(engine::Settings::Directory(), broken);
+    std::ofstream(broken / "net.json") << "{ not json";
+    const std::string closed = testsupport::LoopbackUrl(testsupport::ClosedPort());
+    const Case cases[] = {
+        {"settings folder missing", [&](AppOptions& o) { o.settingsDir = missing; },
+         "casino: cannot read the settings: there is no folder " + missing.string()},
+        {"settings file broken", [&](AppOptions& o) { o.settingsDir = broken; },
+         "casino: cannot read the settings: settings file is not a JSON object: " + (broken / "net.json").string()},
+        {"server not on this machine", [&](AppOptions& o) { o.server.clear(); },
+         "casino: the server https://storage.pellarine.example/ is not on this machine; give --server http://127.0.0.1:PORT/"},
+        {"server behind a user name", [&](AppOptions& o) { o.server = "http://127.0.0.1@pellarine.example/"; },
+         "casino: the server http://127.0.0.1@pellarine.example/ is not on this machine; give --server http://127.0.0.1:PORT/"},
+        {"data folder unusable", [&](AppOptions& o) { o.dataDir = "/proc/casino"; },
+         "casino: cannot use the data folder /proc/casino: No such file or directory"},
+        {"server unreachable", [&](AppOptions& o) { o.server = closed; },
+         "casino: cannot reach the server at " + closed + " after 4 tries: Cannot connect to destination host"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppOptions options = options_;
+        c.change(options);
+        std::ostringstream out, err;
+        CasinoApp app(options, out, err);
+        EXPECT_FALSE(app.Start());
+        EXPECT_EQ(app.exitStatus(), 1);
+        EXPECT_EQ(Lines(err.str()), std::vector<std::string>{c.line});
+        engine::Settings::SetDirectory({});
+    }
+}
+
+}  // namespace
