@@ -2,7 +2,7 @@
 #include "app/SystemStringSource.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
-#include "engine/bench/support/CountingAllocator.h"
+#include "engine/bench/support/ReplaceAllocation.h"
 #include "engine/device/Application.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"

@@ -6,7 +6,7 @@
 #include "core/MessageListenerAttribute.h"
 #include "core/XMLParser.h"
 
-#include "engine/bench/support/CountingAllocator.h"
+#include "engine/bench/support/ReplaceAllocation.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "engine/bench/support/CountingAllocator.h"
+#include "engine/bench/support/ReplaceAllocation.h"
 #include "engine/device/Screen.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"

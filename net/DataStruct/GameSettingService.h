@@ -60,7 +60,7 @@ struct GameSettingService_GetServerSetting_Request {};
 LOBBY_EMPTY_RECORD(GameSettingService_GetServerSetting_Request)
 
 struct GameSettingService_GetServerSetting_Response : ServerCommonData {
-    std::optional<::ServiceSetting> serviceSetting;
+    std::optional<ServiceSetting> serviceSetting;
 };
 LOBBY_DERIVED_RECORD(GameSettingService_GetServerSetting_Response, ServerCommonData, serviceSetting)
 

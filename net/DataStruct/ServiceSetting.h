@@ -2,6 +2,8 @@
 
 #include "net/DataStruct/ServerCommonData.h"
 
+namespace Pellarine::Lobby::DataStruct {
+
 // Addresses per server environment.
 struct ServerPath {
     std::optional<std::string> pro, dev, qa, submit;
@@ -32,3 +34,5 @@ struct ServiceSetting {
 };
 LOBBY_RECORD(ServiceSetting, clearcache, fbrewards, serverpath, storagepath, slotgamepath, bingogamebundlepath, submit,
              isoldversion, apppath)
+
+}  // namespace Pellarine::Lobby::DataStruct

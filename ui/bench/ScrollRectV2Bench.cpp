@@ -1,6 +1,6 @@
 #include "ui/widgets/ScrollRectV2.h"
 
-#include "engine/bench/support/CountingAllocator.h"
+#include "engine/bench/support/ReplaceAllocation.h"
 #include "engine/device/Screen.h"
 #include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"

@@ -1,17 +1,13 @@
 #pragma once
 
-// Counting replacements of the global allocation functions, so a benchmark can report how many
-// allocations an iteration or a frame makes. Include it in exactly one source file of a benchmark
-// executable: the replacements are definitions. They pair malloc with free.
+// The count of allocations a benchmark reads, so it can report how many an iteration or a frame
+// makes. The replacements of the allocation functions that keep the count are in
+// ReplaceAllocation.h, which exactly one source file of each benchmark executable includes.
 
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
-
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
 
 namespace benchsupport {
 
@@ -33,21 +29,3 @@ inline void* AllocateAligned(std::size_t size, std::align_val_t align) {
 }
 
 }  // namespace benchsupport
-
-void* operator new(std::size_t size) { return benchsupport::Allocate(size); }
-void* operator new[](std::size_t size) { return benchsupport::Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    benchsupport::allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void* operator new(std::size_t size, std::align_val_t align) { return benchsupport::AllocateAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return benchsupport::AllocateAligned(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
