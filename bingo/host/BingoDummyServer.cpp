@@ -16,7 +16,9 @@
 #include "engine/runtime/Log.h"
 #include "engine/tween/Tweens.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 #include <optional>
 
 using BingoProtocol::GameType;
@@ -39,6 +41,11 @@ ListenerState& Listener() {
 BingoDummyServer*& InstanceSlot() {
     static BingoDummyServer* instance = nullptr;
     return instance;
+}
+
+// The lobby's play record keeps 32-bit credits; a larger figure is held at the largest it can keep.
+int32_t RecordCredit(int64_t credit) {
+    return static_cast<int32_t>(std::clamp<int64_t>(credit, 0, std::numeric_limits<int32_t>::max()));
 }
 
 MessageDictionary Dictionary(std::initializer_list<std::pair<uint8_t, engine::Any>> items) {
@@ -267,7 +274,7 @@ void BingoDummyServer::SetGame(GameType type, int32_t level, int64_t ciredit, in
                                ValueCallback updateExpBetValue) {
     if (ciredit < 0) throw std::invalid_argument("SetGame: negative credit " + std::to_string(ciredit));
     const std::string name = BingoProtocol::GameTypeName(type);
-    BingoGameTempManager::Instance().BingoGameGameNameTemp = name;
+    BingoGameTempManager::Instance()->SetBingoGameGameNameTemp(name);
     const BingoGameConfig& config = GameConfig();
 
     std::lock_guard lock(mutex_);
@@ -399,14 +406,18 @@ void BingoDummyServer::UpdataLobbyData() {
 }
 
 void BingoDummyServer::BingoGameTemp() {
-    BingoGameTempManager& temp = BingoGameTempManager::Instance();
+    BingoGameTempManager& temp = *BingoGameTempManager::Instance();
     if (auto v = m_queueGameSpendCredit.TryDequeue(); v && *v >= 0)
-        temp.BingoGameTotalBetTemp = BingoMoney::CreditWin(temp.BingoGameTotalBetTemp, *v).value_or(temp.BingoGameTotalBetTemp);
-    if (auto v = m_queueGameBetCredit.TryDequeue(); v && *v >= 0) temp.BingoGameBetTemp = *v;
-    if (auto v = m_queueGameExtraBallCredit.TryDequeue(); v && *v >= 0) temp.BingoGameExtraBetsTemp.push_back(*v);
-    if (auto v = m_queueGameBeforeCredit.TryDequeue(); v && *v >= 0) temp.BingoGameBeforeCreditTemp = *v;
-    if (auto v = m_queueGameAfterCredit.TryDequeue(); v && *v >= 0) temp.BingoGameAfterCreditTemp = *v;
-    if (auto v = m_queueGameWinCredit.TryDequeue(); v && *v >= 0) temp.BingoGameWinCreditTemp = *v;
+        temp.SetBingoGameTotalBetTemp(RecordCredit(int64_t{temp.BingoGameTotalBetTemp()} + *v));
+    if (auto v = m_queueGameBetCredit.TryDequeue(); v && *v >= 0) temp.SetBingoGameBetTemp(RecordCredit(*v));
+    if (auto v = m_queueGameExtraBallCredit.TryDequeue(); v && *v >= 0) {
+        std::vector<int32_t> prices = temp.BingoGameExtraBetsTemp();
+        prices.push_back(RecordCredit(*v));
+        temp.SetBingoGameExtraBetsTemp(prices);
+    }
+    if (auto v = m_queueGameBeforeCredit.TryDequeue(); v && *v >= 0) temp.SetBingoGameBeforeCreditTemp(RecordCredit(*v));
+    if (auto v = m_queueGameAfterCredit.TryDequeue(); v && *v >= 0) temp.SetBingoGameAfterCreditTemp(RecordCredit(*v));
+    if (auto v = m_queueGameWinCredit.TryDequeue(); v && *v >= 0) temp.SetBingoGameWinCreditTemp(RecordCredit(*v));
 }
 
 // ---- socket side ----
