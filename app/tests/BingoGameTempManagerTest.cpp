@@ -1,6 +1,7 @@
 #include "app/BingoGameTempManager.h"
 #include "app/CSMessage.h"
 #include "app/Config.h"
+#include "app/LobbyGameUpdate.h"
 #include "app/MainControl.h"
 #include "app/SystemStringSource.h"
 #include "core/routine/CoroutineV2.h"
@@ -170,6 +171,40 @@ TEST_F(BingoGameTempManagerTest, ASuccessfulUploadEmptiesTheRecordAndSetsTheServ
     EXPECT_EQ(Temp().BingoGameSNTemp(), "");
     EXPECT_TRUE(Temp().BingoGameExtraBetsTemp().empty());
     EXPECT_EQ(Temp().BingoGameGameNameTemp(), "quenmoor");
+}
+
+TEST_F(BingoGameTempManagerTest, WhatAPreviousRunLeftGoesOutWithTheStartUpUpload) {
+    Temp().SetBingoGameGameNameTemp("quenmoor");
+    Temp().SetBingoGameTotalBetTemp(120);
+    Temp().SetBingoGameBeforeCreditTemp(500);
+    Temp().SetBingoGameTakeWinTemp(60);
+    engine::PlayerPrefs::Close();  // the app was closed mid-play
+    ASSERT_TRUE(engine::PlayerPrefs::Open(folder_ / "prefs.sqlite"));
+
+    // The start-up list runs the upload with no completion action.
+    CoroutineV2::StartCoroutine(Temp().UpdateBingoBetAmount({}));
+    ASSERT_TRUE(engine::Engine::RunUntil([this] { return user_->Credit == 5000000000; }, engine::RunLimit::Frames(400)));
+    const nlohmann::json body = Bodies().back();
+    EXPECT_EQ(body["gameName"], "quenmoor");
+    EXPECT_EQ(body["totalBet"], 120);
+    EXPECT_EQ(body["afterCredit"], 440);
+    EXPECT_EQ(body["winCredit"], 60);
+    EXPECT_EQ(Temp().BingoGameTotalBetTemp(), 0);
+}
+
+TEST_F(BingoGameTempManagerTest, AtIdleTheTitlesFollowUpWaitsForTheUpload) {
+    int idles = 0;
+    LobbyGameUpdate::LevelUpHandler onIdle([&idles](const engine::ObjectArray&) { ++idles; });
+    LobbyGameUpdate::GameIdleUpdate().Add(onIdle);
+    Temp().SetBingoGameTotalBetTemp(50);
+    // What a title does on entering Idle.
+    LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::Idle);
+    CoroutineV2::StartCoroutine(Temp().UpdateBingoBetAmount(
+        [] { LobbyGameUpdate::Procress(LobbyGameUpdateData(LobbyGameUpdateType::GameIdle)); }));
+    EXPECT_EQ(idles, 0);
+    ASSERT_TRUE(engine::Engine::RunUntil([&idles] { return idles == 1; }, engine::RunLimit::Frames(400)));
+    EXPECT_EQ(Bodies().back()["totalBet"], 50);
+    LobbyGameUpdate::GameIdleUpdate().Remove(onIdle);
 }
 
 TEST_F(BingoGameTempManagerTest, ARejectedUploadKeepsTheRecordAndSkipsItsCompletion) {
