@@ -411,6 +411,20 @@ TEST_F(GameLoadingTest, ASlotGameAddsItsSceneAndReportsItsOwnLoadingProgress) {
     EXPECT_EQ(progress.size(), 2u);
 }
 
+TEST_F(GameLoadingTest, ASlotGameWithoutABundleGoesBackToTheLobby) {
+    MakeGameList();
+    std::vector<std::string> undone;
+    GameLoadFailure::Hooks().barsBackToLobby = [&undone] { undone.push_back("bars"); };
+    GameBridge::Instance()->RegisterSoundCheckCallBack([] { return true; });
+    auto sound = GameBridge::Instance()->Sound();
+    SlotGameLoader loader;
+    CoroutineV2::StartCoroutine(loader.LoadSlotGame(102, {}, [&undone] { undone.push_back("lobby"); }));  // coming soon
+    engine::Engine::RunFrames(3);
+    EXPECT_EQ(undone, (std::vector<std::string>{"bars", "lobby"}));
+    EXPECT_FALSE(loader.IsLoadGame);
+    EXPECT_FALSE(sound());
+}
+
 TEST_F(GameLoadingTest, GameIdsSortIntoSlotAndBingo) {
     EXPECT_EQ(SlotGameUtility::GetGameType(99), LobbyGameType::BingoGame);
     EXPECT_EQ(SlotGameUtility::GetGameType(100), LobbyGameType::None);
