@@ -10,6 +10,7 @@
 #include "data/bundles/GameObjectAssetBundleRequest.h"
 #include "data/bundles/LobbyAssetBundleManager.h"
 #include "data/bundles/PathSetting.h"
+#include "data/LobbyShellHooks.h"
 #include "data/bundles/SpriteAssetBundleRequest.h"
 
 using Common::Event::EventManager;
@@ -93,6 +94,14 @@ std::shared_ptr<void> GameSingleLoaderBase::MakeSingleLoader(int32_t gameId, int
     if (lobbyGameType == 1) loader = BingoGameSingleLoader::Create(gameId);
     return loader;
 }
+
+namespace {
+// The lobby's game list makes its entries' loaders here from the start.
+const bool kLoaderHookInstalled = [] {
+    LobbyShellHooks::Instance().makeSingleLoader = GameSingleLoaderBase::MakeSingleLoader;
+    return true;
+}();
+}  // namespace
 
 std::shared_ptr<GameSingleLoaderBase> GameSingleLoaderBase::FromEntry(const std::shared_ptr<void>& singleLoader) {
     // MakeSingleLoader stores the base pointer.
