@@ -1,5 +1,6 @@
 #include "app/LobbyGameUpdate.h"
 #include "app/MainControl.h"
+#include "app/PlayerPrefsSetting.h"
 #include "app/bridge/BingoGameLoader.h"
 #include "app/bridge/BingoHostLink.h"
 #include "app/bridge/GameBridge.h"
@@ -261,6 +262,18 @@ TEST_F(GameLoadingTest, ABingoTitleLoadsWithItsSmoothedProgressAndTheHostServesI
     ASSERT_TRUE(RunUntil([&] { return unloaded; }));
     EXPECT_FALSE(engine::SceneManager::GetSceneByName("BingoBase").isLoaded());
     EXPECT_FALSE(loader.IsLoadGame);
+}
+
+TEST_F(GameLoadingTest, WithGameMusicOffABingoTitleLoadsSilent) {
+    LoadConfig();
+    MakeGameList();
+    PlayerPrefsSetting::SetBGM(false);
+    BingoGameLoader loader;
+    bool loaded = false;
+    CoroutineV2::StartCoroutine(loader.LoadBingoGame(kQuenmoor, [&loaded](int32_t p) { loaded = p == 100; }, {}));
+    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    EXPECT_EQ(engine::AudioListener::volume(), 0.0f);
+    PlayerPrefsSetting::SetBGM(true);
 }
 
 TEST_F(GameLoadingTest, ADownloadThatBreaksOffEndsTheProgressAndUndoesTheOpening) {
