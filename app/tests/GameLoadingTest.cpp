@@ -95,6 +95,10 @@ protected:
         ASSERT_TRUE(engine::PlayerPrefs::Open(folder_ / "prefs.sqlite"));
         engine::BundleCache::SetRoot(folder_ / "cache");
         engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
+        // Built here, not on the server's thread: libzip reads the time zone, which is not thread-safe.
+        bingoBundle_ = Bundle("quenmoor", "BingoBase");
+        slotBundle_ = Bundle("101", "SlotScene");
+        skinBundle_ = Bundle("uiskin", "Skin");
         server_.Get("/bingo/Android/bingogameconfig.txt", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(R"({"quenmoor":{"hash":")") + kHash + R"(","crc":0}})", "text/plain");
         });
@@ -102,7 +106,7 @@ protected:
             ++bundleRequests_;
             if (breakBundle_) {
                 // Half the promised bytes, then the connection drops.
-                auto body = std::make_shared<std::string>(Bundle("quenmoor", "BingoBase"));
+                auto body = std::make_shared<std::string>(bingoBundle_);
                 res.set_content_provider(body->size() * 2, "application/octet-stream",
                                          [body](size_t offset, size_t, httplib::DataSink& sink) {
                                              if (offset >= body->size()) return false;
@@ -111,14 +115,14 @@ protected:
                                          });
                 return;
             }
-            res.set_content(Bundle("quenmoor", "BingoBase"), "application/octet-stream");
+            res.set_content(bingoBundle_, "application/octet-stream");
         });
-        server_.Get("/storage/slotgames/Android/101", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(Bundle("101", "SlotScene"), "application/octet-stream");
+        server_.Get("/storage/slotgames/Android/101", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(slotBundle_, "application/octet-stream");
         });
         server_.Get("/streaming/slotgames/Android/uiskin_slot_normal_optional",
-                    [](const httplib::Request&, httplib::Response& res) {
-                        res.set_content(Bundle("uiskin", "Skin"), "application/octet-stream");
+                    [this](const httplib::Request&, httplib::Response& res) {
+                        res.set_content(skinBundle_, "application/octet-stream");
                     });
         url_ = testsupport::LoopbackUrl(testsupport::StartServer(server_, thread_));
         PathSetting::bingoGameBundlePath = url_ + "bingo/";
@@ -200,6 +204,7 @@ protected:
     httplib::Server server_;
     std::thread thread_;
     std::string url_;
+    std::string bingoBundle_, slotBundle_, skinBundle_;
     std::atomic<int> bundleRequests_{0};
     std::atomic<bool> breakBundle_{false};
     std::shared_ptr<Common::Data::LobbyData> lobby_;
