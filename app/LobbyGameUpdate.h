@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/LobbyShellHooks.h"
+#include "core/EventTable.h"
 #include "engine/reflect/Any.h"
 #include "engine/reflect/Delegate.h"
 
@@ -11,22 +11,28 @@
 
 // What a bingo game tells the lobby.
 enum class LobbyGameUpdateType : int32_t { LevelUp = 0, GameIdle = 1, LevelComplete = 2, GameRewardComplete = 3 };
-enum class BingoGameToLobbyUpdate : int32_t { ON_CREDIT_NOT_ENOUGH = 0 };
 
 struct LobbyGameUpdateData {
-    LobbyGameUpdateData(LobbyGameUpdateType type, engine::ObjectArray data = {}) : Type(type), Data(std::move(data)) {}
-    LobbyGameUpdateType Type;
-    engine::ObjectArray Data;
+    LobbyGameUpdateData(LobbyGameUpdateType type, engine::ObjectArray param = {}) : _type(type), _data(std::move(param)) {}
+    LobbyGameUpdateType Type() const { return _type; }
+    const engine::ObjectArray& Data() const { return _data; }
+
+private:
+    LobbyGameUpdateType _type;
+    engine::ObjectArray _data;
 };
 
-// The static hub between a running bingo game and the lobby: the bet table for the player's
-// level, the last bet index, the lobby's hooks and the game's notices. Main thread only.
+// The static hub between whichever bingo title is loaded and the lobby: the bet table for the
+// player's level, the last bet index, the game's state and notices, and the suspend keys the lobby
+// holds over the game. Bingo titles and the local host call nothing else of the lobby. Main thread
+// only.
 class LobbyGameUpdate {
 public:
+    using BingoGameToLobbyUpdate = Pellarine::BingoGame::BingoGameToLobbyUpdate;
     using Hook = engine::MulticastDelegate<void(const engine::ObjectArray&)>;
     using LevelUpHandler = engine::Delegate<void(const engine::ObjectArray&)>;
 
-    // The bingo game's state as the lobby keeps it.
+    // Titles report these by number: do not renumber.
     enum class GameState : int32_t {
         None = 0,
         Init = 1,
@@ -40,6 +46,58 @@ public:
         Settlement = 9,
         RoundEnd = 10,
     };
+    using StateHook = engine::MulticastDelegate<void(GameState)>;
+    using StateHandler = engine::Delegate<void(GameState)>;
+    using GameToLobbyHandler = engine::Delegate<void(BingoGameToLobbyUpdate, const engine::ObjectArray&)>;
+
+    // A fresh game: no state, no suspend keys. Handlers and bet data stay.
+    static void Init();
+    // Runs the handler of the notice's kind; an unknown kind or an empty handler does nothing.
+    static void Procress(const LobbyGameUpdateData& data);
+    static void OnGameStateChange(GameState state);
+    // Held only while a bingo game is open; the same key may be held more than once.
+    static void OnLobbySuspend(const std::string& evt);
+    // Frees every hold of the key.
+    static void OnLobbyUnSuspend(const std::string& evt);
+    static void OnGameToLobbyTrigger(BingoGameToLobbyUpdate evt, const engine::ObjectArray& obj);
+    static void RegisterGameToLobbyEvent(GameToLobbyHandler gameToLobbyEvent);
+    // Drops the lobby's game handler, the suspend keys and the state; the registered hooks and the
+    // bet data stay.
+    static void OnRelease();
+
+    static GameState& CurGameState() {
+        static GameState state = GameState::None;
+        return state;
+    }
+    static Hook& LevelUpUpdate() {
+        static Hook hook;
+        return hook;
+    }
+    static Hook& GameIdleUpdate() {
+        static Hook hook;
+        return hook;
+    }
+    static StateHook& GameStateChangeUpdate() {
+        static StateHook hook;
+        return hook;
+    }
+    static Hook& LevelUpCompleteUpdate() {
+        static Hook hook;
+        return hook;
+    }
+    static GameToLobbyHandler& GameToLobbyEvent() {
+        static GameToLobbyHandler handler;
+        return handler;
+    }
+    static std::vector<std::string>& GameSuspendKeys() {
+        static std::vector<std::string> keys;
+        return keys;
+    }
+    static bool StopGameAutoMode() { return StopAutoMode(); }
+    static bool& GameSuspend() {
+        static bool suspended = false;
+        return suspended;
+    }
 
     // The bet amounts for the player's level; unset until the lobby has them.
     static std::optional<std::vector<int32_t>>& BetList() {
@@ -53,99 +111,14 @@ public:
     // The last bet index chosen in a bingo game, kept in the preferences as "GameTempBetIndex".
     static int32_t TempBetIndex();
     static void SetTempBetIndex(int32_t value);
-    static int32_t GameTempIndex() { return GameTempIndexSlot(); }
-
-    // Raised by Procress for a level-up notice; the bingo host and controller listen.
-    static Hook& LevelUpUpdate() {
-        static Hook hook;
-        return hook;
-    }
-    static Hook& LevelUpCompleteUpdate() {
-        static Hook hook;
-        return hook;
-    }
-    static Hook& GameIdleUpdate() {
-        static Hook hook;
-        return hook;
-    }
-    // Held while a lobby event suspends the open bingo game.
-    static bool& GameSuspend() {
-        static bool suspended = false;
-        return suspended;
-    }
-    // The keys the lobby holds over the open bingo game; the same key may be held twice.
-    static std::vector<std::string>& GameSuspendKeys() {
-        static std::vector<std::string> keys;
-        return keys;
-    }
-    // Taken only while a bingo game is open; a release always applies and frees every copy.
-    static void OnLobbySuspend(const std::string& key) {
-        const auto& lobbyGameType = LobbyShellHooks::Instance().lobbyGameType;
-        if (!lobbyGameType || lobbyGameType() != 1) return;
-        GameSuspendKeys().push_back(key);
-        GameSuspend() = true;
-    }
-    static void OnLobbyUnSuspend(const std::string& key) {
-        std::erase(GameSuspendKeys(), key);
-        if (GameSuspendKeys().empty()) GameSuspend() = false;
-    }
-    static bool& StopGameAutoMode() {
-        static bool stop = false;
-        return stop;
-    }
-
-    static GameState CurrentGameState() { return StateSlot(); }
-    // Every state report; registrants add and remove their own handler.
-    static engine::MulticastDelegate<void(GameState)>& GameStateChangeUpdate() {
-        static engine::MulticastDelegate<void(GameState)> hook;
-        return hook;
-    }
-    static void OnGameStateChange(GameState state) {
-        StateSlot() = state;
-        GameStateChangeUpdate().Invoke(state);
-    }
-
-    // A bingo game opens: its state, auto-mode stop and suspension start afresh; handlers stay.
-    static void Init() {
-        StateSlot() = GameState::None;
-        StopGameAutoMode() = false;
-        GameSuspend() = false;
-    }
-    // Going home: as Init, and the game's events reach the lobby no more.
-    static void OnRelease() {
-        GameToLobbyHandler() = {};
-        Init();
-    }
-
-    // Runs the lobby hook of the notice's type; a type above 3 or an unset hook does nothing.
-    static void Procress(const LobbyGameUpdateData& data) {
-        switch (data.Type) {
-            case LobbyGameUpdateType::LevelUp: LevelUpUpdate().Invoke(data.Data); break;
-            case LobbyGameUpdateType::GameIdle: GameIdleUpdate().Invoke(data.Data); break;
-            case LobbyGameUpdateType::LevelComplete:
-            case LobbyGameUpdateType::GameRewardComplete: LevelUpCompleteUpdate().Invoke(data.Data); break;
-        }
-    }
-
-    // The lobby's handler of game-to-lobby events (the credit running short, ...).
-    static engine::Delegate<void(BingoGameToLobbyUpdate, const engine::ObjectArray&)>& GameToLobbyHandler() {
-        static engine::Delegate<void(BingoGameToLobbyUpdate, const engine::ObjectArray&)> handler;
-        return handler;
-    }
-    static void RegisterGameToLobbyEvent(engine::Delegate<void(BingoGameToLobbyUpdate, const engine::ObjectArray&)> handler) {
-        GameToLobbyHandler() = std::move(handler);
-    }
-    static void OnGameToLobbyTrigger(BingoGameToLobbyUpdate evt, const engine::ObjectArray& obj) {
-        if (GameToLobbyHandler()) GameToLobbyHandler()(evt, obj);
-    }
-
-private:
-    static int32_t& GameTempIndexSlot() {
+    static int32_t& GameTempIndex() {
         static int32_t index = 0;
         return index;
     }
-    static GameState& StateSlot() {
-        static GameState state = GameState::None;
-        return state;
+
+private:
+    static bool& StopAutoMode() {
+        static bool stop = false;
+        return stop;
     }
 };

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "data/models/LobbyData.h"
 
-// Whether a game is open and of which kind. Stored in scene files; do not renumber.
-enum class LobbyGameType { None = 0, BingoGame = 1, SlotGame = 2 };
+#include <cstdint>
 
 // Bingo ids lie below 100; every other id is a slot game.
 class GameTypeChecker {

@@ -233,7 +233,7 @@ void LobbyController::OnBingoGameUpdateGameRewardsValue(int64_t value) { User().
 void LobbyController::OnBingoGameUpdateLevelExp(int64_t value) { User().SetExp(User().Exp + value, true); }
 
 void LobbyController::OnBingoGameUpdatTakeWinMoney() {
-    if (_bingoServer) BingoGameTempManager::Instance().BingoGameTakeWinTemp = _bingoServer->GetAllWinMoney();
+    if (_bingoServer) BingoGameTempManager::Instance()->SetBingoGameTakeWinTemp(BingoGameTempManager::RecordCredit(_bingoServer->GetAllWinMoney()));
 }
 
 void LobbyController::UpdateMoneyToBingoGame(const EventParam&) {
@@ -268,7 +268,7 @@ void LobbyController::DailyBonusCheck() {
 void LobbyController::OnBingoGameStateChange(LobbyGameUpdate::GameState state) {
     if (state != LobbyGameUpdate::GameState::DealingBall) return;
     const std::string serial = GetBingoSN();
-    BingoGameTempManager::Instance().BingoGameSNTemp = serial;
+    BingoGameTempManager::Instance()->SetBingoGameSNTemp(serial);
     if (Hooks().barsSetBingoSN) Hooks().barsSetBingoSN(serial);
 }
 
@@ -402,9 +402,8 @@ void LobbyController::OpenBingoGame(int32_t gameId) {
     LobbyMode = LobbyType::GAME;
     if (Hooks().analyticsInitial) Hooks().analyticsInitial(gameId);
     LobbyGameUpdate::Init();
-    LobbyGameUpdate::RegisterGameToLobbyEvent([](::BingoGameToLobbyUpdate evt, const engine::ObjectArray& obj) {
-        if (auto* channel = EventManager::BingoGameToLobbyEvent())
-            channel->DispatchCallback(static_cast<BingoGameToLobbyChannel>(evt), obj);
+    LobbyGameUpdate::RegisterGameToLobbyEvent([](BingoGameToLobbyChannel evt, const engine::ObjectArray& obj) {
+        if (auto* channel = EventManager::BingoGameToLobbyEvent()) channel->DispatchCallback(evt, obj);
     });
 
     engine::Ref<LobbyController> self(this);
@@ -472,7 +471,7 @@ void LobbyController::Home(engine::ObjectArray obj) {
         }
     }
     if (LobbyGameType == ::LobbyGameType::BingoGame) {
-        if (_bingoServer) BingoGameTempManager::Instance().BingoGameTakeWinTemp = _bingoServer->GetAllWinMoney();
+        if (_bingoServer) BingoGameTempManager::Instance()->SetBingoGameTakeWinTemp(BingoGameTempManager::RecordCredit(_bingoServer->GetAllWinMoney()));
         if (Hooks().updateBingoBetAmount) StartOnWebService(Hooks().updateBingoBetAmount());
         if (_bingoServer) _bingoServer->ClearGameWinMoney();
         LobbyGameUpdate::OnRelease();

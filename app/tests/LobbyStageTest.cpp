@@ -239,7 +239,7 @@ TEST_F(LobbyGameTest, ABingoGameGetsTheWhole64BitCreditAndGoingHomeRecordsItsTak
     host_.trace.clear();
     trace_.clear();
     GoHome();
-    EXPECT_EQ(BingoGameTempManager::Instance().BingoGameTakeWinTemp, 700);
+    EXPECT_EQ(BingoGameTempManager::Instance()->BingoGameTakeWinTemp(), 700);
     EXPECT_EQ(trace_.front(), "bet upload, win 700");  // uploaded before the host's counters clear
     EXPECT_EQ(host_.trace, std::vector<std::string>{"ClearGameWinMoney"});
     EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::LOBBY);
@@ -339,7 +339,7 @@ TEST_F(LobbyGameTest, EveryDealMakesAFreshSerialWithTheServerTimesLastSixDigits)
         EXPECT_GE(std::stoi(digits), 1000);
         EXPECT_LE(std::stoi(digits), 9998);
     }
-    EXPECT_EQ(BingoGameTempManager::Instance().BingoGameSNTemp, shown.back());
+    EXPECT_EQ(BingoGameTempManager::Instance()->BingoGameSNTemp(), shown.back());
 }
 
 TEST_F(LobbyGameTest, WakingAgainRegistersEachHandlerOnce) {

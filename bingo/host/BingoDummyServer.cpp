@@ -16,7 +16,9 @@
 #include "engine/runtime/Log.h"
 #include "engine/tween/Tweens.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 #include <optional>
 
 using BingoProtocol::GameType;
@@ -267,7 +269,7 @@ void BingoDummyServer::SetGame(GameType type, int32_t level, int64_t ciredit, in
                                ValueCallback updateExpBetValue) {
     if (ciredit < 0) throw std::invalid_argument("SetGame: negative credit " + std::to_string(ciredit));
     const std::string name = BingoProtocol::GameTypeName(type);
-    BingoGameTempManager::Instance().BingoGameGameNameTemp = name;
+    BingoGameTempManager::Instance()->SetBingoGameGameNameTemp(name);
     const BingoGameConfig& config = GameConfig();
 
     HostLock lock(*this);
@@ -399,14 +401,18 @@ void BingoDummyServer::UpdataLobbyData() {
 }
 
 void BingoDummyServer::BingoGameTemp() {
-    BingoGameTempManager& temp = BingoGameTempManager::Instance();
+    BingoGameTempManager& temp = *BingoGameTempManager::Instance();
     if (auto v = m_queueGameSpendCredit.TryDequeue(); v && *v >= 0)
-        temp.BingoGameTotalBetTemp = BingoMoney::CreditWin(temp.BingoGameTotalBetTemp, *v).value_or(temp.BingoGameTotalBetTemp);
-    if (auto v = m_queueGameBetCredit.TryDequeue(); v && *v >= 0) temp.BingoGameBetTemp = *v;
-    if (auto v = m_queueGameExtraBallCredit.TryDequeue(); v && *v >= 0) temp.BingoGameExtraBetsTemp.push_back(*v);
-    if (auto v = m_queueGameBeforeCredit.TryDequeue(); v && *v >= 0) temp.BingoGameBeforeCreditTemp = *v;
-    if (auto v = m_queueGameAfterCredit.TryDequeue(); v && *v >= 0) temp.BingoGameAfterCreditTemp = *v;
-    if (auto v = m_queueGameWinCredit.TryDequeue(); v && *v >= 0) temp.BingoGameWinCreditTemp = *v;
+        temp.SetBingoGameTotalBetTemp(BingoGameTempManager::RecordCredit(int64_t{temp.BingoGameTotalBetTemp()} + *v));
+    if (auto v = m_queueGameBetCredit.TryDequeue(); v && *v >= 0) temp.SetBingoGameBetTemp(BingoGameTempManager::RecordCredit(*v));
+    if (auto v = m_queueGameExtraBallCredit.TryDequeue(); v && *v >= 0) {
+        std::vector<int32_t> prices = temp.BingoGameExtraBetsTemp();
+        prices.push_back(BingoGameTempManager::RecordCredit(*v));
+        temp.SetBingoGameExtraBetsTemp(prices);
+    }
+    if (auto v = m_queueGameBeforeCredit.TryDequeue(); v && *v >= 0) temp.SetBingoGameBeforeCreditTemp(BingoGameTempManager::RecordCredit(*v));
+    if (auto v = m_queueGameAfterCredit.TryDequeue(); v && *v >= 0) temp.SetBingoGameAfterCreditTemp(BingoGameTempManager::RecordCredit(*v));
+    if (auto v = m_queueGameWinCredit.TryDequeue(); v && *v >= 0) temp.SetBingoGameWinCreditTemp(BingoGameTempManager::RecordCredit(*v));
 }
 
 // ---- socket side ----

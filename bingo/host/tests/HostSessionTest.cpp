@@ -58,8 +58,8 @@ TEST_F(HostFixture, MoneyHandshakeDebitsStakesAndAnswersShortCreditWithKind13) {
     ASSERT_TRUE(FramesUntil([&] { return credits.size() == 3; }));
     EXPECT_EQ(Values(credits), (std::vector<int64_t>{70, 0, 0}));
     EXPECT_EQ(exp, (std::vector<int64_t>{30, 70}));
-    EXPECT_EQ(BingoGameTempManager::Instance().BingoGameTotalBetTemp, 100);
-    EXPECT_EQ(BingoGameTempManager::Instance().BingoGameBeforeCreditTemp, 0);
+    EXPECT_EQ(BingoGameTempManager::Instance()->BingoGameTotalBetTemp(), 100);
+    EXPECT_EQ(BingoGameTempManager::Instance()->BingoGameBeforeCreditTemp(), 0);
 }
 
 TEST_F(HostFixture, TakeWinCreditsTheRoundOnceAndNotAfterABonusGameEnded) {

@@ -10,6 +10,8 @@
 #include "bingo/net/KorvaneMessage.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/tests/TestFolders.h"
 #include "engine/tests/EngineTestSupport.h"
 
 #include <chrono>
@@ -77,6 +79,8 @@ class HostFixture : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // The host writes the lobby's play record into the preferences.
+        ASSERT_TRUE(engine::PlayerPrefs::Open(engine::testing::FreshFolder("bingohost") / "prefs.sqlite"));
         BingoGameServers::Register(GameType::Quenmoor, [](const GameServerParams& params) {
             return std::make_unique<Tormelis::BingoFixtureGame>(params);
         });
@@ -92,7 +96,8 @@ protected:
             engine::Object::DestroyImmediate(host->gameObject());
         }
         BingoGameServers::Unregister(GameType::Quenmoor);
-        BingoGameTempManager::Instance().Clear();
+        BingoGameTempManager::Instance()->Clear();
+        engine::PlayerPrefs::Close();
         EngineFixture::TearDown();
     }
 

@@ -1,0 +1,227 @@
+#include "app/BingoGameTempManager.h"
+#include "app/CSMessage.h"
+#include "app/Config.h"
+#include "app/LobbyGameUpdate.h"
+#include "app/MainControl.h"
+#include "app/SystemStringSource.h"
+#include "core/routine/CoroutineV2.h"
+#include "data/GameDatasManager.h"
+#include "data/UserData.h"
+#include "engine/http/HttpPump.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/runtime/Log.h"
+#include "engine/tests/TestFolders.h"
+#include "engine/tests/UiTestSupport.h"
+#include "engine/tests/support/FixtureServer.h"
+#include "net/WebService.h"
+#include "ui/core/MessageManager.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <mutex>
+
+namespace {
+
+using Pellarine::Lobby::WebService;
+
+class BingoGameTempManagerTest : public enginetest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        engine::Log::SetConsoleEnabled(false);
+        folder_ = engine::testing::FreshFolder("playrecord");
+        ASSERT_TRUE(engine::PlayerPrefs::Open(folder_ / "prefs.sqlite"));
+        engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
+        SystemStringSource::Lookup() = [](int32_t id) { return "S" + std::to_string(id); };
+        user_ = std::make_shared<Common::Data::UserData>();
+        GameDatasManager::Register(user_);
+        root_ = engine::GameObject::Create("MainCanvas")->AddComponent<MainControl>();
+        CSMessage::ExInitialize(Place("SystemMsgLayer", this->root(), {0, 0}, {800, 600})->gameObject());
+
+        server_.Post("/BingoService/UpdateBingoBetAmount", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex_);
+            bodies_.push_back(nlohmann::json::parse(req.body));
+            res.set_content(R"({"retstatus":{"statuscode":)" + std::to_string(status_) +
+                                R"(,"statusMsg":"m"},"gameName":"quenmoor","beforeCredit":1,"afterCredit":5000000000})",
+                            "application/json");
+        });
+        ServiceSetting setting;
+        setting.serverpath.pro = testsupport::LoopbackUrl(testsupport::StartServer(server_, thread_));
+        Config::LobbyInitSetting = setting;
+    }
+    void TearDown() override {
+        MessageManager::ClearAllMessage();
+        engine::Engine::Reset();
+        testsupport::StopServer(server_, thread_);
+        WebService::hooks() = {};
+        GameDatasManager::Reset();
+        SystemStringSource::Lookup() = {};
+        Config::LobbyInitSetting.reset();
+        engine::PlayerPrefs::Close();
+        engine::Log::SetConsoleEnabled(true);
+        UiFixture::TearDown();
+    }
+
+    // Runs one upload to its end; true when its completion action ran.
+    bool Upload() {
+        auto completed = std::make_shared<bool>(false);
+        CoroutineV2::StartCoroutine(Temp().UpdateBingoBetAmount([completed] { *completed = true; }));
+        const size_t before = Bodies().size();
+        EXPECT_TRUE(engine::Engine::RunUntil([&] { return Bodies().size() > before; }, engine::RunLimit::Frames(400)));
+        engine::Engine::RunFrames(3);
+        return *completed;
+    }
+    std::vector<nlohmann::json> Bodies() {
+        std::lock_guard lock(mutex_);
+        return bodies_;
+    }
+    static BingoGameTempManager& Temp() { return *BingoGameTempManager::Instance(); }
+
+    std::filesystem::path folder_;
+    std::shared_ptr<Common::Data::UserData> user_;
+    MainControl* root_ = nullptr;
+    httplib::Server server_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::vector<nlohmann::json> bodies_;
+    int32_t status_ = 1000;
+};
+
+TEST_F(BingoGameTempManagerTest, EveryValueLivesInThePreferencesAcrossRuns) {
+    EXPECT_EQ(Temp().BingoGameTotalBetTemp(), 0);
+    EXPECT_EQ(Temp().BingoGameSNTemp(), "");
+    EXPECT_TRUE(Temp().BingoGameExtraBetsTemp().empty());
+    Temp().SetBingoGameTakeWinTemp(40);
+    Temp().SetBingoGameBeforeCreditTemp(1000);
+    Temp().SetBingoGameTotalBetTemp(300);
+    Temp().SetBingoGameExtraBetsTemp({5, 7});
+    Temp().SetBingoGameGameNameTemp("quenmoor");
+    Temp().SetBingoGameSNTemp("sn-1");
+
+    engine::PlayerPrefs::Close();  // the next run
+    ASSERT_TRUE(engine::PlayerPrefs::Open(folder_ / "prefs.sqlite"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("BingoGameTakeWinTemp"), 40);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("BingoGameBeforeCreditTempKey"), 1000);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("BingoGameTotalBetTempKey"), 300);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("BingoGameExtraBetsTempKey"), "[5,7]");
+    EXPECT_EQ(Temp().BingoGameExtraBetsTemp(), (std::vector<int32_t>{5, 7}));
+    EXPECT_EQ(Temp().BingoGameGameNameTemp(), "quenmoor");
+    EXPECT_EQ(Temp().BingoGameSNTemp(), "sn-1");
+
+    for (const char* broken : {"not json", "{\"a\":1}", "[1,\"x\"]", "[1.5]", "[9999999999]"}) {
+        engine::PlayerPrefs::SetString("BingoGameExtraBetsTempKey", broken);
+        EXPECT_TRUE(Temp().BingoGameExtraBetsTemp().empty()) << broken;
+    }
+}
+
+TEST_F(BingoGameTempManagerTest, TheUploadCompletesTheTotalsOfAPlayThatSpent) {
+    struct Case {
+        int32_t before, totalBet, takeWin, after, win;
+        int64_t sentAfter, sentWin;
+    };
+    const Case cases[] = {
+        {1000, 300, 0, 0, 0, 700, 0},      // after and win filled in
+        {100, 300, 50, 0, 0, 0, 50},       // no credit below zero
+        {1000, 300, 80, 555, 90, 555, 90}, // the host's own figures go out unchanged
+        {1000, 0, 80, 0, 0, 0, 0},         // nothing spent: the values as they stand
+        {1000, 300, -5, 0, 0, 695, 0},     // a negative take-win wins nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before + c.totalBet + c.takeWin);
+        Temp().SetBingoGameBeforeCreditTemp(c.before);
+        Temp().SetBingoGameTotalBetTemp(c.totalBet);
+        Temp().SetBingoGameTakeWinTemp(c.takeWin);
+        Temp().SetBingoGameAfterCreditTemp(c.after);
+        Temp().SetBingoGameWinCreditTemp(c.win);
+        ASSERT_TRUE(Upload());
+        const nlohmann::json body = Bodies().back();
+        EXPECT_EQ(body["afterCredit"], c.sentAfter);
+        EXPECT_EQ(body["winCredit"], c.sentWin);
+        EXPECT_EQ(body["beforeCredit"], c.before);
+        EXPECT_EQ(body["totalBet"], c.totalBet);
+    }
+}
+
+TEST_F(BingoGameTempManagerTest, ASuccessfulUploadEmptiesTheRecordAndSetsTheServersCredit) {
+    Temp().SetBingoGameGameNameTemp("quenmoor");
+    Temp().SetBingoGameSNTemp("sn-9");
+    Temp().SetBingoGameBetTemp(100);
+    Temp().SetBingoGameTotalBetTemp(300);
+    Temp().SetBingoGameBeforeCreditTemp(1000);
+    Temp().SetBingoGameExtraBetsTemp({20, 30});
+    engine::PlayerPrefs::SetString("BingoGameExtraBetsTempKey", "[20,30");  // cut short: sent as empty
+    user_->Credit = 1;
+
+    ASSERT_TRUE(Upload());
+    const nlohmann::json body = Bodies().back();
+    EXPECT_EQ(body["seq"], "sn-9");
+    EXPECT_EQ(body["gameName"], "quenmoor");
+    EXPECT_EQ(body["bet"], 100);
+    EXPECT_EQ(body["extraBalls"], nlohmann::json::array());
+    EXPECT_EQ(user_->Credit, 5000000000);
+    EXPECT_EQ(Temp().BingoGameBetTemp(), 0);
+    EXPECT_EQ(Temp().BingoGameTotalBetTemp(), 0);
+    EXPECT_EQ(Temp().BingoGameBeforeCreditTemp(), 0);
+    EXPECT_EQ(Temp().BingoGameAfterCreditTemp(), 0);
+    EXPECT_EQ(Temp().BingoGameWinCreditTemp(), 0);
+    EXPECT_EQ(Temp().BingoGameTakeWinTemp(), 0);
+    EXPECT_EQ(Temp().BingoGameSNTemp(), "");
+    EXPECT_TRUE(Temp().BingoGameExtraBetsTemp().empty());
+    EXPECT_EQ(Temp().BingoGameGameNameTemp(), "quenmoor");
+}
+
+TEST_F(BingoGameTempManagerTest, WhatAPreviousRunLeftGoesOutWithTheStartUpUpload) {
+    Temp().SetBingoGameGameNameTemp("quenmoor");
+    Temp().SetBingoGameTotalBetTemp(120);
+    Temp().SetBingoGameBeforeCreditTemp(500);
+    Temp().SetBingoGameTakeWinTemp(60);
+    engine::PlayerPrefs::Close();  // the app was closed mid-play
+    ASSERT_TRUE(engine::PlayerPrefs::Open(folder_ / "prefs.sqlite"));
+
+    // The start-up list runs the upload with no completion action.
+    CoroutineV2::StartCoroutine(Temp().UpdateBingoBetAmount({}));
+    ASSERT_TRUE(engine::Engine::RunUntil([this] { return user_->Credit == 5000000000; }, engine::RunLimit::Frames(400)));
+    const nlohmann::json body = Bodies().back();
+    EXPECT_EQ(body["gameName"], "quenmoor");
+    EXPECT_EQ(body["totalBet"], 120);
+    EXPECT_EQ(body["afterCredit"], 440);
+    EXPECT_EQ(body["winCredit"], 60);
+    EXPECT_EQ(Temp().BingoGameTotalBetTemp(), 0);
+}
+
+TEST_F(BingoGameTempManagerTest, AtIdleTheTitlesFollowUpWaitsForTheUpload) {
+    int idles = 0;
+    LobbyGameUpdate::LevelUpHandler onIdle([&idles](const engine::ObjectArray&) { ++idles; });
+    LobbyGameUpdate::GameIdleUpdate().Add(onIdle);
+    Temp().SetBingoGameTotalBetTemp(50);
+    // What a title does on entering Idle.
+    LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::Idle);
+    CoroutineV2::StartCoroutine(Temp().UpdateBingoBetAmount(
+        [] { LobbyGameUpdate::Procress(LobbyGameUpdateData(LobbyGameUpdateType::GameIdle)); }));
+    EXPECT_EQ(idles, 0);
+    ASSERT_TRUE(engine::Engine::RunUntil([&idles] { return idles == 1; }, engine::RunLimit::Frames(400)));
+    EXPECT_EQ(Bodies().back()["totalBet"], 50);
+    LobbyGameUpdate::GameIdleUpdate().Remove(onIdle);
+}
+
+TEST_F(BingoGameTempManagerTest, ARejectedUploadKeepsTheRecordAndSkipsItsCompletion) {
+    status_ = 1704;
+    Temp().SetBingoGameTotalBetTemp(300);
+    Temp().SetBingoGameBeforeCreditTemp(1000);
+    user_->Credit = 77;
+    EXPECT_FALSE(Upload());
+    EXPECT_EQ(Temp().BingoGameTotalBetTemp(), 300);
+    EXPECT_EQ(Temp().BingoGameAfterCreditTemp(), 700);  // completed before it was sent, kept for the next try
+    EXPECT_EQ(user_->Credit, 77);
+    EXPECT_TRUE(root_->IsDoForceLogout);
+
+    status_ = 1000;
+    EXPECT_TRUE(Upload());  // the next moment sends it again
+    EXPECT_EQ(Bodies().back()["totalBet"], 300);
+    EXPECT_EQ(Temp().BingoGameTotalBetTemp(), 0);
+}
+
+}  // namespace
