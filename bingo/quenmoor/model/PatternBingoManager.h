@@ -79,6 +79,29 @@ public:
     bool bIsSendSetWildBallPacketToServer() const { return m_bIsSendSetWildBallPacketToServer; }
     bool bCanPlayExtraBall() const { return m_bCanPlayExtraBall; }
     const BonusManager* Bonus() const { return m_clsBonusManager.get(); }
+    int32_t iLoan() const { return m_iLoan; }
+    int32_t iAllCardWon() const { return m_iAllCardWon; }
+    int32_t iAllJackpotWon() const { return m_iAllJackpotWon; }
+    int32_t iCurrentAccumulationWon() const { return m_iCurrentAccumulationWon; }
+    int32_t iGageTableQualifyValue() const { return iGageTableQualify; }
+    int32_t iCurrentTotalBallIdx() const { return m_iCurrentTotalBallIdx; }
+    uint32_t uiMultiPay() const { return m_uiMultiPay; }
+    bool bHasRecoverData() const { return m_bHasRecoverData; }
+    int32_t iPossibleCandidate() const { return m_iPossibleCandidate; }
+    int32_t iWildBestPossibleCardID() const { return m_iBestPossibleCardID; }
+    const std::vector<int32_t>& ary_iRemainExtraBall() const { return m_ary_iRemainExtraBall; }
+    const std::vector<int32_t>& ary_iRemainExtraBallPosIdx() const { return m_ary_iRemainExtraBallPosIdx; }
+    const std::array<int32_t, 15>& ary_iExtraBallPosition() const { return m_ary_iExtraBallPosition; }
+    // The jackpot hit shown first leaves the list of hits waiting to be shown.
+    void PopHitJackpot() {
+        if (!m_vec_iHitJackpotList.empty()) m_vec_iHitJackpotList.erase(m_vec_iHitJackpotList.begin());
+    }
+    // The round's dealt balls followed by the extra balls bought.
+    std::vector<int32_t> ary_iDealingBall() const {
+        std::vector<int32_t> balls = m_vec_iNormalBalls;
+        balls.insert(balls.end(), m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end());
+        return balls;
+    }
 
 private:
     PatternBingoManager(uint16_t port, KeepAliveTicks ticks);
