@@ -1,0 +1,309 @@
+#include "app/LobbyGameUpdate.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/host/BingoDummyServer.h"
+#include "bingo/host/BingoGameServers.h"
+#include "bingo/quenmoor/client/HitJackPotState.h"
+#include "bingo/quenmoor/client/IdleState.h"
+#include "bingo/quenmoor/client/MiniGameEnter.h"
+#include "bingo/quenmoor/client/PBController.h"
+#include "bingo/quenmoor/math/SeededRng.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "bingo/quenmoor/server/Quenmoor.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/tests/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+using namespace Korvane::Bingo::Quenmoor;
+using RIZori::Quenmoor::PatternBingoManager;
+using GS = GameState;
+
+namespace {
+
+// The GUI root as the flow addresses it by message name: keeps what it was told.
+class GuiProbe : public engine::Behaviour {
+public:
+    void HU_Number(const MessageDictionary& record) {
+        lastRecord = record;
+        ++records;
+    }
+    void ShowMessageCenter(const std::string& text) { centre.push_back(text); }
+    void SwitchButtons(bool on) { buttonsOn = on; }
+
+    MessageDictionary lastRecord;
+    int records = 0;
+    std::vector<std::string> centre;
+    bool buttonsOn = false;
+};
+
+// The bottom bar: counts how often the denomination button was given back and taken away.
+class UnderBarProbe : public engine::Behaviour, public IUIBarController {
+public:
+    void SetScene(int32_t iScene) override { scenes.push_back(iScene); }
+    void ActiveDenomButton() override { ++activated; }
+    void DeActiveDenomButton() override { ++deactivated; }
+
+    std::vector<int32_t> scenes;
+    int activated = 0, deactivated = 0;
+};
+
+}  // namespace
+
+ENGINE_TYPE(GuiProbe, "Tests.GuiProbe") {
+    type.Base<engine::Behaviour>()
+        .Method("HU_Number", &GuiProbe::HU_Number)
+        .Method("ShowMessageCenter", &GuiProbe::ShowMessageCenter)
+        .Method("SwitchButtons", &GuiProbe::SwitchButtons);
+}
+ENGINE_TYPE(UnderBarProbe, "Tests.UnderBarProbe") { type.Base<engine::Behaviour>(); }
+
+namespace {
+
+// The real host on a free port with Quenmoor's server on a seeded source, the model connected to
+// it, and the bingo scene's controller over both.
+class ClientFlow : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        BingoGameServers::Register(BingoProtocol::GameType::Quenmoor, [](const GameServerParams& p) {
+            return std::make_unique<Tormelis::Quenmoor::Quenmoor>(
+                p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound, p.playerLevel, p.wildLow, p.wildHigh,
+                std::make_unique<MathDLL_QLV003::Rng::SeededRng>(20261226));
+        });
+        BingoDummyServer::SetListenPort(0);
+        host = BingoDummyServer::instance();
+        ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
+    }
+    void TearDown() override {
+        if (scene) engine::Object::DestroyImmediate(scene);
+        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        BingoGameServers::Unregister(BingoProtocol::GameType::Quenmoor);
+        EngineFixture::TearDown();
+    }
+
+    // Opens the table (or leaves the host without a game) and builds the scene on the model.
+    void Open(std::optional<int64_t> credit) {
+        if (credit)
+            host->SetGame(BingoProtocol::GameType::Quenmoor, 1, *credit, 0, 1000, [](int64_t) {}, [](int64_t) {},
+                          [](int64_t) {});
+        model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
+        scene = engine::GameObject::Create("PBController");
+        scene->SetActive(false);
+        engine::GameObject* guiObject = engine::GameObject::Create("GUI");
+        guiObject->transform()->SetParent(scene->transform());
+        gui = guiObject->AddComponent<GuiProbe>();
+        engine::GameObject* under = engine::GameObject::Create("UI_BoardUnder");
+        under->transform()->SetParent(guiObject->transform());
+        bar = under->AddComponent<UnderBarProbe>();
+        controller = scene->AddComponent<PBController>();
+        controller->gui = guiObject;
+        controller->m_UnderUI = ViewRef<IUIBarController>::On(under);
+        scene->SetActive(true);
+    }
+    void Frame() { engine::Engine::Tick(); }
+    // Frames until the condition holds; the host answers on its own thread.
+    bool FramesUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Frame();
+            std::this_thread::yield();
+        }
+        return true;
+    }
+    void Press(ButtonMessage message) { scene->SendMessage("ButtonClicked", engine::Any(message)); }
+    int64_t Record(uint8_t key) const { return controller->CreditValue(key); }
+
+    BingoDummyServer* host = nullptr;
+    PatternBingoManager* model = nullptr;
+    engine::GameObject* scene = nullptr;
+    PBController* controller = nullptr;
+    GuiProbe* gui = nullptr;
+    UnderBarProbe* bar = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ClientFlow, InitHandsOverToIdleWithTheMetersFilledAndTheButtonsArmed) {
+    Open(1000);
+    Frame();
+    EXPECT_EQ(controller->CurrentState(), GS::Init);
+    EXPECT_EQ(PBController::iCurrentState(), GS::Init);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    EXPECT_EQ(PBController::iCurrentState(), GS::Idle);
+    EXPECT_EQ(LobbyGameUpdate::CurrentGameState(), LobbyGameUpdate::GameState::Idle);
+    // The meters: credits as unsigned, total bet as signed, exactly the types the meters read.
+    const engine::Any* credits = gui->lastRecord.Find(20);
+    const engine::Any* bet = gui->lastRecord.Find(100);
+    ASSERT_TRUE(credits && bet);
+    ASSERT_TRUE(credits->Is<uint32_t>());
+    ASSERT_TRUE(bet->Is<int32_t>());
+    EXPECT_EQ(credits->As<uint32_t>(), model->TotalCredit());
+    EXPECT_EQ(bet->As<int32_t>(), model->iBet() * model->iCardCount());
+    EXPECT_EQ(Record(20), 1000);
+    EXPECT_TRUE(controller->Idle()->bIsArmed());
+    EXPECT_TRUE(gui->buttonsOn);
+}
+
+TEST_F(ClientFlow, RecoveryOfAnUnknownKindStartsAFreshGameInsteadOfHoldingInit) {
+    Open(std::nullopt);  // no table: no init answer comes, Init waits
+    for (int i = 0; i < 5; ++i) Frame();
+    ASSERT_EQ(controller->CurrentState(), GS::Init);
+    ASSERT_EQ(model->iRecoverType(), RIZori::RecoverType::None);
+    PBNotificationCenter::Instance().PostNotification(model, 20016, true);
+    EXPECT_EQ(controller->CurrentState(), GS::Idle);
+    EXPECT_TRUE(controller->Idle()->bIsArmed());
+}
+
+TEST_F(ClientFlow, ADoubleTapOnPlayStartsOneRoundAndChargesItOnce) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    const int64_t cost = model->iBet() * model->iCardCount();
+    Press(ButtonMessage::Play);
+    Press(ButtonMessage::Play);
+    EXPECT_EQ(bar->deactivated, 1);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::RoundStart; }));
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(host->TotalCredit(), 1000 - cost);
+    EXPECT_EQ(model->vec_iNormalBall().size(), 30u);
+}
+
+TEST_F(ClientFlow, PlayNeedsCreditsForBetTimesCards) {
+    Open(39);  // bet 10 on four cards costs 40
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    Press(ButtonMessage::Play);
+    EXPECT_EQ(gui->centre, (std::vector<std::string>{"Insufficient Credit"}));
+    EXPECT_FALSE(model->bIsSendPlayRequesetToServer());
+    EXPECT_EQ(bar->deactivated, 0);
+    PBNotificationCenter::Instance().PostNotification(nullptr, 10006);  // three cards cost 30
+    Press(ButtonMessage::Play);
+    EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
+}
+
+TEST_F(ClientFlow, APlayWhoseAnswerNeverComesIsGivenUpAndIdleTakesThePlayAgain) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    // The host loses its table: the play reaches no game server and no answer comes.
+    EXPECT_THROW(host->SetGame(BingoProtocol::GameType::Birrolet, 1, 1000, 0, 1000, [](int64_t) {}, [](int64_t) {},
+                               [](int64_t) {}),
+                 NotSupportedException);
+    Press(ButtonMessage::Play);
+    ASSERT_TRUE(model->bIsSendPlayRequesetToServer());
+    Press(ButtonMessage::Play);
+    EXPECT_EQ(bar->deactivated, 1);
+    for (int i = 0; i < PatternBingoManager::kAnswerFrames; ++i) Frame();
+    EXPECT_FALSE(model->bIsSendPlayRequesetToServer());
+    EXPECT_EQ(controller->CurrentState(), GS::Idle);
+    EXPECT_EQ(bar->activated, 1);
+    EXPECT_FALSE(controller->bIsLock());
+    Press(ButtonMessage::Play);
+    EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
+    EXPECT_EQ(bar->deactivated, 2);
+}
+
+TEST_F(ClientFlow, TheMachineHoldsTheFifteenStatesWithTheirAllowedSourcesAndExits) {
+    Open(1000);
+    const auto& states = controller->Machine()->States();
+    ASSERT_EQ(states.Count(), 15u);
+    int32_t expected = 1;
+    for (const auto& [value, data] : states) {
+        EXPECT_EQ(static_cast<int32_t>(value), expected++);
+        EXPECT_EQ(data->m_ParentState, GS::None);
+        ASSERT_NE(data->Instance(), nullptr);
+        EXPECT_EQ(controller->StateOf(value)->iState(), value);
+    }
+    struct Row {
+        GS state;
+        std::vector<GS> from, exits;
+    };
+    const Row rows[] = {
+        {GS::Init, {GS::None}, {GS::Idle, GS::PlayExtraBall, GS::WaitingForChooseWildBall, GS::DealingBall, GS::BonusEnter}},
+        {GS::Idle,
+         {GS::Init, GS::RoundEnd, GS::SelectDenom, GS::Demo, GS::StartDealingBall, GS::PlayExtraBall,
+          GS::WaitingForChooseWildBall, GS::Idle, GS::HitJackPot},
+         {GS::RoundStart, GS::SelectDenom, GS::Demo, GS::HitJackPot, GS::MiniGameEnter}},
+        {GS::PlayExtraBall,
+         {GS::Init, GS::FinishDealingBall, GS::WaitingForChooseWildBall, GS::HitJackPot},
+         {GS::Idle, GS::WaitingForChooseWildBall, GS::FinishExtraBall, GS::HitJackPot}},
+        {GS::HitJackPot,
+         {GS::RoundEnd, GS::Idle, GS::PlayExtraBall, GS::WaitingForChooseWildBall, GS::FinishDealingBall},
+         {GS::Idle, GS::PlayExtraBall, GS::WaitingForChooseWildBall}},
+        {GS::BonusEnter, {GS::FinishDealingBall, GS::FinishExtraBall, GS::Init}, {GS::Settlement}},
+    };
+    for (const Row& row : rows) {
+        const auto* data = states.Find(row.state);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ((*data)->m_ary_FromStates, row.from) << static_cast<int32_t>(row.state);
+        EXPECT_EQ((*data)->m_ary_ExitStates, row.exits) << static_cast<int32_t>(row.state);
+    }
+}
+
+TEST_F(ClientFlow, AJackpotHitWithNothingPendingReturnsWhereTheRoundCanGoOn) {
+    const std::pair<GS, GS> cases[] = {
+        {GS::FinishDealingBall, GS::PlayExtraBall}, {GS::PlayExtraBall, GS::PlayExtraBall},
+        {GS::WaitingForChooseWildBall, GS::PlayExtraBall}, {GS::FinishExtraBall, GS::FinishExtraBall},
+        {GS::Settlement, GS::Settlement}, {GS::RoundEnd, GS::Idle}, {GS::Demo, GS::Demo},
+    };
+    for (const auto& [interrupted, next] : cases)
+        EXPECT_EQ(HitJackPotState::NextStateAfter(interrupted), next) << static_cast<int32_t>(interrupted);
+
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    controller->SetudeGameStateForJackpot(GS::RoundEnd);
+    controller->Machine()->ChangeCurrentStateTo(GS::HitJackPot);
+    EXPECT_EQ(controller->CurrentState(), GS::Idle);
+    EXPECT_EQ(controller->udeGameStateForJackpot(), GS::None);
+}
+
+TEST_F(ClientFlow, TheMiniGameSceneIsEnteredAndLeftThroughTheFadedSwitch) {
+    engine::SceneManager::RegisterBuilder("Zorbane", [](engine::Scene&) { engine::GameObject::Create("MiniGame"); });
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    std::vector<std::pair<char, SCENE_ID>> events;
+    controller->CloseCurrentScene.Add([&](const void*, const ChangeSceneArg& e) { events.emplace_back('C', e.eSceneID); });
+    controller->FinishChangeScene.Add([&](const void*, const ChangeSceneArg& e) { events.emplace_back('F', e.eSceneID); });
+
+    MiniGameEnter enter(GS::MiniGameEnter);
+    enter.m_cPBController = controller;
+    enter.Enter();
+    PBNotificationCenter::Instance().PostNotification(nullptr, 21006);  // the mini game is announced
+    EXPECT_TRUE(PBController::MachineLock());
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentScene() == SCENE_ID::MINI; }));
+    EXPECT_NE(enter.minigameMain.Get(), nullptr);
+    enter.Exit();
+
+    MiniGameExit exit(GS::MiniGameExit);
+    exit.m_cPBController = controller;
+    exit.Enter();
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentScene() == SCENE_ID::BASE; }));
+    const std::vector<std::pair<char, SCENE_ID>> expected{
+        {'C', SCENE_ID::BASE}, {'F', SCENE_ID::MINI}, {'C', SCENE_ID::MINI}, {'F', SCENE_ID::BASE}};
+    EXPECT_EQ(events, expected);
+    // Leaving the mini game lifts its lock.
+    EXPECT_FALSE(PBController::MachineLock());
+    EXPECT_FALSE(controller->IsStartMiniGame());
+    EXPECT_FALSE(controller->bIsLock());
+    EXPECT_EQ(bar->scenes, std::vector<int32_t>{0});  // told the base scene on the way back
+    engine::SceneManager::UnregisterBuilder("Zorbane");
+}
+
+TEST_F(ClientFlow, LeavingTheSceneKeepsTheBetIndexAndReleasesTheModel) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    Press(ButtonMessage::BetAdd);
+    const int32_t index = model->GetCurrentBetIndex();
+    scene->SetActive(false);
+    EXPECT_FALSE(PatternBingoManager::HasInstance());
+    EXPECT_EQ(LobbyGameUpdate::TempBetIndex(), index);
+    EXPECT_FALSE(PBNotificationCenter::Instance().HasReceivers(20016));
+}
