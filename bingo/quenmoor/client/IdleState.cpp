@@ -55,12 +55,12 @@ void IdleState::Enter() {
     // upload never holds the game.
     m_isUpdateDone = false;
     UploadBetAmount();
-    if (m_cPBController && m_cPBController->gameObject()->activeInHierarchy()) {
+    if (m_cPBController && m_cPBController->isActiveAndEnabled()) {
         m_cPBController->StartCoroutine(AfterEnter());
     } else {
+        // Without a running controller only the first step can run; a suspended lobby holds it.
         auto routine = AfterEnter();
-        while (routine.MoveNext()) {
-        }
+        routine.MoveNext();
     }
     m_isUpdateDone = true;
 }

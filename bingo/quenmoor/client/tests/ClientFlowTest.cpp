@@ -307,3 +307,51 @@ TEST_F(ClientFlow, LeavingTheSceneKeepsTheBetIndexAndReleasesTheModel) {
     EXPECT_EQ(LobbyGameUpdate::TempBetIndex(), index);
     EXPECT_FALSE(PBNotificationCenter::Instance().HasReceivers(20016));
 }
+
+namespace {
+// The lobby's controller object: counts the game's disconnect messages.
+class LobbyProbe : public engine::Behaviour {
+public:
+    void GameDisconnect() { ++disconnects; }
+    int disconnects = 0;
+};
+}  // namespace
+ENGINE_TYPE(LobbyProbe, "Tests.LobbyProbe") { type.Base<engine::Behaviour>().Method("GameDisconnect", &LobbyProbe::GameDisconnect); }
+
+TEST_F(ClientFlow, ALostConnectionSendsTheLobbyAwayAndLocksTheControllerWhileWarningsPassThrough) {
+    auto* lobby = engine::GameObject::Create("LobbyController")->AddComponent<LobbyProbe>();
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    PBNotificationCenter::Instance().PostNotification(nullptr, 20000, PatternBingoManager::kWarningInsufficientCredit);
+    EXPECT_EQ(lobby->disconnects, 0);
+    EXPECT_FALSE(controller->bIsLock());
+    EXPECT_EQ(gui->centre, (std::vector<std::string>{"Insufficient Credit"}));
+    EXPECT_EQ(bar->activated, 1);
+    PBNotificationCenter::Instance().PostNotification(nullptr, 20000, REDazedurBaseManager::kMessageDisconnect);
+    EXPECT_EQ(lobby->disconnects, 1);
+    EXPECT_TRUE(controller->bIsLock());
+    EXPECT_FALSE(PBController::MachineLock());
+    // Locked, the controller hands no button to the state.
+    Press(ButtonMessage::Play);
+    EXPECT_FALSE(model->bIsSendPlayRequesetToServer());
+    engine::Object::DestroyImmediate(lobby->gameObject());
+}
+
+TEST_F(ClientFlow, IdleArmsItsButtonsWithoutWaitingOnTheLobbyUploadAndRetriesAFailedOneOnTheNextEntry) {
+    std::vector<std::function<void(bool)>> uploads;
+    IdleState::LobbyBetAmountUpload() = [&](std::function<void(bool)> done) { uploads.push_back(std::move(done)); };
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_TRUE(controller->Idle()->bIsArmed());
+    // Entering Idle again while the upload is out sends no second one.
+    controller->Machine()->ChangeCurrentStateTo(GS::Idle);
+    EXPECT_EQ(uploads.size(), 1u);
+    uploads[0](false);
+    controller->Machine()->ChangeCurrentStateTo(GS::Idle);
+    EXPECT_EQ(uploads.size(), 2u);
+    Press(ButtonMessage::Play);
+    EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
+    uploads[1](true);
+    IdleState::LobbyBetAmountUpload() = nullptr;
+}
