@@ -84,6 +84,8 @@ public:
     int32_t iAllJackpotWon() const { return m_iAllJackpotWon; }
     int32_t iCurrentAccumulationWon() const { return m_iCurrentAccumulationWon; }
     int32_t iGageTableQualifyValue() const { return iGageTableQualify; }
+    // The mini-game gauge in percent.
+    double dCurrentGageTable() const { return m_dCurrentGageTable; }
     int32_t iCurrentTotalBallIdx() const { return m_iCurrentTotalBallIdx; }
     uint32_t uiMultiPay() const { return m_uiMultiPay; }
     bool bHasRecoverData() const { return m_bHasRecoverData; }
@@ -166,6 +168,7 @@ private:
     std::vector<int32_t> ArrayBet;
     int32_t MaxbetIndex = 0, MinbetIndex = 0, BetIndex = 0;
     int32_t iGageTableQualify = 0;
+    double m_dCurrentGageTable = 0;
     // Frames left for the answer to the pending play, wild-ball choice or cash-out; none while
     // nothing waits.
     std::optional<int32_t> answerFramesLeft_;
