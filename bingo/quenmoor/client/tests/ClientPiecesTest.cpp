@@ -1,6 +1,14 @@
+#include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/CommonTool.h"
+#include "bingo/quenmoor/client/HeartBufferControl.h"
+#include "bingo/quenmoor/client/LinkModuleController.h"
+#include "bingo/quenmoor/client/NonBestNumberDialogController.h"
 #include "bingo/quenmoor/client/Model1.h"
+#include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tests/EngineTestSupport.h"
 
@@ -16,6 +24,13 @@ public:
     std::string _dollarSign;
     int32_t shown = 0;
 };
+// The receiver of the best-number dialog's answer.
+class AnswerProbe : public engine::Behaviour {
+public:
+    void ChooseNonBestNumberYes(const std::vector<int32_t>& data) { answers.push_back(data); }
+    void ChooseNonBestNumberNo() { answers.push_back({}); }
+    std::vector<std::vector<int32_t>> answers;
+};
 class EmptyProbe : public engine::Behaviour {
 public:
     int32_t value = 0;
@@ -27,6 +42,11 @@ ENGINE_TYPE(MeterProbe, "Tests.MeterProbe") {
         .Field("_credit", &MeterProbe::_credit)
         .Field("_dollarSign", &MeterProbe::_dollarSign)
         .Field("shown", &MeterProbe::shown);
+}
+ENGINE_TYPE(AnswerProbe, "Tests.AnswerProbe") {
+    type.Base<engine::Behaviour>()
+        .Method("ChooseNonBestNumberYes", &AnswerProbe::ChooseNonBestNumberYes)
+        .Method("ChooseNonBestNumberNo", &AnswerProbe::ChooseNonBestNumberNo);
 }
 ENGINE_TYPE(EmptyProbe, "Tests.EmptyProbe") { type.Base<engine::Behaviour>().Field("value", &EmptyProbe::value); }
 
@@ -62,4 +82,75 @@ TEST_F(ClientPieces, ConsoleRunsARegisteredCommandWithItsFirstWord) {
     tool.m_CommonList.Set("showBonusWin", [&](const std::string& word) { seen.push_back(word); });
     for (const char* text : {"showBonusWin 3 extra", "showBonusWin", "other 1", ""}) tool.OnEnterCommon(text);
     EXPECT_EQ(seen, (std::vector<std::string>{"3", ""}));
+}
+
+TEST_F(ClientPieces, HeartTurnsWhiteAtTheQualifyingLevelAndShinesWhenFull) {
+    auto* gauge = engine::GameObject::Create("Heart")->AddComponent<HeartBufferControl>();
+    gauge->m_HeartFullMaterial = std::make_shared<engine::Material>();
+    gauge->SetChangeHeartColorLimit(90);
+    gauge->SetHeartBufferValue(80);
+    engine::Engine::RunFor(1.0f);
+    EXPECT_FLOAT_EQ(gauge->CurrentBufferValue(), 80);
+    EXPECT_EQ(gauge->m_HeartFullMaterial->GetColor("_MainColor").g, 0);  // red below the level
+    EXPECT_FALSE(gauge->IsFull());
+    gauge->SetHeartBufferValue(100);
+    engine::Engine::RunFor(1.5f);
+    EXPECT_FLOAT_EQ(gauge->CurrentBufferValue(), 100);
+    EXPECT_FLOAT_EQ(gauge->m_HeartFullMaterial->GetFloat("_MaskValue"), 100);
+    EXPECT_EQ(gauge->m_HeartFullMaterial->GetColor("_MainColor").g, 1);  // white at and above it
+    EXPECT_TRUE(gauge->IsFull());
+}
+
+TEST_F(ClientPieces, BestNumberDialogAnswersOnlyYesOrNoAndShowsOnlyAWholeChoice) {
+    auto* receiver = engine::GameObject::Create("GUI")->AddComponent<AnswerProbe>();
+    auto* dialogObject = engine::GameObject::Create("NonBestNumberDialog");
+    engine::GameObject::Create("Yes")->transform()->SetParent(dialogObject->transform());
+    auto* dialog = dialogObject->AddComponent<NonBestNumberDialogController>();
+    dialog->MessageReceiver = receiver->gameObject();
+    engine::Engine::RunFrames(1);
+    ASSERT_FALSE(dialog->enabled());
+    for (const std::vector<std::string>& partial : {std::vector<std::string>{"2"}, {"x", "7"}}) {
+        dialog->UsingDialog(partial);
+        EXPECT_FALSE(dialog->enabled());
+    }
+    dialog->UsingDialog({"2", "7"});
+    EXPECT_TRUE(dialog->enabled());
+    EXPECT_EQ(dialog->BallSpriteName(), "07");
+    EXPECT_TRUE(dialogObject->transform()->GetChild(0)->gameObject()->activeSelf());
+    dialog->ButtonClicked(ButtonMessage::OK);  // closes without an answer
+    EXPECT_FALSE(dialog->enabled());
+    EXPECT_TRUE(receiver->answers.empty());
+    dialog->UsingDialog({"2", "7"});
+    dialog->ButtonClicked(ButtonMessage::Yes);
+    dialog->UsingDialog({"1", "60"});
+    dialog->ButtonClicked(ButtonMessage::No);
+    EXPECT_EQ(receiver->answers, (std::vector<std::vector<int32_t>>{{2, 7}, {}}));
+    EXPECT_EQ(NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(13), "BigBall_I");
+    EXPECT_EQ(NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(60), "BigBall_O");
+    EXPECT_EQ(NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(61), " ");
+}
+
+TEST_F(ClientPieces, LinkMarkersFollowTheRankingAndTheSelectedCard) {
+    auto* module = engine::GameObject::Create("CardModule");
+    module->SetActive(false);
+    for (int k = 0; k < 4; ++k) engine::GameObject::Create("Link_" + std::to_string(k))->transform()->SetParent(module->transform());
+    auto* links = module->AddComponent<LinkModuleController>();
+    links->rankSource = [](int32_t ball) { return ball == 5 ? std::vector<int32_t>{2, 0, 3} : std::vector<int32_t>{}; };
+    module->SetActive(true);
+    auto& bus = PBNotificationCenter::Instance();
+    bus.PostNotification(nullptr, 20014, int32_t{5});
+    EXPECT_TRUE(links->IsLit(2) && links->IsLit(0) && links->IsLit(3));
+    EXPECT_FALSE(links->IsLit(1));
+    bus.PostNotification(nullptr, 20014, int32_t{6});  // no ranking: markers stay
+    EXPECT_TRUE(links->IsLit(2));
+    bus.PostNotification(nullptr, 20001, "1");
+    EXPECT_TRUE(links->IsLit(1));
+    EXPECT_FALSE(links->IsLit(2));
+    bus.PostNotification(nullptr, 20001, "4");  // not a card: the id moves, no marker changes
+    EXPECT_EQ(links->CurrentCardID(), 4);
+    EXPECT_TRUE(links->IsLit(1));
+    module->SendMessage("StandBy");
+    EXPECT_FALSE(links->IsLit(1));
+    module->SetActive(false);
+    EXPECT_FALSE(bus.HasReceivers(20014));
 }
