@@ -1,6 +1,8 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/CommonTool.h"
 #include "bingo/quenmoor/client/HeartBufferControl.h"
+#include "bingo/quenmoor/client/InitDone.h"
+#include "bingo/quenmoor/client/JavascriptClient.h"
 #include "bingo/quenmoor/client/LinkModuleController.h"
 #include "bingo/quenmoor/client/NonBestNumberDialogController.h"
 #include "bingo/quenmoor/client/Model1.h"
@@ -153,4 +155,21 @@ TEST_F(ClientPieces, LinkMarkersFollowTheRankingAndTheSelectedCard) {
     EXPECT_FALSE(links->IsLit(1));
     module->SetActive(false);
     EXPECT_FALSE(bus.HasReceivers(20014));
+}
+
+TEST_F(ClientPieces, TheEmbeddedBuildsTestTicketComesFromTheSettingsAndIsReadAsALogin) {
+    auto* object = engine::GameObject::Create("Client");
+    auto* page = object->AddComponent<JavascriptClient>();
+    EXPECT_EQ(page->TestTicket(), "1;1;tester;998;turnvale;127.0.0.1;5055");
+    // Not placed on the object: placed, it would open the model's connection.
+    auto start = std::make_unique<InitDone>();
+    start->Login({"1", "1", "tester", "998", "turnvale", "127.0.0.1", "5055"});
+    EXPECT_EQ(start->ServerAddress, "127.0.0.1_5055_BingoGameServer_998_3_tester_turnvale_1_1");
+    start->Login({"1", "1"});  // a short ticket changes nothing
+    EXPECT_EQ(start->ServerAddress, "127.0.0.1_5055_BingoGameServer_998_3_tester_turnvale_1_1");
+    std::vector<std::string> calls;
+    JavascriptClient::HostPage() = [&](const std::string& fn, const std::vector<std::string>&) { calls.push_back(fn); };
+    for (ButtonMessage m : {ButtonMessage::OnlineHelp, ButtonMessage::ScreenChange, ButtonMessage::ExitGame}) page->OnlineButtonEvent(m);
+    JavascriptClient::HostPage() = nullptr;
+    EXPECT_EQ(calls, (std::vector<std::string>{"OnHelp", "OnClose"}));
 }
