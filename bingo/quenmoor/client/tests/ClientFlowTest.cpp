@@ -2,6 +2,7 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
+#include "bingo/quenmoor/client/AutoPlayManager.h"
 #include "bingo/quenmoor/client/HitJackPotState.h"
 #include "bingo/quenmoor/client/IdleState.h"
 #include "bingo/quenmoor/client/MiniGameEnter.h"
@@ -15,6 +16,8 @@
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 
@@ -354,4 +357,72 @@ TEST_F(ClientFlow, IdleArmsItsButtonsWithoutWaitingOnTheLobbyUploadAndRetriesAFa
     EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
     uploads[1](true);
     IdleState::LobbyBetAmountUpload() = nullptr;
+}
+
+namespace {
+// An auto-play menu with three round choices (unlimited, 10, 20) and the three policies.
+AutoPlayManager* MakeMenu(PBController* controller, int roundChoice, int policyChoice) {
+    auto* menu = engine::GameObject::Create("AutoPlay")->AddComponent<AutoPlayManager>();
+    menu->Pbcontroller = controller;
+    menu->AutoRoundSeeting = {10, 20};
+    for (int k = 0; k < 3; ++k) {
+        auto* round = engine::GameObject::Create("Round" + std::to_string(k))->AddComponent<engine::Toggle>();
+        round->SetIsOnWithoutNotify(k == roundChoice);
+        menu->AutoRoundtoggle.push_back(round);
+        auto* policy = engine::GameObject::Create("Policy" + std::to_string(k))->AddComponent<engine::Toggle>();
+        policy->SetIsOnWithoutNotify(k == policyChoice);
+        menu->ExtraBallTypetoggle.push_back(policy);
+    }
+    menu->CountingLeftRoundObject = engine::GameObject::Create("Counter");
+    menu->UnlimitImage = engine::GameObject::Create("Unlimited");
+    return menu;
+}
+}  // namespace
+
+TEST_F(ClientFlow, AutoPlayCountsItsFirstRoundPlaysItOnceAndStopsBackToAsking) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    AutoPlayManager* menu = MakeMenu(controller, 2, 1);
+    ASSERT_EQ(IAutoPlayManager::Instance(), menu);
+    menu->AutoProcessStart();
+    EXPECT_TRUE(menu->AutoState());
+    EXPECT_FALSE(menu->IsUnlimited());
+    EXPECT_EQ(menu->LeftRounds(), 19);
+    EXPECT_EQ(AutoPlayManager::CurrentExtraType(), AutoPlayManager::ExtraBallType::BuyNone);
+    EXPECT_TRUE(menu->CountingLeftRoundObject->activeSelf());
+    EXPECT_FALSE(menu->UnlimitImage->activeSelf());
+    EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::RoundStart; }));
+    menu->ClickStopButton();
+    EXPECT_FALSE(menu->AutoState());
+    EXPECT_EQ(menu->LeftRounds(), 0);
+    EXPECT_EQ(AutoPlayManager::CurrentExtraType(), AutoPlayManager::ExtraBallType::Ask);
+    EXPECT_FALSE(menu->CountingLeftRoundObject->activeSelf());
+    menu->SetLeftRounds(-5);
+    EXPECT_EQ(menu->LeftRounds(), 0);
+    engine::Object::DestroyImmediate(menu->gameObject());
+    EXPECT_EQ(IAutoPlayManager::Instance(), nullptr);
+}
+
+TEST_F(ClientFlow, AutoPlayInIdleSpendsItsBudgetAndEndsWhenTheCreditRunsShort) {
+    Open(45);  // one round of four cards at 10 each
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    AutoPlayManager* menu = MakeMenu(controller, 1, 0);
+    menu->SetAutoState(true);
+    menu->SetLeftRounds(0);
+    controller->Idle()->AutoPlayProcess();  // no rounds left: Idle stays idle
+    EXPECT_FALSE(model->bIsSendPlayRequesetToServer());
+    menu->SetLeftRounds(2);
+    controller->Idle()->AutoPlayProcess();
+    EXPECT_EQ(menu->LeftRounds(), 1);
+    EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::RoundStart; }));
+    EXPECT_EQ(model->TotalCredit(), 5u);
+    // The next round cannot be paid: the loop ends without a message and without a play.
+    controller->Idle()->AutoPlayProcess();
+    EXPECT_FALSE(menu->AutoState());
+    EXPECT_EQ(menu->LeftRounds(), 1);
+    EXPECT_TRUE(gui->centre.empty());
+    EXPECT_FALSE(model->bIsSendPlayRequesetToServer());
+    engine::Object::DestroyImmediate(menu->gameObject());
 }
