@@ -1,5 +1,6 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/CommonTool.h"
+#include "bingo/quenmoor/client/CreditController.h"
 #include "bingo/quenmoor/client/HeartBufferControl.h"
 #include "bingo/quenmoor/client/InitDone.h"
 #include "bingo/quenmoor/client/JavascriptClient.h"
@@ -33,6 +34,12 @@ public:
     void ChooseNonBestNumberNo() { answers.push_back({}); }
     std::vector<std::vector<int32_t>> answers;
 };
+// The scene root: counts the end-of-count reports.
+class RootProbe : public engine::Behaviour {
+public:
+    void TakeWinOver() { ++over; }
+    int over = 0;
+};
 class EmptyProbe : public engine::Behaviour {
 public:
     int32_t value = 0;
@@ -50,6 +57,7 @@ ENGINE_TYPE(AnswerProbe, "Tests.AnswerProbe") {
         .Method("ChooseNonBestNumberYes", &AnswerProbe::ChooseNonBestNumberYes)
         .Method("ChooseNonBestNumberNo", &AnswerProbe::ChooseNonBestNumberNo);
 }
+ENGINE_TYPE(RootProbe, "Tests.RootProbe") { type.Base<engine::Behaviour>().Method("TakeWinOver", &RootProbe::TakeWinOver); }
 ENGINE_TYPE(EmptyProbe, "Tests.EmptyProbe") { type.Base<engine::Behaviour>().Field("value", &EmptyProbe::value); }
 
 using ClientPieces = enginetest::EngineFixture;
@@ -172,4 +180,81 @@ TEST_F(ClientPieces, TheEmbeddedBuildsTestTicketComesFromTheSettingsAndIsReadAsA
     for (ButtonMessage m : {ButtonMessage::OnlineHelp, ButtonMessage::ScreenChange, ButtonMessage::ExitGame}) page->OnlineButtonEvent(m);
     JavascriptClient::HostPage() = nullptr;
     EXPECT_EQ(calls, (std::vector<std::string>{"OnHelp", "OnClose"}));
+}
+
+TEST_F(ClientPieces, TargetCreditIsCheckedAgainstOverflowAndALoanBelowZero) {
+    struct Case {
+        uint64_t credit, add;
+        int64_t loan;
+        std::optional<uint64_t> target;
+    };
+    const Case cases[] = {
+        {5000, 1000, 300, 5700},
+        {5000, 0, 0, 5000},
+        {UINT64_MAX, 1, 0, std::nullopt},
+        {UINT64_MAX - 1, 2, 1, std::nullopt},
+        {10, 5, 20, std::nullopt},
+        {10, 5, -5, 20},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CreditController::CheckedTarget(c.credit, c.add, c.loan), c.target) << c.credit << " " << c.add << " " << c.loan;
+}
+
+TEST_F(ClientPieces, TheWinCountsIntoTheCreditAndReportsTheEndOnce) {
+    auto* root = engine::GameObject::Create("PBController")->AddComponent<RootProbe>();
+    auto* guiObject = engine::GameObject::Create("GUI");
+    guiObject->transform()->SetParent(root->transform());
+    auto* meters = guiObject->AddComponent<CreditController>();
+    meters->credit = engine::GameObject::Create("Credit")->AddComponent<engine::Text>();
+    meters->win = engine::GameObject::Create("Win")->AddComponent<engine::Text>();
+    meters->rollingSpeed = 400;  // 100 credits per 0.25 s frame
+    engine::Engine::RunFrames(1);
+    MessageDictionary record;
+    record.Set(20, engine::Any(uint32_t{5000}));
+    record.Set(100, engine::Any(int32_t{40}));
+    record.Set(104, engine::Any(int32_t{300}));
+    meters->HU_Number(record);
+    EXPECT_EQ(meters->credit->text(), "5,000");
+    meters->Win(1000);
+    EXPECT_EQ(meters->state(), CreditState::Win);
+    EXPECT_EQ(meters->_creditTarget, 5700u);
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(meters->state(), CreditState::Win);  // no take without Play
+    EXPECT_EQ(meters->win->text(), "1,000");
+    meters->TakeWin();
+    EXPECT_EQ(meters->state(), CreditState::TakeWin);
+    engine::Engine::RunFrames(3);
+    EXPECT_EQ(meters->_credit, 5300u);
+    engine::Engine::RunFrames(6);
+    EXPECT_EQ(meters->_credit, 5700u);
+    EXPECT_EQ(meters->state(), CreditState::None);
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(root->over, 1);
+
+    // A target past 2^64 - 1 keeps the count going towards the figures at hand.
+    meters->_credit = UINT64_MAX - 5;
+    meters->Win(10);
+    EXPECT_EQ(meters->_creditTarget, UINT64_MAX - 5);
+    // The meter keeps seven significant digits while it rolls.
+    meters->_credit = 123456789;
+    meters->_loan = 0;
+    meters->TakeWin();
+    meters->TakeWin();
+    EXPECT_EQ(meters->credit->text(), "123,456,800");
+}
+
+TEST_F(ClientPieces, CreditMetersRefuseADenominationOutsideThePresetsAndKeepTheirFiguresAcrossAReload) {
+    auto* meters = engine::GameObject::Create("GUI")->AddComponent<CreditController>();
+    meters->SetCurrentDenom(3);
+    for (int32_t bad : {-1, 7, 100}) {
+        meters->SetCurrentDenom(bad);
+        EXPECT_EQ(meters->DenomIndex(), 3);
+    }
+    EXPECT_EQ(meters->GetDenom(), 1.0);
+    meters->_credit = 777;
+    meters->_loan = 5;
+    engine::Object::DestroyImmediate(meters->gameObject());
+    auto* again = engine::GameObject::Create("GUI")->AddComponent<CreditController>();
+    EXPECT_EQ(again->_credit, 777u);
+    EXPECT_EQ(again->_loan, 5);
 }
