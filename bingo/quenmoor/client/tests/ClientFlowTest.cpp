@@ -58,8 +58,33 @@ public:
     int activated = 0, deactivated = 0;
 };
 
+// The message board: keeps the messages it was asked to show.
+class BoardProbe : public engine::Behaviour, public IMessageBoardController {
+public:
+    void Show(const std::string& title, const std::string& content) override { shown.push_back({title, content, 0}); }
+    void ShowFor(const std::string& title, const std::string& content, float seconds) override {
+        shown.push_back({title, content, seconds});
+    }
+    void Idle() override {
+        ++idles;
+        OnIdleEvent.Invoke();
+    }
+    void ControlMiniGameBlackScene(bool open) override { blackCover = open; }
+    bool IsShowing() const override { return !shown.empty(); }
+
+    struct Message {
+        std::string title, content;
+        float seconds;
+        bool operator==(const Message&) const = default;
+    };
+    std::vector<Message> shown;
+    int idles = 0;
+    bool blackCover = false;
+};
+
 }  // namespace
 
+ENGINE_TYPE(BoardProbe, "Tests.BoardProbe") { type.Base<engine::Behaviour>(); }
 ENGINE_TYPE(GuiProbe, "Tests.GuiProbe") {
     type.Base<engine::Behaviour>()
         .Method("HU_Number", &GuiProbe::HU_Number)
@@ -76,6 +101,7 @@ class ClientFlow : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        PBController::SetMachineLock(false);  // a static that outlives each scene
         BingoGameServers::Register(BingoProtocol::GameType::Quenmoor, [](const GameServerParams& p) {
             return std::make_unique<Tormelis::Quenmoor::Quenmoor>(
                 p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound, p.playerLevel, p.wildLow, p.wildHigh,
@@ -108,6 +134,9 @@ protected:
         engine::GameObject* under = engine::GameObject::Create("UI_BoardUnder");
         under->transform()->SetParent(guiObject->transform());
         bar = under->AddComponent<UnderBarProbe>();
+        engine::GameObject* boardObject = engine::GameObject::Create("MessageBoard");
+        boardObject->transform()->SetParent(guiObject->transform());
+        board = boardObject->AddComponent<BoardProbe>();
         controller = scene->AddComponent<PBController>();
         controller->gui = guiObject;
         controller->m_UnderUI = ViewRef<IUIBarController>::On(under);
@@ -133,6 +162,7 @@ protected:
     PBController* controller = nullptr;
     GuiProbe* gui = nullptr;
     UnderBarProbe* bar = nullptr;
+    BoardProbe* board = nullptr;
 };
 
 }  // namespace
@@ -425,4 +455,84 @@ TEST_F(ClientFlow, AutoPlayInIdleSpendsItsBudgetAndEndsWhenTheCreditRunsShort) {
     EXPECT_TRUE(gui->centre.empty());
     EXPECT_FALSE(model->bIsSendPlayRequesetToServer());
     engine::Object::DestroyImmediate(menu->gameObject());
+}
+
+TEST_F(ClientFlow, TheControllersOwnPartOfANoticeComesFirstAndTheStateStillGetsIt) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    auto& bus = PBNotificationCenter::Instance();
+    using Message = BoardProbe::Message;
+
+    bus.PostNotification(nullptr, 19997, int32_t{7});  // no such event text: dropped
+    EXPECT_TRUE(board->shown.empty());
+    EXPECT_FALSE(controller->bIsLock());
+    bus.PostNotification(nullptr, 19997, int32_t{6});
+    EXPECT_EQ(board->shown, (std::vector<Message>{{"Event", "Credit Limit Reach Lock", 5.0f}}));
+    EXPECT_TRUE(controller->bIsLock());
+    EXPECT_TRUE(PBController::MachineLock());
+    // The board going idle lifts the controller's lock; the unlock notice lifts the machine's.
+    board->Idle();
+    EXPECT_FALSE(controller->bIsLock());
+    bus.PostNotification(nullptr, 15003, int32_t{0});
+    EXPECT_FALSE(PBController::MachineLock());
+
+    // Credits arriving while the help pages are open wait until they close, then refresh once.
+    const int before = gui->records;
+    bus.PostNotification(nullptr, 20024);
+    EXPECT_TRUE(controller->bIsOpenHelp());
+    bus.PostNotification(nullptr, 20013);
+    EXPECT_EQ(gui->records, before);
+    bus.PostNotification(nullptr, 20025);
+    EXPECT_FALSE(controller->bIsOpenHelp());
+    EXPECT_EQ(gui->records, before + 1);
+
+    // A mini game announced: an unlock keeps the machine locked but closes the black cover.
+    bus.PostNotification(nullptr, 21006);
+    EXPECT_TRUE(controller->bIsLock());
+    board->blackCover = true;
+    bus.PostNotification(nullptr, 15003, int32_t{0});
+    EXPECT_TRUE(PBController::MachineLock());
+    EXPECT_FALSE(board->blackCover);
+
+    // The round's end on the server moves any state to FinishExtraBall before the state hears of it.
+    bus.PostNotification(nullptr, 20026);
+    EXPECT_EQ(controller->CurrentState(), GS::FinishExtraBall);
+}
+
+TEST_F(ClientFlow, ASceneSwitchHoldsThePacketsAndTheStateUntilItHasFaded) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    int closes = 0, finishes = 0;
+    controller->CloseCurrentScene.Add([&](const void*, const ChangeSceneArg&) { ++closes; });
+    controller->FinishChangeScene.Add([&](const void*, const ChangeSceneArg& e) {
+        ++finishes;
+        EXPECT_EQ(e.eSceneID, SCENE_ID::BASE);
+        EXPECT_EQ(e.eFadeTyp, FadeType::Out);
+    });
+    controller->ChangeGameScene(SCENE_ID::BASE);  // already shown: nothing runs
+    Frame();
+    EXPECT_EQ(controller->iChangeStep(), CHANGE_STEP::BEGIN);
+    controller->InstantChangeScene(SCENE_ID::BONUS);
+    EXPECT_EQ(controller->CurrentScene(), SCENE_ID::BONUS);
+    EXPECT_EQ(bar->scenes, std::vector<int32_t>{1});
+    EXPECT_EQ(closes + finishes, 0);
+
+    controller->ChangeGameScene(SCENE_ID::BASE);
+    Press(ButtonMessage::Play);  // the play goes out; its answer waits until the switch is over
+    ASSERT_TRUE(model->bIsSendPlayRequesetToServer());
+    int frames = 0;
+    while (controller->CurrentScene() != SCENE_ID::BASE && frames < 100) {
+        Frame();
+        ++frames;
+        if (controller->CurrentScene() != SCENE_ID::BASE) {
+            EXPECT_EQ(controller->CurrentState(), GS::Idle);
+            EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
+        }
+    }
+    // Two seconds in, two seconds out, at 0.25 s a frame.
+    EXPECT_GE(frames, 16);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(bar->scenes, (std::vector<int32_t>{1, 0}));
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::RoundStart; }));
 }
