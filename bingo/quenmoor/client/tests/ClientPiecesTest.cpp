@@ -44,6 +44,11 @@ class EmptyProbe : public engine::Behaviour {
 public:
     int32_t value = 0;
 };
+// Never saved.
+class UnsavedProbe : public engine::Behaviour {
+public:
+    int32_t _kept = 1;
+};
 }  // namespace
 
 ENGINE_TYPE(MeterProbe, "Tests.MeterProbe") {
@@ -58,6 +63,7 @@ ENGINE_TYPE(AnswerProbe, "Tests.AnswerProbe") {
         .Method("ChooseNonBestNumberNo", &AnswerProbe::ChooseNonBestNumberNo);
 }
 ENGINE_TYPE(RootProbe, "Tests.RootProbe") { type.Base<engine::Behaviour>().Method("TakeWinOver", &RootProbe::TakeWinOver); }
+ENGINE_TYPE(UnsavedProbe, "Tests.UnsavedProbe") { type.Base<engine::Behaviour>().Field("_kept", &UnsavedProbe::_kept); }
 ENGINE_TYPE(EmptyProbe, "Tests.EmptyProbe") { type.Base<engine::Behaviour>().Field("value", &EmptyProbe::value); }
 
 using ClientPieces = enginetest::EngineFixture;
@@ -65,8 +71,10 @@ using ClientPieces = enginetest::EngineFixture;
 TEST_F(ClientPieces, FieldStoreCarriesUnderscoreFieldsToTheNextComponentOfTheSameType) {
     auto* first = engine::GameObject::Create("A")->AddComponent<MeterProbe>();
     auto* later = engine::GameObject::Create("B")->AddComponent<MeterProbe>();
-    Model1::Instance().Load(*later);  // nothing saved yet: untouched
-    EXPECT_EQ(later->_credit, 0u);
+    auto* unsaved = engine::GameObject::Create("U")->AddComponent<UnsavedProbe>();
+    unsaved->_kept = 2;
+    Model1::Instance().Load(*unsaved);  // nothing saved for the type: untouched
+    EXPECT_EQ(unsaved->_kept, 2);
     first->_credit = 5, first->_dollarSign = "$", first->shown = 9;
     Model1::Instance().Save(*first);
     first->_credit = 77;
