@@ -23,6 +23,7 @@ public:
     enum class ExtraBallType : int32_t { BuyAll = 0, BuyNone = 1, Ask = 2 };
 
     static AutoPlayManager* Instance() { return _instance; }
+    ~AutoPlayManager() override { Ondestroy(); }
 
     engine::Vector3 OpenPosition{750, 900, -450};
     engine::Vector3 ClosePosition{-1800, 900, -450};

@@ -122,10 +122,10 @@ void CreditController::Start() {
     PBController::OnMachineLockChanged().Add(machineLock_);
 }
 
-void CreditController::OnDestroy() {
-    PBController::OnMachineLockChanged().Remove(machineLock_);
-    Model1::Instance().Save(*this);
-}
+void CreditController::OnDestroy() { Model1::Instance().Save(*this); }
+
+// The lock event is static: it must never keep a released meter.
+CreditController::~CreditController() { PBController::OnMachineLockChanged().Remove(machineLock_); }
 
 void CreditController::OnMachineLock(bool locked) {
     m_Islock = locked;

@@ -28,6 +28,8 @@ public:
     // The credits after adding `add` and taking `loan` off, or none when that leaves 0 .. 2^64-1.
     static std::optional<uint64_t> CheckedTarget(uint64_t credit, uint64_t add, int64_t loan);
 
+    ~CreditController() override;
+
     uint64_t _credit = 0, _creditTarget = 0, _win = 0, _winTarget = 0, _bet = 0;
     uint32_t _denom = 0;
     int32_t _loan = 0;

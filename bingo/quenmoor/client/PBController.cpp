@@ -214,6 +214,16 @@ void PBController::OnDisable() {
     engine::Tweens::KillAll();
 }
 
+// The lobby hook is static: it must never keep a released controller.
+PBController::~PBController() {
+    LobbyGameUpdate::LevelUpUpdate().Remove(levelUpdate_);
+    if (m_cMessageBoardController) m_cMessageBoardController->OnIdleEvent.RemoveAllOf(this);
+    if (m_cCardModuleController) {
+        m_cCardModuleController->BeginShowCardBonusEffect.RemoveAllOf(this);
+        m_cCardModuleController->ShowCardBonusEffectFinish.RemoveAllOf(this);
+    }
+}
+
 void PBController::OnDestroy() {
     LobbyGameUpdate::LevelUpUpdate().Remove(levelUpdate_);
     if (m_cMessageBoardController) m_cMessageBoardController->OnIdleEvent.Remove(boardIdle_);

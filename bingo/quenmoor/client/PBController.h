@@ -100,6 +100,7 @@ public:
     void ShowCardBonusEffectFinishEventHandler(const void* sender, const ShowCardBonusEffectArg& e);
 
     void OnNotify(const Notification& notify) override;
+    ~PBController() override;
 
     // Round actions, mostly reached by named messages from the views.
     void ButtonClicked(ButtonMessage message);
