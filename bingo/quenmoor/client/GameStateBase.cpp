@@ -12,7 +12,7 @@ using engine::SendMessageOptions;
 
 namespace {
 std::string Name(GameState state) { return bingo_detail::StateName(state); }
-std::string ButtonName(ButtonMessage message) { return std::to_string(static_cast<int32_t>(message)); }
+std::string ButtonName(ButtonMessage message) { return bingo_detail::StateName(message); }
 }  // namespace
 
 RIZori::Quenmoor::PatternBingoManager& GameStateBase::Model() { return RIZori::Quenmoor::PatternBingoManager::Instance(); }
