@@ -7,7 +7,9 @@
 #include "bingo/quenmoor/client/UIDefine.h"
 #include "bingo/quenmoor/client/views/IAutoPlayManager.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/object/Transform.h"
 #include "engine/loop/Time.h"
 #include "engine/runtime/NetFormat.h"
 
@@ -86,6 +88,8 @@ engine::Coroutine IdleState::AfterEnter() {
     ResetIdleTime();
     Send(goGui, "SwitchButtons", Any(true));
     Send(goGui, "PatternsStopBlink");
+    if (engine::Transform* play = goGui ? goGui->transform()->Find("UI_BoardUnder/Button_Play") : nullptr)
+        if (auto* source = play->gameObject()->GetComponent<engine::AudioSource>()) source->mute = false;
     if (autoMode) {
         autoPlay->ShowAutoProcess();
         SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonTexture", Any(std::string("ButtonStop")));
@@ -102,9 +106,11 @@ engine::Coroutine IdleState::AfterEnter() {
         if (!autoMode) DimPlayButtons(!money);
         if (m.cSettings().bHasIOButton()) {
             SwitchButtonLight(money);
-            if (m_cPBController) SendToGui("", "SwitchShowTipPressToPlay", Any(money));
+            Send(goGui, "SwitchShowTipPressToPlay", Any(money));
         }
     }
+    if (goCardModule)
+        if (auto* source = goCardModule->GetComponent<engine::AudioSource>(); source && source->isPlaying()) source->Stop();
     if (m_cCardModuleController) {
         m_cCardModuleController->ActiveCards();
         m_cCardModuleController->CloseAudio();
@@ -130,6 +136,7 @@ void IdleState::Exit() {
         if (m.Money() != 0) m.IO_ButtonLedSet(1, false);
     }
     if (m_cCardModuleController) m_cCardModuleController->DeactiveCard();
+    Send(goGui, "SwitchShowTipPressToPlay", Any(false));
 }
 
 void IdleState::UpdateState() {
