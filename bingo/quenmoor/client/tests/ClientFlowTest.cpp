@@ -536,3 +536,49 @@ TEST_F(ClientFlow, ASceneSwitchHoldsThePacketsAndTheStateUntilItHasFaded) {
     EXPECT_EQ(bar->scenes, (std::vector<int32_t>{1, 0}));
     ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::RoundStart; }));
 }
+
+namespace {
+// The winner banner, a child of the controller object: keeps the amounts it showed.
+class BannerProbe : public engine::Behaviour {
+public:
+    void showWinJackpot(int64_t amount) { shown.push_back(amount); }
+    std::vector<int64_t> shown;
+};
+}  // namespace
+ENGINE_TYPE(BannerProbe, "Tests.BannerProbe") { type.Base<engine::Behaviour>().Method("showWinJackpot", &BannerProbe::showWinJackpot); }
+
+TEST_F(ClientFlow, TwoJackpotHitsShowOneBannerEachAndTheRoundGoesBackToItsExtraBalls) {
+    Open(1000);
+    engine::GameObject* bannerObject = engine::GameObject::Create("JackpotWinnerBoard");
+    bannerObject->transform()->SetParent(scene->transform());
+    auto* banner = bannerObject->AddComponent<BannerProbe>();
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    auto packet = [](int32_t kind, std::initializer_list<std::pair<uint8_t, engine::Any>> keys) {
+        MessageDictionary d;
+        d.Set(10, engine::Any(kind));
+        for (const auto& [key, value] : keys) d.Set(key, value);
+        return d;
+    };
+    const int32_t broadcast = static_cast<int32_t>(BingoProtocol::udeServerPacketHeader::GP_BrocastHitJackpot);
+    const int32_t hit = static_cast<int32_t>(BingoProtocol::udeServerPacketHeader::GP_HitJackPot);
+    model->ServerPacketIn(packet(broadcast, {}));
+    model->ServerPacketIn(packet(broadcast, {}));
+    ASSERT_EQ(model->iHitJackpotCount(), 2);
+
+    controller->SetudeGameStateForJackpot(GS::WaitingForChooseWildBall);
+    controller->Machine()->ChangeCurrentStateTo(GS::HitJackPot);
+    ASSERT_EQ(controller->CurrentState(), GS::HitJackPot);
+    for (int32_t amount : {500, 700}) {
+        model->ServerPacketIn(packet(hit, {{12, engine::Any(amount)}, {11, engine::Any(static_cast<uint32_t>(1000 + amount))}}));
+        ASSERT_EQ(banner->shown.back(), amount);
+        EXPECT_TRUE(model->vec_iHitJackPotList().empty());
+        EXPECT_EQ(model->TotalCredit(), static_cast<uint32_t>(1000 + amount));
+        EXPECT_EQ(controller->CurrentState(), GS::HitJackPot);
+        scene->SendMessage("WinJackPotIsClose");
+        engine::Engine::RunFor(0.75);
+    }
+    EXPECT_EQ(banner->shown, (std::vector<int64_t>{500, 700}));
+    // Back to buying extra balls, not to the wild-ball choice.
+    EXPECT_EQ(controller->CurrentState(), GS::PlayExtraBall);
+    EXPECT_EQ(controller->udeGameStateForJackpot(), GS::None);
+}
