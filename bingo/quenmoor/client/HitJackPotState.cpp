@@ -50,12 +50,26 @@ void HitJackPotState::CheckHitJackpot() {
         PBDebug::Log("WinJackPotIsClose PatternBingoManager.Instance.vec_iHitJackPotList.Count is " +
                      std::to_string(m.vec_iHitJackPotList().size()));
         PBNotificationCenter::Instance().PostNotification(this, 10027);
+        answerFramesLeft_ = RIZori::Quenmoor::PatternBingoManager::kAnswerFrames;
         return;
     }
+    Leave();
+}
+
+void HitJackPotState::Leave() {
+    answerFramesLeft_.reset();
     if (!m_cPBController) return;
     const GS interrupted = m_cPBController->udeGameStateForJackpot();
     ChangeState(NextStateAfter(interrupted));
     m_cPBController->SetudeGameStateForJackpot(GS::None);
+}
+
+// Without the credit's answer the banner never comes and nothing would move the round on.
+void HitJackPotState::UpdateState() {
+    if (!answerFramesLeft_ || --*answerFramesLeft_ > 0) return;
+    PBDebug::LogWarning("no answer to the jackpot credit request; the round goes on");
+    PBNotificationCenter::Instance().PostNotification(this, 20000, RIZori::Quenmoor::PatternBingoManager::kWarningNoAnswer);
+    Leave();
 }
 
 void HitJackPotState::ShowJackPot() {
@@ -63,6 +77,7 @@ void HitJackPotState::ShowJackPot() {
     // An announcement without an amount shows nothing.
     if (m.vec_iHitJackPotList().empty()) return;
     const int32_t amount = m.vec_iHitJackPotList().front();
+    answerFramesLeft_.reset();
     bannerShowing_ = true;
     Send(m_clsJackPotWiner, "showWinJackpot", Any(static_cast<int64_t>(amount)));
     m.PopHitJackpot();

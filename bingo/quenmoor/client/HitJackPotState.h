@@ -4,6 +4,8 @@
 #include "bingo/quenmoor/client/GameStateBase.h"
 #include "bingo/quenmoor/client/IRoundStates.h"
 
+#include <optional>
+
 namespace Korvane::Bingo::Quenmoor {
 
 // The banner of a jackpot win the game server announces. The winner banner, the child
@@ -15,6 +17,8 @@ public:
     void Enter() override;
     void Exit() override;
     void OnNotify(const Notification& notify) override;
+    // Gives up a jackpot credit request whose answer has not come in time.
+    void UpdateState() override;
 
     void CheckHitJackpot();
     void ShowJackPot();
@@ -28,7 +32,11 @@ public:
     void SetBannerShowing(bool showing) { bannerShowing_ = showing; }
 
 private:
+    void Leave();
+
     MessageDictionary m_dic_CreditInfo;
+    // Frames left for the answer to the jackpot credit request; none while nothing waits.
+    std::optional<int32_t> answerFramesLeft_;
     engine::Ref<engine::GameObject> m_clsJackPotWiner;
     bool bannerShowing_ = false;
 };

@@ -582,3 +582,17 @@ TEST_F(ClientFlow, TwoJackpotHitsShowOneBannerEachAndTheRoundGoesBackToItsExtraB
     EXPECT_EQ(controller->CurrentState(), GS::PlayExtraBall);
     EXPECT_EQ(controller->udeGameStateForJackpot(), GS::None);
 }
+
+TEST_F(ClientFlow, AJackpotCreditWhoseAnswerNeverComesIsGivenUpAndTheRoundGoesOn) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    MessageDictionary broadcast;
+    broadcast.Set(10, engine::Any(static_cast<int32_t>(BingoProtocol::udeServerPacketHeader::GP_BrocastHitJackpot)));
+    model->ServerPacketIn(broadcast);
+    controller->SetudeGameStateForJackpot(GS::FinishDealingBall);
+    controller->Machine()->ChangeCurrentStateTo(GS::HitJackPot);
+    for (int i = 0; i < PatternBingoManager::kAnswerFrames - 1; ++i) Frame();
+    EXPECT_EQ(controller->CurrentState(), GS::HitJackPot);
+    Frame();
+    EXPECT_EQ(controller->CurrentState(), GS::PlayExtraBall);
+}
