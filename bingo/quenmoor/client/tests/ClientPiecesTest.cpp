@@ -2,6 +2,7 @@
 #include "bingo/quenmoor/client/CommonTool.h"
 #include "bingo/quenmoor/client/CreditController.h"
 #include "bingo/quenmoor/client/HeartBufferControl.h"
+#include "bingo/quenmoor/client/InitController.h"
 #include "bingo/quenmoor/client/InitDone.h"
 #include "bingo/quenmoor/client/JavascriptClient.h"
 #include "bingo/quenmoor/client/LinkModuleController.h"
@@ -9,6 +10,7 @@
 #include "bingo/quenmoor/client/Model1.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Text.h"
@@ -265,4 +267,15 @@ TEST_F(ClientPieces, CreditMetersRefuseADenominationOutsideThePresetsAndKeepThei
     auto* again = engine::GameObject::Create("GUI")->AddComponent<CreditController>();
     EXPECT_EQ(again->_credit, 777u);
     EXPECT_EQ(again->_loan, 5);
+}
+
+TEST_F(ClientPieces, TheCabinetStartUpWaitsUntilTheGameSceneCanLoadAndThenLoadsIt) {
+    engine::GameObject::Create("Start")->AddComponent<InitController>();
+    engine::Engine::RunFor(1.0);
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("GameBase").IsValid());
+    engine::SceneManager::RegisterBuilder("GameBase", [](engine::Scene&) { engine::GameObject::Create("Game"); });
+    engine::Engine::RunFor(1.0);
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("GameBase").IsValid());
+    EXPECT_NE(engine::GameObject::Find("Game"), nullptr);
+    engine::SceneManager::UnregisterBuilder("GameBase");
 }
