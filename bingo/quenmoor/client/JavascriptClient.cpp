@@ -52,6 +52,18 @@ std::string JavascriptClient::TestTicket() const {
            TestServerPort;
 }
 
+void JavascriptClient::Awake() {
+    sceneLoaded_ = engine::Delegate<void(engine::Scene, engine::LoadSceneMode)>::Bind(this, &JavascriptClient::OnSceneLoaded);
+    engine::SceneManager::sceneLoaded().Add(sceneLoaded_);
+}
+
+// The scene event is static: it must never keep a released bridge.
+JavascriptClient::~JavascriptClient() { engine::SceneManager::sceneLoaded().Remove(sceneLoaded_); }
+
+void JavascriptClient::OnSceneLoaded(engine::Scene, engine::LoadSceneMode) {
+    if (SceneRecorder::SceneRecorder::GetCurrentScene().find("Init") == std::string::npos) SetEnabled(true);
+}
+
 void JavascriptClient::Start() {
     if (SceneRecorder::SceneRecorder::GetCurrentScene().find("Init") != std::string::npos) SetApplicationTicket(TestTicket());
     engine::Object::DontDestroyOnLoad(gameObject());

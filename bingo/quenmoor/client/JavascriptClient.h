@@ -3,6 +3,8 @@
 #include "bingo/quenmoor/client/ButtonMessage.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/SceneManager.h"
+#include "engine/reflect/Delegate.h"
 
 #include <functional>
 #include <string>
@@ -27,6 +29,7 @@ public:
     engine::Ref<engine::GameObject> ReconnectBtn;
 
     JavascriptClient();
+    ~JavascriptClient() override;
 
     // The test ticket: "1;1;account;machine;pass word;server;port".
     std::string TestTicket() const;
@@ -39,10 +42,14 @@ public:
     void WebServerOnDisconnect();
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
+    void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
+
     std::string ticketPassword_;
+    engine::Delegate<void(engine::Scene, engine::LoadSceneMode)> sceneLoaded_;
 };
 
 }  // namespace Korvane::Bingo::Quenmoor
