@@ -174,7 +174,7 @@ TEST_F(ClientFlow, InitHandsOverToIdleWithTheMetersFilledAndTheButtonsArmed) {
     EXPECT_EQ(PBController::iCurrentState(), GS::Init);
     ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
     EXPECT_EQ(PBController::iCurrentState(), GS::Idle);
-    EXPECT_EQ(LobbyGameUpdate::CurrentGameState(), LobbyGameUpdate::GameState::Idle);
+    EXPECT_EQ(LobbyGameUpdate::CurGameState(), LobbyGameUpdate::GameState::Idle);
     // The meters: credits as unsigned, total bet as signed, exactly the types the meters read.
     const engine::Any* credits = gui->lastRecord.Find(20);
     const engine::Any* bet = gui->lastRecord.Find(100);
