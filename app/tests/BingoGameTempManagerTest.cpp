@@ -224,4 +224,20 @@ TEST_F(BingoGameTempManagerTest, ARejectedUploadKeepsTheRecordAndSkipsItsComplet
     EXPECT_EQ(Temp().BingoGameTotalBetTemp(), 0);
 }
 
+TEST_F(BingoGameTempManagerTest, ARecordTheServerRefusesForItsContentsIsNotSentAgain) {
+    status_ = 1002;  // the record does not match what the server holds
+    Temp().SetBingoGameTotalBetTemp(300);
+    Temp().SetBingoGameBeforeCreditTemp(1000);
+    user_->Credit = 77;
+    EXPECT_FALSE(Upload());
+    EXPECT_EQ(Temp().BingoGameTotalBetTemp(), 0);
+    EXPECT_EQ(Temp().BingoGameBeforeCreditTemp(), 0);
+    EXPECT_EQ(user_->Credit, 77) << "the server's credit stands until the account is read again";
+    EXPECT_TRUE(root_->IsDoForceLogout);
+
+    status_ = 1000;
+    EXPECT_TRUE(Upload());
+    EXPECT_EQ(Bodies().back()["totalBet"], 0) << "the refused totals are not sent a second time";
+}
+
 }  // namespace

@@ -27,7 +27,7 @@ constexpr int32_t ClientTooOld = 1203;     // a login from a version below the m
 constexpr int32_t Maintenance = 1204;
 constexpr int32_t TokenRefused = 1700;     // no token, an unknown one, or one a refresh replaced
 constexpr int32_t LoginRefused = 1701;     // an account and password that do not match
-constexpr int32_t RequestRefused = 1702;   // a record that does not match the player's state
+constexpr int32_t RequestRefused = 1002;   // a record that does not match the player's state
 constexpr int32_t SignedInElsewhere = 1703;  // a token that a newer login of its account replaced
 // The lobby client makes these itself when an exchange fails; provoking one makes the server fail
 // the exchange in that way.
