@@ -1,0 +1,206 @@
+#include "bingo/base/tests/BingoBaseSupport.h"
+#include "bingo/common/SBButtons.h"
+#include "bingo/common/SymbolButton.h"
+#include "bingo/common/ToggleButton.h"
+#include "bingo/common/tests/CommonTestSupport.h"
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleWriter.h"
+#include "engine/input/Collider.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Settings.h"
+
+using namespace engine;
+using namespace Korvane::Bingo::Common;
+
+namespace {
+
+// A button controller: records what its buttons send and, like the title's, answers a toggle's
+// click by broadcasting it to the group.
+class ButtonPanel : public Behaviour {
+public:
+    void ButtonClicked(ButtonMessage message) { clicked.push_back(message); }
+    void ButtonLongPressed(ButtonMessage message) { longPressed.push_back(message); }
+    void ToggleClicked(std::shared_ptr<ToggleButtonMessageStruct> msg) {
+        toggles.push_back(msg);
+        BroadcastMessage("Toggle", Any(msg), SendMessageOptions::DontRequireReceiver);
+    }
+    std::vector<ButtonMessage> clicked;
+    std::vector<ButtonMessage> longPressed;
+    std::vector<std::shared_ptr<ToggleButtonMessageStruct>> toggles;
+};
+
+class Host : public ISymbolButtonHost {
+public:
+    bool bIsBVInserting() const override { return false; }
+    int32_t iCardCount() const override { return 4; }
+    bool AutoState() const override { return autoPlaying; }
+    void OpenMenu() override { ++menus; }
+    void ClickStopButton() override { ++stops; }
+    bool autoPlaying = false;
+    int menus = 0;
+    int stops = 0;
+};
+
+}  // namespace
+
+ENGINE_TYPE(ButtonPanel, "ButtonPanelForTests") {
+    type.Base<Behaviour>()
+        .Method("ButtonClicked", &ButtonPanel::ButtonClicked)
+        .Method("ButtonLongPressed", &ButtonPanel::ButtonLongPressed)
+        .Method("ToggleClicked", &ButtonPanel::ToggleClicked);
+}
+
+namespace {
+
+class SymbolButtonTest : public commontest::CommonFixture {
+protected:
+    void SetUp() override {
+        CommonFixture::SetUp();
+        SymbolButton::SetHost(host);
+        panel = GameObject::Create("UI_BoardUnder")->AddComponent<ButtonPanel>();
+        bundle = AssetBundle::LoadFromMemory(
+            BundleWriter::FromFolder(Settings::ContentDir() / "bundles" / "bingocommon").Build(), "bingocommon");
+    }
+    void TearDown() override {
+        bundle->Unload(true);
+        SymbolButton::SetHost({});
+        CommonFixture::TearDown();
+    }
+    SymbolButton* Button(ButtonMessage message) {
+        GameObject* copy = Object::Instantiate(*bundle->LoadAsset<GameObject>("MeshButton"), panel->transform());
+        auto* button = copy->GetComponent<SymbolButton>();
+        button->message = message;
+        return button;
+    }
+    static float Look(const Component* button) {
+        return button->GetComponent<Renderer>()->material()->mainTextureOffset().x;
+    }
+    template <class T>
+    T* Plain(const char* name, Transform* parent = nullptr) {
+        GameObject* object = GameObject::Create(name);
+        object->transform()->SetParent(parent ? parent : panel->transform());
+        object->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>());
+        object->AddComponent<Collider>();
+        return object->AddComponent<T>();
+    }
+
+    std::shared_ptr<Host> host = std::make_shared<Host>();
+    std::shared_ptr<AssetBundle> bundle;
+    ButtonPanel* panel = nullptr;
+};
+
+TEST_F(SymbolButtonTest, TapShowsThePressedLookAndClicksToTheController) {
+    SymbolButton* play = Button(ButtonMessage::Play);
+    play->OnMouseDown();
+    EXPECT_EQ(Look(play), 0.5f);
+    play->OnMouseUpAsButton();
+    EXPECT_EQ(Look(play), 0.0f);
+    EXPECT_EQ(panel->clicked, (std::vector<ButtonMessage>{ButtonMessage::Play}));
+
+    MachineLock::SetLocked(true);  // a locked machine takes no press
+    play->OnMouseDown();
+    EXPECT_EQ(Look(play), 0.0f);
+    MachineLock::SetLocked(false);
+
+    SymbolButton* autoPlay = Button(ButtonMessage::AutoPlay);
+    autoPlay->OnMouseUpAsButton();
+    EXPECT_EQ(host->menus, 1);
+    autoPlay->SetStopButton();
+    EXPECT_EQ(autoPlay->message, ButtonMessage::Stop);
+    host->autoPlaying = true;
+    autoPlay->OnMouseUpAsButton();
+    EXPECT_EQ(host->stops, 1);
+    autoPlay->SetStopButton();
+    EXPECT_EQ(autoPlay->message, ButtonMessage::AutoPlay);
+    EXPECT_EQ(panel->clicked.size(), 1u);
+
+    host.reset();  // a released host is never asked
+    play->OnMouseDown();
+    play->OnMouseUpAsButton();
+    EXPECT_EQ(panel->clicked.size(), 2u);
+}
+
+TEST_F(SymbolButtonTest, LongPressFiresOnceAndSwallowsTheNextClick) {
+    SymbolButton* play = Button(ButtonMessage::Play);
+    play->OnMouseDown();
+    Engine::RunFor(0.75);
+    EXPECT_TRUE(panel->longPressed.empty());
+    Engine::RunFor(0.5);
+    EXPECT_EQ(panel->longPressed, (std::vector<ButtonMessage>{ButtonMessage::Play}));
+    Engine::RunFor(2);
+    EXPECT_EQ(panel->longPressed.size(), 1u);
+    play->OnMouseUp();  // the release after a long press clicks nothing
+    EXPECT_TRUE(panel->clicked.empty());
+    EXPECT_FALSE(play->longPressed);
+    play->OnMouseDown();
+    play->OnMouseUpAsButton();
+    EXPECT_EQ(panel->clicked, (std::vector<ButtonMessage>{ButtonMessage::Play}));
+}
+
+TEST_F(SymbolButtonTest, BuyExtraBallLocksOutForItsPressTime) {
+    SymbolButton* buy = Button(ButtonMessage::BuyExtraBall);
+    Collider* collider = buy->GetComponent<Collider>();
+    buy->OnMouseDown();
+    EXPECT_FALSE(collider->enabled());
+    EXPECT_EQ(Look(buy), 0.5f);
+    buy->OnMouseUpAsButton();
+    EXPECT_EQ(Look(buy), 0.5f);  // the lock-out, not the release, restores the look
+    EXPECT_EQ(panel->clicked, (std::vector<ButtonMessage>{ButtonMessage::BuyExtraBall}));
+    Engine::RunFrames(1);
+    EXPECT_FALSE(collider->enabled());
+    Engine::RunFrames(1);
+    EXPECT_TRUE(collider->enabled());
+    EXPECT_EQ(Look(buy), 0.0f);
+}
+
+TEST_F(SymbolButtonTest, TogglesOfAGroupSelectExactlyOne) {
+    // Set up as a scene file would: fields first, then the objects wake.
+    GameObject* group = GameObject::Create("Toggles");
+    group->transform()->SetParent(panel->transform());
+    group->SetActive(false);
+    std::vector<ToggleButton*> toggles;
+    for (ButtonMessage speed : {ButtonMessage::Speed1, ButtonMessage::Speed2, ButtonMessage::Speed3}) {
+        auto* toggle = Plain<ToggleButton>("Speed", group->transform());
+        toggle->buttonController = panel->transform();
+        toggle->groupID = 1;
+        toggle->message = speed;
+        toggle->mouseDownPos = Vector2(0.5f, 0);
+        toggles.push_back(toggle);
+    }
+    auto* other = Plain<ToggleButton>("Volume", group->transform());
+    other->buttonController = panel->transform();
+    other->groupID = 2;
+    other->mouseDownPos = Vector2(0.5f, 0);
+    group->SetActive(true);
+    Engine::RunFrames(1);
+    toggles[1]->OnMouseUpAsButton();
+    toggles[1]->OnMouseUpAsButton();
+    ASSERT_EQ(panel->toggles.size(), 2u);
+    EXPECT_EQ(panel->toggles[0], panel->toggles[1]);
+    EXPECT_EQ(panel->toggles[0]->ToString(), "Group: 1, Msg: Speed2");
+    EXPECT_EQ(Look(toggles[0]), 0.0f);
+    EXPECT_EQ(Look(toggles[1]), 0.5f);
+    EXPECT_EQ(Look(toggles[2]), 0.0f);
+    EXPECT_EQ(Look(other), 0.0f);
+}
+
+TEST_F(SymbolButtonTest, ChangeButtonsPostTheirCodes) {
+    basetest::Observer observer({10000, 10003, 10004, 10005, 10006, 10007});
+    auto* betUp = Plain<SBChangeBetCount>("BetUp");
+    auto* betDown = Plain<SBChangeBetCount>("BetDown");
+    betDown->iChangeType = ChangeAmountType::Decrease;
+    auto* cardUp = Plain<SBChangeCardCount>("CardUp");
+    auto* cardDown = Plain<SBChangeCardCount>("CardDown");
+    cardDown->iChangeType = ChangeAmountType::Decrease;
+    auto* numbers = Plain<SBChangeNumber>("Numbers");
+    auto* all = Plain<SBShowAllCards>("All");
+    for (SymbolButton* button : std::initializer_list<SymbolButton*>{betUp, betDown, cardUp, cardDown, numbers, all}) {
+        button->OnMouseDown();
+        button->OnMouseUpAsButton();
+    }
+    EXPECT_EQ(observer.Codes(), (std::vector<int32_t>{10003, 10004, 10005, 10006, 10000, 10007}));
+}
+
+}  // namespace
