@@ -5,7 +5,7 @@
 namespace Korvane::Bingo::Common {
 
 // What the mesh buttons ask of their title: the model's bill-validator flag and card count, and
-// the auto-play menu that the auto-play and stop buttons drive.
+// the auto-play menu that the auto-play and stop buttons drive, and the app's help panel.
 class ISymbolButtonHost {
 public:
     virtual ~ISymbolButtonHost() = default;
@@ -14,6 +14,8 @@ public:
     virtual bool AutoState() const = 0;
     virtual void OpenMenu() = 0;
     virtual void ClickStopButton() = 0;
+    // Opens the app's help panel for the current title.
+    virtual void OpenHelpPanel() = 0;
 };
 
 }  // namespace Korvane::Bingo::Common

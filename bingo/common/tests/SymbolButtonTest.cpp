@@ -1,4 +1,5 @@
 #include "bingo/base/tests/BingoBaseSupport.h"
+#include "bingo/common/PopupButton.h"
 #include "bingo/common/SBButtons.h"
 #include "bingo/common/SymbolButton.h"
 #include "bingo/common/ToggleButton.h"
@@ -21,6 +22,8 @@ namespace {
 class ButtonPanel : public Behaviour {
 public:
     void ButtonClicked(ButtonMessage message) { clicked.push_back(message); }
+    void PopupClicked(PopupButtonMessageStruct choice) { popups.push_back(choice.ToString()); }
+    std::vector<std::string> popups;
     void ButtonLongPressed(ButtonMessage message) { longPressed.push_back(message); }
     void ToggleClicked(std::shared_ptr<ToggleButtonMessageStruct> msg) {
         toggles.push_back(msg);
@@ -38,6 +41,8 @@ public:
     bool AutoState() const override { return autoPlaying; }
     void OpenMenu() override { ++menus; }
     void ClickStopButton() override { ++stops; }
+    void OpenHelpPanel() override { ++helps; }
+    int helps = 0;
     bool autoPlaying = false;
     int menus = 0;
     int stops = 0;
@@ -48,6 +53,7 @@ public:
 ENGINE_TYPE(ButtonPanel, "ButtonPanelForTests") {
     type.Base<Behaviour>()
         .Method("ButtonClicked", &ButtonPanel::ButtonClicked)
+        .Method("ButtonClicked", &ButtonPanel::PopupClicked)
         .Method("ButtonLongPressed", &ButtonPanel::ButtonLongPressed)
         .Method("ToggleClicked", &ButtonPanel::ToggleClicked);
 }
@@ -201,6 +207,32 @@ TEST_F(SymbolButtonTest, ChangeButtonsPostTheirCodes) {
         button->OnMouseUpAsButton();
     }
     EXPECT_EQ(observer.Codes(), (std::vector<int32_t>{10003, 10004, 10005, 10006, 10000, 10007}));
+}
+
+TEST_F(SymbolButtonTest, InfoMenuEntriesReportThroughTheirPopupButton) {
+    auto* info = Plain<PopupButton>("Info");
+    info->message = ButtonMessage::Info;
+    info->mouseDownPos = Vector2(0.5f, 0);
+    auto* entry = Plain<SymbolPopupSubButton>("SubButton1", info->transform());
+    entry->message = ButtonMessage::Help;
+    entry->buttonParent = info->transform();
+    auto* volume = Plain<SymbolPopupSubButton>("SubButton2", info->transform());
+    volume->message = ButtonMessage::Volume1;
+    volume->buttonParent = info->transform();
+    Engine::RunFrames(1);
+
+    info->OnMouseDown();
+    info->OnMouseUpAsButton();  // the release opens the help panel, not a click
+    EXPECT_EQ(host->helps, 1);
+    EXPECT_TRUE(panel->clicked.empty());
+
+    entry->OnMouseUpAsButton();
+    volume->OnMouseUpAsButton();
+    EXPECT_EQ(panel->popups, (std::vector<std::string>{"Main: Info, Sub: Help", "Main: Info, Sub: Volume1"}));
+    entry->OnMouseEnter();
+    EXPECT_TRUE(info->mouseEnter);
+    entry->OnMouseExit();
+    EXPECT_FALSE(info->mouseEnter);
 }
 
 }  // namespace
