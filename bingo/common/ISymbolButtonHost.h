@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace Korvane::Bingo::Common {
 
@@ -16,6 +17,13 @@ public:
     virtual void ClickStopButton() = 0;
     // Opens the app's help panel for the current title.
     virtual void OpenHelpPanel() = 0;
+    // The denomination layout: 0 one denomination and no menu, 1 three choices, 2 five.
+    virtual int32_t eumSettingDenom() const = 0;
+    // One switch per denomination index 0 to 6.
+    virtual std::vector<bool> ary_bSettingDenom() const = 0;
+    // In hundredths (10 is 0.10).
+    virtual float fCurrentDenom() const = 0;
+    virtual std::vector<float> ary_fDenomSet() const = 0;
 };
 
 }  // namespace Korvane::Bingo::Common

@@ -62,13 +62,7 @@ void PopupButton::ButtonClicked(ButtonMessage m) {
         controller->SendMessage("ButtonClicked", Any(PopupButtonMessageStruct(message, m)), SendMessageOptions::DontRequireReceiver);
 }
 
-void PopupButton::ClickWithoutClose() {
-    NormalLook();
-    if (AudioSource* audio = GetComponent<AudioSource>())
-        SendMessageUpwards("PlayAudio", Any(audio->clip()), SendMessageOptions::DontRequireReceiver);
-    if (GameObject* controller = ControllerObject())
-        controller->SendMessage("ButtonClicked", Any(message), SendMessageOptions::DontRequireReceiver);
-}
+void PopupButton::ClickWithoutClose() { ClickWithoutCloseMenu(); }
 
 void PopupButton::ClickHelpButton() {
     m_bIsOpen = false;

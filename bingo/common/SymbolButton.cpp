@@ -65,6 +65,14 @@ void SymbolButton::SetFace(const std::shared_ptr<Texture2D>& face) {
 
 void SymbolButton::PostButtonCode(int32_t code) { PBNotificationCenter::Instance().PostNotification(this, code); }
 
+void SymbolButton::ClickWithoutCloseMenu() {
+    NormalLook();
+    if (AudioSource* audio = GetComponent<AudioSource>())
+        SendMessageUpwards("PlayAudio", Any(audio->clip()), SendMessageOptions::DontRequireReceiver);
+    if (GameObject* controller = ControllerObject())
+        controller->SendMessage("ButtonClicked", Any(message), SendMessageOptions::DontRequireReceiver);
+}
+
 void SymbolButton::Update() {
     if (!IsBuyExtraBall()) return;
     if (!EnablePress) {

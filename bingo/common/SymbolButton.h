@@ -71,6 +71,8 @@ protected:
     void BaseReleaseOver();
     void SetFace(const std::shared_ptr<engine::Texture2D>& face);
     void PostButtonCode(int32_t code);
+    // A pop-up button's click that leaves its menu as it is.
+    void ClickWithoutCloseMenu();
     static std::shared_ptr<ISymbolButtonHost> Host() { return host_.lock(); }
 
 private:

@@ -1,5 +1,7 @@
 #include "bingo/base/tests/BingoBaseSupport.h"
 #include "bingo/common/PopupButton.h"
+#include "bingo/common/PopupButtonForDenomUse.h"
+#include "engine/anim/AnimationClip.h"
 #include "bingo/common/SBButtons.h"
 #include "bingo/common/SymbolButton.h"
 #include "bingo/common/ToggleButton.h"
@@ -42,7 +44,12 @@ public:
     void OpenMenu() override { ++menus; }
     void ClickStopButton() override { ++stops; }
     void OpenHelpPanel() override { ++helps; }
+    int32_t eumSettingDenom() const override { return preset; }
+    std::vector<bool> ary_bSettingDenom() const override { return {true, false, true, true, false, true, true}; }
+    float fCurrentDenom() const override { return 25; }
+    std::vector<float> ary_fDenomSet() const override { return {10, 25, 50, 100, 200, 500, 1000}; }
     int helps = 0;
+    int32_t preset = 1;
     bool autoPlaying = false;
     int menus = 0;
     int stops = 0;
@@ -233,6 +240,61 @@ TEST_F(SymbolButtonTest, InfoMenuEntriesReportThroughTheirPopupButton) {
     EXPECT_TRUE(info->mouseEnter);
     entry->OnMouseExit();
     EXPECT_FALSE(info->mouseEnter);
+}
+
+TEST_F(SymbolButtonTest, DenominationMenuOpensThePresetsRootAndFillsItsEntries) {
+    GameObject* holder = GameObject::Create("Button_Denom");
+    holder->transform()->SetParent(panel->transform());
+    std::vector<std::shared_ptr<Texture2D>> faces;
+    for (int i = 0; i < 7; ++i) faces.push_back(std::make_shared<Texture2D>(i + 1, 1));
+    auto* denom = Plain<PopupButtonForDenomUse>("Denom", holder->transform());
+    denom->buttonController = panel->transform();
+    denom->message = ButtonMessage::Denom;
+    std::shared_ptr<Texture2D>* slots[] = {&denom->m_Denom01, &denom->m_Denom025, &denom->m_Denom050, &denom->m_Denom1,
+                                           &denom->m_Denom2,  &denom->m_Denom5,   &denom->m_Denom10};
+    for (size_t i = 0; i < 7; ++i) *slots[i] = faces[i];
+    for (const char* rootName : {"Root", "Root2"}) {
+        GameObject* root = GameObject::Create(rootName);
+        root->transform()->SetParent(holder->transform());
+        auto* animation = root->AddComponent<Animation>();
+        const std::string suffix = std::string(rootName) == "Root" ? "" : "2";
+        animation->AddClip(std::make_shared<AnimationClip>("SubButtonsOpen" + suffix, 0.5f), "SubButtonsOpen" + suffix);
+        animation->AddClip(std::make_shared<AnimationClip>("SubButtonsClose" + suffix, 0.5f), "SubButtonsClose" + suffix);
+        (suffix.empty() ? denom->subButtonsRoot : denom->sunButtonsRoot2) = animation;
+        for (int n = 1; n <= 5; ++n) Plain<SymbolPopupSubButtonForDenom>(("SubButton" + std::to_string(n)).c_str(), root->transform());
+    }
+    Engine::RunFrames(1);
+
+    denom->OnMouseUpAsButton();
+    EXPECT_TRUE(denom->bIsOpen());
+    EXPECT_TRUE(denom->subButtonsRoot->IsPlaying("SubButtonsOpen"));
+    EXPECT_EQ(panel->clicked, (std::vector<ButtonMessage>{ButtonMessage::Denom}));
+    Engine::RunFrames(3);
+    EXPECT_TRUE(denom->open);
+    denom->OnMouseUpAsButton();  // a second touch closes and says nothing
+    EXPECT_FALSE(denom->bIsOpen());
+    EXPECT_EQ(panel->clicked.size(), 1u);
+    Engine::RunFrames(3);
+    EXPECT_FALSE(denom->open);
+
+    host->preset = 2;
+    denom->OnMouseUpAsButton();
+    EXPECT_TRUE(denom->sunButtonsRoot2->IsPlaying("SubButtonsOpen2"));
+    host->preset = 0;  // one denomination: no menu
+    denom->OnMouseUpAsButton();
+    EXPECT_EQ(panel->clicked.size(), 2u);
+
+    // Five of seven denominations fill the entries in index order.
+    host->preset = 2;
+    denom->SettingDenom();
+    EXPECT_EQ(denom->GetComponent<Renderer>()->material()->mainTexture(), faces[1]);
+    const float expected[] = {10, 50, 100, 500, 1000};
+    for (int n = 1; n <= 5; ++n) {
+        auto* entry = holder->transform()->Find("Root2/SubButton" + std::to_string(n))->GetComponent<SymbolPopupSubButtonForDenom>();
+        EXPECT_EQ(entry->SetDenomValue(), expected[n - 1]) << n;
+        EXPECT_EQ(holder->transform()->Find("Root/SubButton" + std::to_string(n))->GetComponent<SymbolPopupSubButtonForDenom>()->SetDenomValue(), 0.0f);
+    }
+    EXPECT_EQ(holder->transform()->Find("Root2/SubButton2")->GetComponent<Renderer>()->material()->mainTexture(), faces[2]);
 }
 
 }  // namespace
