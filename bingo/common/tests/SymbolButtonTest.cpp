@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "bingo/common/SBButtons.h"
 #include "bingo/common/SymbolButton.h"
+#include "bingo/common/SymbolButtonReconnect.h"
 #include "bingo/common/ToggleButton.h"
 #include "bingo/common/tests/CommonTestSupport.h"
 
@@ -128,6 +129,23 @@ TEST_F(SymbolButtonTest, TapShowsThePressedLookAndClicksToTheController) {
     autoPlay->SetStopButton();
     EXPECT_EQ(autoPlay->message, ButtonMessage::AutoPlay);
     EXPECT_EQ(panel->clicked.size(), 1u);
+
+    GameObject* reconnectObject = GameObject::Create("Reconnect");
+    reconnectObject->SetActive(false);
+    reconnectObject->transform()->SetParent(panel->transform());
+    auto shared = std::make_shared<Material>();
+    shared->SetMainTextureOffset(Vector2(0.25f, 0));
+    reconnectObject->AddComponent<MeshRenderer>()->SetSharedMaterial(shared);
+    auto* reconnect = reconnectObject->AddComponent<SymbolButtonReconnect>();
+    reconnect->message = ButtonMessage::OK;
+    reconnect->mouseDownPos = Vector2(0.75f, 0);
+    reconnectObject->SetActive(true);
+    reconnect->OnMouseDown();
+    EXPECT_EQ(Look(reconnect), 0.75f);
+    reconnect->OnMouseUpAsButton();
+    EXPECT_EQ(Look(reconnect), 0.25f);
+    EXPECT_EQ(panel->clicked.back(), ButtonMessage::OK);
+    panel->clicked.pop_back();
 
     host.reset();  // a released host is never asked
     play->OnMouseDown();
