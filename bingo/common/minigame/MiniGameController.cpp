@@ -204,6 +204,11 @@ void MiniGameController::PlayEffect(std::shared_ptr<AudioClip> MiniGameAudiosCon
     if (MiniGameAudiosController* audio = m_Audio.Get()) audio->PlayAudioEffect(audio->*clip);
 }
 
+float MiniGameController::ClipLength(std::shared_ptr<AudioClip> MiniGameAudiosController::*clip) const {
+    const MiniGameAudiosController* audio = m_Audio.Get();
+    return audio ? MiniGameAudiosController::LengthOf(audio->*clip) : 0.0f;
+}
+
 void MiniGameController::IntoAction() {
     MiniGameAngelController* angel = m_Angel.Get();
     if (angel) angel->IntoPlay();
@@ -335,18 +340,17 @@ Coroutine MiniGameController::PlayWinnerProcess() {
     }
     RevertPlayTweenColor(m_SqueezeBackground);
     if (MiniGameAngelController* angel = m_Angel.Get()) angel->PlayWinner();
-    const MiniGameAudiosController* audio = m_Audio.Get();
-    co_yield WaitForSeconds(std::max(0.0f, MiniGameAudiosController::LengthOf(audio ? audio->sound_AngelSmile : nullptr) - 2.2f));
+    // Clip lengths are read into locals first: no temporary may live across a suspension.
+    const float smile = ClipLength(&MiniGameAudiosController::sound_AngelSmile);
+    co_yield WaitForSeconds(std::max(0.0f, smile - 2.2f));
 
-    audio = m_Audio.Get();
-    const float scoring = MiniGameAudiosController::LengthOf(audio ? audio->sound_MiniGameScoring : nullptr);
+    const float scoring = ClipLength(&MiniGameAudiosController::sound_MiniGameScoring);
     PlayEffect(&MiniGameAudiosController::sound_MiniGameScoring);
     if (MiniGameWinnerBoard* board = m_WinnerBoard.Get()) board->PlayRolling(m_currentWinnerMoney, scoring);
     co_yield WaitForSeconds(scoring);
 
     if (CustomTweenFloat* rolling = m_CreditRolling.Get()) rolling->Play(false);
-    audio = m_Audio.Get();
-    const float scoringEnd = MiniGameAudiosController::LengthOf(audio ? audio->sound_MiniGameScoringEnd : nullptr);
+    const float scoringEnd = ClipLength(&MiniGameAudiosController::sound_MiniGameScoringEnd);
     PlayEffect(&MiniGameAudiosController::sound_MiniGameScoringEnd);
     co_yield WaitForSeconds(scoringEnd);
 

@@ -106,6 +106,7 @@ private:
     void ReadyToShootNumberGrid(MiniGameNumberGrid* target);
     void ShootArrow(MiniGameNumberGrid* target);
     void PlayEffect(std::shared_ptr<engine::AudioClip> MiniGameAudiosController::*clip);
+    float ClipLength(std::shared_ptr<engine::AudioClip> MiniGameAudiosController::*clip) const;
     void OnCreditRolling(float value);
     void OnCreditRollingFinish();
     void OnWinBackgroundColor(engine::Color color);
