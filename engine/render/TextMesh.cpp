@@ -5,5 +5,6 @@
 ENGINE_TYPE(engine::TextMesh, "engine.TextMesh") {
     type.Base<engine::Component>()
         .Field("text", &engine::TextMesh::text)
-        .Field("color", &engine::TextMesh::color);
+        .Field("color", &engine::TextMesh::color)
+        .Field("characterSize", &engine::TextMesh::characterSize);
 }

@@ -15,6 +15,7 @@ public:
 
     std::string text;
     Color color = Color::white();
+    float characterSize = 1.0f;
 };
 
 }  // namespace engine
