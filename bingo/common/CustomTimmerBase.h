@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/reflect/Delegate.h"
+
+namespace Korvane::Bingo::Common {
+
+// A one-shot timer that calls m_OnFinish once when its condition (m_CheckValue) is met and then
+// removes its own object. Destroying the object first drops the callback uncalled.
+template <class T>
+class CustomTimmerBase : public engine::Behaviour {
+public:
+    engine::MulticastDelegate<void()> m_OnFinish;
+    T m_CheckValue{};
+
+protected:
+    CustomTimmerBase() = default;
+    CustomTimmerBase(const CustomTimmerBase& other) : Behaviour(other), m_CheckValue(other.m_CheckValue) {}
+
+    // Calls back at most once, however finish and cancel calls interleave within a frame.
+    void Finish(bool callBack) {
+        if (done_) return;
+        done_ = true;
+        if (callBack) m_OnFinish.Invoke();
+        engine::Object::Destroy(gameObject());
+    }
+    bool done() const { return done_; }
+
+private:
+    bool done_ = false;
+};
+
+}  // namespace Korvane::Bingo::Common

@@ -1,0 +1,46 @@
+#include "bingo/common/CustomTweenPositionMove.h"
+
+#include "engine/object/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
+
+#include <cmath>
+#include <numbers>
+
+using namespace engine;
+
+ENGINE_ENUM(Korvane::Bingo::Common::EMoveType, "Korvane.Bingo.Common.EMoveType", {{0, "World"}, {1, "Local"}});
+
+ENGINE_TYPE(Korvane::Bingo::Common::CustomTweenPositionMove, "Korvane.Bingo.Common.CustomTweenPositionMove") {
+    using C = Korvane::Bingo::Common::CustomTweenPositionMove;
+    type.Base<Behaviour>()
+        .Field("repeatType", static_cast<Korvane::Bingo::Common::CustomTween::ERepeatType C::*>(&C::repeatType))
+        .Field("m_UseCurve", static_cast<bool C::*>(&C::m_UseCurve))
+        .Field("m_Curve", static_cast<engine::AnimationCurve C::*>(&C::m_Curve))
+        .Field("m_LimitTime", static_cast<float C::*>(&C::m_LimitTime))
+        .Field("m_OriginValue", static_cast<engine::Vector3 C::*>(&C::m_OriginValue))
+        .Field("m_TargetValue", static_cast<engine::Vector3 C::*>(&C::m_TargetValue))
+        .Field("m_MoveType", &C::m_MoveType)
+        .Field("m_RotationFollowYaw", &C::m_RotationFollowYaw);
+}
+
+namespace Korvane::Bingo::Common {
+
+Vector3 CustomTweenPositionMove::SetTweenValue(float t) {
+    const float k = std::clamp(t, 0.0f, 1.0f);
+    const Vector3 p = m_OriginValue + (m_TargetValue - m_OriginValue) * k;
+    if (m_MoveType == EMoveType::Local)
+        transform()->SetLocalPosition(p);
+    else
+        transform()->SetPosition(p);
+    return p;
+}
+
+void CustomTweenPositionMove::Step() {
+    CustomTweenBase::Step();
+    if (!m_RotationFollowYaw) return;
+    const float yaw = -std::atan2(m_TargetValue.z - m_OriginValue.z, m_TargetValue.x - m_OriginValue.x) * 180.0f /
+                      std::numbers::pi_v<float>;
+    transform()->SetEulerAngles(Vector3(0, yaw, 0));
+}
+
+}  // namespace Korvane::Bingo::Common

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Korvane::Bingo::Common {
+
+// What the mesh buttons ask of their title: the model's bill-validator flag and card count, and
+// the auto-play menu that the auto-play and stop buttons drive, and the app's help panel.
+class ISymbolButtonHost {
+public:
+    virtual ~ISymbolButtonHost() = default;
+    virtual bool bIsBVInserting() const = 0;
+    virtual int32_t iCardCount() const = 0;
+    virtual bool AutoState() const = 0;
+    virtual void OpenMenu() = 0;
+    virtual void ClickStopButton() = 0;
+    // Opens the app's help panel for the current title.
+    virtual void OpenHelpPanel() = 0;
+    // The denomination layout: 0 one denomination and no menu, 1 three choices, 2 five.
+    virtual int32_t eumSettingDenom() const = 0;
+    // One switch per denomination index 0 to 6.
+    virtual std::vector<bool> ary_bSettingDenom() const = 0;
+    // In hundredths (10 is 0.10).
+    virtual float fCurrentDenom() const = 0;
+    virtual std::vector<float> ary_fDenomSet() const = 0;
+};
+
+}  // namespace Korvane::Bingo::Common

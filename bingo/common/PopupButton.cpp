@@ -1,0 +1,106 @@
+#include "bingo/common/PopupButton.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
+
+using namespace engine;
+
+ENGINE_TYPE(Korvane::Bingo::Common::PopupButton, "Korvane.Bingo.Common.PopupButton") {
+    using C = Korvane::Bingo::Common::PopupButton;
+    type.Base<Korvane::Bingo::Common::SymbolButton>()
+        .Field("subButtonsRoot", &C::subButtonsRoot)
+        .Field("GameHelpView", &C::GameHelpView)
+        .Method("ButtonClicked", &C::ButtonClicked)
+        .Method("ClickHelpButton", &C::ClickHelpButton)
+        .Method("ChildEnter", &C::ChildEnter)
+        .Method("Opened", &C::Opened)
+        .Method("Closed", &C::Closed)
+        .Method("TurnCollider", &C::TurnCollider);
+}
+ENGINE_TYPE(Korvane::Bingo::Common::SymbolPopupSubButton, "Korvane.Bingo.Common.SymbolPopupSubButton") {
+    using C = Korvane::Bingo::Common::SymbolPopupSubButton;
+    type.Base<Korvane::Bingo::Common::SymbolButton>().Field("buttonParent", &C::buttonParent).Method("OnMouseEnter", &C::OnMouseEnter);
+}
+
+namespace Korvane::Bingo::Common {
+
+namespace {
+// Choices that leave the menu as it is.
+bool KeepsMenu(ButtonMessage m) {
+    switch (m) {
+        case ButtonMessage::Volume1:
+        case ButtonMessage::Volume2:
+        case ButtonMessage::SubButton1:
+        case ButtonMessage::SubButton2:
+        case ButtonMessage::SubButton3:
+        case ButtonMessage::Speed1:
+        case ButtonMessage::Speed2: return true;
+        default: return false;
+    }
+}
+}  // namespace
+
+void PopupButton::Start() {
+    if (Animation* root = subButtonsRoot.Get()) root->Stop();  // the menu starts closed
+}
+
+void PopupButton::OnMouseUpAsButton() {
+    if (const std::shared_ptr<ISymbolButtonHost> host = Host()) host->OpenHelpPanel();
+    PressedLook();
+}
+
+void PopupButton::Click() {
+    PressedLook();
+    if (AudioSource* audio = GetComponent<AudioSource>()) audio->Play();
+}
+
+void PopupButton::ButtonClicked(ButtonMessage m) {
+    if (!KeepsMenu(m)) Click();
+    if (GameObject* controller = ControllerObject())
+        controller->SendMessage("ButtonClicked", Any(PopupButtonMessageStruct(message, m)), SendMessageOptions::DontRequireReceiver);
+}
+
+void PopupButton::ClickWithoutClose() { ClickWithoutCloseMenu(); }
+
+void PopupButton::ClickHelpButton() {
+    m_bIsOpen = false;
+    Animation* root = subButtonsRoot.Get();
+    if (!root) return;
+    root->Play("SubButtonsClose");
+    AnimationState* state = root->GetState("SubButtonsClose");
+    Invoke("Closed", state ? state->length() : 0.0f);
+}
+
+void PopupButton::LateUpdate() {
+    if (open && !mouseEnter && Input::GetMouseButtonDown(0)) Click();
+}
+
+void SymbolPopupSubButton::OnMouseUpAsButton() {
+    if (!downTriggerButton) Click();
+}
+
+void SymbolPopupSubButton::Click() {
+    NormalLook();
+    if (!GetComponent<PopupButton>())
+        if (Transform* parent = buttonParent.Get())
+            parent->SendMessage("ButtonClicked", Any(message), SendMessageOptions::DontRequireReceiver);
+    if (AudioSource* audio = GetComponent<AudioSource>()) {
+        if (!selfPlayAudio)
+            SendMessageUpwards("PlayAudio", Any(audio->clip()), SendMessageOptions::DontRequireReceiver);
+        else
+            audio->Play();
+    }
+}
+
+void SymbolPopupSubButton::OnMouseEnter() {
+    if (Transform* parent = buttonParent.Get()) parent->SendMessage("ChildEnter", Any(true), SendMessageOptions::DontRequireReceiver);
+}
+
+void SymbolPopupSubButton::OnMouseExit() {
+    SymbolButton::OnMouseExit();
+    if (Transform* parent = buttonParent.Get()) parent->SendMessage("ChildEnter", Any(false), SendMessageOptions::DontRequireReceiver);
+}
+
+}  // namespace Korvane::Bingo::Common

@@ -1,0 +1,190 @@
+#include "bingo/common/PopupButtonForDenomUse.h"
+
+#include "bingo/base/PBDebug.h"
+#include "bingo/common/MachineLock.h"
+#include "bingo/common/PopupButton.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+
+using namespace engine;
+
+ENGINE_TYPE(Korvane::Bingo::Common::PopupButtonForDenomUse, "Korvane.Bingo.Common.PopupButtonForDenomUse") {
+    using C = Korvane::Bingo::Common::PopupButtonForDenomUse;
+    type.Base<Korvane::Bingo::Common::SymbolButton>()
+        .Field("subButtonsRoot", &C::subButtonsRoot)
+        .Field("sunButtonsRoot2", &C::sunButtonsRoot2)
+        .Field("m_Denom01", &C::m_Denom01)
+        .Field("m_Denom025", &C::m_Denom025)
+        .Field("m_Denom050", &C::m_Denom050)
+        .Field("m_Denom1", &C::m_Denom1)
+        .Field("m_Denom2", &C::m_Denom2)
+        .Field("m_Denom5", &C::m_Denom5)
+        .Field("m_Denom10", &C::m_Denom10)
+        .Method("ButtonClicked", &C::ButtonClicked)
+        .Method("SettingDenom", &C::SettingDenom)
+        .Method("ChildEnter", &C::ChildEnter)
+        .Method("Opened", &C::Opened)
+        .Method("Closed", &C::Closed);
+}
+ENGINE_TYPE(Korvane::Bingo::Common::SymbolPopupSubButtonForDenom, "Korvane.Bingo.Common.SymbolPopupSubButtonForDenom") {
+    using C = Korvane::Bingo::Common::SymbolPopupSubButtonForDenom;
+    type.Base<Korvane::Bingo::Common::SymbolButton>()
+        .Field("buttonParent", &C::buttonParent)
+        .Field("m_fDenomValue", &C::m_fDenomValue)
+        .Method("OnMouseEnter", &C::OnMouseEnter);
+}
+
+namespace Korvane::Bingo::Common {
+
+namespace {
+
+bool KeepsMenu(ButtonMessage m) {
+    const auto v = static_cast<int32_t>(m);
+    return m == ButtonMessage::Volume1 || m == ButtonMessage::Volume2 || m == ButtonMessage::Speed1 ||
+           m == ButtonMessage::Speed2 || (v >= static_cast<int32_t>(ButtonMessage::SubButton1) &&
+                                          v <= static_cast<int32_t>(ButtonMessage::SubButton5));
+}
+
+void SetFaceOf(GameObject* object, const std::shared_ptr<Texture2D>& face) {
+    if (Renderer* renderer = object->GetComponent<Renderer>())
+        if (std::shared_ptr<Material> material = renderer->material()) material->SetMainTexture(face);
+}
+
+constexpr int32_t kSetting1 = 0;
+constexpr int32_t kSetting5 = 2;
+
+}  // namespace
+
+void PopupButtonForDenomUse::Start() {
+    for (const auto* root : {&subButtonsRoot, &sunButtonsRoot2})
+        if (Animation* animation = root->Get()) animation->Stop();  // the menus start closed
+}
+
+void PopupButtonForDenomUse::OnMouseUpAsButton() {
+    if (!downTriggerButton) Click();
+}
+
+void PopupButtonForDenomUse::Click() {
+    const std::shared_ptr<ISymbolButtonHost> host = Host();
+    const int32_t preset = host ? host->eumSettingDenom() : kSetting1;
+    if (MachineLock::IsLocked() || preset == kSetting1) return;
+    NormalLook();
+    const bool five = preset == kSetting5;
+    Animation* root = (five ? sunButtonsRoot2 : subButtonsRoot).Get();
+    const char* openClip = five ? "SubButtonsOpen2" : "SubButtonsOpen";
+    const char* closeClip = five ? "SubButtonsClose2" : "SubButtonsClose";
+    if (root) {
+        auto length = [root](const char* clip) {
+            AnimationState* state = root->GetState(clip);
+            return state ? state->length() : 0.0f;
+        };
+        if (!open && !root->IsPlaying(openClip)) {
+            m_bIsOpen = true;
+            root->Play(openClip);
+            Invoke("Opened", length(openClip));
+        } else if (!root->IsPlaying(closeClip)) {
+            m_bIsOpen = false;
+            root->Play(closeClip);
+            Invoke("Closed", length(closeClip));
+            return;
+        }
+    }
+    if (AudioSource* audio = GetComponent<AudioSource>()) audio->Play();
+    if (GameObject* controller = ControllerObject())
+        controller->SendMessage("ButtonClicked", Any(message), SendMessageOptions::DontRequireReceiver);
+}
+
+void PopupButtonForDenomUse::ButtonClicked(ButtonMessage m) {
+    if (KeepsMenu(m))
+        ClickWithoutCloseMenu();
+    else
+        Click();
+    if (GameObject* controller = ControllerObject())
+        controller->SendMessage("ButtonClicked", Any(PopupButtonMessageStruct(message, m)), SendMessageOptions::DontRequireReceiver);
+}
+
+void PopupButtonForDenomUse::LateUpdate() {
+    if (open && !mouseEnter && Input::GetMouseButtonDown(0)) Click();
+}
+
+std::shared_ptr<Texture2D> PopupButtonForDenomUse::FaceOfIndex(int32_t index) const {
+    switch (index) {
+        case 0: return m_Denom01;
+        case 1: return m_Denom025;
+        case 2: return m_Denom050;
+        case 3: return m_Denom1;
+        case 4: return m_Denom2;
+        case 5: return m_Denom5;
+        case 6: return m_Denom10;
+        default: PBDebug::Log("Error index" + std::to_string(index)); return m_Denom1;
+    }
+}
+
+void PopupButtonForDenomUse::SettingDenom() {
+    const std::shared_ptr<ISymbolButtonHost> host = Host();
+    if (!host) return;
+    const std::string prefix = host->eumSettingDenom() == kSetting5 ? "Root2/SubButton" : "Root/SubButton";
+    switch (static_cast<int32_t>(host->fCurrentDenom())) {
+        case 10: SetFace(m_Denom01); break;
+        case 25: SetFace(m_Denom025); break;
+        case 50: SetFace(m_Denom050); break;
+        case 200: SetFace(m_Denom2); break;
+        case 500: SetFace(m_Denom5); break;
+        case 1000: SetFace(m_Denom10); break;
+        default: SetFace(m_Denom1); break;
+    }
+    Transform* parent = transform()->parent();
+    const std::vector<bool> enabled = host->ary_bSettingDenom();
+    const std::vector<float> values = host->ary_fDenomSet();
+    int32_t n = 1;
+    for (size_t r = 0; r < enabled.size(); ++r) {
+        if (!enabled[r]) continue;
+        Transform* entry = parent ? parent->Find(prefix + std::to_string(n)) : nullptr;
+        if (entry) {
+            SetFaceOf(entry->gameObject(), FaceOfIndex(static_cast<int32_t>(r)));
+            if (auto* button = entry->GetComponent<SymbolPopupSubButtonForDenom>(); button && r < values.size())
+                button->m_fDenomValue = values[r];
+        }
+        ++n;
+    }
+}
+
+void PopupButtonForDenomUse::Test() {
+    if (Transform* parent = transform()->parent())
+        if (Transform* entry = parent->Find("Root/SubButton1")) SetFaceOf(entry->gameObject(), m_Denom01);
+    SetFace(m_Denom01);
+}
+
+void SymbolPopupSubButtonForDenom::OnMouseUpAsButton() {
+    if (!downTriggerButton) Click();
+}
+
+void SymbolPopupSubButtonForDenom::Click() {
+    NormalLook();
+    if (!GetComponent<PopupButton>())
+        if (Transform* parent = buttonParent.Get())
+            parent->SendMessage("ButtonClicked", Any(message), SendMessageOptions::DontRequireReceiver);
+    AudioSource* audio = GetComponent<AudioSource>();
+    if (!audio) return;
+    if (!selfPlayAudio)
+        SendMessageUpwards("PlayAudio", Any(audio->clip()), SendMessageOptions::DontRequireReceiver);
+    else if (audio->mute)
+        audio->Play();
+    else if (audio->clip())
+        AudioSource::PlayClipAtPoint(audio->clip(), Vector3::zero());
+}
+
+void SymbolPopupSubButtonForDenom::OnMouseEnter() {
+    if (Transform* parent = buttonParent.Get()) parent->SendMessage("ChildEnter", Any(true), SendMessageOptions::DontRequireReceiver);
+}
+
+void SymbolPopupSubButtonForDenom::OnMouseExit() {
+    SymbolButton::OnMouseExit();
+    if (Transform* parent = buttonParent.Get()) parent->SendMessage("ChildEnter", Any(false), SendMessageOptions::DontRequireReceiver);
+}
+
+}  // namespace Korvane::Bingo::Common

@@ -1,0 +1,55 @@
+#include "bingo/common/SBButtons.h"
+
+#include "bingo/base/PBDebug.h"
+#include "engine/reflect/TypeBuilder.h"
+
+using namespace engine;
+using namespace Korvane::Bingo::Common;
+
+ENGINE_ENUM(Korvane::Bingo::Common::ChangeAmountType, "Korvane.Bingo.Common.ChangeAmountType", {{0, "Increase"}, {1, "Decrease"}});
+ENGINE_TYPE(Korvane::Bingo::Common::SBChangeBetCount, "Korvane.Bingo.Common.SBChangeBetCount") {
+    type.Base<SymbolButton>().Field("iChangeType", &SBChangeBetCount::iChangeType);
+}
+ENGINE_TYPE(Korvane::Bingo::Common::SBChangeCardCount, "Korvane.Bingo.Common.SBChangeCardCount") {
+    type.Base<SymbolButton>().Field("iChangeType", &SBChangeCardCount::iChangeType);
+}
+ENGINE_TYPE(Korvane::Bingo::Common::SBChangeNumber, "Korvane.Bingo.Common.SBChangeNumber") { type.Base<SymbolButton>(); }
+ENGINE_TYPE(Korvane::Bingo::Common::SBShowAllCards, "Korvane.Bingo.Common.SBShowAllCards") { type.Base<SymbolButton>(); }
+
+namespace Korvane::Bingo::Common {
+
+namespace {
+std::string CardCountLine(const std::shared_ptr<ISymbolButtonHost>& host) {
+    return "Current card count:" + std::to_string(host ? host->iCardCount() : 0);
+}
+}  // namespace
+
+void SBChangeBetCount::OnMouseUpAsButton() {
+    if (iChangeType == ChangeAmountType::Increase)
+        PostButtonCode(10003);
+    else if (iChangeType == ChangeAmountType::Decrease)
+        PostButtonCode(10004);
+}
+
+void SBChangeCardCount::OnMouseUpAsButton() {
+    PBDebug::Log(std::string("SBChangCardCount Mouse Click Type:") +
+                 (iChangeType == ChangeAmountType::Increase ? "Increase" : "Decrease"));
+    if (iChangeType == ChangeAmountType::Decrease)
+        PostButtonCode(10006);
+    else if (iChangeType == ChangeAmountType::Increase)
+        PostButtonCode(10005);
+    PBDebug::Log(CardCountLine(Host()));
+}
+
+void SBChangeNumber::OnMouseUpAsButton() {
+    PBDebug::Log("SBChangNumber Mouse Click");
+    PostButtonCode(10000);
+}
+
+void SBShowAllCards::OnMouseUpAsButton() {
+    PBDebug::Log("SBShowAllCards Mouse Click");
+    PostButtonCode(10007);
+    PBDebug::Log(CardCountLine(Host()));
+}
+
+}  // namespace Korvane::Bingo::Common

@@ -1,0 +1,318 @@
+#include "bingo/base/tests/BingoBaseSupport.h"
+#include "bingo/common/PopupButton.h"
+#include "bingo/common/PopupButtonForDenomUse.h"
+#include "engine/anim/AnimationClip.h"
+#include "bingo/common/SBButtons.h"
+#include "bingo/common/SymbolButton.h"
+#include "bingo/common/SymbolButtonReconnect.h"
+#include "bingo/common/ToggleButton.h"
+#include "bingo/common/tests/CommonTestSupport.h"
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleWriter.h"
+#include "engine/input/Collider.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Settings.h"
+
+using namespace engine;
+using namespace Korvane::Bingo::Common;
+
+namespace {
+
+// A button controller: records what its buttons send and, like the title's, answers a toggle's
+// click by broadcasting it to the group.
+class ButtonPanel : public Behaviour {
+public:
+    void ButtonClicked(ButtonMessage message) { clicked.push_back(message); }
+    void PopupClicked(PopupButtonMessageStruct choice) { popups.push_back(choice.ToString()); }
+    std::vector<std::string> popups;
+    void ButtonLongPressed(ButtonMessage message) { longPressed.push_back(message); }
+    void ToggleClicked(std::shared_ptr<ToggleButtonMessageStruct> msg) {
+        toggles.push_back(msg);
+        BroadcastMessage("Toggle", Any(msg), SendMessageOptions::DontRequireReceiver);
+    }
+    std::vector<ButtonMessage> clicked;
+    std::vector<ButtonMessage> longPressed;
+    std::vector<std::shared_ptr<ToggleButtonMessageStruct>> toggles;
+};
+
+class Host : public ISymbolButtonHost {
+public:
+    bool bIsBVInserting() const override { return false; }
+    int32_t iCardCount() const override { return 4; }
+    bool AutoState() const override { return autoPlaying; }
+    void OpenMenu() override { ++menus; }
+    void ClickStopButton() override { ++stops; }
+    void OpenHelpPanel() override { ++helps; }
+    int32_t eumSettingDenom() const override { return preset; }
+    std::vector<bool> ary_bSettingDenom() const override { return {true, false, true, true, false, true, true}; }
+    float fCurrentDenom() const override { return 25; }
+    std::vector<float> ary_fDenomSet() const override { return {10, 25, 50, 100, 200, 500, 1000}; }
+    int helps = 0;
+    int32_t preset = 1;
+    bool autoPlaying = false;
+    int menus = 0;
+    int stops = 0;
+};
+
+}  // namespace
+
+ENGINE_TYPE(ButtonPanel, "ButtonPanelForTests") {
+    type.Base<Behaviour>()
+        .Method("ButtonClicked", &ButtonPanel::ButtonClicked)
+        .Method("ButtonClicked", &ButtonPanel::PopupClicked)
+        .Method("ButtonLongPressed", &ButtonPanel::ButtonLongPressed)
+        .Method("ToggleClicked", &ButtonPanel::ToggleClicked);
+}
+
+namespace {
+
+class SymbolButtonTest : public commontest::CommonFixture {
+protected:
+    void SetUp() override {
+        CommonFixture::SetUp();
+        SymbolButton::SetHost(host);
+        panel = GameObject::Create("UI_BoardUnder")->AddComponent<ButtonPanel>();
+        bundle = AssetBundle::LoadFromMemory(
+            BundleWriter::FromFolder(Settings::ContentDir() / "bundles" / "bingocommon").Build(), "bingocommon");
+    }
+    void TearDown() override {
+        bundle->Unload(true);
+        SymbolButton::SetHost({});
+        CommonFixture::TearDown();
+    }
+    SymbolButton* Button(ButtonMessage message) {
+        GameObject* copy = Object::Instantiate(*bundle->LoadAsset<GameObject>("MeshButton"), panel->transform());
+        auto* button = copy->GetComponent<SymbolButton>();
+        button->message = message;
+        return button;
+    }
+    static float Look(const Component* button) {
+        return button->GetComponent<Renderer>()->material()->mainTextureOffset().x;
+    }
+    template <class T>
+    T* Plain(const char* name, Transform* parent = nullptr) {
+        GameObject* object = GameObject::Create(name);
+        object->transform()->SetParent(parent ? parent : panel->transform());
+        object->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>());
+        object->AddComponent<Collider>();
+        return object->AddComponent<T>();
+    }
+
+    std::shared_ptr<Host> host = std::make_shared<Host>();
+    std::shared_ptr<AssetBundle> bundle;
+    ButtonPanel* panel = nullptr;
+};
+
+TEST_F(SymbolButtonTest, TapShowsThePressedLookAndClicksToTheController) {
+    SymbolButton* play = Button(ButtonMessage::Play);
+    play->OnMouseDown();
+    EXPECT_EQ(Look(play), 0.5f);
+    play->OnMouseUpAsButton();
+    EXPECT_EQ(Look(play), 0.0f);
+    EXPECT_EQ(panel->clicked, (std::vector<ButtonMessage>{ButtonMessage::Play}));
+
+    MachineLock::SetLocked(true);  // a locked machine takes no press
+    play->OnMouseDown();
+    EXPECT_EQ(Look(play), 0.0f);
+    MachineLock::SetLocked(false);
+
+    SymbolButton* autoPlay = Button(ButtonMessage::AutoPlay);
+    autoPlay->OnMouseUpAsButton();
+    EXPECT_EQ(host->menus, 1);
+    autoPlay->SetStopButton();
+    EXPECT_EQ(autoPlay->message, ButtonMessage::Stop);
+    host->autoPlaying = true;
+    autoPlay->OnMouseUpAsButton();
+    EXPECT_EQ(host->stops, 1);
+    autoPlay->SetStopButton();
+    EXPECT_EQ(autoPlay->message, ButtonMessage::AutoPlay);
+    EXPECT_EQ(panel->clicked.size(), 1u);
+
+    GameObject* reconnectObject = GameObject::Create("Reconnect");
+    reconnectObject->SetActive(false);
+    reconnectObject->transform()->SetParent(panel->transform());
+    auto shared = std::make_shared<Material>();
+    shared->SetMainTextureOffset(Vector2(0.25f, 0));
+    reconnectObject->AddComponent<MeshRenderer>()->SetSharedMaterial(shared);
+    auto* reconnect = reconnectObject->AddComponent<SymbolButtonReconnect>();
+    reconnect->message = ButtonMessage::OK;
+    reconnect->mouseDownPos = Vector2(0.75f, 0);
+    reconnectObject->SetActive(true);
+    reconnect->OnMouseDown();
+    EXPECT_EQ(Look(reconnect), 0.75f);
+    reconnect->OnMouseUpAsButton();
+    EXPECT_EQ(Look(reconnect), 0.25f);
+    EXPECT_EQ(panel->clicked.back(), ButtonMessage::OK);
+    panel->clicked.pop_back();
+
+    host.reset();  // a released host is never asked
+    play->OnMouseDown();
+    play->OnMouseUpAsButton();
+    EXPECT_EQ(panel->clicked.size(), 2u);
+}
+
+TEST_F(SymbolButtonTest, LongPressFiresOnceAndSwallowsTheNextClick) {
+    SymbolButton* play = Button(ButtonMessage::Play);
+    play->OnMouseDown();
+    Engine::RunFor(0.75);
+    EXPECT_TRUE(panel->longPressed.empty());
+    Engine::RunFor(0.5);
+    EXPECT_EQ(panel->longPressed, (std::vector<ButtonMessage>{ButtonMessage::Play}));
+    Engine::RunFor(2);
+    EXPECT_EQ(panel->longPressed.size(), 1u);
+    play->OnMouseUp();  // the release after a long press clicks nothing
+    EXPECT_TRUE(panel->clicked.empty());
+    EXPECT_FALSE(play->longPressed);
+    play->OnMouseDown();
+    play->OnMouseUpAsButton();
+    EXPECT_EQ(panel->clicked, (std::vector<ButtonMessage>{ButtonMessage::Play}));
+}
+
+TEST_F(SymbolButtonTest, BuyExtraBallLocksOutForItsPressTime) {
+    SymbolButton* buy = Button(ButtonMessage::BuyExtraBall);
+    Collider* collider = buy->GetComponent<Collider>();
+    buy->OnMouseDown();
+    EXPECT_FALSE(collider->enabled());
+    EXPECT_EQ(Look(buy), 0.5f);
+    buy->OnMouseUpAsButton();
+    EXPECT_EQ(Look(buy), 0.5f);  // the lock-out, not the release, restores the look
+    EXPECT_EQ(panel->clicked, (std::vector<ButtonMessage>{ButtonMessage::BuyExtraBall}));
+    Engine::RunFrames(1);
+    EXPECT_FALSE(collider->enabled());
+    Engine::RunFrames(1);
+    EXPECT_TRUE(collider->enabled());
+    EXPECT_EQ(Look(buy), 0.0f);
+}
+
+TEST_F(SymbolButtonTest, TogglesOfAGroupSelectExactlyOne) {
+    // Set up as a scene file would: fields first, then the objects wake.
+    GameObject* group = GameObject::Create("Toggles");
+    group->transform()->SetParent(panel->transform());
+    group->SetActive(false);
+    std::vector<ToggleButton*> toggles;
+    for (ButtonMessage speed : {ButtonMessage::Speed1, ButtonMessage::Speed2, ButtonMessage::Speed3}) {
+        auto* toggle = Plain<ToggleButton>("Speed", group->transform());
+        toggle->buttonController = panel->transform();
+        toggle->groupID = 1;
+        toggle->message = speed;
+        toggle->mouseDownPos = Vector2(0.5f, 0);
+        toggles.push_back(toggle);
+    }
+    auto* other = Plain<ToggleButton>("Volume", group->transform());
+    other->buttonController = panel->transform();
+    other->groupID = 2;
+    other->mouseDownPos = Vector2(0.5f, 0);
+    group->SetActive(true);
+    Engine::RunFrames(1);
+    toggles[1]->OnMouseUpAsButton();
+    toggles[1]->OnMouseUpAsButton();
+    ASSERT_EQ(panel->toggles.size(), 2u);
+    EXPECT_EQ(panel->toggles[0], panel->toggles[1]);
+    EXPECT_EQ(panel->toggles[0]->ToString(), "Group: 1, Msg: Speed2");
+    EXPECT_EQ(Look(toggles[0]), 0.0f);
+    EXPECT_EQ(Look(toggles[1]), 0.5f);
+    EXPECT_EQ(Look(toggles[2]), 0.0f);
+    EXPECT_EQ(Look(other), 0.0f);
+}
+
+TEST_F(SymbolButtonTest, ChangeButtonsPostTheirCodes) {
+    basetest::Observer observer({10000, 10003, 10004, 10005, 10006, 10007});
+    auto* betUp = Plain<SBChangeBetCount>("BetUp");
+    auto* betDown = Plain<SBChangeBetCount>("BetDown");
+    betDown->iChangeType = ChangeAmountType::Decrease;
+    auto* cardUp = Plain<SBChangeCardCount>("CardUp");
+    auto* cardDown = Plain<SBChangeCardCount>("CardDown");
+    cardDown->iChangeType = ChangeAmountType::Decrease;
+    auto* numbers = Plain<SBChangeNumber>("Numbers");
+    auto* all = Plain<SBShowAllCards>("All");
+    for (SymbolButton* button : std::initializer_list<SymbolButton*>{betUp, betDown, cardUp, cardDown, numbers, all}) {
+        button->OnMouseDown();
+        button->OnMouseUpAsButton();
+    }
+    EXPECT_EQ(observer.Codes(), (std::vector<int32_t>{10003, 10004, 10005, 10006, 10000, 10007}));
+}
+
+TEST_F(SymbolButtonTest, InfoMenuEntriesReportThroughTheirPopupButton) {
+    auto* info = Plain<PopupButton>("Info");
+    info->message = ButtonMessage::Info;
+    info->mouseDownPos = Vector2(0.5f, 0);
+    auto* entry = Plain<SymbolPopupSubButton>("SubButton1", info->transform());
+    entry->message = ButtonMessage::Help;
+    entry->buttonParent = info->transform();
+    auto* volume = Plain<SymbolPopupSubButton>("SubButton2", info->transform());
+    volume->message = ButtonMessage::Volume1;
+    volume->buttonParent = info->transform();
+    Engine::RunFrames(1);
+
+    info->OnMouseDown();
+    info->OnMouseUpAsButton();  // the release opens the help panel, not a click
+    EXPECT_EQ(host->helps, 1);
+    EXPECT_TRUE(panel->clicked.empty());
+
+    entry->OnMouseUpAsButton();
+    volume->OnMouseUpAsButton();
+    EXPECT_EQ(panel->popups, (std::vector<std::string>{"Main: Info, Sub: Help", "Main: Info, Sub: Volume1"}));
+    entry->OnMouseEnter();
+    EXPECT_TRUE(info->mouseEnter);
+    entry->OnMouseExit();
+    EXPECT_FALSE(info->mouseEnter);
+}
+
+TEST_F(SymbolButtonTest, DenominationMenuOpensThePresetsRootAndFillsItsEntries) {
+    GameObject* holder = GameObject::Create("Button_Denom");
+    holder->transform()->SetParent(panel->transform());
+    std::vector<std::shared_ptr<Texture2D>> faces;
+    for (int i = 0; i < 7; ++i) faces.push_back(std::make_shared<Texture2D>(i + 1, 1));
+    auto* denom = Plain<PopupButtonForDenomUse>("Denom", holder->transform());
+    denom->buttonController = panel->transform();
+    denom->message = ButtonMessage::Denom;
+    std::shared_ptr<Texture2D>* slots[] = {&denom->m_Denom01, &denom->m_Denom025, &denom->m_Denom050, &denom->m_Denom1,
+                                           &denom->m_Denom2,  &denom->m_Denom5,   &denom->m_Denom10};
+    for (size_t i = 0; i < 7; ++i) *slots[i] = faces[i];
+    for (const char* rootName : {"Root", "Root2"}) {
+        GameObject* root = GameObject::Create(rootName);
+        root->transform()->SetParent(holder->transform());
+        auto* animation = root->AddComponent<Animation>();
+        const std::string suffix = std::string(rootName) == "Root" ? "" : "2";
+        animation->AddClip(std::make_shared<AnimationClip>("SubButtonsOpen" + suffix, 0.5f), "SubButtonsOpen" + suffix);
+        animation->AddClip(std::make_shared<AnimationClip>("SubButtonsClose" + suffix, 0.5f), "SubButtonsClose" + suffix);
+        (suffix.empty() ? denom->subButtonsRoot : denom->sunButtonsRoot2) = animation;
+        for (int n = 1; n <= 5; ++n) Plain<SymbolPopupSubButtonForDenom>(("SubButton" + std::to_string(n)).c_str(), root->transform());
+    }
+    Engine::RunFrames(1);
+
+    denom->OnMouseUpAsButton();
+    EXPECT_TRUE(denom->bIsOpen());
+    EXPECT_TRUE(denom->subButtonsRoot->IsPlaying("SubButtonsOpen"));
+    EXPECT_EQ(panel->clicked, (std::vector<ButtonMessage>{ButtonMessage::Denom}));
+    Engine::RunFrames(3);
+    EXPECT_TRUE(denom->open);
+    denom->OnMouseUpAsButton();  // a second touch closes and says nothing
+    EXPECT_FALSE(denom->bIsOpen());
+    EXPECT_EQ(panel->clicked.size(), 1u);
+    Engine::RunFrames(3);
+    EXPECT_FALSE(denom->open);
+
+    host->preset = 2;
+    denom->OnMouseUpAsButton();
+    EXPECT_TRUE(denom->sunButtonsRoot2->IsPlaying("SubButtonsOpen2"));
+    host->preset = 0;  // one denomination: no menu
+    denom->OnMouseUpAsButton();
+    EXPECT_EQ(panel->clicked.size(), 2u);
+
+    // Five of seven denominations fill the entries in index order.
+    host->preset = 2;
+    denom->SettingDenom();
+    EXPECT_EQ(denom->GetComponent<Renderer>()->material()->mainTexture(), faces[1]);
+    const float expected[] = {10, 50, 100, 500, 1000};
+    for (int n = 1; n <= 5; ++n) {
+        auto* entry = holder->transform()->Find("Root2/SubButton" + std::to_string(n))->GetComponent<SymbolPopupSubButtonForDenom>();
+        EXPECT_EQ(entry->SetDenomValue(), expected[n - 1]) << n;
+        EXPECT_EQ(holder->transform()->Find("Root/SubButton" + std::to_string(n))->GetComponent<SymbolPopupSubButtonForDenom>()->SetDenomValue(), 0.0f);
+    }
+    EXPECT_EQ(holder->transform()->Find("Root2/SubButton2")->GetComponent<Renderer>()->material()->mainTexture(), faces[2]);
+}
+
+}  // namespace

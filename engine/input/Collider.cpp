@@ -1,0 +1,7 @@
+#include "engine/input/Collider.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+ENGINE_TYPE(engine::Collider, "engine.Collider") {
+    type.Base<engine::Component>().Property("enabled", &engine::Collider::enabled, &engine::Collider::SetEnabled);
+}
