@@ -1,0 +1,415 @@
+#include "bingo/quenmoor/client/CreditController.h"
+
+#include "bingo/base/PBDebug.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/quenmoor/client/Model1.h"
+#include "bingo/quenmoor/client/PBController.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Decimal.h"
+#include "engine/runtime/NetFormat.h"
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+namespace Korvane::Bingo::Quenmoor {
+
+using engine::Any;
+using RIZori::Quenmoor::PatternBingoManager;
+
+ENGINE_TYPE(CreditController, "Korvane.Bingo.Quenmoor.CreditController") {
+    type.Base<engine::Behaviour>()
+        .Field("_credit", &CreditController::_credit)
+        .Field("_creditTarget", &CreditController::_creditTarget)
+        .Field("_win", &CreditController::_win)
+        .Field("_winTarget", &CreditController::_winTarget)
+        .Field("_bet", &CreditController::_bet)
+        .Field("_denom", &CreditController::_denom)
+        .Field("_loan", &CreditController::_loan)
+        .Field("_dollarSign", &CreditController::_dollarSign)
+        .Field("_creditForm", &CreditController::_creditForm)
+        .Method("HU_Number", &CreditController::HU_Number)
+        .Method("HU_NumberForHitJackPot", &CreditController::HU_NumberForHitJackPot)
+        .Method("Win", &CreditController::Win)
+        .Method("Spin", &CreditController::Spin)
+        .Method("SpinToCore", &CreditController::SpinToCore)
+        .Method("JackpotWinAction", &CreditController::JackpotWinAction)
+        .Method("StartJackpotTakeWin", &CreditController::StartJackpotTakeWin)
+        .Method("StandBy", &CreditController::StandBy)
+        .Method("UpdateCashBet", &CreditController::UpdateCashBet);
+}
+
+namespace {
+constexpr float kEndDelay = 0.1f;
+
+PatternBingoManager* Model() { return PatternBingoManager::HasInstance() ? &PatternBingoManager::Instance() : nullptr; }
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (engine::Text* t = label.Get()) t->SetText(text);
+}
+std::string Whole(uint64_t value) { return engine::NetFormat::ToString(value, "#,##0"); }
+std::string Rolling(uint64_t value) { return engine::NetFormat::ToString(static_cast<float>(value), "#,##0"); }
+std::string Cash(const engine::Decimal& value) { return "-" + engine::NetFormat::ToString(value, "N2"); }
+std::string CashOfFloat(float value) { return "-" + engine::NetFormat::ToString(value, "N2"); }
+
+// Any boxed integer of the record, widened.
+std::optional<int64_t> Number(const MessageDictionary& data, uint8_t key) {
+    const Any* value = data.Find(key);
+    if (!value) return std::nullopt;
+    if (const auto* u = value->TryAs<uint32_t>()) return *u;
+    if (const auto* i = value->TryAs<int32_t>()) return *i;
+    if (const auto* l = value->TryAs<int64_t>()) return *l;
+    if (const auto* ul = value->TryAs<uint64_t>()) return static_cast<int64_t>(*ul);
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<uint64_t> CreditController::CheckedTarget(uint64_t credit, uint64_t add, int64_t loan) {
+    uint64_t sum = 0;
+    if (__builtin_add_overflow(credit, add, &sum)) return std::nullopt;
+    if (loan >= 0) {
+        const auto owed = static_cast<uint64_t>(loan);
+        if (sum < owed) return std::nullopt;
+        return sum - owed;
+    }
+    uint64_t target = 0;
+    if (__builtin_add_overflow(sum, static_cast<uint64_t>(-(loan + 1)) + 1, &target)) return std::nullopt;
+    return target;
+}
+
+uint64_t CreditController::TargetOr(uint64_t add, int64_t loanTerm, const char* where) {
+    if (auto target = CheckedTarget(_credit, add, loanTerm)) return *target;
+    const std::string line = std::string("CreditController Over flow at ") + where + " method";
+    PBDebug::LogError(line);
+    PBDebug::WriteLog(line);
+    PBDebug::WriteLog("_credit:" + std::to_string(_credit) + " \t add:" + std::to_string(add) + " \t _loan:" +
+                      std::to_string(loanTerm));
+    PatternBingoManager* m = Model();
+    return m ? m->TotalCredit() : _credit;
+}
+
+void CreditController::Awake() {
+    Model1::Instance().Load(*this);
+    m_bTakeWinImmediately = false;
+}
+
+void CreditController::Start() {
+    BuyIn(0);
+    _win = 0;
+    if (PatternBingoManager* m = Model()) {
+        _bet = static_cast<uint64_t>(static_cast<int64_t>(m->iBet() * m->iCardCount()));
+        _credit = m->TotalCredit();
+    }
+    SetText(win, Whole(_win));
+    SetText(bet, std::to_string(_bet));
+    SetText(credit, Whole(_credit));
+    SetText(money, Cash(engine::Decimal(static_cast<int64_t>(_credit))));
+    SetText(moneyWin, "-" + Whole(_win));
+    SetText(denom, Whole(_denom));
+    SetText(dollarSign, _dollarSign);
+    if (engine::SceneManager::GetActiveScene().name().find("Gamble") != std::string::npos) SetEnabled(false);
+    _loan = 0;
+    m_ulFinalWin = 0;
+    m_bIsLockTakeWin = false;
+    machineLock_ = engine::Delegate<void(bool)>::Bind(this, &CreditController::OnMachineLock);
+    PBController::OnMachineLockChanged().Add(machineLock_);
+}
+
+void CreditController::OnDestroy() {
+    PBController::OnMachineLockChanged().Remove(machineLock_);
+    Model1::Instance().Save(*this);
+}
+
+void CreditController::OnMachineLock(bool locked) {
+    m_Islock = locked;
+    auto* source = GetComponent<engine::AudioSource>();
+    if (!source) return;
+    if (locked && source->isPlaying()) {
+        source->Pause();
+        m_AudioIsPaused = true;
+    } else if (!locked && m_AudioIsPaused) {
+        source->UnPause();
+        m_AudioIsPaused = false;
+    }
+}
+
+void CreditController::ApplyRecord(const MessageDictionary& data, bool forJackpot) {
+    if (const Any* value = data.Find(20)) _credit = _creditTarget = value->As<uint32_t>();
+    if (const Any* value = data.Find(100)) {
+        _bet = static_cast<uint64_t>(static_cast<int64_t>(value->As<int32_t>()));
+        SetText(bet, std::to_string(_bet));
+    }
+    if (auto value = Number(data, 101)) _win = _winTarget = static_cast<uint64_t>(*value);
+    if (auto value = Number(data, 103)) {
+        _win = _winTarget = static_cast<uint64_t>(*value);
+        SetText(win, Whole(_win));
+        const engine::Decimal shown(static_cast<int64_t>(_win) * static_cast<int64_t>(GetDenom()));
+        if (forJackpot) PBDebug::LogWarning("HumberForHitJackPot CardWin " + std::to_string(_win));
+        SetText(moneyWin, Cash(forJackpot ? shown / engine::Decimal(int64_t{100}) : shown));
+    }
+    const Any* loanValue = data.Find(104);
+    const int32_t lent = loanValue ? loanValue->As<int32_t>() : 0;
+    if (lent < 1) {
+        SetText(loan, "0");
+        _loan = 0;
+    } else {
+        if (LoanBackground)
+            if (auto* animation = LoanBackground->GetComponent<engine::Animation>()) animation->Play("Show");
+        _loan = lent;
+        SetText(loan, Whole(static_cast<uint64_t>(lent)));
+    }
+    if (auto value = Number(data, 105)) {
+        if (forJackpot) PBDebug::LogError("UIMoney" + std::to_string(*value));
+        SetText(money, Cash(engine::Decimal(*value)));
+    }
+    BuyIn(0);
+}
+
+void CreditController::HU_Number(const MessageDictionary& data) { ApplyRecord(data, false); }
+
+void CreditController::HU_NumberForHitJackPot(const MessageDictionary& data) {
+    PBDebug::Log("HU_Number");
+    ApplyRecord(data, true);
+}
+
+void CreditController::Win(uint64_t totalWin) {
+    m_CreditState = CreditState::Win;
+    _winTarget = m_ulFinalWin = totalWin;
+    PBDebug::Log("CreditController Win totalWin:" + std::to_string(totalWin));
+    PBDebug::Log("Credit Win Loan:" + std::to_string(_loan));
+    _creditTarget = TargetOr(totalWin, _loan, "Win");
+    PBDebug::Log("Credit Win credit target:" + std::to_string(_creditTarget));
+    if (_win != 0) _win = _winTarget - 1;
+    m_fTime = 0;
+    if (AutoTakeWin) {
+        m_bIsLockTakeWin = true;
+        const float wait = m_bTakeWinImmediately && totalWin != 0 ? AutoTakeWinInterval : 0.0f;
+        if (gameObject()->activeInHierarchy()) StartCoroutine(AutoTakeAfter(wait));
+    }
+}
+
+// Counts only while the machine is unlocked.
+engine::Coroutine CreditController::AutoTakeAfter(float seconds) {
+    float waited = 0;
+    while (waited < seconds) {
+        co_yield nullptr;
+        if (!PBController::MachineLock()) waited += engine::Time::deltaTime();
+    }
+    StartTakeWin();
+}
+
+void CreditController::StartTakeWin() {
+    m_bIsLockTakeWin = false;
+    TakeWin();
+}
+
+void CreditController::ScheduleEnd() {
+    if (!IsInvoking("SpinToCore")) Invoke("SpinToCore", kEndDelay);
+}
+
+void CreditController::StopSound() {
+    if (auto* source = GetComponent<engine::AudioSource>()) source->Stop();
+}
+
+void CreditController::ShowCredit(bool rolling) {
+    SetText(credit, rolling ? Rolling(_credit) : Whole(_credit));
+}
+
+void CreditController::TakeWin() {
+    if (m_bIsLockTakeWin) {
+        PBDebug::LogError("CreditController TakeWin m_bIsLockTakeWin:True");
+        return;
+    }
+    PBDebug::LogWarning("TakeWin state:" + std::to_string(static_cast<int32_t>(m_CreditState)));
+    switch (m_CreditState) {
+        case CreditState::None: ScheduleEnd(); break;
+        case CreditState::Win:
+            if (auto* source = GetComponent<engine::AudioSource>(); source && ScoringSound) {
+                source->SetClip(ScoringSound);
+                source->loop = true;
+                source->Play();
+            }
+            m_fTime = 0;
+            _win = _winTarget;
+            _creditTarget = TargetOr(_win, _loan, "TakeWin");
+            _winTarget = 0;
+            m_CreditState = CreditState::TakeWin;
+            break;
+        case CreditState::TakeWin: {
+            m_CreditState = CreditState::None;
+            _credit = _creditTarget;
+            _win = _winTarget = 0;
+            ShowCredit(true);
+            const float d = static_cast<float>(GetDenom());
+            SetText(money, CashOfFloat(static_cast<float>(_credit) * d / 100));
+            SetText(win, Rolling(m_ulFinalWin));
+            SetText(moneyWin, CashOfFloat(static_cast<float>(m_ulFinalWin) * d / 100));
+            m_AudioIsPaused = false;
+            StopSound();
+            break;
+        }
+    }
+}
+
+void CreditController::Update() {
+    if (m_Islock) return;
+    const float dt = engine::Time::deltaTime();
+    const float d = static_cast<float>(GetDenom());
+    if (m_bIsJackpot) {
+        if (_credit != _creditTarget) {
+            PatternBingoManager* m = Model();
+            const float denomValue = m ? m->fCurrentDenom() : 1.0f;
+            const float speed = 300.0f / denomValue;
+            _credit += static_cast<uint64_t>(std::nearbyint(speed * dt * static_cast<float>(rollingSpeed)));
+            const auto moneyStep = static_cast<uint64_t>(std::nearbyint(dt * static_cast<float>(rollingSpeed) * denomValue * speed));
+            m_lJackpotAmountUseMoney = m_lJackpotAmountUseMoney > moneyStep ? m_lJackpotAmountUseMoney - moneyStep : 0;
+            if (_credit >= _creditTarget) _credit = _creditTarget;
+            ShowCredit(true);
+            SetText(money, CashOfFloat(static_cast<float>(_credit) * d / 100));
+            SetText(JackpotWin, "-" + Rolling(m_lJackpotAmountUseMoney));
+        } else {
+            ScheduleEnd();
+        }
+    }
+    switch (m_CreditState) {
+        case CreditState::Win:
+            _win = _winTarget;
+            SetText(win, Rolling(_win));
+            break;
+        case CreditState::TakeWin:
+            if (_credit == _creditTarget) {
+                _win = _winTarget = 0;
+                SetText(win, Rolling(m_ulFinalWin));
+                SetText(moneyWin, CashOfFloat(static_cast<float>(m_ulFinalWin) * d / 100));
+                m_CreditState = CreditState::None;
+                ScheduleEnd();
+            } else {
+                const auto step = static_cast<uint64_t>(std::nearbyint(dt * static_cast<float>(rollingSpeed)));
+                _credit += step;
+                _win = _win > step ? _win - step : 0;
+                if (_credit >= _creditTarget) _credit = _creditTarget;
+                SetText(win, Rolling(_win));
+                ShowCredit(true);
+                SetText(money, CashOfFloat(static_cast<float>(_credit) * d / 100));
+                SetText(moneyWin, CashOfFloat(static_cast<float>(_win) * d / 100));
+            }
+            break;
+        case CreditState::None: break;
+    }
+}
+
+void CreditController::SpinToCore() {
+    m_AudioIsPaused = false;
+    StopSound();
+    if (auto* source = GetComponent<engine::AudioSource>(); source && ScoringEndSound) source->PlayOneShot(ScoringEndSound);
+    if (m_bIsJackpot) {
+        m_bIsJackpot = false;
+        if (JackpotWin) JackpotWin->SetEnabled(false);
+        if (engine::Transform* parent = transform()->parent())
+            if (engine::Transform* board = parent->Find("JackpotWinnerBoard"))
+                board->gameObject()->SendMessage("TakeWinOverCloseJackpot", engine::SendMessageOptions::DontRequireReceiver);
+    }
+    transform()->root()->gameObject()->SendMessage("TakeWinOver", engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void CreditController::Spin() {
+    if (m_bIsLockTakeWin) return;
+    const GameState state = PBController::iCurrentState();
+    PBDebug::Log("CreditController Game state:" + std::to_string(static_cast<int32_t>(state)));
+    switch (state) {
+        case GameState::StartDealingBall:
+            if (engine::Transform* parent = transform()->parent())
+                if (engine::Transform* balls = parent->Find("BallSet"))
+                    balls->gameObject()->SendMessage("PlayNextBall", engine::SendMessageOptions::DontRequireReceiver);
+            break;
+        case GameState::PlayExtraBall: PBNotificationCenter::Instance().PostNotification(this, 10017); break;
+        case GameState::Settlement:
+        case GameState::HitJackPot:
+            TakeWin();
+            if (m_CreditState == CreditState::None) {
+                ScheduleEnd();
+            } else if (m_CreditState == CreditState::TakeWin) {
+                if (PatternBingoManager* m = Model()) m->TakeWin();
+            }
+            break;
+        default:
+            if (engine::Transform* frame = transform()->Find("Frame"))
+                frame->gameObject()->SendMessage("Hide", engine::SendMessageOptions::DontRequireReceiver);
+            PBNotificationCenter::Instance().PostNotification(this, 10002);
+            break;
+    }
+}
+
+void CreditController::JackpotWinAction(uint64_t totalWin) {
+    if (JackpotWin) {
+        JackpotWin->SetEnabled(true);
+        JackpotWin->SetText("-" + Rolling(totalWin));
+    }
+    PatternBingoManager* m = Model();
+    const float denomValue = m ? m->fCurrentDenom() : 1.0f;
+    m_lJackpotAmountUseCredit = static_cast<uint64_t>(std::floor(static_cast<float>(totalWin) / denomValue));
+    m_lJackpotAmountUseMoney = totalWin;
+    _creditTarget = TargetOr(m_lJackpotAmountUseCredit, _loan, "JackpotWinAction");
+    _winTarget = m_ulFinalWin = m_lJackpotAmountUseCredit;
+    if (!IsInvoking("StartJackpotTakeWin")) Invoke("StartJackpotTakeWin", 1.0f);
+}
+
+void CreditController::StartJackpotTakeWin() {
+    if (auto* source = GetComponent<engine::AudioSource>(); source && ScoringSound) {
+        source->SetClip(ScoringSound);
+        source->loop = true;
+        source->Play();
+    }
+    _creditTarget = TargetOr(m_lJackpotAmountUseCredit, 0, "StartJackpotTakeWin");
+    m_bIsJackpot = true;
+}
+
+void CreditController::StandBy() {
+    SetText(win, "0");
+    m_ulFinalWin = _win = _winTarget = 0;
+    SetText(moneyWin, "-0");
+}
+
+void CreditController::UpdateCashBet() {
+    PatternBingoManager* m = Model();
+    if (!m) return;
+    const float x = static_cast<float>(m->iBet() * m->iCardCount()) * m->fCurrentDenom() / 100;
+    PBDebug::LogError("Update cash bet !!!!!!!!!!!!!!!!!!" + engine::NetFormat::ToString(x));
+    SetText(Cash_bet, CashOfFloat(x));
+}
+
+void CreditController::BuyIn(uint64_t amount) {
+    _credit += amount;
+    ShowCredit(false);
+    if (amount != 0 && credit)
+        if (auto* renderer = credit->GetComponent<engine::Renderer>()) renderer->SetEnabled(true);
+}
+
+void CreditController::RecoverData() {
+    if (engine::Transform* under = transform()->Find("UI_BoardUnder"))
+        under->gameObject()->SendMessage("RecoverData", engine::SendMessageOptions::DontRequireReceiver);
+}
+
+// A denomination index from outside the seven presets is refused, so no meter reads past them.
+void CreditController::SetCurrentDenom(int32_t iDenomID) {
+    if (iDenomID < 0 || iDenomID >= 7) {
+        PBDebug::LogError("denomination index out of range:" + std::to_string(iDenomID));
+        return;
+    }
+    m_iDenomId = iDenomID;
+}
+
+void CreditController::SetDenomOnly(int32_t iDenomID) { SetCurrentDenom(iDenomID); }
+
+void CreditController::PlayInsertBillSound() {
+    if (auto* source = GetComponent<engine::AudioSource>(); source && InsertBillSound) source->PlayOneShot(InsertBillSound);
+}
+
+}  // namespace Korvane::Bingo::Quenmoor

@@ -1,0 +1,53 @@
+#include "bingo/quenmoor/client/GameStateBase.h"
+
+#include "bingo/base/PBDebug.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "engine/object/Transform.h"
+#include "engine/runtime/Log.h"
+
+namespace Korvane::Bingo::Quenmoor {
+
+using engine::GameObject;
+using engine::SendMessageOptions;
+
+namespace {
+std::string Name(GameState state) { return bingo_detail::StateName(state); }
+std::string ButtonName(ButtonMessage message) { return std::to_string(static_cast<int32_t>(message)); }
+}  // namespace
+
+RIZori::Quenmoor::PatternBingoManager& GameStateBase::Model() { return RIZori::Quenmoor::PatternBingoManager::Instance(); }
+
+void GameStateBase::Send(const engine::Ref<GameObject>& target, std::string_view message, const engine::Any& value) {
+    if (GameObject* object = target.Get()) object->SendMessage(message, value, SendMessageOptions::DontRequireReceiver);
+}
+
+void GameStateBase::SendToGui(std::string_view childPath, std::string_view message, const engine::Any& value) const {
+    GameObject* gui = goGui.Get();
+    if (!gui) return;
+    if (engine::Transform* child = gui->transform()->Find(childPath))
+        child->gameObject()->SendMessage(message, value, SendMessageOptions::DontRequireReceiver);
+}
+
+void GameStateBase::Enter() {
+    engine::Log::Debug("GameStateBase", "State:" + Name(m_iState) + " Enter");
+    Send(goPBController, "ChangeStateByFSM");
+}
+
+void GameStateBase::Exit() { engine::Log::Debug("GameStateBase", "State:" + Name(m_iState) + " Exit"); }
+
+void GameStateBase::OnNotify(const Notification& notify) {
+    engine::Log::Debug("GameStateBase", "State:" + Name(m_iState) + " OnNotify");
+    engine::Log::Debug("GameStateBase", "Msg code:" + std::to_string(notify.m_iMsgCode));
+}
+
+void GameStateBase::ButtonClicked(ButtonMessage message) {
+    engine::Log::Debug("GameStateBase", "State:" + Name(m_iState) + " ButtonClicked");
+    engine::Log::Debug("GameStateBase", "Button Message:" + ButtonName(message));
+}
+
+void GameStateBase::SwitchButtonLight(bool bSwitch) {
+    PBDebug::WriteLog(std::string("SwtichButtonLight ") + (bSwitch ? "True" : "False"));
+    if (m_iButtonLightOption != 0 && Model().cSettings().bHasIOButton()) Model().IO_ButtonLedSet(m_iButtonLightOption, bSwitch);
+}
+
+}  // namespace Korvane::Bingo::Quenmoor

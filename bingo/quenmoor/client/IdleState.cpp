@@ -1,0 +1,392 @@
+#include "bingo/quenmoor/client/IdleState.h"
+
+#include "app/LobbyGameUpdate.h"
+#include "bingo/base/PBDebug.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/quenmoor/client/PBController.h"
+#include "bingo/quenmoor/client/UIDefine.h"
+#include "bingo/quenmoor/client/views/IAutoPlayManager.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Time.h"
+#include "engine/runtime/NetFormat.h"
+
+namespace Korvane::Bingo::Quenmoor {
+
+using engine::Any;
+using GS = GameState;
+
+namespace {
+void Post(int32_t code) { PBNotificationCenter::Instance().PostNotification(nullptr, code); }
+const std::vector<std::string> kPlayButtons{"Button_AutoPlay", "Button_Play", "Button_Denom/Denom"};
+const std::vector<std::string> kBetButtons{"Button_CardBet/BtnIncreaseBet", "Button_CardBet/BtnDecreaseBet",
+                                           "Button_AutoPlay", "Button_Denom/Denom", "Button_Play"};
+}  // namespace
+
+IdleState::BetAmountUpload& IdleState::LobbyBetAmountUpload() {
+    static BetAmountUpload upload;
+    return upload;
+}
+
+IdleState::IdleState(GameState iState) : GameStateBase(iState) {
+    for (uint8_t key : {20, 100, 101, 102, 103, 104}) m_dic_CreditInfo.Set(key, Any(int32_t{0}));
+    m_iButtonLightOption = 188;
+    const float idleToDemo = RIZori::Quenmoor::PatternBingoManager::HasInstance() ? Model().cSettings().fIdleToDemo() : 0;
+    m_bHasDemo = idleToDemo > 0;
+    PBDebug::Log("fIdleTime:" + std::to_string(idleToDemo));
+    levelUpComplete_ = engine::Delegate<void(const engine::ObjectArray&)>::Bind(this, &IdleState::levelUpdateComplete);
+    LobbyGameUpdate::LevelUpCompleteUpdate().Add(levelUpComplete_);
+}
+
+IdleState::~IdleState() {
+    *alive_ = false;
+    UnRegisterEvent();
+}
+
+void IdleState::UnRegisterEvent() { LobbyGameUpdate::LevelUpCompleteUpdate().Remove(levelUpComplete_); }
+
+void IdleState::levelUpdateComplete(const engine::ObjectArray&) { AutoPlayProcess(); }
+
+void IdleState::ResetIdleTime() { m_fIdleTime = Model().cSettings().fIdleToDemo(); }
+
+void IdleState::Enter() {
+    LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::Idle);
+    // The buttons are armed now; the lobby's bet record goes up beside them, so a slow or failed
+    // upload never holds the game.
+    m_isUpdateDone = false;
+    UploadBetAmount();
+    if (m_cPBController && m_cPBController->isActiveAndEnabled()) {
+        m_cPBController->StartCoroutine(AfterEnter());
+    } else {
+        // Without a running controller only the first step can run; a suspended lobby holds it.
+        auto routine = AfterEnter();
+        routine.MoveNext();
+    }
+    m_isUpdateDone = true;
+}
+
+void IdleState::UploadBetAmount() {
+    BetAmountUpload& upload = LobbyBetAmountUpload();
+    if (!upload || uploadInFlight_) return;
+    uploadInFlight_ = true;
+    std::weak_ptr<bool> alive = alive_;
+    upload([this, alive](bool ok) {
+        if (!ok) PBDebug::LogError("[BingoGameTempManager]:Update Bingo Bet Amount Fail.");
+        if (auto held = alive.lock(); held && *held) uploadInFlight_ = false;
+    });
+}
+
+engine::Coroutine IdleState::AfterEnter() {
+    while (LobbyGameUpdate::GameSuspend()) co_yield nullptr;
+    IAutoPlayManager* autoPlay = IAutoPlayManager::Instance();
+    const bool autoMode = autoPlay && autoPlay->AutoState();
+    if (autoPlay && !autoMode) autoPlay->UnShowAutoProcess();
+    GameStateBase::Enter();
+    LobbyGameUpdate::Procress(LobbyGameUpdateData(LobbyGameUpdateType::GameIdle));
+    ResetIdleTime();
+    Send(goGui, "SwitchButtons", Any(true));
+    Send(goGui, "PatternsStopBlink");
+    if (autoMode) {
+        autoPlay->ShowAutoProcess();
+        SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonTexture", Any(std::string("ButtonStop")));
+    } else {
+        if (autoPlay) autoPlay->UnShowAutoProcess();
+        SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonTexture", Any(std::string("ButtonAutoPlay")));
+    }
+    if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateEnter(GS::Idle);
+    m_bIsClean = false;
+    SendToGui("UI_BoardUnder", "UnDimButton", Any(std::vector<std::string>{"Button_Info/Root/Help"}));
+    auto& m = Model();
+    if (!m.bIsServerError()) {
+        const bool money = m.Money() != 0;
+        if (!autoMode) DimPlayButtons(!money);
+        if (m.cSettings().bHasIOButton()) {
+            SwitchButtonLight(money);
+            if (m_cPBController) SendToGui("", "SwitchShowTipPressToPlay", Any(money));
+        }
+    }
+    if (m_cCardModuleController) {
+        m_cCardModuleController->ActiveCards();
+        m_cCardModuleController->CloseAudio();
+    }
+    SendToGui("UI_BoardUnder", "ControllerExtraBallAndCancelButton", Any(false));
+    if (!LobbyGameUpdate::StopGameAutoMode()) AutoPlayProcess();
+}
+
+void IdleState::DimPlayButtons(bool dim) {
+    SendToGui("UI_BoardUnder", dim ? "DimButton" : "UnDimButton", Any(kPlayButtons));
+}
+
+void IdleState::Exit() {
+    GameStateBase::Exit();
+    SendToGui("UI_BoardUnder", "DimButton", Any(std::vector<std::string>{"Button_Info/Root/Help"}));
+    if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateExit(GS::Idle);
+    m_bIsClean = false;
+    m_bIsLock = false;
+    if (m_cPBController) m_cPBController->SetbIsCanCloseGameInfoMessage(true);
+    auto& m = Model();
+    if (m.cSettings().bHasIOButton()) {
+        m.IO_ButtonLedSet(184, false);
+        if (m.Money() != 0) m.IO_ButtonLedSet(1, false);
+    }
+    if (m_cCardModuleController) m_cCardModuleController->DeactiveCard();
+}
+
+void IdleState::UpdateState() {
+    if (engine::Input::GetMouseButtonDown(0)) ResetIdleTime();
+    const bool helpOpen = m_cPBController && m_cPBController->bIsOpenHelp();
+    if (m_fIdleTime <= 0 || !m_bHasDemo || helpOpen) return;
+    m_fIdleTime -= engine::Time::deltaTime();
+    if (m_fIdleTime > 0) return;
+    auto& m = Model();
+    if (m.Money() == 0 && !m.bIsLock() && !m.bIsPlayerDisconnect() && !m.bIsServerError() && !m.bIsChageShift() &&
+        !m.bIsInGameHallMenuState() && !m_bIsLock) {
+        ChangeState(GS::Demo);
+    } else {
+        ResetIdleTime();
+    }
+}
+
+bool IdleState::CheckCreditSufficient() const {
+    const auto& m = Model();
+    const int32_t totalBet = static_cast<int32_t>(static_cast<uint32_t>(m.iBet()) * static_cast<uint32_t>(m.iCardCount()));
+    return static_cast<int64_t>(m.TotalCredit()) >= static_cast<int64_t>(totalBet);
+}
+
+// A play already on its way to the server is not asked for again: a second tap before the
+// game-start answer would otherwise charge a second round.
+bool IdleState::PlayAllowed() const {
+    if (Model().bIsSendPlayRequesetToServer()) return false;
+    return !(m_cCreditController && m_cCreditController->bIsSendChangeDenomToServer());
+}
+
+void IdleState::RequestPlay(bool fromAutoButton) {
+    if (!PlayAllowed()) return;
+    if (!CheckCreditSufficient()) {
+        PBDebug::Log("Insufficient credit");
+        Send(goGui, "ShowMessageCenter", Any(std::string(UIDefine::MSG_InsufficientCredit)));
+        return;
+    }
+    m_bAskAutoProcess = fromAutoButton;
+    Post(10018);
+    if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->DeActiveDenomButton();
+}
+
+void IdleState::ButtonClicked(ButtonMessage message) {
+    GameStateBase::ButtonClicked(message);
+    if (m_bIsLock || !m_isUpdateDone || Model().bIsBVInserting()) return;
+    ResetIdleTime();
+    switch (message) {
+        case ButtonMessage::Play:
+            PBDebug::Log("Idle State ButtonMessage.Play");
+            RequestPlay(false);
+            break;
+        case ButtonMessage::AutoPlay:
+        case ButtonMessage::Stop: AutoProcess(); break;
+        case ButtonMessage::ChangeNumber:
+            if (m_cPBController) m_cPBController->PlayChangeCardAudio();
+            Post(10000);
+            AllStandBy();
+            break;
+        case ButtonMessage::BetAdd:
+        case ButtonMessage::BetSub:
+            Post(message == ButtonMessage::BetAdd ? 10003 : 10004);
+            AllStandBy();
+            if (CheckCreditSufficient()) Send(goGui, "Clear");
+            break;
+        case ButtonMessage::CardAdd:
+            Post(10005);
+            AllStandBy();
+            break;
+        case ButtonMessage::CardSub:
+            Post(10006);
+            AllStandBy();
+            break;
+        case ButtonMessage::AllCard:
+            Post(10007);
+            AllStandBy();
+            break;
+        case ButtonMessage::Denom:
+            Post(10016);
+            ChangeState(GS::SelectDenom);
+            AllStandBy();
+            break;
+        default: break;
+    }
+}
+
+void IdleState::AutoProcess() {
+    if (m_cCreditController && m_cCreditController->bIsSendChangeDenomToServer()) return;
+    RequestPlay(true);
+}
+
+void IdleState::EndAutoPlay() {
+    IAutoPlayManager* autoPlay = IAutoPlayManager::Instance();
+    if (!autoPlay) return;
+    autoPlay->UnShowAutoProcess();
+    SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonTexture", Any(std::string("ButtonAutoPlay")));
+    autoPlay->SetAutoState(false);
+}
+
+void IdleState::AutoPlayProcess() {
+    if (!CheckCreditSufficient()) {
+        EndAutoPlay();
+        return;
+    }
+    IAutoPlayManager* autoPlay = IAutoPlayManager::Instance();
+    if (!autoPlay || !autoPlay->AutoState()) return;
+    if (!autoPlay->IsUnlimited()) {
+        if (autoPlay->LeftRounds() < 1) return;
+        autoPlay->SetLeftRounds(autoPlay->LeftRounds() - 1);
+        autoPlay->SettingLeftRoundText();
+    }
+    ButtonClicked(ButtonMessage::Play);
+}
+
+void IdleState::Action(InputAction action) {
+    if (m_bIsLock || Model().bIsBVInserting()) return;
+    ResetIdleTime();
+    switch (action) {
+        case InputAction::CashOut:
+            if (Model().bTPReady()) Post(10026);
+            break;
+        case InputAction::ExtraBall:
+            if (Model().Money() != 0) AutoProcess();
+            break;
+        case InputAction::OpenCard:
+            if (m_cPBController) m_cPBController->PlayOpenCardAudio();
+            Post(10005);
+            AllStandBy();
+            break;
+        case InputAction::ChangeNumber:
+            Post(10000);
+            AllStandBy();
+            break;
+        case InputAction::Bet:
+            if (m_cPBController) m_cPBController->PlayBetChangedAudio();
+            Post(10003);
+            AllStandBy();
+            break;
+        default: break;
+    }
+}
+
+void IdleState::AllStandBy() {
+    if (m_bIsClean) return;
+    Send(goGui, "StandBy");
+    Send(goCardModule, "StandBy");
+    Send(goBallSet, "BallStandBy");
+    m_bIsClean = true;
+}
+
+void IdleState::SwitchButtonLight(bool) {
+    auto& m = Model();
+    if (m_iButtonLightOption == 0 || !m.cSettings().bHasIOButton()) return;
+    if (m.Money() == 0) {
+        m.IO_ButtonLedSet(m_iButtonLightOption, false);
+        return;
+    }
+    m.IO_ButtonLedSet(m_iButtonLightOption, true);
+    ControlCashOutButtonLight();
+}
+
+void IdleState::ControlCashOutButtonLight() { Model().IO_ButtonLedSet(1, !Model().bIsPromotion()); }
+
+void IdleState::SendRecordFor20002() {
+    if (m_cPBController) m_cPBController->SetCardWinToZero();
+    auto& m = Model();
+    m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(101, Any(int32_t{0}));
+    Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
+}
+
+void IdleState::OnNotify(const Notification& notify) {
+    GameStateBase::OnNotify(notify);
+    ResetIdleTime();
+    auto& m = Model();
+    const int32_t* data = notify.m_data.TryAs<int32_t>();
+    switch (notify.m_iMsgCode) {
+        case 10001:
+            if (m_cPBController) m_cPBController->SetCardWinToZero();
+            AllStandBy();
+            break;
+        case 15003:
+            m_bIsLock = false;
+            Send(goGui, "TicketTaken");
+            break;
+        case 19998:
+            if (data && *data == 50001) {
+                m_bIsLock = false;
+                Send(goGui, "TicketTaken");
+            }
+            break;
+        case 20000:
+            if (!data) break;
+            if (*data == RIZori::Quenmoor::PatternBingoManager::kWarningInsufficientCredit) {
+                Send(goGui, "ShowMessageCenter", Any(std::string(UIDefine::MSG_InsufficientCredit)));
+                if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->ActiveDenomButton();
+            } else if (*data == RIZori::Quenmoor::PatternBingoManager::kWarningNoAnswer ||
+                       *data == RIZori::Quenmoor::PatternBingoManager::kWarningRequestRefused) {
+                // The play was given up: the player may play again, so the buttons come back.
+                if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->ActiveDenomButton();
+                SwitchButtonLight(true);
+            } else if (*data == -50000) {
+                Send(goGui, "TicketTaken");
+            }
+            break;
+        case 20002: SendRecordFor20002(); break;
+        case 20007:
+            if (m_cPBController) m_cPBController->SetCardWinToZero();
+            Send(goPatternIcon, "SetBet", Any(m.iBet()));
+            if (m_cCardModuleController) m_cCardModuleController->SetBet(m.iBet());
+            SendRecordFor20002();
+            break;
+        case 20013:
+            if (m.Money() != 0) {
+                SendToGui("UI_BoardUnder", "UnDimButton", Any(kBetButtons));
+            } else {
+                SendToGui("UI_BoardUnder", "DimButton", Any(std::vector<std::string>{"Button_AutoPlay", "Button_Play"}));
+                if (m.cSettings().bHasIOButton()) {
+                    SwitchButtonLight(false);
+                    m.IO_ButtonLedSet(1, false);
+                }
+            }
+            break;
+        case 20018:
+            if (m_cCreditController) m_cCreditController->SetbIsSendChangeDenomToServer(false);
+            break;
+        case 20019:
+            m_bIsLock = true;
+            Send(goGui, "CashOut");
+            Send(goGui, "HU_Cashout", Any(static_cast<uint32_t>(data ? *data : 0)));
+            AllStandBy();
+            Send(goGui, "SwitchShowTipPressToPlay", Any(false));
+            break;
+        case 20025:
+            if (m.Money() != 0) {
+                SendToGui("UI_BoardUnder", "UnDimButton", Any(kBetButtons));
+                if (!m.bIsServerError() && m.cSettings().bHasIOButton()) {
+                    SwitchButtonLight(true);
+                    ControlCashOutButtonLight();
+                }
+            } else {
+                SendToGui("UI_BoardUnder", "DimButton", Any(std::vector<std::string>{"Button_AutoPlay", "Button_Play"}));
+                if (m.cSettings().bHasIOButton()) SwitchButtonLight(false);
+            }
+            break;
+        case 20028:
+            PBDebug::Log("UI_GameStart");
+            if (m_bAskAutoProcess && m_cPBController) m_cPBController->AutoPlay();
+            ChangeState(GS::RoundStart);
+            break;
+        case 20039:
+            AllStandBy();
+            Send(goGui, "SetGameInfoMessage",
+                 Any("Cash out:" + engine::NetFormat::ToString(engine::Decimal(int64_t{data ? *data : 0}) / engine::Decimal(int64_t{100}), "N2")));
+            break;
+        default: break;
+    }
+}
+
+}  // namespace Korvane::Bingo::Quenmoor

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "bingo/quenmoor/client/ButtonMessage.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Korvane::Bingo::Quenmoor {
+
+// The embedded build's bridge to its hosting web page. Without a page, page calls do nothing.
+class JavascriptClient : public engine::Behaviour {
+public:
+    // Calls a function of the hosting page by name; unset when there is no page.
+    using PageCall = std::function<void(const std::string& function, const std::vector<std::string>& args)>;
+    static PageCall& HostPage();
+
+    int32_t selection = 0;
+    int32_t _newSelection = 0;
+    std::string guid;
+    std::string TestTicketAccount;
+    std::string TestTicketMachineID;
+    std::string TestServerIP;
+    std::string TestServerPort;
+    engine::Ref<engine::GameObject> ReconnectBtn;
+
+    JavascriptClient();
+
+    // The test ticket: "1;1;account;machine;pass word;server;port".
+    std::string TestTicket() const;
+    void SetApplicationTicket(const std::string& ticket);
+    void ProcessEvent();
+    void OnlineButtonEvent(ButtonMessage message);
+    void UpdateAccountNumber(double a);
+    void UpdateGameNumber(int64_t n);
+    void ButtonClicked(int32_t) {}
+    void WebServerOnDisconnect();
+
+protected:
+    void Start() override;
+
+private:
+    std::string ticketPassword_;
+};
+
+}  // namespace Korvane::Bingo::Quenmoor

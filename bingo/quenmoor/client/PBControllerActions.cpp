@@ -1,0 +1,294 @@
+// The round actions the states and views call on the controller, most of them by message name.
+#include "bingo/base/PBDebug.h"
+#include "bingo/quenmoor/client/HitJackPotState.h"
+#include "bingo/quenmoor/client/IRoundStates.h"
+#include "bingo/quenmoor/client/PBController.h"
+#include "bingo/quenmoor/client/views/BallEnterData.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/object/Transform.h"
+#include "engine/runtime/Log.h"
+
+#include <algorithm>
+
+namespace Korvane::Bingo::Quenmoor {
+
+using engine::Any;
+using RIZori::Quenmoor::PatternBingoManager;
+using GS = GameState;
+
+namespace {
+PatternBingoManager& Model() { return PatternBingoManager::Instance(); }
+const char* Bool(bool b) { return b ? "True" : "False"; }
+}  // namespace
+
+void PBController::ButtonClicked(ButtonMessage message) {
+    PBDebug::Log("PBController recv Button Message:" + std::to_string(static_cast<int32_t>(message)));
+    PBDebug::LogWarning(std::string("m_bIsLock:") + Bool(m_bIsLock) + ", RIZori is lock:" + Bool(Model().bIsLock()));
+    if (m_bIsLock || Model().bIsLock()) return;
+    if (GameStateBase* state = StateOf(CurrentState())) state->ButtonClicked(message);
+}
+
+void PBController::Action(InputAction action) {
+    if (m_bIsLock || Model().bIsLock()) return;
+    // The cabinet's add-credit key has no money path in this build: it reaches the state only.
+    if (action == InputAction::AddCredit && CurrentState() == GS::Init) return;
+    if (GameStateBase* state = StateOf(CurrentState())) state->Action(action);
+}
+
+// ---- extra balls ----
+
+void PBController::ExtraBallPressed() {
+    if (!m_vec_iRemainExtraBallPosIdx.empty() && BallSet)
+        BallSet->SendMessage("ExtraBallClicked", Any(m_vec_iRemainExtraBallPosIdx.front()),
+                             engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void PBController::ExtraBallClicked(int32_t index) {
+    m_iExtraBallPosIdx = index;
+    if (CurrentState() == GS::PlayExtraBall) {
+        if (auto* state = dynamic_cast<IExtraBallState*>(StateOf(GS::PlayExtraBall))) state->ExtraBallClicked(index);
+        return;
+    }
+    if (gameObject()->activeInHierarchy()) StartCoroutine(ResendExtraBallClicked(index));
+}
+
+engine::Coroutine PBController::ResendExtraBallClicked(int32_t index) {
+    while (CurrentState() != GS::PlayExtraBall) co_yield nullptr;
+    if (auto* state = dynamic_cast<IExtraBallState*>(StateOf(GS::PlayExtraBall))) state->ExtraBallClicked(index);
+}
+
+void PBController::SaveGameEndInfo(int32_t iBallNumber) {
+    SaveGameEndInfo(Model().iCurrentTotalBallIdx() - 30, iBallNumber, m_iExtraBallPosIdx);
+}
+
+void PBController::SaveGameEndInfo(int32_t iExtraBallIdx, int32_t iBallNumber, int32_t iExtraBallPosIdx) {
+    // An index outside the record would write past its 15 entries.
+    if (iExtraBallIdx < 0 || iExtraBallIdx >= static_cast<int32_t>(RIZori::TGameEndInfo::kSize)) {
+        PBDebug::LogError("SaveGameEndInfo index out of range:" + std::to_string(iExtraBallIdx));
+        return;
+    }
+    const auto i = static_cast<size_t>(iExtraBallIdx);
+    (*m_tGameEndInfo.ary_iNumbers)[i] = iBallNumber;
+    (*m_tGameEndInfo.ary_iPosition)[i] = iExtraBallPosIdx;
+    (*m_tGameEndInfo.ary_bIsOpen)[i] = true;
+    (*m_tGameEndInfo.ary_bWild)[i] = false;
+    std::erase(m_vec_iRemainExtraBallPosIdx, iExtraBallPosIdx);
+}
+
+void PBController::ShowNextExtraBallCredit() {
+    PatternBingoManager& m = Model();
+    const int32_t price = m.iNextExtraBallCredit();
+    if (BallSet) {
+        if (price < 0) BallSet->SendMessage("CleanBigBallArea", engine::SendMessageOptions::DontRequireReceiver);
+        else BallSet->SendMessage("SetExtraBallCredit", Any(static_cast<uint32_t>(price)), engine::SendMessageOptions::DontRequireReceiver);
+    }
+    if (m.bCanPlayExtraBall()) {
+        m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
+        m_dic_CreditInfo.Set(105, Any(m.Money()));
+    }
+    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(101, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(102, Any(m.iAllPossible()));
+    m_dic_CreditInfo.Set(103, Any(m.iAllCardWon() + m.iAllJackpotWon()));
+    m_dic_CreditInfo.Set(104, Any(m.iLoan()));
+    SendRecord();
+    PBDebug::Log("Core Total credit:" + std::to_string(m.TotalCredit()));
+    PBDebug::Log("Total credit:" + std::to_string(CreditValue(20)));
+    PBDebug::Log("Card Win:" + std::to_string(m.iAllCardWon()));
+    PBDebug::Log("Jackpot Win:" + std::to_string(m.iAllJackpotWon()));
+    PBDebug::Log("Loan:" + std::to_string(m.iLoan()));
+    PBDebug::Log("Money:" + std::to_string(m.Money()));
+    m_bIsLockButton = false;
+}
+
+void PBController::ExtraBallReadyOver() {
+    ShowNextExtraBallCredit();
+    const GS state = CurrentState();
+    if (state == GS::WaitingForChooseWildBall || state == GS::PlayExtraBall)
+        if (auto* extra = dynamic_cast<IExtraBallState*>(StateOf(state))) extra->ExtraBallReadyOver();
+}
+
+void PBController::DisplayRemainExtraBall(std::vector<BallEnterData> ary_tRemainData) {
+    PatternBingoManager& m = Model();
+    PBDebug::Log("Current extra ball idx:" + std::to_string(m.iCurrentExtraBallIdx()));
+    if (BallSet) {
+        if (m.bCanPlayExtraBall() && !ary_tRemainData.empty())
+            BallSet->SendMessage("DisplayRemainExtraBall", Any(ary_tRemainData), engine::SendMessageOptions::DontRequireReceiver);
+        BallSet->SendMessage("CleanBigBallArea", engine::SendMessageOptions::DontRequireReceiver);
+    }
+    m_FSM->ChangeCurrentStateTo(GS::FinishExtraBall);
+}
+
+void PBController::UseWinningNo() {
+    if (BallSet) BallSet->SendMessage("EnableBall", Any(m_iExtraBallPosIdx), engine::SendMessageOptions::DontRequireReceiver);
+    if (CurrentState() == GS::PlayExtraBall)
+        if (auto* state = dynamic_cast<IExtraBallState*>(StateOf(GS::PlayExtraBall))) state->UseWinningNo();
+}
+
+void PBController::RechargeOK() {
+    if (BallSet) BallSet->SendMessage("EnableBall", Any(m_iExtraBallPosIdx), engine::SendMessageOptions::DontRequireReceiver);
+}
+
+// ---- credit record ----
+
+void PBController::ShowWonPatternPay(int32_t iPatternPay) {
+    PatternBingoManager& m = Model();
+    const int64_t sum = CreditValue(103) + int64_t{iPatternPay} * m.iBet();
+    const int32_t shown = static_cast<int32_t>(std::min<int64_t>(sum, m.iAllWon()));
+    m_dic_CreditInfo.Set(102, Any(m.iAllPossible()));
+    m_dic_CreditInfo.Set(103, Any(shown));
+    if (m.bCanPlayExtraBall()) {
+        m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
+        m_dic_CreditInfo.Set(105, Any(m.Money()));
+        m_dic_CreditInfo.Set(104, Any(m.iLoan()));
+    }
+    SendRecord();
+}
+
+void PBController::UpdateToCurrentCardWon() {
+    m_dic_CreditInfo.Set(103, Any(Model().iAllCardWon() + Model().iAllJackpotWon()));
+}
+
+void PBController::SetCardWinToZero() { m_dic_CreditInfo.Set(103, Any(uint32_t{0})); }
+
+void PBController::HU_Number(const CreditInfo& data) {
+    if (gui) gui->SendMessage("HU_Number", Any(data), engine::SendMessageOptions::DontRequireReceiver);
+}
+
+// ---- settlement and jackpot ----
+
+void PBController::TakeWinOver() {
+    const GS state = CurrentState();
+    if (state != GS::HitJackPot && state != GS::Settlement) return;
+    PatternBingoManager& m = Model();
+    RefreshRecord();
+    if (state == GS::Settlement) m_dic_CreditInfo.Set(103, Any(m.iAllWon()));
+    if (auto* settle = dynamic_cast<ISettlementState*>(StateOf(state))) settle->TakeWinOver();
+}
+
+void PBController::BonusAdded() {
+    if (CurrentState() != GS::Settlement) return;
+    if (auto* settle = dynamic_cast<ISettlementState*>(StateOf(GS::Settlement))) settle->BonusAdded();
+}
+
+void PBController::CashOut() {
+    for (const auto& [target, message] : {std::pair{BallSet, "BallStandBy"}, std::pair{CardModule, "StandBy"},
+                                          std::pair{PatternIcon, "StandBy"}})
+        if (target) target->SendMessage(message, engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void PBController::WinJackPotIsClose() { Invoke("HoldWinJackPotIsClose", 0.5f); }
+
+void PBController::HoldWinJackPotIsClose() {
+    if (auto* jackpot = dynamic_cast<HitJackPotState*>(StateOf(GS::HitJackPot))) {
+        jackpot->SetBannerShowing(false);
+        jackpot->CheckHitJackpot();
+    }
+}
+
+void PBController::SettingJackpotType() {
+    const bool gauge = Model().bIsUseZorbaneJackpot();
+    if (m_HeartBuffer) m_HeartBuffer->SetActive(gauge);
+    if (m_MysJackpotLogo) m_MysJackpotLogo->SetActive(!gauge);
+}
+
+// ---- recovery ----
+
+void PBController::RecoverData() {
+    RefreshRecord();
+    m_dic_CreditInfo.Set(103, Any(Model().iAllCardWon() + Model().iAllJackpotWon()));
+}
+
+void PBController::RecoverData(const std::vector<int32_t>& ary_iExtraBallPos, const std::vector<int32_t>& ary_iDealingBall) {
+    m_vec_iRemainExtraBallPosIdx.clear();
+    for (int32_t p = 30; p < 42; ++p) m_vec_iRemainExtraBallPosIdx.push_back(p);
+    for (size_t i = 0; i < ary_iExtraBallPos.size() && i < RIZori::TGameEndInfo::kSize; ++i) {
+        const int32_t p = ary_iExtraBallPos[i];
+        if (p == 0 || std::find(m_vec_iRemainExtraBallPosIdx.begin(), m_vec_iRemainExtraBallPosIdx.end(), p) ==
+                          m_vec_iRemainExtraBallPosIdx.end())
+            continue;
+        (*m_tGameEndInfo.ary_iNumbers)[i] = 30 + i < ary_iDealingBall.size() ? ary_iDealingBall[30 + i] : 0;
+        (*m_tGameEndInfo.ary_iPosition)[i] = p;
+        (*m_tGameEndInfo.ary_bIsOpen)[i] = true;
+        (*m_tGameEndInfo.ary_bWild)[i] = false;
+        std::erase(m_vec_iRemainExtraBallPosIdx, p);
+    }
+    RecoverData();
+    std::string trace = "PBController Recover data";
+    for (int32_t p : m_vec_iRemainExtraBallPosIdx) trace += std::to_string(p) + ", ";
+    PBDebug::Log(trace);
+}
+
+void PBController::RecoverData(const std::vector<int32_t>& ary_iExtraBallPos, const std::vector<int32_t>& ary_iDealingBall,
+                               int32_t iWildBallPos) {
+    RecoverData(ary_iExtraBallPos, ary_iDealingBall);
+    m_iExtraBallPosIdx = iWildBallPos;
+}
+
+// ---- sounds ----
+
+void PBController::PlayAudioClip(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (!clip) return;
+    if (auto* source = GetComponent<engine::AudioSource>()) source->PlayOneShot(clip);
+}
+
+void PBController::PlayInsertBillSound() {
+    if (m_cCreditController) m_cCreditController->PlayInsertBillSound();
+}
+
+void PBController::StopPlayZorbaneSound() {
+    if (auto* source = GetComponent<engine::AudioSource>()) source->Stop();
+}
+
+engine::Coroutine PBController::DelayPlayBingoSound(int32_t seconds) {
+    co_yield engine::WaitForSeconds(static_cast<float>(seconds));
+    PlayAudioClip(m_sound_BingoSound);
+}
+
+engine::Coroutine PBController::DelayPlayZorbaneSound(int32_t seconds) {
+    co_yield engine::WaitForSeconds(static_cast<float>(seconds));
+    PlayAudioClip(m_sound_Zorbane);
+}
+
+engine::Coroutine PBController::PlayZorbaneBGM() {
+    const float length = m_sound_Zorbane ? m_sound_Zorbane->length() : 0.0f;
+    co_yield engine::WaitForSeconds(length);
+    PBDebug::LogError("PlayZorbaneBGM " + std::to_string(length));
+    if (!ZorbaneBGM) co_return;
+    if (auto* source = ZorbaneBGM->GetComponent<engine::AudioSource>()) {
+        if (m_sound_ZorbaneBGM) source->PlayOneShot(m_sound_ZorbaneBGM);
+        if (!m_IsStartMiniGame) source->mute = true;
+    }
+}
+
+// ---- auto play and display ----
+
+void PBController::AutoPlay() {
+    m_bIsAutoPlay = !m_bIsAutoPlay;
+    PBDebug::Log(std::string("PBControll AutoPlay() flag:") + Bool(m_bIsAutoPlay));
+    SendToGuiRoot("SwitchAutoPlay", Any(m_bIsAutoPlay));
+}
+
+void PBController::AutoPlay(bool bIsEnable) {
+    m_bIsAutoPlay = bIsEnable;
+    PBDebug::Log(std::string("PBControll AutoPlay( ") + Bool(bIsEnable) + " ) flag:" + Bool(m_bIsAutoPlay));
+    SendToGuiRoot("SwitchAutoPlay", Any(m_bIsAutoPlay));
+}
+
+void PBController::SetGameSeqNo() {
+    const int32_t number = Model().iGameSeqNo();
+    gameSeqNoText_ = number < 1 ? std::string() : "No:" + std::to_string(number);
+}
+
+void PBController::SetInitSettingDenom() { SendToGui("UI_BoardUnder/Button_Denom/Denom", "SettingDenom"); }
+
+void PBController::HU_HardwareStatus(int32_t status) { SendToGuiRoot("DisplayHardwareStatus", Any(status)); }
+
+bool PBController::IsInBonusGame() const {
+    const GS state = CurrentState();
+    return state == GS::BonusEnter || state == GS::BonusFinish || state == GS::BonusIdle || state == GS::BonusPlay;
+}
+
+}  // namespace Korvane::Bingo::Quenmoor

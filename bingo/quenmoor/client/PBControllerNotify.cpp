@@ -1,0 +1,440 @@
+// The controller's own part of each notification, before the current state gets it.
+#include "bingo/base/PBBaseDefine.h"
+#include "bingo/base/PBDebug.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/quenmoor/client/IdleState.h"
+#include "bingo/quenmoor/client/PBController.h"
+#include "bingo/quenmoor/client/views/BallEnterData.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/object/Transform.h"
+#include "engine/runtime/Log.h"
+
+#include <charconv>
+
+namespace Korvane::Bingo::Quenmoor {
+
+using engine::Any;
+using engine::GameObject;
+using RIZori::Quenmoor::PatternBingoManager;
+using GS = GameState;
+
+namespace {
+
+PatternBingoManager& Model() { return PatternBingoManager::Instance(); }
+
+std::optional<int32_t> ParseInt(std::string_view text) {
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The int a notice carries, boxed as an int or written as text.
+std::optional<int32_t> IntOf(const Notification& n) {
+    if (const int32_t* value = n.m_data.TryAs<int32_t>()) return *value;
+    if (const std::string* text = n.m_data.TryAs<std::string>()) return ParseInt(*text);
+    return std::nullopt;
+}
+
+struct LockText {
+    int32_t code;
+    const char* title;
+    const char* content;
+};
+constexpr const char* kDisconnect = nullptr;
+// Error codes of 20000 that lock the machine with a board message, or end the game (no title).
+constexpr LockText kErrorCodes[] = {
+    {-50009, "Machine Lock", "TP System Error"}, {-50008, "Machine Lock", "TP Door Open"},
+    {-50007, "Machine Lock", "TP Print Time Out"}, {-50006, "Machine Lock", "TP Com Error"},
+    {-50005, kDisconnect, ""}, {-50004, "Machine Lock", "TP Paper Wrong"},
+    {-50003, "Machine Lock", "TP Head Open"}, {-50002, "Machine Lock", "TP Paper Jam"},
+    {-50001, "Machine Lock", "Tp Cutter Error"}, {-50000, "Machine Lock", "TP Paper Out"},
+    {-60007, "Machine Lock", "BV System Error"}, {-60006, "Machine Lock", "Bill Jam"},
+    {-60005, kDisconnect, ""}, {-60004, "Machine Lock", "BV Stacker Full"},
+    {-60003, "Machine Lock", "BV Stacker Opened"}, {-60002, "Machine Lock", "BV No Device"},
+    {-60001, "Machine Lock", "BV Com Error"}, {-60000, "Machine Lock", "BV No Stacker"},
+    {-10007, "System Lock", "Code:1001"}, {-10006, "Machine Lock", "Belly Door Open"},
+    {-10005, "TK server offline", "Please Call Attendant"}, {-10004, "Machine Lock", "Stacker Door Open"},
+    {-10003, "Machine Lock", "Main Door Open"}, {-10002, kDisconnect, ""},
+    {REDazedurBaseManager::kMessageDisconnect, kDisconnect, ""},
+};
+
+}  // namespace
+
+const std::vector<int32_t>& PBController::NotificationCodes() {
+    static const std::vector<int32_t> codes{
+        20004, 10001, 20006, 20007, 20002, 20005, 20000, 20008, 20009, 20010, 20011, 20012, 20015, 20016, 20013,
+        20017, 20018, 15002, 15003, 15000, 15001, 20019, 20020, 20021, 20022, 20023, 19999, 19998, 20024, 20025,
+        19997, 10016, 20026, 20027, 20028, 20035, 20038, 20039, 20040, 21002, 21003, 21018, 21005, 21006, 21007,
+        21008, 21010, 11001, 21013, 21014, 21015, 21016, 20042, 21011, 21012, 20045, 20046, 21017, 21019, 21020};
+    return codes;
+}
+
+void PBController::SendToGuiRoot(std::string_view message, const Any& value) {
+    if (gui) gui->SendMessage(message, value, engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void PBController::SendToGui(std::string_view path, std::string_view message, const Any& value) {
+    if (!gui) return;
+    if (engine::Transform* child = gui->transform()->Find(path))
+        child->gameObject()->SendMessage(message, value, engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void PBController::CloseHelp() {
+    // The help pop-up is open while the bus's help notice said so.
+    if (m_bIsOpenHelp) SendToGui("UI_BoardUnder/Button_Info/Info", "Click");
+}
+
+void PBController::LampsOff() {
+    if (Model().cSettings().bHasIOButton()) Model().IO_ButtonLedSet(m_iAllButtonLightOption, false);
+}
+
+void PBController::LampsOn() {
+    if (GameStateBase* state = StateOf(CurrentState())) state->SwitchButtonLight(true);
+}
+
+void PBController::ChangeBlackMiniGameScene(bool open) {
+    if (m_cMessageBoardController) m_cMessageBoardController->ControlMiniGameBlackScene(m_IsStartMiniGame && open);
+}
+
+void PBController::BoardMessage(const std::string& title, const std::string& content, float seconds) {
+    if (!m_cMessageBoardController) {
+        // Without a board the lobby still learns that the game has ended.
+        ConnectError();
+        return;
+    }
+    if (seconds > 0) m_cMessageBoardController->ShowFor(title, content, seconds);
+    else m_cMessageBoardController->Show(title, content);
+}
+
+void PBController::RefreshRecord() {
+    PatternBingoManager& m = Model();
+    m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(101, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(102, Any(m.iAllPossible()));
+    m_dic_CreditInfo.Set(104, Any(m.iLoan()));
+    m_dic_CreditInfo.Set(105, Any(m.Money()));
+}
+
+int64_t PBController::CreditValue(uint8_t key) const {
+    const Any* value = m_dic_CreditInfo.Find(key);
+    if (!value) return 0;
+    if (const auto* u = value->TryAs<uint32_t>()) return *u;
+    if (const auto* i = value->TryAs<int32_t>()) return *i;
+    if (const auto* l = value->TryAs<int64_t>()) return *l;
+    if (const auto* ul = value->TryAs<uint64_t>()) return static_cast<int64_t>(*ul);
+    return 0;
+}
+
+void PBController::AutoOpenDenom() {
+    PBNotificationCenter::Instance().PostNotification(this, 10016);
+    if (IdleState* idle = Idle()) idle->AllStandBy();
+    SendToGui("UI_BoardUnder/Button_Denom/Denom", "Click");
+    PlayInsertBillSound();
+}
+
+void PBController::OnNotify(const Notification& notify) {
+    const int32_t code = notify.m_iMsgCode;
+    PatternBingoManager& m = Model();
+    switch (code) {
+        case 10016: m_dic_CreditInfo.Set(103, Any(uint32_t{0})); break;
+        case 15002: Lock(notify); break;
+        case 15003: Unlock(notify); break;
+        case 19997: {
+            PBDebug::LogWarning("UI_ServerEventMessage");
+            const auto index = IntOf(notify);
+            const auto& texts = PBBaseDefine::ary_sErrorMsg();
+            if (!index || *index < 0 || static_cast<size_t>(*index) >= texts.size()) {
+                PBDebug::LogError("UI_ServerEventMessage iMsgID error:" + std::to_string(index.value_or(-1)));
+                return;
+            }
+            m_bIsLock = true;
+            SetMachineLock(true);
+            BoardMessage("Event", texts[static_cast<size_t>(*index)], 5.0f);
+            break;
+        }
+        case 19998:
+            if (IntOf(notify) == 60000) SendToGuiRoot("CloseWarningMessage");
+            break;
+        case 19999: {
+            if (const int32_t* value = notify.m_data.TryAs<int32_t>()) {
+                PBDebug::LogWarning("WarningMsg type:int data:" + std::to_string(*value));
+                if (*value == -60004) SendToGuiRoot("SetWarningMessage", Any(std::string("BV StackerFull")));
+            } else if (const std::string* text = notify.m_data.TryAs<std::string>()) {
+                PBDebug::LogWarning("WarningMsg type:string data:" + *text);
+                if (ParseInt(std::string_view(*text).substr(0, text->find('_'))) == -60004)
+                    SendToGuiRoot("SetWarningMessage", Any(std::string("BV StackerFull")));
+            }
+            break;
+        }
+        case 20000: {
+            CloseHelp();
+            const int32_t error = IntOf(notify).value_or(0);
+            PBDebug::LogWarning("UI Recv Error Message. Code:" + std::to_string(error));
+            ErrorCode(error);
+            if (error != PatternBingoManager::kWarningInsufficientCredit) LampsOff();
+            break;
+        }
+        case 20002:
+        case 20007: SendToGuiRoot("UpdateCashBet"); break;
+        case 20004:
+            m_vec_iRemainExtraBallPosIdx.clear();
+            for (int32_t p = 30; p < 42; ++p) m_vec_iRemainExtraBallPosIdx.push_back(p);
+            m_tGameEndInfo.Reset();
+            m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
+            m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
+            m_dic_CreditInfo.Set(101, Any(int32_t{0}));
+            m_dic_CreditInfo.Set(103, Any(int32_t{0}));
+            m_dic_CreditInfo.Set(104, Any(int32_t{0}));
+            m_dic_CreditInfo.Set(105, Any(m.Money()));
+            break;
+        case 20006:
+        case 20008:
+        case 20009:
+        case 20010: CloseHelp(); break;
+        case 20012:
+            m_bIsStopSynchronizeCredit = true;
+            CloseHelp();
+            break;
+        case 20013: CreditChanged(); break;
+        case 20016:
+            SetGameSeqNo();
+            if (m_HeartBuffer)
+                m_HeartBuffer->SendMessage("SetChangeHeartColorLimit", Any(static_cast<float>(m.iGageTableQualifyValue())),
+                                           engine::SendMessageOptions::DontRequireReceiver);
+            SendToGuiRoot("UpdateCashBet");
+            SetInitSettingDenom();
+            SettingJackpotType();
+            break;
+        case 20018:
+            PBDebug::Log("ChangeDenomFinish");
+            m_dic_CreditInfo.Set(103, Any(uint32_t{0}));
+            m_dic_CreditInfo.Set(104, Any(int32_t{0}));
+            SendRecord();
+            SendToGuiRoot("UpdateCashBet");
+            break;
+        case 20020: ShiftChange(IntOf(notify).value_or(-1)); break;
+        case 20021:
+        case 20022:
+            m_bIsLock = true;
+            SetMachineLock(true);
+            ChangeBlackMiniGameScene(true);
+            BoardMessage(code == 20021 ? "System Reboot" : "System Shut Down", "");
+            break;
+        case 20024:
+            m_bIsOpenHelp = true;
+            LampsOff();
+            break;
+        case 20025: {
+            bool handOn = true;
+            HelpClosed(handOn);
+            if (!handOn) return;
+            break;
+        }
+        case 20026: {
+            std::vector<BallEnterData> remain;
+            const auto& numbers = m.ary_iRemainExtraBall();
+            const auto& positions = m.ary_iRemainExtraBallPosIdx();
+            for (size_t i = 0; i < numbers.size(); ++i) {
+                BallEnterData ball;
+                ball.id = i < positions.size() ? positions[i] : 0;
+                ball.number = numbers[i];
+                remain.push_back(ball);
+            }
+            DisplayRemainExtraBall(std::move(remain));
+            break;
+        }
+        case 20035:
+            m_bIsLock = true;
+            BoardMessage("Disconnect", "");
+            ConnectError();
+            break;
+        case 20038: {
+            m_bIsLock = true;
+            const std::string* text = notify.m_data.TryAs<std::string>();
+            BoardMessage("Reminder", text ? *text : std::string(), 1.5f);
+            Invoke("UnLockForDisplay", 1.5f);
+            break;
+        }
+        case 20040: LampsOn(); break;
+        case 20045:
+            if (const std::string* text = notify.m_data.TryAs<std::string>()) {
+                PBDebug::LogWarning("sDoorOpenState " + *text);
+                SendToGuiRoot("SetGameInfoMessage", Any(*text));
+            }
+            break;
+        case 20046: {
+            m_bIsCanCloseGameInfoMessage = false;
+            const std::string* text = notify.m_data.TryAs<std::string>();
+            const std::string door = text ? *text : std::string();
+            PBDebug::Log("MachineDoorCloseState " + door);
+            if (door.empty()) SendToGuiRoot("CloseDoorCloseInfoMessage");
+            else SendToGuiRoot("SetDoorCloseInfoMessage", Any(door + "CLOSE"));
+            break;
+        }
+        case 21006:
+            if (m_bIsOpenHelp) PBNotificationCenter::Instance().PostNotification(this, 20025);
+            if (ZorbaneBGM)
+                if (auto* source = ZorbaneBGM->GetComponent<engine::AudioSource>()) source->mute = false;
+            m_IsStartMiniGame = true;
+            SetMachineLock(true);
+            m_bIsLock = true;
+            if (m_HeartBuffer) m_HeartBuffer->SendMessage("CloseAll", engine::SendMessageOptions::DontRequireReceiver);
+            break;
+        case 21007:
+            if (ZorbaneBGM)
+                if (auto* source = ZorbaneBGM->GetComponent<engine::AudioSource>()) {
+                    source->Stop();
+                    source->mute = false;
+                }
+            StopPlayZorbaneSound();
+            if (m_HeartBuffer)
+                m_HeartBuffer->SendMessage("CloseWaitToMiniGame", engine::SendMessageOptions::DontRequireReceiver);
+            break;
+        case 21008:
+            if (gameObject()->activeInHierarchy()) {
+                StartCoroutine(PlayZorbaneBGM());
+                StartCoroutine(DelayPlayZorbaneSound(IntOf(notify).value_or(0)));
+            }
+            break;
+        case 21011: BoardMessage("In promotion", "Can't cash out", 5.0f); break;
+        case 21012:
+            if (const bool* on = notify.m_data.TryAs<bool>(); on && *on) {
+                m.IO_ButtonLedSet(1, false);
+                SendToGuiRoot("ChangeCreditToPromotion");
+            } else {
+                SendToGuiRoot("ChangeCreditToNoPromotion");
+            }
+            break;
+        case 21014:
+            m_dic_CreditInfo.Set(103, Any(m.iCurrentAccumulationWon()));
+            SendRecord();
+            break;
+        case 21016:
+            if (gameObject()->activeInHierarchy()) StartCoroutine(DelayPlayBingoSound(IntOf(notify).value_or(0)));
+            break;
+        case 21017:
+            if (BallSet) BallSet->SendMessage("PlayBlackoutJackpot", engine::SendMessageOptions::DontRequireReceiver);
+            break;
+        default: break;
+    }
+    if (GameStateBase* state = StateOf(CurrentState())) state->OnNotify(notify);
+}
+
+void PBController::ErrorCode(int32_t code) {
+    for (const LockText& entry : kErrorCodes) {
+        if (entry.code != code) continue;
+        m_bIsLock = true;
+        if (!entry.title) {
+            ConnectError();
+            return;
+        }
+        SetMachineLock(true);
+        ChangeBlackMiniGameScene(m_bIsLock);
+        BoardMessage(entry.title, entry.content);
+        return;
+    }
+}
+
+void PBController::Lock(const Notification& notify) {
+    const int32_t type = IntOf(notify).value_or(-1);
+    PBDebug::LogWarning("PBController UI_Lock type:" + std::to_string(type));
+    CloseHelp();
+    m_bIsLock = true;
+    SetMachineLock(true);
+    ChangeBlackMiniGameScene(true);
+    PatternBingoManager& m = Model();
+    const GS state = CurrentState();
+    if (m.bHasBeenTakeWin() && m.eLimitLockType() == udeLimitLockType::Credit &&
+        (state == GS::PlayExtraBall || state == GS::WaitingForChooseWildBall))
+        return;
+    BoardMessage("System Lock", type == static_cast<int32_t>(udeLimitLockType::Credit) ? "Over Credit Limit" : "");
+    LampsOff();
+}
+
+void PBController::Unlock(const Notification& notify) {
+    const int32_t type = IntOf(notify).value_or(0);
+    PBDebug::Log("UI_UNLOCK Type:" + std::to_string(type));
+    if (!m_IsStartMiniGame) {
+        m_bIsLock = false;
+        SetMachineLock(false);
+    }
+    ChangeBlackMiniGameScene(false);
+    if (m_cMessageBoardController) m_cMessageBoardController->Idle();
+    if (type != static_cast<int32_t>(udeMachineLockType::InitialMachine)) return;
+    PatternBingoManager& m = Model();
+    if (IdleState* idle = Idle()) {
+        idle->SetbIsClean(false);
+        idle->AllStandBy();
+    }
+    AutoPlay(false);
+    SendToGui("UI_BoardUnder", "RecoverData");
+    if (m_cCreditController) m_cCreditController->SetDenomOnly(0);
+    PBNotificationCenter::Instance().PostNotification(this, 20007);
+    if (PatternIcon) PatternIcon->SendMessage("SetBet", Any(m.iBet()), engine::SendMessageOptions::DontRequireReceiver);
+    if (m_cCardModuleController) m_cCardModuleController->SetBet(m.iBet());
+    if (m_UnderUI) m_UnderUI->ActiveDenomButton();
+    RefreshRecord();
+    m_dic_CreditInfo.Set(102, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(103, Any(int32_t{0}));
+    SendRecord();
+}
+
+// 0 and 2: a shift change holds the machine; any other value: it is over.
+void PBController::ShiftChange(int32_t state) {
+    if (state == 0 || state == 2) {
+        CloseHelp();
+        m_bIsLock = true;
+        SetMachineLock(true);
+        ChangeBlackMiniGameScene(true);
+        BoardMessage("Change Shift", "");
+        LampsOff();
+        return;
+    }
+    m_bIsLock = false;
+    SetMachineLock(false);
+    ChangeBlackMiniGameScene(false);
+    if (m_cMessageBoardController) m_cMessageBoardController->Idle();
+    if (Model().cSettings().bHasIOButton()) LampsOn();
+}
+
+void PBController::CreditChanged() {
+    PBDebug::LogError(std::string("m_bIsOpenHelp ") + (m_bIsOpenHelp ? "True" : "False"));
+    if (m_bIsOpenHelp) {
+        m_bIsUpCreditInfoInGameHelp = true;
+        return;
+    }
+    const GS state = CurrentState();
+    if (CreditValue(105) == 0 && Model().Money() != 0 &&
+        (state == GS::Idle || state == GS::SelectDenom || state == GS::Demo)) {
+        PBDebug::LogError("Open");
+        AutoOpenDenom();
+    }
+    RefreshRecord();
+    PBDebug::LogError("HUNUMBER");
+    SendRecord();
+}
+
+void PBController::HelpClosed(bool& handOn) {
+    m_bIsOpenHelp = false;
+    if (m_bIsUpCreditInfoInGameHelp) {
+        m_bIsUpCreditInfoInGameHelp = false;
+        const GS state = CurrentState();
+        if (CreditValue(105) == 0 && Model().Money() != 0 && (state == GS::Idle || state == GS::SelectDenom))
+            AutoOpenDenom();
+        RefreshRecord();
+        SendRecord();
+    }
+    engine::Transform* under = gui ? gui->transform()->Find("UI_BoardUnder") : nullptr;
+    if (!under) {
+        PBDebug::LogError("Error");
+        handOn = false;
+        return;
+    }
+    if (!under->gameObject()->activeSelf()) under->gameObject()->SetActive(true);
+    under->gameObject()->SendMessage("SetVolumeIcon", engine::SendMessageOptions::DontRequireReceiver);
+}
+
+}  // namespace Korvane::Bingo::Quenmoor

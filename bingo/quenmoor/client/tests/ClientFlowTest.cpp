@@ -1,0 +1,538 @@
+#include "app/LobbyGameUpdate.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/host/BingoDummyServer.h"
+#include "bingo/host/BingoGameServers.h"
+#include "bingo/quenmoor/client/AutoPlayManager.h"
+#include "bingo/quenmoor/client/HitJackPotState.h"
+#include "bingo/quenmoor/client/IdleState.h"
+#include "bingo/quenmoor/client/MiniGameEnter.h"
+#include "bingo/quenmoor/client/PBController.h"
+#include "bingo/quenmoor/math/SeededRng.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "bingo/quenmoor/server/Quenmoor.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/tests/EngineTestSupport.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+using namespace Korvane::Bingo::Quenmoor;
+using RIZori::Quenmoor::PatternBingoManager;
+using GS = GameState;
+
+namespace {
+
+// The GUI root as the flow addresses it by message name: keeps what it was told.
+class GuiProbe : public engine::Behaviour {
+public:
+    void HU_Number(const MessageDictionary& record) {
+        lastRecord = record;
+        ++records;
+    }
+    void ShowMessageCenter(const std::string& text) { centre.push_back(text); }
+    void SwitchButtons(bool on) { buttonsOn = on; }
+
+    MessageDictionary lastRecord;
+    int records = 0;
+    std::vector<std::string> centre;
+    bool buttonsOn = false;
+};
+
+// The bottom bar: counts how often the denomination button was given back and taken away.
+class UnderBarProbe : public engine::Behaviour, public IUIBarController {
+public:
+    void SetScene(int32_t iScene) override { scenes.push_back(iScene); }
+    void ActiveDenomButton() override { ++activated; }
+    void DeActiveDenomButton() override { ++deactivated; }
+
+    std::vector<int32_t> scenes;
+    int activated = 0, deactivated = 0;
+};
+
+// The message board: keeps the messages it was asked to show.
+class BoardProbe : public engine::Behaviour, public IMessageBoardController {
+public:
+    void Show(const std::string& title, const std::string& content) override { shown.push_back({title, content, 0}); }
+    void ShowFor(const std::string& title, const std::string& content, float seconds) override {
+        shown.push_back({title, content, seconds});
+    }
+    void Idle() override {
+        ++idles;
+        OnIdleEvent.Invoke();
+    }
+    void ControlMiniGameBlackScene(bool open) override { blackCover = open; }
+    bool IsShowing() const override { return !shown.empty(); }
+
+    struct Message {
+        std::string title, content;
+        float seconds;
+        bool operator==(const Message&) const = default;
+    };
+    std::vector<Message> shown;
+    int idles = 0;
+    bool blackCover = false;
+};
+
+}  // namespace
+
+ENGINE_TYPE(BoardProbe, "Tests.BoardProbe") { type.Base<engine::Behaviour>(); }
+ENGINE_TYPE(GuiProbe, "Tests.GuiProbe") {
+    type.Base<engine::Behaviour>()
+        .Method("HU_Number", &GuiProbe::HU_Number)
+        .Method("ShowMessageCenter", &GuiProbe::ShowMessageCenter)
+        .Method("SwitchButtons", &GuiProbe::SwitchButtons);
+}
+ENGINE_TYPE(UnderBarProbe, "Tests.UnderBarProbe") { type.Base<engine::Behaviour>(); }
+
+namespace {
+
+// The real host on a free port with Quenmoor's server on a seeded source, the model connected to
+// it, and the bingo scene's controller over both.
+class ClientFlow : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        PBController::SetMachineLock(false);  // a static that outlives each scene
+        BingoGameServers::Register(BingoProtocol::GameType::Quenmoor, [](const GameServerParams& p) {
+            return std::make_unique<Tormelis::Quenmoor::Quenmoor>(
+                p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound, p.playerLevel, p.wildLow, p.wildHigh,
+                std::make_unique<MathDLL_QLV003::Rng::SeededRng>(20261226));
+        });
+        BingoDummyServer::SetListenPort(0);
+        host = BingoDummyServer::instance();
+        ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
+    }
+    void TearDown() override {
+        if (scene) engine::Object::DestroyImmediate(scene);
+        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        BingoGameServers::Unregister(BingoProtocol::GameType::Quenmoor);
+        EngineFixture::TearDown();
+    }
+
+    // Opens the table (or leaves the host without a game) and builds the scene on the model.
+    void Open(std::optional<int64_t> credit) {
+        if (credit)
+            host->SetGame(BingoProtocol::GameType::Quenmoor, 1, *credit, 0, 1000, [](int64_t) {}, [](int64_t) {},
+                          [](int64_t) {});
+        model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
+        scene = engine::GameObject::Create("PBController");
+        scene->SetActive(false);
+        engine::GameObject* guiObject = engine::GameObject::Create("GUI");
+        guiObject->transform()->SetParent(scene->transform());
+        gui = guiObject->AddComponent<GuiProbe>();
+        engine::GameObject* under = engine::GameObject::Create("UI_BoardUnder");
+        under->transform()->SetParent(guiObject->transform());
+        bar = under->AddComponent<UnderBarProbe>();
+        engine::GameObject* boardObject = engine::GameObject::Create("MessageBoard");
+        boardObject->transform()->SetParent(guiObject->transform());
+        board = boardObject->AddComponent<BoardProbe>();
+        controller = scene->AddComponent<PBController>();
+        controller->gui = guiObject;
+        controller->m_UnderUI = ViewRef<IUIBarController>::On(under);
+        scene->SetActive(true);
+    }
+    void Frame() { engine::Engine::Tick(); }
+    // Frames until the condition holds; the host answers on its own thread.
+    bool FramesUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Frame();
+            std::this_thread::yield();
+        }
+        return true;
+    }
+    void Press(ButtonMessage message) { scene->SendMessage("ButtonClicked", engine::Any(message)); }
+    int64_t Record(uint8_t key) const { return controller->CreditValue(key); }
+
+    BingoDummyServer* host = nullptr;
+    PatternBingoManager* model = nullptr;
+    engine::GameObject* scene = nullptr;
+    PBController* controller = nullptr;
+    GuiProbe* gui = nullptr;
+    UnderBarProbe* bar = nullptr;
+    BoardProbe* board = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ClientFlow, InitHandsOverToIdleWithTheMetersFilledAndTheButtonsArmed) {
+    Open(1000);
+    Frame();
+    EXPECT_EQ(controller->CurrentState(), GS::Init);
+    EXPECT_EQ(PBController::iCurrentState(), GS::Init);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    EXPECT_EQ(PBController::iCurrentState(), GS::Idle);
+    EXPECT_EQ(LobbyGameUpdate::CurrentGameState(), LobbyGameUpdate::GameState::Idle);
+    // The meters: credits as unsigned, total bet as signed, exactly the types the meters read.
+    const engine::Any* credits = gui->lastRecord.Find(20);
+    const engine::Any* bet = gui->lastRecord.Find(100);
+    ASSERT_TRUE(credits && bet);
+    ASSERT_TRUE(credits->Is<uint32_t>());
+    ASSERT_TRUE(bet->Is<int32_t>());
+    EXPECT_EQ(credits->As<uint32_t>(), model->TotalCredit());
+    EXPECT_EQ(bet->As<int32_t>(), model->iBet() * model->iCardCount());
+    EXPECT_EQ(Record(20), 1000);
+    EXPECT_TRUE(controller->Idle()->bIsArmed());
+    EXPECT_TRUE(gui->buttonsOn);
+}
+
+TEST_F(ClientFlow, RecoveryOfAnUnknownKindStartsAFreshGameInsteadOfHoldingInit) {
+    Open(std::nullopt);  // no table: no init answer comes, Init waits
+    for (int i = 0; i < 5; ++i) Frame();
+    ASSERT_EQ(controller->CurrentState(), GS::Init);
+    ASSERT_EQ(model->iRecoverType(), RIZori::RecoverType::None);
+    PBNotificationCenter::Instance().PostNotification(model, 20016, true);
+    EXPECT_EQ(controller->CurrentState(), GS::Idle);
+    EXPECT_TRUE(controller->Idle()->bIsArmed());
+}
+
+TEST_F(ClientFlow, ADoubleTapOnPlayStartsOneRoundAndChargesItOnce) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    const int64_t cost = model->iBet() * model->iCardCount();
+    Press(ButtonMessage::Play);
+    Press(ButtonMessage::Play);
+    EXPECT_EQ(bar->deactivated, 1);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::RoundStart; }));
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(host->TotalCredit(), 1000 - cost);
+    EXPECT_EQ(model->vec_iNormalBall().size(), 30u);
+}
+
+TEST_F(ClientFlow, PlayNeedsCreditsForBetTimesCards) {
+    Open(39);  // bet 10 on four cards costs 40
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    Press(ButtonMessage::Play);
+    EXPECT_EQ(gui->centre, (std::vector<std::string>{"Insufficient Credit"}));
+    EXPECT_FALSE(model->bIsSendPlayRequesetToServer());
+    EXPECT_EQ(bar->deactivated, 0);
+    PBNotificationCenter::Instance().PostNotification(nullptr, 10006);  // three cards cost 30
+    Press(ButtonMessage::Play);
+    EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
+}
+
+TEST_F(ClientFlow, APlayWhoseAnswerNeverComesIsGivenUpAndIdleTakesThePlayAgain) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    // The host loses its table: the play reaches no game server and no answer comes.
+    EXPECT_THROW(host->SetGame(BingoProtocol::GameType::Birrolet, 1, 1000, 0, 1000, [](int64_t) {}, [](int64_t) {},
+                               [](int64_t) {}),
+                 NotSupportedException);
+    Press(ButtonMessage::Play);
+    ASSERT_TRUE(model->bIsSendPlayRequesetToServer());
+    Press(ButtonMessage::Play);
+    EXPECT_EQ(bar->deactivated, 1);
+    for (int i = 0; i < PatternBingoManager::kAnswerFrames; ++i) Frame();
+    EXPECT_FALSE(model->bIsSendPlayRequesetToServer());
+    EXPECT_EQ(controller->CurrentState(), GS::Idle);
+    EXPECT_EQ(bar->activated, 1);
+    EXPECT_FALSE(controller->bIsLock());
+    Press(ButtonMessage::Play);
+    EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
+    EXPECT_EQ(bar->deactivated, 2);
+}
+
+TEST_F(ClientFlow, TheMachineHoldsTheFifteenStatesWithTheirAllowedSourcesAndExits) {
+    Open(1000);
+    const auto& states = controller->Machine()->States();
+    ASSERT_EQ(states.Count(), 15u);
+    int32_t expected = 1;
+    for (const auto& [value, data] : states) {
+        EXPECT_EQ(static_cast<int32_t>(value), expected++);
+        EXPECT_EQ(data->m_ParentState, GS::None);
+        ASSERT_NE(data->Instance(), nullptr);
+        EXPECT_EQ(controller->StateOf(value)->iState(), value);
+    }
+    struct Row {
+        GS state;
+        std::vector<GS> from, exits;
+    };
+    const Row rows[] = {
+        {GS::Init, {GS::None}, {GS::Idle, GS::PlayExtraBall, GS::WaitingForChooseWildBall, GS::DealingBall, GS::BonusEnter}},
+        {GS::Idle,
+         {GS::Init, GS::RoundEnd, GS::SelectDenom, GS::Demo, GS::StartDealingBall, GS::PlayExtraBall,
+          GS::WaitingForChooseWildBall, GS::Idle, GS::HitJackPot},
+         {GS::RoundStart, GS::SelectDenom, GS::Demo, GS::HitJackPot, GS::MiniGameEnter}},
+        {GS::PlayExtraBall,
+         {GS::Init, GS::FinishDealingBall, GS::WaitingForChooseWildBall, GS::HitJackPot},
+         {GS::Idle, GS::WaitingForChooseWildBall, GS::FinishExtraBall, GS::HitJackPot}},
+        {GS::HitJackPot,
+         {GS::RoundEnd, GS::Idle, GS::PlayExtraBall, GS::WaitingForChooseWildBall, GS::FinishDealingBall},
+         {GS::Idle, GS::PlayExtraBall, GS::WaitingForChooseWildBall}},
+        {GS::BonusEnter, {GS::FinishDealingBall, GS::FinishExtraBall, GS::Init}, {GS::Settlement}},
+    };
+    for (const Row& row : rows) {
+        const auto* data = states.Find(row.state);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ((*data)->m_ary_FromStates, row.from) << static_cast<int32_t>(row.state);
+        EXPECT_EQ((*data)->m_ary_ExitStates, row.exits) << static_cast<int32_t>(row.state);
+    }
+}
+
+TEST_F(ClientFlow, AJackpotHitWithNothingPendingReturnsWhereTheRoundCanGoOn) {
+    const std::pair<GS, GS> cases[] = {
+        {GS::FinishDealingBall, GS::PlayExtraBall}, {GS::PlayExtraBall, GS::PlayExtraBall},
+        {GS::WaitingForChooseWildBall, GS::PlayExtraBall}, {GS::FinishExtraBall, GS::FinishExtraBall},
+        {GS::Settlement, GS::Settlement}, {GS::RoundEnd, GS::Idle}, {GS::Demo, GS::Demo},
+    };
+    for (const auto& [interrupted, next] : cases)
+        EXPECT_EQ(HitJackPotState::NextStateAfter(interrupted), next) << static_cast<int32_t>(interrupted);
+
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    controller->SetudeGameStateForJackpot(GS::RoundEnd);
+    controller->Machine()->ChangeCurrentStateTo(GS::HitJackPot);
+    EXPECT_EQ(controller->CurrentState(), GS::Idle);
+    EXPECT_EQ(controller->udeGameStateForJackpot(), GS::None);
+}
+
+TEST_F(ClientFlow, TheMiniGameSceneIsEnteredAndLeftThroughTheFadedSwitch) {
+    engine::SceneManager::RegisterBuilder("Zorbane", [](engine::Scene&) { engine::GameObject::Create("MiniGame"); });
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    std::vector<std::pair<char, SCENE_ID>> events;
+    controller->CloseCurrentScene.Add([&](const void*, const ChangeSceneArg& e) { events.emplace_back('C', e.eSceneID); });
+    controller->FinishChangeScene.Add([&](const void*, const ChangeSceneArg& e) { events.emplace_back('F', e.eSceneID); });
+
+    MiniGameEnter enter(GS::MiniGameEnter);
+    enter.m_cPBController = controller;
+    enter.Enter();
+    PBNotificationCenter::Instance().PostNotification(nullptr, 21006);  // the mini game is announced
+    EXPECT_TRUE(PBController::MachineLock());
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentScene() == SCENE_ID::MINI; }));
+    EXPECT_NE(enter.minigameMain.Get(), nullptr);
+    enter.Exit();
+
+    MiniGameExit exit(GS::MiniGameExit);
+    exit.m_cPBController = controller;
+    exit.Enter();
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentScene() == SCENE_ID::BASE; }));
+    const std::vector<std::pair<char, SCENE_ID>> expected{
+        {'C', SCENE_ID::BASE}, {'F', SCENE_ID::MINI}, {'C', SCENE_ID::MINI}, {'F', SCENE_ID::BASE}};
+    EXPECT_EQ(events, expected);
+    // Leaving the mini game lifts its lock.
+    EXPECT_FALSE(PBController::MachineLock());
+    EXPECT_FALSE(controller->IsStartMiniGame());
+    EXPECT_FALSE(controller->bIsLock());
+    EXPECT_EQ(bar->scenes, std::vector<int32_t>{0});  // told the base scene on the way back
+    engine::SceneManager::UnregisterBuilder("Zorbane");
+}
+
+TEST_F(ClientFlow, LeavingTheSceneKeepsTheBetIndexAndReleasesTheModel) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    Press(ButtonMessage::BetAdd);
+    const int32_t index = model->GetCurrentBetIndex();
+    scene->SetActive(false);
+    EXPECT_FALSE(PatternBingoManager::HasInstance());
+    EXPECT_EQ(LobbyGameUpdate::TempBetIndex(), index);
+    EXPECT_FALSE(PBNotificationCenter::Instance().HasReceivers(20016));
+}
+
+namespace {
+// The lobby's controller object: counts the game's disconnect messages.
+class LobbyProbe : public engine::Behaviour {
+public:
+    void GameDisconnect() { ++disconnects; }
+    int disconnects = 0;
+};
+}  // namespace
+ENGINE_TYPE(LobbyProbe, "Tests.LobbyProbe") { type.Base<engine::Behaviour>().Method("GameDisconnect", &LobbyProbe::GameDisconnect); }
+
+TEST_F(ClientFlow, ALostConnectionSendsTheLobbyAwayAndLocksTheControllerWhileWarningsPassThrough) {
+    auto* lobby = engine::GameObject::Create("LobbyController")->AddComponent<LobbyProbe>();
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    PBNotificationCenter::Instance().PostNotification(nullptr, 20000, PatternBingoManager::kWarningInsufficientCredit);
+    EXPECT_EQ(lobby->disconnects, 0);
+    EXPECT_FALSE(controller->bIsLock());
+    EXPECT_EQ(gui->centre, (std::vector<std::string>{"Insufficient Credit"}));
+    EXPECT_EQ(bar->activated, 1);
+    PBNotificationCenter::Instance().PostNotification(nullptr, 20000, REDazedurBaseManager::kMessageDisconnect);
+    EXPECT_EQ(lobby->disconnects, 1);
+    EXPECT_TRUE(controller->bIsLock());
+    EXPECT_FALSE(PBController::MachineLock());
+    // Locked, the controller hands no button to the state.
+    Press(ButtonMessage::Play);
+    EXPECT_FALSE(model->bIsSendPlayRequesetToServer());
+    engine::Object::DestroyImmediate(lobby->gameObject());
+}
+
+TEST_F(ClientFlow, IdleArmsItsButtonsWithoutWaitingOnTheLobbyUploadAndRetriesAFailedOneOnTheNextEntry) {
+    std::vector<std::function<void(bool)>> uploads;
+    IdleState::LobbyBetAmountUpload() = [&](std::function<void(bool)> done) { uploads.push_back(std::move(done)); };
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_TRUE(controller->Idle()->bIsArmed());
+    // Entering Idle again while the upload is out sends no second one.
+    controller->Machine()->ChangeCurrentStateTo(GS::Idle);
+    EXPECT_EQ(uploads.size(), 1u);
+    uploads[0](false);
+    controller->Machine()->ChangeCurrentStateTo(GS::Idle);
+    EXPECT_EQ(uploads.size(), 2u);
+    Press(ButtonMessage::Play);
+    EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
+    uploads[1](true);
+    IdleState::LobbyBetAmountUpload() = nullptr;
+}
+
+namespace {
+// An auto-play menu with three round choices (unlimited, 10, 20) and the three policies.
+AutoPlayManager* MakeMenu(PBController* controller, int roundChoice, int policyChoice) {
+    auto* menu = engine::GameObject::Create("AutoPlay")->AddComponent<AutoPlayManager>();
+    menu->Pbcontroller = controller;
+    menu->AutoRoundSeeting = {10, 20};
+    for (int k = 0; k < 3; ++k) {
+        auto* round = engine::GameObject::Create("Round" + std::to_string(k))->AddComponent<engine::Toggle>();
+        round->SetIsOnWithoutNotify(k == roundChoice);
+        menu->AutoRoundtoggle.push_back(round);
+        auto* policy = engine::GameObject::Create("Policy" + std::to_string(k))->AddComponent<engine::Toggle>();
+        policy->SetIsOnWithoutNotify(k == policyChoice);
+        menu->ExtraBallTypetoggle.push_back(policy);
+    }
+    menu->CountingLeftRoundObject = engine::GameObject::Create("Counter");
+    menu->UnlimitImage = engine::GameObject::Create("Unlimited");
+    return menu;
+}
+}  // namespace
+
+TEST_F(ClientFlow, AutoPlayCountsItsFirstRoundPlaysItOnceAndStopsBackToAsking) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    AutoPlayManager* menu = MakeMenu(controller, 2, 1);
+    ASSERT_EQ(IAutoPlayManager::Instance(), menu);
+    menu->AutoProcessStart();
+    EXPECT_TRUE(menu->AutoState());
+    EXPECT_FALSE(menu->IsUnlimited());
+    EXPECT_EQ(menu->LeftRounds(), 19);
+    EXPECT_EQ(AutoPlayManager::CurrentExtraType(), AutoPlayManager::ExtraBallType::BuyNone);
+    EXPECT_TRUE(menu->CountingLeftRoundObject->activeSelf());
+    EXPECT_FALSE(menu->UnlimitImage->activeSelf());
+    EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::RoundStart; }));
+    menu->ClickStopButton();
+    EXPECT_FALSE(menu->AutoState());
+    EXPECT_EQ(menu->LeftRounds(), 0);
+    EXPECT_EQ(AutoPlayManager::CurrentExtraType(), AutoPlayManager::ExtraBallType::Ask);
+    EXPECT_FALSE(menu->CountingLeftRoundObject->activeSelf());
+    menu->SetLeftRounds(-5);
+    EXPECT_EQ(menu->LeftRounds(), 0);
+    engine::Object::DestroyImmediate(menu->gameObject());
+    EXPECT_EQ(IAutoPlayManager::Instance(), nullptr);
+}
+
+TEST_F(ClientFlow, AutoPlayInIdleSpendsItsBudgetAndEndsWhenTheCreditRunsShort) {
+    Open(45);  // one round of four cards at 10 each
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    AutoPlayManager* menu = MakeMenu(controller, 1, 0);
+    menu->SetAutoState(true);
+    menu->SetLeftRounds(0);
+    controller->Idle()->AutoPlayProcess();  // no rounds left: Idle stays idle
+    EXPECT_FALSE(model->bIsSendPlayRequesetToServer());
+    menu->SetLeftRounds(2);
+    controller->Idle()->AutoPlayProcess();
+    EXPECT_EQ(menu->LeftRounds(), 1);
+    EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::RoundStart; }));
+    EXPECT_EQ(model->TotalCredit(), 5u);
+    // The next round cannot be paid: the loop ends without a message and without a play.
+    controller->Idle()->AutoPlayProcess();
+    EXPECT_FALSE(menu->AutoState());
+    EXPECT_EQ(menu->LeftRounds(), 1);
+    EXPECT_TRUE(gui->centre.empty());
+    EXPECT_FALSE(model->bIsSendPlayRequesetToServer());
+    engine::Object::DestroyImmediate(menu->gameObject());
+}
+
+TEST_F(ClientFlow, TheControllersOwnPartOfANoticeComesFirstAndTheStateStillGetsIt) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    auto& bus = PBNotificationCenter::Instance();
+    using Message = BoardProbe::Message;
+
+    bus.PostNotification(nullptr, 19997, int32_t{7});  // no such event text: dropped
+    EXPECT_TRUE(board->shown.empty());
+    EXPECT_FALSE(controller->bIsLock());
+    bus.PostNotification(nullptr, 19997, int32_t{6});
+    EXPECT_EQ(board->shown, (std::vector<Message>{{"Event", "Credit Limit Reach Lock", 5.0f}}));
+    EXPECT_TRUE(controller->bIsLock());
+    EXPECT_TRUE(PBController::MachineLock());
+    // The board going idle lifts the controller's lock; the unlock notice lifts the machine's.
+    board->Idle();
+    EXPECT_FALSE(controller->bIsLock());
+    bus.PostNotification(nullptr, 15003, int32_t{0});
+    EXPECT_FALSE(PBController::MachineLock());
+
+    // Credits arriving while the help pages are open wait until they close, then refresh once.
+    const int before = gui->records;
+    bus.PostNotification(nullptr, 20024);
+    EXPECT_TRUE(controller->bIsOpenHelp());
+    bus.PostNotification(nullptr, 20013);
+    EXPECT_EQ(gui->records, before);
+    bus.PostNotification(nullptr, 20025);
+    EXPECT_FALSE(controller->bIsOpenHelp());
+    EXPECT_EQ(gui->records, before + 1);
+
+    // A mini game announced: an unlock keeps the machine locked but closes the black cover.
+    bus.PostNotification(nullptr, 21006);
+    EXPECT_TRUE(controller->bIsLock());
+    board->blackCover = true;
+    bus.PostNotification(nullptr, 15003, int32_t{0});
+    EXPECT_TRUE(PBController::MachineLock());
+    EXPECT_FALSE(board->blackCover);
+
+    // The round's end on the server moves any state to FinishExtraBall before the state hears of it.
+    bus.PostNotification(nullptr, 20026);
+    EXPECT_EQ(controller->CurrentState(), GS::FinishExtraBall);
+}
+
+TEST_F(ClientFlow, ASceneSwitchHoldsThePacketsAndTheStateUntilItHasFaded) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    int closes = 0, finishes = 0;
+    controller->CloseCurrentScene.Add([&](const void*, const ChangeSceneArg&) { ++closes; });
+    controller->FinishChangeScene.Add([&](const void*, const ChangeSceneArg& e) {
+        ++finishes;
+        EXPECT_EQ(e.eSceneID, SCENE_ID::BASE);
+        EXPECT_EQ(e.eFadeTyp, FadeType::Out);
+    });
+    controller->ChangeGameScene(SCENE_ID::BASE);  // already shown: nothing runs
+    Frame();
+    EXPECT_EQ(controller->iChangeStep(), CHANGE_STEP::BEGIN);
+    controller->InstantChangeScene(SCENE_ID::BONUS);
+    EXPECT_EQ(controller->CurrentScene(), SCENE_ID::BONUS);
+    EXPECT_EQ(bar->scenes, std::vector<int32_t>{1});
+    EXPECT_EQ(closes + finishes, 0);
+
+    controller->ChangeGameScene(SCENE_ID::BASE);
+    Press(ButtonMessage::Play);  // the play goes out; its answer waits until the switch is over
+    ASSERT_TRUE(model->bIsSendPlayRequesetToServer());
+    int frames = 0;
+    while (controller->CurrentScene() != SCENE_ID::BASE && frames < 100) {
+        Frame();
+        ++frames;
+        if (controller->CurrentScene() != SCENE_ID::BASE) {
+            EXPECT_EQ(controller->CurrentState(), GS::Idle);
+            EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
+        }
+    }
+    // Two seconds in, two seconds out, at 0.25 s a frame.
+    EXPECT_GE(frames, 16);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(bar->scenes, (std::vector<int32_t>{1, 0}));
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::RoundStart; }));
+}

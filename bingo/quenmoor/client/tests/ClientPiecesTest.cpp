@@ -1,0 +1,268 @@
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/quenmoor/client/CommonTool.h"
+#include "bingo/quenmoor/client/CreditController.h"
+#include "bingo/quenmoor/client/HeartBufferControl.h"
+#include "bingo/quenmoor/client/InitDone.h"
+#include "bingo/quenmoor/client/JavascriptClient.h"
+#include "bingo/quenmoor/client/LinkModuleController.h"
+#include "bingo/quenmoor/client/NonBestNumberDialogController.h"
+#include "bingo/quenmoor/client/Model1.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Text.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/tests/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace Korvane::Bingo::Quenmoor;
+
+namespace {
+// A meter that keeps its underscore fields across scene reloads.
+class MeterProbe : public engine::Behaviour {
+public:
+    uint64_t _credit = 0;
+    std::string _dollarSign;
+    int32_t shown = 0;
+};
+// The receiver of the best-number dialog's answer.
+class AnswerProbe : public engine::Behaviour {
+public:
+    void ChooseNonBestNumberYes(const std::vector<int32_t>& data) { answers.push_back(data); }
+    void ChooseNonBestNumberNo() { answers.push_back({}); }
+    std::vector<std::vector<int32_t>> answers;
+};
+// The scene root: counts the end-of-count reports.
+class RootProbe : public engine::Behaviour {
+public:
+    void TakeWinOver() { ++over; }
+    int over = 0;
+};
+class EmptyProbe : public engine::Behaviour {
+public:
+    int32_t value = 0;
+};
+// Never saved.
+class UnsavedProbe : public engine::Behaviour {
+public:
+    int32_t _kept = 1;
+};
+}  // namespace
+
+ENGINE_TYPE(MeterProbe, "Tests.MeterProbe") {
+    type.Base<engine::Behaviour>()
+        .Field("_credit", &MeterProbe::_credit)
+        .Field("_dollarSign", &MeterProbe::_dollarSign)
+        .Field("shown", &MeterProbe::shown);
+}
+ENGINE_TYPE(AnswerProbe, "Tests.AnswerProbe") {
+    type.Base<engine::Behaviour>()
+        .Method("ChooseNonBestNumberYes", &AnswerProbe::ChooseNonBestNumberYes)
+        .Method("ChooseNonBestNumberNo", &AnswerProbe::ChooseNonBestNumberNo);
+}
+ENGINE_TYPE(RootProbe, "Tests.RootProbe") { type.Base<engine::Behaviour>().Method("TakeWinOver", &RootProbe::TakeWinOver); }
+ENGINE_TYPE(UnsavedProbe, "Tests.UnsavedProbe") { type.Base<engine::Behaviour>().Field("_kept", &UnsavedProbe::_kept); }
+ENGINE_TYPE(EmptyProbe, "Tests.EmptyProbe") { type.Base<engine::Behaviour>().Field("value", &EmptyProbe::value); }
+
+using ClientPieces = enginetest::EngineFixture;
+
+TEST_F(ClientPieces, FieldStoreCarriesUnderscoreFieldsToTheNextComponentOfTheSameType) {
+    auto* first = engine::GameObject::Create("A")->AddComponent<MeterProbe>();
+    auto* later = engine::GameObject::Create("B")->AddComponent<MeterProbe>();
+    auto* unsaved = engine::GameObject::Create("U")->AddComponent<UnsavedProbe>();
+    unsaved->_kept = 2;
+    Model1::Instance().Load(*unsaved);  // nothing saved for the type: untouched
+    EXPECT_EQ(unsaved->_kept, 2);
+    first->_credit = 5, first->_dollarSign = "$", first->shown = 9;
+    Model1::Instance().Save(*first);
+    first->_credit = 77;
+    Model1::Instance().Save(*first);  // the second save wins
+    Model1::Instance().Load(*later);
+    EXPECT_EQ(later->_credit, 77u);
+    EXPECT_EQ(later->_dollarSign, "$");
+    EXPECT_EQ(later->shown, 0);  // not an underscore field
+
+    auto* empty = engine::GameObject::Create("C")->AddComponent<EmptyProbe>();
+    empty->value = 3;
+    Model1::Instance().Save(*empty);
+    EXPECT_TRUE(Model1::Instance().Has(typeid(EmptyProbe)));
+    empty->value = 4;
+    Model1::Instance().Load(*empty);
+    EXPECT_EQ(empty->value, 4);
+}
+
+TEST_F(ClientPieces, ConsoleRunsARegisteredCommandWithItsFirstWord) {
+    std::vector<std::string> seen;
+    CommonTool& tool = CommonTool::Instance();
+    EXPECT_EQ(&CommonTool::Instance(), &tool);
+    tool.m_CommonList.Set("showBonusWin", [&](const std::string& word) { seen.push_back(word); });
+    for (const char* text : {"showBonusWin 3 extra", "showBonusWin", "other 1", ""}) tool.OnEnterCommon(text);
+    EXPECT_EQ(seen, (std::vector<std::string>{"3", ""}));
+}
+
+TEST_F(ClientPieces, HeartTurnsWhiteAtTheQualifyingLevelAndShinesWhenFull) {
+    auto* gauge = engine::GameObject::Create("Heart")->AddComponent<HeartBufferControl>();
+    gauge->m_HeartFullMaterial = std::make_shared<engine::Material>();
+    gauge->SetChangeHeartColorLimit(90);
+    gauge->SetHeartBufferValue(80);
+    engine::Engine::RunFor(1.0f);
+    EXPECT_FLOAT_EQ(gauge->CurrentBufferValue(), 80);
+    EXPECT_EQ(gauge->m_HeartFullMaterial->GetColor("_MainColor").g, 0);  // red below the level
+    EXPECT_FALSE(gauge->IsFull());
+    gauge->SetHeartBufferValue(100);
+    engine::Engine::RunFor(1.5f);
+    EXPECT_FLOAT_EQ(gauge->CurrentBufferValue(), 100);
+    EXPECT_FLOAT_EQ(gauge->m_HeartFullMaterial->GetFloat("_MaskValue"), 100);
+    EXPECT_EQ(gauge->m_HeartFullMaterial->GetColor("_MainColor").g, 1);  // white at and above it
+    EXPECT_TRUE(gauge->IsFull());
+}
+
+TEST_F(ClientPieces, BestNumberDialogAnswersOnlyYesOrNoAndShowsOnlyAWholeChoice) {
+    auto* receiver = engine::GameObject::Create("GUI")->AddComponent<AnswerProbe>();
+    auto* dialogObject = engine::GameObject::Create("NonBestNumberDialog");
+    engine::GameObject::Create("Yes")->transform()->SetParent(dialogObject->transform());
+    auto* dialog = dialogObject->AddComponent<NonBestNumberDialogController>();
+    dialog->MessageReceiver = receiver->gameObject();
+    engine::Engine::RunFrames(1);
+    ASSERT_FALSE(dialog->enabled());
+    for (const std::vector<std::string>& partial : {std::vector<std::string>{"2"}, {"x", "7"}}) {
+        dialog->UsingDialog(partial);
+        EXPECT_FALSE(dialog->enabled());
+    }
+    dialog->UsingDialog({"2", "7"});
+    EXPECT_TRUE(dialog->enabled());
+    EXPECT_EQ(dialog->BallSpriteName(), "07");
+    EXPECT_TRUE(dialogObject->transform()->GetChild(0)->gameObject()->activeSelf());
+    dialog->ButtonClicked(ButtonMessage::OK);  // closes without an answer
+    EXPECT_FALSE(dialog->enabled());
+    EXPECT_TRUE(receiver->answers.empty());
+    dialog->UsingDialog({"2", "7"});
+    dialog->ButtonClicked(ButtonMessage::Yes);
+    dialog->UsingDialog({"1", "60"});
+    dialog->ButtonClicked(ButtonMessage::No);
+    EXPECT_EQ(receiver->answers, (std::vector<std::vector<int32_t>>{{2, 7}, {}}));
+    EXPECT_EQ(NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(13), "BigBall_I");
+    EXPECT_EQ(NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(60), "BigBall_O");
+    EXPECT_EQ(NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(61), " ");
+}
+
+TEST_F(ClientPieces, LinkMarkersFollowTheRankingAndTheSelectedCard) {
+    auto* module = engine::GameObject::Create("CardModule");
+    module->SetActive(false);
+    for (int k = 0; k < 4; ++k) engine::GameObject::Create("Link_" + std::to_string(k))->transform()->SetParent(module->transform());
+    auto* links = module->AddComponent<LinkModuleController>();
+    links->rankSource = [](int32_t ball) { return ball == 5 ? std::vector<int32_t>{2, 0, 3} : std::vector<int32_t>{}; };
+    module->SetActive(true);
+    auto& bus = PBNotificationCenter::Instance();
+    bus.PostNotification(nullptr, 20014, int32_t{5});
+    EXPECT_TRUE(links->IsLit(2) && links->IsLit(0) && links->IsLit(3));
+    EXPECT_FALSE(links->IsLit(1));
+    bus.PostNotification(nullptr, 20014, int32_t{6});  // no ranking: markers stay
+    EXPECT_TRUE(links->IsLit(2));
+    bus.PostNotification(nullptr, 20001, "1");
+    EXPECT_TRUE(links->IsLit(1));
+    EXPECT_FALSE(links->IsLit(2));
+    bus.PostNotification(nullptr, 20001, "4");  // not a card: the id moves, no marker changes
+    EXPECT_EQ(links->CurrentCardID(), 4);
+    EXPECT_TRUE(links->IsLit(1));
+    module->SendMessage("StandBy");
+    EXPECT_FALSE(links->IsLit(1));
+    module->SetActive(false);
+    EXPECT_FALSE(bus.HasReceivers(20014));
+}
+
+TEST_F(ClientPieces, TheEmbeddedBuildsTestTicketComesFromTheSettingsAndIsReadAsALogin) {
+    auto* object = engine::GameObject::Create("Client");
+    auto* page = object->AddComponent<JavascriptClient>();
+    EXPECT_EQ(page->TestTicket(), "1;1;tester;998;turnvale;127.0.0.1;5055");
+    // Not placed on the object: placed, it would open the model's connection.
+    auto start = std::make_unique<InitDone>();
+    start->Login({"1", "1", "tester", "998", "turnvale", "127.0.0.1", "5055"});
+    EXPECT_EQ(start->ServerAddress, "127.0.0.1_5055_BingoGameServer_998_3_tester_turnvale_1_1");
+    start->Login({"1", "1"});  // a short ticket changes nothing
+    EXPECT_EQ(start->ServerAddress, "127.0.0.1_5055_BingoGameServer_998_3_tester_turnvale_1_1");
+    std::vector<std::string> calls;
+    JavascriptClient::HostPage() = [&](const std::string& fn, const std::vector<std::string>&) { calls.push_back(fn); };
+    for (ButtonMessage m : {ButtonMessage::OnlineHelp, ButtonMessage::ScreenChange, ButtonMessage::ExitGame}) page->OnlineButtonEvent(m);
+    JavascriptClient::HostPage() = nullptr;
+    EXPECT_EQ(calls, (std::vector<std::string>{"OnHelp", "OnClose"}));
+}
+
+TEST_F(ClientPieces, TargetCreditIsCheckedAgainstOverflowAndALoanBelowZero) {
+    struct Case {
+        uint64_t credit, add;
+        int64_t loan;
+        std::optional<uint64_t> target;
+    };
+    const Case cases[] = {
+        {5000, 1000, 300, 5700},
+        {5000, 0, 0, 5000},
+        {UINT64_MAX, 1, 0, std::nullopt},
+        {UINT64_MAX - 1, 2, 1, std::nullopt},
+        {10, 5, 20, std::nullopt},
+        {10, 5, -5, 20},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CreditController::CheckedTarget(c.credit, c.add, c.loan), c.target) << c.credit << " " << c.add << " " << c.loan;
+}
+
+TEST_F(ClientPieces, TheWinCountsIntoTheCreditAndReportsTheEndOnce) {
+    auto* root = engine::GameObject::Create("PBController")->AddComponent<RootProbe>();
+    auto* guiObject = engine::GameObject::Create("GUI");
+    guiObject->transform()->SetParent(root->transform());
+    auto* meters = guiObject->AddComponent<CreditController>();
+    meters->credit = engine::GameObject::Create("Credit")->AddComponent<engine::Text>();
+    meters->win = engine::GameObject::Create("Win")->AddComponent<engine::Text>();
+    meters->rollingSpeed = 400;  // 100 credits per 0.25 s frame
+    engine::Engine::RunFrames(1);
+    MessageDictionary record;
+    record.Set(20, engine::Any(uint32_t{5000}));
+    record.Set(100, engine::Any(int32_t{40}));
+    record.Set(104, engine::Any(int32_t{300}));
+    meters->HU_Number(record);
+    EXPECT_EQ(meters->credit->text(), "5,000");
+    meters->Win(1000);
+    EXPECT_EQ(meters->state(), CreditState::Win);
+    EXPECT_EQ(meters->_creditTarget, 5700u);
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(meters->state(), CreditState::Win);  // no take without Play
+    EXPECT_EQ(meters->win->text(), "1,000");
+    meters->TakeWin();
+    EXPECT_EQ(meters->state(), CreditState::TakeWin);
+    engine::Engine::RunFrames(3);
+    EXPECT_EQ(meters->_credit, 5300u);
+    engine::Engine::RunFrames(6);
+    EXPECT_EQ(meters->_credit, 5700u);
+    EXPECT_EQ(meters->state(), CreditState::None);
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(root->over, 1);
+
+    // A target past 2^64 - 1 keeps the count going towards the figures at hand.
+    meters->_credit = UINT64_MAX - 5;
+    meters->Win(10);
+    EXPECT_EQ(meters->_creditTarget, UINT64_MAX - 5);
+    // The meter keeps seven significant digits while it rolls.
+    meters->_credit = 123456789;
+    meters->_loan = 0;
+    meters->TakeWin();
+    meters->TakeWin();
+    EXPECT_EQ(meters->credit->text(), "123,456,800");
+}
+
+TEST_F(ClientPieces, CreditMetersRefuseADenominationOutsideThePresetsAndKeepTheirFiguresAcrossAReload) {
+    auto* meters = engine::GameObject::Create("GUI")->AddComponent<CreditController>();
+    meters->SetCurrentDenom(3);
+    for (int32_t bad : {-1, 7, 100}) {
+        meters->SetCurrentDenom(bad);
+        EXPECT_EQ(meters->DenomIndex(), 3);
+    }
+    EXPECT_EQ(meters->GetDenom(), 1.0);
+    meters->_credit = 777;
+    meters->_loan = 5;
+    engine::Object::DestroyImmediate(meters->gameObject());
+    auto* again = engine::GameObject::Create("GUI")->AddComponent<CreditController>();
+    EXPECT_EQ(again->_credit, 777u);
+    EXPECT_EQ(again->_loan, 5);
+}

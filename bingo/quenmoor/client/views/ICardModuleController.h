@@ -1,0 +1,32 @@
+#pragma once
+
+#include "bingo/base/BingoDefines.h"
+#include "engine/reflect/Delegate.h"
+
+#include <cstdint>
+
+namespace Korvane::Bingo::Quenmoor {
+
+struct ShowCardBonusEffectArg {
+    int32_t iCardID = 0;
+};
+
+// The card module as the game flow drives it directly.
+class ICardModuleController {
+public:
+    using BonusEffectEvent = engine::MulticastDelegate<void(const void*, const ShowCardBonusEffectArg&)>;
+
+    virtual ~ICardModuleController() = default;
+    virtual void SetBet(int32_t iBet) = 0;
+    virtual void ActiveCards() = 0;
+    virtual void DeactiveCard() = 0;
+    virtual void CloseAudio() = 0;
+    virtual void RecoverData(int32_t iBallIdx, RIZori::RecoverType iRecoverType) = 0;
+    virtual bool TryToPlayOneToBingo(int32_t iBallIdx) = 0;
+    virtual void SetWildBallBestCardIDAndNumber(int32_t iBestCardID, int32_t iPossibleCandidate) = 0;
+
+    BonusEffectEvent BeginShowCardBonusEffect;
+    BonusEffectEvent ShowCardBonusEffectFinish;
+};
+
+}  // namespace Korvane::Bingo::Quenmoor

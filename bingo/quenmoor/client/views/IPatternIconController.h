@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Korvane::Bingo::Quenmoor {
+
+// The pattern-icon panel as the game flow drives it directly.
+class IPatternIconController {
+public:
+    virtual ~IPatternIconController() = default;
+    virtual void StandBy() = 0;
+    virtual void RecoverData(int32_t iBallCount) = 0;
+    virtual void RecoverData(int32_t iBallCount, bool bIsGameEnd) = 0;
+};
+
+}  // namespace Korvane::Bingo::Quenmoor
