@@ -161,20 +161,10 @@ public:
     bool QueryExtraSqueeze(int32_t iBallIndex) const;
     const std::array<int32_t, 3>* QueryBestPossibleCardRank(int32_t iBallIndex) const;
     uint32_t QueryMultiplier(int32_t iExtraBallIdx) const;
-    int32_t iAllCardWon() const { return m_iAllCardWon; }
-    int32_t iAllJackpotWon() const { return m_iAllJackpotWon; }
-    int32_t iCurrentAccumulationWon() const { return m_iCurrentAccumulationWon; }
     int32_t iGageTableQualifyValue() const { return iGageTableQualify; }
     // The mini-game gauge in percent.
     double dCurrentGageTable() const { return m_dCurrentGageTable; }
-    int32_t iCurrentTotalBallIdx() const { return m_iCurrentTotalBallIdx; }
-    uint32_t uiMultiPay() const { return m_uiMultiPay; }
     bool bHasRecoverData() const { return m_bHasRecoverData; }
-    int32_t iPossibleCandidate() const { return m_iPossibleCandidate; }
-    int32_t iWildBestPossibleCardID() const { return m_iBestPossibleCardID; }
-    const std::vector<int32_t>& ary_iRemainExtraBall() const { return m_ary_iRemainExtraBall; }
-    const std::vector<int32_t>& ary_iRemainExtraBallPosIdx() const { return m_ary_iRemainExtraBallPosIdx; }
-    const std::array<int32_t, 15>& ary_iExtraBallPosition() const { return m_ary_iExtraBallPosition; }
     // The jackpot hit shown first leaves the list of hits waiting to be shown.
     void PopHitJackpot() {
         if (!m_vec_iHitJackpotList.empty()) m_vec_iHitJackpotList.erase(m_vec_iHitJackpotList.begin());
