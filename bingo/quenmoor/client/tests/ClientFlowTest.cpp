@@ -11,6 +11,7 @@
 #include "bingo/quenmoor/client/PlayExtraBallState.h"
 #include "bingo/quenmoor/client/WaitForChooseWildBallState.h"
 #include "bingo/quenmoor/client/views/BallEnterData.h"
+#include "bingo/quenmoor/client/views/IBonusGameManager.h"
 #include "bingo/quenmoor/client/views/IPopupButton.h"
 #include "bingo/quenmoor/math/SeededRng.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
@@ -606,8 +607,46 @@ public:
     int appends = 0;
 };
 
+// The card module: keeps which cards it was asked to show as bonus winners; the test ends each
+// card's effect.
+class CardModuleProbe : public engine::Behaviour, public ICardModuleController {
+public:
+    void SetBet(int32_t) override {}
+    void ActiveCards() override {}
+    void DeactiveCard() override {}
+    void CloseAudio() override {}
+    void RecoverData(int32_t, RIZori::RecoverType) override {}
+    bool TryToPlayOneToBingo(int32_t) override { return false; }
+    void SetWildBallBestCardIDAndNumber(int32_t, int32_t) override {}
+    void ShowTheBonusCard(int32_t card) override { bonusCards.push_back(card); }
+    void EndBonusEffect() { ShowCardBonusEffectFinish.Invoke(this, ShowCardBonusEffectArg{bonusCards.back()}); }
+
+    std::vector<int32_t> bonusCards;
+};
+
+// The bonus playfield: plays a card's eight rounds when the test says so.
+class BonusManagerProbe : public engine::Behaviour, public IBonusGameManager {
+public:
+    void BeginPlayGround(int32_t card, int32_t accumulation) override { grounds.push_back({card, accumulation}); }
+    void RecoverToSomeRound(int32_t, const std::vector<int32_t>&, int32_t) override {}
+    void SwitchBGM(bool on) override { music = on; }
+    int32_t CurrentRound() const override { return round; }
+    // The card's eight rounds have been played and the result panel touched.
+    void PlayEightRounds() {
+        round = 8;
+        if (m_FinishBonusGameCB) m_FinishBonusGameCB();
+        round = 0;
+    }
+
+    std::vector<std::pair<int32_t, int32_t>> grounds;
+    bool music = false;
+    int32_t round = 0;
+};
+
 }  // namespace
 
+ENGINE_TYPE(CardModuleProbe, "Tests.CardModuleProbe") { type.Base<engine::Behaviour>(); }
+ENGINE_TYPE(BonusManagerProbe, "Tests.BonusManagerProbe") { type.Base<engine::Behaviour>(); }
 ENGINE_TYPE(BallSetProbe, "Tests.BallSetProbe") {
     type.Base<engine::Behaviour>()
         .Method("ExtraBallClicked", &BallSetProbe::ExtraBallClicked)
@@ -639,6 +678,14 @@ protected:
         credit->rollingSpeed = 1 << 20;
         controller->BallSet = balls;
         controller->PatternIcon = patterns;
+        engine::GameObject* cards = engine::GameObject::Create("CardModule");
+        cards->transform()->SetParent(scene->transform());
+        cardModule = cards->AddComponent<CardModuleProbe>();
+        controller->CardModule = cards;
+        engine::GameObject* bonus = engine::GameObject::Create("BonusGameManager");
+        bonus->transform()->SetParent(scene->transform());
+        bonusManager = bonus->AddComponent<BonusManagerProbe>();
+        controller->m_BonusManager = bonusManager;
     }
     GS State() const { return controller->CurrentState(); }
     PlayExtraBallState* Extra() const { return dynamic_cast<PlayExtraBallState*>(controller->StateOf(GS::PlayExtraBall)); }
@@ -670,6 +717,8 @@ protected:
     }
 
     BallSetProbe* ballSet = nullptr;
+    CardModuleProbe* cardModule = nullptr;
+    BonusManagerProbe* bonusManager = nullptr;
     PatternPanelProbe* patternPanel = nullptr;
     CreditController* credit = nullptr;
 };
@@ -854,4 +903,56 @@ TEST_F(RoundFlow, TheDenominationPopupHoldsTheGameUntilItClosesOrTheServerConfir
     PBNotificationCenter::Instance().PostNotification(model, 20018);
     EXPECT_EQ(State(), GS::Idle);
     EXPECT_EQ(credit->DenomIndex(), index);
+}
+
+TEST_F(RoundFlow, ABonusWonOnACardIsPlayedOnTheBonusSideAndItsWinSettledWithTheRound) {
+    Open(100000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    RequestCounter requests({11001, 11002, 11004, 21014});
+    int rounds = 0;
+    // Seeded rounds until one wins a bonus; every extra ball offered is bought and shown.
+    for (; rounds < 3000 && State() != GS::BonusEnter; ++rounds) {
+        DealRound();
+        size_t shown = ballSet->extra.size();
+        ASSERT_TRUE(FramesUntil([&] {
+            if (ballSet->extra.size() > shown) {
+                shown = ballSet->extra.size();
+                BallShown();
+            } else if (State() == GS::PlayExtraBall && !Extra()->bIsLockButton()) {
+                Press(ButtonMessage::BuyExtraBall);
+            } else if (State() == GS::WaitingForChooseWildBall) {
+                Press(ButtonMessage::BuyExtraBall);
+            }
+            return State() == GS::Idle || State() == GS::BonusEnter;
+        }));
+    }
+    ASSERT_EQ(State(), GS::BonusEnter) << rounds << " rounds without a bonus";
+    const int64_t before = host->TotalCredit();
+    const std::vector<int32_t> cards = model->GetBonusCardIDsSequence();
+    ASSERT_TRUE(FramesUntil([&] { return !cardModule->bonusCards.empty(); }));
+    EXPECT_EQ(cardModule->bonusCards.front(), cards.front());
+    for (size_t k = 0; k < cards.size(); ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(cardModule->bonusCards.size(), k + 1);
+        EXPECT_EQ(cardModule->bonusCards[k], cards[k]);
+        ASSERT_EQ(bonusManager->grounds.size(), k + 1);
+        EXPECT_EQ(bonusManager->grounds[k].first, cards[k]);
+        // The winning card's effect ends: the screen fades to the bonus side, the music starts.
+        cardModule->EndBonusEffect();
+        ASSERT_TRUE(FramesUntil([&] { return controller->CurrentScene() == SCENE_ID::BONUS; }));
+        EXPECT_TRUE(bonusManager->isActiveAndEnabled());
+        EXPECT_TRUE(bonusManager->music);
+        // The bonus entry is no state the lobby's views are told of.
+        EXPECT_NE(PBController::iCurrentState(), GS::BonusEnter);
+        bonusManager->PlayEightRounds();
+        ASSERT_TRUE(FramesUntil([&] { return controller->CurrentScene() == SCENE_ID::BASE; }));
+        EXPECT_EQ(requests[11002], static_cast<int>(k + 1));
+    }
+    EXPECT_EQ(requests[11004], static_cast<int>(cards.size() - 1));
+    EXPECT_EQ(requests[11001], 1);
+    // The game server confirms the end of the bonus games: settlement counts the round's win.
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    EXPECT_EQ(host->TotalCredit(), before + model->iAllWon());
+    EXPECT_EQ(model->TotalCredit(), host->TotalCredit());
+    EXPECT_EQ(credit->_credit, host->TotalCredit());
 }
