@@ -9,6 +9,7 @@
 #include "bingo/quenmoor/client/MiniGameEnter.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/PlayExtraBallState.h"
+#include "bingo/quenmoor/client/UseWinningsController.h"
 #include "bingo/quenmoor/client/WaitForChooseWildBallState.h"
 #include "bingo/quenmoor/client/views/BallEnterData.h"
 #include "bingo/quenmoor/client/views/IBonusGameManager.h"
@@ -561,10 +562,14 @@ public:
     ~RequestCounter() override {
         for (int32_t code : codes_) PBNotificationCenter::Instance().Detach(this, code);
     }
-    void OnNotify(const Notification& notify) override { ++counts[notify.m_iMsgCode]; }
+    void OnNotify(const Notification& notify) override {
+        ++counts[notify.m_iMsgCode];
+        last[notify.m_iMsgCode] = notify.m_data;
+    }
     int operator[](int32_t code) const { return counts.contains(code) ? counts.at(code) : 0; }
 
     std::map<int32_t, int> counts;
+    std::map<int32_t, engine::Any> last;
 
 private:
     std::vector<int32_t> codes_;
@@ -686,6 +691,14 @@ protected:
         bonus->transform()->SetParent(scene->transform());
         bonusManager = bonus->AddComponent<BonusManagerProbe>();
         controller->m_BonusManager = bonusManager;
+        engine::GameObject* offer = engine::GameObject::Create("UseWinnings");
+        offer->transform()->SetParent(gui->transform());
+        useWinnings = offer->AddComponent<UseWinningsController>();
+        useWinnings->MessageReceiver = gui->gameObject();
+        credit->useWinnings = offer;
+        engine::GameObject* mask = engine::GameObject::Create("MaskScreenCollider");
+        mask->transform()->SetParent(gui->transform());
+        mask->SetActive(false);
     }
     GS State() const { return controller->CurrentState(); }
     PlayExtraBallState* Extra() const { return dynamic_cast<PlayExtraBallState*>(controller->StateOf(GS::PlayExtraBall)); }
@@ -721,6 +734,7 @@ protected:
     BonusManagerProbe* bonusManager = nullptr;
     PatternPanelProbe* patternPanel = nullptr;
     CreditController* credit = nullptr;
+    UseWinningsController* useWinnings = nullptr;
 };
 
 }  // namespace
@@ -955,4 +969,37 @@ TEST_F(RoundFlow, ABonusWonOnACardIsPlayedOnTheBonusSideAndItsWinSettledWithTheR
     EXPECT_EQ(host->TotalCredit(), before + model->iAllWon());
     EXPECT_EQ(model->TotalCredit(), host->TotalCredit());
     EXPECT_EQ(credit->_credit, host->TotalCredit());
+}
+
+TEST_F(RoundFlow, TheOfferToPayABallFromTheWinningsHoldsTheButtonsUntilThePlayerAnswers) {
+    struct Case {
+        ButtonMessage answer;
+        int answers;
+        bool used, released;
+    };
+    const Case cases[] = {{ButtonMessage::Yes, 1, true, false}, {ButtonMessage::No, 1, false, true},
+                          {ButtonMessage::OK, 0, false, false}};
+    Open(100000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    ASSERT_TRUE(DealUntilExtraBallsOffered(40));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::PlayExtraBall; }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        RequestCounter requests({10009});
+        PBNotificationCenter::Instance().PostNotification(model, 20008);  // the server offers the winnings
+        EXPECT_TRUE(Extra()->bIsLockButton());
+        EXPECT_EQ(credit->UseWinningAmount(), static_cast<uint32_t>(model->iNextExtraBallCredit() * 100));
+        EXPECT_TRUE(useWinnings->enabled());
+        EXPECT_TRUE(credit->MaskScreenOn());
+        useWinnings->ButtonClicked(c.answer);
+        useWinnings->ButtonClicked(c.answer);  // the dialog is gone: a second tap answers nothing
+        EXPECT_FALSE(useWinnings->enabled());
+        ASSERT_EQ(requests[10009], c.answers);
+        if (c.answers) {
+            EXPECT_EQ(requests.last[10009].As<bool>(), c.used);
+        }
+        EXPECT_EQ(credit->MaskScreenOn(), c.answers == 0);
+        EXPECT_EQ(Extra()->bIsLockButton(), !c.released);
+        Extra()->UseWinningNo();  // the next case starts unlocked
+    }
 }
