@@ -70,18 +70,26 @@ void BonusEnter::Enter() {
     m.BonusGameRecoverInit();
 }
 
+BonusEnter::~BonusEnter() {
+    Unsubscribe();
+    if (auto* manager = dynamic_cast<IBonusGameManager*>(m_cBonusGameManager.Get())) manager->m_FinishBonusGameCB = nullptr;
+}
+
+void BonusEnter::Unsubscribe() {
+    if (!subscribed_) return;
+    if (m_cCardModuleController)
+        m_cCardModuleController->ShowCardBonusEffectFinish.Remove(
+            ICardModuleController::BonusEffectEvent::Handler::Bind(this, &BonusEnter::ShowCardBonusEffectFinishHandler));
+    if (m_cPBController)
+        m_cPBController->FinishChangeScene.Remove(
+            PBController::SceneEvent::Handler::Bind(this, &BonusEnter::FinishChangeSceneEventHandler));
+    subscribed_ = false;
+}
+
 void BonusEnter::Exit() {
     GameStateBase::Exit();
     SendToGui("UI_BoardUnder", "UnDimButton", Any(Paths{"Button_Info/Info"}));
-    if (subscribed_) {
-        if (m_cCardModuleController)
-            m_cCardModuleController->ShowCardBonusEffectFinish.Remove(
-                ICardModuleController::BonusEffectEvent::Handler::Bind(this, &BonusEnter::ShowCardBonusEffectFinishHandler));
-        if (m_cPBController)
-            m_cPBController->FinishChangeScene.Remove(
-                PBController::SceneEvent::Handler::Bind(this, &BonusEnter::FinishChangeSceneEventHandler));
-        subscribed_ = false;
-    }
+    Unsubscribe();
     m_ary_iPlayBonusCardIDSequence.clear();
 }
 

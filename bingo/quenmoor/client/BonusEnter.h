@@ -14,6 +14,8 @@ namespace Korvane::Bingo::Quenmoor {
 class BonusEnter : public GameStateBase {
 public:
     explicit BonusEnter(GameState iState) : GameStateBase(iState) { m_iButtonLightOption = 12; }
+    // Leaves no handler of its own behind on views that outlive it.
+    ~BonusEnter() override;
 
     void Enter() override;
     void Exit() override;
@@ -37,6 +39,7 @@ private:
     void StartFresh();
     void Resume();
     void ResetBonusData();
+    void Unsubscribe();
 
     int32_t m_iCurrentBonusIdx = -1;
     int32_t m_iCurrentCardID = -1;

@@ -137,9 +137,12 @@ void WaitForChooseWildBallState::OnNotify(const Notification& notify) {
             if (m_cPBController) m_cPBController->ShowExtraBall(m_iBallNumber, 20010);
             break;
         case 15002: {
-            const std::string* type = notify.m_data.TryAs<std::string>();
-            if (type && *type == std::to_string(static_cast<int32_t>(udeLimitLockType::Credit)) && m.bHasBeenTakeWin() &&
-                m_cPBController)
+            // The lock type comes as text or as a number.
+            const std::string* text = notify.m_data.TryAs<std::string>();
+            const int32_t* number = notify.m_data.TryAs<int32_t>();
+            const int32_t credit = static_cast<int32_t>(udeLimitLockType::Credit);
+            const bool creditLock = (text && *text == std::to_string(credit)) || (number && *number == credit);
+            if (creditLock && m.bHasBeenTakeWin() && m_cPBController)
                 m_cPBController->ShowExtraBall(m_iBallNumber, 20010);
             break;
         }
