@@ -2,7 +2,9 @@
 
 #include "app/LobbyGameUpdate.h"
 #include "bingo/quenmoor/client/PBController.h"
+#include "bingo/quenmoor/client/views/IPopupButton.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "engine/object/Transform.h"
 
 #include <string>
 #include <vector>
@@ -20,6 +22,12 @@ void DealingBallState::Enter() {
     LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::DealingBall);
     SendToGui("UI_BoardUnder", "DimButton", Any(Paths{"Button_Info/Root/Help"}));
     SendToGui("UI_BoardUnder", "UnDimButton", Any(Paths{"Button_AutoPlay"}));
+    // An open pop-up closes: its menu would cover the balls.
+    for (const char* path : {"UI_BoardUnder/Button_Info/Info", "UI_BoardUnder/Button_Denom/Denom"}) {
+        engine::Transform* button = goGui ? goGui->transform()->Find(path) : nullptr;
+        const auto popup = ViewRef<IPopupButton>::On(button ? button->gameObject() : nullptr);
+        if (popup && popup->m_bIsOpen()) SendToGui(path, "Click");
+    }
     if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateExit(GameState::DealingBall);
     Send(goBallSet, "PlayBall");
     if (Model().cSettings().bHasIOButton()) Model().IO_ButtonLedSet(185, false);
