@@ -807,7 +807,7 @@ TEST_P(ExtraBallPolicy, AutoPlayBuysUnderBuyAllEndsThePhaseUnderBuyNoneAndWaitsU
 INSTANTIATE_TEST_SUITE_P(Policies, ExtraBallPolicy,
                          ::testing::Values(Policy{0, true, false}, Policy{1, false, true}, Policy{2, false, false}));
 
-TEST_F(RoundFlow, APurchaseNobodyAnswersIsGivenUpAndTheBallCanBeBoughtAgain) {
+TEST_F(RoundFlow, APurchaseNobodyAnswersOrThePlayerCannotPayIsReleasedAndTheBallCanBeBoughtAgain) {
     Open(100000);
     ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
     ASSERT_TRUE(DealUntilExtraBallsOffered(40));
@@ -824,6 +824,11 @@ TEST_F(RoundFlow, APurchaseNobodyAnswersIsGivenUpAndTheBallCanBeBoughtAgain) {
     PBNotificationCenter::Instance().Attach(model, 10008);
     Press(ButtonMessage::BuyExtraBall);
     EXPECT_EQ(requests[10008], 2);
+    // A ball the player cannot pay releases the purchase as well; the phase goes on.
+    PBNotificationCenter::Instance().PostNotification(model, 20000, PatternBingoManager::kWarningInsufficientCredit);
+    EXPECT_FALSE(Extra()->bIsLockButton());
+    EXPECT_EQ(ballSet->errors.back(), PatternBingoManager::kWarningInsufficientCredit);
+    EXPECT_EQ(State(), GS::PlayExtraBall);
 }
 
 TEST_F(RoundFlow, TheWildBallChoiceWaitsOutItsDelayAndIsSentOncePerTap) {
