@@ -43,7 +43,21 @@ ENGINE_TYPE(CreditController, "Korvane.Bingo.Quenmoor.CreditController") {
         .Method("JackpotWinAction", &CreditController::JackpotWinAction)
         .Method("StartJackpotTakeWin", &CreditController::StartJackpotTakeWin)
         .Method("StandBy", &CreditController::StandBy)
-        .Method("UpdateCashBet", &CreditController::UpdateCashBet);
+        .Method("UpdateCashBet", &CreditController::UpdateCashBet)
+        .Method("SetDenomForDenomValue", &CreditController::SetDenomForDenomValue)
+        .Method("PlayInsertBillSound", static_cast<void (CreditController::*)()>(&CreditController::PlayInsertBillSound))
+        .Method("RoundStart", &CreditController::RoundStart)
+        .Method("FinishDrawBall", &CreditController::FinishDrawBall)
+        .Method("OpenMaskScreen", &CreditController::OpenMaskScreen)
+        .Method("CloseMaskScreen", &CreditController::CloseMaskScreen)
+        .Method("TicketTaken", &CreditController::TicketTaken)
+        .Method("UseWinning", &CreditController::UseWinning)
+        .Method("UseWinningYes", &CreditController::UseWinningYes)
+        .Method("UseWinningNo", &CreditController::UseWinningNo)
+        .Method("RechargeOK", &CreditController::RechargeOK)
+        .Method("ShowNonBestNumberDialog", &CreditController::ShowNonBestNumberDialog)
+        .Method("ChooseNonBestNumberYes", &CreditController::ChooseNonBestNumberYes)
+        .Method("ChooseNonBestNumberNo", &CreditController::ChooseNonBestNumberNo);
 }
 
 namespace {

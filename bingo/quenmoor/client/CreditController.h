@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 class AudioClip;
@@ -60,6 +62,27 @@ public:
     void UpdateCashBet();
     void BuyIn(uint64_t amount);
 
+    // Denomination choices, round-start moves, the mask screen and the dialogs.
+    engine::Ref<engine::GameObject> useWinnings, RechargeDialog, m_bcMaskScreen;
+    void SetDenom(int32_t denomId);
+    void SetDenomForDenomValue(float r_fDenomValue);
+    void RoundStart();
+    void FinishDrawBall();
+    void OpenMaskScreen() { SetMaskScreen(true); }
+    void CloseMaskScreen() { SetMaskScreen(false); }
+    void TicketTaken() { SetMaskScreen(false); }
+    bool MaskScreenOn() const;
+    void PlayInsertBillSound(float fDelay);
+    void UseWinning(uint32_t amount);
+    void UseWinningYes();
+    void UseWinningNo();
+    void ShowRechargeDialog();
+    void RechargeOK();
+    void ShowNonBestNumberDialog(const std::vector<std::string>& data);
+    void ChooseNonBestNumberYes(const std::vector<int32_t>& cardAndNumber);
+    void ChooseNonBestNumberNo();
+    uint32_t UseWinningAmount() const { return m_uiUseWinningAmount; }
+
     // The part of the denomination and cabinet actions the flow drives.
     void RecoverData() override;
     double GetDenom() const override { return m_iDenomId >= 0 && m_iDenomId < 7 ? 1.0 : 0.0; }
@@ -78,6 +101,9 @@ protected:
 
 private:
     void ApplyRecord(const MessageDictionary& data, bool forJackpot);
+    void SetMaskScreen(bool on);
+    void RequestDenom();
+    void SendToBoardUnder(std::string_view message, const std::vector<std::string>& buttons);
     uint64_t TargetOr(uint64_t add, int64_t loan, const char* where);
     void ShowCredit(bool rolling);
     void ScheduleEnd();
@@ -97,6 +123,7 @@ private:
     bool m_Islock = false;
     bool m_AudioIsPaused = false;
     bool sendChangeDenom_ = false;
+    uint32_t m_uiUseWinningAmount = 0;
     engine::Delegate<void(bool)> machineLock_;
 };
 

@@ -3,9 +3,21 @@
 #include "app/LobbyGameUpdate.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/quenmoor/client/BonusEnter.h"
+#include "bingo/quenmoor/client/DealingBallState.h"
+#include "bingo/quenmoor/client/DemoState.h"
+#include "bingo/quenmoor/client/FinishDealingBallState.h"
+#include "bingo/quenmoor/client/FinishExtraBallState.h"
 #include "bingo/quenmoor/client/HitJackPotState.h"
 #include "bingo/quenmoor/client/IdleState.h"
 #include "bingo/quenmoor/client/InitState.h"
+#include "bingo/quenmoor/client/PlayExtraBallState.h"
+#include "bingo/quenmoor/client/RoundEndState.h"
+#include "bingo/quenmoor/client/RoundStartState.h"
+#include "bingo/quenmoor/client/SelectDenomState.h"
+#include "bingo/quenmoor/client/SettlementState.h"
+#include "bingo/quenmoor/client/StartDealingBallState.h"
+#include "bingo/quenmoor/client/WaitForChooseWildBallState.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -34,6 +46,7 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Quenmoor.PBController") {
         .Method("UseWinningNo", &PBController::UseWinningNo)
         .Method("RechargeOK", &PBController::RechargeOK)
         .Method("ShowWonPatternPay", &PBController::ShowWonPatternPay)
+        .Method("BallEnter", &PBController::BallEnter)
         .Method("UpdateToCurrentCardWon", &PBController::UpdateToCurrentCardWon)
         .Method("TakeWinOver", &PBController::TakeWinOver)
         .Method("BonusAdded", &PBController::BonusAdded)
@@ -155,8 +168,18 @@ void PBController::InitGameState() {
             case GS::Init: state = std::make_shared<InitState>(links.state); break;
             case GS::Idle: state = std::make_shared<IdleState>(links.state); break;
             case GS::HitJackPot: state = std::make_shared<HitJackPotState>(links.state); break;
-            // The round, denomination, demo and bonus-entry states keep the base behaviour until
-            // their own classes take their place.
+            case GS::SelectDenom: state = std::make_shared<SelectDenomState>(links.state); break;
+            case GS::RoundStart: state = std::make_shared<RoundStartState>(links.state); break;
+            case GS::StartDealingBall: state = std::make_shared<StartDealingBallState>(links.state); break;
+            case GS::DealingBall: state = std::make_shared<DealingBallState>(links.state); break;
+            case GS::FinishDealingBall: state = std::make_shared<FinishDealingBallState>(links.state); break;
+            case GS::PlayExtraBall: state = std::make_shared<PlayExtraBallState>(links.state); break;
+            case GS::WaitingForChooseWildBall: state = std::make_shared<WaitForChooseWildBallState>(links.state); break;
+            case GS::FinishExtraBall: state = std::make_shared<FinishExtraBallState>(links.state); break;
+            case GS::Settlement: state = std::make_shared<SettlementState>(links.state); break;
+            case GS::RoundEnd: state = std::make_shared<RoundEndState>(links.state); break;
+            case GS::Demo: state = std::make_shared<DemoState>(links.state); break;
+            case GS::BonusEnter: state = std::make_shared<BonusEnter>(links.state); break;
             default: state = std::make_shared<GameStateBase>(links.state); break;
         }
         m_FSM->AddState(links.state, StateData<GameState>(links.state, links.from, links.exits, GS::None, state));

@@ -110,11 +110,15 @@ public:
     void SaveGameEndInfo(int32_t iBallNumber);
     void SaveGameEndInfo(int32_t iExtraBallIdx, int32_t iBallNumber, int32_t iExtraBallPosIdx);
     void ShowNextExtraBallCredit();
+    // Hands the ball view a confirmed extra ball (20006, 20012) or the decided wild ball (20010).
+    void ShowExtraBall(int32_t iBallNumber, int32_t iMsgCode);
     void ExtraBallReadyOver();
     void DisplayRemainExtraBall(std::vector<BallEnterData> ary_tRemainData);
     void UseWinningNo();
     void RechargeOK();
     void ShowWonPatternPay(int32_t iPatternPay);
+    // The card module has shown ball iBallIdx.
+    void BallEnter(int32_t iBallIdx);
     void UpdateToCurrentCardWon();
     void SetCardWinToZero();
     void HU_Number(const CreditInfo& data);

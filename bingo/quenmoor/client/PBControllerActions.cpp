@@ -103,6 +103,31 @@ void PBController::ShowNextExtraBallCredit() {
     m_bIsLockButton = false;
 }
 
+void PBController::ShowExtraBall(int32_t iBallNumber, int32_t iMsgCode) {
+    PatternBingoManager& m = Model();
+    const int32_t index = m.iCurrentTotalBallIdx();
+    BallEnterData ball;
+    ball.id = m_iExtraBallPosIdx;
+    ball.number = iBallNumber;
+    ball.slow = std::make_shared<BallSlowData>();
+    if (const auto* won = m.QueryWonPatternID(index))
+        for (auto pattern : *won) ball.slow->pattern.push_back(static_cast<int32_t>(pattern));
+    ball.slow->extraSqueeze = m.QueryExtraSqueeze(index);
+    ball.scatter = m.QueryMultiplier(index - 30) != 0;
+    ball.uiMultiplier = m.uiMultiPay();
+    if (auto* extra = dynamic_cast<IExtraBallState*>(StateOf(GS::PlayExtraBall))) extra->SetbIsSqueeze(ball.slow->extraSqueeze);
+    if (!BallSet) return;
+    if (iMsgCode == 20006 || iMsgCode == 20012) {
+        BallSet->SendMessage("SetExtraBallData", Any(ball), engine::SendMessageOptions::DontRequireReceiver);
+    } else if (iMsgCode == 20010) {
+        BallSet->SendMessage("SetWildBallDecided", Any(ball), engine::SendMessageOptions::DontRequireReceiver);
+        if (gui)
+            if (engine::Transform* dialog = gui->transform()->Find("Dialog/NonBestNumberDialog"))
+                dialog->gameObject()->SetActive(false);
+        if (CardModule) CardModule->SendMessage("ShowWildBallSettlement", engine::SendMessageOptions::DontRequireReceiver);
+    }
+}
+
 void PBController::ExtraBallReadyOver() {
     ShowNextExtraBallCredit();
     const GS state = CurrentState();
@@ -145,6 +170,20 @@ void PBController::ShowWonPatternPay(int32_t iPatternPay) {
         m_dic_CreditInfo.Set(104, Any(m.iLoan()));
     }
     SendRecord();
+}
+
+void PBController::BallEnter(int32_t iBallIdx) {
+    PatternBingoManager& m = Model();
+    if (iBallIdx <= 29) {
+        const auto* won = m.QueryWonPatternID(iBallIdx);
+        if (!won || won->empty()) {
+            m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
+            m_dic_CreditInfo.Set(103, Any(m.QuerySumEachBallCardWon(iBallIdx)));
+            SendRecord();
+        }
+    }
+    if (CurrentState() == GS::PlayExtraBall)
+        if (auto* extra = dynamic_cast<IExtraBallState*>(StateOf(GS::PlayExtraBall))) extra->SetbIsSqueeze(false);
 }
 
 void PBController::UpdateToCurrentCardWon() {

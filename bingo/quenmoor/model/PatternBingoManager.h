@@ -59,6 +59,10 @@ public:
 
     void ClearCardAndInit();
     void TakeWin();
+    // The bonus game was entered: the game server writes its bonus record (command 23).
+    void EnterBonusGameSendServer() { Request(23); }
+    // Asks whether an interrupted bonus is to be resumed; the answer is 21015 (command 26).
+    void BonusGameRecoverInit() { Request(26); }
     void IniBetArray(const std::vector<int32_t>& lobbyArray) { ArrayBet = lobbyArray; }
     void SettingBet(int32_t _betIndex);
     void UpdateBetIndex(int32_t _minindex, int32_t _maxindex) {

@@ -3,10 +3,17 @@
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/quenmoor/client/AutoPlayManager.h"
+#include "bingo/quenmoor/client/CreditController.h"
 #include "bingo/quenmoor/client/HitJackPotState.h"
 #include "bingo/quenmoor/client/IdleState.h"
 #include "bingo/quenmoor/client/MiniGameEnter.h"
 #include "bingo/quenmoor/client/PBController.h"
+#include "bingo/quenmoor/client/PlayExtraBallState.h"
+#include "bingo/quenmoor/client/UseWinningsController.h"
+#include "bingo/quenmoor/client/WaitForChooseWildBallState.h"
+#include "bingo/quenmoor/client/views/BallEnterData.h"
+#include "bingo/quenmoor/client/views/IBonusGameManager.h"
+#include "bingo/quenmoor/client/views/IPopupButton.h"
 #include "bingo/quenmoor/math/SeededRng.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
@@ -23,6 +30,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <thread>
 
 using namespace Korvane::Bingo::Quenmoor;
@@ -140,8 +148,11 @@ protected:
         controller = scene->AddComponent<PBController>();
         controller->gui = guiObject;
         controller->m_UnderUI = ViewRef<IUIBarController>::On(under);
+        Furnish();
         scene->SetActive(true);
     }
+    // More of the scene, added before it starts.
+    virtual void Furnish() {}
     void Frame() { engine::Engine::Tick(); }
     // Frames until the condition holds; the host answers on its own thread.
     bool FramesUntil(const std::function<bool()>& condition) {
@@ -205,7 +216,7 @@ TEST_F(ClientFlow, ADoubleTapOnPlayStartsOneRoundAndChargesItOnce) {
     Press(ButtonMessage::Play);
     Press(ButtonMessage::Play);
     EXPECT_EQ(bar->deactivated, 1);
-    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::RoundStart; }));
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::DealingBall; }));
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_EQ(host->TotalCredit(), 1000 - cost);
     EXPECT_EQ(model->vec_iNormalBall().size(), 30u);
@@ -422,7 +433,7 @@ TEST_F(ClientFlow, AutoPlayCountsItsFirstRoundPlaysItOnceAndStopsBackToAsking) {
     EXPECT_TRUE(menu->CountingLeftRoundObject->activeSelf());
     EXPECT_FALSE(menu->UnlimitImage->activeSelf());
     EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
-    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::RoundStart; }));
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::DealingBall; }));
     menu->ClickStopButton();
     EXPECT_FALSE(menu->AutoState());
     EXPECT_EQ(menu->LeftRounds(), 0);
@@ -446,7 +457,7 @@ TEST_F(ClientFlow, AutoPlayInIdleSpendsItsBudgetAndEndsWhenTheCreditRunsShort) {
     controller->Idle()->AutoPlayProcess();
     EXPECT_EQ(menu->LeftRounds(), 1);
     EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
-    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::RoundStart; }));
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::DealingBall; }));
     EXPECT_EQ(model->TotalCredit(), 5u);
     // The next round cannot be paid: the loop ends without a message and without a play.
     controller->Idle()->AutoPlayProcess();
@@ -494,9 +505,10 @@ TEST_F(ClientFlow, TheControllersOwnPartOfANoticeComesFirstAndTheStateStillGetsI
     EXPECT_TRUE(PBController::MachineLock());
     EXPECT_FALSE(board->blackCover);
 
-    // The round's end on the server moves any state to FinishExtraBall before the state hears of it.
+    // The round's end on the server moves any state through FinishExtraBall (on to the settlement
+    // when no bonus was won) before the state hears of it.
     bus.PostNotification(nullptr, 20026);
-    EXPECT_EQ(controller->CurrentState(), GS::FinishExtraBall);
+    EXPECT_EQ(controller->CurrentState(), GS::Settlement);
 }
 
 TEST_F(ClientFlow, ASceneSwitchHoldsThePacketsAndTheStateUntilItHasFaded) {
@@ -534,7 +546,467 @@ TEST_F(ClientFlow, ASceneSwitchHoldsThePacketsAndTheStateUntilItHasFaded) {
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(bar->scenes, (std::vector<int32_t>{1, 0}));
-    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::RoundStart; }));
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::DealingBall; }));
+}
+
+// ---- the round, state by state ----
+
+namespace {
+
+// Counts the requests the flow posts on the bus.
+class RequestCounter : public INotification {
+public:
+    explicit RequestCounter(std::vector<int32_t> codes) : codes_(std::move(codes)) {
+        for (int32_t code : codes_) PBNotificationCenter::Instance().Attach(this, code);
+    }
+    ~RequestCounter() override {
+        for (int32_t code : codes_) PBNotificationCenter::Instance().Detach(this, code);
+    }
+    void OnNotify(const Notification& notify) override {
+        ++counts[notify.m_iMsgCode];
+        last[notify.m_iMsgCode] = notify.m_data;
+    }
+    int operator[](int32_t code) const { return counts.contains(code) ? counts.at(code) : 0; }
+
+    std::map<int32_t, int> counts;
+    std::map<int32_t, engine::Any> last;
+
+private:
+    std::vector<int32_t> codes_;
+};
+
+// The ball set: a purchase tap goes back up to the controller as the ball view sends it; the
+// balls it is given to show are kept.
+class BallSetProbe : public engine::Behaviour, public IBallController {
+public:
+    void RecoverData(const std::vector<int32_t>&) override {}
+    void RecoverData(const std::vector<int32_t>&, int32_t) override {}
+    void RecoverData(const std::vector<int32_t>&, const std::vector<int32_t>&, const std::vector<int32_t>&,
+                     const std::vector<bool>&) override {}
+    void SetNumbers(const std::vector<int32_t>& shown) override { numbers = shown; }
+    int32_t ballCount() const override { return 30 + static_cast<int32_t>(extra.size()); }
+    int32_t totalBall() const override { return ballCount(); }
+
+    void ExtraBallClicked(int32_t position) {
+        transform()->parent()->gameObject()->SendMessage("ExtraBallClicked", engine::Any(position));
+    }
+    void SetExtraBallData(const BallEnterData& ball) { extra.push_back(ball); }
+    void SetWildBall(const BallEnterData& ball) { wild.push_back(ball); }
+    void SetWildBallDecided(const BallEnterData& ball) { extra.push_back(ball); }
+    void PlayBall() { ++deals; }
+    void Error(int32_t code) { errors.push_back(code); }
+
+    std::vector<int32_t> numbers;
+    std::vector<BallEnterData> extra, wild;
+    std::vector<int32_t> errors;
+    int deals = 0;
+};
+
+// The pattern panel without a percentage bonus: the credit is appended at once.
+class PatternPanelProbe : public engine::Behaviour {
+public:
+    void AppendCredit() {
+        ++appends;
+        transform()->root()->gameObject()->SendMessage("BonusAdded");
+    }
+    int appends = 0;
+};
+
+// The card module: keeps which cards it was asked to show as bonus winners; the test ends each
+// card's effect.
+class CardModuleProbe : public engine::Behaviour, public ICardModuleController {
+public:
+    void SetBet(int32_t) override {}
+    void ActiveCards() override {}
+    void DeactiveCard() override {}
+    void CloseAudio() override {}
+    void RecoverData(int32_t, RIZori::RecoverType) override {}
+    bool TryToPlayOneToBingo(int32_t) override { return false; }
+    void SetWildBallBestCardIDAndNumber(int32_t, int32_t) override {}
+    void ShowTheBonusCard(int32_t card) override { bonusCards.push_back(card); }
+    void EndBonusEffect() { ShowCardBonusEffectFinish.Invoke(this, ShowCardBonusEffectArg{bonusCards.back()}); }
+
+    std::vector<int32_t> bonusCards;
+};
+
+// The bonus playfield: plays a card's eight rounds when the test says so.
+class BonusManagerProbe : public engine::Behaviour, public IBonusGameManager {
+public:
+    void BeginPlayGround(int32_t card, int32_t accumulation) override { grounds.push_back({card, accumulation}); }
+    void RecoverToSomeRound(int32_t, const std::vector<int32_t>&, int32_t) override {}
+    void SwitchBGM(bool on) override { music = on; }
+    int32_t CurrentRound() const override { return round; }
+    // The card's eight rounds have been played and the result panel touched.
+    void PlayEightRounds() {
+        round = 8;
+        if (m_FinishBonusGameCB) m_FinishBonusGameCB();
+        round = 0;
+    }
+
+    std::vector<std::pair<int32_t, int32_t>> grounds;
+    bool music = false;
+    int32_t round = 0;
+};
+
+}  // namespace
+
+ENGINE_TYPE(CardModuleProbe, "Tests.CardModuleProbe") { type.Base<engine::Behaviour>(); }
+ENGINE_TYPE(BonusManagerProbe, "Tests.BonusManagerProbe") { type.Base<engine::Behaviour>(); }
+ENGINE_TYPE(BallSetProbe, "Tests.BallSetProbe") {
+    type.Base<engine::Behaviour>()
+        .Method("ExtraBallClicked", &BallSetProbe::ExtraBallClicked)
+        .Method("SetExtraBallData", &BallSetProbe::SetExtraBallData)
+        .Method("SetWildBall", &BallSetProbe::SetWildBall)
+        .Method("SetWildBallDecided", &BallSetProbe::SetWildBallDecided)
+        .Method("PlayBall", &BallSetProbe::PlayBall)
+        .Method("Error", &BallSetProbe::Error);
+}
+ENGINE_TYPE(PatternPanelProbe, "Tests.PatternPanelProbe") {
+    type.Base<engine::Behaviour>().Method("AppendCredit", &PatternPanelProbe::AppendCredit);
+}
+
+namespace {
+
+// The scene with the ball set, the pattern panel and the real credit meters on the GUI root,
+// which count a win into the credit at once.
+class RoundFlow : public ClientFlow {
+protected:
+    void Furnish() override {
+        engine::GameObject* balls = engine::GameObject::Create("BallSet");
+        balls->transform()->SetParent(scene->transform());
+        ballSet = balls->AddComponent<BallSetProbe>();
+        engine::GameObject* patterns = engine::GameObject::Create("Patterns");
+        patterns->transform()->SetParent(gui->transform());
+        patternPanel = patterns->AddComponent<PatternPanelProbe>();
+        credit = gui->gameObject()->AddComponent<CreditController>();
+        credit->AutoTakeWin = true;
+        credit->rollingSpeed = 1 << 20;
+        controller->BallSet = balls;
+        controller->PatternIcon = patterns;
+        engine::GameObject* cards = engine::GameObject::Create("CardModule");
+        cards->transform()->SetParent(scene->transform());
+        cardModule = cards->AddComponent<CardModuleProbe>();
+        controller->CardModule = cards;
+        engine::GameObject* bonus = engine::GameObject::Create("BonusGameManager");
+        bonus->transform()->SetParent(scene->transform());
+        bonusManager = bonus->AddComponent<BonusManagerProbe>();
+        controller->m_BonusManager = bonusManager;
+        engine::GameObject* offer = engine::GameObject::Create("UseWinnings");
+        offer->transform()->SetParent(gui->transform());
+        useWinnings = offer->AddComponent<UseWinningsController>();
+        useWinnings->MessageReceiver = gui->gameObject();
+        credit->useWinnings = offer;
+        engine::GameObject* mask = engine::GameObject::Create("MaskScreenCollider");
+        mask->transform()->SetParent(gui->transform());
+        mask->SetActive(false);
+    }
+    GS State() const { return controller->CurrentState(); }
+    PlayExtraBallState* Extra() const { return dynamic_cast<PlayExtraBallState*>(controller->StateOf(GS::PlayExtraBall)); }
+
+    // Plays and lets the card module report the 30th ball; returns with the machine past dealing.
+    void DealRound() {
+        Press(ButtonMessage::Play);
+        ASSERT_TRUE(FramesUntil([&] { return State() == GS::DealingBall; }));
+        EXPECT_EQ(ballSet->numbers.size(), 42u);
+        EXPECT_EQ(std::vector<int32_t>(ballSet->numbers.begin(), ballSet->numbers.begin() + 30), model->vec_iNormalBall());
+        const int32_t slot = model->bCanPlayExtraBall() ? 0 : -1;
+        for (size_t i = 30; i < 42; ++i) EXPECT_EQ(ballSet->numbers[i], slot) << i;
+        EXPECT_EQ(LobbyGameUpdate::CurrentGameState(), LobbyGameUpdate::GameState::DealingBall);
+        PBNotificationCenter::Instance().PostNotification(nullptr, 20005);
+    }
+    // Deals rounds until one offers extra balls; false when none of `rounds` does.
+    bool DealUntilExtraBallsOffered(int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            DealRound();
+            if (State() == GS::FinishDealingBall) return true;
+            if (!FramesUntil([&] { return State() == GS::Idle; })) return false;
+        }
+        return false;
+    }
+    // The card module has shown the last bought ball and settled its wins.
+    void BallShown() {
+        scene->SendMessage("BallEnter", engine::Any(model->iCurrentTotalBallIdx()));
+        scene->SendMessage("ExtraBallReadyOver");
+    }
+
+    BallSetProbe* ballSet = nullptr;
+    CardModuleProbe* cardModule = nullptr;
+    BonusManagerProbe* bonusManager = nullptr;
+    PatternPanelProbe* patternPanel = nullptr;
+    CreditController* credit = nullptr;
+    UseWinningsController* useWinnings = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RoundFlow, AWholeRoundBuysExtraBallsOncePerTapSettlesAndReturnsToIdleWithTheCreditTheLobbySees) {
+    Open(100000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    RequestCounter requests({10008, 10017});
+    ASSERT_TRUE(DealUntilExtraBallsOffered(40));
+    // Half a second of frames before the offer; 0.25 s a frame.
+    Frame();
+    EXPECT_EQ(State(), GS::FinishDealingBall);
+    Frame();
+    ASSERT_EQ(State(), GS::PlayExtraBall);
+    const int64_t before = host->TotalCredit();
+    EXPECT_EQ(before, model->TotalCredit());
+    const int appends = patternPanel->appends;
+
+    const int32_t price = model->iNextExtraBallCredit();
+    Press(ButtonMessage::BuyExtraBall);
+    Press(ButtonMessage::BuyExtraBall);  // a second tap before the answer buys nothing
+    EXPECT_EQ(requests[10008], 1);
+    EXPECT_TRUE(Extra()->bIsLockButton());
+    ASSERT_TRUE(FramesUntil([&] { return !ballSet->extra.empty() || !ballSet->wild.empty() || State() != GS::PlayExtraBall; }));
+    EXPECT_EQ(requests[10008], 1);
+    EXPECT_EQ(host->TotalCredit(), before - price);
+    ASSERT_EQ(ballSet->extra.size(), 1u) << "the seeded round's first extra ball is a plain one";
+    EXPECT_EQ(ballSet->extra[0].id, 30);
+    EXPECT_EQ((*controller->tGameEndInfo().ary_bIsOpen)[0], true);
+    EXPECT_EQ((*controller->tGameEndInfo().ary_iNumbers)[0], ballSet->extra[0].number);
+    BallShown();
+    ASSERT_EQ(State(), GS::PlayExtraBall);
+    EXPECT_FALSE(Extra()->bIsLockButton());
+
+    // Play ends the phase: the game end, then the win is taken and counted into the credit.
+    Press(ButtonMessage::Play);
+    EXPECT_EQ(requests[10017], 1);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    EXPECT_EQ(patternPanel->appends, appends + 1);
+    EXPECT_EQ(host->TotalCredit(), before - price + model->iAllWon());
+    EXPECT_EQ(model->TotalCredit(), host->TotalCredit());
+    EXPECT_EQ(credit->_credit, host->TotalCredit());
+    EXPECT_EQ(Record(20), host->TotalCredit());
+}
+
+namespace {
+struct Policy {
+    int choice;
+    bool buys, ends;
+};
+class ExtraBallPolicy : public RoundFlow, public ::testing::WithParamInterface<Policy> {};
+}  // namespace
+
+TEST_P(ExtraBallPolicy, AutoPlayBuysUnderBuyAllEndsThePhaseUnderBuyNoneAndWaitsUnderAsk) {
+    const Policy policy = GetParam();
+    Open(100000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    AutoPlayManager* menu = MakeMenu(controller, 0, policy.choice);
+    menu->AutoProcessStart();  // unlimited rounds: Idle plays each one
+    ASSERT_TRUE(DealUntilExtraBallsOffered(40));
+    RequestCounter requests({10008, 10017});
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::PlayExtraBall; }));
+    for (int i = 0; i < 5; ++i) Frame();  // the first step runs a second after the entry
+    EXPECT_EQ(requests[10008] > 0, policy.buys);
+    EXPECT_EQ(requests[10017] > 0, policy.ends);
+    EXPECT_LE(requests[10008], 1);  // the next purchase waits until the ball has been shown
+    engine::Object::DestroyImmediate(menu->gameObject());
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, ExtraBallPolicy,
+                         ::testing::Values(Policy{0, true, false}, Policy{1, false, true}, Policy{2, false, false}));
+
+TEST_F(RoundFlow, APurchaseNobodyAnswersOrThePlayerCannotPayIsReleasedAndTheBallCanBeBoughtAgain) {
+    Open(100000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    ASSERT_TRUE(DealUntilExtraBallsOffered(40));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::PlayExtraBall; }));
+    RequestCounter requests({10008});
+    // The purchase goes to a peer that drops it.
+    PBNotificationCenter::Instance().Detach(model, 10008);
+    Extra()->ExtraBallClicked(30);
+    EXPECT_EQ(requests[10008], 1);
+    for (int i = 0; i < PlayExtraBallState::kPurchaseAnswerFrames; ++i) Frame();
+    EXPECT_FALSE(Extra()->bIsLockButton());
+    EXPECT_EQ(ballSet->errors, std::vector<int32_t>{PatternBingoManager::kWarningNoAnswer});
+    EXPECT_EQ(State(), GS::PlayExtraBall);
+    PBNotificationCenter::Instance().Attach(model, 10008);
+    Press(ButtonMessage::BuyExtraBall);
+    EXPECT_EQ(requests[10008], 2);
+    // A ball the player cannot pay releases the purchase as well; the phase goes on.
+    PBNotificationCenter::Instance().PostNotification(model, 20000, PatternBingoManager::kWarningInsufficientCredit);
+    EXPECT_FALSE(Extra()->bIsLockButton());
+    EXPECT_EQ(ballSet->errors.back(), PatternBingoManager::kWarningInsufficientCredit);
+    EXPECT_EQ(State(), GS::PlayExtraBall);
+}
+
+TEST_F(RoundFlow, TheWildBallChoiceWaitsOutItsDelayAndIsSentOncePerTap) {
+    Open(100000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    ASSERT_TRUE(DealUntilExtraBallsOffered(40));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::PlayExtraBall; }));
+    RequestCounter requests({10010});
+    PBNotificationCenter::Instance().PostNotification(model, 20009);  // the bought ball is wild
+    ASSERT_EQ(State(), GS::WaitingForChooseWildBall);
+    ASSERT_EQ(ballSet->wild.size(), 1u);
+    auto* wild = dynamic_cast<WaitForChooseWildBallState*>(controller->StateOf(GS::WaitingForChooseWildBall));
+    Press(ButtonMessage::BuyExtraBall);
+    EXPECT_EQ(requests[10010], 0);  // refused while the wild ball's show runs
+    for (int i = 0; i < 13; ++i) Frame();
+    ASSERT_LT(wild->fWildBallDelayTime(), 0);
+    Press(ButtonMessage::BuyExtraBall);
+    Press(ButtonMessage::BuyExtraBall);
+    controller->Action(InputAction::ExtraBall);
+    EXPECT_EQ(requests[10010], 1);
+    EXPECT_TRUE(wild->bChoiceSent());
+    // The choice went unanswered: the player may choose again.
+    PBNotificationCenter::Instance().PostNotification(model, 20000, PatternBingoManager::kWarningNoAnswer);
+    Press(ButtonMessage::BuyExtraBall);
+    EXPECT_EQ(requests[10010], 2);
+    // The decided ball, once shown, returns to the extra-ball phase.
+    PBNotificationCenter::Instance().PostNotification(model, 20010, int32_t{7});
+    EXPECT_EQ(ballSet->extra.back().number, 7);
+    BallShown();
+    EXPECT_EQ(State(), GS::PlayExtraBall);
+}
+
+TEST_F(RoundFlow, TheAutoPlayButtonWhileDealingSwitchesTheControllersAutoPlayOnAndOffersOfExtraBallsSwitchItOff) {
+    Open(100000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    ASSERT_TRUE(DealUntilExtraBallsOffered(40));
+    controller->Machine()->ChangeCurrentStateTo(GS::DealingBall);
+    Press(ButtonMessage::AutoPlay);
+    EXPECT_TRUE(controller->bIsAutoPlay());
+    Press(ButtonMessage::Stop);  // the button's new message: dealing leaves it alone
+    EXPECT_TRUE(controller->bIsAutoPlay());
+    PBNotificationCenter::Instance().PostNotification(nullptr, 20005);
+    EXPECT_EQ(State(), GS::FinishDealingBall);
+    EXPECT_FALSE(controller->bIsAutoPlay());
+}
+
+TEST_F(RoundFlow, RoundEndUnderTheControllersAutoPlayStartsTheNextRoundItself) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    controller->AutoPlay(true);
+    controller->Machine()->ChangeCurrentStateTo(GS::RoundEnd);
+    EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
+    EXPECT_EQ(State(), GS::RoundEnd);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::DealingBall; }));
+    EXPECT_TRUE(controller->bIsAutoPlay());
+    EXPECT_EQ(host->TotalCredit(), 1000 - 40);
+}
+
+TEST_F(RoundFlow, RoundEndUnderTheControllersAutoPlayReturnsToIdleWhenThePlayCannotBePaid) {
+    Open(39);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    controller->AutoPlay(true);
+    controller->Machine()->ChangeCurrentStateTo(GS::RoundEnd);
+    EXPECT_EQ(State(), GS::RoundEnd);
+    ASSERT_TRUE(FramesUntil([&] { return State() != GS::RoundEnd; }));
+    EXPECT_EQ(State(), GS::Idle);
+    EXPECT_FALSE(controller->bIsAutoPlay());
+    EXPECT_EQ(host->TotalCredit(), 39);
+}
+
+TEST_F(RoundFlow, TheDenominationPopupHoldsTheGameUntilItClosesOrTheServerConfirms) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    Press(ButtonMessage::Denom);
+    EXPECT_EQ(State(), GS::SelectDenom);
+    Frame();  // no pop-up open: back to Idle on the next frame
+    EXPECT_EQ(State(), GS::Idle);
+
+    engine::GameObject* denom = engine::GameObject::Create("Denom");
+    struct Popup : engine::Behaviour, IPopupButton {
+        bool m_bIsOpen() const override { return true; }
+    };
+    engine::GameObject* holder = engine::GameObject::Create("Button_Denom");
+    holder->transform()->SetParent(bar->transform());
+    denom->transform()->SetParent(holder->transform());
+    denom->AddComponent<Popup>();
+    Press(ButtonMessage::Denom);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(State(), GS::SelectDenom);
+    const int32_t index = credit->DenomIndex();
+    PBNotificationCenter::Instance().PostNotification(model, 20018);
+    EXPECT_EQ(State(), GS::Idle);
+    EXPECT_EQ(credit->DenomIndex(), index);
+}
+
+TEST_F(RoundFlow, ABonusWonOnACardIsPlayedOnTheBonusSideAndItsWinSettledWithTheRound) {
+    Open(100000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    RequestCounter requests({11001, 11002, 11004, 21014});
+    int rounds = 0;
+    // Seeded rounds until one wins a bonus; every extra ball offered is bought and shown.
+    for (; rounds < 3000 && State() != GS::BonusEnter; ++rounds) {
+        DealRound();
+        size_t shown = ballSet->extra.size();
+        ASSERT_TRUE(FramesUntil([&] {
+            if (ballSet->extra.size() > shown) {
+                shown = ballSet->extra.size();
+                BallShown();
+            } else if (State() == GS::PlayExtraBall && !Extra()->bIsLockButton()) {
+                Press(ButtonMessage::BuyExtraBall);
+            } else if (State() == GS::WaitingForChooseWildBall) {
+                Press(ButtonMessage::BuyExtraBall);
+            }
+            return State() == GS::Idle || State() == GS::BonusEnter;
+        }));
+    }
+    ASSERT_EQ(State(), GS::BonusEnter) << rounds << " rounds without a bonus";
+    const int64_t before = host->TotalCredit();
+    const std::vector<int32_t> cards = model->GetBonusCardIDsSequence();
+    ASSERT_TRUE(FramesUntil([&] { return !cardModule->bonusCards.empty(); }));
+    EXPECT_EQ(cardModule->bonusCards.front(), cards.front());
+    for (size_t k = 0; k < cards.size(); ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(cardModule->bonusCards.size(), k + 1);
+        EXPECT_EQ(cardModule->bonusCards[k], cards[k]);
+        ASSERT_EQ(bonusManager->grounds.size(), k + 1);
+        EXPECT_EQ(bonusManager->grounds[k].first, cards[k]);
+        // The winning card's effect ends: the screen fades to the bonus side, the music starts.
+        cardModule->EndBonusEffect();
+        ASSERT_TRUE(FramesUntil([&] { return controller->CurrentScene() == SCENE_ID::BONUS; }));
+        EXPECT_TRUE(bonusManager->isActiveAndEnabled());
+        EXPECT_TRUE(bonusManager->music);
+        // The bonus entry is no state the lobby's views are told of.
+        EXPECT_NE(PBController::iCurrentState(), GS::BonusEnter);
+        bonusManager->PlayEightRounds();
+        ASSERT_TRUE(FramesUntil([&] { return controller->CurrentScene() == SCENE_ID::BASE; }));
+        EXPECT_EQ(requests[11002], static_cast<int>(k + 1));
+    }
+    EXPECT_EQ(requests[11004], static_cast<int>(cards.size() - 1));
+    EXPECT_EQ(requests[11001], 1);
+    // The game server confirms the end of the bonus games: settlement counts the round's win.
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    EXPECT_EQ(host->TotalCredit(), before + model->iAllWon());
+    EXPECT_EQ(model->TotalCredit(), host->TotalCredit());
+    EXPECT_EQ(credit->_credit, host->TotalCredit());
+}
+
+TEST_F(RoundFlow, TheOfferToPayABallFromTheWinningsHoldsTheButtonsUntilThePlayerAnswers) {
+    struct Case {
+        ButtonMessage answer;
+        int answers;
+        bool used, released;
+    };
+    const Case cases[] = {{ButtonMessage::Yes, 1, true, false}, {ButtonMessage::No, 1, false, true},
+                          {ButtonMessage::OK, 0, false, false}};
+    Open(100000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    ASSERT_TRUE(DealUntilExtraBallsOffered(40));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::PlayExtraBall; }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        RequestCounter requests({10009});
+        PBNotificationCenter::Instance().PostNotification(model, 20008);  // the server offers the winnings
+        EXPECT_TRUE(Extra()->bIsLockButton());
+        EXPECT_EQ(credit->UseWinningAmount(), static_cast<uint32_t>(model->iNextExtraBallCredit() * 100));
+        EXPECT_TRUE(useWinnings->enabled());
+        EXPECT_TRUE(credit->MaskScreenOn());
+        useWinnings->ButtonClicked(c.answer);
+        useWinnings->ButtonClicked(c.answer);  // the dialog is gone: a second tap answers nothing
+        EXPECT_FALSE(useWinnings->enabled());
+        ASSERT_EQ(requests[10009], c.answers);
+        if (c.answers) {
+            EXPECT_EQ(requests.last[10009].As<bool>(), c.used);
+        }
+        EXPECT_EQ(credit->MaskScreenOn(), c.answers == 0);
+        EXPECT_EQ(Extra()->bIsLockButton(), !c.released);
+        Extra()->UseWinningNo();  // the next case starts unlocked
+    }
 }
 
 namespace {

@@ -15,6 +15,20 @@ public:
                              const std::vector<int32_t>& ary_iRemainBallPos, const std::vector<bool>& ary_iRemainBallWild) = 0;
     // Replaces the 42 numbers shown.
     virtual void SetNumbers(const std::vector<int32_t>& numbers) = 0;
+
+    // Cuts short a running pattern announcement.
+    virtual void IgnoreSFX() {}
+    // Cuts short a running squeeze reveal.
+    virtual void APPUsePassSqueezing() {}
+    // Balls shown so far, and the balls the round deals (30 plus those bought).
+    virtual int32_t ballCount() const { return 0; }
+    virtual int32_t totalBall() const { return 0; }
+    // Paused on a completed pattern.
+    virtual bool bInShow() const { return false; }
+    // The blocker over the extra balls is up while a purchase is being shown.
+    virtual bool ExtraBallBlockerEnabled() const { return false; }
+    // The wild ball's own show is still running.
+    virtual bool IsWildPlaying() const { return false; }
 };
 
 }  // namespace Korvane::Bingo::Quenmoor

@@ -24,6 +24,11 @@ public:
     virtual void RecoverData(int32_t iBallIdx, RIZori::RecoverType iRecoverType) = 0;
     virtual bool TryToPlayOneToBingo(int32_t iBallIdx) = 0;
     virtual void SetWildBallBestCardIDAndNumber(int32_t iBestCardID, int32_t iPossibleCandidate) = 0;
+    // The music of the extra-ball phase.
+    virtual void StartExtraBallBGM() {}
+    // The effect that shows which card won the bonus; its end raises ShowCardBonusEffectFinish.
+    virtual void ShowTheBonusCard(int32_t) {}
+    virtual void CancelBonusEffect(int32_t) {}
 
     BonusEffectEvent BeginShowCardBonusEffect;
     BonusEffectEvent ShowCardBonusEffectFinish;

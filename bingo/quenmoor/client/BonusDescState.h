@@ -1,0 +1,19 @@
+#pragma once
+
+#include "bingo/quenmoor/client/GameStateBase.h"
+
+namespace Korvane::Bingo::Quenmoor {
+
+// The description and good-luck messages on the big ball, for five seconds of unlocked time.
+class BonusDescState : public GameStateBase {
+public:
+    using GameStateBase::GameStateBase;
+
+    void Enter() override;
+    void UpdateState() override;
+
+private:
+    float m_fCounter = 0;
+};
+
+}  // namespace Korvane::Bingo::Quenmoor

@@ -1,0 +1,33 @@
+#include "bingo/quenmoor/client/BonusIdleProtocol.h"
+
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/quenmoor/client/PBController.h"
+#include "engine/input/Input.h"
+
+namespace Korvane::Bingo::Quenmoor {
+
+bool BonusIdleProtocol::PlayOrExtraBallReleased() {
+    return engine::Input::GetKeyUp(engine::KeyCode::Space) || engine::Input::GetKeyUp(engine::KeyCode::Return);
+}
+
+void BonusIdleProtocol::Arm() {
+    if (running_) return;
+    running_ = true;
+    left_ = kCheckIdleTime;
+}
+
+bool BonusIdleProtocol::Tick(const void* sender, float deltaTime) {
+    if (!running_ || PBController::MachineLock()) return false;
+    left_ -= deltaTime;
+    if (left_ > 0) return false;
+    running_ = false;
+    PBNotificationCenter::Instance().PostNotification(sender, 11007);
+    return true;
+}
+
+void BonusIdleProtocol::Cancel(const void* sender) {
+    running_ = false;
+    PBNotificationCenter::Instance().PostNotification(sender, 11006);
+}
+
+}  // namespace Korvane::Bingo::Quenmoor

@@ -1,0 +1,61 @@
+#include "bingo/quenmoor/client/DemoState.h"
+
+#include "bingo/quenmoor/client/PBController.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/object/Transform.h"
+
+namespace Korvane::Bingo::Quenmoor {
+
+using engine::Any;
+
+void DemoState::Enter() {
+    GameStateBase::Enter();
+    Send(goGui, "PlayDemoFilm", Any(true));
+    m_fButtonSoundLength = 0;
+    if (engine::Transform* play = goGui ? goGui->transform()->Find("UI_BoardUnder/Button_Play") : nullptr)
+        if (auto* source = play->gameObject()->GetComponent<engine::AudioSource>(); source && source->clip())
+            m_fButtonSoundLength = source->clip()->length();
+}
+
+void DemoState::Exit() {
+    GameStateBase::Exit();
+    Send(goGui, "PlayDemoFilm", Any(false));
+}
+
+void DemoState::UpdateState() {
+    if (engine::Input::GetMouseButtonDown(0) || Model().bIsBVInserting()) ChangeState(GameState::Idle);
+}
+
+void DemoState::OnNotify(const Notification& notify) {
+    GameStateBase::OnNotify(notify);
+    switch (notify.m_iMsgCode) {
+        case 19997:
+        case 19998:
+        case 20000:
+        case 20013:
+        case 20020:
+        case 20038:
+        case 15002: ChangeState(GameState::Idle); break;
+        default: break;
+    }
+}
+
+void DemoState::ButtonClicked(ButtonMessage message) {
+    GameStateBase::ButtonClicked(message);
+    if (message != ButtonMessage::Denom) {
+        ChangeState(GameState::Idle);
+        return;
+    }
+    // The bill sound follows the button's own.
+    insertBillSound_.Schedule(m_cPBController, m_fButtonSoundLength, [this] {
+        if (m_cCreditController) m_cCreditController->PlayInsertBillSound();
+    });
+    ChangeState(GameState::SelectDenom);
+}
+
+void DemoState::Action(InputAction) { ChangeState(GameState::Idle); }
+
+}  // namespace Korvane::Bingo::Quenmoor

@@ -1,0 +1,75 @@
+#include "bingo/quenmoor/client/StartDealingBallState.h"
+
+#include "bingo/base/PBDebug.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/quenmoor/client/PBController.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+
+#include <algorithm>
+
+namespace Korvane::Bingo::Quenmoor {
+
+using engine::Any;
+
+StartDealingBallState::StartDealingBallState(GameState iState) : GameStateBase(iState) {
+    for (uint8_t key : {20, 100, 101, 102, 103, 104}) m_dic_CreditInfo.Set(key, Any(int32_t{0}));
+}
+
+void StartDealingBallState::Enter() {
+    GameStateBase::Enter();
+    if (Model().bIsLock() || Model().bIsBVInserting()) {
+        m_bHasBeenStartDrawBall = false;
+        return;
+    }
+    RequestBalls();
+}
+
+void StartDealingBallState::Exit() {
+    m_bHasBeenStartDrawBall = false;
+    GameStateBase::Exit();
+}
+
+void StartDealingBallState::RequestBalls() { PBNotificationCenter::Instance().PostNotification(this, 10002); }
+
+void StartDealingBallState::BallsReady() {
+    auto& m = Model();
+    const auto& dealt = m.vec_iNormalBall();
+    const size_t count = std::min<size_t>(dealt.size(), 30);
+    std::fill(m_ary_iAllNormalBall.begin(), m_ary_iAllNormalBall.end(), 0);
+    std::copy_n(dealt.begin(), count, m_ary_iAllNormalBall.begin());
+    const bool extra = m.bCanPlayExtraBall();
+    PBDebug::Log(std::string("Can be play extra ball:") + (extra ? "True" : "False"));
+    std::fill(m_ary_iAllNormalBall.begin() + 30, m_ary_iAllNormalBall.end(), extra ? 0 : -1);
+    m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(101, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(103, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(104, Any(int32_t{0}));
+    Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
+    if (m_cBallController) m_cBallController->SetNumbers(m_ary_iAllNormalBall);
+    m_bHasBeenStartDrawBall = true;
+    ChangeState(GameState::DealingBall);
+}
+
+void StartDealingBallState::OnNotify(const Notification& notify) {
+    GameStateBase::OnNotify(notify);
+    switch (notify.m_iMsgCode) {
+        case 20004: BallsReady(); break;
+        case 21020:
+            if (!Model().bIsBVInserting() && !m_bHasBeenStartDrawBall) RequestBalls();
+            break;
+        case 15003: {
+            const int32_t* type = notify.m_data.TryAs<int32_t>();
+            if (type && *type == static_cast<int32_t>(udeMachineLockType::InitialMachine)) {
+                PBDebug::WriteLog("StartDealingBall Unlock:InitialMachine", LogLevel::Warning, true);
+                Send(goGui, "FinishDrawBall");
+                ChangeState(GameState::Idle);
+            }
+            if (!m_bHasBeenStartDrawBall) RequestBalls();
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace Korvane::Bingo::Quenmoor
