@@ -7,6 +7,7 @@
 #include "app/SystemStringSource.h"
 #include "app/bridge/GameBridge.h"
 #include "app/lobby/LobbyPanels.h"
+#include "app/lobby/LobbyWiring.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
 #include "core/utility/ApplicationEx.h"
@@ -107,6 +108,7 @@ void MainControl::Awake() {
         if (MainControl* root = Instance()) root->SetMask(static_cast<MaskType>(type), isShow, isForceHide);
     };
     LobbyPanels::Install();
+    LobbyWiring::Install();
 }
 
 void MainControl::Initial() {

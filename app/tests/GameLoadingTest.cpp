@@ -9,6 +9,7 @@
 #include "app/bridge/SlotGameUtility.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/base/REDazedurBaseManager.h"
+#include "app/tests/GameBundleSupport.h"
 #include "app/tests/HostAccess.h"
 #include "bingo/host/SceneRecorder.h"
 #include "bingo/net/KorvaneMessage.h"
@@ -45,20 +46,10 @@ namespace {
 using Common::Event::EventManager;
 using Common::Event::EventTable::LobbyUpdate;
 using Pellarine::Lobby::WebService;
+using gamebundles::Bundle;
 
 constexpr int32_t kQuenmoor = 5;
 constexpr int32_t kSlotGame = 101;
-constexpr const char* kHash = "0123456789abcdef0123456789abcdef";
-
-std::string Bundle(const char* name, const char* scene) {
-    const std::vector<uint8_t> bytes =
-        engine::BundleWriter(name)
-            .AddScene(std::string("assets/scenes/") + scene + ".unity", "scene.scene.json",
-                      std::string(R"({"objects": [{"name": ")") + scene + R"(Root"}]})")
-            .Build();
-    return std::string(bytes.begin(), bytes.end());
-}
-
 // The bingo title's client as far as the host's handshake goes: it answers the login packet and
 // keeps every game packet it is sent.
 class TitleClient : public REDazedurBaseManager {
@@ -103,7 +94,7 @@ protected:
         slotBundle_ = Bundle("101", "SlotScene");
         skinBundle_ = Bundle("uiskin", "Skin");
         server_.Get("/bingo/Android/bingogameconfig.txt", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(std::string(R"({"quenmoor":{"hash":")") + kHash + R"(","crc":0}})", "text/plain");
+            res.set_content(gamebundles::BingoGameConfigText("quenmoor"), "text/plain");
         });
         server_.Get("/bingo/Android/quenmoor", [this](const httplib::Request&, httplib::Response& res) {
             ++bundleRequests_;
@@ -128,10 +119,9 @@ protected:
                         res.set_content(skinBundle_, "application/octet-stream");
                     });
         url_ = testsupport::LoopbackUrl(testsupport::StartServer(server_, thread_));
-        PathSetting::bingoGameBundlePath = url_ + "bingo/";
-        PathSetting::storagePath = url_ + "storage/";
+        gamebundles::ServeGamesFrom(url_);
         PathSetting::streamingAssetsPath = url_ + "streaming";
-        LobbyAssetBundleManager::Instance()->AssetBundleDatas.insert_or_assign("101", AssetBundleDate(kHash, 0));
+        gamebundles::AddManifestEntry("101");
         TableManager::AddTable(R"({"ClassName": "#game", "Sheets": {
             "g": {"ClassName": "#gameId", "Rows": [{"Id": 5, "Gametype": 1, "Status": 1, "UnlockLevel": 1},
                                                     {"Id": 101, "Gametype": 2, "Status": 1, "UnlockLevel": 1},
@@ -156,15 +146,13 @@ protected:
         testsupport::StopServer(server_, thread_);
         GameDatasManager::Reset();
         CSSettingsV3::Reset();
-        LobbyAssetBundleManager::Instance()->AssetBundleDatas.clear();
+        gamebundles::ClearGameBundles();
         LobbyShellHooks::Instance() = {};
         GameLoadFailure::Hooks() = {};
         BingoGameConfig::IsLoaded = BingoGameConfig::SingleLoaderWaitingFlag = false;
         LobbyGameUpdate::OnRelease();
         GameBridge::Instance()->OnRelease();
         GameBridge::SlotProviderFactory() = {};
-        PathSetting::bingoGameBundlePath.clear();
-        PathSetting::storagePath.clear();
         PathSetting::streamingAssetsPath.clear();
         engine::PlayerPrefs::Close();
         engine::Log::SetConsoleEnabled(true);

@@ -1,7 +1,12 @@
 #include "app/BingoGameTempManager.h"
 #include "app/lobby/BingoGameIcon.h"
 #include "app/lobby/LobbyMain.h"
+#include "app/tests/GameBundleSupport.h"
 #include "app/tests/LobbyTestSupport.h"
+#include "app/bridge/BingoHostLink.h"
+#include "app/bridge/GameLoadFailure.h"
+#include "data/bundles/BingoGameConfig.h"
+#include "engine/assets/BundleCache.h"
 #include "core/timer/TimerEx.h"
 #include "app/LobbyGameUpdate.h"
 #include "app/LoadingPage.h"
@@ -11,6 +16,7 @@
 #include "engine/tests/support/FixtureServer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <mutex>
 #include <sstream>
@@ -95,10 +101,44 @@ private:
 
 class LobbyGameTest : public LobbyFixture {
 protected:
+    static constexpr int32_t kSlotGame = 200001;
+    static constexpr int32_t kBingoGame = 5;
+
+    // The lobby opens its games through the real loaders: each game's bundle comes from a
+    // loop-back server, the slot games' skin from the packaged bundles.
     void SetUp() override {
         LobbyFixture::SetUp();
-        engine::SceneManager::RegisterBuilder("SlotScene", [](engine::Scene&) {});
-        engine::SceneManager::RegisterBuilder("BingoBase", [](engine::Scene&) {});
+        engine::BundleCache::SetRoot(folder_ / "cache");
+        std::string bingoName = BingoHostLink::GameTypeName(kBingoGame);
+        std::transform(bingoName.begin(), bingoName.end(), bingoName.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        // Built here, not on the server's thread: libzip reads the time zone, which is not thread-safe.
+        bingoBundle_ = gamebundles::Bundle(bingoName, "BingoBase");
+        slotBundle_ = gamebundles::Bundle(std::to_string(kSlotGame), "SlotScene");
+        const auto skin = folder_ / "slotgames" / "Android" / "uiskin_slot_normal_optional";
+        std::filesystem::create_directories(skin.parent_path());
+        const std::string skinBundle = gamebundles::Bundle("uiskin_slot_normal_optional", "Skin");
+        std::ofstream(skin, std::ios::binary).write(skinBundle.data(), static_cast<std::streamsize>(skinBundle.size()));
+        server_.Get("/bingo/Android/bingogameconfig.txt", [bingoName](const httplib::Request&, httplib::Response& res) {
+            res.set_content(gamebundles::BingoGameConfigText(bingoName), "text/plain");
+        });
+        server_.Get("/bingo/Android/" + bingoName, [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(bingoBundle_, "application/octet-stream");
+        });
+        server_.Get("/storage/slotgames/Android/" + std::to_string(kSlotGame),
+                    [this](const httplib::Request&, httplib::Response& res) {
+                        if (slotMissing_) {
+                            res.status = 404;
+                            return;
+                        }
+                        res.set_content(slotBundle_, "application/octet-stream");
+                    });
+        gamebundles::ServeGamesFrom(testsupport::LoopbackUrl(testsupport::StartServer(server_, thread_)));
+        gamebundles::AddManifestEntry(std::to_string(kSlotGame));
+        CoroutineV2::StartCoroutine(BingoGameConfig::LoadSetting([] {}));
+        ASSERT_TRUE(RunUntil([] { return BingoGameConfig::IsLoaded; }));
+        LobbyShellHooks::Instance().makeSingleLoader = GameSingleLoaderBase::MakeSingleLoader;
+
         GameBridge::SlotProviderFactory() = [this] { return std::make_unique<FakeSlotProvider>(&trace_); };
         ServiceSetting setting;
         setting.serverpath.pro = "http://127.0.0.1:9/";
@@ -110,9 +150,13 @@ protected:
         pops_.clear();
     }
     void TearDown() override {
-        engine::SceneManager::UnregisterBuilder("SlotScene");
-        engine::SceneManager::UnregisterBuilder("BingoBase");
         LobbyFixture::TearDown();
+        testsupport::StopServer(server_, thread_);
+        gamebundles::ClearGameBundles();
+        GameLoadFailure::Hooks() = {};
+        BingoGameConfig::IsLoaded = BingoGameConfig::SingleLoaderWaitingFlag = false;
+        LobbyGameUpdate::OnRelease();
+        GameBridge::Instance()->OnRelease();
     }
     void Open(int32_t gameId) {
         Raise(LobbyUpdate::OpenGame, {engine::Any(gameId)});
@@ -128,6 +172,11 @@ protected:
         Raise(LobbyUpdate::Home, {engine::Any(callback)});
         ASSERT_TRUE(RunUntil([&] { return called; }));
     }
+
+    httplib::Server server_;
+    std::thread thread_;
+    std::string bingoBundle_, slotBundle_;
+    std::atomic<bool> slotMissing_{false};
 };
 
 TEST_F(LobbyGameTest, ASlotGameOpensThroughTheBridgeAndGoingHomeRunsInOrder) {
@@ -169,12 +218,19 @@ TEST_F(LobbyGameTest, ASlotGameOpensThroughTheBridgeAndGoingHomeRunsInOrder) {
 }
 
 TEST_F(LobbyGameTest, TheGameLoadingPageFollowsTheLoaderAndLeavesHalfASecondAfterItsEnd) {
+    engine::Engine::RunFor(0.5f);  // the lobby's own loading page has left
     engine::GameObject* pageObject = engine::GameObject::Create("FullLoadingMask");
     LoadingPage* page = pageObject->AddComponent<LoadingPage>();
     page->LoadProgress = engine::GameObject::Create("Progress")->AddComponent<engine::Text>();
     pageObject->SetActive(false);
     root_->FullLoadingMask = page;
-    Open(200001);  // the loader reports 100 once the scene is in
+    Open(200001);
+    EXPECT_TRUE(pageObject->activeSelf());
+    engine::Engine::RunFor(1.0f);
+    EXPECT_TRUE(pageObject->activeSelf());  // the page waits for the game
+    Raise(SlotGameToLobbyUpdate::ON_LOADING_UPDATE, {engine::Any(0.4f)});
+    EXPECT_EQ(page->LoadProgress->text(), "40");
+    Raise(SlotGameToLobbyUpdate::ON_LOADING_UPDATE, {engine::Any(1.0f)});  // the game is loaded
     EXPECT_TRUE(pageObject->activeSelf());
     EXPECT_EQ(page->NowLoadingTipsType, LoadingPage::LoadingTipsType::GameLoading);
     engine::Engine::RunFor(0.75f);
@@ -270,12 +326,13 @@ TEST_F(LobbyGameTest, ALostBingoConnectionShowsItsMessageAndRunsNoCallback) {
 TEST_F(LobbyGameTest, AFailedLoadBringsTheLobbyBackAndLeavesNothingOfTheGame) {
     engine::GameObject* page = engine::GameObject::Create("FullLoadingMask");
     root_->FullLoadingMask = page->AddComponent<LoadingPage>();
-    engine::SceneManager::UnregisterBuilder("SlotScene");
+    slotMissing_ = true;
     Raise(LobbyUpdate::OpenGame, {engine::Any(200001)});
     ASSERT_TRUE(RunUntil([this] { return LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY && MainView(); }));
     EXPECT_EQ(LobbyController::LobbyGameType, LobbyGameType::None);
     EXPECT_FALSE(page->activeSelf());
-    EXPECT_EQ(trace_, (std::vector<std::string>{"provider load", "bars in game", "bars home", "analytics closed", "provider disposed"}));
+    // The loader lets go of the game as it fails; the lobby then puts its bars and records back.
+    EXPECT_EQ(trace_, (std::vector<std::string>{"provider load", "bars in game", "provider disposed", "bars home", "analytics closed"}));
     EXPECT_EQ(GameBridge::Instance()->LobbyCredit()(), 0);
 }
 

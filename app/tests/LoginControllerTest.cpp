@@ -245,7 +245,8 @@ TEST_F(LoginControllerTest, AGuestIsCreatedLogsInAndTheSerialLoadFillsTheBarBefo
     // The thirteen start-up requests went out in their order, after the login.
     const std::vector<std::string> expected = {
         "LoginService/CreateAccount",       "LoginService/Login",           "GameSettingService/GetGameSetting",
-        "GameSettingService/GetServerTimeStamp", "LoginService/GetAccountDetailInfo", "LoginService/GetAccountInfo",
+        "GameSettingService/GetServerTimeStamp", "BingoService/UpdateBingoBetAmount",
+        "LoginService/GetAccountDetailInfo", "LoginService/GetAccountInfo",
         "MailService/GetMailList",          "LoginService/GetAvatorList",   "RewardService/CheckLvReward"};
     std::vector<std::string> lobby;
     for (const std::string& route : server_.LobbyRequests())

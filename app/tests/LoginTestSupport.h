@@ -93,6 +93,7 @@ private:
         replies_["GameSettingService/GetGameSetting"] = {1000, R"("gameSetting":{"timeupdate":1,"limitmaxlevel":300})"};
         replies_["GameSettingService/GetServerTimeStamp"] = {1000, R"("timestamp":1767225600)"};
         replies_["LoginService/UpdateAvatorId"] = {1000, ""};
+        replies_["BingoService/UpdateBingoBetAmount"] = {1000, ""};
         replies_["LoginService/GetAccountDetailInfo"] = {
             1000, R"("account":"guest-7","nickName":"Guest7","fbfirstreward":0,"exp":10,"lv":3,"avatarID":2,"iappackage":[])"};
         replies_["LoginService/GetAccountInfo"] = {1000, R"("userMoney":[[2,500],[1,30],[2,200]],"exp":10,"lv":3)"};

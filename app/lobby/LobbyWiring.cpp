@@ -1,0 +1,62 @@
+#include "app/lobby/LobbyWiring.h"
+
+#include "app/BingoGameTempManager.h"
+#include "app/GameAnalyticsController.h"
+#include "app/StartupRequestHooks.h"
+#include "app/bridge/GameLoadFailure.h"
+#include "app/lobby/AdvIconResource.h"
+#include "app/lobby/LobbyPanelHooks.h"
+#include "app/lobby/LobbyStageHooks.h"
+#include "app/lobby/PopFlowManager.h"
+#include "app/lobby/UpDownBar.h"
+#include "core/routine/CoroutineV2.h"
+#include "engine/object/Object.h"
+
+namespace {
+
+// The lobby scene's bar, looked up when a hook runs: the scene comes and goes with the stage.
+UpDownBar* Bar() { return engine::Object::FindObjectOfType<UpDownBar>(); }
+
+engine::Coroutine BarsInit() {
+    if (UpDownBar* bar = Bar()) co_yield bar->Init();
+}
+
+void BarsBackToLobby() {
+    if (UpDownBar* bar = Bar()) bar->StartCoroutine(bar->OnBackToLobby());
+}
+
+engine::Coroutine UploadBingoBetAmount() { co_yield BingoGameTempManager::Instance()->UpdateBingoBetAmount({}); }
+
+}  // namespace
+
+void LobbyWiring::Install() {
+    auto& stage = LobbyStageHooks::Instance();
+    stage.barsInit = BarsInit;
+    stage.barsOnEnterGame = [] {
+        if (UpDownBar* bar = Bar()) bar->OnEnterGame();
+    };
+    stage.barsOnBackToLobby = BarsBackToLobby;
+    stage.barsSetBingoSN = [](const std::string& serial) {
+        if (UpDownBar* bar = Bar()) bar->SetBingoSN(serial);
+    };
+    stage.analyticsInitial = GameAnalyticsController::Initial;
+    stage.analyticsOnBackToLobby = GameAnalyticsController::OnBackToLobby;
+    stage.loadAdvIconResource = [](std::shared_ptr<AdvIconSingleData> data, std::function<void(int32_t)> done) {
+        return AdvIconResource::LoadAdvIconResource(data, std::move(done));
+    };
+    stage.updateBingoBetAmount = UploadBingoBetAmount;
+
+    auto& panels = LobbyPanelHooks::Instance();
+    panels.initPopPanel = [](const std::vector<int32_t>& advIds, PopType popType) {
+        CoroutineV2::StartCoroutine(
+            PopFlowManager::Instance()->InitPopPanel(PopFlowManager::ToPopDataList(advIds, AdvType::Panel), popType));
+    };
+    panels.popFlowIsProcess = [] { return PopFlowManager::Instance()->IsProcess(); };
+    panels.popHideFlag = [] { return PopFlowManager::Instance()->PopHideFlag; };
+    panels.setPopHideFlag = [](bool hide) { PopFlowManager::Instance()->PopHideFlag = hide; };
+
+    GameLoadFailure::Hooks().barsBackToLobby = BarsBackToLobby;
+    GameLoadFailure::Hooks().closeGameAnalytics = GameAnalyticsController::OnBackToLobby;
+
+    StartupRequestHooks::Instance().updateBingoBetAmount = UploadBingoBetAmount;
+}
