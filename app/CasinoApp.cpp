@@ -1,5 +1,8 @@
 #include "app/CasinoApp.h"
 
+#include "engine/sdk/Platform.h"
+#include "engine/sdk/ScriptedProtectedStorage.h"
+
 #include "app/Config.h"
 #include "core/EventManager.h"
 #include "data/GameDatasManager.h"
@@ -302,6 +305,10 @@ bool CasinoApp::Start() {
         if (!std::filesystem::is_directory(options_.dataDir, error))
             return Fatal("cannot use the data folder " + options_.dataDir.string() + ": " + error.message());
         engine::Application::SetPersistentDataPath(options_.dataDir.string());
+        // The account's secrets stay in the data folder between runs.
+        auto storage = std::make_shared<engine::sdk::ScriptedProtectedStorage>();
+        storage->UseFile(options_.dataDir / "protected-storage.json");
+        engine::sdk::Platform::SetProtectedStorage(storage);
     }
     if (!options_.server.empty()) Config::SetServiceSettingHost(options_.server);
     if (Config::ServiceSettingHost().empty())
