@@ -1,5 +1,9 @@
 // casino: the app on the console (casino --help lists its options and commands).
 #include "app/CasinoApp.h"
+#include "bingo/host/LobbyHostBinding.h"
+#include "data/bundles/PathSetting.h"
+#include "lobby/rewards/LevelUpPanel.h"
+#include "lobby/social/SocialPanels.h"
 #include "tools/casino/SelfCheck.h"
 
 #include <iostream>
@@ -10,5 +14,11 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const AppOptions::Parsed parsed = AppOptions::Parse(args);
     if (parsed.error.empty() && parsed.options.selfCheck && !parsed.options.help) return SelfCheck();
+    // The bundles packaged with the program: the build packs them beside it.
+    PathSetting::streamingAssetsPath = "file://" CASINO_BUNDLE_DIR "/StreamingAssets";
+    // The lobby reaches these through hooks, since the app library cannot link them.
+    LevelUpPanel::BindHooks();
+    SocialPanels::BindHooks();
+    LobbyHostBinding::Install();
     return CasinoApp::Main(parsed, std::cout, std::cerr);
 }
