@@ -47,8 +47,7 @@ GameDataTable::GameDataTable(int32_t type) : GameName(BingoTitleNames::Of(type))
 void GameDataTable::RegisterEvent() {
     auto* channel = EventManager::BingoGameToLobbyEvent();
     const EventCallback idle = EventCallback::Bind(this, &GameDataTable::OnBingoGameIdle);
-    if (channel && !channel->CheckCallBackIsExist(BingoGameToLobbyUpdate::OnBingoGameIdle, idle))
-        channel->AddCallback(BingoGameToLobbyUpdate::OnBingoGameIdle, idle);
+    if (channel) channel->AddCallbackOnce(BingoGameToLobbyUpdate::OnBingoGameIdle, idle);
 }
 
 void GameDataTable::RemoveEvent() {

@@ -30,11 +30,7 @@ std::string LanguageText(TableType table, int32_t id) {
 
 template <class T>
 void MultiLangLabel<T>::OnEnable() {
-    if (auto* channel = EventManager::LobbyEvent()) {
-        const Common::Event::EventCallback handler = Handler();
-        if (!channel->CheckCallBackIsExist(LobbyUpdate::ChangeLanguage, handler))
-            channel->AddCallback(LobbyUpdate::ChangeLanguage, handler);
-    }
+    if (auto* channel = EventManager::LobbyEvent()) channel->AddCallbackOnce(LobbyUpdate::ChangeLanguage, Handler());
     OnLanguageChange(nullptr);
 }
 

@@ -44,11 +44,7 @@ std::optional<MultiLanguageSpriteData> MultiLangTexture<T>::GetSpriteData(::Lang
 
 template <class T>
 void MultiLangTexture<T>::OnEnable() {
-    if (auto* channel = EventManager::LobbyEvent()) {
-        const Common::Event::EventCallback handler = Handler();
-        if (!channel->CheckCallBackIsExist(LobbyUpdate::ChangeLanguage, handler))
-            channel->AddCallback(LobbyUpdate::ChangeLanguage, handler);
-    }
+    if (auto* channel = EventManager::LobbyEvent()) channel->AddCallbackOnce(LobbyUpdate::ChangeLanguage, Handler());
     OnLanguageChange(nullptr);
 }
 

@@ -25,6 +25,12 @@ public:
         _callbackMap[type].Add(callback);
     }
 
+    // Adds the callback unless it is registered for the value already: handlers registered when a
+    // component wakes or is enabled stay single however often that happens.
+    void AddCallbackOnce(T type, const EventCallback& callback) {
+        if (!CheckCallBackIsExist(type, callback)) AddCallback(type, callback);
+    }
+
     bool CheckCallBackIsExist(T type, const EventCallback& callback) const {
         auto it = _callbackMap.find(type);
         return it != _callbackMap.end() && it->second.Contains(callback);

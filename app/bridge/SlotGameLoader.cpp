@@ -28,9 +28,8 @@ std::shared_ptr<SlotGameSingleLoader> SlotGameLoader::GetSingleLoader(int32_t ty
 
 engine::Coroutine SlotGameLoader::LoadSlotGame(int32_t type, std::function<void(int32_t)> updateProgress,
                                                std::function<void()> LoadFailCallBack) {
-    if (auto* channel = EventManager::SlotGameToLobbyEvent();
-        channel && !channel->CheckCallBackIsExist(SlotGameToLobbyUpdate::ON_LOADING_UPDATE, onLoadingUpdate_))
-        channel->AddCallback(SlotGameToLobbyUpdate::ON_LOADING_UPDATE, onLoadingUpdate_);
+    if (auto* channel = EventManager::SlotGameToLobbyEvent())
+        channel->AddCallbackOnce(SlotGameToLobbyUpdate::ON_LOADING_UPDATE, onLoadingUpdate_);
     _updateCallBack = std::move(updateProgress);
     _slotGameSingleLoader = GetSingleLoader(type);
     auto loaded = std::make_shared<bool>(false);

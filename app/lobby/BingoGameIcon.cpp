@@ -118,7 +118,7 @@ void BingoGameIcon::SetItem(int32_t index) {
     SetDownLoadBarHeadValue(0);
     if (auto* lobby = EventManager::LobbyEvent())
         forEachRegistration([lobby](LobbyUpdate type, const EventCallback& callback) {
-            if (!lobby->CheckCallBackIsExist(type, callback)) lobby->AddCallback(type, callback);
+            lobby->AddCallbackOnce(type, callback);
         });
 }
 

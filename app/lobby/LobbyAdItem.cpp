@@ -35,7 +35,7 @@ void LobbyAdItem::SetItemIndex(int32_t index) {
     SetImage();
     auto* lobby = EventManager::LobbyEvent();
     const EventCallback callback = EventCallback::Bind(this, &LobbyAdItem::OnLanguageChange);
-    if (lobby && !lobby->CheckCallBackIsExist(LobbyUpdate::ChangeLanguage, callback)) lobby->AddCallback(LobbyUpdate::ChangeLanguage, callback);
+    if (lobby) lobby->AddCallbackOnce(LobbyUpdate::ChangeLanguage, callback);
 }
 
 void LobbyAdItem::ShowLoading() {

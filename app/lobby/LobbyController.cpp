@@ -162,7 +162,7 @@ void LobbyController::forEachRegistration(F&& apply) {
 
 void LobbyController::RegisterEvent() {
     forEachRegistration([](auto* channel, auto type, const EventCallback& callback) {
-        if (channel && !channel->CheckCallBackIsExist(type, callback)) channel->AddCallback(type, callback);
+        if (channel) channel->AddCallbackOnce(type, callback);
     });
 }
 

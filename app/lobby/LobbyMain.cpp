@@ -85,7 +85,7 @@ engine::Coroutine LobbyMain::AddObject(engine::GameObject* parent) {
 
 engine::Coroutine LobbyMain::Init() {
     forEachRegistration([](auto* channel, auto type, const EventCallback& callback) {
-        if (channel && !channel->CheckCallBackIsExist(type, callback)) channel->AddCallback(type, callback);
+        if (channel) channel->AddCallbackOnce(type, callback);
     });
     _advPlayTime = AdvPlayTimeSetting();
     SetGameIcon(nullptr);

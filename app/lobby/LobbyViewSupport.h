@@ -14,10 +14,10 @@ namespace LobbyViewSupport {
 // for a row it lacks.
 std::string Msg(int32_t id);
 
-// Adds the handler unless that very handler is already on the channel's list.
+// The channel's AddCallbackOnce, for a channel that may not exist yet.
 template <class Channel, class Type>
 void AddOnce(Channel* channel, Type type, const Common::Event::EventCallback& callback) {
-    if (channel && !channel->CheckCallBackIsExist(type, callback)) channel->AddCallback(type, callback);
+    if (channel) channel->AddCallbackOnce(type, callback);
 }
 template <class Channel, class Type>
 void Remove(Channel* channel, Type type, const Common::Event::EventCallback& callback) {
