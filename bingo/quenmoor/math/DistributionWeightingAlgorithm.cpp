@@ -1,6 +1,7 @@
 #include "bingo/quenmoor/math/DistributionWeightingAlgorithm.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace MathDLL_QLV003::RandomAlgorithm {
@@ -22,10 +23,8 @@ DistributionWeightingAlgorithm::DistributionWeightingAlgorithm(Rng::IRngGenerato
     if (!m_ary_WeightSetting.empty()) m_ary_WeightSetting.back().High = WEIGHTING_BASE;
     if (sum != WEIGHTING_BASE)
         throw std::invalid_argument("The weight doesn't match. Please check the distribution weight setting.");
-    m_vec_iNormalBalls.reserve(DealtBallCount);
-    m_vec_iExtraBalls.reserve(DealtBallCount);
-    dealt_.reserve(DealtBallCount);
-    extra_.reserve(DealtBallCount);
+    m_vec_iNormalBalls.reserve(TotalBallCount);
+    m_vec_iExtraBalls.reserve(TotalBallCount);
 }
 
 void DistributionWeightingAlgorithm::SetGameBalls() {
@@ -72,33 +71,31 @@ const std::vector<uint32_t>& DistributionWeightingAlgorithm::ShuffleCardNumbers(
 }
 
 int32_t DistributionWeightingAlgorithm::RowOf(int32_t draw) const {
-    for (size_t r = 0; r < m_ary_WeightSetting.size(); ++r)
-        if (m_ary_WeightSetting[r].IsInRange(draw)) return static_cast<int32_t>(r);
-    return 0;
+    // Rows cover 1..WEIGHTING_BASE in order, so the first whose High reaches the draw holds it
+    // (an empty row's High equals the row before it).
+    auto it = std::lower_bound(m_ary_WeightSetting.begin(), m_ary_WeightSetting.end(), draw,
+                               [](const WeightSetting& w, int32_t x) { return w.High < x; });
+    return it != m_ary_WeightSetting.end() && it->IsInRange(draw) ? static_cast<int32_t>(it - m_ary_WeightSetting.begin()) : 0;
 }
 
+// Every shuffle reorders the values themselves with the draws a permutation of their count takes.
 void DistributionWeightingAlgorithm::ShuffleBalls() {
     m_vec_iNormalBalls.clear();
     m_vec_iExtraBalls.clear();
     const int32_t row = RowOf(static_cast<int32_t>(m_Rng->GenRanNumRange2(1, WEIGHTING_BASE)));
-    const auto& counts = m_dynamicRTP->Table().rows[static_cast<size_t>(row)].distribution;
-    std::array<int32_t, 4> cardCount{};
-    m_Rng->GenShuffleArray(perm_, TotalCardCount);
-    for (size_t i = 0; i < 4; ++i) cardCount[i] = counts[perm_[i]];
-    dealt_.clear();
-    extra_.clear();
+    std::array<int32_t, TotalCardCount> cardCount = m_dynamicRTP->Table().rows[static_cast<size_t>(row)].distribution;
+    m_Rng->ShuffleInPlace(cardCount);
     for (int32_t i = 0; i < TotalCardCount; ++i) {
-        m_Rng->GenShuffleArray(perm_, TotalCardCell);
+        std::array<int32_t, TotalCardCell> cells;
         const uint32_t* card = CardNumbers_.data() + i * TotalCardCell;
-        for (int32_t k = 0; k < TotalCardCell; ++k) {
-            const auto number = static_cast<int32_t>(card[perm_[static_cast<size_t>(k)]]);
-            (k < cardCount[static_cast<size_t>(i)] ? dealt_ : extra_).push_back(number);
-        }
+        for (int32_t k = 0; k < TotalCardCell; ++k) cells[static_cast<size_t>(k)] = static_cast<int32_t>(card[k]);
+        m_Rng->ShuffleInPlace(cells);
+        const auto dealt = static_cast<size_t>(std::clamp(cardCount[static_cast<size_t>(i)], 0, TotalCardCell));
+        m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(dealt));
+        m_vec_iExtraBalls.insert(m_vec_iExtraBalls.end(), cells.begin() + static_cast<std::ptrdiff_t>(dealt), cells.end());
     }
-    m_Rng->GenShuffleArray(perm_, static_cast<int32_t>(dealt_.size()));
-    for (uint32_t p : perm_) m_vec_iNormalBalls.push_back(dealt_[p]);
-    m_Rng->GenShuffleArray(perm_, static_cast<int32_t>(extra_.size()));
-    for (uint32_t p : perm_) m_vec_iExtraBalls.push_back(extra_[p]);
+    m_Rng->ShuffleInPlace(m_vec_iNormalBalls);
+    m_Rng->ShuffleInPlace(m_vec_iExtraBalls);
 }
 
 int32_t DistributionWeightingAlgorithm::PickExtraBallIndex() {

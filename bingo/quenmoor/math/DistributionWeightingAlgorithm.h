@@ -67,9 +67,8 @@ private:
     std::vector<int32_t> m_vec_iNormalBalls;
     std::vector<int32_t> m_vec_iExtraBalls;
     std::vector<uint32_t> CardNumbers_;
-    // Scratch buffers of ShuffleBalls, kept to spare an allocation per play.
+    // Scratch permutation of the card dealing.
     std::vector<uint32_t> perm_;
-    std::vector<int32_t> dealt_, extra_;
 };
 
 }  // namespace MathDLL_QLV003::RandomAlgorithm

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace MathDLL_QLV003::Rng {
@@ -18,6 +19,15 @@ public:
     virtual double GenRanNumUniform() = 0;
     // r_ary_uiShuffle becomes a random permutation of 0 .. iLength - 1.
     virtual bool GenShuffleArray(std::vector<uint32_t>& r_ary_uiShuffle, int32_t iLength) = 0;
+    // Reorders values by the permutation p that GenShuffleArray would give for its length, with
+    // the same draws: values[k] becomes the old values[p[k]]. A source may do it without building p.
+    virtual void ShuffleInPlace(std::span<int32_t> values) {
+        std::vector<uint32_t> order;
+        GenShuffleArray(order, static_cast<int32_t>(values.size()));
+        const std::vector<int32_t> old(values.begin(), values.end());
+        for (size_t k = 0; k < values.size() && k < order.size(); ++k)
+            if (order[k] < old.size()) values[k] = old[order[k]];
+    }
     virtual void ResetSeed() = 0;
 };
 

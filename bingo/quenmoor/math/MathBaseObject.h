@@ -70,7 +70,7 @@ public:
         // Set when the two doubles are left to be derived from it: the exact price of the whole
         // bet in credits, the exact price being its double times 100 and the surplus the
         // charged price less that.
-        std::optional<engine::Decimal> whole;
+        std::optional<Data::ExactPrice> whole;
     };
     // From the cards' summed per-bet credits: rounded up to whole credits before the bet.
     static Price PlainPrice(const engine::Decimal& total, uint32_t bet);

@@ -11,6 +11,7 @@ using engine::Decimal;
 using Tormelis::MissionSystem;
 
 namespace {
+__extension__ typedef __int128 Wide;
 void Quest(MissionSystem::MissionType type) { MissionSystem::MissionEventManager(type, BingoProtocol::GameType::Quenmoor); }
 }  // namespace
 
@@ -61,7 +62,6 @@ void MathBaseObjectHasMaintainRate::GetSpinResult() {
 
 void MathBaseObjectHasMaintainRate::SetCardResult() {
     Data::SpinResultData& r = m_clsGetSpinResult;
-    Decimal total;
     int64_t sum = 0;
     int32_t bonusCards = 0;
     for (int32_t i = 0; i < kCards; ++i) {
@@ -69,7 +69,6 @@ void MathBaseObjectHasMaintainRate::SetCardResult() {
         const Data::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
         FillCardResult(i);
         if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
-        if (!card.dExtraBallCredit().IsZero()) total += card.dExtraBallCredit();
         if (m_iExtraBallCount <= kExtraBalls - 1) {
             if (card.CheckBonusValue() > 0) ++bonusCards;
             if (m_iExtraBallCount == 0) AwardMegaBingo(i);
@@ -81,6 +80,12 @@ void MathBaseObjectHasMaintainRate::SetCardResult() {
             r.AddBonusCardID(i);
         }
     }
+    // The cards' own credits price the ball only when nothing is possible.
+    Decimal total;
+    if (!PricedFromGains(sum, bonusCards))
+        for (int32_t i = 0; i < kCards; ++i)
+            if (InPlay(i) && !m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit().IsZero())
+                total += m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit();
     const MaintainRatePrice price =
         PriceOf(sum, bonusCards, payTable_->unitBonusAvgPay, total, m_iExtraBallCount, m_dynamicRTP->iGameRTP(), r.Bet, false);
     if (price.recomputed) pendingFactor_ = price.factor;
@@ -95,11 +100,25 @@ MathBaseObjectHasMaintainRate::MaintainRatePrice MathBaseObjectHasMaintainRate::
     bool derived) {
     MaintainRatePrice result;
     Decimal perBet = total;
-    if (bonusCards > 0 || sum >= 1) {
+    if (PricedFromGains(sum, bonusCards)) {
         const int64_t counted = sum - static_cast<int64_t>(unitBonusAvgPay) * bonusCards;
-        perBet = Decimal(counted * 100) / (Decimal(rtp) * Decimal(31 - n));
         result.recomputed = sum != 0;
         result.factor = FactorInputs{sum, counted, n, rtp};
+        const int32_t denominator = rtp * (31 - n);
+        // The decimal quotient times the bet lies within 1e-14 of counted * 100 * bet / denominator,
+        // and a fraction of that is at least 1 / denominator from a whole number, so its ceiling
+        // is the integer one; a whole quotient may have been rounded either way and is left to
+        // the decimal.
+        if (!derived && counted > 0 && denominator > 0 && bet > 0 && counted <= kExactCountedLimit) {
+            const Wide numerator = static_cast<Wide>(counted * 100) * bet;
+            if (numerator % denominator != 0 && numerator / denominator < (Wide{1} << 62)) {
+                const auto ceiling = static_cast<uint64_t>(numerator / denominator + 1);
+                result.price.uiExtraballCredit = static_cast<uint32_t>(ceiling) * 100;
+                result.price.whole = Data::ExactPrice::Quotient(counted * 100, denominator, bet);
+                return result;
+            }
+        }
+        perBet = Decimal(counted * 100) / (Decimal(rtp) * Decimal(31 - n));
     }
     const Decimal whole = perBet * Decimal(bet);
     const Decimal ceiling = Decimal::Ceiling(whole);
@@ -108,7 +127,7 @@ MathBaseObjectHasMaintainRate::MaintainRatePrice MathBaseObjectHasMaintainRate::
         result.price.dExtraballCreditTrue = whole.ToDouble() * 100;
         result.price.dRemainMoney = static_cast<double>(result.price.uiExtraballCredit) - result.price.dExtraballCreditTrue;
     } else {
-        result.price.whole = whole;
+        result.price.whole = Data::ExactPrice(whole);
     }
     return result;
 }

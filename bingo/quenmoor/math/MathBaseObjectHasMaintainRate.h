@@ -55,6 +55,8 @@ public:
                                      bool derived = true);
     // Y / X of the pricing, in decimal, as a float; none when X is 0.
     static std::optional<float> Factor(const FactorInputs& inputs);
+    // The price comes from the cards' gains (else from their own credits).
+    static bool PricedFromGains(int64_t sum, int32_t bonusCards) { return bonusCards > 0 || sum >= 1; }
 
     float iDiffPB() {
         SettleFactor();
@@ -69,6 +71,9 @@ protected:
     void SetCardResult() override;
 
 private:
+    // Up to this many counted pay units the integer ceiling cannot overflow.
+    static constexpr int64_t kExactCountedLimit = int64_t{1} << 40;
+
     bool IsHitBestPossibleNumber() const;
     // The factor is only read by an extra-ball draw, so a pricing leaves its inputs and the draw
     // works it out.

@@ -58,12 +58,40 @@ uint32_t SeededRng::Below(uint32_t n) {
     return static_cast<uint32_t>((static_cast<uint64_t>(bits) * n) >> 32);
 }
 
+namespace {
+uint32_t Scale(uint64_t bits32, uint32_t n) { return static_cast<uint32_t>((bits32 * n) >> 32); }
+}  // namespace
+
+// Draw for draw what Below gives, without its branch per swap: the spare half word left by an
+// earlier shuffle is used first, and a last odd swap leaves the next one spare.
+template <class T>
+void SeededRng::Swaps(T* values, uint32_t n) {
+    uint32_t i = n;
+    if (i > 1 && hasSpare_) {
+        std::swap(values[i - 1], values[Scale(spare_ >> 32, i)]);
+        hasSpare_ = false;
+        --i;
+    }
+    for (; i > 2; i -= 2) {
+        const uint64_t bits = NextUInt64();
+        std::swap(values[i - 1], values[Scale(bits & 0xFFFFFFFFu, i)]);
+        std::swap(values[i - 2], values[Scale(bits >> 32, i - 1)]);
+    }
+    if (i == 2) {
+        spare_ = NextUInt64();
+        hasSpare_ = true;
+        std::swap(values[1], values[Scale(spare_ & 0xFFFFFFFFu, 2)]);
+    }
+}
+
 bool SeededRng::GenShuffleArray(std::vector<uint32_t>& r_ary_uiShuffle, int32_t iLength) {
     const auto n = static_cast<uint32_t>(std::max(iLength, 0));
     r_ary_uiShuffle.resize(n);
     for (uint32_t i = 0; i < n; ++i) r_ary_uiShuffle[i] = i;
-    for (uint32_t i = n; i > 1; --i) std::swap(r_ary_uiShuffle[i - 1], r_ary_uiShuffle[Below(i)]);
+    Swaps(r_ary_uiShuffle.data(), n);
     return true;
 }
+
+void SeededRng::ShuffleInPlace(std::span<int32_t> values) { Swaps(values.data(), static_cast<uint32_t>(values.size())); }
 
 }  // namespace MathDLL_QLV003::Rng

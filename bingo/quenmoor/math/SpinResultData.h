@@ -11,6 +11,31 @@
 
 namespace MathDLL_QLV003::Data {
 
+// The exact price of the whole bet in credits: a decimal, or the decimal quotient
+// numerator / denominator times the bet, kept as its operands until it is read.
+class ExactPrice {
+public:
+    explicit ExactPrice(const engine::Decimal& value) : value_(value) {}
+    static ExactPrice Quotient(int64_t numerator, int32_t denominator, uint32_t bet) {
+        ExactPrice price{engine::Decimal()};
+        price.quotient_ = {numerator, denominator, bet};
+        return price;
+    }
+    engine::Decimal Value() const {
+        if (!quotient_) return value_;
+        return engine::Decimal(quotient_->numerator) / engine::Decimal(quotient_->denominator) * engine::Decimal(quotient_->bet);
+    }
+
+private:
+    struct Operands {
+        int64_t numerator;
+        int32_t denominator;
+        uint32_t bet;
+    };
+    engine::Decimal value_;
+    std::optional<Operands> quotient_;
+};
+
 // The play record of one math object, reused for every round. Money in hundredths of a credit.
 class SpinResultData {
 public:
@@ -37,7 +62,7 @@ public:
     // The price before rounding, hundredths of a credit.
     double dExtraballCreditTrue() const {
         if (creditTrueWhole_) {
-            creditTrue_ = creditTrueWhole_->ToDouble() * 100;
+            creditTrue_ = creditTrueWhole_->Value().ToDouble() * 100;
             creditTrueWhole_.reset();
         }
         return creditTrue_;
@@ -48,7 +73,7 @@ public:
     }
     // From the exact price of the whole bet in credits; the double is worked out when first read,
     // as most plays never need it.
-    void SetdExtraballCreditTrueFrom(const engine::Decimal& whole) { creditTrueWhole_ = whole; }
+    void SetdExtraballCreditTrueFrom(const ExactPrice& whole) { creditTrueWhole_ = whole; }
 
     // A copy of the trigger list.
     std::vector<int32_t> ary_TriggerBonusCardIDs() const { return m_vec_TriggerBonusCardIDs; }
@@ -83,7 +108,7 @@ public:
 
 private:
     mutable double creditTrue_ = 0;
-    mutable std::optional<engine::Decimal> creditTrueWhole_;
+    mutable std::optional<ExactPrice> creditTrueWhole_;
 
     bool Accepts(int32_t id) const {
         if (IsOverCardIDRange(id)) return false;

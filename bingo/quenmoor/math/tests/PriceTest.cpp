@@ -61,3 +61,21 @@ TEST(QuenmoorExtraBallPrice, DecimalAndDoubleDisagreeAndDecimalIsCharged) {
     EXPECT_EQ(MathBaseObject::PlainPrice(total, 1).uiExtraballCredit, 1200u);
     EXPECT_EQ(std::ceil(9.031 + 1.162 + 1.807), 13.0);
 }
+
+TEST(QuenmoorExtraBallPrice, DeferredPriceChargesAndReadsAsTheDecimalOne) {
+    // The live pricing leaves the decimal to be read later and takes the ceiling in integers
+    // where that is exact; both must give what the decimal steps give, whole quotients included
+    // (sum 18, bet 3 above).
+    for (int64_t sum : {1, 18, 27, 300, 1466, 2790, 55800, 1234567})
+        for (int32_t bonusCards : {0, 1})
+            for (int32_t n : {0, 1, 11, 12})
+                for (int32_t rtp : {88, 90, 94})
+                    for (uint32_t bet : {1u, 3u, 7u, 100u}) {
+                        const auto eager = MathBaseObjectHasMaintainRate::PriceOf(sum, bonusCards, 1066, Decimal(), n, rtp, bet);
+                        const auto deferred =
+                            MathBaseObjectHasMaintainRate::PriceOf(sum, bonusCards, 1066, Decimal(), n, rtp, bet, false);
+                        ASSERT_EQ(deferred.price.uiExtraballCredit, eager.price.uiExtraballCredit) << sum << " " << n << " " << bet;
+                        ASSERT_TRUE(deferred.price.whole.has_value());
+                        EXPECT_EQ(deferred.price.whole->Value().ToDouble() * 100, eager.price.dExtraballCreditTrue);
+                    }
+}
