@@ -85,14 +85,23 @@ void DistributionWeightingAlgorithm::ShuffleBalls() {
     const int32_t row = RowOf(static_cast<int32_t>(m_Rng->GenRanNumRange2(1, WEIGHTING_BASE)));
     std::array<int32_t, TotalCardCount> cardCount = m_dynamicRTP->Table().rows[static_cast<size_t>(row)].distribution;
     m_Rng->ShuffleInPlace(cardCount);
+    size_t dealtTotal = 0;
+    for (int32_t& count : cardCount) {
+        count = std::clamp(count, 0, TotalCardCell);
+        dealtTotal += static_cast<size_t>(count);
+    }
+    m_vec_iNormalBalls.resize(dealtTotal);
+    m_vec_iExtraBalls.resize(static_cast<size_t>(TotalCardCount * TotalCardCell) - dealtTotal);
+    int32_t* dealt = m_vec_iNormalBalls.data();
+    int32_t* extra = m_vec_iExtraBalls.data();
     for (int32_t i = 0; i < TotalCardCount; ++i) {
         std::array<int32_t, TotalCardCell> cells;
         const uint32_t* card = CardNumbers_.data() + i * TotalCardCell;
         for (int32_t k = 0; k < TotalCardCell; ++k) cells[static_cast<size_t>(k)] = static_cast<int32_t>(card[k]);
         m_Rng->ShuffleInPlace(cells);
-        const auto dealt = static_cast<size_t>(std::clamp(cardCount[static_cast<size_t>(i)], 0, TotalCardCell));
-        m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(dealt));
-        m_vec_iExtraBalls.insert(m_vec_iExtraBalls.end(), cells.begin() + static_cast<std::ptrdiff_t>(dealt), cells.end());
+        const int32_t count = cardCount[static_cast<size_t>(i)];
+        dealt = std::copy(cells.begin(), cells.begin() + count, dealt);
+        extra = std::copy(cells.begin() + count, cells.end(), extra);
     }
     m_Rng->ShuffleInPlace(m_vec_iNormalBalls);
     m_Rng->ShuffleInPlace(m_vec_iExtraBalls);

@@ -198,22 +198,27 @@ void MathBaseObject::CheckMaxPossible() {
     for (int32_t k = 0; k < kCards; ++k) {
         // A card with no possible pattern has no ball gains.
         if (!InPlay(k) || m_vec_cCard[static_cast<size_t>(k)].vec_iPossiblePatternID().empty()) continue;
-        const auto& gains = m_vec_cCard[static_cast<size_t>(k)].ary_iBallPossibles();
-        for (size_t b = 0; b < 60; ++b) m_ary_iAllPossible[b] += std::max(gains[b], 0);
+        m_vec_cCard[static_cast<size_t>(k)].AddBallGainsTo(m_ary_iAllPossible);
     }
     for (int32_t i = 0; i < MathGameFeature_QLV003::iPossibleCount(); ++i) {
-        auto best = std::max_element(m_ary_iAllPossible.begin(), m_ary_iAllPossible.end());
-        if (*best < 1) return;
-        m_ary_iPossibleCandidate[static_cast<size_t>(i)] = static_cast<int32_t>(best - m_ary_iAllPossible.begin()) + 1;
+        // The lowest number of the greatest gain; none when no gain reaches 1 (all are >= 0).
+        int32_t bestGain = 0;
+        size_t best = 0;
+        for (size_t b = 0; b < m_ary_iAllPossible.size(); ++b)
+            if (m_ary_iAllPossible[b] > bestGain) {
+                bestGain = m_ary_iAllPossible[b];
+                best = b;
+            }
+        if (bestGain < 1) return;
+        m_ary_iPossibleCandidate[static_cast<size_t>(i)] = static_cast<int32_t>(best) + 1;
         r.PossibleCandidate = m_ary_iPossibleCandidate[static_cast<size_t>(i)];
     }
     const int32_t number = m_ary_iPossibleCandidate[0];
     int32_t bestGain = 0;
     for (int32_t k = 0; k < kCards; ++k) {
         if (!InPlay(k)) continue;
+        if (!(holders_[static_cast<size_t>(number)] >> k & 1)) continue;
         const Data::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
-        const auto& numbers = card.ary_iCardNumber();
-        if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) continue;
         const int32_t gain = card.ary_iBallPossibles()[static_cast<size_t>(number - 1)];
         if (gain > bestGain) {
             bestGain = gain;

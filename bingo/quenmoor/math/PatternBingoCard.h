@@ -61,6 +61,8 @@ public:
         m_iCode |= 1 << (14 - cell);
         ++m_iMatchCount;
     }
+    // Adds each positive per-ball gain into all[number - 1].
+    void AddBallGainsTo(std::array<int32_t, 60>& all) const;
     // Fewer than 15 numbers: ignored.
     void SetCardNumber(const uint32_t* numbers, size_t count);
     void SetCardNumber(const std::vector<uint32_t>& numbers) { SetCardNumber(numbers.data(), numbers.size()); }
