@@ -1,5 +1,6 @@
-#include "bingo/host/BingoGameConfig.h"
+#include "bingo/host/BingoReturnRates.h"
 
+#include "data/models/CSGameConfig.h"
 #include "engine/runtime/Log.h"
 
 #include <charconv>
@@ -28,18 +29,23 @@ bool Parse(std::string_view text, T& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
 }
+
+const std::string* Entry(BingoProtocol::GameType type) {
+    return Common::Data::CSGameConfig::GameRtp.Find(static_cast<int32_t>(type));
+}
 }  // namespace
 
-BingoGameConfig::Rates BingoGameConfig::RatesFor(BingoProtocol::GameType type, int32_t level) const {
-    Rates rates;
-    auto it = GameRtp.find(type);
-    if (it == GameRtp.end()) return rates;
-    auto parts = Split(it->second);
+BingoReturnRates BingoReturnRates::For(BingoProtocol::GameType type, int32_t level) {
+    BingoReturnRates rates;
+    const std::string* entry = Entry(type);
+    if (!entry) return rates;
+    auto parts = Split(*entry);
     int16_t base = 0;
     double extra = 0;
-    if (parts.size() < 3 || !Parse(parts[0], base) || !Parse(level <= NewBieLuckyLevel ? parts[1] : parts[2], extra)) {
-        engine::Log::Warning("BingoGameConfig", "malformed return-rate entry for " + BingoProtocol::GameTypeName(type) +
-                                                    ": \"" + it->second + "\"");
+    const bool newbie = level <= Common::Data::CSGameConfig::NewBieLuckyLevel;
+    if (parts.size() < 3 || !Parse(parts[0], base) || !Parse(newbie ? parts[1] : parts[2], extra)) {
+        engine::Log::Warning("BingoReturnRates", "malformed return-rate entry for " + BingoProtocol::GameTypeName(type) +
+                                                     ": \"" + *entry + "\"");
         return rates;
     }
     rates.baseRate = base;
@@ -47,12 +53,12 @@ BingoGameConfig::Rates BingoGameConfig::RatesFor(BingoProtocol::GameType type, i
     return rates;
 }
 
-bool BingoGameConfig::ExtraRateFor(BingoProtocol::GameType type, int32_t level, double& rate) const {
-    auto it = GameRtp.find(type);
-    if (it == GameRtp.end()) return false;
-    auto parts = Split(it->second);
+std::optional<double> BingoReturnRates::ExtraRateFor(BingoProtocol::GameType type, int32_t level) {
+    const std::string* entry = Entry(type);
+    if (!entry) return std::nullopt;
+    auto parts = Split(*entry);
     double extra = 0;
-    if (parts.size() < 3 || !Parse(level > NewBieLuckyLevel ? parts[2] : parts[1], extra)) return false;
-    rate = extra;
-    return true;
+    const bool newbie = level <= Common::Data::CSGameConfig::NewBieLuckyLevel;
+    if (parts.size() < 3 || !Parse(newbie ? parts[1] : parts[2], extra)) return std::nullopt;
+    return extra;
 }
