@@ -7,6 +7,7 @@
 #include "app/LoginServerBtn.h"
 #include "app/MainControl.h"
 #include "app/PlayerPrefsName.h"
+#include "app/StartupRequestHooks.h"
 #include "app/SystemStringSource.h"
 #include "core/audio/AudioManagerV2.h"
 #include "core/routine/CoroutineV2.h"
@@ -773,6 +774,9 @@ void LoginController::AfterTableLoaded() {
         std::transform(theme.begin(), theme.end(), theme.begin(), [](unsigned char c) { return std::tolower(c); });
         CSGameConfig::SetLobbyTheme(theme);
     }
+    const StartupRequestHooks& features = StartupRequestHooks::Instance();
+    if (features.purchaseManagerInit) features.purchaseManagerInit();
+    if (features.advertManagerInit) features.advertManagerInit();
     PanelManager::Instance().ExInitialize();
     CommonSourceManager::Instance()->Initialize(fail);
     if (GameDatasManager::Contains<Common::Data::AdvData>()) GameDatasManager::Get<Common::Data::AdvData>().Init();

@@ -4,8 +4,9 @@
 
 #include <functional>
 
-// The start-up requests of features that live above the app root: the reward modules and the
-// bingo play record. Each feature installs its routine; an unset one is a step that ends at once.
+// The start-up requests and initialisations of features that live above the app root: the reward
+// modules, the bingo play record, the purchase and advert managers. Each feature installs its
+// routine; an unset one is a step that ends at once.
 struct StartupRequestHooks {
     // BingoGameTempManager.UpdateBingoBetAmount with no completion callback.
     std::function<engine::Coroutine()> updateBingoBetAmount;
@@ -16,6 +17,9 @@ struct StartupRequestHooks {
     std::function<engine::Coroutine(bool isNeedStateChange)> checkTimeRewards;
     // GameRewardsManager.Init(onFail).
     std::function<engine::Coroutine(std::function<void()> onFail)> gameRewardsInit;
+    // BingoIAPManager.Init and AdManager.Initialize, once the tables are loaded.
+    std::function<void()> purchaseManagerInit;
+    std::function<void()> advertManagerInit;
 
     static StartupRequestHooks& Instance() {
         static StartupRequestHooks hooks;

@@ -21,6 +21,9 @@
 #include "data/GameDatasManager.h"
 #include "data/LobbyShellHooks.h"
 #include "data/UserData.h"
+#include "data/bundles/BundleDownload.h"
+#include "data/bundles/LobbyAssetBundleManager.h"
+#include "data/bundles/PathSetting.h"
 #include "data/models/AdvData.h"
 #include "data/models/CSGameConfig.h"
 #include "data/tables/LanguageManager.h"
@@ -444,16 +447,30 @@ void LobbyController::updateProgress(int32_t obj) {
 
 void LobbyController::LoadFailCallBack() { StartCoroutine(unloadFailedGame()); }
 
-// A game that never came up leaves nothing of itself behind: the loading page goes, the bars are
-// the lobby's again, the bridge lets go of the game and its play records close. A loader may fail
-// inside the opening itself, so this waits for the opening to end first.
+engine::Coroutine LobbyController::PreLoadMirazel() {
+    const auto& versions = LobbyAssetBundleManager::Instance()->AssetBundleDatas;
+    const auto version = versions.find("mirazel");
+    // Without a manifest entry there is no version to cache under.
+    if (version == versions.end()) {
+        engine::Log::Warning("LobbyController", "the bundle manifest has no mirazel entry; nothing preloaded");
+        co_return;
+    }
+    const std::shared_ptr<BundleDownload> request =
+        BundleDownload::Create(PathSetting::GameStreaming() + "mirazel", version->second.Hash);
+    request->Send();
+    while (!request->isDone()) co_yield nullptr;
+    if (!request->error().empty()) engine::Log::Warning("LobbyController", "mirazel preload: " + request->error());
+    // Only the cached copy is wanted; the game opens its own when it loads.
+    if (std::shared_ptr<engine::AssetBundle> bundle = request->assetBundle()) bundle->Unload(true);
+    request->Dispose();
+}
+
+// The failing loader has already undone the opening (GameLoadFailure: loading page, bars, bridge,
+// hub, analytics), so the lobby only brings its main view back; undoing those again would close
+// the game's records and move the bars twice. A loader may fail inside the opening itself, so this
+// waits for the opening to end first.
 engine::Coroutine LobbyController::unloadFailedGame() {
     co_yield nullptr;
-    if (MainControl* root = MainControl::Instance()) StartCoroutine(root->EnumeratorHideLoadingPage(0));
-    if (Hooks().barsOnBackToLobby) Hooks().barsOnBackToLobby();
-    if (Hooks().analyticsOnBackToLobby) Hooks().analyticsOnBackToLobby();
-    GameBridge::Instance()->OnRelease();
-    if (LobbyGameType == ::LobbyGameType::BingoGame) LobbyGameUpdate::OnRelease();
     co_yield gameUnLoad(false);
 }
 

@@ -81,6 +81,8 @@ public:
     void TryConnectServer();
     void updateProgress(int32_t obj);
     void LoadFailCallBack();
+    // Fetches the Mirazel bundle into the bundle cache ahead of its first opening; nothing starts it yet.
+    static engine::Coroutine PreLoadMirazel();
 
     // Going home.
     void Home(const EventParam& obj);

@@ -7,6 +7,8 @@
 #include "app/bridge/GameLoadFailure.h"
 #include "data/bundles/BingoGameConfig.h"
 #include "engine/assets/BundleCache.h"
+#include "data/bundles/LobbyAssetBundleManager.h"
+#include "data/bundles/PathSetting.h"
 #include "core/timer/TimerEx.h"
 #include "app/LobbyGameUpdate.h"
 #include "app/LoadingPage.h"
@@ -17,6 +19,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <atomic>
 #include <mutex>
 #include <sstream>
@@ -123,6 +127,10 @@ protected:
             res.set_content(gamebundles::BingoGameConfigText(bingoName), "text/plain");
         });
         server_.Get("/bingo/Android/" + bingoName, [this](const httplib::Request&, httplib::Response& res) {
+            if (bingoMissing_) {
+                res.status = 404;
+                return;
+            }
             res.set_content(bingoBundle_, "application/octet-stream");
         });
         server_.Get("/storage/slotgames/Android/" + std::to_string(kSlotGame),
@@ -176,7 +184,7 @@ protected:
     httplib::Server server_;
     std::thread thread_;
     std::string bingoBundle_, slotBundle_;
-    std::atomic<bool> slotMissing_{false};
+    std::atomic<bool> slotMissing_{false}, bingoMissing_{false};
 };
 
 TEST_F(LobbyGameTest, ASlotGameOpensThroughTheBridgeAndGoingHomeRunsInOrder) {
@@ -323,17 +331,51 @@ TEST_F(LobbyGameTest, ALostBingoConnectionShowsItsMessageAndRunsNoCallback) {
     EXPECT_EQ(host_.trace, (std::vector<std::string>{"SetGame", "probe failed", "ResrartServer"}));
 }
 
-TEST_F(LobbyGameTest, AFailedLoadBringsTheLobbyBackAndLeavesNothingOfTheGame) {
+TEST_F(LobbyGameTest, AFailedLoadBringsTheLobbyBackAndUndoesTheOpeningOnce) {
+    // As the app wires them: the failing loader's undo runs the lobby's bar and analytics hooks.
+    GameLoadFailure::Hooks().barsBackToLobby = [] { LobbyStageHooks::Instance().barsOnBackToLobby(); };
+    GameLoadFailure::Hooks().closeGameAnalytics = [] { LobbyStageHooks::Instance().analyticsOnBackToLobby(); };
     engine::GameObject* page = engine::GameObject::Create("FullLoadingMask");
     root_->FullLoadingMask = page->AddComponent<LoadingPage>();
-    slotMissing_ = true;
-    Raise(LobbyUpdate::OpenGame, {engine::Any(200001)});
-    ASSERT_TRUE(RunUntil([this] { return LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY && MainView(); }));
-    EXPECT_EQ(LobbyController::LobbyGameType, LobbyGameType::None);
-    EXPECT_FALSE(page->activeSelf());
-    // The loader lets go of the game as it fails; the lobby then puts its bars and records back.
-    EXPECT_EQ(trace_, (std::vector<std::string>{"provider load", "bars in game", "provider disposed", "bars home", "analytics closed"}));
-    EXPECT_EQ(GameBridge::Instance()->LobbyCredit()(), 0);
+    for (int32_t game : {kSlotGame, kBingoGame}) {
+        SCOPED_TRACE(game);
+        slotMissing_ = game == kSlotGame;
+        bingoMissing_ = game == kBingoGame;
+        trace_.clear();
+        Raise(LobbyUpdate::OpenGame, {engine::Any(game)});
+        ASSERT_TRUE(RunUntil([this] { return LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY && MainView(); }));
+        engine::Engine::RunFrames(5);
+        EXPECT_EQ(LobbyController::LobbyGameType, LobbyGameType::None);
+        EXPECT_FALSE(page->activeSelf());
+        EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "bars home"), 1) << testing::PrintToString(trace_);
+        EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "analytics closed"), 1) << testing::PrintToString(trace_);
+        EXPECT_EQ(GameBridge::Instance()->LobbyCredit()(), 0);
+        EXPECT_FALSE(bool(LobbyGameUpdate::GameToLobbyEvent()));
+    }
+}
+
+TEST_F(LobbyGameTest, TheMirazelPreloadCachesTheManifestsVersionOfTheBundle) {
+    const std::string url = PathSetting::GameStreaming() + "mirazel";
+    auto preload = [this] {
+        engine::CoroutineHandle running = CoroutineV2::StartCoroutine(LobbyController::PreLoadMirazel());
+        return RunUntil([&] { return !running.IsRunning(); });
+    };
+    // No manifest entry, then no file: nothing enters the cache.
+    ASSERT_TRUE(preload());
+    gamebundles::AddManifestEntry("mirazel");
+    ASSERT_TRUE(preload());
+    EXPECT_TRUE(engine::BundleCache::GetCachedVersions(url).empty());
+
+    const auto file = folder_ / "bingogames" / "Android" / "mirazel";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(bingoBundle_.data(), static_cast<std::streamsize>(bingoBundle_.size()));
+    const size_t open = engine::AssetBundle::GetAllLoadedAssetBundles().size();
+    ASSERT_TRUE(preload());
+    const std::vector<engine::Hash128> cached = engine::BundleCache::GetCachedVersions(url);
+    ASSERT_EQ(cached.size(), 1u);
+    EXPECT_TRUE(cached[0] == LobbyAssetBundleManager::Instance()->AssetBundleDatas.at("mirazel").Hash);
+    // The preload keeps no bundle open, so the game can load its own.
+    EXPECT_EQ(engine::AssetBundle::GetAllLoadedAssetBundles().size(), open);
 }
 
 TEST_F(LobbyGameTest, SlotReportsReachThePlayerData) {
@@ -486,7 +528,7 @@ TEST_F(PopFlowTest, AnEmptySeriesClosesAtOnceAndADeepLinkIsDroppedOnlyWhileASeri
     EXPECT_EQ(deepLinks, 1);
     // A row that exists opens its panel, which holds the series until it closes.
     PanelManager::Hooks().hasAdvRow = [](int32_t) { return true; };
-    Run({{AdvType::Panel, 101}, {AdvType::Panel, 102}}, PopType::Init);
+    Run({{AdvType::Panel, 1}, {AdvType::Panel, 2}}, PopType::Init);
     EXPECT_TRUE(Flow()->IsProcess());
     channel->DispatchCallback(Common::Event::EventTable::DeepLinkUpdate::OnDeepLinkTrigger, engine::ObjectArray{});
     EXPECT_EQ(deepLinks, 1);

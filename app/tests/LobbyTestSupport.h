@@ -9,6 +9,7 @@
 #include "app/lobby/LobbyBingoHost.h"
 #include "app/lobby/LobbyController.h"
 #include "app/lobby/LobbyMain.h"
+#include "app/lobby/LobbyPanels.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "app/lobby/PopFlowManager.h"
 #include "core/EventManager.h"
@@ -157,6 +158,9 @@ protected:
         CSMessage::ExInitialize(layer);
         MessageManager::ClearAllMessage();
         InstallHooks();
+        // The panel registry as the app builds it, whatever an earlier test left in it.
+        LobbyPanels::Install();
+        PanelManager::Instance().ExInitialize();
         engine::SceneManager::LoadScene("Lobby", engine::LoadSceneMode::Additive);
         engine::Engine::Tick();
         lobby_ = engine::Object::FindObjectOfType<LobbyController>();

@@ -5,11 +5,13 @@
 #include "bingo/base/PacketReader.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/host/BingoMoney.h"
+#include "bingo/host/BingoReturnRates.h"
 #include "bingo/host/MissionSystem.h"
 #include "bingo/host/PBDebug.h"
 #include "bingo/net/AbstractTcpSocketClientHandler.h"
 #include "bingo/net/KorvaneMessage.h"
 #include "bingo/net/KorvaneSettings.h"
+#include "data/models/CSGameConfig.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/ErrorBoundary.h"
@@ -123,11 +125,6 @@ KorvaneServer* BingoDummyServer::ServerSocket() {
 uint16_t BingoDummyServer::BoundPort() {
     std::lock_guard lock(Listener().mutex);
     return Listener().server ? Listener().server->LocalEndPoint().Port : 0;
-}
-
-BingoGameConfig& BingoDummyServer::GameConfig() {
-    static BingoGameConfig config;
-    return config;
 }
 
 // ---- lifecycle ----
@@ -270,7 +267,7 @@ void BingoDummyServer::SetGame(GameType type, int32_t level, int64_t ciredit, in
     if (ciredit < 0) throw std::invalid_argument("SetGame: negative credit " + std::to_string(ciredit));
     const std::string name = BingoProtocol::GameTypeName(type);
     BingoGameTempManager::Instance()->SetBingoGameGameNameTemp(name);
-    const BingoGameConfig& config = GameConfig();
+    using Common::Data::CSGameConfig;
 
     HostLock lock(*this);
     _level = level;
@@ -280,18 +277,21 @@ void BingoDummyServer::SetGame(GameType type, int32_t level, int64_t ciredit, in
     setCreditLocked(ciredit);
     m_iGameRewardsValue = taskValue;
     m_iGameRewardsMaxValue = taskMaxValue;
-    m_iGameRewardsDenom = config.CouponMultiple;
+    m_iGameRewardsDenom = CSGameConfig::CouponMultiple;
     currentGame_ = type;
+    // A closed connection of the last game, and a loss noticed before this game, are not this game's.
+    if (m_clsSendToPlayerSocket && !m_clsSendToPlayerSocket->Connected()) m_clsSendToPlayerSocket.reset();
+    m_queueLostConnection.Clear();
 
-    const bool newbie = level <= config.NewBieLuckyLevel;
-    BingoGameConfig::Rates rates = config.RatesFor(type, level);
+    const bool newbie = level <= CSGameConfig::NewBieLuckyLevel;
+    const BingoReturnRates rates = BingoReturnRates::For(type, level);
     GameServerParams params;
     params.baseRate = rates.baseRate;
     params.extraRate = rates.extraRate;
-    params.bonusRound = newbie ? config.NewBieLuckyBouns : -1;
+    params.bonusRound = newbie ? CSGameConfig::NewBieLuckyBouns : -1;
     params.playerLevel = level;
-    params.wildLow = newbie ? config.LuclyWildStart : config.NormalWildStart;
-    params.wildHigh = newbie ? config.LuclyWildEnd : config.NormalWildEnd;
+    params.wildLow = newbie ? CSGameConfig::LuclyWildStart : CSGameConfig::NormalWildStart;
+    params.wildHigh = newbie ? CSGameConfig::LuclyWildEnd : CSGameConfig::NormalWildEnd;
 
     // The previous title's server goes in every case: a failed open leaves no server behind.
     Unsubscribe();
@@ -368,8 +368,8 @@ void BingoDummyServer::SetExtraRtp() {
 }
 
 void BingoDummyServer::setExtraRtpLocked() {
-    double rate = 0;
-    if (GameConfig().ExtraRateFor(currentGame_, _level, rate) && m_clsGame) m_clsGame->SetExtraRtp(rate);
+    const std::optional<double> rate = BingoReturnRates::ExtraRateFor(currentGame_, _level);
+    if (rate && m_clsGame) m_clsGame->SetExtraRtp(*rate);
 }
 
 void BingoDummyServer::LevelUpdate(const engine::ObjectArray& para) {
@@ -383,8 +383,9 @@ void BingoDummyServer::LevelUpdate(const engine::ObjectArray& para) {
     _level = *level;
     if (m_clsGame) m_clsGame->SetPlayerLevel(*level);
     setExtraRtpLocked();
-    const BingoGameConfig& config = GameConfig();
-    if (*level > config.NewBieLuckyLevel && m_clsGame) m_clsGame->SetWildRange(config.NormalWildStart, config.NormalWildEnd);
+    using Common::Data::CSGameConfig;
+    if (*level > CSGameConfig::NewBieLuckyLevel && m_clsGame)
+        m_clsGame->SetWildRange(CSGameConfig::NormalWildStart, CSGameConfig::NormalWildEnd);
 }
 
 // ---- per-frame drain (main thread) ----
@@ -392,6 +393,12 @@ void BingoDummyServer::LevelUpdate(const engine::ObjectArray& para) {
 void BingoDummyServer::DrainQueues() {
     UpdataLobbyData();
     BingoGameTemp();
+    // Copies: a hook may take the player home, which replaces the hooks.
+    if (m_queueTakeWinNotice.TryDequeue())
+        if (std::function<void()> takeWin = MoneyTempProcress) takeWin();
+    if (m_queueLostConnection.TryDequeue())
+        if (std::function<void(const engine::ObjectArray&)> lost = ReConnectCallBack)
+            lost(engine::ObjectArray{engine::Any(std::string("disconnect"))});
 }
 
 void BingoDummyServer::UpdataLobbyData() {
@@ -445,7 +452,10 @@ void BingoDummyServer::CloseConnectionEventWithGame(const HandlerPtr& handler) {
 void BingoDummyServer::DisconnectedEventWithGame(const HandlerPtr& handler) {
     HostLock lock(*this);
     DummyCore::PBDebug::Debug("Disconnected with game");
-    if (handler == m_clsSendToPlayerSocket) m_clsSendToPlayerSocket.reset();
+    if (handler && handler == m_clsSendToPlayerSocket) {
+        m_clsSendToPlayerSocket.reset();
+        m_queueLostConnection.Enqueue(true);
+    }
     if (handler == forwardingFor_) Unsubscribe();
 }
 
@@ -602,6 +612,7 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
             m_clsGame->UpdateCredit(BingoMoney::ToServerMoney(m_iTotalCiredit));
             m_bHasTakeWin = true;
             m_queueGameAfterCredit.Enqueue(m_iTotalCiredit);
+            m_queueTakeWinNotice.Enqueue(true);
             Trace("money kind 4 win " + std::to_string(*win) + " credit " + std::to_string(m_iTotalCiredit));
         }
     } else {

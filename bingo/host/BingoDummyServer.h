@@ -2,7 +2,6 @@
 
 #include "bingo/base/BingoProtocol.h"
 #include "bingo/base/LockedQueue.h"
-#include "bingo/host/BingoGameConfig.h"
 #include "bingo/host/ProcessPacket.h"
 #include "bingo/host/TormelisGameBase.h"
 #include "bingo/net/KorvaneServer.h"
@@ -50,8 +49,10 @@ public:
     static KorvaneServer* ServerSocket();
     // The port the listener is bound to; 0 without a listener.
     static uint16_t BoundPort();
-    // The lobby's game settings that SetGame reads.
-    static BingoGameConfig& GameConfig();
+    // The lobby's hooks, called from the per-frame drain: a round's take-win was credited, and the
+    // player's connection was lost (with the one argument "disconnect").
+    void SetMoneyTempProcress(std::function<void()> hook) { MoneyTempProcress = std::move(hook); }
+    void SetReConnectCallBack(std::function<void(const engine::ObjectArray&)> hook) { ReConnectCallBack = std::move(hook); }
 
     // Prepares the host for a title. Throws NotSupportedException ("未知的遊戲類型 : <name>") when
     // the title has no game server, leaving no server at all; std::invalid_argument for a negative
@@ -84,6 +85,7 @@ public:
     // Socket events.
     void ConnectionEventWithGame(const HandlerPtr& handler);
     void CloseConnectionEventWithGame(const HandlerPtr& handler);
+    // Keep-alive gave the connection up: the player's game lost its host.
     void DisconnectedEventWithGame(const HandlerPtr& handler);
     void ReceiveMessageEventFromGame(const HandlerPtr& handler, const MessagePtr& message);
     // For a caller outside the game server's calls; takes the host's lock.
@@ -183,10 +185,14 @@ private:
     DummyCore::ProcessPacket m_clsProcessPacket;  // GUARDED_BY(mutex_)
     // Set by SetGame and called by the drain, both on the main thread.
     ValueCallback _updateMoneyCallBack, _updateGameRewardsCallBack, _updateExpBetCallBack;
+    std::function<void()> MoneyTempProcress;
+    std::function<void(const engine::ObjectArray&)> ReConnectCallBack;
     // Each queue has its own lock: filled on the listener's threads, drained on the main thread.
     LockedQueue<int64_t> m_queuTempUpdateCreditData, m_queuTempUpdateBetData, m_queuTempExpBetData,
         m_queueGameSpendCredit, m_queueGameBetCredit, m_queueGameExtraBallCredit, m_queueGameBeforeCredit,
         m_queueGameAfterCredit, m_queueGameWinCredit;
+    // Notices without a value, drained one a frame like the values.
+    LockedQueue<bool> m_queueTakeWinNotice, m_queueLostConnection;
     int64_t m_iBuyMoney = 0;      // GUARDED_BY(mutex_)
     int64_t m_iBetMoney = 0;      // GUARDED_BY(mutex_)
     int64_t m_iAllWon = 0;        // GUARDED_BY(mutex_)

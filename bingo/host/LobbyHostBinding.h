@@ -20,12 +20,7 @@ public:
     void DisConnect() override;
     void ResrartServer() override;
     void DrainQueues() override;
-    // The host raises no take-win or lost-connection notice of its own yet; the hooks are kept for it.
-    void SetMoneyTempProcress(std::function<void()> hook) override { moneyTempProcress_ = std::move(hook); }
-    void SetReConnectCallBack(std::function<void(const engine::ObjectArray&)> hook) override { reConnectCallBack_ = std::move(hook); }
+    void SetMoneyTempProcress(std::function<void()> hook) override;
+    void SetReConnectCallBack(std::function<void(const engine::ObjectArray&)> hook) override;
     bool ConnectProbe() override;
-
-private:
-    std::function<void()> moneyTempProcress_;
-    std::function<void(const engine::ObjectArray&)> reConnectCallBack_;
 };

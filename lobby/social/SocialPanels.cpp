@@ -1,6 +1,12 @@
 #include "lobby/social/SocialPanels.h"
 
 #include "app/lobby/LobbyPanelHooks.h"
+#include "lobby/social/AdManager.h"
+#include "lobby/social/BingoIAPManager.h"
 #include "lobby/social/MailPanel.h"
 
-void SocialPanels::BindHooks() { LobbyPanelHooks::Instance().updateMailNewFlag = &MailPanel::UpdateMailNewFlag; }
+void SocialPanels::BindHooks() {
+    LobbyPanelHooks::Instance().updateMailNewFlag = &MailPanel::UpdateMailNewFlag;
+    BingoIAPManager::BindHooks();
+    AdSystem::AdManager::BindHooks();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
-// Puts the social features behind the lobby bars' and panels' hooks.
+// Puts the social features behind the lobby bars' and panels' hooks, and the purchase and advert
+// managers behind the login and lobby stages' start-up hooks.
 class SocialPanels {
 public:
     static void BindHooks();

@@ -4,6 +4,7 @@
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoFixtureGame.h"
 #include "bingo/host/BingoGameServers.h"
+#include "data/models/CSGameConfig.h"
 #include "engine/device/Application.h"
 #include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        host->SetGame(type, 1, credit, 0, BingoDummyServer::GameConfig().TotalBetMax,
+        host->SetGame(type, 1, credit, 0, Common::Data::CSGameConfig::TotalBetMax,
                       [](int64_t v) { Print("lobby credit " + std::to_string(v)); },
                       [](int64_t v) { Print("lobby rewards " + std::to_string(v)); },
                       [](int64_t v) { Print("lobby exp " + std::to_string(v)); });

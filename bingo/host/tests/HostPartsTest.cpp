@@ -1,11 +1,12 @@
 #include "bingo/base/PacketReader.h"
-#include "bingo/host/BingoGameConfig.h"
+#include "bingo/host/BingoReturnRates.h"
 #include "bingo/host/BingoMoney.h"
 #include "bingo/host/KorvaneBingoAudioManger.h"
 #include "bingo/host/MissionSystem.h"
 #include "bingo/host/ProcessPacket.h"
 #include "bingo/host/SceneRecorder.h"
 #include "bingo/host/TormelisGameBase.h"
+#include "bingo/host/tests/HostTestSupport.h"
 #include "engine/audio/AudioListener.h"
 
 #include <gtest/gtest.h>
@@ -78,11 +79,12 @@ TEST(BingoMoneyTest, RewardsMeterGrowsByTheStakeShareUntilTheMaximum) {
         EXPECT_EQ(BingoMoney::RewardsAfterBet(c.value, c.max, c.stake, c.percent), c.after) << c.value << " " << c.stake;
 }
 
-TEST(BingoGameConfigTest, RatesFollowTheNewbieLevelAndFallBackTo90) {
-    BingoGameConfig config;
-    config.NewBieLuckyLevel = 10;
-    config.GameRtp[GameType::Quenmoor] = "95&1.25&0.5";
-    config.GameRtp[GameType::Birrolet] = "9x&1&2";
+TEST(BingoReturnRatesTest, RatesFollowTheNewbieLevelAndFallBackTo90) {
+    hosttest::GameSettingsScope settings;
+    using Config = hosttest::GameSettingsScope::Config;
+    Config::NewBieLuckyLevel = 10;
+    Config::GameRtp[static_cast<int32_t>(GameType::Quenmoor)] = "95&1.25&0.5";
+    Config::GameRtp[static_cast<int32_t>(GameType::Birrolet)] = "9x&1&2";
 
     struct Case {
         GameType type;
@@ -96,14 +98,12 @@ TEST(BingoGameConfigTest, RatesFollowTheNewbieLevelAndFallBackTo90) {
         {GameType::Birrolet, 1, 90, 90.0},  // malformed entry
     };
     for (const Case& c : cases) {
-        auto rates = config.RatesFor(c.type, c.level);
+        const BingoReturnRates rates = BingoReturnRates::For(c.type, c.level);
         EXPECT_EQ(rates.baseRate, c.base);
         EXPECT_DOUBLE_EQ(rates.extraRate, c.extra);
     }
-    double extra = 0;
-    EXPECT_TRUE(config.ExtraRateFor(GameType::Quenmoor, 11, extra));
-    EXPECT_DOUBLE_EQ(extra, 0.5);
-    EXPECT_FALSE(config.ExtraRateFor(GameType::Halvane, 11, extra));
+    EXPECT_EQ(BingoReturnRates::ExtraRateFor(GameType::Quenmoor, 11), 0.5);
+    EXPECT_EQ(BingoReturnRates::ExtraRateFor(GameType::Halvane, 11), std::nullopt);
 }
 
 TEST(MissionSystemTest, EachTypeRaisesItsOwnEventAndOthersNothing) {

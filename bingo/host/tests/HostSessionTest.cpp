@@ -221,12 +221,12 @@ private:
 }  // namespace
 
 TEST_F(HostFixture, SetGameAndLevelUpsPickRatesBonusAndWildRangeByTheNewbieLevel) {
-    BingoGameConfig& config = BingoDummyServer::GameConfig();
-    BingoGameConfig saved = config;
-    config.NewBieLuckyLevel = 10;
-    config.NewBieLuckyBouns = 3;
-    config.LuclyWildStart = 1, config.LuclyWildEnd = 2, config.NormalWildStart = 7, config.NormalWildEnd = 9;
-    config.GameRtp[GameType::Halvane] = "96&1.5&0.25";
+    GameSettingsScope settings;
+    using Config = GameSettingsScope::Config;
+    Config::NewBieLuckyLevel = 10;
+    Config::NewBieLuckyBouns = 3;
+    Config::LuclyWildStart = 1, Config::LuclyWildEnd = 2, Config::NormalWildStart = 7, Config::NormalWildEnd = 9;
+    Config::GameRtp[static_cast<int32_t>(GameType::Halvane)] = "96&1.5&0.25";
     std::vector<GameServerParams> params;
     std::vector<std::string> calls;
     BingoGameServers::Register(GameType::Halvane, [&](const GameServerParams& given) {
@@ -258,7 +258,6 @@ TEST_F(HostFixture, SetGameAndLevelUpsPickRatesBonusAndWildRangeByTheNewbieLevel
     EXPECT_EQ(calls, (std::vector<std::string>{"level 12", "rtp 0.250000", "wild 7-9"}));
 
     BingoGameServers::Unregister(GameType::Halvane);
-    config = saved;
 }
 
 // A client asks for echoes far larger than the socket buffers hold and never reads them, so the

@@ -8,6 +8,7 @@
 #include "bingo/host/BingoFixtureGame.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/net/KorvaneMessage.h"
+#include "data/models/CSGameConfig.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -23,6 +24,29 @@
 namespace hosttest {
 
 using BingoProtocol::GameType;
+
+// The lobby's server game settings that the host reads, put back as they were when it goes.
+class GameSettingsScope {
+public:
+    using Config = Common::Data::CSGameConfig;
+    GameSettingsScope()
+        : rtp_(Config::GameRtp), values_{Config::NewBieLuckyLevel, Config::NewBieLuckyBouns, Config::LuclyWildStart,
+                                         Config::LuclyWildEnd, Config::NormalWildStart, Config::NormalWildEnd,
+                                         Config::CouponMultiple} {}
+    ~GameSettingsScope() {
+        Config::GameRtp = rtp_;
+        int32_t* fields[] = {&Config::NewBieLuckyLevel, &Config::NewBieLuckyBouns, &Config::LuclyWildStart,
+                             &Config::LuclyWildEnd, &Config::NormalWildStart, &Config::NormalWildEnd,
+                             &Config::CouponMultiple};
+        for (size_t i = 0; i < std::size(fields); ++i) *fields[i] = values_[i];
+    }
+    GameSettingsScope(const GameSettingsScope&) = delete;
+    GameSettingsScope& operator=(const GameSettingsScope&) = delete;
+
+private:
+    decltype(Config::GameRtp) rtp_;
+    int32_t values_[7];
+};
 
 // A title's client model as far as the model base's contract goes: answers the login-done packet
 // with command 0 and records every game packet it handles, with the frame it was handled in.

@@ -35,4 +35,35 @@ TEST_F(HostFixture, TheLobbysGameReachesTheHostWithItsWhole64BitCredit) {
     EXPECT_FALSE(host->HasGame());
 }
 
+// The host's two notices reach the lobby's hooks from the per-frame drain, once each; a loss
+// noticed before the next game opens is that game's no more.
+TEST_F(HostFixture, ATakeWinAndALostConnectionReachTheLobbysHooksOnce) {
+    LobbyBingoHost& binding = LobbyHostBinding::Instance();
+    int takeWins = 0;
+    std::vector<engine::ObjectArray> lost;
+    binding.SetMoneyTempProcress([&takeWins] { ++takeWins; });
+    binding.SetReConnectCallBack([&lost](const engine::ObjectArray& obj) { lost.push_back(obj); });
+    OpenGame(100);
+    ConnectAndLogin();
+    model->Command(2, {{8, int32_t{10}}, {9, int32_t{1}}, {11, int32_t{25}}});
+    ASSERT_TRUE(FramesUntil([&] { return model->Last(2) != nullptr; }));
+    EXPECT_EQ(takeWins, 0);
+    model->Command(11);
+    ASSERT_TRUE(FramesUntil([&] { return takeWins == 1; }));
+
+    host->DisconnectedEventWithGame(host->SendToPlayerSocket());  // keep-alive gave the player up
+    ASSERT_TRUE(FramesUntil([&] { return !lost.empty(); }));
+    ASSERT_EQ(lost[0].size(), 1u);
+    EXPECT_EQ(lost[0][0].As<std::string>(), "disconnect");
+
+    ConnectAndLogin();
+    host->DisconnectedEventWithGame(host->SendToPlayerSocket());
+    OpenGame(100);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(takeWins, 1);
+    EXPECT_EQ(lost.size(), 1u);
+    binding.SetMoneyTempProcress({});
+    binding.SetReConnectCallBack({});
+}
+
 }  // namespace

@@ -1,0 +1,100 @@
+#include "app/StartupRequestHooks.h"
+#include "app/lobby/LobbyStageHooks.h"
+#include "app/tests/LobbyPanelTestSupport.h"
+#include "core/EventTable.h"
+#include "data/models/CSGameConfig.h"
+#include "data/TableManager.h"
+#include "engine/sdk/Platform.h"
+#include "engine/sdk/ScriptedAdvertising.h"
+#include "lobby/social/AdManager.h"
+#include "lobby/social/BingoIAPManager.h"
+#include "lobby/social/SocialPanels.h"
+
+namespace {
+
+using Common::Data::CSGameConfig;
+using Common::Event::EventTable::LobbyUpdate;
+
+class PurchaseStartTest : public lobbytest::LobbyPanelFixture {
+protected:
+    void SetUp() override {
+        LobbyPanelFixture::SetUp();
+        TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 1305, "Eng": "A purchase waits"}]})", false);
+        SocialPanels::BindHooks();
+        Common::Event::EventManager::LobbyEvent()->AddCallback(LobbyUpdate::OnBuyComplete, bought_);
+    }
+    void TearDown() override {
+        Common::Event::EventManager::LobbyEvent()->RemoveCallback(LobbyUpdate::OnBuyComplete, bought_);
+        StartupRequestHooks::Instance() = {};
+        LobbyStageHooks::Instance() = {};
+        LobbyPanelFixture::TearDown();
+    }
+    static void StoreReceipt(int32_t productType) {
+        CSGameConfig::SetIAPReceiptTemp(R"({"orderId":"GPA.1"})");
+        CSGameConfig::SetIAPSignatureTemp("c2lnbmF0dXJl");
+        CSGameConfig::SetIAPProductIndexTemp(4);
+        CSGameConfig::SetIAPProductTypeTemp(productType);
+    }
+    bool RunCheck() {
+        engine::CoroutineHandle check = CoroutineV2::StartCoroutine(LobbyStageHooks::Instance().checkUnfinishedPurchases());
+        return RunUntil([&] { return !check.IsRunning(); });
+    }
+
+    int boughtCount_ = 0;
+    Common::Event::EventCallback bought_ =
+        Common::Event::EventCallback([this](const Common::Event::EventParam&) { ++boughtCount_; });
+};
+
+TEST_F(PurchaseStartTest, WithoutAStoredReceiptTheLobbyStartsWithNoDialogAndNoRequest) {
+    Route("/ShopService/Purchase", R"({"retstatus": {"statuscode": 1000}})");
+    StartServer();
+    StartupRequestHooks::Instance().purchaseManagerInit();
+    ASSERT_TRUE(RunCheck());
+    engine::Engine::RunFrames(10);
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_TRUE(Bodies().empty());
+}
+
+TEST_F(PurchaseStartTest, AnUnconfirmedPackageIsSentAgainOnOkAndForgottenOnceAccepted) {
+    Route("/ShopService/Purchase", R"({"retstatus": {"statuscode": 1000}, "rewards": [[2, 0, 100000]]})");
+    StartServer();
+    StoreReceipt(2);
+    ASSERT_TRUE(RunCheck());  // it does not wait for the player
+    EXPECT_EQ(DialogText(), "A purchase waits");
+    EXPECT_TRUE(Bodies().empty());
+    Shown()->EnterBtn->onClick().Invoke();
+    ASSERT_TRUE(RunUntil([this] { return boughtCount_ == 1; }));
+    ASSERT_EQ(Bodies().size(), 1u);
+    EXPECT_EQ(Bodies()[0], R"(/ShopService/Purchase {"Receipt":"{\"orderId\":\"GPA.1\"}","Signature":"c2lnbmF0dXJl","ProductIndex":4,"ProductType":2})");
+    EXPECT_EQ(CSGameConfig::IAPReceiptTemp(), "");
+    EXPECT_EQ(CSGameConfig::IAPProductIndexTemp(), 0);
+    EXPECT_EQ(user_->IapPackageList, (std::vector<int32_t>{4}));
+    EXPECT_EQ(root_->MaskCount(MainControl::MaskType::ResourceLoading), 0);
+}
+
+TEST_F(PurchaseStartTest, ARefusedConfirmationKeepsTheReceiptForTheNextStart) {
+    Route("/ShopService/Purchase", R"({"retstatus": {"statuscode": 1500, "statusMsg": "bad receipt"}})");
+    StartServer();
+    StoreReceipt(1);
+    ASSERT_TRUE(RunCheck());
+    ASSERT_NE(DialogText(), "");
+    Shown()->EnterBtn->onClick().Invoke();
+    ASSERT_TRUE(RunUntil([this] { return Bodies().size() == 1 && Shown() && Shown()->Content->text() != "A purchase waits"; }));
+    EXPECT_EQ(boughtCount_, 0);
+    EXPECT_EQ(CSGameConfig::IAPReceiptTemp(), R"({"orderId":"GPA.1"})");
+    EXPECT_FALSE(user_->IapPackageList.has_value());
+}
+
+TEST_F(PurchaseStartTest, TheAdvertManagerAsksForARewardedVideoOfConfigRow33OnceTheSdkIsReady) {
+    auto ads = std::make_shared<engine::sdk::ScriptedAdvertising>();
+    engine::sdk::Platform::SetAds(ads);
+    TableManager::AddTable(R"({"ClassName": "#config", "Rows": [{"Id": 33, "Value": "reward-unit"}]})", false);
+    StartupRequestHooks::Instance().advertManagerInit();
+    EXPECT_EQ(ads->CountCalls("LoadRewarded"), 0u);
+    ASSERT_TRUE(RunUntil([&] { return ads->CountCalls("LoadRewarded") == 1; }));
+    EXPECT_EQ(ads->CallsTo("LoadRewarded")[0].args, std::vector<std::string>{"reward-unit"});
+    ASSERT_TRUE(RunUntil([&] { return AdSystem::AdManager::Instance()->adMobManager()->IsLoad(); }));
+    engine::sdk::Platform::Reset();
+}
+
+}  // namespace
