@@ -444,16 +444,12 @@ void LobbyController::updateProgress(int32_t obj) {
 
 void LobbyController::LoadFailCallBack() { StartCoroutine(unloadFailedGame()); }
 
-// A game that never came up leaves nothing of itself behind: the loading page goes, the bars are
-// the lobby's again, the bridge lets go of the game and its play records close. A loader may fail
-// inside the opening itself, so this waits for the opening to end first.
+// A game that never came up leaves nothing of itself behind. The loader has already undone the
+// opening, once (GameLoadFailure: the loading page, the bars, the bridge hooks, the play records and
+// the analytics); what is left is the lobby's own view. A loader may fail inside the opening
+// itself, so this waits for the opening to end first.
 engine::Coroutine LobbyController::unloadFailedGame() {
     co_yield nullptr;
-    if (MainControl* root = MainControl::Instance()) StartCoroutine(root->EnumeratorHideLoadingPage(0));
-    if (Hooks().barsOnBackToLobby) Hooks().barsOnBackToLobby();
-    if (Hooks().analyticsOnBackToLobby) Hooks().analyticsOnBackToLobby();
-    GameBridge::Instance()->OnRelease();
-    if (LobbyGameType == ::LobbyGameType::BingoGame) LobbyGameUpdate::OnRelease();
     co_yield gameUnLoad(false);
 }
 

@@ -327,12 +327,15 @@ TEST_F(LobbyGameTest, AFailedLoadBringsTheLobbyBackAndLeavesNothingOfTheGame) {
     engine::GameObject* page = engine::GameObject::Create("FullLoadingMask");
     root_->FullLoadingMask = page->AddComponent<LoadingPage>();
     slotMissing_ = true;
+    // As the app wires them, the loader's undo puts back the same bars and records as the lobby's.
+    GameLoadFailure::Hooks().barsBackToLobby = LobbyStageHooks::Instance().barsOnBackToLobby;
+    GameLoadFailure::Hooks().closeGameAnalytics = LobbyStageHooks::Instance().analyticsOnBackToLobby;
     Raise(LobbyUpdate::OpenGame, {engine::Any(200001)});
     ASSERT_TRUE(RunUntil([this] { return LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY && MainView(); }));
     EXPECT_EQ(LobbyController::LobbyGameType, LobbyGameType::None);
     EXPECT_FALSE(page->activeSelf());
-    // The loader lets go of the game as it fails; the lobby then puts its bars and records back.
-    EXPECT_EQ(trace_, (std::vector<std::string>{"provider load", "bars in game", "provider disposed", "bars home", "analytics closed"}));
+    // The loader lets go of the game as it fails and puts the bars and records back, once each.
+    EXPECT_EQ(trace_, (std::vector<std::string>{"provider load", "bars in game", "bars home", "provider disposed", "analytics closed"}));
     EXPECT_EQ(GameBridge::Instance()->LobbyCredit()(), 0);
 }
 
