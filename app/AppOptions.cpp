@@ -43,7 +43,7 @@ AppOptions::Parsed AppOptions::Parse(const std::vector<std::string_view>& args) 
             continue;
         }
         const bool takesValue = arg == "--data-dir" || arg == "--settings" || arg == "--server" ||
-                                arg == "--quit-after" || arg == "--commands";
+                                arg == "--quit-after" || arg == "--commands" || arg == "--bingo-seed";
         if (!takesValue) return fail("unknown option " + std::string(arg) + " (see --help)");
         if (i + 1 >= args.size() || args[i + 1].empty()) return fail(std::string(arg) + " needs a value");
         const std::string_view value = args[++i];
@@ -53,6 +53,12 @@ AppOptions::Parsed AppOptions::Parse(const std::vector<std::string_view>& args) 
             options.settingsDir = value;
         } else if (arg == "--commands") {
             options.commandsFile = value;
+        } else if (arg == "--bingo-seed") {
+            uint64_t seed = 0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (error != std::errc() || end != value.data() + value.size())
+                return fail("--bingo-seed needs a whole number from 0 to 2^64-1, not " + std::string(value));
+            options.bingoSeed = seed;
         } else if (arg == "--server") {
             if (!IsHttpAddress(value)) return fail("--server needs an http:// or https:// address, not " + std::string(value));
             options.server = value;
@@ -77,6 +83,8 @@ std::string AppOptions::HelpText() {
            "                      address comes from that setting\n"
            "  --quit-after SECS   quit after that many seconds of running, commands or not\n"
            "  --commands FILE     read commands from FILE instead of standard input\n"
+           "  --bingo-seed N      the bingo games deal from a repeatable source seeded with N (every game\n"
+           "                      opened deals the same rounds), for scripts and tests\n"
            "  --timings           print how long start-up took to each stage, up to the lobby, counting\n"
            "                      work and network exchanges but not timed waits and frame pacing\n"
            "  --self-check        run the engine self-check and exit\n"
@@ -89,7 +97,7 @@ std::string AppOptions::HelpText() {
            "  home                ask the lobby to go home\n"
            "  wait SECS           let that many seconds pass\n"
            "  show                print what is on screen: stage, dialogs with texts and buttons, credit\n"
-           "                      and level, game icons\n"
+           "                      and level, game icons; in a game, what the game shows and its buttons\n"
            "  expect TEXT         wait up to 60 seconds for TEXT in a line of show, or in one printed\n"
            "                      since the last expect was met; otherwise the run ends with status 1\n"
            "  quit                end the run (so does the end of the commands)\n"

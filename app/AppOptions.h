@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@ struct AppOptions {
     std::string server;                 // the service-setting store; empty: the one in the settings
     std::optional<double> quitAfter;    // seconds of running before the app quits by itself
     std::filesystem::path commandsFile;  // empty: commands come from standard input
+    std::optional<uint64_t> bingoSeed;   // the bingo games deal from a seeded source; none: the normal one
     bool timings = false;
     bool help = false;
     bool selfCheck = false;

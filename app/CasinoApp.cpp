@@ -34,6 +34,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <ostream>
 
@@ -516,6 +517,11 @@ bool CasinoApp::Expect(std::string_view text) {
     return false;
 }
 
+std::function<std::vector<std::string>()>& CasinoApp::GameShownLines() {
+    static std::function<std::vector<std::string>()> lines;
+    return lines;
+}
+
 std::vector<std::string> CasinoApp::ShownLines() const {
     std::vector<std::string> lines;
     if (!server_.empty()) lines.push_back("server: " + server_);
@@ -531,6 +537,10 @@ std::vector<std::string> CasinoApp::ShownLines() const {
         if (user.JWT() && !user.JWT()->empty())
             lines.push_back("credit: " + engine::NetFormat::ToString(user.Credit, "N0") +
                             ", level: " + std::to_string(user.Level()));
+    }
+    if (const auto& game = GameShownLines()) {
+        std::vector<std::string> shown = game();
+        lines.insert(lines.end(), std::make_move_iterator(shown.begin()), std::make_move_iterator(shown.end()));
     }
     return lines;
 }

@@ -52,6 +52,9 @@ public:
 
     // What `show` prints, one line each.
     std::vector<std::string> ShownLines() const;
+    // The lines a running game adds to `show` (none when no game is up). The program installs it,
+    // since the games sit above the app.
+    static std::function<std::vector<std::string>()>& GameShownLines();
 
 private:
     struct Timings;

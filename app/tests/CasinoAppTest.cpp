@@ -65,6 +65,9 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadOnesWithOneReason) {
         {{"--quit-after", "0"}, "--quit-after needs a number of seconds above 0, not 0"},
         {{"--quit-after", "ten"}, "--quit-after needs a number of seconds above 0, not ten"},
         {{"--quit-after", "inf"}, "--quit-after needs a number of seconds above 0, not inf"},
+        {{"--bingo-seed", "18446744073709551615"}, ""},
+        {{"--bingo-seed", "-1"}, "--bingo-seed needs a whole number from 0 to 2^64-1, not -1"},
+        {{"--bingo-seed", "7x"}, "--bingo-seed needs a whole number from 0 to 2^64-1, not 7x"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.empty() ? "no options" : std::string(c.args[0]));
@@ -78,6 +81,8 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadOnesWithOneReason) {
     EXPECT_EQ(all.commandsFile, "tour.txt");
     EXPECT_TRUE(all.timings);
     EXPECT_FALSE(all.help || all.selfCheck);
+    EXPECT_FALSE(all.bingoSeed);
+    EXPECT_EQ(AppOptions::Parse({"--bingo-seed", "18446744073709551615"}).options.bingoSeed, UINT64_MAX);
     EXPECT_TRUE(AppOptions::Parse({"--help"}).options.help);
     EXPECT_TRUE(AppOptions::Parse({"--self-check"}).options.selfCheck);
 }
@@ -85,7 +90,7 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadOnesWithOneReason) {
 TEST(AppOptionsTest, HelpListsEveryOptionAndCommand) {
     const std::string help = AppOptions::HelpText();
     for (const char* word : {"--data-dir DIR", "--settings DIR", "--server URL", "--quit-after SECS", "--commands FILE",
-                             "--timings", "--self-check", "--help", "tap PATH", "key NAME", "open GAMEID", "home",
+                             "--bingo-seed N", "--timings", "--self-check", "--help", "tap PATH", "key NAME", "open GAMEID", "home",
                              "wait SECS", "show", "expect TEXT", "quit"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }

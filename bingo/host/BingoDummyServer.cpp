@@ -205,10 +205,13 @@ void BingoDummyServer::InitServerSocket() {
     server->DisconnectedEvent.Add(disconnectedDelegate_);
     std::lock_guard lock(Listener().mutex);
     if (Listener().server) return;
+    const bool fromSettings = !Listener().port;
     uint16_t port = Listener().port.value_or(KorvaneSettings::Port());
     try {
         server->Init(IPEndPoint{KorvaneSettings::kHost, port});
         server->StartUp();
+        // A free port taken for the settings' 0: the title's client finds it through the settings.
+        if (fromSettings && port == 0) KorvaneSettings::SetBoundPort(server->LocalEndPoint().Port);
     } catch (const std::exception& e) {
         engine::Log::Error(kSource, "cannot listen on " + std::string(KorvaneSettings::kHost) + ":" +
                                         std::to_string(port) + ": " + e.what());

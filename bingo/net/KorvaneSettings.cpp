@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Settings.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace {
@@ -15,13 +16,19 @@ std::string RequiredText(const char* key) {
     return it->get<std::string>();
 }
 
+// The port the host took for a setting of 0; 0 while it has taken none.
+std::atomic<uint16_t> boundPort{0};
+
 }  // namespace
 
 uint16_t KorvaneSettings::Port() {
     int64_t port = engine::Settings::Value<int64_t>("bingo", "port", 7788);
     if (port < 0 || port > 65535) throw std::runtime_error("bingo settings: port out of range");
+    if (port == 0) return boundPort.load();
     return static_cast<uint16_t>(port);
 }
+
+void KorvaneSettings::SetBoundPort(uint16_t port) { boundPort.store(port); }
 
 std::string KorvaneSettings::CipherKeyPrefix() { return RequiredText("cipherKeyPrefix"); }
 

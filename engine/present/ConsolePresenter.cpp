@@ -1,6 +1,7 @@
 #include "engine/present/ConsolePresenter.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/Collider.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
@@ -11,6 +12,7 @@
 #include "engine/runtime/Ascii.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -145,6 +147,23 @@ void ConsolePresenter::Dump(const GameObject& object, int depth) {
     for (int32_t i = 0; i < transform.childCount(); ++i) Dump(*transform.GetChild(i)->gameObject(), depth + 1);
 }
 
+namespace {
+
+// A touch on an object outside the UI that carries an enabled collider.
+bool TapCollider(GameObject& target) {
+    if (!target.activeInHierarchy() || dynamic_cast<RectTransform*>(target.transform())) return false;
+    const Collider* collider = target.GetComponent<Collider>();
+    if (!collider || !collider->enabled()) return false;
+    const Ref<GameObject> alive(&target);
+    for (const char* message : {"OnMouseDown", "OnMouseUpAsButton", "OnMouseUp"}) {
+        if (!alive) break;
+        target.SendMessage(message, SendMessageOptions::DontRequireReceiver);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ConsolePresenter::Execute(std::string_view line) {
     line = Trim(line);
     if (line.empty() || line.front() == '#') return true;
@@ -159,7 +178,11 @@ bool ConsolePresenter::Execute(std::string_view line) {
             Line("tap " + std::string(argument) + ": no such object");
             return true;
         }
-        if (!EventSystem::Tap(target)) Line("tap " + std::string(argument) + ": nothing took the tap");
+        if (TapCollider(*target)) {
+            // A world object with a collider takes the touch itself: down, release over it, up.
+        } else if (!EventSystem::Tap(target)) {
+            Line("tap " + std::string(argument) + ": nothing took the tap");
+        }
         Engine::Tick();
         return true;
     }

@@ -1,6 +1,8 @@
 // casino: the app on the console (casino --help lists its options and commands).
 #include "app/CasinoApp.h"
 #include "bingo/host/LobbyHostBinding.h"
+#include "bingo/quenmoor/client/QuenmoorConsole.h"
+#include "bingo/quenmoor/server/Quenmoor.h"
 #include "data/bundles/PathSetting.h"
 #include "lobby/rewards/LevelUpPanel.h"
 #include "lobby/social/SocialPanels.h"
@@ -20,5 +22,7 @@ int main(int argc, char** argv) {
     LevelUpPanel::BindHooks();
     SocialPanels::BindHooks();
     LobbyHostBinding::Install();
+    Korvane::Bingo::Quenmoor::QuenmoorConsole::Install();
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(parsed.options.bingoSeed);
     return CasinoApp::Main(parsed, std::cout, std::cerr);
 }

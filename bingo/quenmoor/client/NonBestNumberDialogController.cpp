@@ -14,6 +14,7 @@ namespace Korvane::Bingo::Quenmoor {
 
 ENGINE_TYPE(NonBestNumberDialogController, "Korvane.Bingo.Quenmoor.NonBestNumberDialogController") {
     type.Base<engine::Behaviour>()
+        .Field("MessageReceiver", &NonBestNumberDialogController::MessageReceiver)
         .Method("UsingDialog", &NonBestNumberDialogController::UsingDialog)
         .Method("ButtonClicked", &NonBestNumberDialogController::ButtonClicked);
 }

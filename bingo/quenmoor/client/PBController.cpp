@@ -39,6 +39,26 @@ using GS = GameState;
 
 ENGINE_TYPE(PBController, "Korvane.Bingo.Quenmoor.PBController") {
     type.Base<engine::Behaviour>()
+        .Field("gui", &PBController::gui)
+        .Field("BallSet", &PBController::BallSet)
+        .Field("PatternIcon", &PBController::PatternIcon)
+        .Field("CardModule", &PBController::CardModule)
+        .Field("IsAuto", &PBController::IsAuto)
+        .Field("m_BGSplash", &PBController::m_BGSplash)
+        .Field("m_BonusHint", &PBController::m_BonusHint)
+        .Field("m_GameCamera", &PBController::m_GameCamera)
+        .Field("m_BallCamera", &PBController::m_BallCamera)
+        .Field("m_BonusCardCamera", &PBController::m_BonusCardCamera)
+        .Field("m_BonusManager", &PBController::m_BonusManager)
+        .Field("m_HeartBuffer", &PBController::m_HeartBuffer)
+        .Field("m_MysJackpotLogo", &PBController::m_MysJackpotLogo)
+        .Field("ZorbaneBGM", &PBController::ZorbaneBGM)
+        .Field("m_sound_Zorbane", &PBController::m_sound_Zorbane)
+        .Field("m_sound_BingoSound", &PBController::m_sound_BingoSound)
+        .Field("m_sound_ZorbaneBGM", &PBController::m_sound_ZorbaneBGM)
+        .Field("ChangeCardClip", &PBController::ChangeCardClip)
+        .Field("BetChangedClip", &PBController::BetChangedClip)
+        .Field("OpenCardClip", &PBController::OpenCardClip)
         .Method("ChangeStateByFSM", &PBController::ChangeStateByFSM)
         .Method("ButtonClicked", static_cast<void (PBController::*)(ButtonMessage)>(&PBController::ButtonClicked))
         .Method("ExtraBallClicked", &PBController::ExtraBallClicked)
@@ -90,6 +110,27 @@ const std::vector<PBController::StateLinks>& PBController::StateTable() {
     return table;
 }
 
+const std::vector<std::string>& PBController::SceneObjectPaths() {
+    static const std::vector<std::string> paths{
+        "GUI",
+        "GUI/UI_BoardUnder",
+        "GUI/UI_BoardUnder/Button_Play",
+        "GUI/UI_BoardUnder/Button_AutoPlay",
+        "GUI/UI_BoardUnder/Button_Stop",
+        "GUI/UI_BoardUnder/Button_End",
+        "GUI/UI_BoardUnder/Button_ExtraBall",
+        "GUI/UI_BoardUnder/Button_Denom/Denom",
+        "GUI/UI_BoardUnder/Button_Info/Info",
+        "GUI/UI_BoardUnder/Button_Info/Root/Help",
+        "GUI/MessageBoard",
+        "GUI/Dialog/NonBestNumberDialog",
+        "GUI/MaskScreenCollider",
+        "BallSet",
+        "JackpotWinnerBoard",
+    };
+    return paths;
+}
+
 engine::MulticastDelegate<void(bool)>& PBController::OnMachineLockChanged() {
     static engine::MulticastDelegate<void(bool)> event;
     return event;
@@ -116,6 +157,9 @@ IdleState* PBController::Idle() const { return dynamic_cast<IdleState*>(StateOf(
 // ---- life ----
 
 void PBController::Awake() {
+    // A scene without an object the flow looks up says which, once, instead of failing later.
+    for (const std::string& path : SceneObjectPaths())
+        if (!transform()->Find(path)) engine::Log::Error("PBController", "the scene has no object " + path);
     levelUpdate_ = engine::Delegate<void(const engine::ObjectArray&)>::Bind(this, &PBController::LevelUpdate);
     LobbyGameUpdate::LevelUpUpdate().Add(levelUpdate_);
     PBNotificationCenter::Instance();
@@ -128,6 +172,11 @@ void PBController::Awake() {
         model.UpdateBetIndex(0, LobbyGameUpdate::NowMaxBetIndex());
     }
 
+    // A scene file names the bars by where they stand; a builder may have set them already.
+    if (!m_UnderUI && gui)
+        if (engine::Transform* under = gui->transform()->Find("UI_BoardUnder")) m_UnderUI = ViewRef<IUIBarController>::On(under->gameObject());
+    if (!m_TopUI && gui)
+        if (engine::Transform* top = gui->transform()->Find("UI_BoardTop")) m_TopUI = ViewRef<IUIBarController>::On(top->gameObject());
     m_cBallController = ViewRef<IBallController>::On(BallSet.Get());
     if (!m_cBallController) PBDebug::LogError("BallController doesn't setup");
     if (!PatternIcon) PBDebug::LogError("PBController doen't setup Pattern Icon Game Object yet");

@@ -13,6 +13,7 @@
 #include "engine/runtime/OrderedMap.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -44,6 +45,9 @@ public:
         std::vector<GameState> exits;
     };
     static const std::vector<StateLinks>& StateTable();
+
+    // The objects below the scene root that the flow finds by path.
+    static const std::vector<std::string>& SceneObjectPaths();
 
     SceneEvent FinishChangeScene;
     SceneEvent CloseCurrentScene;

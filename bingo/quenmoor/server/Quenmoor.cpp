@@ -5,6 +5,7 @@
 #include "bingo/quenmoor/math/IEmulatorMath.h"
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
 #include "bingo/quenmoor/math/MathObjectFactory.h"
+#include "bingo/quenmoor/math/SeededRng.h"
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
@@ -34,14 +35,29 @@ int32_t WholeCredits(int64_t hundredths) {
     return hundredths > 0 ? static_cast<int32_t>(std::floor(static_cast<double>(hundredths) / 100.0)) : 0;
 }
 
+// The seed of the source new games deal from; read and written on the main thread, where the
+// host builds its games.
+std::optional<uint64_t>& DealingSeed() {
+    static std::optional<uint64_t> seed;
+    return seed;
+}
+
 const bool registered = [] {
-    BingoGameServers::Register(BingoProtocol::GameType::Quenmoor, [](const GameServerParams& p) {
-        return std::make_unique<Quenmoor>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound, p.playerLevel,
-                                          p.wildLow, p.wildHigh);
-    });
+    Quenmoor::Register();
     return true;
 }();
 }  // namespace
+
+void Quenmoor::UseSeededSource(std::optional<uint64_t> seed) { DealingSeed() = seed; }
+
+void Quenmoor::Register() {
+    BingoGameServers::Register(BingoProtocol::GameType::Quenmoor, [](const GameServerParams& p) {
+        std::unique_ptr<MathDLL_QLV003::Rng::IRngGenerator> rng;
+        if (DealingSeed()) rng = std::make_unique<MathDLL_QLV003::Rng::SeededRng>(*DealingSeed());
+        return std::make_unique<Quenmoor>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound, p.playerLevel,
+                                          p.wildLow, p.wildHigh, std::move(rng));
+    });
+}
 
 Quenmoor::Quenmoor(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, double rtp, int32_t bonusRound,
                    int32_t PlayerLevel, int32_t WildLow, int32_t WildHigh,

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <mutex>
 #include <vector>
 
@@ -54,6 +55,12 @@ public:
              int32_t PlayerLevel, int32_t WildLow, int32_t WildHigh,
              std::unique_ptr<MathDLL_QLV003::Rng::IRngGenerator> rng = nullptr);
     ~Quenmoor() override;
+
+    // Games the host builds from now on deal from a seeded source (each from the same seed), so a
+    // scripted run plays the same rounds; none restores the normal source.
+    static void UseSeededSource(std::optional<uint64_t> seed);
+    // Gives the host this title's game server (done once at start-up).
+    static void Register();
 
     void ReceiveData(const MessageDictionary& ary_byData) override;
     void InitCreditFromDB(int32_t r_iMoney) override;

@@ -1,0 +1,152 @@
+#include "bingo/quenmoor/client/QuenmoorConsole.h"
+
+#include "app/CasinoApp.h"
+#include "bingo/common/SymbolButton.h"
+#include "bingo/quenmoor/client/ButtonController.h"
+#include "bingo/quenmoor/client/CreditController.h"
+#include "bingo/base/StateData.h"
+#include "bingo/quenmoor/client/IdleState.h"
+#include "bingo/quenmoor/client/PBController.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/present/ConsolePresenter.h"
+#include "engine/runtime/NetFormat.h"
+
+#include <cstdio>
+
+namespace Korvane::Bingo::Quenmoor {
+
+namespace {
+
+using RIZori::Quenmoor::PatternBingoManager;
+using RIZori::Quenmoor::PBCard;
+using RIZori::Quenmoor::PBPattern;
+
+std::string StateText(GameState state) { return bingo_detail::StateName(state); }
+
+std::string Grouped(int64_t value) { return engine::NetFormat::ToString(value, "N0"); }
+
+std::string Numbers(const std::vector<int32_t>& balls, size_t from, size_t to) {
+    std::string text;
+    for (size_t i = from; i < to && i < balls.size(); ++i) {
+        if (balls[i] <= 0) continue;
+        text += (text.empty() ? "" : " ") + std::to_string(balls[i]);
+    }
+    return text.empty() ? "none" : text;
+}
+
+// "card 1 (open, won 20): 3 [18] 33 48 60 / ..." rows top to bottom; a marked cell in brackets.
+std::string CardLine(const PBCard& card, bool open) {
+    std::string line = "card " + std::to_string(card.ID() + 1) + " (" + (open ? "open" : "closed");
+    if (card.iTotalWon() > 0) line += ", won " + std::to_string(card.iTotalWon()) + " bets";
+    line += "):";
+    const auto& numbers = card.ary_iCardNumber();
+    const auto& marked = card.ary_bMatchNumber();
+    for (int32_t row = 0; row < 3; ++row) {
+        line += row == 0 ? " " : " / ";
+        for (int32_t col = 0; col < 5; ++col) {
+            const size_t cell = static_cast<size_t>(col * 3 + row);
+            char text[16];
+            std::snprintf(text, sizeof text, marked[cell] ? "[%d]" : "%d", numbers[cell]);
+            line += (col == 0 ? "" : " ") + std::string(text);
+        }
+    }
+    return line;
+}
+
+// "name [Play] tap PATH" for each button under `panel` that a player can press now.
+void ButtonLines(const engine::GameObject& panel, const ButtonController* buttons, std::vector<std::string>& lines) {
+    std::string line;
+    const std::string base = engine::ConsolePresenter::PathOf(panel) + "/";
+    for (Common::SymbolButton* button : panel.GetComponentsInChildren<Common::SymbolButton>()) {
+        if (!button->isActiveAndEnabled()) continue;
+        const std::string path = engine::ConsolePresenter::PathOf(*button->gameObject());
+        const std::string relative = path.starts_with(base) ? path.substr(base.size()) : path;
+        if (buttons && buttons->IsDimmed(relative)) continue;
+        line += (line.empty() ? "" : " | ") + ("[" + Common::ButtonMessageName(button->message) + "] tap " + path);
+    }
+    if (!line.empty()) lines.push_back("buttons: " + line);
+}
+
+// A dialog shows while its object is active and its own controller enabled.
+void DialogLines(const engine::GameObject& gui, std::vector<std::string>& lines) {
+    engine::Transform* dialogs = gui.transform()->Find("Dialog");
+    if (!dialogs) return;
+    for (int32_t i = 0; i < dialogs->childCount(); ++i) {
+        const engine::GameObject& dialog = *dialogs->GetChild(i)->gameObject();
+        if (!dialog.activeInHierarchy()) continue;
+        bool shown = true;
+        for (size_t k = 0; k < dialog.componentCount(); ++k)
+            if (auto* behaviour = dynamic_cast<engine::Behaviour*>(dialog.GetComponentAt(k)); behaviour && !behaviour->enabled())
+                shown = false;
+        if (!shown) continue;
+        std::string line = "dialog: " + dialog.name();
+        bool first = true;
+        for (const std::string& text : engine::ConsolePresenter::VisibleTexts(dialog)) {
+            if (text.empty()) continue;
+            line += (first ? ": " : " / ") + text;
+            first = false;
+        }
+        for (Common::SymbolButton* button : dialog.GetComponentsInChildren<Common::SymbolButton>())
+            if (button->isActiveAndEnabled())
+                line += " | [" + Common::ButtonMessageName(button->message) + "] tap " +
+                        engine::ConsolePresenter::PathOf(*button->gameObject());
+        lines.push_back(line);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> QuenmoorConsole::Lines() {
+    std::vector<std::string> lines;
+    PBController* controller = engine::Object::FindObjectOfType<PBController>();
+    if (!controller || !controller->isActiveAndEnabled()) return lines;
+    std::string state = "game: Quenmoor, state: " + StateText(controller->CurrentState());
+    if (controller->CurrentState() == GameState::Idle && controller->Idle() && controller->Idle()->bIsArmed())
+        state += " (buttons armed)";
+    lines.push_back(state);
+    if (!PatternBingoManager::HasInstance()) return lines;
+    const PatternBingoManager& model = PatternBingoManager::Instance();
+
+    // The meters as they stand on screen; the model's figures while no meter is there.
+    const engine::GameObject* gui = controller->gui.Get();
+    const CreditController* meters = gui ? gui->GetComponent<CreditController>() : nullptr;
+    const int64_t bet = static_cast<int64_t>(model.iBet()) * model.iCardCount();
+    lines.push_back("meters: credit " + Grouped(meters ? static_cast<int64_t>(meters->_credit) : model.TotalCredit()) +
+                    ", bet " + Grouped(meters ? static_cast<int64_t>(meters->_bet) : bet) + " (" +
+                    Grouped(model.iBet()) + " a card x " + std::to_string(model.iCardCount()) + " cards), win " +
+                    Grouped(meters ? static_cast<int64_t>(meters->_win) : model.iAllWon()));
+
+    const auto& selected = model.ary_bSelectedCards();
+    for (const auto& card : model.vec_cCards()) {
+        const size_t id = static_cast<size_t>(card->ID());
+        lines.push_back(CardLine(*card, id < selected.size() && selected[id]));
+    }
+    const std::vector<int32_t>& balls = model.vec_iNormalBall();
+    lines.push_back("balls: " + Numbers(balls, 0, balls.size()));
+    const std::vector<int32_t>& dealt = model.ary_iDealingBall();
+    if (model.iCurrentExtraBallIdx() > 0 && dealt.size() > static_cast<size_t>(PBCard::kDealtBalls))
+        lines.push_back("extra balls: " + Numbers(dealt, PBCard::kDealtBalls,
+                                                  static_cast<size_t>(PBCard::kDealtBalls + model.iCurrentExtraBallIdx())));
+    if (model.bCanPlayExtraBall())
+        lines.push_back("extra ball offered: " + Grouped(model.iNextExtraBallCredit()) + " credits");
+
+    std::string prizes;
+    for (const PBPattern& pattern : PBPattern::patterns()) {
+        if (pattern.iPrize <= 0) continue;
+        prizes += (prizes.empty() ? "" : ", ") + pattern.sName + " " + Grouped(static_cast<int64_t>(pattern.iPrize) * model.iBet());
+    }
+    if (!prizes.empty()) lines.push_back("patterns: " + prizes);
+
+    if (gui) {
+        if (engine::Transform* under = gui->transform()->Find("UI_BoardUnder"))
+            ButtonLines(*under->gameObject(), under->gameObject()->GetComponent<ButtonController>(), lines);
+        DialogLines(*gui, lines);
+    }
+    return lines;
+}
+
+void QuenmoorConsole::Install() { CasinoApp::GameShownLines() = &QuenmoorConsole::Lines; }
+
+}  // namespace Korvane::Bingo::Quenmoor

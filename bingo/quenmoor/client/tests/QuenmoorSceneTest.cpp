@@ -1,0 +1,173 @@
+#include "bingo/host/BingoDummyServer.h"
+#include "bingo/host/BingoGameServers.h"
+#include "bingo/quenmoor/client/IdleState.h"
+#include "bingo/quenmoor/client/PBController.h"
+#include "bingo/quenmoor/client/QuenmoorConsole.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "bingo/quenmoor/server/Quenmoor.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleWriter.h"
+#include "engine/assets/SceneFile.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/Transform.h"
+#include "engine/present/ConsolePresenter.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Settings.h"
+#include "engine/tests/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+using namespace Korvane::Bingo::Quenmoor;
+using RIZori::Quenmoor::PatternBingoManager;
+
+namespace {
+
+const std::filesystem::path kBundle = engine::Settings::ContentDir() / "bundles" / "quenmoor";
+constexpr const char* kPlay = "PBController/GUI/UI_BoardUnder/Button_Play";
+
+// The shipped Quenmoor scene over the real host on a free port, its server dealing from a seed.
+class QuenmoorScene : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        PBController::SetMachineLock(false);
+        Tormelis::Quenmoor::Quenmoor::Register();
+        Tormelis::Quenmoor::Quenmoor::UseSeededSource(20261227);
+        BingoDummyServer::SetListenPort(0);
+        host = BingoDummyServer::instance();
+        ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
+    }
+    void TearDown() override {
+        if (bundle) bundle->Unload(true);
+        engine::SceneManager::Reset();
+        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        Tormelis::Quenmoor::Quenmoor::UseSeededSource(std::nullopt);
+        EngineFixture::TearDown();
+    }
+
+    // The table opened with `credit`, the model connected and the scene "BingoBase" loaded from
+    // the bundle built from `folder`.
+    void Open(int64_t credit, const std::filesystem::path& folder = kBundle) {
+        host->SetGame(BingoProtocol::GameType::Quenmoor, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
+        bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(folder).Build(), "quenmoor");
+        ASSERT_TRUE(bundle);
+        engine::SceneManager::LoadScene("BingoBase");
+        ASSERT_TRUE(FramesUntil([&] { return Controller() != nullptr; }));
+    }
+    static PBController* Controller() { return engine::Object::FindObjectOfType<PBController>(); }
+    GameState State() const { return Controller() ? Controller()->CurrentState() : GameState::None; }
+    // Frames until the condition holds; the host answers on its own thread.
+    static bool FramesUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            engine::Engine::Tick();
+            std::this_thread::yield();
+        }
+        return true;
+    }
+    static std::string LineStarting(const std::string& prefix) {
+        for (const std::string& line : QuenmoorConsole::Lines())
+            if (line.starts_with(prefix)) return line;
+        return {};
+    }
+
+    BingoDummyServer* host = nullptr;
+    std::shared_ptr<engine::AssetBundle> bundle;
+};
+
+}  // namespace
+
+TEST_F(QuenmoorScene, TheShippedSceneReachesIdleAndTheConsoleShowsTheGameAPlayerSees) {
+    EXPECT_TRUE(QuenmoorConsole::Lines().empty()) << "no game, no lines";
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle; }));
+    ASSERT_TRUE(FramesUntil([&] { return Controller()->Idle()->bIsArmed(); }));
+    const std::vector<std::string> lines = QuenmoorConsole::Lines();
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "game: Quenmoor, state: Idle (buttons armed)");
+    EXPECT_EQ(lines[1], "meters: credit 1,000, bet 40 (10 a card x 4 cards), win 0");
+    for (int card = 1; card <= 4; ++card) {
+        const std::string line = lines[static_cast<size_t>(card + 1)];
+        EXPECT_TRUE(line.starts_with("card " + std::to_string(card) + " (open): ")) << line;
+        EXPECT_EQ(std::count(line.begin(), line.end(), '/'), 2) << "three rows: " << line;
+        EXPECT_EQ(line.find('['), std::string::npos) << "nothing marked before a round: " << line;
+    }
+    EXPECT_EQ(lines[6], "balls: none");
+    const std::string patterns = LineStarting("patterns: ");
+    EXPECT_NE(patterns.find("Blackout "), std::string::npos) << patterns;
+    const std::string buttons = LineStarting("buttons: ");
+    EXPECT_NE(buttons.find(std::string("[Play] tap ") + kPlay), std::string::npos) << buttons;
+    EXPECT_EQ(buttons.find("Button_ExtraBall"), std::string::npos) << "hidden until extra balls are offered";
+    EXPECT_EQ(LineStarting("dialog: "), "") << "no dialog shows in Idle";
+}
+
+TEST_F(QuenmoorScene, TappingPlayChargesTheBetAndDealsTheRoundOntoTheCards) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    std::ostringstream printed;
+    engine::ConsolePresenter presenter(printed);
+    presenter.Execute(std::string("tap ") + kPlay);
+    EXPECT_EQ(printed.str().find("nothing took the tap"), std::string::npos) << printed.str();
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; }));
+    ASSERT_TRUE(FramesUntil([&] { return host->TotalCredit() == 960; }));
+    const PatternBingoManager& model = PatternBingoManager::Instance();
+    ASSERT_EQ(model.vec_iNormalBall().size(), 30u);
+    std::string balls = "balls:";
+    for (int32_t ball : model.vec_iNormalBall()) balls += " " + std::to_string(ball);
+    EXPECT_EQ(LineStarting("balls: "), balls);
+    EXPECT_TRUE(LineStarting("meters: ").starts_with("meters: credit 960, bet 40")) << LineStarting("meters: ");
+    // Every dealt number on a card shows marked.
+    for (const auto& card : model.vec_cCards()) {
+        const std::string line = LineStarting("card " + std::to_string(card->ID() + 1) + " ");
+        for (size_t cell = 0; cell < 15; ++cell) {
+            const std::string number = std::to_string(card->ary_iCardNumber()[cell]);
+            const bool dealt = std::find(model.vec_iNormalBall().begin(), model.vec_iNormalBall().end(),
+                                         card->ary_iCardNumber()[cell]) != model.vec_iNormalBall().end();
+            EXPECT_EQ(line.find("[" + number + "]") != std::string::npos, dealt) << number << " in " << line;
+        }
+    }
+}
+
+TEST_F(QuenmoorScene, ASceneWithoutAnObjectTheFlowLooksUpNamesItOnceAndStillRuns) {
+    // The shipped scene without the play button.
+    std::ifstream in(kBundle / "BingoBase.scene.json");
+    nlohmann::json scene = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    nlohmann::json& gui = scene["objects"][0]["children"][0];
+    ASSERT_EQ(gui["name"], "GUI");
+    nlohmann::json& under = gui["children"][0];
+    ASSERT_EQ(under["name"], "UI_BoardUnder");
+    auto& buttons = under["children"];
+    buttons.erase(std::remove_if(buttons.begin(), buttons.end(), [](const nlohmann::json& o) { return o["name"] == "Button_Play"; }),
+                  buttons.end());
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "quenmoor-without-play";
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(kBundle, folder);
+    std::ofstream(folder / "BingoBase.scene.json") << scene.dump(1);
+
+    engine::LogCapture log;
+    Open(1000, folder);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle; }));
+    size_t named = 0;
+    for (const engine::LogRecord& record : log.Records())
+        if (record.level >= engine::LogLevel::Error &&
+            record.message.find("GUI/UI_BoardUnder/Button_Play") != std::string::npos)
+            ++named;
+    EXPECT_EQ(named, 1u);
+    for (int i = 0; i < 10; ++i) engine::Engine::Tick();
+    EXPECT_EQ(LineStarting("buttons: ").find("Button_Play"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
