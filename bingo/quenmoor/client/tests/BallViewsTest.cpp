@@ -244,6 +244,25 @@ TEST_F(BallViews, PlayDuringAnAnnouncementEndsItAndTheNormalSpeedSlowsOnlyTheLas
     EXPECT_NEAR(gap(25), 1.0, kSlack);
 }
 
+TEST_F(BallViews, OneBallAtATimeDealsABallPerRequestUntilSwitchedOff) {
+    Place();
+    StartRound(false);
+    ASSERT_TRUE(RunUntil([&] { return balls->ballCount() == 4; }));
+    // Switched on while ball 3 flies: an early ball then arrives without dealing the next one.
+    balls->TogglePlayBallOneByOne();
+    Engine::RunFor(2);
+    EXPECT_EQ(balls->ballCount(), 4);
+    for (int32_t n = 5; n <= 6; ++n) {
+        balls->PlayNextBall();
+        Engine::RunFor(2);
+        EXPECT_EQ(balls->ballCount(), n);
+    }
+    balls->TogglePlayBallOneByOne();  // off: dealing goes on at once
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("NormalBallOver") == 1; }));
+    EXPECT_EQ(balls->ballCount(), 30);
+    for (int32_t i = 0; i < 30; ++i) EXPECT_EQ(cards->Count("BallEnter " + std::to_string(i)), 1) << i;
+}
+
 TEST_F(BallViews, ExtraBallsEnterUnboughtThenAPurchaseIsRevealedAndAnnounced) {
     Place();
     StartRound(true);

@@ -444,7 +444,7 @@ void BallController::BallStandBy() {
     SetBallCount(0);
     EnableExtraballBlocker();
     CleanBigBallArea();
-    bigBall->Play("Idle");
+    if (Animation* ball = bigBall.Get()) ball->Play("Idle");
     SetShown(bingoSign, true);
     m_bShowRemainExtraBall = m_bInSlow = m_bHasBeenTriggerSqueeze = false;
     m_bSqueezing = IsPlayWild = false;
@@ -600,7 +600,7 @@ void BallController::SetExtraBallData(const BallEnterData& data) {
         StartManualSqueeze(data);
         return;
     }
-    bigBall->Play();
+    if (Animation* ball = bigBall.Get()) ball->Play();
     WaitAndSetExtraBallData(m_fSqueezeLength, data);
 }
 
