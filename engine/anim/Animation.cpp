@@ -1,11 +1,14 @@
 #include "engine/anim/Animation.h"
 
+#include <array>
+
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -242,13 +245,22 @@ bool Animation::Advance(AnimationState& state, float deltaTime) {
 void Animation::Step(float deltaTime) {
     EnsureStates();
     Ref<Animation> self(this);
-    // Copies: an event may add or remove clips.
-    std::vector<std::shared_ptr<AnimationState>> playing;
-    for (const auto& state : states_)
-        if (state->enabled) playing.push_back(state);
-    for (const auto& state : playing) {
+    // Copies: an event may add or remove clips. A few playing states fit on the stack, so a
+    // frame of a playing clip allocates nothing.
+    constexpr size_t kInline = 4;
+    std::array<std::shared_ptr<AnimationState>, kInline> few;
+    std::vector<std::shared_ptr<AnimationState>> many;
+    size_t count = 0;
+    for (const auto& state : states_) {
         if (!state->enabled) continue;
-        if (!Advance(*state, deltaTime) || !self) return;
+        if (count < kInline) few[count] = state;
+        else many.push_back(state);
+        ++count;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        AnimationState& state = i < kInline ? *few[i] : *many[i - kInline];
+        if (!state.enabled) continue;
+        if (!Advance(state, deltaTime) || !self) return;
     }
     if (!queued_.empty() && !isPlaying()) {
         const std::string next = queued_.front();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Korvane::Bingo::Quenmoor {
@@ -24,5 +25,9 @@ struct BallEnterData {
     bool scatter = false;
     uint32_t uiMultiplier = 0;
 };
+
+// "[BallSlowData] patternLen:{0}, extraSqueeze:{1}" and "[BallEnterData] id:{0}, number:{1}, slow:{2}, oneByOne:{3}".
+std::string ToString(const BallSlowData& slow);
+std::string ToString(const BallEnterData& data);
 
 }  // namespace Korvane::Bingo::Quenmoor

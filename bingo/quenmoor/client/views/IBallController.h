@@ -20,7 +20,7 @@ public:
     virtual void IgnoreSFX() {}
     // Cuts short a running squeeze reveal.
     virtual void APPUsePassSqueezing() {}
-    // Balls shown so far, and the balls the round deals (30 plus those bought).
+    // Balls shown so far (up to 42 with the extra balls), and the dealt balls of a round (30).
     virtual int32_t ballCount() const { return 0; }
     virtual int32_t totalBall() const { return 0; }
     // Paused on a completed pattern.

@@ -1,0 +1,433 @@
+#include "bingo/common/tests/CommonTestSupport.h"
+#include "bingo/quenmoor/client/PBController.h"
+#include "bingo/quenmoor/client/views/Ball888Controller.h"
+#include "bingo/quenmoor/client/views/BingoBallEnter.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleWriter.h"
+#include "engine/assets/SceneFile.h"
+#include "engine/object/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Settings.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+using namespace engine;
+using namespace Korvane::Bingo::Quenmoor;
+using nlohmann::json;
+
+namespace {
+
+// What the ball set tells the objects around it, with the time it was told.
+struct Heard {
+    std::string what;
+    double at;
+};
+
+class Listener : public Behaviour {
+public:
+    void Note(std::string what) { heard.push_back({std::move(what), Time::timeAsDouble()}); }
+    // The time of the first message `what`, or -1.
+    double At(const std::string& what) const {
+        for (const Heard& h : heard)
+            if (h.what == what) return h.at;
+        return -1;
+    }
+    int Count(const std::string& what) const {
+        int n = 0;
+        for (const Heard& h : heard) n += h.what == what;
+        return n;
+    }
+    std::vector<Heard> heard;
+};
+
+class CardModuleListener : public Listener {
+public:
+    void BallEnter(int32_t i) { Note("BallEnter " + std::to_string(i)); }
+    void Ready(int32_t i) { Note("Ready " + std::to_string(i)); }
+    void ReadyOver(int32_t i) { Note("ReadyOver " + std::to_string(i)); }
+    void ShowBallAndPattern(const std::vector<int32_t>& a) { Note(fmt("Show", a)); }
+    void ShowBallAndPatternOver(const std::vector<int32_t>& a) { Note(fmt("Over", a)); }
+    void NormalBallOver() { Note("NormalBallOver"); }
+    void Silent(bool on) { Note(on ? "Silent" : "Sound"); }
+    static std::string fmt(const char* what, const std::vector<int32_t>& a) {
+        return std::string(what) + " " + std::to_string(a.at(0)) + "," + std::to_string(a.at(1));
+    }
+};
+
+class GuiListener : public Listener {
+public:
+    void OpenMaskScreen() { Note("OpenMaskScreen"); }
+    void CloseMaskScreen() { Note("CloseMaskScreen"); }
+    void WildBall() { Note("WildBall"); }
+    void SetWildBallDecided() { Note("SetWildBallDecided"); }
+};
+
+class SceneListener : public Listener {
+public:
+    void ExtraBallClicked(int32_t i) { Note("ExtraBallClicked " + std::to_string(i)); }
+};
+
+}  // namespace
+
+ENGINE_TYPE(CardModuleListener, "Tests.CardModuleListener") {
+    type.Base<Behaviour>()
+        .Method("BallEnter", &CardModuleListener::BallEnter)
+        .Method("Ready", &CardModuleListener::Ready)
+        .Method("ReadyOver", &CardModuleListener::ReadyOver)
+        .Method("ShowBallAndPattern", &CardModuleListener::ShowBallAndPattern)
+        .Method("ShowBallAndPatternOver", &CardModuleListener::ShowBallAndPatternOver)
+        .Method("NormalBallOver", &CardModuleListener::NormalBallOver)
+        .Method("Silent", &CardModuleListener::Silent);
+}
+ENGINE_TYPE(GuiListener, "Tests.GuiListener") {
+    type.Base<Behaviour>()
+        .Method("OpenMaskScreen", &GuiListener::OpenMaskScreen)
+        .Method("CloseMaskScreen", &GuiListener::CloseMaskScreen)
+        .Method("WildBall", &GuiListener::WildBall)
+        .Method("SetWildBallDecided", &GuiListener::SetWildBallDecided);
+}
+ENGINE_TYPE(SceneListener, "Tests.SceneListener") {
+    type.Base<Behaviour>().Method("ExtraBallClicked", &SceneListener::ExtraBallClicked);
+}
+
+namespace {
+
+const std::filesystem::path kBundle = Settings::ContentDir() / "bundles" / "quenmoor";
+constexpr float kFrame = 1.0f / 64;  // exact in binary, so clip times add up without drift
+constexpr double kSlack = 3 * kFrame;
+
+// The scene around the ball set as the Quenmoor scene has it: the controller's root with the GUI,
+// the card module and the pattern panel beside the ball set.
+class BallViews : public commontest::CommonFixture {
+protected:
+    void SetUp() override {
+        CommonFixture::SetUp();
+        Engine::UseManualClock(kFrame);
+        Time::SetFixedDeltaTime(kFrame);
+        PBController::SetMachineLock(false);
+        bundle = AssetBundle::LoadFromMemory(BundleWriter::FromFolder(kBundle).Build(), "quenmoor");
+        GameObject* rootObject = GameObject::Create("PBController");
+        root = rootObject->transform();
+        scene = rootObject->AddComponent<SceneListener>();
+        gui = Child("GUI")->AddComponent<GuiListener>();
+        cards = Child("GUI/CardModule")->AddComponent<CardModuleListener>();
+        GameObject::Create("Patterns")->transform()->SetParent(gui->transform());
+    }
+    void TearDown() override {
+        bundle->Unload(true);
+        CommonFixture::TearDown();
+    }
+    GameObject* Child(const std::string& path) {
+        const size_t slash = path.rfind('/');
+        Transform* parent = slash == std::string::npos ? root : root->Find(path.substr(0, slash));
+        GameObject* child = GameObject::Create(slash == std::string::npos ? path : path.substr(slash + 1));
+        child->transform()->SetParent(parent);
+        return child;
+    }
+    static json Source() {
+        std::ifstream in(kBundle / "BallSet.prefab.json");
+        return json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    // The shipped ball set, or one made from an edited copy of its file.
+    Ball888Controller* Place(const json* edited = nullptr) {
+        GameObject* set = nullptr;
+        if (edited) {
+            templates.push_back(PrefabFile::Load(edited->dump(), "BallSet.prefab.json", "quenmoor"));
+            set = Object::Instantiate(*templates.back(), root);
+        } else {
+            const std::shared_ptr<GameObject> shipped = bundle->LoadAsset<GameObject>("BallSet");
+            if (!shipped) throw std::runtime_error("no BallSet prefab: " + (errors.empty() ? std::string() : errors.back()));
+            set = Object::Instantiate(*shipped, root);
+        }
+        set->SetName("BallSet");
+        balls = set->GetComponent<Ball888Controller>();
+        balls->patternSource = [this](int32_t i, std::vector<int32_t>& out) {
+            if (auto it = won.find(i); it != won.end()) out = it->second;
+        };
+        Engine::RunFrames(1);
+        return balls;
+    }
+    // A round of 30 dealt balls 1..30; extra positions open or closed.
+    void StartRound(bool extraBalls) {
+        std::vector<int32_t> numbers(42, extraBalls ? 0 : -1);
+        for (int32_t i = 0; i < 30; ++i) numbers[static_cast<size_t>(i)] = i + 1;
+        balls->BallStandBy();
+        balls->SetNumbers(numbers);
+        balls->PlayBall();
+    }
+    // Errors logged by the engine and by the bingo trace alike.
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> all = errors;
+        all.insert(all.end(), traceErrors.begin(), traceErrors.end());
+        return all;
+    }
+    BingoBallEnter* Ball(int32_t i) const { return balls->balls[static_cast<size_t>(i)].Get(); }
+    bool RunUntil(const std::function<bool()>& done, double seconds = 120) {
+        return Engine::RunUntil(done, RunLimit::Frames(static_cast<int64_t>(seconds / kFrame)));
+    }
+
+    std::shared_ptr<AssetBundle> bundle;
+    std::vector<std::shared_ptr<GameObject>> templates;
+    Transform* root = nullptr;
+    SceneListener* scene = nullptr;
+    GuiListener* gui = nullptr;
+    CardModuleListener* cards = nullptr;
+    Ball888Controller* balls = nullptr;
+    std::map<int32_t, std::vector<int32_t>> won;
+};
+
+TEST_F(BallViews, EachArrivalDealsTheNextBallAndACompletedPatternPausesForItsSounds) {
+    Place();
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    // Ball 4 completes a line, a super square and the blackout: 1.5 + 2 + the jackpot's 5 seconds.
+    won[4] = {0, 14, 15};
+    StartRound(false);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("NormalBallOver") == 1; }));
+
+    // Turbo: each ball reaches its place 0.4 s into its entry clip, and that deals the next one.
+    const double step = 0.4, pause = 1.5 + 2.0 + 5.0;
+    for (int32_t i = 0; i < 29; ++i) {
+        const double gap = cards->At("BallEnter " + std::to_string(i + 1)) - cards->At("BallEnter " + std::to_string(i));
+        EXPECT_NEAR(gap, i == 4 ? step + pause : step, kSlack) << "after ball " << i;
+    }
+    const double ready = cards->At("Ready 4");
+    EXPECT_NEAR(ready - cards->At("BallEnter 4"), step, kSlack);
+    EXPECT_NEAR(cards->At("Show 4,0"), ready, 1e-9);
+    EXPECT_NEAR(cards->At("Over 4,0"), ready + 1.5, kSlack);
+    EXPECT_NEAR(cards->At("Show 4,1"), ready + 1.5, kSlack);
+    EXPECT_NEAR(cards->At("Over 4,1"), ready + 3.5, kSlack);
+    EXPECT_NEAR(cards->At("Show 4,2"), ready + 3.5, kSlack);
+    EXPECT_NEAR(cards->At("Over 4,2"), ready + pause, kSlack);
+    EXPECT_NEAR(cards->At("ReadyOver 4"), ready + pause, kSlack);
+    EXPECT_EQ(cards->Count("Ready 4"), 1);
+    EXPECT_TRUE(balls->jackpotParticle->isPlaying());
+    EXPECT_FALSE(balls->bInShow());
+
+    // Closed extra positions: the deal ends 0.1 s after the 30th ball arrives, and none moves.
+    EXPECT_NEAR(cards->At("NormalBallOver") - cards->At("BallEnter 29"), step + 0.1, kSlack);
+    EXPECT_EQ(balls->ballCount(), 30);
+    EXPECT_EQ(balls->ballCountText->text, "30");
+    EXPECT_FALSE(balls->bingoSign->activeSelf());
+    EXPECT_EQ(Ball(29)->numberSpriteName(), "30");
+    EXPECT_EQ(balls->bigBallSpriteName(), "BigBall_N");  // 30
+    for (int32_t i = 30; i < 42; ++i) EXPECT_EQ(Ball(i)->EntryState()->enabled, false) << i;
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(BallViews, PlayDuringAnAnnouncementEndsItAndTheNormalSpeedSlowsOnlyTheLastBalls) {
+    Place();
+    balls->ChangeSpeed(0.8f);
+    won[2] = {0, 1};
+    StartRound(false);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("Show 2,0") == 1; }));
+    Engine::RunFor(0.5);
+    balls->IgnoreSFX();
+    Engine::RunFrames(2);
+    EXPECT_EQ(cards->Count("Over 2,0"), 1);
+    EXPECT_EQ(cards->Count("Show 2,1"), 0);  // the rest is not announced
+    EXPECT_GE(cards->Count("ReadyOver 2"), 1);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("NormalBallOver") == 1; }));
+    EXPECT_EQ(cards->Count("Show 2,1"), 0);
+
+    // The default clip reaches the place 0.8 s in: at rate 1 for balls up to 18, 0.8 from 19.
+    const auto gap = [&](int32_t i) {
+        return cards->At("BallEnter " + std::to_string(i + 1)) - cards->At("BallEnter " + std::to_string(i));
+    };
+    EXPECT_NEAR(gap(10), 0.8, kSlack);
+    EXPECT_NEAR(gap(19), 1.0, kSlack);
+    EXPECT_NEAR(gap(25), 1.0, kSlack);
+}
+
+TEST_F(BallViews, OneBallAtATimeDealsABallPerRequestUntilSwitchedOff) {
+    Place();
+    StartRound(false);
+    ASSERT_TRUE(RunUntil([&] { return balls->ballCount() == 4; }));
+    // Switched on while ball 3 flies: an early ball then arrives without dealing the next one.
+    balls->TogglePlayBallOneByOne();
+    Engine::RunFor(2);
+    EXPECT_EQ(balls->ballCount(), 4);
+    for (int32_t n = 5; n <= 6; ++n) {
+        balls->PlayNextBall();
+        Engine::RunFor(2);
+        EXPECT_EQ(balls->ballCount(), n);
+    }
+    balls->TogglePlayBallOneByOne();  // off: dealing goes on at once
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("NormalBallOver") == 1; }));
+    EXPECT_EQ(balls->ballCount(), 30);
+    for (int32_t i = 0; i < 30; ++i) EXPECT_EQ(cards->Count("BallEnter " + std::to_string(i)), 1) << i;
+}
+
+TEST_F(BallViews, ExtraBallsEnterUnboughtThenAPurchaseIsRevealedAndAnnounced) {
+    Place();
+    StartRound(true);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("NormalBallOver") == 1; }));
+    EXPECT_EQ(balls->ballCount(), 30);
+    EXPECT_EQ(Ball(41)->numberSpriteName(), "00");
+    EXPECT_EQ(cards->Count("BallEnter 30"), 0);
+
+    // A free ball: its sign instead of the price; the extra positions light up; the blocker
+    // opens a moment later, so a touch in the same frame buys nothing.
+    balls->SetExtraBallCredit(0);
+    EXPECT_TRUE(balls->freeBallAnimation->IsPlaying());
+    EXPECT_FALSE(balls->extraBallCredit->gameObject()->activeSelf());
+    EXPECT_EQ(Ball(33)->effect(), "ExtraBallLight");
+    Ball(33)->Clicked();
+    EXPECT_EQ(scene->Count("ExtraBallClicked 33"), 0);
+    Engine::RunFor(0.2);
+    Ball(33)->Clicked();
+    Ball(34)->Clicked();  // one purchase at a time
+    EXPECT_EQ(scene->Count("ExtraBallClicked 33"), 1);
+    EXPECT_EQ(scene->Count("ExtraBallClicked 34"), 0);
+    EXPECT_TRUE(balls->ExtraBallBlockerEnabled());
+
+    // The model confirms number 45, which completes a line: the big ball pops up, then the ball
+    // takes its place and the line is announced before the card module may go on.
+    BallEnterData bought;
+    bought.id = 33;
+    bought.number = 45;
+    bought.slow = std::make_shared<BallSlowData>(BallSlowData{{0}, false});
+    const double at = Time::timeAsDouble();
+    balls->gameObject()->SendMessage("SetExtraBallData", Any(bought));
+    EXPECT_EQ(balls->bigBallSpriteName(), "BigBall_G");
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("ReadyOver 30") == 1; }));
+    EXPECT_NEAR(cards->At("BallEnter 30") - at, 0.6, kSlack);
+    EXPECT_NEAR(cards->At("Show 30,0"), cards->At("BallEnter 30"), 1e-9);
+    EXPECT_NEAR(cards->At("ReadyOver 30") - cards->At("BallEnter 30"), 1.5 + 0.5, kSlack);
+    EXPECT_EQ(balls->ballCount(), 31);
+    EXPECT_EQ(Ball(33)->numberSpriteName(), "45");
+    EXPECT_FALSE(Ball(33)->buttonEnabled());
+
+    // Not enough credit for the next one: the ball can be touched again half a second later.
+    balls->SetExtraBallCredit(300);
+    EXPECT_EQ(balls->extraBallCredit->text, "300");
+    Ball(35)->Clicked();
+    balls->Error(-20000);
+    EXPECT_TRUE(balls->ExtraBallBlockerEnabled());
+    Engine::RunFor(0.6);
+    EXPECT_FALSE(balls->ExtraBallBlockerEnabled());
+    EXPECT_TRUE(Ball(35)->buttonEnabled());
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(BallViews, TheWildBallShowsBehindTheMaskAndItsDecidedNumberIsRevealedPlainly) {
+    Place();
+    StartRound(true);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("NormalBallOver") == 1; }));
+    BallEnterData wild;
+    wild.id = 36;
+    wild.number = 100;
+    balls->gameObject()->SendMessage("SetWildBall", Any(wild));
+    EXPECT_TRUE(balls->IsWildPlaying());
+    EXPECT_EQ(Ball(36)->effect(), "WildBallShow");
+    EXPECT_EQ(gui->Count("OpenMaskScreen"), 1);
+    Engine::RunFor(1.6);  // the full-screen show ends
+    EXPECT_EQ(gui->Count("WildBall"), 1);
+    EXPECT_TRUE(balls->wildBallTextAnimation->IsPlaying());
+    EXPECT_TRUE(balls->IsWildPlaying());
+    Engine::RunFor(0.5);  // and the wild-ball sound
+    EXPECT_FALSE(balls->IsWildPlaying());
+    EXPECT_EQ(gui->Count("CloseMaskScreen"), 1);
+
+    // The chosen number would squeeze, but the decided ball is never squeezed.
+    BallEnterData decided;
+    decided.id = 36;
+    decided.number = 7;
+    decided.slow = std::make_shared<BallSlowData>(BallSlowData{{}, true});
+    decided.scatter = true;  // refused with an error
+    const double at = Time::timeAsDouble();
+    balls->gameObject()->SendMessage("SetWildBallDecided", Any(decided));
+    EXPECT_EQ(gui->Count("SetWildBallDecided"), 1);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("ReadyOver 30") == 1; }));
+    EXPECT_NEAR(cards->At("BallEnter 30") - at, 0.6, kSlack);  // the "Show" clip, no squeeze
+    EXPECT_EQ(Ball(36)->numberSpriteName(), "07");
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("should not have scatter"), std::string::npos) << Errors()[0];
+}
+
+TEST_F(BallViews, RecoveryPlacesTheDrawnBallsAndTheWildBall) {
+    Place();
+    std::vector<int32_t> numbers(42, 0);
+    for (int32_t i = 0; i < 32; ++i) numbers[static_cast<size_t>(i)] = i + 5;
+    balls->RecoverData(numbers);
+    EXPECT_EQ(balls->ballCount(), 32);
+    EXPECT_EQ(Ball(31)->numberSpriteName(), "36");
+    EXPECT_FALSE(Ball(31)->buttonEnabled());
+    EXPECT_TRUE(Ball(32)->buttonEnabled());
+    EXPECT_TRUE(Ball(32)->buttonCollider->enabled());
+    EXPECT_FALSE(balls->ExtraBallBlockerEnabled());
+    EXPECT_FALSE(balls->bingoSign->activeSelf());
+
+    numbers[33] = 100;
+    balls->RecoverData(numbers, 33);
+    EXPECT_EQ(balls->ballCount(), 32);  // the wild ball is not a drawn number
+    EXPECT_EQ(balls->bigBallSpriteName(), "100");
+    EXPECT_EQ(Ball(33)->effect(), "WildBallShow");
+    EXPECT_TRUE(balls->wildBallTextSprite->enabled());
+    EXPECT_TRUE(balls->ExtraBallBlockerEnabled());
+    EXPECT_EQ(gui->Count("WildBall"), 1);
+    Engine::RunFrames(10);
+    EXPECT_EQ(cards->Count("BallEnter 0"), 0);  // recovered balls stay put
+    EXPECT_TRUE(Errors().empty());
+}
+
+struct Breakage {
+    const char* what;
+    std::function<void(json&)> edit;
+    std::vector<std::string> named;
+};
+
+void PrintTo(const Breakage& breakage, std::ostream* out) { *out << breakage.what; }
+
+class BrokenBallSet : public BallViews, public ::testing::WithParamInterface<Breakage> {};
+
+TEST_P(BrokenBallSet, GivesOneErrorNamingThePartAndStaysStill) {
+    json source = Source();
+    GetParam().edit(source);
+    Place(&source);
+    ASSERT_EQ(Errors().size(), 1u);
+    for (const std::string& name : GetParam().named) EXPECT_NE(Errors()[0].find(name), std::string::npos) << Errors()[0];
+    StartRound(false);
+    Engine::RunFor(3);
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
+json& ControllerFields(json& source) {
+    for (json& component : source["root"]["components"])
+        if (component["type"] == "Korvane.Bingo.Quenmoor.Ball888Controller") return component["fields"];
+    throw std::runtime_error("no ball controller");
+}
+json& BallObject(json& source, int index) { return source["root"]["children"][static_cast<size_t>(index)]; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, BrokenBallSet,
+    ::testing::Values(Breakage{"NoBigBall", [](json& s) { ControllerFields(s).erase("bigBall"); }, {"BallSet", "bigBall"}},
+                      Breakage{"ShortSounds", [](json& s) { ControllerFields(s)["patternSounds"].erase(16); },
+                               {"patternSounds", "16 of 17"}},
+                      Breakage{"NoTurboClip",
+                               [](json& s) { BallObject(s, 7)["components"][1]["fields"]["clips"].erase(1); },
+                               {"Ball7", "BallEnterTurbo"}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(BallViews, NothingReachesTheBallSetAfterItsSceneIsGone) {
+    Place();
+    won[3] = {0};
+    StartRound(false);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("Ready 3") == 1; }));
+    // Pause timers, the next announcement and the machine-lock listener are all pending.
+    Object::Destroy(balls->gameObject());
+    Engine::RunFrames(1);
+    PBController::SetMachineLock(true);
+    PBController::SetMachineLock(false);
+    Engine::RunFor(3);
+    EXPECT_EQ(cards->Count("ReadyOver 3"), 0);
+    EXPECT_EQ(cards->Count("BallEnter 4"), 0);
+    EXPECT_TRUE(Errors().empty());
+}
+
+}  // namespace
