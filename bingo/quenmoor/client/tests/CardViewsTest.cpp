@@ -14,6 +14,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
+#include "engine/input/Collider.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -510,4 +511,129 @@ TEST_F(CardViews, AReleasedModelIsNeverReadByTheCards) {
     for (int32_t code : {20002, 20004, 10001}) PBNotificationCenter::Instance().PostNotification(nullptr, code);
     EXPECT_FALSE(PatternBingoManager::HasInstance());
     EXPECT_FALSE(cards->Card(1)->CloseCard());
+}
+
+namespace {
+
+// Keeps the last text posted under each code it listens to.
+class PostedTexts : public INotification {
+public:
+    explicit PostedTexts(std::vector<int32_t> codes) : codes_(std::move(codes)) {
+        for (int32_t code : codes_) PBNotificationCenter::Instance().Attach(this, code);
+    }
+    ~PostedTexts() override {
+        for (int32_t code : codes_) PBNotificationCenter::Instance().Detach(this, code);
+    }
+    void OnNotify(const Notification& notify) override {
+        const auto* text = notify.m_data.TryAs<std::string>();
+        texts.push_back(std::to_string(notify.m_iMsgCode) + ":" + (text ? *text : "?"));
+    }
+    std::vector<std::string> texts;
+
+private:
+    std::vector<int32_t> codes_;
+};
+
+}  // namespace
+
+TEST_F(CardViews, TheWildBallSuggestionFramesTheCandidateOnTheBestCardAndItsTouchPlacesTheBall) {
+    Open();
+    DealWinningRound();
+    ASSERT_FALSE(HasFatalFailure());
+    MainCardController* best = cards->Card(1);
+    const PBCard& data = *model->vec_cCards()[1];
+    int32_t cellIndex = -1;
+    for (int32_t i = 0; i < PBCard::kCells && cellIndex < 0; ++i)
+        if (data.ary_enumCellState()[static_cast<size_t>(i)] == CellState::None) cellIndex = i;
+    ASSERT_GE(cellIndex, 0);
+    const int32_t number = data.ary_iCardNumber()[static_cast<size_t>(cellIndex)];
+
+    cards->SetWildBallBestCardIDAndNumber(1, number);
+    EXPECT_TRUE(cards->m_bIsShowWildBall());
+    EXPECT_EQ(best->m_iCandidateNumber(), number);
+    engine::Transform* frame = best->transform()->Find("CandidateFrame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->gameObject()->activeSelf());
+    const engine::Vector3 cell = best->transform()->Find("LargeCardCell_" + std::to_string(cellIndex))->position();
+    const engine::Vector3 scale = best->transform()->localScale();
+    EXPECT_FLOAT_EQ(frame->position().x, cell.x + best->CandidateFrameOffsetX * scale.x);
+    EXPECT_FLOAT_EQ(frame->position().y, cell.y + 15);
+    EXPECT_FLOAT_EQ(frame->position().z, cell.z + best->CandidateFrameOffsetZ * scale.z);
+    // Only the cells that can still take a ball are touchable.
+    for (int32_t i = 0; i < PBCard::kCells; ++i) {
+        auto* touch = best->Cell(i)->GetComponent<engine::Collider>();
+        EXPECT_EQ(touch->enabled(), data.ary_enumCellState()[static_cast<size_t>(i)] == CellState::None) << i;
+    }
+    for (int32_t id : {0, 2, 3}) EXPECT_FALSE(cards->Card(id)->transform()->Find("CandidateFrame")->gameObject()->activeSelf()) << id;
+
+    // The suggested number places the wild ball; another number asks only while a wild ball is due.
+    PostedTexts posted({10010, 20011});
+    best->ClickCellNumber(number);
+    best->ClickCellNumber(number == 1 ? 2 : 1);
+    EXPECT_EQ(posted.texts, std::vector<std::string>{"10010:1_" + std::to_string(number)});
+
+    module->SendMessage("ShowWildBallSettlement");
+    EXPECT_FALSE(cards->m_bIsShowWildBall());
+    EXPECT_FALSE(frame->gameObject()->activeSelf());
+}
+
+TEST_F(CardViews, ACellKeepsItsPossibleValueAndTheAwardEffectItsMaskUntilToldOtherwise) {
+    Open();
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    CardCellController* cell = cards->Card(0)->Cell(4);
+    const int32_t high = model->iBet() * 100;
+    cell->SetState(CellState::HitPossible);
+    cell->SetiPossibleValue(high - 1);
+    EXPECT_EQ(cell->playingClip(), "CellHitPossible");
+    cell->SetiPossibleValue(high);
+    EXPECT_EQ(cell->playingClip(), "CellHitPossibleHigh");
+    cell->SetiPossibleValue(0);  // ignored
+    EXPECT_EQ(cell->iPossibleValue(), high);
+    EXPECT_EQ(cell->possibleText(), CardCellController::PossibleText(high));
+    cell->SetState(CellState::None);
+    EXPECT_EQ(cell->iPossibleValue(), 0);
+    cell->SetiPossibleValue(-5);
+    EXPECT_EQ(cell->iPossibleValue(), 0);
+
+    // A cell of a won pattern blinks fast while its pattern is announced, then rests.
+    cell->SetState(CellState::HitPattern);
+    cell->SetbIsBlinkHitPattern(true);
+    EXPECT_EQ(cell->playingClip(), "CellHitPatternX3");
+    cell->SetbIsBlinkHitPattern(false);
+    EXPECT_EQ(cell->playingClip(), "CellHitPatternIdle");
+
+    CardBigAwardEffect* effect = cards->Card(0)->m_AwardEffect.Get();
+    ASSERT_NE(effect, nullptr);
+    std::vector<std::shared_ptr<engine::Texture2D>> masks, frames;
+    for (int i = 0; i < 3; ++i) masks.push_back(std::make_shared<engine::Texture2D>(4, 4));
+    for (int i = 0; i < 3; ++i) frames.push_back(std::make_shared<engine::Texture2D>(8, 8));
+    effect->m_MaskTextures = masks;
+    effect->m_PatternTextures = frames;
+    const engine::Vector3 scale = effect->transform()->localScale();
+    effect->BeginEffect(-1, eMaskType::MASK_DoubleH, eAwardType::AWARD_COMMON);
+    EXPECT_EQ(effect->material()->GetTexture("_MaskTex"), masks[0]);
+    effect->BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_COMMON);
+    EXPECT_EQ(effect->material()->GetTexture("_MaskTex"), masks[0]);
+    // 24 frames a second on 0.25 s frames: one texture a frame, frozen while the machine is locked.
+    Frame();
+    Frame();
+    EXPECT_EQ(effect->material()->mainTexture(), frames[0]);
+    Frame();
+    EXPECT_EQ(effect->material()->mainTexture(), frames[1]);
+    PBController::SetMachineLock(true);
+    Frame();
+    Frame();
+    EXPECT_EQ(effect->material()->mainTexture(), frames[1]);
+    PBController::SetMachineLock(false);
+    Frame();
+    EXPECT_EQ(effect->material()->mainTexture(), frames[2]);
+    // Blackout covers the whole card; finishing puts the effect away until the next award.
+    effect->BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BINGO);
+    EXPECT_EQ(effect->transform()->localScale(), engine::Vector3(721, 1, 378));
+    effect->FinishEffect();
+    EXPECT_FALSE(effect->m_bEnable());
+    EXPECT_FALSE(effect->gameObject()->activeSelf());
+    effect->BeginEffect(-1, eMaskType::MASK_LuckyHat, eAwardType::AWARD_COMMON);
+    EXPECT_EQ(effect->transform()->localScale(), scale);
+    EXPECT_EQ(effect->material()->GetTexture("_MaskTex"), masks[1]);
 }
