@@ -3,6 +3,7 @@
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/quenmoor/client/CreditController.h"
 #include "bingo/quenmoor/client/PBController.h"
+#include "bingo/quenmoor/client/views/CardController.h"
 #include "bingo/quenmoor/client/views/CardCountIndicator.h"
 #include "bingo/quenmoor/client/views/CardModuleController.h"
 #include "bingo/quenmoor/client/views/IBallController.h"
@@ -19,6 +20,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/Text.h"
@@ -636,4 +638,43 @@ TEST_F(CardViews, ACellKeepsItsPossibleValueAndTheAwardEffectItsMaskUntilToldOth
     effect->BeginEffect(-1, eMaskType::MASK_LuckyHat, eAwardType::AWARD_COMMON);
     EXPECT_EQ(effect->transform()->localScale(), scale);
     EXPECT_EQ(effect->material()->GetTexture("_MaskTex"), masks[1]);
+}
+
+TEST_F(CardViews, ASmallCardShowsItsModelCardItsCoverByTheCountAndAsksToBeMagnified) {
+    Open();
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    engine::GameObject* object = engine::GameObject::Create("Card_S_2");
+    object->SetActive(false);
+    for (int32_t i = 0; i < PBCard::kCells; ++i) Child(object, ("CardCell_" + std::to_string(i)).c_str());
+    engine::GameObject* logo = Child(object, "Logo");
+    logo->AddComponent<engine::SpriteRenderer>();
+    logo->AddComponent<engine::Collider>();
+    Child(object, "GoldWinScore")->AddComponent<engine::TextMesh>();
+    auto* card = object->AddComponent<CardController>();
+    card->iCardID = 2;
+    card->CardCell = bundle->LoadAsset<engine::GameObject>("CardCell").get();
+    card->m_goLogo = logo;
+    object->SetActive(true);
+    Frame();
+    const PBCard& data = *model->vec_cCards()[2];
+    for (int32_t i = 0; i < PBCard::kCells; ++i)
+        EXPECT_EQ(card->Cell(i)->numberText(), std::to_string(data.ary_iCardNumber()[static_cast<size_t>(i)])) << i;
+
+    // In play: no cover, the touch asks for the card magnified.
+    card->Clean();
+    EXPECT_FALSE(logo->activeSelf());
+    EXPECT_TRUE(logo->GetComponent<engine::Collider>()->enabled());
+    PostedTexts posted({20001});
+    card->OnMouseUpAsButton();
+    EXPECT_EQ(posted.texts, std::vector<std::string>{"20001:2"});
+    // Left out by the count: the logo cover, untouchable.
+    for (int32_t id : {3, 2}) cards->Card(id)->SendMessage("ButtonClicked", engine::Any(ButtonMessage::Off));
+    ASSERT_EQ(model->iCardCount(), 2);
+    card->Clean();
+    EXPECT_TRUE(logo->activeSelf());
+    EXPECT_EQ(logo->GetComponent<engine::SpriteRenderer>()->sprite()->name, "Card_S_Logo");
+    EXPECT_FALSE(logo->GetComponent<engine::Collider>()->enabled());
+    EXPECT_FALSE(card->m_tmGoldWinScore()->gameObject()->activeSelf());
+    engine::Object::DestroyImmediate(object);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
