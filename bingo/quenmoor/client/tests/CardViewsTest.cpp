@@ -678,3 +678,48 @@ TEST_F(CardViews, ASmallCardShowsItsModelCardItsCoverByTheCountAndAsksToBeMagnif
     engine::Object::DestroyImmediate(object);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
+
+TEST_F(CardViews, TheExtraBallMusicFadesWithTheAnnouncementsGivesWayAtTheLastBallAndClosesWithTheRound) {
+    Open();
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    engine::AudioSource* music = cards->ExtraBallBGM();
+    engine::AudioSource* tension = cards->OneToBingoSound();
+    ASSERT_TRUE(music && tension);
+    // The fade lasts one second: four frames.
+    cards->StartExtraBallBGM();
+    EXPECT_TRUE(music->isPlaying());
+    for (int i = 0; i < 4; ++i) Frame();
+    EXPECT_FLOAT_EQ(music->volume(), 1.0f);
+    cards->Silent(true);
+    Frame();
+    Frame();
+    EXPECT_FLOAT_EQ(music->volume(), 0.5f);
+    cards->Silent(false);  // at or below 0.2 only
+    Frame();
+    EXPECT_FLOAT_EQ(music->volume(), 0.25f);
+    Frame();
+    cards->Silent(false);
+    for (int i = 0; i < 4; ++i) Frame();
+    EXPECT_FLOAT_EQ(music->volume(), 1.0f);
+
+    // The last ball can make no card one number from Blackout: the tension sound gives way.
+    tension->Play();
+    EXPECT_FALSE(cards->TryToPlayOneToBingo(41));
+    EXPECT_FALSE(tension->isPlaying());
+    EXPECT_TRUE(music->isPlaying());
+
+    // The machine lock mutes both; the round's end fades both out over 0.7 s and stops them.
+    PBController::SetMachineLock(true);
+    EXPECT_TRUE(music->mute);
+    EXPECT_TRUE(tension->mute);
+    PBController::SetMachineLock(false);
+    EXPECT_FALSE(music->mute);
+    tension->Play();
+    cards->CloseAudio();
+    Frame();
+    EXPECT_GT(music->volume(), 0.0f);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_FALSE(tension->isPlaying());
+    EXPECT_FLOAT_EQ(music->volume(), 0.0f);
+}
