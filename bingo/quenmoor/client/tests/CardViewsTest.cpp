@@ -197,6 +197,12 @@ protected:
         return true;
     }
     GS State() const { return controller->CurrentState(); }
+    // A press and release over a mesh button.
+    static void Tap(engine::GameObject* button) {
+        ASSERT_NE(button, nullptr);
+        button->SendMessage("OnMouseDown");
+        button->SendMessage("OnMouseUpAsButton");
+    }
     // The dealing is over; the round is ended without buying and settled back to Idle.
     void EndRound() {
         module->SendMessage("NormalBallOver");
@@ -355,8 +361,7 @@ TEST_F(CardViews, BetAndCardCountChangesReachEveryCardAndTheLastCardStaysOpen) {
 
     // Closing cards from the last one: each closes exactly the cards the model left out.
     for (int32_t closing = 3; closing >= 0; --closing) {
-        MainCardController* card = cards->Card(closing);
-        card->SendMessage("ButtonClicked", engine::Any(ButtonMessage::Off));
+        Tap(cards->Card(closing)->ButtonOff.Get());
         const int32_t open = std::max(1, closing);
         EXPECT_EQ(model->iCardCount(), open);
         for (int32_t id = 0; id < 4; ++id) {
@@ -369,7 +374,7 @@ TEST_F(CardViews, BetAndCardCountChangesReachEveryCardAndTheLastCardStaysOpen) {
     }
     // The last open card cannot be closed; opening one again counts up and plays that count's sound.
     EXPECT_FALSE(cards->Card(0)->CloseCard());
-    cards->Card(2)->SendMessage("ButtonClicked", engine::Any(ButtonMessage::On));
+    Tap(cards->Card(2)->ButtonOn.Get());
     EXPECT_EQ(model->iCardCount(), 2);
     EXPECT_FALSE(cards->Card(2)->CloseCard());
     EXPECT_TRUE(cards->Card(1)->CloseCard());
