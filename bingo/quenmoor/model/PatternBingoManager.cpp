@@ -8,6 +8,8 @@
 #include "bingo/net/KorvaneSettings.h"
 #include "bingo/base/PBBaseUtil.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
@@ -87,6 +89,11 @@ void PatternBingoManager::Free() {
 }
 
 // ---- requests ----
+
+void PatternBingoManager::NormalBallHitBlackoutJackpot(int32_t r_iCardID) {
+    PBDebug::LogError(fmt::format("NormalBallHitBlackoutJackpot!!!! Card id {0}", r_iCardID));
+    Request(22, {{8, Any(r_iCardID)}});
+}
 
 void PatternBingoManager::Request(int32_t command, std::initializer_list<std::pair<uint8_t, Any>> keys) {
     MessageDictionary d;

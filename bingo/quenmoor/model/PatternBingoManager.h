@@ -59,6 +59,8 @@ public:
 
     void ClearCardAndInit();
     void TakeWin();
+    // A dealt ball completed Blackout on the card: the host hears of the jackpot hit (command 22).
+    void NormalBallHitBlackoutJackpot(int32_t r_iCardID);
     // The bonus game was entered: the game server writes its bonus record (command 23).
     void EnterBonusGameSendServer() { Request(23); }
     // Asks whether an interrupted bonus is to be resumed; the answer is 21015 (command 26).

@@ -1,0 +1,36 @@
+#include "bingo/quenmoor/client/views/CardCountIndicator.h"
+
+#include "bingo/base/PBDebug.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/reflect/TypeBuilder.h"
+
+ENGINE_TYPE(Korvane::Bingo::Quenmoor::CardCountIndicator, "Korvane.Bingo.Quenmoor.CardCountIndicator") {
+    using C = Korvane::Bingo::Quenmoor::CardCountIndicator;
+    type.Base<engine::Behaviour>().Field("countSounds", &C::countSounds);
+}
+
+namespace Korvane::Bingo::Quenmoor {
+
+using RIZori::Quenmoor::PatternBingoManager;
+
+void CardCountIndicator::Awake() {
+    number_ = GetComponent<engine::TextMesh>();
+    if (!number_) PBDebug::LogError("CardCountIndicator get text mesh fail");
+}
+
+void CardCountIndicator::OnEnable() { PBNotificationCenter::Instance().Attach(this, 20002); }
+void CardCountIndicator::OnDisable() { PBNotificationCenter::Instance().Detach(this, 20002); }
+
+void CardCountIndicator::OnNotify(const Notification& notify) {
+    if (notify.m_iMsgCode != 20002 || !PatternBingoManager::HasInstance()) return;
+    const int32_t count = PatternBingoManager::Instance().iCardCount();
+    if (engine::TextMesh* text = number_.Get()) text->text = std::to_string(count);
+    // A count without its sound stays silent.
+    if (count < 1 || count > static_cast<int32_t>(countSounds.size())) return;
+    if (auto* source = GetComponent<engine::AudioSource>())
+        source->PlayOneShot(countSounds[static_cast<size_t>(count - 1)]);
+}
+
+}  // namespace Korvane::Bingo::Quenmoor

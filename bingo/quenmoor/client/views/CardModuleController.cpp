@@ -1,0 +1,438 @@
+#include "bingo/quenmoor/client/views/CardModuleController.h"
+
+#include "bingo/base/PBDebug.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/common/PopupButton.h"
+#include "bingo/quenmoor/client/PBController.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "engine/object/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Log.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fmt/format.h>
+#include <string>
+
+ENGINE_TYPE(Korvane::Bingo::Quenmoor::CardModuleController, "Korvane.Bingo.Quenmoor.CardModuleController") {
+    using C = Korvane::Bingo::Quenmoor::CardModuleController;
+    type.Base<engine::Behaviour>()
+        .Field("Card_L", &C::Card_L)
+        .Field("BallSet", &C::BallSet)
+        .Method("BallEnter", &C::BallEnter)
+        .Method("Ready", &C::Ready)
+        .Method("ShowBallAndPattern", &C::ShowBallAndPattern)
+        .Method("ShowBallAndPatternOver", &C::ShowBallAndPatternOver)
+        .Method("Silent", &C::Silent)
+        .Method("ReadyOver", &C::ReadyOver)
+        .Method("NormalBallOver", &C::NormalBallOver)
+        .Method("StandBy", &C::StandBy)
+        .Method("ShowWildBallSettlement", &C::ShowWildBallSettlement)
+        .Method("ShowBonusEffectFinish", &C::ShowBonusEffectFinish)
+        .Method("SendExtraBallCredit", &C::SendExtraBallCredit);
+}
+
+namespace Korvane::Bingo::Quenmoor {
+
+using RIZori::Quenmoor::PatternBingoManager;
+using RIZori::Quenmoor::PBCard;
+
+namespace {
+
+constexpr int32_t kCards = 4;
+constexpr int32_t kBlackout = 15;
+constexpr int32_t kLastDealtBall = 29;
+constexpr float kCloseAudioFade = 0.7f;
+
+PatternBingoManager* Model() { return PatternBingoManager::HasInstance() ? &PatternBingoManager::Instance() : nullptr; }
+
+// The card of a won-pattern entry of ball b, or -1 when the model lists none there.
+bool WonEntry(const PatternBingoManager& model, int32_t b, int32_t k, int32_t& card, int32_t& pattern, int32_t& pay) {
+    const auto* cards = model.QueryWonCardID(b);
+    if (!cards || cards->empty() || k < 0 || k >= static_cast<int32_t>(cards->size())) return false;
+    card = (*cards)[static_cast<size_t>(k)];
+    const auto* patterns = model.QueryWonPatternID(b);
+    const auto* pays = model.QueryWonPatternPay(b);
+    pattern = patterns && k < static_cast<int32_t>(patterns->size()) ? static_cast<int32_t>((*patterns)[static_cast<size_t>(k)]) : -1;
+    pay = pays && k < static_cast<int32_t>(pays->size()) ? (*pays)[static_cast<size_t>(k)] : 0;
+    return true;
+}
+
+}  // namespace
+
+MainCardController* CardModuleController::Card(int32_t id) const {
+    return id >= 0 && id < kCards ? m_ary_cCard_L[static_cast<size_t>(id)].Get() : nullptr;
+}
+
+void CardModuleController::Awake() {
+    std::vector<engine::Transform*> placeholders;
+    for (int32_t i = 0; i < transform()->childCount(); ++i) {
+        engine::Transform* child = transform()->GetChild(i);
+        if (child->gameObject()->name().find("Card_L") != std::string::npos) placeholders.push_back(child);
+    }
+    engine::GameObject* cardTemplate = Card_L.Get();
+    if (!cardTemplate) engine::Log::Error("CardModuleController", "\"" + gameObject()->name() + "\" lacks its large-card template \"Card_L\"");
+    engine::Transform* parent = transform()->parent();
+    engine::Transform* patterns = parent ? parent->Find("Patterns") : nullptr;
+    int32_t large = 0;
+    for (engine::Transform* placeholder : placeholders) {
+        const std::string name = placeholder->gameObject()->name();
+        std::string rest = name;
+        if (const size_t at = rest.find("Card_L_"); at != std::string::npos) rest.erase(at, 7);
+        int32_t id = -1;
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), id);
+        if (!cardTemplate || error != std::errc() || end != rest.data() + rest.size() || id < 0 || id >= kCards ||
+            m_ary_cCard_L[static_cast<size_t>(id)]) {
+            engine::Log::Error("CardModuleController", "the placeholder \"" + name + "\" is not a card id 0 to 3");
+            continue;
+        }
+        engine::GameObject* copy = engine::Object::Instantiate(*cardTemplate, transform());
+        copy->SetName(name);
+        copy->transform()->SetLocalPosition(placeholder->localPosition());
+        copy->transform()->SetLocalEulerAngles({0, 0, 0});
+        copy->SendMessage("RecordPosition", engine::SendMessageOptions::DontRequireReceiver);
+        MainCardController* card = copy->GetComponent<MainCardController>();
+        if (card) {
+            card->iCardType = CardType::FourCard;
+            card->iCardID = id;
+            if (patterns) card->PatternIcons = patterns->gameObject();
+            m_ary_cCard_L[static_cast<size_t>(id)] = card;
+            ++large;
+        }
+        for (auto* sub : copy->GetComponentsInChildren<Common::SymbolPopupSubButton>(true)) sub->buttonParent = parent;
+        PBDebug::LogWarning(fmt::format("Large Index:{0}\tCardID:{1}", id, rest));
+        engine::Object::DestroyImmediate(placeholder->gameObject());
+    }
+    PBDebug::LogWarning(fmt::format("CardModule instCells count:{0}", kCards));
+    if (large != kCards) PBDebug::LogError(fmt::format("CardModuleController get Card_L controller fail. Count:{0}", large));
+    if (large != kCards && cardTemplate) {
+        std::string missingPlaces;
+        for (int32_t id = 0; id < kCards; ++id)
+            if (!m_ary_cCard_L[static_cast<size_t>(id)]) missingPlaces += fmt::format("{}\"Card_L_{}\"", missingPlaces.empty() ? "" : ", ", id);
+        engine::Log::Error("CardModuleController", "\"" + gameObject()->name() + "\" lacks the card places " + missingPlaces);
+    }
+
+    m_cBallController = BallSet.Get() ? BallSet.Get() : engine::GameObject::Find("BallSet");
+    if (!m_cBallController) PBDebug::LogError("Get Ball Controller fail");
+    m_vec_iTempBestCard.clear();
+    m_cPatterns = ViewRef<IPatternIconController>::On(patterns ? patterns->gameObject() : nullptr);
+    m_Audio = GetComponent<engine::AudioSource>();
+    animation_ = GetComponent<engine::Animation>();
+    std::string missing;
+    for (const char* clip : {"Idle", "Hide", "Expand"})
+        if (!animation_ || !animation_->GetClip(clip)) missing += (missing.empty() ? "\"" : ", \"") + std::string(clip) + "\"";
+    if (!missing.empty()) engine::Log::Error("CardModuleController", "\"" + gameObject()->name() + "\" lacks the clips " + missing);
+
+    engine::Transform* bgm = transform()->Find("BaseGameExtraBallBGM");
+    engine::GameObject* bgmObject = bgm ? bgm->gameObject() : engine::GameObject::Find("BaseGameExtraBallBGM");
+    // Another module's music stays with it.
+    if (!bgm && bgmObject && bgmObject->GetComponentInParent<CardModuleController>()) bgmObject = nullptr;
+    if (bgmObject) {
+        m_ExtraBallBGM = bgmObject->GetComponent<engine::AudioSource>();
+        bgmObject->transform()->SetParent(transform(), false);
+        bgmObject->transform()->SetLocalPosition({0, 0, 0});
+        m_ExtraBallTweenFloat = bgmObject->GetComponent<Common::CustomTweenFloat>();
+        if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get())
+            tween->m_UpdateMethod.Add(engine::Delegate<void(float)>([music = m_ExtraBallBGM](float volume) {
+                if (engine::AudioSource* source = music.Get()) source->SetVolume(volume);
+            }));
+    }
+    if (!m_ExtraBallBGM || !m_ExtraBallTweenFloat)
+        engine::Log::Error("CardModuleController", "\"" + gameObject()->name() +
+                                                       "\" lacks \"BaseGameExtraBallBGM\" with a sound and a float tween");
+}
+
+void CardModuleController::Start() {
+    PBDebug::LogWarning(fmt::format("CardModule Start Card Count:{0}", kCards));
+    SwitchLayout(kCards);
+    CloseCardByCount(kCards);
+    if (engine::Animation* clips = animation_.Get()) clips->Play();
+}
+
+void CardModuleController::OnEnable() {
+    for (int32_t code : {20001, 20002, 20004}) PBNotificationCenter::Instance().Attach(this, code);
+    if (!lockSubscribed_)
+        PBController::OnMachineLockChanged().Add(
+            engine::Delegate<void(bool)>::Bind(this, &CardModuleController::OnMachineLockChanged));
+    lockSubscribed_ = true;
+}
+
+void CardModuleController::OnDisable() {
+    for (int32_t code : {20001, 20002, 20004}) PBNotificationCenter::Instance().Detach(this, code);
+    if (lockSubscribed_) PBController::OnMachineLockChanged().RemoveAllOf(this);
+    lockSubscribed_ = false;
+}
+
+void CardModuleController::OnNotify(const Notification& notify) {
+    PatternBingoManager* model = Model();
+    if (!model) return;
+    switch (notify.m_iMsgCode) {
+        case 20002:
+            m_iCardCount = model->iCardCount();
+            for (int32_t i = 0; i < kCards; ++i)
+                if (MainCardController* card = Card(i)) card->SetCloseCard(!model->ary_bSelectedCards()[static_cast<size_t>(i)]);
+            break;
+        case 20004: Clean(); break;
+        default: break;  // 20001 only moves the magnified card of the layout for more than four cards
+    }
+}
+
+void CardModuleController::SendToRoot(const char* message, const engine::Any& value) {
+    transform()->root()->gameObject()->SendMessage(message, value, engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void CardModuleController::PlayClip(const char* clip) {
+    if (engine::Animation* clips = animation_.Get()) clips->Play(clip);
+}
+
+void CardModuleController::OnMachineLockChanged(bool locked) {
+    engine::AudioSource* own = m_Audio.Get();
+    if (!own) return;
+    own->mute = locked;
+    if (engine::AudioSource* music = m_ExtraBallBGM.Get()) music->mute = locked;
+}
+
+void CardModuleController::SetBet(int32_t iBet) {
+    EachCard([iBet](MainCardController& card) { card.SetBet(iBet); });
+}
+
+void CardModuleController::ActiveCards() {
+    EachCard([](MainCardController& card) { card.ActiveCard(); });
+}
+
+void CardModuleController::DeactiveCard() {
+    EachCard([](MainCardController& card) { card.DeactiveCard(); });
+}
+
+void CardModuleController::SwitchLayout(int32_t iCardCount) {
+    PBDebug::Log(fmt::format("SwitchLayout Card count:{0}", iCardCount));
+    PatternBingoManager* model = Model();
+    if (model && model->iCardCount() > kCards) {
+        PBDebug::LogWarning(fmt::format("SwitchLayout iCardCount:{0}", iCardCount));
+        if (engine::Animation* clips = animation_.Get())
+            if (engine::AnimationState* idle = clips->GetState("Idle")) idle->time = 0;
+    } else {
+        PlayClip("Hide");
+    }
+    Clean();
+    EachCard([iCardCount](MainCardController& card) { card.MoveBack(iCardCount < 5); });
+}
+
+void CardModuleController::CloseCardByCount(int32_t iCount) {
+    EachCard([iCount](MainCardController& card) { card.SetCloseCard(card.iCardID >= iCount); });
+}
+
+void CardModuleController::StandBy() {
+    gameObject()->BroadcastMessage("SetState", engine::Any(CellState::None), engine::SendMessageOptions::DontRequireReceiver);
+    PatternBingoManager* model = Model();
+    if (!model || model->iCardCount() < 5)
+        PlayClip("Hide");
+    else if (animation_ && !animation_->IsPlaying("Idle"))
+        PlayClip("Idle");
+    Clean();
+}
+
+void CardModuleController::Clean() {
+    EachCard([](MainCardController& card) { card.Clean(); });
+}
+
+void CardModuleController::MainCardsIdle() {
+    if (animation_ && !animation_->IsPlaying("Idle")) PlayClip("Idle");
+}
+
+void CardModuleController::MainCardsExpend() { PlayClip("Expand"); }
+
+void CardModuleController::LightWonIcons(int32_t iBallIdx) {
+    PatternBingoManager* model = Model();
+    if (!model || !m_cPatterns || iBallIdx < 0 || iBallIdx >= PBCard::kBalls) return;
+    const auto& cards = model->vec_cCards();
+    for (int32_t i = 0; i < model->iCardCount() && i < static_cast<int32_t>(cards.size()); ++i)
+        for (int32_t id : cards[static_cast<size_t>(i)]->ary_cScenario()[static_cast<size_t>(iBallIdx)].vec_iWonPatternInfo())
+            m_cPatterns->Toggle(id);
+}
+
+void CardModuleController::BallEnter(int32_t iBallIdx) {
+    currentBallSeq_ = iBallIdx;
+    EachCard([iBallIdx](MainCardController& card) { card.ShowScenario(iBallIdx); });
+    PatternBingoManager* model = Model();
+    const auto* won = model ? model->QueryWonCardID(iBallIdx) : nullptr;
+    if (model && (!won || won->empty()) && m_iCardCount > 0) LightWonIcons(iBallIdx);
+    SendToRoot("BallEnter", engine::Any(iBallIdx));
+    TryToPlayOneToBingo(iBallIdx);
+}
+
+bool CardModuleController::TryToPlayOneToBingo(int32_t iBallIdx) {
+    bool oneToBingo = false;
+    EachCard([&](MainCardController& card) { oneToBingo = oneToBingo || card.isOneToBingo(iBallIdx); });
+    engine::AudioSource* own = m_Audio.Get();
+    engine::AudioSource* music = m_ExtraBallBGM.Get();
+    if (oneToBingo) {
+        // A tension sound already running keeps running rather than starting over each ball.
+        if (own && !own->isPlaying()) own->Play();
+        if (music) music->Stop();
+        if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get()) tween->RevertPlay(false);
+    } else if (own && own->isPlaying()) {
+        own->Stop();
+        if (music) music->Play();
+    }
+    return oneToBingo;
+}
+
+void CardModuleController::Ready(int32_t iBallIdx) {
+    PBDebug::Log(fmt::format("Card Module recv Ready message. \t Ball Index:{0}", iBallIdx));
+    if (engine::Transform* parent = transform()->parent())
+        parent->gameObject()->SendMessage("OpenMaskScreen", engine::SendMessageOptions::DontRequireReceiver);
+    m_vec_iTempBestCard.clear();
+}
+
+void CardModuleController::ShowBallAndPattern(const std::vector<int32_t>& ballAndPattern) {
+    if (engine::AudioSource* own = m_Audio.Get(); own && own->isPlaying()) own->SetVolume(0.1f);
+    PatternBingoManager* model = Model();
+    if (!model || ballAndPattern.size() < 2) return;
+    const int32_t b = ballAndPattern[0];
+    int32_t c = -1, p = -1, pay = 0;
+    if (!WonEntry(*model, b, ballAndPattern[1], c, p, pay)) return;
+    m_vec_iTempBestCard.push_back(c);
+    PBDebug::LogWarning(fmt::format("Four card. Best Card ID:{0} \t Pattern ID:{1}", c, p));
+    if (b <= kLastDealtBall && p == kBlackout) model->NormalBallHitBlackoutJackpot(c);
+    if (p == kBlackout) PBNotificationCenter::Instance().PostNotification(this, 11005, b < 30);
+    if (MainCardController* card = Card(c)) {
+        card->SetiCurrentBlinkPatternID(p);
+        card->ShowScenario(b);
+    }
+    SendToRoot("ShowWonPatternPay", engine::Any(pay));
+}
+
+void CardModuleController::ShowBallAndPatternOver(const std::vector<int32_t>& ballAndPattern) {
+    PatternBingoManager* model = Model();
+    if (!model || ballAndPattern.size() < 2) return;
+    const int32_t b = ballAndPattern[0];
+    int32_t c = -1, p = -1, pay = 0;
+    if (!WonEntry(*model, b, ballAndPattern[1], c, p, pay)) return;
+    for (int32_t id : m_vec_iTempBestCard)
+        if (MainCardController* card = Card(id)) card->SetbIsBlinkHitPattern(false);
+    if (MainCardController* card = Card(c)) {
+        card->StopBingoAnimation(b);
+        card->FinishAwardEffect();
+        card->SetbIsBlinkHitPattern(false);
+        card->StandBy();
+    }
+}
+
+void CardModuleController::ReadyOver(int32_t iBallIdx) {
+    // For a dealt ball the blocker stays up until the dealing has finished.
+    if (iBallIdx > kLastDealtBall)
+        if (engine::Transform* parent = transform()->parent())
+            parent->gameObject()->SendMessage("CloseMaskScreen", engine::SendMessageOptions::DontRequireReceiver);
+    PBDebug::Log(fmt::format("Card Module recv Ready Over message. \t Ball Index:{0}", iBallIdx));
+    if (engine::AudioSource* own = m_Audio.Get(); own && own->isPlaying()) own->SetVolume(1.0f);
+    for (int32_t id : m_vec_iTempBestCard)
+        if (MainCardController* card = Card(id)) {
+            card->SetbIsBlinkHitPattern(false);
+            card->StandBy();
+        }
+    if (iBallIdx > kLastDealtBall) {
+        SendToRoot("ExtraBallReadyOver");
+        SendToRoot("UpdateToCurrentCardWon");
+    }
+    LightWonIcons(iBallIdx);
+    TryToPlayOneToBingo(iBallIdx);
+    SendToRoot("ReadyOver", engine::Any(iBallIdx));
+}
+
+void CardModuleController::NormalBallOver() {
+    PatternBingoManager* model = Model();
+    if (!model) return;
+    PBDebug::Log(fmt::format("Card Module recv Normal ball over, Next Extra ball credit:{0}", model->iNextExtraBallCredit()));
+    PBNotificationCenter::Instance().PostNotification(this, 20005);
+    if (model->iNextExtraBallCredit() < 0 || !model->bCanPlayExtraBall()) {
+        PBDebug::Log(fmt::format("Next Extra Ball Credit:{0}", model->iNextExtraBallCredit()));
+        return;
+    }
+    pendingExtraBallCredit_ = model->iNextExtraBallCredit();
+    engine::Animation* clips = animation_.Get();
+    auto expand = clips ? clips->GetClip("Expand") : nullptr;
+    Invoke("SendExtraBallCredit", expand ? expand->length : 0.0f);
+}
+
+void CardModuleController::SendExtraBallCredit() {
+    if (engine::GameObject* balls = m_cBallController.Get())
+        balls->SendMessage("SetExtraBallCredit", engine::Any(static_cast<uint32_t>(pendingExtraBallCredit_)),
+                           engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void CardModuleController::StartExtraBallBGM() {
+    if (engine::AudioSource* music = m_ExtraBallBGM.Get()) music->Play();
+    if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get()) tween->Play(false);
+}
+
+void CardModuleController::Silent(bool silent) {
+    engine::AudioSource* own = m_Audio.Get();
+    engine::AudioSource* music = m_ExtraBallBGM.Get();
+    Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get();
+    if (own && own->isPlaying()) {
+        own->SetVolume(silent ? 0.0f : 1.0f);
+        if (music) music->SetVolume(0);
+    } else if (silent) {
+        if (tween) tween->RevertPlay(false);
+    } else if (tween && music && music->volume() <= 0.2f) {
+        tween->Play(false);
+    }
+}
+
+void CardModuleController::CloseAudio() {
+    if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get()) tween->SetEnabled(false);
+    for (const engine::Ref<engine::AudioSource>& sound : {m_Audio, m_ExtraBallBGM}) {
+        engine::AudioSource* source = sound.Get();
+        if (!source) continue;
+        Common::CustomTweenFloat::CreateTweenFloat(
+            source->volume(), 0.0f, kCloseAudioFade,
+            engine::Delegate<void(float)>([sound](float volume) {
+                if (engine::AudioSource* s = sound.Get()) s->SetVolume(volume);
+            }),
+            engine::Delegate<void()>([sound] {
+                if (engine::AudioSource* s = sound.Get()) s->Stop();
+            }));
+    }
+}
+
+void CardModuleController::SetWildBallBestCardIDAndNumber(int32_t iBestCardID, int32_t iPossibleCandidate) {
+    EachCard([&](MainCardController& card) { card.SetWildBallBestCardIDAndNumber(iBestCardID, iPossibleCandidate); });
+    showWildBall_ = true;
+}
+
+void CardModuleController::ShowWildBallSettlement() {
+    EachCard([](MainCardController& card) { card.ToogleCandidateFrameVisible(false); });
+    showWildBall_ = false;
+}
+
+void CardModuleController::RecoverData(int32_t iBallIdx, RIZori::RecoverType iRecoverType) {
+    currentBallSeq_ = iBallIdx;
+    EachCard([iBallIdx](MainCardController& card) { card.RecoverData(iBallIdx); });
+    if (iRecoverType == RIZori::RecoverType::ExtraBall || iRecoverType == RIZori::RecoverType::WildBall)
+        TryToPlayOneToBingo(iBallIdx);
+}
+
+bool CardModuleController::NotBonusCardID(int32_t iCardID) const {
+    PatternBingoManager* model = Model();
+    if (!model) return true;
+    const std::vector<int32_t> ids = model->GetBonusCardIDsSequence();
+    return std::find(ids.begin(), ids.end(), iCardID) == ids.end();
+}
+
+void CardModuleController::ShowTheBonusCard(int32_t r_iCardID) {
+    if (r_iCardID < 0 || r_iCardID >= kCards || NotBonusCardID(r_iCardID)) return;
+    BeginShowCardBonusEffect.Invoke(this, ShowCardBonusEffectArg{r_iCardID});
+    if (MainCardController* card = Card(r_iCardID)) card->BeginShowBonusEffect();
+}
+
+void CardModuleController::ShowBonusEffectFinish(int32_t iCardID) {
+    PBDebug::LogWarning(fmt::format("ShowBonusEffectFinish id:{0}", iCardID));
+    ShowCardBonusEffectFinish.Invoke(this, ShowCardBonusEffectArg{iCardID});
+}
+
+void CardModuleController::CancelBonusEffect(int32_t r_iCardID) {
+    if (MainCardController* card = Card(r_iCardID)) card->CancelBonusEffect();
+}
+
+}  // namespace Korvane::Bingo::Quenmoor

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "bingo/base/INotification.h"
+#include "bingo/common/CustomTweenFloat.h"
+#include "bingo/quenmoor/client/views/ICardModuleController.h"
+#include "bingo/quenmoor/client/views/IPatternIconController.h"
+#include "bingo/quenmoor/client/views/MainCardController.h"
+#include "bingo/quenmoor/client/views/ViewRef.h"
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+
+#include <array>
+#include <vector>
+
+namespace Korvane::Bingo::Quenmoor {
+
+// The player's four large cards on the main screen: builds them from the "Card_L_<id>"
+// placeholders, relays every dealt and extra ball to them, runs each won pattern's presentation
+// (blink, award effect, pay to the win meter), switches between the one-to-bingo tension sound and
+// the extra-ball music, shows the wild-ball suggestion, restores the cards after a recovery and
+// raises the two events of the bonus-card effect.
+class CardModuleController : public engine::Behaviour, public ICardModuleController, public INotification {
+public:
+    engine::Ref<engine::GameObject> Card_L;   // the large-card template
+    engine::Ref<engine::GameObject> BallSet;  // the ball controller's object; found by name when unset
+
+    CardModuleController() = default;
+    CardModuleController(const CardModuleController& other)
+        : Behaviour(other), ICardModuleController(), INotification(other), Card_L(other.Card_L), BallSet(other.BallSet) {}
+
+    void OnNotify(const Notification& notify) override;
+
+    void SetBet(int32_t iBet) override;
+    void ActiveCards() override;
+    void DeactiveCard() override;
+    void CloseAudio() override;
+    void RecoverData(int32_t iBallIdx, RIZori::RecoverType iRecoverType) override;
+    bool TryToPlayOneToBingo(int32_t iBallIdx) override;
+    void SetWildBallBestCardIDAndNumber(int32_t iBestCardID, int32_t iPossibleCandidate) override;
+    void StartExtraBallBGM() override;
+    void ShowTheBonusCard(int32_t r_iCardID) override;
+    void CancelBonusEffect(int32_t r_iCardID) override;
+    bool NotBonusCardID(int32_t iCardID) const;
+    void MainCardsIdle();
+    void MainCardsExpend();
+    void StopAll() {}
+    void SwitchLayout(int32_t iCardCount);
+    void CloseCardByCount(int32_t iCount);
+    void StandBy();
+    void Clean();
+
+    // Named messages of the ball controller, the states and the cards.
+    void BallEnter(int32_t iBallIdx);
+    void Ready(int32_t iBallIdx);
+    void ShowBallAndPattern(const std::vector<int32_t>& ballAndPattern);
+    void ShowBallAndPatternOver(const std::vector<int32_t>& ballAndPattern);
+    void Silent(bool silent);
+    void ReadyOver(int32_t iBallIdx);
+    void NormalBallOver();
+    void ShowWildBallSettlement();
+    void ShowBonusEffectFinish(int32_t iCardID);
+    void SendExtraBallCredit();
+
+    MainCardController* Card(int32_t id) const;
+    int32_t m_iCurrentBallSeq() const { return currentBallSeq_; }
+    bool m_bIsShowWildBall() const { return showWildBall_; }
+    engine::AudioSource* ExtraBallBGM() const { return m_ExtraBallBGM.Get(); }
+    engine::AudioSource* OneToBingoSound() const { return m_Audio.Get(); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    template <class F>
+    void EachCard(F&& f) {
+        for (auto& card : m_ary_cCard_L)
+            if (MainCardController* c = card.Get()) f(*c);
+    }
+    void SendToRoot(const char* message, const engine::Any& value = {});
+    void PlayClip(const char* clip);
+    void LightWonIcons(int32_t iBallIdx);
+    void OnMachineLockChanged(bool locked);
+
+    std::array<engine::Ref<MainCardController>, 4> m_ary_cCard_L;
+    engine::Ref<engine::GameObject> m_cBallController;
+    std::vector<int32_t> m_vec_iTempBestCard;
+    ViewRef<IPatternIconController> m_cPatterns;
+    engine::Ref<engine::AudioSource> m_Audio;
+    engine::Ref<engine::AudioSource> m_ExtraBallBGM;
+    engine::Ref<Common::CustomTweenFloat> m_ExtraBallTweenFloat;
+    engine::Ref<engine::Animation> animation_;
+    int32_t currentBallSeq_ = 0;
+    int32_t m_iCardCount = 4;
+    int32_t pendingExtraBallCredit_ = 0;
+    bool showWildBall_ = false;
+    bool lockSubscribed_ = false;
+};
+
+}  // namespace Korvane::Bingo::Quenmoor

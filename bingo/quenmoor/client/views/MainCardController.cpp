@@ -1,0 +1,488 @@
+#include "bingo/quenmoor/client/views/MainCardController.h"
+
+#include "bingo/base/PBDebug.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/quenmoor/client/PBController.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Collider.h"
+#include "engine/object/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Log.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <vector>
+
+ENGINE_ENUM(Korvane::Bingo::Quenmoor::CardType, "Korvane.Bingo.Quenmoor.CardType",
+            {{0, "SmallCard"}, {1, "FourCard"}, {2, "MainCard"}});
+
+ENGINE_TYPE(Korvane::Bingo::Quenmoor::MainCardController, "Korvane.Bingo.Quenmoor.MainCardController") {
+    using C = Korvane::Bingo::Quenmoor::MainCardController;
+    type.Base<engine::Behaviour>()
+        .Field("iCardID", &C::iCardID)
+        .Field("iCardType", &C::iCardType)
+        .Field("CardCell", &C::CardCell)
+        .Field("PatternLines", &C::PatternLines)
+        .Field("PatternIcons", &C::PatternIcons)
+        .Field("m_goLogo", &C::m_goLogo)
+        .Field("goBingoCover", &C::goBingoCover)
+        .Field("m_AwardEffect", &C::m_AwardEffect)
+        .Field("ButtonOn", &C::ButtonOn)
+        .Field("ButtonOff", &C::ButtonOff)
+        .Field("SplashHeight", &C::SplashHeight)
+        .Field("CardID_Text", &C::CardID_Text)
+        .Field("CardBetAmount", &C::CardBetAmount)
+        .Field("CardWonAmount", &C::CardWonAmount)
+        .Field("iRank", &C::iRank)
+        .Field("CandidateFrameOffsetX", &C::CandidateFrameOffsetX)
+        .Field("CandidateFrameOffsetZ", &C::CandidateFrameOffsetZ)
+        .Field("ChangeCardClip", &C::ChangeCardClip)
+        .Method("RecordPosition", &C::RecordPosition)
+        .Method("ClickCellNumber", &C::ClickCellNumber)
+        .Method("StopBingoAnimation", &C::StopBingoAnimation)
+        .Method("FinishAwardEffect", &C::FinishAwardEffect)
+        .Method("ButtonClicked", &C::ButtonClicked)
+        .Method("OnMouseUpAsButton", &C::OnMouseUpAsButton);
+}
+
+namespace Korvane::Bingo::Quenmoor {
+
+using RIZori::Quenmoor::PatternBingoManager;
+using RIZori::Quenmoor::PBCard;
+
+namespace {
+
+constexpr int32_t kBlackout = 15;
+// The Blackout cover's place on the card and its gold win, in bets.
+constexpr engine::Vector3 kBingoCoverPosition{17, 5, -21};
+constexpr int32_t kGoldWinBets = 1500;
+
+PatternBingoManager* Model() { return PatternBingoManager::HasInstance() ? &PatternBingoManager::Instance() : nullptr; }
+
+bool Contains(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+void Post(const void* sender, int32_t code, int32_t data) { PBNotificationCenter::Instance().PostNotification(sender, code, data); }
+
+}  // namespace
+
+const PBCard* MainCardController::CardData() const {
+    PatternBingoManager* model = Model();
+    if (!model || iCardID < 0 || iCardID >= static_cast<int32_t>(model->vec_cCards().size())) return nullptr;
+    return model->vec_cCards()[static_cast<size_t>(iCardID)].get();
+}
+
+void MainCardController::Awake() {
+    std::vector<engine::Transform*> placeholders;
+    for (int32_t i = 0; i < transform()->childCount(); ++i) {
+        engine::Transform* child = transform()->GetChild(i);
+        if (child->gameObject()->name().find("CardCell") != std::string::npos) placeholders.push_back(child);
+    }
+    engine::GameObject* cellTemplate = CardCell.Get();
+    if (!cellTemplate && !placeholders.empty())
+        engine::Log::Error("MainCardController", "\"" + gameObject()->name() + "\" lacks its cell template \"CardCell\"");
+    size_t slot = 0;
+    for (engine::Transform* placeholder : placeholders) {
+        if (!cellTemplate || slot >= m_ary_cCellController.size()) break;
+        engine::GameObject* cell = engine::Object::Instantiate(*cellTemplate, transform());
+        cell->SetName(placeholder->gameObject()->name());
+        cell->transform()->SetLocalPosition(placeholder->localPosition());
+        cell->transform()->SetLocalEulerAngles({0, 0, 0});
+        m_ary_cCellController[slot++] = cell->GetComponent<CardCellController>();
+        engine::Object::DestroyImmediate(placeholder->gameObject());
+    }
+    if (slot == 0) PBDebug::LogError(fmt::format("CardController ID:{0} \t get children fail!", iCardID));
+    if (!CardData() && PatternBingoManager::HasInstance())
+        PBDebug::LogError(fmt::format("CardController ID:{0} \t get data struct reference fail", iCardID));
+    if (engine::Transform* frame = transform()->Find("CandidateFrame")) m_stCandidateFrame = frame->gameObject();
+    if (engine::Transform* gold = transform()->Find("GoldWinScore")) {
+        m_tmGoldWinScore = gold->gameObject()->GetComponent<engine::TextMesh>();
+        gold->gameObject()->SetActive(false);
+    }
+    m_bIsCandidateNumberUpdate = false;
+}
+
+void MainCardController::Start() {
+    if (!PatternLines) PBDebug::LogError("Pattern Line Controller not set up!");
+    m_cPatternIconController = ViewRef<IPatternIconController>::On(PatternIcons.Get());
+    if (!m_cPatternIconController && iCardType == CardType::MainCard) PBDebug::LogError("Pattern Icon Controller not set up!");
+    if (engine::GameObject* logo = m_goLogo.Get()) {
+        if (iCardType == CardType::MainCard) logo->SetActive(false);
+        SetTouch(logo, false);
+    }
+    PBDebug::LogWarning(fmt::format("ID:{0}", iCardID));
+    if (engine::TextMesh* text = CardID_Text.Get()) text->text = std::to_string(iCardID + 1);
+    ChangeCardNumber();
+    Clean();
+}
+
+void MainCardController::OnEnable() {
+    PBNotificationCenter::Instance().Attach(this, 10001);
+    PBNotificationCenter::Instance().Attach(this, 20004);
+}
+
+void MainCardController::OnDisable() {
+    PBNotificationCenter::Instance().Detach(this, 10001);
+    PBNotificationCenter::Instance().Detach(this, 20004);
+}
+
+void MainCardController::OnDestroy() {
+    // The pending finish is bound to this card.
+    if (Common::CustomTimmerMethodsWithLock* timer = bonusFinish_.Get()) timer->DoFinishWithoutEvent();
+    bonusPending_ = false;
+}
+
+void MainCardController::OnNotify(const Notification& notify) {
+    switch (notify.m_iMsgCode) {
+        case 20004: Clean(); break;
+        case 10001:
+            Clean();
+            ChangeCardNumber();
+            break;
+        default: break;
+    }
+}
+
+void MainCardController::ChangeCardNumber() {
+    const PBCard* card = CardData();
+    if (!card) return;
+    for (size_t i = 0; i < m_ary_cCellController.size(); ++i) {
+        CardCellController* cell = m_ary_cCellController[i].Get();
+        if (!cell) continue;
+        cell->iCardID = card->ID();
+        cell->SetNumber(card->ary_iCardNumber()[i]);
+    }
+}
+
+void MainCardController::Clean() {
+    for (auto& cell : m_ary_cCellController)
+        if (cell) cell->SetState(CellState::None);
+    StandBy();
+    if (PBController::iCurrentState() != GameState::WaitingForChooseWildBall) candidateNumber_ = 0;
+    if (iCardType == CardType::FourCard) {
+        if (engine::GameObject* cover = goBingoCover.Get()) cover->SetActive(false);
+        ShowGoldWin(false, 0);
+        m_bBingo = false;
+        m_bIsOneToBingo = false;
+    }
+    ToogleCandidateFrameVisible(false);
+}
+
+void MainCardController::StandBy() {
+    if (engine::GameObject* lines = PatternLines.Get())
+        lines->SendMessage("StandBy", engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void MainCardController::ToggleIcon(int32_t id) {
+    if (m_cPatternIconController) m_cPatternIconController->Toggle(id);
+}
+
+void MainCardController::ShowScenario(int32_t iSeq) {
+    PatternBingoManager* model = Model();
+    const PBCard* card = CardData();
+    if (!model || !card || iSeq < 0 || iSeq >= PBCard::kBalls) return;
+    const auto* states = card->GetCellStateBySeq(iSeq);
+    const auto seq = static_cast<size_t>(iSeq);
+    for (size_t i = 0; states && i < m_ary_cCellController.size(); ++i) {
+        CardCellController* cell = m_ary_cCellController[i].Get();
+        if (!cell) continue;
+        const CellState state = (*states)[i];
+        cell->SetState(state);
+        if (state == CellState::HitPossible || state == CellState::HitSqueezePossible)
+            cell->SetiPossibleValue(card->ary2_iEachBallCellPossible()[seq][i] * model->iBet());
+    }
+    engine::GameObject* lines = PatternLines.Get();
+    auto showLine = [lines](int32_t id) {
+        if (lines) lines->SendMessage("ShowLine", engine::Any(id), engine::SendMessageOptions::DontRequireReceiver);
+    };
+    const auto& scenario = card->ary_cScenario()[seq];
+    const bool lightsIcons = iCardType == CardType::FourCard || (iCardType == CardType::MainCard && iRank == 1);
+    if (iSeq <= 28) {
+        for (int32_t id : scenario.vec_iPossiblePatternInfo()) {
+            showLine(id);
+            if (id == kBlackout) m_bIsOneToBingo = true;
+        }
+        if (lightsIcons)
+            for (int32_t id : scenario.vec_iWonPatternInfo()) ToggleIcon(id);
+    } else {
+        for (int32_t id : card->vec_iPossiblePatternID()) showLine(id);
+        if (iCardType == CardType::MainCard && iRank == 1)
+            for (int32_t id : card->vec_iWonPatternID()) ToggleIcon(id);
+        if (Contains(card->vec_iPossiblePatternID(), kBlackout)) m_bIsOneToBingo = true;
+    }
+    for (int32_t id : scenario.vec_iWonPatternInfo()) {
+        if (id < 12 || id > kBlackout) continue;
+        if (id == kBlackout) {
+            m_bBingo = true;
+            m_bIsOneToBingo = false;
+        }
+        BeginAwardEffect();
+        break;
+    }
+    if (engine::TextMesh* won = CardWonAmount.Get()) won->text = std::to_string(card->ary_iEachBallCardWon()[seq]);
+}
+
+void MainCardController::BeginAwardEffect() {
+    CardBigAwardEffect* effect = m_AwardEffect.Get();
+    if (!effect) return;
+    switch (m_iCurrentBlinkPatternID) {
+        case 12: effect->BeginEffect(-1, eMaskType::MASK_LuckyHat, eAwardType::AWARD_COMMON); break;
+        case 13: effect->BeginEffect(-1, eMaskType::MASK_DoubleH, eAwardType::AWARD_COMMON); break;
+        case 14: effect->BeginEffect(-1, eMaskType::MASK_Square, eAwardType::AWARD_COMMON); break;
+        case kBlackout: effect->BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BINGO); break;
+        default: break;
+    }
+}
+
+void MainCardController::SetbIsBlinkHitPattern(bool value) {
+    m_bIsBlinkHitPattern = value;
+    for (auto& cell : m_ary_cCellController)
+        if (cell) cell->SetbIsBlinkHitPattern(value);
+}
+
+void MainCardController::SetiCurrentBlinkPatternID(int32_t id) {
+    if (id < 0 || id > kBlackout) return;
+    m_iCurrentBlinkPatternID = id;
+    const RIZori::Quenmoor::PBPattern* pattern = PatternBingoManager::GetPatternByID(id);
+    if (!pattern) return;
+    for (size_t i = 0; i < m_ary_cCellController.size(); ++i)
+        if (CardCellController* cell = m_ary_cCellController[i].Get(); cell && pattern->ary_bPosition[i])
+            cell->SetbIsBlinkHitPattern(true);
+}
+
+void MainCardController::SetCloseCard(bool value) {
+    m_bIsCloseCard = value;
+    if (value)
+        Close();
+    else
+        Open();
+}
+
+void MainCardController::SetTouch(engine::GameObject* object, bool on) {
+    if (!object) return;
+    if (auto* collider = object->GetComponent<engine::Collider>()) collider->SetEnabled(on);
+}
+
+void MainCardController::Close() {
+    if (engine::GameObject* logo = m_goLogo.Get()) logo->SetActive(true);
+    if (engine::GameObject* off = ButtonOff.Get()) off->SetActive(false);
+    if (engine::GameObject* on = ButtonOn.Get()) on->SetActive(true);
+    SetTouch(gameObject(), false);
+}
+
+void MainCardController::Open() {
+    if (engine::GameObject* logo = m_goLogo.Get()) logo->SetActive(false);
+    if (engine::GameObject* on = ButtonOn.Get()) on->SetActive(false);
+    if (engine::GameObject* off = ButtonOff.Get()) off->SetActive(true);
+    SetTouch(gameObject(), true);
+}
+
+void MainCardController::SetBet(int32_t iBet) {
+    if (engine::TextMesh* bet = CardBetAmount.Get()) bet->text = std::to_string(iBet);
+}
+
+void MainCardController::MoveBack(bool toOrigin) { transform()->SetLocalPosition(toOrigin ? originPosition_ : hiddenPosition_); }
+
+void MainCardController::RecordPosition() {
+    originPosition_ = transform()->localPosition();
+    hiddenPosition_ = {1000, 1000, 1000};
+}
+
+void MainCardController::ActiveCard() {
+    isActived_ = true;
+    SetTouch(gameObject(), true);
+    if (!m_bIsCloseCard) SetTouch(ButtonOff.Get(), true);
+}
+
+void MainCardController::DeactiveCard() {
+    isActived_ = false;
+    PBDebug::Log("Dective Card");
+    SetTouch(gameObject(), false);
+    if (!m_bIsCloseCard) SetTouch(ButtonOff.Get(), false);
+}
+
+void MainCardController::OnMouseUpAsButton() {
+    if (ChangeCardClip && iCardType == CardType::FourCard)
+        if (auto* source = GetComponent<engine::AudioSource>()) source->PlayOneShot(ChangeCardClip);
+    if (m_bIsCloseCard) {
+        ButtonClicked(ButtonMessage::On);
+        return;
+    }
+    PatternBingoManager* model = Model();
+    if (model && !model->bIsSendPlayRequesetToServer()) PBNotificationCenter::Instance().PostNotification(this, 10000);
+}
+
+void MainCardController::ButtonClicked(ButtonMessage message) {
+    PatternBingoManager* model = Model();
+    if (!isActived_ || !model || model->bIsSendPlayRequesetToServer()) return;
+    const PBCard* card = CardData();
+    const int32_t id = card ? card->ID() : iCardID;
+    if (message == ButtonMessage::Off) {
+        PBDebug::Log(fmt::format("Card ID:{0} \t Press Off", id));
+        // The last open card cannot be closed.
+        if (model->iCardCount() < 2) return;
+        m_bIsCloseCard = true;
+        Close();
+        Post(this, 10020, id);
+        Clean();
+    } else if (message == ButtonMessage::On) {
+        PBDebug::Log(fmt::format("Card ID:{0} \t Press On", id));
+        m_bIsCloseCard = false;
+        Open();
+        Post(this, 10019, id);
+    }
+}
+
+void MainCardController::SetWildBallBestCardIDAndNumber(int32_t iBestCardID, int32_t iBallNumber) {
+    m_bIsCandidateNumberUpdate = false;
+    const PBCard* card = CardData();
+    if (!card) return;
+    for (size_t i = 0; i < m_ary_cCellController.size(); ++i) {
+        engine::Transform* slot = transform()->Find(fmt::format("LargeCardCell_{0}", i));
+        if (!slot) continue;
+        if (card->ary_iCardNumber()[i] == iBallNumber) {
+            if (card->ID() == iBestCardID) {
+                const engine::Vector3 scale = transform()->localScale();
+                const engine::Vector3 at = slot->position();
+                SetCandidateFramePosition(
+                    {at.x + CandidateFrameOffsetX * scale.x, at.y + 15, at.z + CandidateFrameOffsetZ * scale.z});
+                ToogleCandidateFrameVisible(true);
+            }
+            candidateNumber_ = iBallNumber;
+            m_bIsCandidateNumberUpdate = true;
+            SetTouch(slot->gameObject(), true);
+        } else {
+            SetTouch(slot->gameObject(), card->ary_enumCellState()[i] == CellState::None);
+        }
+    }
+    if (!m_bIsCandidateNumberUpdate) candidateNumber_ = 0;
+}
+
+void MainCardController::ClickCellNumber(int32_t n) {
+    PatternBingoManager* model = Model();
+    const PBCard* card = CardData();
+    if (!model || !card) return;
+    const std::string text = fmt::format("{0}_{1}", card->ID(), n);
+    if (candidateNumber_ != 0 && n == candidateNumber_)
+        PBNotificationCenter::Instance().PostNotification(this, 10010, text);
+    else if (model->bTriggerWildBall())
+        PBNotificationCenter::Instance().PostNotification(this, 20011, text);
+}
+
+void MainCardController::ToogleCandidateFrameVisible(bool visible) {
+    engine::GameObject* frame = m_stCandidateFrame.Get();
+    if (!frame) return;
+    frame->SetActive(visible);
+    if (auto* clip = frame->GetComponent<engine::Animation>()) {
+        if (visible)
+            clip->Play();
+        else
+            clip->Stop();
+    }
+}
+
+void MainCardController::SetCandidateFramePosition(const engine::Vector3& position) {
+    if (engine::GameObject* frame = m_stCandidateFrame.Get()) frame->transform()->SetPosition(position);
+}
+
+void MainCardController::ShowGoldWin(bool show, int32_t amount) {
+    engine::TextMesh* gold = m_tmGoldWinScore.Get();
+    if (!gold) return;
+    gold->gameObject()->SetActive(show);
+    if (show) gold->text = std::to_string(amount);
+}
+
+void MainCardController::ShowBingoCover() {
+    if (engine::GameObject* cover = goBingoCover.Get()) {
+        cover->transform()->SetLocalPosition(kBingoCoverPosition);
+        cover->SetActive(true);
+    }
+}
+
+void MainCardController::StopBingoAnimation(int32_t iBallIdx) {
+    if (iCardType != CardType::FourCard || !m_bBingo) return;
+    ShowBingoCover();
+    PatternBingoManager* model = Model();
+    ShowGoldWin(true, model ? model->iBet() * kGoldWinBets : 0);
+    PBDebug::LogWarning(fmt::format("StopBingoAnimation Ball index:{0}", iBallIdx));
+}
+
+void MainCardController::FinishAwardEffect() {
+    if (CardBigAwardEffect* effect = m_AwardEffect.Get()) effect->FinishEffect();
+}
+
+void MainCardController::BlackoutAnimation() {
+    SetiCurrentBlinkPatternID(kBlackout);
+    BeginAwardEffect();
+}
+
+void MainCardController::RecoverData(int32_t iBallIdx) {
+    PatternBingoManager* model = Model();
+    const PBCard* card = CardData();
+    if (!model || !card) return;
+    const auto* states = card->GetCellStateBySeq(iBallIdx);
+    for (size_t i = 0; i < m_ary_cCellController.size(); ++i) {
+        CardCellController* cell = m_ary_cCellController[i].Get();
+        if (!cell) continue;
+        if (states) cell->SetState((*states)[i]);
+        cell->SetiPossibleValue(card->ary_iEachCellPossible()[i] * model->iBet());
+    }
+    const auto& possible = card->vec_iPossiblePatternID();
+    const auto& positions = card->vec_iPossiblePatternPos();
+    for (size_t k = 0; k < possible.size(); ++k) {
+        if (RIZori::Quenmoor::PatternBingoDefine::IsSqueezePattern(possible[k]) && k < positions.size() &&
+            positions[k] >= 0 && positions[k] < PBCard::kCells)
+            if (CardCellController* cell = m_ary_cCellController[static_cast<size_t>(positions[k])].Get())
+                cell->SetState(CellState::HitSqueezePossible);
+        if (possible[k] == kBlackout) m_bIsOneToBingo = true;
+    }
+    for (int32_t id : card->vec_iWonPatternID()) {
+        if (id != kBlackout) continue;
+        m_bBingo = true;
+        ShowBingoCover();
+        if (iCardType == CardType::FourCard) {
+            const auto type = card->iBingoType();
+            const bool paid = type == RIZori::Quenmoor::BingoType::Normal || type == RIZori::Quenmoor::BingoType::Jackpot;
+            ShowGoldWin(true, paid ? model->iBet() * kGoldWinBets : 0);
+            SetTouch(m_goLogo.Get(), false);
+        }
+    }
+}
+
+void MainCardController::BeginShowBonusEffect() {
+    if (CardBigAwardEffect* effect = m_AwardEffect.Get()) effect->BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BONUS);
+    engine::Vector3 at = transform()->position();
+    at.y += SplashHeight;
+    transform()->SetPosition(at);
+    auto* source = GetComponent<engine::AudioSource>();
+    // Without a sound the effect still ends, so the bonus entry never waits for a finish that
+    // cannot come.
+    const float length = source && source->clip() ? source->clip()->length() : 0.0f;
+    bonusPending_ = true;
+    bonusFinish_ = Common::CustomTimmerMethodsWithLock::CreaterTimmer(
+        length, engine::Delegate<void()>::Bind(this, &MainCardController::FinishShowBonusEffect),
+        source && source->clip() ? source : nullptr);
+}
+
+void MainCardController::FinishShowBonusEffect() {
+    bonusPending_ = false;
+    bonusFinish_ = nullptr;
+    const PBCard* card = CardData();
+    if (engine::Transform* parent = transform()->parent())
+        parent->gameObject()->SendMessage("ShowBonusEffectFinish", engine::Any(card ? card->ID() : iCardID),
+                                          engine::SendMessageOptions::DontRequireReceiver);
+    engine::Vector3 at = transform()->position();
+    at.y = std::max(0.0f, at.y - SplashHeight);
+    transform()->SetPosition(at);
+    if (auto* source = GetComponent<engine::AudioSource>()) source->Stop();
+    FinishAwardEffect();
+}
+
+void MainCardController::CancelBonusEffect() {
+    if (!bonusPending_) return;
+    if (Common::CustomTimmerMethodsWithLock* timer = bonusFinish_.Get()) timer->DoFinishWithoutEvent();
+    if (auto* source = GetComponent<engine::AudioSource>()) source->Stop();
+    FinishShowBonusEffect();
+}
+
+}  // namespace Korvane::Bingo::Quenmoor
