@@ -1,0 +1,424 @@
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/common/tests/CommonTestSupport.h"
+#include "bingo/host/BingoDummyServer.h"
+#include "bingo/host/BingoGameServers.h"
+#include "bingo/quenmoor/client/views/Duradez888IconController.h"
+#include "bingo/quenmoor/client/views/JackpotController.h"
+#include "bingo/quenmoor/client/views/MessageBoardController.h"
+#include "bingo/quenmoor/client/views/SymbolHelpController.h"
+#include "bingo/quenmoor/client/views/SymbolMessageController.h"
+#include "bingo/quenmoor/math/SeededRng.h"
+#include "bingo/quenmoor/model/PBPattern.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "bingo/quenmoor/server/Quenmoor.h"
+#include "engine/anim/Animation.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleWriter.h"
+#include "engine/assets/SceneFile.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/runtime/Settings.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+#include <thread>
+
+using namespace engine;
+using namespace Korvane::Bingo::Quenmoor;
+using RIZori::Quenmoor::PatternBingoManager;
+using nlohmann::json;
+
+namespace {
+
+// Stands where the views' neighbours stand: keeps what it was told by name.
+class Listener : public Behaviour {
+public:
+    void BallMessage(int32_t count) { heard.push_back("BallMessage " + std::to_string(count)); }
+    void GameDisconnect() { heard.push_back("GameDisconnect"); }
+    void FeatureDisplayed() { heard.push_back("FeatureDisplayed"); }
+    void BonusAdded() { heard.push_back("BonusAdded"); }
+    void ButtonClicked(ButtonMessage message) { heard.push_back("ButtonClicked " + std::to_string(static_cast<int>(message))); }
+    void SetScore(uint64_t score) { heard.push_back("SetScore " + std::to_string(score)); }
+    void SetScoreImmediate(uint64_t score) { heard.push_back("SetScoreImmediate " + std::to_string(score)); }
+    void HitBlackoutJackpot(int32_t amount) { heard.push_back("HitBlackoutJackpot " + std::to_string(amount)); }
+    std::vector<std::string> heard;
+};
+
+// Counts the notifications of the codes it watches.
+class Counter : public INotification {
+public:
+    explicit Counter(std::initializer_list<int32_t> codes) {
+        for (int32_t code : codes) PBNotificationCenter::Instance().Attach(this, code);
+    }
+    void OnNotify(const Notification& n) override { ++seen[n.m_iMsgCode]; }
+    std::map<int32_t, int> seen;
+};
+
+}  // namespace
+
+ENGINE_TYPE(Listener, "Tests.PanelListener") {
+    type.Base<Behaviour>()
+        .Method("BallMessage", &Listener::BallMessage)
+        .Method("GameDisconnect", &Listener::GameDisconnect)
+        .Method("FeatureDisplayed", &Listener::FeatureDisplayed)
+        .Method("BonusAdded", &Listener::BonusAdded)
+        .Method("ButtonClicked", &Listener::ButtonClicked)
+        .Method("SetScore", &Listener::SetScore)
+        .Method("SetScoreImmediate", &Listener::SetScoreImmediate)
+        .Method("HitBlackoutJackpot", &Listener::HitBlackoutJackpot);
+}
+
+namespace {
+
+const std::filesystem::path kBundle = Settings::ContentDir() / "bundles" / "quenmoor";
+
+// The shipped Quenmoor bundle, its panels placed under a "GUI" root inside "PBController".
+class PanelViews : public commontest::CommonFixture {
+protected:
+    void SetUp() override {
+        CommonFixture::SetUp();
+        bundle = AssetBundle::LoadFromMemory(BundleWriter::FromFolder(kBundle).Build(), "quenmoor");
+        root = GameObject::Create("PBController");
+        rootListener = root->AddComponent<Listener>();
+        gui = GameObject::Create("GUI");
+        gui->transform()->SetParent(root->transform());
+        guiListener = gui->AddComponent<Listener>();
+    }
+    void TearDown() override {
+        if (root) Object::DestroyImmediate(root);
+        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
+        if (host) {
+            host->DisConnect();
+            Object::DestroyImmediate(host->gameObject());
+            BingoGameServers::Unregister(BingoProtocol::GameType::Quenmoor);
+        }
+        bundle->Unload(true);
+        CommonFixture::TearDown();
+    }
+    GameObject* Place(const char* prefab) {
+        return Object::Instantiate(*bundle->LoadAsset<GameObject>(prefab), gui->transform());
+    }
+    // The prefab's source, edited, placed as if shipped that way.
+    GameObject* PlaceEdited(const char* file, const std::function<void(json&)>& edit) {
+        std::ifstream in(kBundle / file);
+        json source = json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+        edit(source);
+        templates.push_back(PrefabFile::Load(source.dump(), file, "quenmoor"));
+        return Object::Instantiate(*templates.back(), gui->transform());
+    }
+    std::vector<std::string> AllErrors() const {
+        std::vector<std::string> all = errors;
+        all.insert(all.end(), traceErrors.begin(), traceErrors.end());
+        return all;
+    }
+    // The real host with Quenmoor's server on a seeded source and the model connected to it.
+    void OpenTable() {
+        BingoGameServers::Register(BingoProtocol::GameType::Quenmoor, [](const GameServerParams& p) {
+            return std::make_unique<Tormelis::Quenmoor::Quenmoor>(
+                p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound, p.playerLevel, p.wildLow, p.wildHigh,
+                std::make_unique<MathDLL_QLV003::Rng::SeededRng>(20261226));
+        });
+        BingoDummyServer::SetListenPort(0);
+        host = BingoDummyServer::instance();
+        ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
+        host->SetGame(BingoProtocol::GameType::Quenmoor, 1, 100000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
+        ASSERT_TRUE(FramesUntil([&] { return model->bInitDone(); }));
+    }
+    bool FramesUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Engine::Tick();
+            model->Update();
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    std::shared_ptr<AssetBundle> bundle;
+    std::vector<std::shared_ptr<GameObject>> templates;
+    GameObject* root = nullptr;
+    GameObject* gui = nullptr;
+    Listener* rootListener = nullptr;
+    Listener* guiListener = nullptr;
+    BingoDummyServer* host = nullptr;
+    PatternBingoManager* model = nullptr;
+};
+
+std::string TextAt(GameObject* object, const std::string& path) {
+    Transform* child = object->transform()->Find(path);
+    auto* text = child ? child->gameObject()->GetComponent<TextMesh>() : nullptr;
+    return text ? text->text : "<missing " + path + ">";
+}
+
+}  // namespace
+
+TEST(PatternPrices, LabelsMarkThousandsAndMillions) {
+    struct Case {
+        int32_t price, bet;
+        const char* text;
+    };
+    for (const Case& c : {Case{9999, 1, "9999"}, Case{1000, 10, "10-"}, Case{2500, 5, "12.5-"},
+                          Case{999999, 1, "999.999-"}, Case{1000, 1000, "1/"}, Case{1500, 1000, "1.5/"}, Case{3, 7, "21"}})
+        EXPECT_EQ(PatternIconController::PriceText(c.price, c.bet), c.text) << c.price << " x " << c.bet;
+}
+
+TEST_F(PanelViews, PatternIconsShowThePaysForTheBetAndLightThePatternsTheCardsWonInASeededRound) {
+    OpenTable();
+    errors.clear(), traceErrors.clear();  // the host's own traces
+    GameObject* patterns = Place("Patterns");
+    auto* icons = patterns->GetComponent<Duradez888IconController>();
+    ASSERT_NE(icons, nullptr);
+    Engine::Tick();
+    ASSERT_TRUE(AllErrors().empty()) << AllErrors().front();
+
+    // The labels show the pay table's prizes: label k shows the pattern of kLabelPattern[k].
+    const int32_t kLabelPattern[] = {0, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    for (int32_t k = 0; k < 12; ++k)
+        EXPECT_EQ(icons->prices[static_cast<size_t>(k)], PatternBingoManager::GetPatternByID(kLabelPattern[k])->iPrize) << k;
+    icons->SetBet(model->iBet());
+    for (int32_t k = 0; k < 12; ++k) {
+        const std::string label = "Pattern" + std::to_string(k) + "/Text";
+        EXPECT_EQ(TextAt(patterns, label), PatternIconController::PriceText(icons->prices[static_cast<size_t>(k)], model->iBet()));
+        EXPECT_EQ(patterns->transform()->Find(label)->localPosition().z, -10.0f);
+    }
+
+    // Rounds until one of the cards wins something in its 30 dealt balls.
+    std::set<int32_t> won;
+    for (int round = 0; round < 20 && won.empty(); ++round) {
+        Counter plays{20028, 20026};
+        PBNotificationCenter::Instance().PostNotification(nullptr, 10002);
+        PBNotificationCenter::Instance().PostNotification(nullptr, 10018);
+        ASSERT_TRUE(FramesUntil([&] { return plays.seen[20028] > 0; }));
+        for (int32_t b = 0; b < 30; ++b)
+            if (const auto* ids = model->QueryWonPatternID(b))
+                for (auto id : *ids) won.insert(static_cast<int32_t>(id));
+        if (!won.empty()) break;
+        PBNotificationCenter::Instance().PostNotification(nullptr, 10017);
+        ASSERT_TRUE(FramesUntil([&] { return plays.seen[20026] > 0; }));
+    }
+    ASSERT_FALSE(won.empty());
+
+    icons->StandBy();
+    icons->RecoverData(29);
+    for (int32_t id = 0; id < 16; ++id) {
+        Renderer* light = icons->lights[static_cast<size_t>(id)].Get();
+        ASSERT_NE(light, nullptr);
+        const bool lit = won.count(id) != 0;
+        EXPECT_EQ(icons->IsLit(id), lit) << id;
+        EXPECT_EQ(light->enabled(), lit) << id;
+        EXPECT_EQ(light->gameObject()->name(), lit ? "Backlight" : "_Backlight") << id;
+    }
+    // The next round's stand-by puts every light out.
+    icons->StandBy();
+    EXPECT_EQ(icons->flags, 0u);
+    for (const auto& light : icons->lights) EXPECT_FALSE(light->enabled());
+}
+
+TEST_F(PanelViews, PatternIconsForwardEveryBallCountAndAPercentFeatureEndsInBonusAddedAfterItsClip) {
+    GameObject* patterns = Place("Patterns");
+    auto* icons = patterns->GetComponent<Duradez888IconController>();
+    GameObject* balls = GameObject::Create("BallSet");
+    balls->transform()->SetParent(root->transform());
+    auto* ballListener = balls->AddComponent<Listener>();
+    Engine::Tick();
+    for (int32_t count : {29, 30, 33, 40}) icons->BallCount(count);
+    EXPECT_EQ(guiListener->heard, (std::vector<std::string>{"BallMessage 29", "BallMessage 30", "BallMessage 33", "BallMessage 40"}));
+
+    // A 75 percent multiplier: three pieces fly, each arrival reported by its clip's event.
+    icons->SetPercentAndPoint({10, 75});
+    for (int i = 0; i < 12 && ballListener->heard.empty(); ++i) Engine::Tick();
+    EXPECT_EQ(ballListener->heard, std::vector<std::string>{"FeatureDisplayed"});
+    EXPECT_EQ(icons->m_iReachedPercent, 75);
+    EXPECT_EQ(icons->m_iPlayedPiece, 0b111u);
+    EXPECT_EQ(TextAt(patterns, "PercentPoint/Percent"), "+75%");
+    EXPECT_EQ(icons->percent(), 75);
+
+    // Settlement: with points shown the credit is appended after the badge's clip (1 s).
+    icons->m_fPoint = 30;
+    icons->AppendCredit();
+    EXPECT_TRUE(rootListener->heard.empty());
+    Engine::RunFor(0.75);
+    EXPECT_TRUE(rootListener->heard.empty());
+    Engine::RunFor(0.5);
+    EXPECT_EQ(rootListener->heard, std::vector<std::string>{"BonusAdded"});
+    // Without points it is appended at once.
+    icons->StandBy();
+    icons->AppendCredit();
+    EXPECT_EQ(rootListener->heard.size(), 2u);
+    EXPECT_EQ(TextAt(patterns, "PercentPoint/Percent"), "+0%");
+}
+
+TEST_F(PanelViews, MessageBoardShownForFiveSecondsGoesIdleOnTheClockAndHideRaisesNothing) {
+    auto* lobby = GameObject::Create("LobbyController")->AddComponent<Listener>();
+    GameObject* boardObject = Place("MessageBoard");
+    auto* board = boardObject->GetComponent<MessageBoardController>();
+    int idles = 0;
+    board->OnIdleEvent.Add([&] { ++idles; });
+    Engine::Tick();
+    auto* clips = boardObject->GetComponent<Animation>();
+
+    board->ShowFor("Can't cash out", "In promotion", 5);
+    EXPECT_EQ(lobby->heard, std::vector<std::string>{"GameDisconnect"});
+    EXPECT_EQ(TextAt(boardObject, "Title"), "Can't cash out");
+    EXPECT_EQ(TextAt(boardObject, "Content"), "In promotion");
+    EXPECT_TRUE(clips->IsPlaying("MsgBoardShow"));
+    EXPECT_TRUE(board->IsShowing());
+    Engine::RunFor(4.75);
+    EXPECT_EQ(idles, 0);
+    EXPECT_TRUE(board->IsShowing());
+    Engine::RunFor(0.25);
+    EXPECT_EQ(idles, 1);
+    EXPECT_FALSE(board->IsShowing());
+    EXPECT_EQ(TextAt(boardObject, "Title"), "");
+    EXPECT_TRUE(clips->IsPlaying("MsgBoardIdle"));
+
+    board->Show("System Lock", "Over Credit Limit");
+    EXPECT_EQ(lobby->heard.size(), 2u);
+    Engine::RunFor(10);
+    EXPECT_TRUE(board->IsShowing());  // no display time: it stays
+    board->Hide();
+    EXPECT_EQ(idles, 1);
+    EXPECT_TRUE(clips->IsPlaying("MsgBoardHide"));
+
+    board->ControlMiniGameBlackScene(true);
+    EXPECT_TRUE(boardObject->transform()->Find("MiniGameBlackScene")->gameObject()->activeSelf());
+    EXPECT_TRUE(board->IsBlackMiniGameScene());
+    Object::DestroyImmediate(lobby->gameObject());
+}
+
+TEST_F(PanelViews, HelpPagesWrapBothWaysAndTheHelpClosesOnceWhenTheGameMovesOn) {
+    GameObject* help = Place("HelpView");
+    auto* pages = help->GetComponent<SymbolHelpController>();
+    help->SetActive(true);
+    Engine::Tick();
+    ASSERT_TRUE(AllErrors().empty()) << AllErrors().front();
+    ASSERT_EQ(pages->m_HelpPic.size(), 3u);
+    auto shown = [&] { return pages->m_SelfRender->mainTexture(); };
+    EXPECT_EQ(shown(), pages->m_HelpPic[0]);
+    pages->Back();
+    EXPECT_EQ(pages->m_Index, 2);
+    EXPECT_EQ(shown(), pages->m_HelpPic[2]);
+    pages->Next();
+    EXPECT_EQ(pages->m_Index, 0);
+    pages->Next();
+    EXPECT_EQ(shown(), pages->m_HelpPic[1]);
+
+    Counter closed{20025};
+    PBNotificationCenter::Instance().PostNotification(nullptr, 20013);
+    EXPECT_FALSE(help->activeSelf());
+    EXPECT_EQ(closed.seen[20025], 1);
+    PBNotificationCenter::Instance().PostNotification(nullptr, 20000, -20000);
+    EXPECT_EQ(closed.seen[20025], 1);
+}
+
+TEST_F(PanelViews, MessageHubRelaysButtonsAndShowsTheInsufficientCreditNoticeWithoutItsText) {
+    auto* hub = gui->AddComponent<SymbolMessageController>();
+    auto* line = GameObject::Create("Main")->AddComponent<TextMesh>();
+    line->transform()->SetParent(gui->transform());
+    auto* centre = GameObject::Create("Centre")->AddComponent<TextMesh>();
+    centre->transform()->SetParent(gui->transform());
+    GameObject* notice = GameObject::Create("Insufficient");
+    notice->transform()->SetParent(gui->transform());
+    GameObject* balls = GameObject::Create("BallSet");
+    balls->transform()->SetParent(root->transform());
+    hub->mainMessage = line;
+    hub->centerMessage = centre;
+    hub->insufficientExtraBall = notice;
+    Engine::Tick();
+
+    gui->SendMessage("ShowMessageCenter", Any(std::string("Insufficient Credit")));
+    EXPECT_TRUE(notice->activeSelf());
+    EXPECT_EQ(centre->text, "");
+    gui->SendMessage("Clear");
+    EXPECT_FALSE(notice->activeSelf());
+    gui->SendMessage("ShowMessage", Any(std::string("PLAY  NOW")));
+    EXPECT_EQ(line->text, "PLAY  NOW");
+    gui->SendMessage("NoMoreBet");
+    EXPECT_EQ(line->text, "NO  MORE  BETS");
+    gui->SendMessage("ButtonClickedUpward", Any(ButtonMessage::Play));
+    EXPECT_EQ(rootListener->heard, std::vector<std::string>{"ButtonClicked " + std::to_string(static_cast<int>(ButtonMessage::Play))});
+}
+
+TEST_F(PanelViews, JackpotMetersJumpOnTheFirstBroadcastRunAfterwardsAndHandOnABlackoutWin) {
+    auto* meters = gui->AddComponent<JackpotController>();
+    std::vector<Listener*> pools;
+    for (const char* name : {"Pool0", "Pool1"}) {
+        GameObject* pool = GameObject::Create(name);
+        pool->transform()->SetParent(gui->transform());
+        pools.push_back(pool->AddComponent<Listener>());
+        meters->tfJPPool.push_back(pool->transform());
+    }
+    GameObject* mega = GameObject::Create("MegaBingoJackpot");
+    mega->transform()->SetParent(gui->transform());
+    auto* blackout = mega->AddComponent<Listener>();
+    meters->MegaBingoJackpot = mega->transform();
+    Engine::Tick();
+
+    auto& centre = PBNotificationCenter::Instance();
+    centre.PostNotification(nullptr, 20041, 123456);
+    centre.PostNotification(nullptr, 20041, 21474836);
+    centre.PostNotification(nullptr, 21010, 5000);
+    centre.PostNotification(nullptr, 20041, std::string("not an amount"));
+    EXPECT_EQ(pools[0]->heard, (std::vector<std::string>{"SetScoreImmediate 12345600", "SetScore 2147483600"}));
+    EXPECT_EQ(blackout->heard, std::vector<std::string>{"HitBlackoutJackpot 5000"});
+
+    // The blackout pool as each bet shows it, in hundredths.
+    struct Case {
+        uint64_t pool;
+        float denom;
+        int32_t bet;
+        uint64_t shown;
+    };
+    for (const Case& c : {Case{1000, 100, 3, 100000}, Case{1000, 100, 1, 10000}, Case{1005, 100, 1, 10000},
+                          Case{1000, 10, 1, 1000}, Case{1000, 50, 6, 100000}})
+        EXPECT_EQ(JackpotController::ChangeDifferenceBet(c.pool, c.denom, c.bet), c.shown) << c.denom << " x " << c.bet;
+}
+
+TEST_F(PanelViews, AMissingObjectOrClipGivesOneErrorNamingItAndTheViewStaysInert) {
+    GameObject* board = PlaceEdited("MessageBoard.prefab.json", [](json& prefab) {
+        prefab["root"]["components"][0]["fields"]["clips"].erase(1);  // MsgBoardIdle
+    });
+    GameObject* patterns = PlaceEdited("Patterns.prefab.json", [](json& prefab) {
+        prefab["root"]["children"].erase(5);  // Pattern5
+    });
+    Engine::RunFrames(3);
+    const auto all = AllErrors();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_NE(all[0].find("MsgBoardIdle"), std::string::npos) << all[0];
+    EXPECT_NE(all[1].find("Pattern5/Text"), std::string::npos) << all[1];
+    board->GetComponent<MessageBoardController>()->Idle();
+    patterns->GetComponent<Duradez888IconController>()->SetBet(5);
+    Engine::RunFrames(3);
+    EXPECT_EQ(AllErrors().size(), 2u);
+}
+
+TEST_F(PanelViews, NotificationsAfterTheSceneUnloadsReachNoView) {
+    auto* meters = gui->AddComponent<JackpotController>();
+    GameObject* help = Place("HelpView");
+    help->SetActive(true);
+    Engine::Tick();
+    (void)meters;
+    Counter closed{20025};
+    Object::DestroyImmediate(root);
+    root = nullptr;
+    // The help reports its close as it goes; nothing is attached for what follows.
+    EXPECT_EQ(closed.seen[20025], 1);
+    for (int32_t code : JackpotController::Codes()) EXPECT_FALSE(PBNotificationCenter::Instance().HasReceivers(code)) << code;
+    PBNotificationCenter::Instance().PostNotification(nullptr, 20041, 100);
+    PBNotificationCenter::Instance().PostNotification(nullptr, 20013);
+    EXPECT_EQ(closed.seen[20025], 1);
+}
