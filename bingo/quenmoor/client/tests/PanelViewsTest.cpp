@@ -2,11 +2,16 @@
 #include "bingo/common/tests/CommonTestSupport.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
+#include "bingo/common/GUIScore.h"
+#include "bingo/quenmoor/client/PBController.h"
+#include "bingo/quenmoor/client/views/BlackoutJackpotBingo.h"
 #include "bingo/quenmoor/client/views/Duradez888IconController.h"
+#include "bingo/quenmoor/client/views/JackpotWiner.h"
 #include "bingo/quenmoor/client/views/JackpotController.h"
 #include "bingo/quenmoor/client/views/MessageBoardController.h"
 #include "bingo/quenmoor/client/views/SymbolHelpController.h"
 #include "bingo/quenmoor/client/views/SymbolMessageController.h"
+#include "bingo/quenmoor/client/views/UIUnderController.h"
 #include "bingo/quenmoor/math/SeededRng.h"
 #include "bingo/quenmoor/model/PBPattern.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
@@ -15,6 +20,9 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Collider.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -37,6 +45,7 @@
 
 using namespace engine;
 using namespace Korvane::Bingo::Quenmoor;
+namespace Common = Korvane::Bingo::Common;
 using RIZori::Quenmoor::PatternBingoManager;
 using nlohmann::json;
 
@@ -50,9 +59,7 @@ public:
     void FeatureDisplayed() { heard.push_back("FeatureDisplayed"); }
     void BonusAdded() { heard.push_back("BonusAdded"); }
     void ButtonClicked(ButtonMessage message) { heard.push_back("ButtonClicked " + std::to_string(static_cast<int>(message))); }
-    void SetScore(uint64_t score) { heard.push_back("SetScore " + std::to_string(score)); }
-    void SetScoreImmediate(uint64_t score) { heard.push_back("SetScoreImmediate " + std::to_string(score)); }
-    void HitBlackoutJackpot(int32_t amount) { heard.push_back("HitBlackoutJackpot " + std::to_string(amount)); }
+    void WinJackPotIsClose() { heard.push_back("WinJackPotIsClose"); }
     std::vector<std::string> heard;
 };
 
@@ -75,20 +82,20 @@ ENGINE_TYPE(Listener, "Tests.PanelListener") {
         .Method("FeatureDisplayed", &Listener::FeatureDisplayed)
         .Method("BonusAdded", &Listener::BonusAdded)
         .Method("ButtonClicked", &Listener::ButtonClicked)
-        .Method("SetScore", &Listener::SetScore)
-        .Method("SetScoreImmediate", &Listener::SetScoreImmediate)
-        .Method("HitBlackoutJackpot", &Listener::HitBlackoutJackpot);
+        .Method("WinJackPotIsClose", &Listener::WinJackPotIsClose);
 }
 
 namespace {
 
 const std::filesystem::path kBundle = Settings::ContentDir() / "bundles" / "quenmoor";
+const std::filesystem::path kSharedBundle = Settings::ContentDir() / "bundles" / "bingocommon";
 
 // The shipped Quenmoor bundle, its panels placed under a "GUI" root inside "PBController".
 class PanelViews : public commontest::CommonFixture {
 protected:
     void SetUp() override {
         CommonFixture::SetUp();
+        shared = AssetBundle::LoadFromMemory(BundleWriter::FromFolder(kSharedBundle).Build(), "bingocommon");
         bundle = AssetBundle::LoadFromMemory(BundleWriter::FromFolder(kBundle).Build(), "quenmoor");
         root = GameObject::Create("PBController");
         rootListener = root->AddComponent<Listener>();
@@ -105,6 +112,8 @@ protected:
             BingoGameServers::Unregister(BingoProtocol::GameType::Quenmoor);
         }
         bundle->Unload(true);
+        shared->Unload(true);
+        PBController::SetMachineLock(false);
         CommonFixture::TearDown();
     }
     GameObject* Place(const char* prefab) {
@@ -148,7 +157,7 @@ protected:
         return true;
     }
 
-    std::shared_ptr<AssetBundle> bundle;
+    std::shared_ptr<AssetBundle> bundle, shared;
     std::vector<std::shared_ptr<GameObject>> templates;
     GameObject* root = nullptr;
     GameObject* gui = nullptr;
@@ -354,27 +363,24 @@ TEST_F(PanelViews, MessageHubRelaysButtonsAndShowsTheInsufficientCreditNoticeWit
 }
 
 TEST_F(PanelViews, JackpotMetersJumpOnTheFirstBroadcastRunAfterwardsAndHandOnABlackoutWin) {
-    auto* meters = gui->AddComponent<JackpotController>();
-    std::vector<Listener*> pools;
-    for (const char* name : {"Pool0", "Pool1"}) {
-        GameObject* pool = GameObject::Create(name);
-        pool->transform()->SetParent(gui->transform());
-        pools.push_back(pool->AddComponent<Listener>());
-        meters->tfJPPool.push_back(pool->transform());
-    }
-    GameObject* mega = GameObject::Create("MegaBingoJackpot");
-    mega->transform()->SetParent(gui->transform());
-    auto* blackout = mega->AddComponent<Listener>();
-    meters->MegaBingoJackpot = mega->transform();
+    GameObject* jackpots = Place("JackpotMeters");
     Engine::Tick();
+    ASSERT_TRUE(AllErrors().empty()) << AllErrors().front();
+    auto* meters = jackpots->GetComponent<JackpotController>();
+    auto* main = meters->tfJPPool[0]->gameObject()->GetComponent<Common::GUIScore>();
+    ASSERT_NE(main, nullptr);
+    auto* blackout = jackpots->transform()->Find("MegaBingoJackpot")->gameObject()->GetComponent<BlackoutJackpotBingo>();
 
     auto& centre = PBNotificationCenter::Instance();
     centre.PostNotification(nullptr, 20041, 123456);
-    centre.PostNotification(nullptr, 20041, 21474836);
-    centre.PostNotification(nullptr, 21010, 5000);
+    EXPECT_EQ(main->m_ulNowScore, 12345600u);
+    centre.PostNotification(nullptr, 20041, 21474836);  // the largest pool the hundredths hold
+    EXPECT_EQ(main->m_ulGoalScore, 2147483600u);
+    EXPECT_EQ(main->m_ulNowScore, 12345600u) << "later broadcasts run up to the pool";
     centre.PostNotification(nullptr, 20041, std::string("not an amount"));
-    EXPECT_EQ(pools[0]->heard, (std::vector<std::string>{"SetScoreImmediate 12345600", "SetScore 2147483600"}));
-    EXPECT_EQ(blackout->heard, std::vector<std::string>{"HitBlackoutJackpot 5000"});
+    EXPECT_EQ(main->m_ulGoalScore, 2147483600u);
+    centre.PostNotification(nullptr, 21010, 5000);
+    EXPECT_EQ(blackout->m_iBlackoutJackpotScore, 5000);
 
     // The blackout pool as each bet shows it, in hundredths.
     struct Case {
@@ -386,6 +392,85 @@ TEST_F(PanelViews, JackpotMetersJumpOnTheFirstBroadcastRunAfterwardsAndHandOnABl
     for (const Case& c : {Case{1000, 100, 3, 100000}, Case{1000, 100, 1, 10000}, Case{1005, 100, 1, 10000},
                           Case{1000, 10, 1, 1000}, Case{1000, 50, 6, 100000}})
         EXPECT_EQ(JackpotController::ChangeDifferenceBet(c.pool, c.denom, c.bet), c.shown) << c.denom << " x " << c.bet;
+}
+
+TEST_F(PanelViews, BlackoutPresentationRisesRollsTheWinOnTheClockAndHoldsWhileTheMachineIsLocked) {
+    GameObject* jackpots = Place("JackpotMeters");
+    Engine::Tick();
+    GameObject* mega = jackpots->transform()->Find("MegaBingoJackpot")->gameObject();
+    auto* blackout = mega->GetComponent<BlackoutJackpotBingo>();
+    auto* board = blackout->WinnderBoard->GetComponent<Animation>();
+    Counter moneyChanged{20013};
+    blackout->StopBlackoutJackot();  // nothing won yet
+    EXPECT_EQ(moneyChanged.seen[20013], 0);
+
+    blackout->HitBlackoutJackpot(500000);
+    blackout->Set30BallBingoAudioLenght(7);  // a 2 s roll
+    blackout->PlayBlackoutJackpot();
+    EXPECT_TRUE(blackout->FireWorks->isPlaying());
+    EXPECT_TRUE(board->IsPlaying("jackpotWinnerUp"));
+    Engine::RunFor(1.5);  // the rise
+    EXPECT_TRUE(board->IsPlaying("jackpotWinnerLight"));
+    ASSERT_TRUE(blackout->m_JackPotScoreRolling);
+    PBController::SetMachineLock(true);
+    EXPECT_FALSE(blackout->FireWorks->isPlaying());
+    Engine::RunFor(5);
+    EXPECT_TRUE(blackout->m_JackPotScoreRolling) << "a locked machine holds the roll";
+    EXPECT_NE(blackout->Score->text, "500,000.00");
+    PBController::SetMachineLock(false);
+    Engine::RunFor(2.25);
+    EXPECT_FALSE(blackout->m_JackPotScoreRolling);
+    EXPECT_EQ(blackout->Score->text, "500,000.00");
+
+    blackout->StopBlackoutJackot();
+    EXPECT_EQ(moneyChanged.seen[20013], 1);
+    EXPECT_FALSE(blackout->FireWorks->isPlaying());
+    EXPECT_FALSE(blackout->Score->gameObject()->GetComponent<Renderer>()->enabled());
+}
+
+TEST_F(PanelViews, WinnerBannerIgnoresATouchWhileShownAndClosesWhenTheJackpotHasBeenCounted) {
+    GameObject* banner = Place("JackpotWinnerBoard");
+    Engine::Tick();
+    auto* winner = banner->GetComponent<JackpotWiner>();
+    auto* look = banner->GetComponent<Renderer>();
+    EXPECT_FALSE(look->enabled());
+    banner->SendMessage("showWinJackpot", Any(int64_t{250000}));
+    EXPECT_TRUE(winner->bIsJPShowing());
+    EXPECT_TRUE(look->enabled());
+    EXPECT_TRUE(winner->JPAudio->isPlaying());
+    winner->OnMouseUpAsButton();
+    EXPECT_TRUE(winner->bIsJPShowing());
+    banner->SendMessage("TakeWinOverCloseJackpot");
+    EXPECT_FALSE(winner->bIsJPShowing());
+    EXPECT_FALSE(look->enabled());
+    EXPECT_FALSE(winner->JPAudio->isPlaying());
+    EXPECT_EQ(guiListener->heard, std::vector<std::string>{"WinJackPotIsClose"});
+}
+
+TEST_F(PanelViews, LeavingIdleDimsTheBarButtonsButPlayAndAutoPlayAndEnteringIdleRestoresThem) {
+    GameObject* bar = GameObject::Create("UI_BoardUnder");
+    bar->transform()->SetParent(gui->transform());
+    auto* under = bar->AddComponent<UIUnderController>();
+    std::map<std::string, std::shared_ptr<Material>> looks;
+    for (const char* name : {"Button_Play", "Button_AutoPlay", "Button_Bet", "Button_Card"}) {
+        GameObject* button = GameObject::Create(name);
+        button->transform()->SetParent(bar->transform());
+        auto* renderer = button->AddComponent<MeshRenderer>();
+        looks[name] = std::make_shared<Material>();
+        renderer->SetSharedMaterial(looks[name]);
+        under->ButtonRenderer.push_back(renderer);
+        under->ButtonCollider.push_back(button->AddComponent<Collider>());
+    }
+    Engine::Tick();
+    under->StateExit(GameState::Idle);
+    for (const auto& [name, material] : looks) {
+        const bool stays = name == "Button_Play" || name == "Button_AutoPlay";
+        EXPECT_EQ(material->GetTextureOffset("_MainTex"), stays ? Vector2(0, 0) : Vector2(0.5f, 0)) << name;
+    }
+    for (const auto& collider : under->ButtonCollider) EXPECT_FALSE(collider->enabled());
+    under->StateEnter(GameState::Idle);
+    for (const auto& [name, material] : looks) EXPECT_EQ(material->GetTextureOffset("_MainTex"), Vector2(0, 0)) << name;
+    for (const auto& collider : under->ButtonCollider) EXPECT_TRUE(collider->enabled());
 }
 
 TEST_F(PanelViews, AMissingObjectOrClipGivesOneErrorNamingItAndTheViewStaysInert) {
