@@ -5,10 +5,12 @@
 #include "bingo/common/GUIScore.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/views/BlackoutJackpotBingo.h"
+#include "bingo/quenmoor/client/views/DemoMovie.h"
 #include "bingo/quenmoor/client/views/Duradez888IconController.h"
 #include "bingo/quenmoor/client/views/JackpotWiner.h"
 #include "bingo/quenmoor/client/views/JackpotController.h"
 #include "bingo/quenmoor/client/views/MessageBoardController.h"
+#include "bingo/quenmoor/client/views/MoviePlayer.h"
 #include "bingo/quenmoor/client/views/SymbolHelpController.h"
 #include "bingo/quenmoor/client/views/SymbolMessageController.h"
 #include "bingo/quenmoor/client/views/UIUnderController.h"
@@ -22,6 +24,7 @@
 #include "engine/assets/SceneFile.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/device/Application.h"
 #include "engine/input/Collider.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
@@ -506,4 +509,87 @@ TEST_F(PanelViews, NotificationsAfterTheSceneUnloadsReachNoView) {
     PBNotificationCenter::Instance().PostNotification(nullptr, 20041, 100);
     PBNotificationCenter::Instance().PostNotification(nullptr, 20013);
     EXPECT_EQ(closed.seen[20025], 1);
+}
+
+namespace {
+
+// A video folder in a data folder of its own.
+class DemoVideo : public PanelViews {
+protected:
+    void SetUp() override {
+        PanelViews::SetUp();
+        data = std::filesystem::temp_directory_path() /
+               ("qpanels-demo-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        std::filesystem::create_directories(data / "Video");
+        Application::SetPersistentDataPath(data.string());
+    }
+    void TearDown() override {
+        Application::SetPersistentDataPath("");
+        std::filesystem::remove_all(data);
+        PanelViews::TearDown();
+    }
+    void Write(const std::string& file, const std::string& text) { std::ofstream(data / "Video" / file) << text; }
+
+    std::filesystem::path data;
+};
+
+}  // namespace
+
+TEST_F(DemoVideo, ListedVideosThatExistPlayInTurnAndAVideoAtItsEndIsHidden) {
+    Write("VideoConfig.xml",
+          "<Config><PlayVideoType>Sequence</PlayVideoType><Video>a.mp4</Video><Video>missing.mp4</Video>"
+          "<Video>../outside.mp4</Video><Video>b.mp4</Video></Config>");
+    Write("a.mp4", "a");
+    Write("b.mp4", "b");
+    std::ofstream(data / "outside.mp4") << "x";
+    GameObject* plane = GameObject::Create("MoviePlane");
+    plane->transform()->SetParent(gui->transform());
+    auto* look = plane->AddComponent<MeshRenderer>();
+    look->SetSharedMaterial(std::make_shared<Material>());
+    auto* demo = gui->AddComponent<DemoMovie>();
+    demo->videoFolderRootPath = "/Video";
+    demo->moviePlane = plane;
+    Engine::Tick();
+
+    ASSERT_EQ(demo->m_vec_demoVideoDatas.size(), 2u);
+    EXPECT_EQ(demo->m_vec_demoVideoDatas[1].ID, 1);
+    EXPECT_EQ(demo->m_vec_demoVideoDatas[1].FileName, "b.mp4");
+    EXPECT_EQ(demo->m_vec_demoVideoDatas[1].FilePath, "/Video/b.mp4");
+    EXPECT_EQ(demo->m_ePlayVideoType, PlayVidoeType::Sequence);
+    // The entry naming a file outside the folder is refused.
+    EXPECT_EQ(AllErrors().size(), 1u);
+
+    std::vector<int32_t> shown;
+    for (int i = 0; i < 3; ++i) {
+        demo->PlayDemoFilm(true);
+        shown.push_back(demo->m_iPlayVideoIndex);
+        EXPECT_TRUE(look->enabled());
+        demo->PlayDemoFilm(false);
+        EXPECT_FALSE(look->enabled());
+    }
+    EXPECT_EQ(shown, (std::vector<int32_t>{1, 0, 1}));
+
+    demo->PlayDemoFilm(true);
+    Engine::RunFrames(4);
+    EXPECT_TRUE(look->enabled()) << "a video that is playing stays";
+    MoviePlayer* player = demo->m_CurrentMoviePlayer.Get();
+    ASSERT_NE(player, nullptr);
+    ASSERT_GT(player->DurationSeconds(), 0);
+    // Demo videos loop; one that is told to stop looping plays to its end.
+    player->SetVideoLoop(false);
+    Engine::RunFor(player->DurationSeconds());
+    EXPECT_FALSE(look->enabled());
+    // Outside the demo state nothing asks the flow to play.
+    EXPECT_TRUE(rootListener->heard.empty());
+}
+
+TEST_F(DemoVideo, WithoutAConfigurationThereAreNoVideosAndRequestsChangeNothing) {
+    auto* demo = gui->AddComponent<DemoMovie>();
+    demo->videoFolderRootPath = "/Video";
+    Engine::Tick();
+    EXPECT_FALSE(demo->HasVideoData());
+    demo->PlayDemoFilm(false);
+    demo->PlayDemoFilm(true);
+    EXPECT_FALSE(demo->m_bCallExitDemo);
+    EXPECT_TRUE(AllErrors().empty());
 }
