@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class AudioClip;
+class SpriteSheetAnimation;
+}
+
+namespace Korvane::Bingo::Common {
+
+// Operations for animation events: sounds by index, the object's sprite clips, and a message to
+// the grandparent (a piece of an effect telling the view that owns the effect).
+class SoundPlayer : public engine::Behaviour {
+public:
+    engine::Ref<engine::SpriteSheetAnimation> animaSpr;
+    std::vector<std::shared_ptr<engine::AudioClip>> clips;
+
+    SoundPlayer() = default;
+    SoundPlayer(const SoundPlayer& other) = default;
+
+    void PlaySoundByIndex(int32_t index);
+    void PlaySound();
+    void PlaySpriteAnimClip(const std::string& clipName);
+    void StopSpriteAnim();
+    void SampleSpriteAnimZeroFrame(const std::string& clipName);
+    void SendMessageToParent(const std::string& message);
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace Korvane::Bingo::Common

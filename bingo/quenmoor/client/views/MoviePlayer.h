@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/object/Component.h"
+#include "engine/render/Sprite.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Texture2D;
+namespace sdk {
+class IVideoPlayer;
+}
+}
+
+namespace Korvane::Bingo::Quenmoor {
+
+// One demo video over the platform's video player (which the platform steps every frame), loaded
+// looping.
+class MoviePlayer : public engine::Behaviour {
+public:
+    enum class ScaleMode : int32_t { StretchToFill = 0, ScaleAndCrop = 1, ScaleToFit = 2 };
+
+    std::string _filename;
+    bool _useNativeFormat = true;
+    bool _forceUpdate = false;
+
+    MoviePlayer() = default;
+    MoviePlayer(const MoviePlayer& other);
+
+    // The source size scaled into the target as the mode says, centred.
+    static engine::Rect GetFitRect(const engine::Rect& targetRect, float sourceWidth, float sourceHeight, ScaleMode scale);
+
+    bool LoadMovie(bool autoPlay, const std::string& filename);
+    void UnloadMovie();
+    void Play();
+    void Stop();
+    double PositionSeconds() const;
+    void SetPositionSeconds(double seconds);
+    double DurationSeconds() const;
+    bool IsPlaying() const;
+    void SetVideoLoop(bool loop);
+    void SetMovieVolume(float volume);
+    float Volume() const { return _volume; }
+    void SetVolume(float volume);
+    engine::sdk::IVideoPlayer* MovieInstance() const { return _moviePlayer.get(); }
+    // The player keeps no frames of its own here.
+    std::shared_ptr<engine::Texture2D> OutputTexture() const { return nullptr; }
+
+protected:
+    void OnDestroy() override { UnloadMovie(); }
+
+private:
+    std::shared_ptr<engine::sdk::IVideoPlayer> _moviePlayer;
+    float _volume = 1;
+};
+
+}  // namespace Korvane::Bingo::Quenmoor

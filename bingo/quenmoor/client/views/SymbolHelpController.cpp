@@ -1,0 +1,81 @@
+#include "bingo/quenmoor/client/views/SymbolHelpController.h"
+
+#include "bingo/base/PBDebug.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+
+using namespace engine;
+
+ENGINE_TYPE(Korvane::Bingo::Quenmoor::SymbolHelpController, "Korvane.Bingo.Quenmoor.SymbolHelpController") {
+    using C = Korvane::Bingo::Quenmoor::SymbolHelpController;
+    type.Base<Behaviour>()
+        .Field("m_HelpPic", &C::m_HelpPic)
+        .Field("m_HelpPicByMsJackpot", &C::m_HelpPicByMsJackpot)
+        .Field("m_HelpPlane", &C::m_HelpPlane)
+        .Method("Next", &C::Next)
+        .Method("Back", &C::Back);
+}
+
+namespace Korvane::Bingo::Quenmoor {
+
+const std::vector<int32_t>& SymbolHelpController::CloseCodes() {
+    static const std::vector<int32_t> codes{20013, 15002, 20000, 20020, 20022, 20021, 20025, 20038};
+    return codes;
+}
+
+void SymbolHelpController::Start() {
+    GameObject* plane = m_HelpPlane.Get();
+    Renderer* renderer = plane ? plane->GetComponent<Renderer>() : nullptr;
+    if (!plane) PBDebug::LogError("SymbolHelpController: m_HelpPlane is missing");
+    else if (!renderer) PBDebug::LogError("SymbolHelpController: m_HelpPlane has no renderer");
+    else if (!renderer->sharedMaterial()) PBDebug::LogError("SymbolHelpController: m_HelpPlane's renderer has no material");
+    m_SelfRender = renderer ? renderer->sharedMaterial() : nullptr;
+    ShowPage();
+}
+
+void SymbolHelpController::OnEnable() {
+    for (int32_t code : CloseCodes()) PBNotificationCenter::Instance().Attach(this, code);
+    attached_ = true;
+}
+
+void SymbolHelpController::OnDestroy() {
+    if (attached_) DetachAndReport();
+}
+
+const std::vector<std::shared_ptr<Texture2D>>& SymbolHelpController::Pages() const {
+    const bool zorbane = !RIZori::Quenmoor::PatternBingoManager::HasInstance() ||
+                         RIZori::Quenmoor::PatternBingoManager::Instance().bIsUseZorbaneJackpot();
+    return zorbane ? m_HelpPic : m_HelpPicByMsJackpot;
+}
+
+void SymbolHelpController::ShowPage() {
+    const auto& pages = Pages();
+    if (!m_SelfRender || m_Index < 0 || static_cast<size_t>(m_Index) >= pages.size()) return;
+    m_SelfRender->SetMainTexture(pages[static_cast<size_t>(m_Index)]);
+}
+
+void SymbolHelpController::Turn(int32_t step) {
+    const auto count = static_cast<int32_t>(Pages().size());
+    m_Index += step;
+    if (m_Index < 0) m_Index = count - 1;
+    if (m_Index >= count) m_Index = 0;
+    ShowPage();
+}
+
+void SymbolHelpController::OnNotify(const Notification&) {
+    DetachAndReport();
+    gameObject()->SetActive(false);
+}
+
+// Detached before posting, so its own 20025 does not close it a second time.
+void SymbolHelpController::DetachAndReport() {
+    for (int32_t code : CloseCodes()) PBNotificationCenter::Instance().Detach(this, code);
+    attached_ = false;
+    PBNotificationCenter::Instance().PostNotification(this, 20025);
+}
+
+}  // namespace Korvane::Bingo::Quenmoor
