@@ -201,7 +201,7 @@ TEST_F(PanelViews, PatternIconsShowThePaysForTheBetAndLightThePatternsTheCardsWo
     const int32_t kLabelPattern[] = {0, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     for (int32_t k = 0; k < 12; ++k)
         EXPECT_EQ(icons->prices[static_cast<size_t>(k)], PatternBingoManager::GetPatternByID(kLabelPattern[k])->iPrize) << k;
-    icons->SetBet(model->iBet());
+    patterns->SendMessage("SetBet", Any(model->iBet()));  // as the idle state sends it
     for (int32_t k = 0; k < 12; ++k) {
         const std::string label = "Pattern" + std::to_string(k) + "/Text";
         EXPECT_EQ(TextAt(patterns, label), PatternIconController::PriceText(icons->prices[static_cast<size_t>(k)], model->iBet()));
@@ -247,7 +247,7 @@ TEST_F(PanelViews, PatternIconsForwardEveryBallCountAndAPercentFeatureEndsInBonu
     balls->transform()->SetParent(root->transform());
     auto* ballListener = balls->AddComponent<Listener>();
     Engine::Tick();
-    for (int32_t count : {29, 30, 33, 40}) icons->BallCount(count);
+    for (int32_t count : {29, 30, 33, 40}) patterns->SendMessage("BallCount", Any(count));
     EXPECT_EQ(guiListener->heard, (std::vector<std::string>{"BallMessage 29", "BallMessage 30", "BallMessage 33", "BallMessage 40"}));
 
     // A 75 percent multiplier: three pieces fly, each arrival reported by its clip's event.
@@ -261,7 +261,7 @@ TEST_F(PanelViews, PatternIconsForwardEveryBallCountAndAPercentFeatureEndsInBonu
 
     // Settlement: with points shown the credit is appended after the badge's clip (1 s).
     icons->m_fPoint = 30;
-    icons->AppendCredit();
+    patterns->SendMessage("AppendCredit");
     EXPECT_TRUE(rootListener->heard.empty());
     Engine::RunFor(0.75);
     EXPECT_TRUE(rootListener->heard.empty());
@@ -395,6 +395,20 @@ TEST_F(PanelViews, JackpotMetersJumpOnTheFirstBroadcastRunAfterwardsAndHandOnABl
     for (const Case& c : {Case{1000, 100, 3, 100000}, Case{1000, 100, 1, 10000}, Case{1005, 100, 1, 10000},
                           Case{1000, 10, 1, 1000}, Case{1000, 50, 6, 100000}})
         EXPECT_EQ(JackpotController::ChangeDifferenceBet(c.pool, c.denom, c.bet), c.shown) << c.denom << " x " << c.bet;
+}
+
+TEST_F(PanelViews, ABetOfFourOrMoreGrowsTheBlackoutMeterToItsLargestLevel) {
+    OpenTable();
+    GameObject* jackpots = Place("JackpotMeters");
+    Engine::Tick();
+    auto* meters = jackpots->GetComponent<JackpotController>();
+    auto* grow = meters->tfJPPool[1]->gameObject()->GetComponent<Common::GUIScore>()->TweenAnimation();
+    ASSERT_NE(grow, nullptr);
+    ASSERT_GE(model->iBet(), 4) << "the table opens at a bet of level 3";
+    PBNotificationCenter::Instance().PostNotification(model, 20007);
+    EXPECT_EQ(grow->m_TargetValue, Vector3(2, 2, 2));
+    EXPECT_EQ(meters->m_iCurrentBlakcout, 3);
+    EXPECT_TRUE(meters->IsMeetstheCurrent());
 }
 
 TEST_F(PanelViews, BlackoutPresentationRisesRollsTheWinOnTheClockAndHoldsWhileTheMachineIsLocked) {
