@@ -11,6 +11,7 @@
 #include "bingo/quenmoor/client/views/JackpotController.h"
 #include "bingo/quenmoor/client/views/MessageBoardController.h"
 #include "bingo/quenmoor/client/views/MoviePlayer.h"
+#include "bingo/quenmoor/client/views/PatternLineController.h"
 #include "bingo/quenmoor/client/views/SymbolHelpController.h"
 #include "bingo/quenmoor/client/views/SymbolMessageController.h"
 #include "bingo/quenmoor/client/views/UIUnderController.h"
@@ -19,6 +20,7 @@
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
@@ -39,6 +41,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -606,4 +609,54 @@ TEST_F(DemoVideo, WithoutAConfigurationThereAreNoVideosAndRequestsChangeNothing)
     demo->PlayDemoFilm(true);
     EXPECT_FALSE(demo->m_bCallExitDemo);
     EXPECT_TRUE(AllErrors().empty());
+}
+
+TEST_F(PanelViews, PatternLinesBlinkInPhaseAndTheCollapsiblePanelTogglesBackToItsRecordedPlaces) {
+    auto* lines = gui->AddComponent<PatternLineController>();
+    auto line = [&](int32_t id) {
+        GameObject* object = GameObject::Create("Line" + std::to_string(id));
+        object->transform()->SetParent(gui->transform());
+        object->AddComponent<MeshRenderer>();
+        auto* animation = object->AddComponent<Animation>();
+        animation->playAutomatically = false;
+        animation->AddClip(std::make_shared<AnimationClip>(PatternLineController::kClip, 1.0f, WrapMode::Loop),
+                           PatternLineController::kClip);
+        lines->PatternLines[static_cast<size_t>(id)] = object;
+        return object;
+    };
+    GameObject* nine = line(9);
+    GameObject* three = line(3);
+    Engine::RunFrames(3);
+    EXPECT_FALSE(nine->GetComponent<Renderer>()->enabled());
+    lines->ShowLine({9});
+    Engine::RunFrames(1);
+    lines->ShowLine({3, 12});  // 12 has no line
+    EXPECT_TRUE(three->GetComponent<Renderer>()->enabled());
+    auto phase = [](GameObject* object) {
+        return std::fmod((*object->GetComponent<Animation>())[PatternLineController::kClip]->time, 1.0f);
+    };
+    EXPECT_NEAR(phase(nine), phase(three), 1e-4);
+    lines->StandBy();
+    EXPECT_FALSE(nine->GetComponent<Renderer>()->enabled());
+
+    GameObject* panelObject = GameObject::Create("PatternPanel");
+    panelObject->transform()->SetParent(gui->transform());
+    panelObject->SetActive(false);
+    auto* panel = panelObject->AddComponent<PatternController>();
+    for (int i = 0; i < 10; ++i) {
+        GameObject* pattern = GameObject::Create("P" + std::to_string(i));
+        pattern->transform()->SetParent(panelObject->transform());
+        pattern->transform()->SetLocalPosition(Vector3(static_cast<float>(i), 0, 5));
+        panel->Patterns.push_back(pattern);
+    }
+    GameObject* button = GameObject::Create("PatternButton");
+    button->transform()->SetParent(panelObject->transform());
+    auto* press = button->AddComponent<PatternButton>();
+    panelObject->SetActive(true);
+    Engine::Tick();
+    EXPECT_FALSE(panel->IsSpread);  // collapsed when started
+    EXPECT_EQ(panel->Patterns[4]->transform()->localPosition(), Vector3(4, 0, -495));
+    press->OnMouseUpAsButton();
+    EXPECT_TRUE(panel->IsSpread);
+    EXPECT_EQ(panel->Patterns[4]->transform()->localPosition(), Vector3(4, 0, 5));
 }
