@@ -341,22 +341,36 @@ TEST_F(PanelViews, HelpPagesWrapBothWaysAndTheHelpClosesOnceWhenTheGameMovesOn) 
 }
 
 TEST_F(PanelViews, MessageHubRelaysButtonsAndShowsTheInsufficientCreditNoticeWithoutItsText) {
+    GameObject* lines = Place("MessageLines");
+    auto find = [&](const char* name) { return lines->transform()->Find(name)->gameObject(); };
     auto* hub = gui->AddComponent<SymbolMessageController>();
-    auto* line = GameObject::Create("Main")->AddComponent<TextMesh>();
-    line->transform()->SetParent(gui->transform());
-    auto* centre = GameObject::Create("Centre")->AddComponent<TextMesh>();
-    centre->transform()->SetParent(gui->transform());
-    GameObject* notice = GameObject::Create("Insufficient");
-    notice->transform()->SetParent(gui->transform());
+    auto* line = find("MainMessage")->GetComponent<TextMesh>();
+    auto* centre = find("CenterMessage")->GetComponent<TextMesh>();
+    GameObject* notice = find("InsufficientExtraBall");
+    GameObject* hint = find("BestNumber");
+    GameObject* info = find("GameInfoMessage");
     GameObject* balls = GameObject::Create("BallSet");
     balls->transform()->SetParent(root->transform());
     hub->mainMessage = line;
     hub->centerMessage = centre;
     hub->insufficientExtraBall = notice;
+    hub->bestNumber = hint;
+    hub->GameInfoMessage = info->GetComponent<TextMesh>();
     Engine::Tick();
 
+    gui->SendMessage("WildBall");
+    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_TRUE(hint->GetComponent<Animation>()->IsPlaying("BestNumber4Card"));
+    gui->SendMessage("SetWildBallDecided", Any(int32_t{7}));  // the argument is not read
+    EXPECT_FALSE(hint->activeSelf());
+    gui->SendMessage("SetGameInfoMessage", Any(std::string("Cash out:100")));
+    EXPECT_TRUE(info->activeSelf());
+    EXPECT_EQ(info->GetComponent<TextMesh>()->text, "Cash out:100");
+    gui->SendMessage("CloseGameInfoMessage");
+    EXPECT_FALSE(info->activeSelf());
     gui->SendMessage("ShowMessageCenter", Any(std::string("Insufficient Credit")));
     EXPECT_TRUE(notice->activeSelf());
+    EXPECT_TRUE(notice->GetComponent<Animation>()->isPlaying());
     EXPECT_EQ(centre->text, "");
     gui->SendMessage("Clear");
     EXPECT_FALSE(notice->activeSelf());
