@@ -674,3 +674,38 @@ TEST_F(PanelViews, PatternLinesBlinkInPhaseAndTheCollapsiblePanelTogglesBackToIt
     EXPECT_TRUE(panel->IsSpread);
     EXPECT_EQ(panel->Patterns[4]->transform()->localPosition(), Vector3(4, 0, 5));
 }
+
+TEST_F(PanelViews, TheBarsMoveAndRearrangeForTheBonusSideAndComeBackForTheBaseGame) {
+    GameObject* top = GameObject::Create("UI_Top");
+    top->transform()->SetParent(gui->transform());
+    top->transform()->SetPosition(Vector3(10, 300, 0));
+    GameObject* bottom = GameObject::Create("UI_BoardUnder");
+    bottom->transform()->SetParent(gui->transform());
+    auto* under = bottom->AddComponent<UIUnderController>();
+    GameObject* play = GameObject::Create("Play");
+    play->transform()->SetParent(bottom->transform());
+    GameObject* credit = GameObject::Create("Credit");
+    credit->transform()->SetParent(bottom->transform());
+    under->m_PlayObject = play;
+    under->m_CreditObject = credit;
+    under->DenomCollider = bottom->AddComponent<Collider>();
+    top->AddComponent<UITopController>();
+    Engine::Tick();
+    auto topBar = ViewRef<IUIBarController>::On(top);
+    auto bottomBar = ViewRef<IUIBarController>::On(bottom);
+    ASSERT_TRUE(topBar && bottomBar);
+
+    for (int i = 0; i < 2; ++i) {
+        topBar->SetScene(1);
+        bottomBar->SetScene(1);
+    }
+    EXPECT_EQ(top->transform()->position(), Vector3(1610, 300, 0));
+    EXPECT_FALSE(play->activeSelf());
+    EXPECT_TRUE(credit->activeSelf());
+    EXPECT_FALSE(under->DenomCollider->enabled());
+    topBar->SetScene(0);
+    bottomBar->SetScene(0);
+    EXPECT_EQ(top->transform()->position(), Vector3(10, 300, 0));
+    EXPECT_TRUE(play->activeSelf());
+    EXPECT_EQ(under->DenomCollider->enabled(), PBController::iCurrentState() == GameState::Idle);
+}
