@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/anim/SpriteSheetAnimation.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
@@ -7,11 +9,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine {
-class AudioClip;
-class SpriteSheetAnimation;
-}
 
 namespace Korvane::Bingo::Common {
 

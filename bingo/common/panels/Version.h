@@ -1,15 +1,12 @@
 #pragma once
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/object/Component.h"
+#include "engine/render/Material.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Material;
-class TextAsset;
-}
 
 namespace Korvane::Bingo::Common {
 

@@ -11,6 +11,7 @@
 #include "bingo/quenmoor/client/views/JackpotController.h"
 #include "bingo/quenmoor/client/views/MessageBoardController.h"
 #include "bingo/quenmoor/client/views/MoviePlayer.h"
+#include "bingo/quenmoor/client/views/PatternLineController.h"
 #include "bingo/quenmoor/client/views/SymbolHelpController.h"
 #include "bingo/quenmoor/client/views/SymbolMessageController.h"
 #include "bingo/quenmoor/client/views/UIUnderController.h"
@@ -19,6 +20,7 @@
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
@@ -39,6 +41,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -201,7 +204,7 @@ TEST_F(PanelViews, PatternIconsShowThePaysForTheBetAndLightThePatternsTheCardsWo
     const int32_t kLabelPattern[] = {0, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     for (int32_t k = 0; k < 12; ++k)
         EXPECT_EQ(icons->prices[static_cast<size_t>(k)], PatternBingoManager::GetPatternByID(kLabelPattern[k])->iPrize) << k;
-    icons->SetBet(model->iBet());
+    patterns->SendMessage("SetBet", Any(model->iBet()));  // as the idle state sends it
     for (int32_t k = 0; k < 12; ++k) {
         const std::string label = "Pattern" + std::to_string(k) + "/Text";
         EXPECT_EQ(TextAt(patterns, label), PatternIconController::PriceText(icons->prices[static_cast<size_t>(k)], model->iBet()));
@@ -247,7 +250,7 @@ TEST_F(PanelViews, PatternIconsForwardEveryBallCountAndAPercentFeatureEndsInBonu
     balls->transform()->SetParent(root->transform());
     auto* ballListener = balls->AddComponent<Listener>();
     Engine::Tick();
-    for (int32_t count : {29, 30, 33, 40}) icons->BallCount(count);
+    for (int32_t count : {29, 30, 33, 40}) patterns->SendMessage("BallCount", Any(count));
     EXPECT_EQ(guiListener->heard, (std::vector<std::string>{"BallMessage 29", "BallMessage 30", "BallMessage 33", "BallMessage 40"}));
 
     // A 75 percent multiplier: three pieces fly, each arrival reported by its clip's event.
@@ -261,7 +264,7 @@ TEST_F(PanelViews, PatternIconsForwardEveryBallCountAndAPercentFeatureEndsInBonu
 
     // Settlement: with points shown the credit is appended after the badge's clip (1 s).
     icons->m_fPoint = 30;
-    icons->AppendCredit();
+    patterns->SendMessage("AppendCredit");
     EXPECT_TRUE(rootListener->heard.empty());
     Engine::RunFor(0.75);
     EXPECT_TRUE(rootListener->heard.empty());
@@ -338,22 +341,36 @@ TEST_F(PanelViews, HelpPagesWrapBothWaysAndTheHelpClosesOnceWhenTheGameMovesOn) 
 }
 
 TEST_F(PanelViews, MessageHubRelaysButtonsAndShowsTheInsufficientCreditNoticeWithoutItsText) {
+    GameObject* lines = Place("MessageLines");
+    auto find = [&](const char* name) { return lines->transform()->Find(name)->gameObject(); };
     auto* hub = gui->AddComponent<SymbolMessageController>();
-    auto* line = GameObject::Create("Main")->AddComponent<TextMesh>();
-    line->transform()->SetParent(gui->transform());
-    auto* centre = GameObject::Create("Centre")->AddComponent<TextMesh>();
-    centre->transform()->SetParent(gui->transform());
-    GameObject* notice = GameObject::Create("Insufficient");
-    notice->transform()->SetParent(gui->transform());
+    auto* line = find("MainMessage")->GetComponent<TextMesh>();
+    auto* centre = find("CenterMessage")->GetComponent<TextMesh>();
+    GameObject* notice = find("InsufficientExtraBall");
+    GameObject* hint = find("BestNumber");
+    GameObject* info = find("GameInfoMessage");
     GameObject* balls = GameObject::Create("BallSet");
     balls->transform()->SetParent(root->transform());
     hub->mainMessage = line;
     hub->centerMessage = centre;
     hub->insufficientExtraBall = notice;
+    hub->bestNumber = hint;
+    hub->GameInfoMessage = info->GetComponent<TextMesh>();
     Engine::Tick();
 
+    gui->SendMessage("WildBall");
+    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_TRUE(hint->GetComponent<Animation>()->IsPlaying("BestNumber4Card"));
+    gui->SendMessage("SetWildBallDecided", Any(int32_t{7}));  // the argument is not read
+    EXPECT_FALSE(hint->activeSelf());
+    gui->SendMessage("SetGameInfoMessage", Any(std::string("Cash out:100")));
+    EXPECT_TRUE(info->activeSelf());
+    EXPECT_EQ(info->GetComponent<TextMesh>()->text, "Cash out:100");
+    gui->SendMessage("CloseGameInfoMessage");
+    EXPECT_FALSE(info->activeSelf());
     gui->SendMessage("ShowMessageCenter", Any(std::string("Insufficient Credit")));
     EXPECT_TRUE(notice->activeSelf());
+    EXPECT_TRUE(notice->GetComponent<Animation>()->isPlaying());
     EXPECT_EQ(centre->text, "");
     gui->SendMessage("Clear");
     EXPECT_FALSE(notice->activeSelf());
@@ -395,6 +412,20 @@ TEST_F(PanelViews, JackpotMetersJumpOnTheFirstBroadcastRunAfterwardsAndHandOnABl
     for (const Case& c : {Case{1000, 100, 3, 100000}, Case{1000, 100, 1, 10000}, Case{1005, 100, 1, 10000},
                           Case{1000, 10, 1, 1000}, Case{1000, 50, 6, 100000}})
         EXPECT_EQ(JackpotController::ChangeDifferenceBet(c.pool, c.denom, c.bet), c.shown) << c.denom << " x " << c.bet;
+}
+
+TEST_F(PanelViews, ABetOfFourOrMoreGrowsTheBlackoutMeterToItsLargestLevel) {
+    OpenTable();
+    GameObject* jackpots = Place("JackpotMeters");
+    Engine::Tick();
+    auto* meters = jackpots->GetComponent<JackpotController>();
+    auto* grow = meters->tfJPPool[1]->gameObject()->GetComponent<Common::GUIScore>()->TweenAnimation();
+    ASSERT_NE(grow, nullptr);
+    ASSERT_GE(model->iBet(), 4) << "the table opens at a bet of level 3";
+    PBNotificationCenter::Instance().PostNotification(model, 20007);
+    EXPECT_EQ(grow->m_TargetValue, Vector3(2, 2, 2));
+    EXPECT_EQ(meters->m_iCurrentBlakcout, 3);
+    EXPECT_TRUE(meters->IsMeetstheCurrent());
 }
 
 TEST_F(PanelViews, BlackoutPresentationRisesRollsTheWinOnTheClockAndHoldsWhileTheMachineIsLocked) {
@@ -592,4 +623,89 @@ TEST_F(DemoVideo, WithoutAConfigurationThereAreNoVideosAndRequestsChangeNothing)
     demo->PlayDemoFilm(true);
     EXPECT_FALSE(demo->m_bCallExitDemo);
     EXPECT_TRUE(AllErrors().empty());
+}
+
+TEST_F(PanelViews, PatternLinesBlinkInPhaseAndTheCollapsiblePanelTogglesBackToItsRecordedPlaces) {
+    auto* lines = gui->AddComponent<PatternLineController>();
+    auto line = [&](int32_t id) {
+        GameObject* object = GameObject::Create("Line" + std::to_string(id));
+        object->transform()->SetParent(gui->transform());
+        object->AddComponent<MeshRenderer>();
+        auto* animation = object->AddComponent<Animation>();
+        animation->playAutomatically = false;
+        animation->AddClip(std::make_shared<AnimationClip>(PatternLineController::kClip, 1.0f, WrapMode::Loop),
+                           PatternLineController::kClip);
+        lines->PatternLines[static_cast<size_t>(id)] = object;
+        return object;
+    };
+    GameObject* nine = line(9);
+    GameObject* three = line(3);
+    Engine::RunFrames(3);
+    EXPECT_FALSE(nine->GetComponent<Renderer>()->enabled());
+    lines->ShowLine({9});
+    Engine::RunFrames(1);
+    lines->ShowLine({3, 12});  // 12 has no line
+    EXPECT_TRUE(three->GetComponent<Renderer>()->enabled());
+    auto phase = [](GameObject* object) {
+        return std::fmod((*object->GetComponent<Animation>())[PatternLineController::kClip]->time, 1.0f);
+    };
+    EXPECT_NEAR(phase(nine), phase(three), 1e-4);
+    lines->StandBy();
+    EXPECT_FALSE(nine->GetComponent<Renderer>()->enabled());
+
+    GameObject* panelObject = GameObject::Create("PatternPanel");
+    panelObject->transform()->SetParent(gui->transform());
+    panelObject->SetActive(false);
+    auto* panel = panelObject->AddComponent<PatternController>();
+    for (int i = 0; i < 10; ++i) {
+        GameObject* pattern = GameObject::Create("P" + std::to_string(i));
+        pattern->transform()->SetParent(panelObject->transform());
+        pattern->transform()->SetLocalPosition(Vector3(static_cast<float>(i), 0, 5));
+        panel->Patterns.push_back(pattern);
+    }
+    GameObject* button = GameObject::Create("PatternButton");
+    button->transform()->SetParent(panelObject->transform());
+    auto* press = button->AddComponent<PatternButton>();
+    panelObject->SetActive(true);
+    Engine::Tick();
+    EXPECT_FALSE(panel->IsSpread);  // collapsed when started
+    EXPECT_EQ(panel->Patterns[4]->transform()->localPosition(), Vector3(4, 0, -495));
+    press->OnMouseUpAsButton();
+    EXPECT_TRUE(panel->IsSpread);
+    EXPECT_EQ(panel->Patterns[4]->transform()->localPosition(), Vector3(4, 0, 5));
+}
+
+TEST_F(PanelViews, TheBarsMoveAndRearrangeForTheBonusSideAndComeBackForTheBaseGame) {
+    GameObject* top = GameObject::Create("UI_Top");
+    top->transform()->SetParent(gui->transform());
+    top->transform()->SetPosition(Vector3(10, 300, 0));
+    GameObject* bottom = GameObject::Create("UI_BoardUnder");
+    bottom->transform()->SetParent(gui->transform());
+    auto* under = bottom->AddComponent<UIUnderController>();
+    GameObject* play = GameObject::Create("Play");
+    play->transform()->SetParent(bottom->transform());
+    GameObject* credit = GameObject::Create("Credit");
+    credit->transform()->SetParent(bottom->transform());
+    under->m_PlayObject = play;
+    under->m_CreditObject = credit;
+    under->DenomCollider = bottom->AddComponent<Collider>();
+    top->AddComponent<UITopController>();
+    Engine::Tick();
+    auto topBar = ViewRef<IUIBarController>::On(top);
+    auto bottomBar = ViewRef<IUIBarController>::On(bottom);
+    ASSERT_TRUE(topBar && bottomBar);
+
+    for (int i = 0; i < 2; ++i) {
+        topBar->SetScene(1);
+        bottomBar->SetScene(1);
+    }
+    EXPECT_EQ(top->transform()->position(), Vector3(1610, 300, 0));
+    EXPECT_FALSE(play->activeSelf());
+    EXPECT_TRUE(credit->activeSelf());
+    EXPECT_FALSE(under->DenomCollider->enabled());
+    topBar->SetScene(0);
+    bottomBar->SetScene(0);
+    EXPECT_EQ(top->transform()->position(), Vector3(10, 300, 0));
+    EXPECT_TRUE(play->activeSelf());
+    EXPECT_EQ(under->DenomCollider->enabled(), PBController::iCurrentState() == GameState::Idle);
 }

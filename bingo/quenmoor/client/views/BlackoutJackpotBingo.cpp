@@ -43,7 +43,7 @@ namespace {
 constexpr const char* kBoardParts[] = {"JackpotResult_Board", "JackpotResult_Gold", "JackpotResult_WinnerLight"};
 }
 
-// A copy keeps the scene values, not the roll or the lock listener of the original.
+// A copy keeps the scene values, not the roll or the lock listener of the one it copies.
 BlackoutJackpotBingo::BlackoutJackpotBingo(const BlackoutJackpotBingo& other)
     : Behaviour(other), INotification(other), WinnderBoard(other.WinnderBoard), Score(other.Score),
       BlackoutJackpotWaitSecond(other.BlackoutJackpotWaitSecond),

@@ -2,18 +2,15 @@
 
 #include "bingo/base/INotification.h"
 #include "bingo/common/CustomTweenFloat.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Delegate.h"
+#include "engine/render/TextMesh.h"
 
 #include <cstdint>
 #include <memory>
-
-namespace engine {
-class AudioClip;
-class ParticleSystem;
-class TextMesh;
-}
 
 namespace Korvane::Bingo::Quenmoor {
 

@@ -10,6 +10,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/runtime/NetParse.h"
+#include "engine/runtime/Wrapping.h"
 #include "engine/ui/Text.h"
 #include "ui/effects/SequenceController.h"
 
@@ -134,7 +135,7 @@ void Duradez888IconController::PieceReached() {
     m_iReachedPercent += static_cast<int32_t>(kPieceStep);
     const int32_t win = WinWithoutJackpot();
     if (m_fPointTarget > 0)
-        m_fPointTarget = std::floor(static_cast<float>(win * m_iReachedPercent) / 100.0f);
+        m_fPointTarget = std::floor(static_cast<float>(wrapping::Mul(win, m_iReachedPercent)) / 100.0f);
     ShowPercent(static_cast<float>(m_iReachedPercent));
     ShowPoint();
     if (m_fPercentTarget != static_cast<float>(m_iReachedPercent)) SetPercent(m_fPercent + kPieceStep);

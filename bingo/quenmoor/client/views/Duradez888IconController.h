@@ -1,11 +1,8 @@
 #pragma once
 
 #include "bingo/quenmoor/client/views/PatternIconController.h"
+#include "engine/render/TextMesh.h"
 #include "ui/effects/SequenceController.h"
-
-namespace engine {
-class TextMesh;
-}
 
 namespace Korvane::Bingo::Quenmoor {
 

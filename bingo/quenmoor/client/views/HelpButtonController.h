@@ -3,16 +3,13 @@
 #include "data/tables/LanguageType.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Image;
-class Sprite;
-}
 
 namespace Korvane::Bingo::Quenmoor {
 

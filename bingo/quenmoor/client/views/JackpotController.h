@@ -3,18 +3,15 @@
 #include "bingo/base/INotification.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
-
-namespace engine {
-class Material;
-class Renderer;
-class TextMesh;
-}
 
 namespace Korvane::Bingo::Quenmoor {
 

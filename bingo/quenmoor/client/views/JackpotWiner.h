@@ -1,15 +1,12 @@
 #pragma once
 
 #include "bingo/quenmoor/client/CreditController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Decimal.h"
 
 #include <cstdint>
-
-namespace engine {
-class AudioSource;
-}
 
 namespace Korvane::Bingo::Quenmoor {
 

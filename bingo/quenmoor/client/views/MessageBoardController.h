@@ -3,12 +3,9 @@
 #include "bingo/quenmoor/client/views/IMessageBoardController.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/render/TextMesh.h"
 
 #include <string>
-
-namespace engine {
-class TextMesh;
-}
 
 namespace Korvane::Bingo::Quenmoor {
 

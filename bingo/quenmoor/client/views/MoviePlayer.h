@@ -2,17 +2,12 @@
 
 #include "engine/object/Component.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/sdk/IVideoPlayer.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-
-namespace engine {
-class Texture2D;
-namespace sdk {
-class IVideoPlayer;
-}
-}
 
 namespace Korvane::Bingo::Quenmoor {
 

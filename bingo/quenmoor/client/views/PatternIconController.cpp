@@ -99,7 +99,9 @@ void PatternIconController::SetLabel(const std::string& path, const std::string&
 }
 
 void PatternIconController::SetBet(int32_t newBet) {
-    if (inert_) return;
+    // Also before the panel starts (the flow sets the bet early); a scene without twelve pays
+    // is reported when it starts.
+    if (inert_ || prices.size() < static_cast<size_t>(kLabels)) return;
     StandBy();
     bet = newBet;
     for (int32_t k = 0; k < kLabels; ++k) {
@@ -114,6 +116,7 @@ void PatternIconController::SetBet(int32_t newBet) {
 }
 
 void PatternIconController::SetSpecialPrice() {
+    if (prices.size() < static_cast<size_t>(kLabels)) return;
     const std::pair<int32_t, const std::vector<int32_t>*> levels[] = {{11, &aPrices}, {10, &bPrices}, {9, &cPrices}};
     for (const auto& [label, pays] : levels) {
         const std::string pattern = "Pattern" + std::to_string(label);

@@ -1,20 +1,17 @@
 #pragma once
 
 #include "bingo/quenmoor/client/views/IPatternIconController.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Color.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Animation;
-class AnimationClip;
-class Renderer;
-}
 
 namespace Korvane::Bingo::Quenmoor {
 

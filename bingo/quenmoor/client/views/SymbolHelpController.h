@@ -3,15 +3,12 @@
 #include "bingo/base/INotification.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-namespace engine {
-class Material;
-class Texture2D;
-}
 
 namespace Korvane::Bingo::Quenmoor {
 

@@ -3,14 +3,11 @@
 #include "bingo/quenmoor/client/ButtonMessage.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/render/TextMesh.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-namespace engine {
-class TextMesh;
-}
 
 namespace Korvane::Bingo::Quenmoor {
 

@@ -2,16 +2,13 @@
 
 #include "bingo/common/panels/UITopController.h"
 #include "bingo/quenmoor/client/views/IUIBarController.h"
+#include "engine/input/Collider.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Vector.h"
 
 #include <vector>
-
-namespace engine {
-class Collider;
-class Renderer;
-}
 
 namespace Korvane::Bingo::Quenmoor {
 
