@@ -248,6 +248,13 @@ const AssetBundle::AssetEntry* AssetBundle::FindAsset(std::string_view assetName
     return nullptr;
 }
 
+std::optional<std::vector<uint8_t>> AssetBundle::ReadAsset(std::string_view assetName, std::string_view type) const {
+    if (!loaded_) return std::nullopt;
+    const AssetEntry* entry = FindAsset(assetName);
+    if (!entry || entry->type != type) return std::nullopt;
+    return ReadEntry(entry->entry);
+}
+
 bool AssetBundle::Contains(std::string_view assetName) const { return loaded_ && FindAsset(assetName) != nullptr; }
 
 std::optional<std::vector<uint8_t>> AssetBundle::ReadEntry(std::string_view entry) const {

@@ -139,6 +139,8 @@ public:
     // has no such entry. Throws AssetBundleError for an entry larger than MaxEntrySize() or damaged.
     std::optional<std::vector<uint8_t>> ReadEntry(std::string_view entry) const;
     std::optional<std::vector<uint8_t>> ReadScene(std::string_view scenePath) const;
+    // The raw bytes of an asset found by name, if it is of `type` ("GameObject" for a prefab).
+    std::optional<std::vector<uint8_t>> ReadAsset(std::string_view assetName, std::string_view type) const;
     // Whether ReadScene finds a scene by this path (or file name without extension).
     bool ContainsScene(std::string_view scenePath) const;
 

@@ -9,7 +9,9 @@
 #include "engine/runtime/Vector.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -76,9 +78,20 @@ public:
     }
 
     const std::string& fileName() const override { return plan_->fileName; }
-    const std::string& homeBundle() const override { return plan_->homeBundle; }
+    const std::string& homeBundle() const override {
+        return instances_.empty() ? plan_->homeBundle : instances_.back().homeBundle;
+    }
 
     FileRef AddRef(std::string path, std::string component, std::type_index target, std::string place) override {
+        // Inside a prefab instance a path starts at the prefab's root; the file's paths start at
+        // its top objects.
+        if (!instances_.empty()) {
+            const Instance& instance = instances_.back();
+            if (path == instance.rootName ||
+                (path.size() > instance.rootName.size() && path.compare(0, instance.rootName.size(), instance.rootName) == 0 &&
+                 path[instance.rootName.size()] == '/'))
+                path = instance.fullPath + path.substr(instance.rootName.size());
+        }
         pending_.push_back({std::move(path), std::move(component), target, std::move(place), plan_->refs.size()});
         plan_->refs.emplace_back();
         return FileRef{static_cast<int32_t>(plan_->refs.size() - 1)};
@@ -122,6 +135,75 @@ public:
     }
 
 private:
+    // A prefab being read in place of an object: its root's own name, the path the instance takes
+    // in this file, and the bundle its assets come from.
+    struct Instance {
+        std::string fileName;
+        std::string rootName;
+        std::string fullPath;
+        std::string homeBundle;
+    };
+
+    // {"prefab": "bundle:Name", "name": ..., "active": ..., "transform": ...}: the prefab's objects
+    // as if written here, the given values replacing its root's.
+    int32_t ReadInstance(const ValueReader& reader, int32_t parent, int32_t depth) {
+        reader.AllowKeys({"prefab", "name", "active", "transform"});
+        ValueReader prefab = reader.Member("prefab");
+        const std::string& text = prefab.String();
+        const size_t colon = text.find(':');
+        std::string bundleName = colon == std::string::npos ? homeBundle() : text.substr(0, colon);
+        const std::string assetName = colon == std::string::npos ? text : text.substr(colon + 1);
+        if (bundleName.empty()) prefab.Fail("name the bundle: \"bundle:" + assetName + "\"");
+        std::shared_ptr<AssetBundle> bundle;
+        for (const auto& loaded : AssetBundle::GetAllLoadedAssetBundles())
+            if (loaded->name() == bundleName) bundle = loaded;
+        if (!bundle) prefab.Fail("no loaded bundle is named " + Quoted(bundleName));
+        std::optional<std::vector<uint8_t>> bytes;
+        if (std::optional<std::string> failure = Contain([&] { bytes = bundle->ReadAsset(assetName, "GameObject"); }))
+            prefab.Fail("prefab " + Quoted(text) + " cannot be read: " + *failure);
+        if (!bytes) prefab.Fail("bundle " + Quoted(bundleName) + " has no prefab " + Quoted(assetName));
+        const std::string fileName = bundleName + ":" + assetName;
+        for (const Instance& open : instances_)
+            if (open.fileName == fileName) prefab.Fail("the prefab " + Quoted(fileName) + " contains itself");
+        if (instances_.size() >= kMaxPrefabNesting)
+            prefab.Fail("prefabs nest deeper than " + std::to_string(kMaxPrefabNesting) + " levels");
+
+        std::string_view body(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+        if (body.find('\0') != std::string_view::npos) prefab.Fail("prefab " + Quoted(fileName) + " holds a NUL byte");
+        auto& document = *documents_.emplace_back(std::make_unique<nlohmann::json>());
+        try {
+            document = nlohmann::json::parse(body.begin(), body.end());
+        } catch (const nlohmann::json::exception& e) {
+            prefab.Fail("prefab " + Quoted(fileName) + ": " + e.what());
+        }
+        ValueReader file(document, *this, reader.place() + ".prefab(" + fileName + ")");
+        file.AllowKeys({"root"});
+        ValueReader root = file.Member("root");
+        if (!root.json().is_object() || !root.Has("name")) root.Fail("a prefab's root needs a name");
+        const std::string rootName = root.Member("name").String();
+        const std::string name = reader.Has("name") ? reader.Member("name").String() : rootName;
+        std::string fullPath = path_.empty() ? name : path_ + "/" + name;
+        instances_.push_back({fileName, rootName, std::move(fullPath), std::move(bundleName)});
+        renameNext_ = name;
+        const int32_t index = ReadObject(root, parent, depth);
+        instances_.pop_back();
+
+        PlannedObject& object = plan_->objects[static_cast<size_t>(index)];
+        if (reader.Has("active")) object.active = reader.Member("active").Bool();
+        if (reader.Has("transform")) ReadTransform(reader.Member("transform"), object);
+        return index;
+    }
+
+    static void ReadTransform(const ValueReader& transform, PlannedObject& object) {
+        transform.AllowKeys({"localPosition", "localEulerAngles", "localScale"});
+        auto vector = [&](const char* key, std::optional<Vector3>& out) {
+            if (transform.Has(key)) out = transform.Member(key).ReadNow<Vector3>();
+        };
+        vector("localPosition", object.localPosition);
+        vector("localEulerAngles", object.localEulerAngles);
+        vector("localScale", object.localScale);
+    }
+
     struct Pending {
         std::string path;
         std::string component;
@@ -132,22 +214,15 @@ private:
 
     int32_t ReadObject(const ValueReader& reader, int32_t parent, int32_t depth) {
         if (depth > kMaxDepth) reader.Fail("objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
+        if (reader.json().is_object() && reader.Has("prefab")) return ReadInstance(reader, parent, depth);
         reader.AllowKeys({"name", "active", "tag", "layer", "transform", "components", "children"});
         PlannedObject object;
         object.name = reader.Member("name").String();
+        if (renameNext_) object.name = *std::exchange(renameNext_, std::nullopt);
         if (reader.Has("active")) object.active = reader.Member("active").Bool();
         if (reader.Has("tag")) object.tag = reader.Member("tag").String();
         if (reader.Has("layer")) object.layer = static_cast<int32_t>(reader.Member("layer").Integer(0, 31));
-        if (reader.Has("transform")) {
-            ValueReader transform = reader.Member("transform");
-            transform.AllowKeys({"localPosition", "localEulerAngles", "localScale"});
-            auto vector = [&](const char* key, std::optional<Vector3>& out) {
-                if (transform.Has(key)) out = transform.Member(key).ReadNow<Vector3>();
-            };
-            vector("localPosition", object.localPosition);
-            vector("localEulerAngles", object.localEulerAngles);
-            vector("localScale", object.localScale);
-        }
+        if (reader.Has("transform")) ReadTransform(reader.Member("transform"), object);
         object.parent = parent;
         object.place = reader.place();
         const auto index = static_cast<int32_t>(plan_->objects.size());
@@ -162,10 +237,14 @@ private:
         if (reader.Has("children")) {
             ValueReader children = reader.Member("children");
             children.ExpectArray();
+            const size_t outer = path_.size();
+            const std::string& name = plan_->objects[static_cast<size_t>(index)].name;
+            path_ += path_.empty() ? name : "/" + name;
             for (size_t i = 0; i < children.size(); ++i) {
                 int32_t child = ReadObject(children.Element(i), index, depth + 1);
                 plan_->objects[static_cast<size_t>(index)].children.push_back(child);
             }
+            path_.resize(outer);
         }
         return index;
     }
@@ -255,6 +334,10 @@ private:
 
     std::shared_ptr<SceneFile::Plan> plan_;
     std::vector<Pending> pending_;
+    std::vector<Instance> instances_;
+    std::vector<std::unique_ptr<nlohmann::json>> documents_;  // prefab texts, read while their objects are
+    std::string path_;                                        // the path of the object whose children are read
+    std::optional<std::string> renameNext_;                   // an instance's name for its prefab's root
 };
 
 class Built final : public BuiltObjects {

@@ -19,6 +19,14 @@
 //                  "label": {"ref": "Panel/Label", "component": "engine.Text"}}}],
 //    "children": [ <object>, ... ]}
 //
+// An object can instead be a prefab of a loaded bundle, placed as if its objects were written there:
+//
+//   {"prefab": "CardModule", "name": "Cards", "active": false, "transform": {...}}
+//
+// "prefab" names the asset ("bundle:name", or a name of the file's own bundle); the other keys are
+// optional and replace the prefab root's values. References inside the prefab start at its root
+// and stay inside the instance; the file's own references reach into it by the instance's path.
+//
 // Only "name" is required; "active" defaults to true, "tag" to "Untagged", "layer" to 0, and
 // the transform to the identity. A component is created by its registered full name and its
 // fields are set by their registered names, in the order the class declares them; a Transform

@@ -421,3 +421,66 @@ TEST_F(SceneFileTest, MalformedFilesNameTheFileAndThePlaceAndCreateNothing) {
 }
 
 }  // namespace
+
+TEST_F(SceneFileTest, AScenePlacesPrefabInstancesWhoseReferencesStayInsideEachInstance) {
+    // The card's own references start at its root; each instance keeps them to itself.
+    constexpr const char* kCard = R"({"root": {"name": "Card",
+        "components": [{"type": "Fixture.Spinner", "fields": {"target": {"ref": "Card/Cell"}, "note": {"asset": "Note"}}}],
+        "children": [{"name": "Cell", "components": [{"type": "Fixture.Marker", "fields": {"id": 7}}]}]}})";
+    auto table = AssetBundle::LoadFromMemory(
+        BundleWriter("table")
+            .AddAsset("assets/Card.prefab", "GameObject", "card.prefab.json", std::string(kCard))
+            .AddAsset("assets/Note.txt", "TextAsset", "note.txt", std::string("card note"))
+            .AddAsset("assets/Deck.prefab", "GameObject", "deck.prefab.json",
+                      std::string(R"({"root": {"name": "Deck", "children": [{"prefab": "Card", "name": "Top"}]}})"))
+            .AddAsset("assets/Loop.prefab", "GameObject", "loop.prefab.json",
+                      std::string(R"({"root": {"name": "Loop", "children": [{"prefab": "Loop"}]}})"))
+            .Build());
+    SceneFile scene = SceneFile::ParseScene(R"({"objects": [
+        {"name": "Table", "components": [{"type": "Fixture.Spinner", "fields": {"target": {"ref": "Table/Right/Cell"}}}],
+         "children": [
+            {"prefab": "Card", "name": "Left", "transform": {"localPosition": [-100, 0, 0]}},
+            {"prefab": "table:Card", "name": "Right", "active": false},
+            {"prefab": "Deck"}]}]})",
+                                            "table:Table", "table");
+    scene.Build();
+    GameObject* tableObject = GameObject::Find("Table");
+    ASSERT_NE(tableObject, nullptr);
+    auto child = [&](const char* path) {
+        Transform* found = tableObject->transform()->Find(path);
+        return found ? found->gameObject() : nullptr;
+    };
+    GameObject* left = child("Left");
+    GameObject* right = child("Right");  // inactive: only a transform search finds it
+    GameObject* top = child("Deck/Top");
+    ASSERT_TRUE(left && right && top);
+    EXPECT_EQ(left->transform()->localPosition(), Vector3(-100, 0, 0));
+    EXPECT_FALSE(right->activeSelf());
+    EXPECT_EQ(left->GetComponent<Spinner>()->target.Get(), left->transform()->Find("Cell")->gameObject());
+    EXPECT_EQ(right->GetComponent<Spinner>()->target.Get(), right->transform()->Find("Cell")->gameObject());
+    EXPECT_EQ(top->GetComponent<Spinner>()->target.Get(), top->transform()->Find("Cell")->gameObject());
+    EXPECT_EQ(tableObject->GetComponent<Spinner>()->target.Get(), right->transform()->Find("Cell")->gameObject());
+    ASSERT_TRUE(left->GetComponent<Spinner>()->note);
+    EXPECT_EQ(left->GetComponent<Spinner>()->note->text(), "card note");
+
+    // What cannot be placed names the prefab and the place, and nothing is made.
+    const size_t before = ObjectCount();
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"objects": [{"prefab": "Chair"}]})", "objects[0].prefab: bundle \"table\" has no prefab \"Chair\""},
+        {R"({"objects": [{"prefab": "Loop"}]})", "contains itself"},
+        {R"({"objects": [{"prefab": "Card", "components": []}]})", "components"},
+        {R"({"objects": [{"prefab": "elsewhere:Card"}]})", "no loaded bundle is named \"elsewhere\""},
+    };
+    for (const auto& [text, reason] : refused) {
+        SCOPED_TRACE(text);
+        try {
+            SceneFile::ParseScene(text, "table:Bad", "table");
+            ADD_FAILURE() << "accepted";
+        } catch (const SceneFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("table:Bad"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(ObjectCount(), before);
+    (void)table;
+}
