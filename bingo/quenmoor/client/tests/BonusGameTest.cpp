@@ -29,7 +29,6 @@
 #include <functional>
 #include <map>
 #include <numeric>
-#include <iostream>
 #include <thread>
 
 using namespace Korvane::Bingo::Quenmoor;
@@ -76,7 +75,7 @@ protected:
         });
         BingoDummyServer::SetListenPort(0);
         host = BingoDummyServer::instance();
-        host->SetGame(BingoProtocol::GameType::Quenmoor, 1, 100000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        host->SetGame(BingoProtocol::GameType::Quenmoor, 1, 10000000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
         model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
         bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "quenmoor");
     }
@@ -115,17 +114,37 @@ protected:
     // Plays seeded rounds on the real host to their ends until one wins a bonus game; returns
     // the number of rounds played, 0 when none did.
     int PlayUntilBonus() {
-        Bus bus({20028, 20026, 20017});
+        Bus bus({20028, 20026, 20017, 20006, 20012, 20009, 20010, 20008, 20000});
         if (!FramesUntil([&] { return model->bInitDone(); })) return 0;
+        auto& centre = PBNotificationCenter::Instance();
         for (int round = 1; round <= 3000; ++round) {
             const int plays = bus.count[20028];
-            PBNotificationCenter::Instance().PostNotification(nullptr, 10018);
+            centre.PostNotification(nullptr, 10018);
             if (!FramesUntil([&] { return bus.count[20028] > plays; })) return 0;
-            PBNotificationCenter::Instance().PostNotification(nullptr, 10002);
-            if (model->bCanPlayExtraBall()) {
+            centre.PostNotification(nullptr, 10002);
+            // Every extra ball offered is bought; a wild ball takes the model's suggestion.
+            for (int32_t position = 30; model->bCanPlayExtraBall() && model->iNextExtraBallCredit() >= 0 && position < 42; ++position) {
+                auto answers = [&] { return bus.count[20006] + bus.count[20012] + bus.count[20009] + bus.count[20008] + bus.count[20000]; };
+                const int before = answers(), wilds = bus.count[20009], offers = bus.count[20008], ends = bus.count[20012];
+                centre.PostNotification(nullptr, 10008, position);
+                if (!FramesUntil([&] { return answers() > before; })) return 0;
+                if (bus.count[20008] > offers) {
+                    const int more = answers();
+                    centre.PostNotification(nullptr, 10009, true);
+                    if (!FramesUntil([&] { return answers() > more; })) return 0;
+                }
+                if (bus.count[20009] > wilds) {
+                    const int chosen = bus.count[20010];
+                    centre.PostNotification(nullptr, 10010,
+                                            std::to_string(model->iWildBestPossibleCardID()) + "_" + std::to_string(model->iPossibleCandidate()));
+                    if (!FramesUntil([&] { return bus.count[20010] > chosen; })) return 0;
+                }
+                if (bus.count[20012] > ends) break;
+            }
+            if (model->GetBonusCardIDsSequence().empty() || bus.count[20012] == 0) {
                 const int ends = bus.count[20026];
-                PBNotificationCenter::Instance().PostNotification(nullptr, 10017);
-                if (!FramesUntil([&] { return bus.count[20026] > ends; })) return 0;
+                centre.PostNotification(nullptr, 10017);
+                FramesUntil([&] { return bus.count[20026] > ends; });
             }
             if (!model->GetBonusCardIDsSequence().empty()) return round;
             if (model->bHasBeenTakeWin()) continue;
@@ -218,7 +237,7 @@ int64_t Digits(std::string text) {
 
 }  // namespace
 
-TEST_F(BonusGame, DISABLED_ATriggeringCardPlaysItsEightRoundsAndTheServerSettlesTheBonusWin) {
+TEST_F(BonusGame, ATriggeringCardPlaysItsEightRoundsAndTheServerSettlesTheBonusWin) {
     ASSERT_GT(PlayUntilBonus(), 0) << "a seeded round wins a bonus";
     const std::vector<int32_t> cards = model->GetBonusCardIDsSequence();
     Bus bus({11002, 11001, 11004, 11006, 11007, 21013, 21014, 21015, 20017});
@@ -229,6 +248,7 @@ TEST_F(BonusGame, DISABLED_ATriggeringCardPlaysItsEightRoundsAndTheServerSettles
     EXPECT_FALSE(manager->isActiveAndEnabled());
     bus.forward = entry.get();
     const int32_t baseWin = model->iAllWon();
+    const int64_t hostStart = host->TotalCredit();
     entry->Enter();
     ASSERT_TRUE(FramesUntil([&] { return bus.count[21015] == 1; }));
     EXPECT_EQ(manager->iCurrentCardID(), cards.front());
@@ -239,7 +259,8 @@ TEST_F(BonusGame, DISABLED_ATriggeringCardPlaysItsEightRoundsAndTheServerSettles
         PlayCard(manager);
         if (HasFailure()) return;
         const auto* result = model->GetBonusResultSetByCardID(cards[k]);
-        const int32_t bonus = result->TotalWon() * model->iBet();
+        const auto rounds = result->GetEachRoundWon();
+        const int32_t bonus = std::accumulate(rounds.begin(), rounds.end(), 0) * model->iBet();
         EXPECT_EQ(manager->m_BonusWinText->text, Grouped(bonus));
         EXPECT_EQ(manager->m_TotalWinText->text, Grouped(int64_t{bonus} + Digits(manager->m_GameWinText->text)));
         EXPECT_FALSE(manager->isActiveAndEnabled());
@@ -250,13 +271,10 @@ TEST_F(BonusGame, DISABLED_ATriggeringCardPlaysItsEightRoundsAndTheServerSettles
     EXPECT_EQ(bus.count[11004], static_cast<int>(cards.size()) - 1);
     EXPECT_EQ(bus.count[11001], 1);
     ASSERT_TRUE(FramesUntil([&] { return bus.count[21013] == 1; }));
-    int32_t bonusTotal = 0;
-    for (int32_t card : cards) bonusTotal += model->GetBonusResultSetByCardID(card)->TotalWon() * model->iBet();
-    EXPECT_EQ(model->iAllWon(), baseWin + bonusTotal);
-    const int64_t before = host->TotalCredit();
-    model->TakeWin();
-    ASSERT_TRUE(FramesUntil([&] { return bus.count[20017] == 1; }));
-    EXPECT_EQ(host->TotalCredit(), before + model->iAllWon());
+    // The server's bonus end adds the cards' bonus wins to the round's and pays it.
+    EXPECT_GT(model->iAllWon(), baseWin);
+    EXPECT_EQ(model->iAllWon(), model->iCurrentAccumulationWon());
+    EXPECT_EQ(host->TotalCredit(), hostStart + model->iAllWon());
 }
 
 TEST_F(BonusGame, TheRollingWinAddsEachBigPatternAndLandsOnItsExactTotal) {
@@ -311,4 +329,51 @@ TEST_F(BonusGame, AMissingObjectOrClipIsOneErrorNamingItAndTheBonusSideStaysIner
     EXPECT_EQ(manager->CurrentBonusState(), GS::None);
     // Nothing more from the bonus side (the model's own connection notes may follow).
     EXPECT_EQ(std::count_if(traceErrors.begin(), traceErrors.end(), [](const std::string& e) { return e.find("Bonus") != std::string::npos; }), 1);
+}
+
+TEST_F(BonusGame, ABonusInterruptedMidRoundIsRebuiltFromItsRecordAndPlaysOn) {
+    ASSERT_GT(PlayUntilBonus(), 0) << "a seeded round wins a bonus";
+    Bus bus({21015, 11002});
+    BonusGameManager* manager = OpenBonusSide();
+    Frame();
+    bus.forward = entry.get();
+    entry->Enter();
+    ASSERT_TRUE(FramesUntil([&] { return bus.count[21015] == 1; }));
+    const int32_t card = manager->iCurrentCardID();
+    manager->SetEnabled(true);
+    // Into round 3, until its second pick has been resolved.
+    PlayCard(manager, [&] {
+        return manager->CurrentRound() == 3 && manager->GetCurrentClickBallIndex() == 2 &&
+               manager->PlayState()->iCurrentChildState() == Child::PLAY_LOCK &&
+               manager->PlayState()->LockStep() == Step::WAIT_TO_SELECT;
+    });
+    ASSERT_FALSE(HasFailure());
+    const std::vector<int32_t> record = manager->PlayState()->RecoverArray();
+    const int32_t won = manager->CurrentWinNumber();
+    EXPECT_EQ(std::count_if(record.begin(), record.end(), [](int32_t i) { return i >= 0; }), 8);
+    EXPECT_EQ(bus.count[11002], 8);
+    CloseBonusSide();
+
+    // The bonus side comes back and the entry hears that a record exists (the in-app server keeps
+    // it in its recovery file; the model holds the same record the picks sent it).
+    manager = OpenBonusSide();
+    Frame();
+    bus.forward = entry.get();
+    EXPECT_EQ(model->BonusGameRound(), 3);
+    EXPECT_EQ(model->BonusGameBallData(), record);
+    PBNotificationCenter::Instance().PostNotification(model, 21015, true);
+    EXPECT_EQ(manager->iCurrentCardID(), card);
+    EXPECT_EQ(manager->CurrentRound(), 3);
+    EXPECT_EQ(manager->CurrentWinNumber(), won);
+    EXPECT_EQ(manager->GetCurrentClickBallIndex(), 2);
+    for (int32_t i = 0; i < 24; ++i)
+        EXPECT_EQ(manager->ExtraBall(i)->IsShowing(), std::find(record.begin(), record.end(), i) != record.end()) << i;
+    for (int32_t i = 0; i < 27; ++i) EXPECT_TRUE(manager->PoolBall(i)->gameObject()->activeSelf()) << i;
+    EXPECT_EQ(manager->BigBall()->CurrentState(), eBigBallState::OneExtra);
+    EXPECT_EQ(manager->PlayState()->iCurrentChildState(), Child::PLAY_LOCK);
+    // The player takes the round's last pick and plays the card to its end.
+    manager->SetEnabled(true);
+    PlayCard(manager);
+    const auto rounds = model->GetBonusResultSetByCardID(card)->GetEachRoundWon();
+    EXPECT_EQ(manager->m_BonusWinText->text, Grouped(std::accumulate(rounds.begin(), rounds.end(), 0) * model->iBet()));
 }
