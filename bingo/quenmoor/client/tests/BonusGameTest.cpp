@@ -252,15 +252,17 @@ TEST_F(BonusGame, ATriggeringCardPlaysItsEightRoundsAndTheServerSettlesTheBonusW
     entry->Enter();
     ASSERT_TRUE(FramesUntil([&] { return bus.count[21015] == 1; }));
     EXPECT_EQ(manager->iCurrentCardID(), cards.front());
+    // What the server sent for each card, read before the bonus end clears it.
+    std::vector<int32_t> bonuses;
+    for (int32_t card : cards) bonuses.push_back(model->GetBonusResultSetByCardID(card)->TotalWon() * model->iBet());
     for (size_t k = 0; k < cards.size(); ++k) {
         SCOPED_TRACE(k);
         const int picksBefore = bus.count[11002];
         manager->SetEnabled(true);  // the controller shows the bonus side
         PlayCard(manager);
         if (HasFailure()) return;
-        const auto* result = model->GetBonusResultSetByCardID(cards[k]);
-        const auto rounds = result->GetEachRoundWon();
-        const int32_t bonus = std::accumulate(rounds.begin(), rounds.end(), 0) * model->iBet();
+        const int32_t bonus = bonuses[k];
+        EXPECT_GT(bonus, 0);
         EXPECT_EQ(manager->m_BonusWinText->text, Grouped(bonus));
         EXPECT_EQ(manager->m_TotalWinText->text, Grouped(int64_t{bonus} + Digits(manager->m_GameWinText->text)));
         EXPECT_FALSE(manager->isActiveAndEnabled());
@@ -271,9 +273,8 @@ TEST_F(BonusGame, ATriggeringCardPlaysItsEightRoundsAndTheServerSettlesTheBonusW
     EXPECT_EQ(bus.count[11004], static_cast<int>(cards.size()) - 1);
     EXPECT_EQ(bus.count[11001], 1);
     ASSERT_TRUE(FramesUntil([&] { return bus.count[21013] == 1; }));
-    // The server's bonus end adds the cards' bonus wins to the round's and pays it.
-    EXPECT_GT(model->iAllWon(), baseWin);
-    EXPECT_EQ(model->iAllWon(), model->iCurrentAccumulationWon());
+    // The server's bonus end pays exactly what the bonus side presented, with the base round.
+    EXPECT_EQ(model->iAllWon(), baseWin + std::accumulate(bonuses.begin(), bonuses.end(), 0));
     EXPECT_EQ(host->TotalCredit(), hostStart + model->iAllWon());
 }
 
@@ -340,6 +341,7 @@ TEST_F(BonusGame, ABonusInterruptedMidRoundIsRebuiltFromItsRecordAndPlaysOn) {
     entry->Enter();
     ASSERT_TRUE(FramesUntil([&] { return bus.count[21015] == 1; }));
     const int32_t card = manager->iCurrentCardID();
+    const int32_t bonus = model->GetBonusResultSetByCardID(card)->TotalWon() * model->iBet();
     manager->SetEnabled(true);
     // Into round 3, until its second pick has been resolved.
     PlayCard(manager, [&] {
@@ -374,6 +376,5 @@ TEST_F(BonusGame, ABonusInterruptedMidRoundIsRebuiltFromItsRecordAndPlaysOn) {
     // The player takes the round's last pick and plays the card to its end.
     manager->SetEnabled(true);
     PlayCard(manager);
-    const auto rounds = model->GetBonusResultSetByCardID(card)->GetEachRoundWon();
-    EXPECT_EQ(manager->m_BonusWinText->text, Grouped(std::accumulate(rounds.begin(), rounds.end(), 0) * model->iBet()));
+    EXPECT_EQ(manager->m_BonusWinText->text, Grouped(bonus));
 }

@@ -660,12 +660,7 @@ void BonusGameManager::OnMachineLock(bool value) {
 
 void BonusGameManager::ShowAndPlayFinishWon() {
     if (!setUp_ || m_UIWonObject->activeSelf()) return;
-    // The sum of the rounds rather than the result set's total, which its builder adds up before
-    // the rounds are scored and so reads 0.
-    int32_t total = 0;
-    if (m_BonusResult)
-        for (int32_t won : m_BonusResult->GetEachRoundWon()) total += won;
-    m_iBonusWinNumber = total * Bet();
+    m_iBonusWinNumber = m_BonusResult ? m_BonusResult->TotalWon() * Bet() : 0;
     if (m_BonusWinText) m_BonusWinText->text = Grouped(m_iBonusWinNumber);
     if (m_GameWinText) m_GameWinText->text = Grouped(m_iBaseWinNumber);
     if (m_TotalWinText) m_TotalWinText->text = Grouped(int64_t{m_iBonusWinNumber} + m_iBaseWinNumber);
