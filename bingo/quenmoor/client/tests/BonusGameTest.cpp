@@ -378,3 +378,28 @@ TEST_F(BonusGame, ABonusInterruptedMidRoundIsRebuiltFromItsRecordAndPlaysOn) {
     PlayCard(manager);
     EXPECT_EQ(manager->m_BonusWinText->text, Grouped(bonus));
 }
+
+TEST_F(BonusGame, ThePayPanelLightsEachPatternsSlotInOnePhaseAndMarksThousandsAndMillions) {
+    BonusGameManager* manager = OpenBonusSide();
+    Frame();
+    BonusPatternManager* panel = manager->Patterns();
+    ASSERT_NE(panel, nullptr);
+    const std::pair<int32_t, int32_t> slots[] = {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {7, 5}, {8, 6}, {9, 6}, {10, 6}, {11, 7}, {15, 11}, {16, 6}};
+    for (const auto& [pattern, slot] : slots) EXPECT_EQ(panel->PatternMapping(pattern), slot) << pattern;
+    const std::pair<int32_t, const char*> prizes[] = {{9999, "9999"}, {10000, "10-"}, {999999, "999.999-"}, {1000000, "1/"}, {2500000, "2.5/"}};
+    for (const auto& [value, text] : prizes) EXPECT_EQ(BonusPattern::PrizeText(value), text) << value;
+
+    panel->ResetHitPatterns(10);
+    EXPECT_EQ(panel->Pattern(11)->GetComponentInChildren<engine::TextMesh>()->text, "15-");  // 1500 x 10
+    panel->HitPattern(0);
+    for (int i = 0; i < 8; ++i) Frame();  // two seconds later
+    panel->HitPattern(15);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(panel->Pattern(0)->Lit(), panel->Pattern(11)->Lit()) << i;
+        Frame();
+    }
+    EXPECT_EQ(panel->HitState(0), 1);
+    panel->FixAllHitPattern();
+    EXPECT_EQ(panel->HitState(11), 2);
+    EXPECT_TRUE(panel->Pattern(11)->Lit());
+}

@@ -154,6 +154,7 @@ void BonusGameManager::Awake() {
         return;
     }
     if (GameObject* gui = GameObject::Find("GUI")) m_GUI = gui;
+    m_PBController = engine::Object::FindObjectOfType<PBController>();
     SetUpBallSlots();
     SetUpExtraBalls();
     SetUpPlayBalls();
@@ -239,7 +240,7 @@ void BonusGameManager::InitGameState() {
     m_DescState = std::make_shared<BonusDescState>(GS::BonusDesc);
     m_PlayState = std::make_shared<BonusPlayState>(GS::BonusPlay);
     m_FinishState = std::make_shared<BonusFinishState>(GS::BonusFinish);
-    PBController* controller = engine::Object::FindObjectOfType<PBController>();
+    PBController* controller = m_PBController.Get();
     const struct {
         std::shared_ptr<GameStateBase> state;
         std::vector<GS> from, exits;
@@ -266,9 +267,7 @@ GameState BonusGameManager::CurrentBonusState() const { return m_FSM ? m_FSM->Cu
 
 void BonusGameManager::Update() {
     if (!setUp_ || PBController::MachineLock()) return;
-    if (PBController* controller = engine::Object::FindObjectOfType<PBController>();
-        controller && controller->CurrentScene() != SCENE_ID::BONUS)
-        return;
+    if (PBController* controller = m_PBController.Get(); controller && controller->CurrentScene() != SCENE_ID::BONUS) return;
     GameStateBase* state = nullptr;
     for (GameStateBase* s : {static_cast<GameStateBase*>(m_IdleState.get()), static_cast<GameStateBase*>(m_DescState.get()),
                              static_cast<GameStateBase*>(m_PlayState.get()), static_cast<GameStateBase*>(m_FinishState.get())})

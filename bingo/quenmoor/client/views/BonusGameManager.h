@@ -188,6 +188,7 @@ private:
     std::shared_ptr<BonusDescState> m_DescState;
     std::shared_ptr<BonusFinishState> m_FinishState;
     engine::Ref<engine::GameObject> m_GUI;
+    engine::Ref<PBController> m_PBController;
     int32_t m_iCurrentPlayBallindex = -1;
     int32_t m_iCurrentTarget = 0;
     int32_t m_iCurrentFinishLockNumber = 0;
