@@ -5,6 +5,7 @@
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/quenmoor/client/BonusEnter.h"
 #include "bingo/quenmoor/client/BonusPlayState.h"
+#include "bingo/quenmoor/client/CommonTool.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/views/BonusGameManager.h"
 #include "bingo/quenmoor/client/views/BonusRollingWinOnRoundController.h"
@@ -402,4 +403,12 @@ TEST_F(BonusGame, ThePayPanelLightsEachPatternsSlotInOnePhaseAndMarksThousandsAn
     panel->FixAllHitPattern();
     EXPECT_EQ(panel->HitState(11), 2);
     EXPECT_TRUE(panel->Pattern(11)->Lit());
+
+    // The console's bonus figures answer only while the bonus side is shown.
+    CommonTool& console = CommonTool::Instance();
+    console.OnEnterCommon("showBonusWin all");
+    EXPECT_EQ(console.m_CurrentLog, "Not In Mini Game ");
+    manager->SetEnabled(true);
+    console.OnEnterCommon("showBonusWin");
+    EXPECT_EQ(console.m_CurrentLog, "Not In Mini Game Bet : " + std::to_string(model->iBet()) + "\nWin : 0\n");
 }

@@ -5,6 +5,7 @@
 #include "bingo/quenmoor/client/BonusFinishState.h"
 #include "bingo/quenmoor/client/BonusIdleState.h"
 #include "bingo/quenmoor/client/BonusPlayState.h"
+#include "bingo/quenmoor/client/CommonTool.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/views/BonusBaseButton.h"
 #include "bingo/quenmoor/client/views/BonusBigBall.h"
@@ -168,6 +169,10 @@ void BonusGameManager::Awake() {
     InitGameState();
     machineLock_ = engine::Delegate<void(bool)>::Bind(this, &BonusGameManager::OnMachineLock);
     PBController::OnMachineLockChanged().Add(machineLock_);
+    // Registered anew by each bonus side: a command left by an unloaded scene reaches nothing.
+    CommonTool::Instance().m_CommonList.Set("showBonusWin", [self = engine::Ref<BonusGameManager>(this)](const std::string& value) {
+        if (BonusGameManager* manager = self.Get()) CommonTool::Instance().m_CurrentLog += manager->AddCommonLogByMoney(value);
+    });
     SetEnabled(false);
 }
 
