@@ -260,6 +260,21 @@ TEST_F(BonusGame, ATriggeringCardPlaysItsEightRoundsAndTheServerSettlesTheBonusW
         SCOPED_TRACE(k);
         const int picksBefore = bus.count[11002];
         manager->SetEnabled(true);  // the controller shows the bonus side
+        if (k == 0) {
+            // A machine lock while a pattern's sound holds the balls pauses the sound and the play.
+            PlayCard(manager, [&] {
+                return manager->PlayState()->iCurrentChildState() == Child::NORMAL && manager->MainSource()->isPlaying();
+            });
+            ASSERT_FALSE(HasFailure());
+            const int32_t win = manager->CurrentWinNumber();
+            PBController::SetMachineLock(true);
+            EXPECT_FALSE(manager->MainSource()->isPlaying());
+            for (int i = 0; i < 40; ++i) Frame();
+            EXPECT_EQ(manager->CurrentWinNumber(), win);
+            EXPECT_EQ(manager->PlayState()->iCurrentChildState(), Child::NORMAL);
+            PBController::SetMachineLock(false);
+            EXPECT_TRUE(manager->MainSource()->isPlaying());
+        }
         PlayCard(manager);
         if (HasFailure()) return;
         const int32_t bonus = bonuses[k];
