@@ -10,6 +10,8 @@ bool BonusIdleProtocol::PlayOrExtraBallReleased() {
     return engine::Input::GetKeyUp(engine::KeyCode::Space) || engine::Input::GetKeyUp(engine::KeyCode::Return);
 }
 
+bool BonusIdleProtocol::ExtraBallReleased() { return engine::Input::GetKeyUp(engine::KeyCode::Return); }
+
 void BonusIdleProtocol::Arm() {
     if (running_) return;
     running_ = true;

@@ -20,6 +20,8 @@ public:
     // The keyboard stand-ins of the cabinet's Play (space) and ExtraBall (return) buttons,
     // released this frame.
     static bool PlayOrExtraBallReleased();
+    // The ExtraBall button alone (return), released this frame.
+    static bool ExtraBallReleased();
 
 private:
     bool running_ = false;

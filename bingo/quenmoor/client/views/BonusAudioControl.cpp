@@ -1,0 +1,30 @@
+#include "bingo/quenmoor/client/views/BonusAudioControl.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
+
+ENGINE_TYPE(Korvane::Bingo::Quenmoor::BonusAudioControl, "Korvane.Bingo.Quenmoor.BonusAudioControl") {
+    type.Base<engine::Behaviour>();
+}
+
+namespace Korvane::Bingo::Quenmoor {
+
+BonusAudioControl* BonusAudioControl::CreateAudioPlayOntShot(const std::shared_ptr<engine::AudioClip>& clip) {
+    engine::GameObject* object = engine::GameObject::Create("BonusOneShot");
+    if (engine::GameObject* storage = engine::GameObject::Find("TimmerStorage"))
+        object->transform()->SetParent(storage->transform());
+    auto* source = object->AddComponent<engine::AudioSource>();
+    source->loop = false;
+    source->SetClip(clip);
+    source->Play();
+    return object->AddComponent<BonusAudioControl>();
+}
+
+void BonusAudioControl::Update() {
+    const auto* source = GetComponent<engine::AudioSource>();
+    if (!source || !source->isPlaying()) engine::Object::Destroy(gameObject());
+}
+
+}  // namespace Korvane::Bingo::Quenmoor

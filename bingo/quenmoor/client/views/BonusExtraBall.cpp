@@ -1,0 +1,104 @@
+#include "bingo/quenmoor/client/views/BonusExtraBall.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/input/Collider.h"
+#include "engine/object/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
+
+#include <string>
+
+ENGINE_TYPE(Korvane::Bingo::Quenmoor::BonusExtraBall, "Korvane.Bingo.Quenmoor.BonusExtraBall") {
+    using C = Korvane::Bingo::Quenmoor::BonusExtraBall;
+    type.Base<engine::Behaviour>()
+        .Field("m_BallNumber", &C::m_BallNumber)
+        .Field("m_ExtraLight", &C::m_ExtraLight)
+        .Field("LockSymbol", &C::LockSymbol)
+        .Method("OnMouseDown", &C::OnMouseDown);
+}
+
+namespace Korvane::Bingo::Quenmoor {
+
+void BonusExtraBall::Start() {
+    if (LockSymbol) LockSymbol->SetActive(false);
+}
+
+void BonusExtraBall::SetupBall(int32_t iNumber, int32_t iID) {
+    if (iNumber >= 1 && iNumber <= 90) {
+        faceColor_ = engine::Color::white();
+        if (m_BallNumber) m_BallNumber->text = std::to_string(iNumber);
+    }
+    m_iNumber = iNumber;
+    m_iID = iID;
+}
+
+void BonusExtraBall::ChangeViewType(ViewType type) {
+    m_IsShowing = false;
+    m_ViewType = type;
+    if (m_ExtraLight) m_ExtraLight->SetActive(false);
+    if (m_BallNumber) m_BallNumber->gameObject()->SetActive(false);
+    switch (type) {
+        case ViewType::Disable: faceColor_ = engine::Color(1, 1, 1, 160.0f / 255.0f); break;
+        case ViewType::NowShine: faceColor_ = engine::Color::white(); break;
+        case ViewType::Shineing:
+            if (m_ExtraLight) m_ExtraLight->SetActive(true);
+            faceColor_ = engine::Color::white();
+            break;
+        case ViewType::ShowBall:
+            m_IsShowing = true;
+            if (m_BallNumber) m_BallNumber->gameObject()->SetActive(true);
+            faceColor_ = engine::Color::white();
+            break;
+    }
+}
+
+void BonusExtraBall::BeginExtraBall() {
+    SetColliderEnabled(true);
+    ChangeViewType(ViewType::Shineing);
+    if (auto* anim = GetComponent<engine::Animation>()) anim->Play();
+    PlayLightEffect(true, false);
+    m_iCurrentHitPattern = 0;
+}
+
+void BonusExtraBall::PlayLightEffect(bool bResample, bool bPause) {
+    auto* anim = m_ExtraLight ? m_ExtraLight->GetComponent<engine::Animation>() : nullptr;
+    if (!anim) return;
+    if (bResample && anim->GetState("ExtraBallLight")) {
+        anim->GetState("ExtraBallLight")->time = 0;
+        anim->Play("ExtraBallLight");
+    } else if (bPause) {
+        anim->Stop();
+    } else {
+        anim->Play();
+    }
+}
+
+int32_t BonusExtraBall::ClickBall() {
+    if (auto* anim = GetComponent<engine::Animation>()) anim->Play();
+    return m_iNumber;
+}
+
+void BonusExtraBall::RefreshExtraBall() {
+    ChangeViewType(ViewType::Disable);
+    if (LockSymbol) LockSymbol->SetActive(false);
+}
+
+void BonusExtraBall::ShowLockSymbol() {
+    if (LockSymbol) LockSymbol->SetActive(true);
+}
+
+void BonusExtraBall::NoLock() { faceColor_ = DarkenColor; }
+
+void BonusExtraBall::SetColliderEnabled(bool on) {
+    if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(on);
+}
+
+bool BonusExtraBall::ColliderEnabled() const {
+    const auto* collider = GetComponent<engine::Collider>();
+    return collider && collider->enabled();
+}
+
+void BonusExtraBall::OnMouseDown() {
+    if (ColliderEnabled() && onTouched) onTouched(this);
+}
+
+}  // namespace Korvane::Bingo::Quenmoor

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/render/TextMesh.h"
+#include "engine/runtime/Color.h"
+
+#include <functional>
+
+namespace engine {
+class GameObject;
+}
+
+namespace Korvane::Bingo::Quenmoor {
+
+// One of the 24 face-down extra balls of the bonus side; a pick reveals it for the card's bonus.
+class BonusExtraBall : public engine::Behaviour {
+public:
+    enum class ViewType : int32_t { Disable = 0, NowShine = 1, Shineing = 2, ShowBall = 3 };
+
+    void SetupBall(int32_t iNumber, int32_t iID);
+    void ChangeViewType(ViewType type);
+    void BeginExtraBall();
+    int32_t ClickBall();
+    void RefreshExtraBall();
+    void PlayLightEffect(bool bResample, bool bPause);
+    void ShowLockSymbol();
+    void NoLock();
+    int32_t GetID() const { return m_iID; }
+    int32_t GetNumber() const { return m_iNumber; }
+    int32_t GetCurrentHitPattern() const { return m_iCurrentHitPattern; }
+    void AddCurrentHitPattern() { ++m_iCurrentHitPattern; }
+    bool IsShowing() const { return m_IsShowing; }
+    ViewType viewType() const { return m_ViewType; }
+    const engine::Color& FaceColor() const { return faceColor_; }
+    void SetColliderEnabled(bool on);
+    bool ColliderEnabled() const;
+
+    // A touch on the ball (the presenter's tap); the manager reads it as the pick.
+    void OnMouseDown();
+    std::function<void(BonusExtraBall*)> onTouched;
+
+    // Scene values.
+    engine::Ref<engine::TextMesh> m_BallNumber;
+    engine::Ref<engine::GameObject> m_ExtraLight;
+    engine::Ref<engine::GameObject> LockSymbol;
+    int32_t m_ExtraBallIndex = -1;
+
+protected:
+    void Start() override;
+
+private:
+    ViewType m_ViewType = ViewType::Disable;
+    engine::Color DarkenColor{0.6f, 0.6f, 0.6f, 1.2f};
+    engine::Color faceColor_ = engine::Color::white();
+    bool m_IsShowing = false;
+    int32_t m_iNumber = 0;
+    int32_t m_iID = 0;
+    int32_t m_iCurrentHitPattern = 0;
+};
+
+}  // namespace Korvane::Bingo::Quenmoor

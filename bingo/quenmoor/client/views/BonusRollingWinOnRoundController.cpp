@@ -1,0 +1,88 @@
+#include "bingo/quenmoor/client/views/BonusRollingWinOnRoundController.h"
+
+#include "bingo/common/CustomTweenFloat.h"
+#include "bingo/common/CustomTweenScale.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "engine/anim/Animation.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/NetFormat.h"
+
+ENGINE_TYPE(Korvane::Bingo::Quenmoor::BonusRollingWinOnRoundController,
+            "Korvane.Bingo.Quenmoor.BonusRollingWinOnRoundController") {
+    using C = Korvane::Bingo::Quenmoor::BonusRollingWinOnRoundController;
+    type.Base<engine::Behaviour>()
+        .Field("m_Text", &C::m_Text)
+        .Field("m_Tween", &C::m_Tween)
+        .Field("m_TweenScale", &C::m_TweenScale);
+}
+ENGINE_TYPE(Korvane::Bingo::Quenmoor::BonusWinNumber, "Korvane.Bingo.Quenmoor.BonusWinNumber") {
+    using C = Korvane::Bingo::Quenmoor::BonusWinNumber;
+    type.Base<engine::Behaviour>().Field("baseWinNumber", &C::baseWinNumber).Method("ShowGameWin", &C::ShowGameWin);
+}
+
+namespace Korvane::Bingo::Quenmoor {
+
+namespace {
+std::string Credits(int64_t value) {
+    std::string text = engine::NetFormat::ToString(value, "#,#");
+    if (text.empty()) text.push_back('0');
+    return text;
+}
+}  // namespace
+
+void BonusRollingWinOnRoundController::Init() {
+    gameObject()->SetActive(false);
+    if (m_TweenScale)
+        m_TweenScale->m_FinishMethod.Add(engine::Delegate<void()>([scale = m_TweenScale] {
+            if (scale) scale->transform()->SetLocalScale(engine::Vector3::one());
+        }));
+    ResetData();
+}
+
+void BonusRollingWinOnRoundController::ResetData() {
+    if (m_Text) m_Text->text.assign(1, '0');
+    m_TargetMoney = 0;
+}
+
+void BonusRollingWinOnRoundController::StartRolling(int32_t targetValue, float time) {
+    const int32_t bet = RIZori::Quenmoor::PatternBingoManager::HasInstance()
+                            ? RIZori::Quenmoor::PatternBingoManager::Instance().iBet()
+                            : 0;
+    const int32_t add = targetValue * bet;
+    if (!gameObject()->activeSelf()) {
+        gameObject()->SetActive(true);
+        if (auto* anim = GetComponent<engine::Animation>()) anim->Play();
+    }
+    const float from = static_cast<float>(m_TargetMoney);
+    const float to = static_cast<float>(m_TargetMoney + add);
+    m_TargetMoney += add;
+    if (m_Tween)
+        m_Tween->TweenToTarget(from, to, time < 0 ? 0 : time,
+                               engine::Delegate<void(float)>::Bind(this, &BonusRollingWinOnRoundController::ShowValue),
+                               engine::Delegate<void()>::Bind(this, &BonusRollingWinOnRoundController::RollFinished));
+    else
+        RollFinished();
+}
+
+void BonusRollingWinOnRoundController::ShowValue(float value) {
+    if (m_Text) m_Text->text = Credits(static_cast<int64_t>(value));
+}
+
+void BonusRollingWinOnRoundController::RollFinished() {
+    if (m_TweenScale) m_TweenScale->Play(false);
+    if (m_Text) m_Text->text = Credits(m_TargetMoney);
+}
+
+void BonusRollingWinOnRoundController::EndRolling() {
+    ResetData();
+    gameObject()->SetActive(false);
+}
+
+void BonusWinNumber::ShowGameWin() {
+    if (!baseWinNumber) return;
+    if (auto* own = GetComponent<engine::TextMesh>()) own->text = baseWinNumber->text;
+}
+
+}  // namespace Korvane::Bingo::Quenmoor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/render/TextMesh.h"
+
+namespace Korvane::Bingo::Common {
+class CustomTweenFloat;
+class CustomTweenScale;
+}  // namespace Korvane::Bingo::Common
+
+namespace Korvane::Bingo::Quenmoor {
+
+// Rolls up the prizes of the big patterns paid in a bonus round, then pulses.
+class BonusRollingWinOnRoundController : public engine::Behaviour {
+public:
+    // Callers take it off a pattern clip's length to get the roll time.
+    static constexpr float TweenOverWaitTime = 1.5f;
+
+    void Init();
+    void ResetData();
+    void StartRolling(int32_t targetValue, float time);
+    void EndRolling();
+    int32_t TargetMoney() const { return m_TargetMoney; }
+
+    engine::Ref<engine::TextMesh> m_Text;
+    engine::Ref<Common::CustomTweenFloat> m_Tween;
+    engine::Ref<Common::CustomTweenScale> m_TweenScale;
+
+protected:
+    void Awake() override { Init(); }
+
+private:
+    void ShowValue(float value);
+    void RollFinished();
+
+    int32_t m_TargetMoney = 0;
+};
+
+// Copies the base game's win figure into the bonus side.
+class BonusWinNumber : public engine::Behaviour {
+public:
+    void ShowGameWin();
+    engine::Ref<engine::TextMesh> baseWinNumber;
+};
+
+}  // namespace Korvane::Bingo::Quenmoor
