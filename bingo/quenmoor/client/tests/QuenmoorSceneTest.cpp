@@ -142,6 +142,25 @@ TEST_F(QuenmoorScene, TappingPlayChargesTheBetAndDealsTheRoundOntoTheCards) {
     }
 }
 
+TEST_F(QuenmoorScene, EveryDialogShowsWithItsTextsAndTheTapPathsOfItsButtons) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle; }));
+    engine::GameObject* wild = engine::GameObject::Find("PBController/GUI/Dialog/NonBestNumberDialog");
+    engine::GameObject* offer = engine::GameObject::Find("PBController/GUI/Dialog/UseWinnings");
+    ASSERT_TRUE(wild && offer);
+    wild->SendMessage("UsingDialog", engine::Any(std::vector<std::string>{"2", "23"}));
+    offer->SendMessage("UseWinning", engine::Any(uint32_t{500}));
+    engine::Engine::Tick();
+    const std::string dialogs = "PBController/GUI/Dialog/";
+    EXPECT_EQ(LineStarting("dialog: NonBestNumberDialog"),
+              "dialog: NonBestNumberDialog: ball 23 of card 3 is not its best number | [Yes] tap " + dialogs +
+                  "NonBestNumberDialog/Yes | [No] tap " + dialogs + "NonBestNumberDialog/No");
+    EXPECT_EQ(LineStarting("dialog: UseWinnings"),
+              "dialog: UseWinnings: Use your winnings to play? | [Yes] tap " + dialogs + "UseWinnings/UseWinningYes | [No] tap " +
+                  dialogs + "UseWinnings/UseWinningNo");
+    EXPECT_EQ(LineStarting("dialog: RechargeDialog"), "") << "not asked for";
+}
+
 TEST_F(QuenmoorScene, ASceneWithoutAnObjectTheFlowLooksUpNamesItOnceAndStillRuns) {
     // The shipped scene without the jackpot winner board.
     std::ifstream in(kBundle / "BingoBase.scene.json");
