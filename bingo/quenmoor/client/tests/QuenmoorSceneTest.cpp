@@ -48,8 +48,8 @@ protected:
         ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
     }
     void TearDown() override {
+        if (PBController* controller = Controller()) engine::Object::DestroyImmediate(controller->gameObject());
         if (bundle) bundle->Unload(true);
-        engine::SceneManager::Reset();
         if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
         host->DisConnect();
         engine::Object::DestroyImmediate(host->gameObject());
