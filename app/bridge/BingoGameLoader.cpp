@@ -79,6 +79,13 @@ engine::Coroutine BingoGameLoader::LoadBundleToGame(std::function<void()> loadFa
         co_yield nullptr;
         if (!current()) co_return;
     }
+    // A scene file that cannot be read completes its load with no scene: the game never came up.
+    if (!engine::SceneManager::GetSceneByName(_sceneName).isLoaded()) {
+        DebugEx::LogWarning("[BingoGameLoader]:the title's scene ", _sceneName, " could not be loaded");
+        IsLoadGame = false;
+        Fail();
+        co_return;
+    }
 
     engine::AudioListener::SetVolume(PlayerPrefsSetting::GetBGM() ? 1.0f : 0.0f);
     co_yield engine::WaitForSeconds(1);

@@ -299,6 +299,32 @@ TEST_F(GameLoadingTest, ADownloadThatBreaksOffEndsTheProgressAndUndoesTheOpening
     EXPECT_EQ(undone.size(), 3u);
 }
 
+TEST_F(GameLoadingTest, ABingoSceneThatCannotBeReadFailsTheLoadOnce) {
+    LoadConfig();
+    MakeGameList();
+    // A scene file with a component of no known type is refused whole.
+    const std::vector<uint8_t> bytes =
+        engine::BundleWriter("quenmoor")
+            .AddScene("assets/scenes/BingoBase.unity", "scene.scene.json",
+                      R"({"objects": [{"name": "PBController", "components": [{"type": "Tests.NoSuchComponent"}]}]})")
+            .Build();
+    bingoBundle_.assign(bytes.begin(), bytes.end());
+    std::vector<std::string> undone;
+    GameLoadFailure::Hooks().barsBackToLobby = [&undone] { undone.push_back("bars"); };
+    GameLoadFailure::Hooks().closeGameAnalytics = [&undone] { undone.push_back("analytics"); };
+    BingoGameLoader loader;
+    std::vector<int32_t> progress;
+    CoroutineV2::StartCoroutine(loader.LoadBingoGame(kQuenmoor, [&progress](int32_t p) { progress.push_back(p); },
+                                                     [&undone] { undone.push_back("lobby"); }));
+    ASSERT_TRUE(RunUntil([&] { return !undone.empty(); }));
+    engine::Engine::RunFrames(5);
+    EXPECT_EQ(undone, (std::vector<std::string>{"bars", "analytics", "lobby"}));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_LT(progress.back(), 100);
+    EXPECT_FALSE(loader.IsLoadGame);
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("BingoBase").isLoaded());
+}
+
 TEST_F(GameLoadingTest, ALoadClearedMidwayNeverCallsItsCallerAgain) {
     LoadConfig();
     MakeGameList();

@@ -2,7 +2,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Collider.h"
 #include "engine/present/ConsolePresenter.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -111,3 +113,36 @@ TEST_F(ConsolePresenterTest, ReportsScenesSoundsAndWhatHigherLayersSay) {
 }
 
 }  // namespace
+
+namespace {
+// A world object's touch handler: keeps the touch messages it got, in order.
+class TouchProbe : public Behaviour {
+public:
+    void OnMouseDown() { got.push_back("down"); }
+    void OnMouseUpAsButton() { got.push_back("up as button"); }
+    void OnMouseUp() { got.push_back("up"); }
+    std::vector<std::string> got;
+};
+}  // namespace
+
+ENGINE_TYPE(TouchProbe, "Tests.TouchProbe") {
+    type.Base<Behaviour>()
+        .Method("OnMouseDown", &TouchProbe::OnMouseDown)
+        .Method("OnMouseUpAsButton", &TouchProbe::OnMouseUpAsButton)
+        .Method("OnMouseUp", &TouchProbe::OnMouseUp);
+}
+
+TEST_F(ConsolePresenterTest, ATapOnAWorldObjectWithAColliderGivesItTheTouchMessagesInOrder) {
+    ConsolePresenter presenter(out);
+    GameObject* button = GameObject::Create("MeshButton");
+    auto* collider = button->AddComponent<Collider>();
+    auto* probe = button->AddComponent<TouchProbe>();
+    presenter.Execute("tap MeshButton");
+    EXPECT_EQ(probe->got, (std::vector<std::string>{"down", "up as button", "up"}));
+    // A disabled collider takes no touch, and the tap says so.
+    collider->SetEnabled(false);
+    presenter.Execute("tap MeshButton");
+    EXPECT_EQ(probe->got.size(), 3u);
+    EXPECT_NE(out.str().find("tap MeshButton: nothing took the tap"), std::string::npos) << out.str();
+    Object::DestroyImmediate(button);
+}

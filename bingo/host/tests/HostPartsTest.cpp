@@ -1,3 +1,4 @@
+#include "app/BingoTitleNames.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/host/BingoReturnRates.h"
 #include "bingo/host/BingoMoney.h"
@@ -7,6 +8,7 @@
 #include "bingo/host/SceneRecorder.h"
 #include "bingo/host/TormelisGameBase.h"
 #include "bingo/host/tests/HostTestSupport.h"
+#include "data/models/CSGameConfig.h"
 #include "engine/audio/AudioListener.h"
 
 #include <gtest/gtest.h>
@@ -192,4 +194,12 @@ TEST(SceneRecorderTest, MuteActsOnlyWhileTheBaseBingoSceneIsRecorded) {
     EXPECT_EQ(engine::AudioListener::volume(), 0.0f);
     KorvaneBingoAudioManger::PlaySound();
     EXPECT_EQ(engine::AudioListener::volume(), 1.0f);
+}
+
+TEST(HostRegistrationTest, TheLobbyNamesBingoTitlesAndReadsTheirSettingsByTheGameTypesNames) {
+    EXPECT_EQ(BingoTitleNames::Of(5), "Quenmoor");
+    EXPECT_EQ(BingoTitleNames::Of(99), "99") << "an id no title has keeps its number";
+    ASSERT_TRUE(Common::Data::CSGameConfig::ParseGameType);
+    EXPECT_EQ(Common::Data::CSGameConfig::ParseGameType("Quenmoor"), 5);
+    EXPECT_EQ(Common::Data::CSGameConfig::ParseGameType("Nowhere"), std::nullopt);
 }

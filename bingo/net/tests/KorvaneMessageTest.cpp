@@ -6,11 +6,14 @@
 #include "bingo/net/SocketStateObject.h"
 #include "bingo/net/tests/NetTestSupport.h"
 #include "engine/runtime/Crypto.h"
+#include "engine/runtime/Settings.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -108,6 +111,22 @@ TEST(KorvaneMessageTest, KeyDerivesFromTheSeed) {
 }
 
 TEST(KorvaneMessageTest, SettingsGiveTheHostPort) { EXPECT_EQ(KorvaneSettings::Port(), 7788); }
+
+TEST(KorvaneMessageTest, APortOfZeroIsThePortTheHostTookOnceItHasTakenOne) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "korvane-port-zero";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "bingo.json") << R"({"port": 0, "cipherKeyPrefix": "k", "cipherIvSource": "i"})";
+    const std::filesystem::path shipped = engine::Settings::Directory();
+    engine::Settings::SetDirectory(folder);
+    EXPECT_EQ(KorvaneSettings::Port(), 0);
+    KorvaneSettings::SetBoundPort(43210);
+    EXPECT_EQ(KorvaneSettings::Port(), 43210);
+    // A fixed port in the settings stays what the settings say.
+    engine::Settings::SetDirectory(shipped);
+    EXPECT_EQ(KorvaneSettings::Port(), 7788);
+    KorvaneSettings::SetBoundPort(0);
+    std::filesystem::remove_all(folder);
+}
 
 TEST(KorvaneMessageTest, BodySizesFollowTheBlockFill) {
     struct Case {

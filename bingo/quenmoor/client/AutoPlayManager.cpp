@@ -12,6 +12,17 @@ namespace Korvane::Bingo::Quenmoor {
 
 ENGINE_TYPE(AutoPlayManager, "Korvane.Bingo.Quenmoor.AutoPlayManager") {
     type.Base<engine::Behaviour>()
+        .Field("OpenPosition", &AutoPlayManager::OpenPosition)
+        .Field("ClosePosition", &AutoPlayManager::ClosePosition)
+        .Field("AutoRoundSeeting", &AutoPlayManager::AutoRoundSeeting)
+        .Field("AutoRoundtoggle", &AutoPlayManager::AutoRoundtoggle)
+        .Field("ExtraBallTypetoggle", &AutoPlayManager::ExtraBallTypetoggle)
+        .Field("CountingLeftRoundObject", &AutoPlayManager::CountingLeftRoundObject)
+        .Field("LeftRoundsText", &AutoPlayManager::LeftRoundsText)
+        .Field("UnlimitImage", &AutoPlayManager::UnlimitImage)
+        .Field("AutoPlayButton", &AutoPlayManager::AutoPlayButton)
+        .Field("PlayButton", &AutoPlayManager::PlayButton)
+        .Field("MaskCollider", &AutoPlayManager::MaskCollider)
         .Method("AutoProcessStart", &AutoPlayManager::AutoProcessStart)
         .Method("ClickStopButton", &AutoPlayManager::ClickStopButton)
         .Method("OpenMenu", &AutoPlayManager::OpenMenu);

@@ -29,6 +29,7 @@ public:
     // The image the ball sprite shows.
     const std::string& BallSpriteName() const { return ballSprite_; }
     int32_t CurrentShowNumber() const { return m_iCurrentShowNumber; }
+    int32_t CurrentCardID() const { return m_iCurrentCardID; }
 
 protected:
     void Start() override;

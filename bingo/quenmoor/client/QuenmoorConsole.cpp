@@ -6,6 +6,7 @@
 #include "bingo/quenmoor/client/CreditController.h"
 #include "bingo/base/StateData.h"
 #include "bingo/quenmoor/client/IdleState.h"
+#include "bingo/quenmoor/client/NonBestNumberDialogController.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/object/GameObject.h"
@@ -82,12 +83,14 @@ void DialogLines(const engine::GameObject& gui, std::vector<std::string>& lines)
                 shown = false;
         if (!shown) continue;
         std::string line = "dialog: " + dialog.name();
-        bool first = true;
-        for (const std::string& text : engine::ConsolePresenter::VisibleTexts(dialog)) {
-            if (text.empty()) continue;
-            line += (first ? ": " : " / ") + text;
-            first = false;
-        }
+        std::vector<std::string> texts;
+        // The wild-ball question shows its ball as a picture: name the number instead.
+        if (const auto* wild = dialog.GetComponent<NonBestNumberDialogController>(); wild && wild->CurrentShowNumber() > 0)
+            texts.push_back("ball " + std::to_string(wild->CurrentShowNumber()) + " of card " +
+                            std::to_string(wild->CurrentCardID() + 1) + " is not its best number");
+        for (const std::string& text : engine::ConsolePresenter::VisibleTexts(dialog))
+            if (!text.empty()) texts.push_back(text);
+        for (size_t t = 0; t < texts.size(); ++t) line += (t == 0 ? ": " : " / ") + texts[t];
         for (Common::SymbolButton* button : dialog.GetComponentsInChildren<Common::SymbolButton>())
             if (button->isActiveAndEnabled())
                 line += " | [" + Common::ButtonMessageName(button->message) + "] tap " +

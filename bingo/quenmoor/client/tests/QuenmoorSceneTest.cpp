@@ -48,8 +48,8 @@ protected:
         ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
     }
     void TearDown() override {
+        if (PBController* controller = Controller()) engine::Object::DestroyImmediate(controller->gameObject());
         if (bundle) bundle->Unload(true);
-        engine::SceneManager::Reset();
         if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
         host->DisConnect();
         engine::Object::DestroyImmediate(host->gameObject());
@@ -142,18 +142,36 @@ TEST_F(QuenmoorScene, TappingPlayChargesTheBetAndDealsTheRoundOntoTheCards) {
     }
 }
 
+TEST_F(QuenmoorScene, EveryDialogShowsWithItsTextsAndTheTapPathsOfItsButtons) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle; }));
+    engine::GameObject* wild = engine::GameObject::Find("PBController/GUI/Dialog/NonBestNumberDialog");
+    engine::GameObject* offer = engine::GameObject::Find("PBController/GUI/Dialog/UseWinnings");
+    ASSERT_TRUE(wild && offer);
+    wild->SendMessage("UsingDialog", engine::Any(std::vector<std::string>{"2", "23"}));
+    offer->SendMessage("UseWinning", engine::Any(uint32_t{500}));
+    engine::Engine::Tick();
+    const std::string dialogs = "PBController/GUI/Dialog/";
+    EXPECT_EQ(LineStarting("dialog: NonBestNumberDialog"),
+              "dialog: NonBestNumberDialog: ball 23 of card 3 is not its best number | [Yes] tap " + dialogs +
+                  "NonBestNumberDialog/Yes | [No] tap " + dialogs + "NonBestNumberDialog/No");
+    EXPECT_EQ(LineStarting("dialog: UseWinnings"),
+              "dialog: UseWinnings: Use your winnings to play? | [Yes] tap " + dialogs + "UseWinnings/UseWinningYes | [No] tap " +
+                  dialogs + "UseWinnings/UseWinningNo");
+    EXPECT_EQ(LineStarting("dialog: RechargeDialog"), "") << "not asked for";
+}
+
 TEST_F(QuenmoorScene, ASceneWithoutAnObjectTheFlowLooksUpNamesItOnceAndStillRuns) {
-    // The shipped scene without the play button.
+    // The shipped scene without the jackpot winner board.
     std::ifstream in(kBundle / "BingoBase.scene.json");
     nlohmann::json scene = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
-    nlohmann::json& gui = scene["objects"][0]["children"][0];
-    ASSERT_EQ(gui["name"], "GUI");
-    nlohmann::json& under = gui["children"][0];
-    ASSERT_EQ(under["name"], "UI_BoardUnder");
-    auto& buttons = under["children"];
-    buttons.erase(std::remove_if(buttons.begin(), buttons.end(), [](const nlohmann::json& o) { return o["name"] == "Button_Play"; }),
-                  buttons.end());
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "quenmoor-without-play";
+    auto& children = scene["objects"][0]["children"];
+    const size_t before = children.size();
+    children.erase(std::remove_if(children.begin(), children.end(),
+                                  [](const nlohmann::json& o) { return o["name"] == "JackpotWinnerBoard"; }),
+                   children.end());
+    ASSERT_EQ(children.size(), before - 1);
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "quenmoor-without-board";
     std::filesystem::remove_all(folder);
     std::filesystem::copy(kBundle, folder);
     std::ofstream(folder / "BingoBase.scene.json") << scene.dump(1);
@@ -163,11 +181,9 @@ TEST_F(QuenmoorScene, ASceneWithoutAnObjectTheFlowLooksUpNamesItOnceAndStillRuns
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle; }));
     size_t named = 0;
     for (const engine::LogRecord& record : log.Records())
-        if (record.level >= engine::LogLevel::Error &&
-            record.message.find("GUI/UI_BoardUnder/Button_Play") != std::string::npos)
-            ++named;
+        if (record.level >= engine::LogLevel::Error && record.message.find("JackpotWinnerBoard") != std::string::npos) ++named;
     EXPECT_EQ(named, 1u);
     for (int i = 0; i < 10; ++i) engine::Engine::Tick();
-    EXPECT_EQ(LineStarting("buttons: ").find("Button_Play"), std::string::npos);
+    EXPECT_NE(LineStarting("buttons: ").find("[Play]"), std::string::npos);
     std::filesystem::remove_all(folder);
 }

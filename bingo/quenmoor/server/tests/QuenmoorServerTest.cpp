@@ -22,9 +22,10 @@ struct ServerHarness {
     std::vector<std::pair<int32_t, int64_t>> money;  // code, amount
     Tormelis::SendDataEventHandler handler;
 
-    explicit ServerHarness(int64_t startCredit, uint64_t seed = 1) : credit(startCredit) {
-        server = std::make_unique<Quenmoor>(1, 3, 90, 90.0, -1, 1, 100, 200,
-                                            std::make_unique<MathDLL_QLV003::Rng::SeededRng>(seed));
+    explicit ServerHarness(int64_t startCredit, uint64_t seed = 1)
+        : ServerHarness(startCredit, std::make_unique<Quenmoor>(1, 3, 90, 90.0, -1, 1, 100, 200,
+                                                                std::make_unique<MathDLL_QLV003::Rng::SeededRng>(seed))) {}
+    ServerHarness(int64_t startCredit, std::unique_ptr<Quenmoor> game) : server(std::move(game)), credit(startCredit) {
         handler = [this](Tormelis::TormelisGameBase*, Tormelis::SendDataEventArgs& e) { OnEvent(e.dic_Paramater()); };
         server->SendDataToClient.Add(handler);
         server->InitCreditFromDB(static_cast<int32_t>(credit));
@@ -152,6 +153,29 @@ TEST(QuenmoorServer, EveryReplyKindKeepsItsKeyOrderAndValueTypes) {
     ASSERT_NE(h.Last(54), nullptr);
     EXPECT_EQ(Shape(*h.Last(54)), shape({{10, I}, {11, I}, {1, L}}));
     EXPECT_EQ(Shape(*h.Last(53)), shape({{10, I}, {1, L}}));
+}
+
+TEST(QuenmoorServer, TheHostsGamesDealFromTheSeededSourceWhileOneIsSet) {
+    Quenmoor::Register();
+    // The balls left after the first round's deal of a game the host builds.
+    auto ballsLeft = [](std::optional<uint64_t> seed) {
+        Quenmoor::UseSeededSource(seed);
+        std::unique_ptr<Tormelis::TormelisGameBase> built = BingoGameServers::Create(BingoProtocol::GameType::Quenmoor, {});
+        std::unique_ptr<Quenmoor> game(dynamic_cast<Quenmoor*>(built.release()));
+        EXPECT_NE(game, nullptr);
+        if (!game) return std::vector<int32_t>();
+        ServerHarness h(10000, std::move(game));
+        h.Command(0);
+        h.Play();
+        EXPECT_EQ(h.LastKind(), 2);
+        return h.server->Math().GetRemainBall();
+    };
+    const std::vector<int32_t> seven = ballsLeft(7);
+    EXPECT_EQ(seven.size(), 30u);
+    EXPECT_EQ(ballsLeft(7), seven);
+    EXPECT_NE(ballsLeft(8), seven);
+    EXPECT_EQ(ballsLeft(std::nullopt).size(), 30u);  // the normal source deals too
+    Quenmoor::UseSeededSource(std::nullopt);
 }
 
 TEST(QuenmoorServer, RoundWinIsPaidOnceAndNeverWipedByTheNextPlay) {
