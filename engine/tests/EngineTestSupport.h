@@ -7,6 +7,8 @@
 #include "engine/object/SceneManager.h"
 #include "engine/runtime/Log.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,7 +55,7 @@ protected:
         engine::Engine::Reset();
         engine::Engine::UseManualClock(0.25f);
         engine::Time::SetFixedDeltaTime(0.25f);
-        engine::Log::SetConsoleEnabled(false);
+        engine::Log::SetConsoleEnabled(std::getenv("ENGINE_LOG") != nullptr);
         Trace().clear();
     }
     void TearDown() override {

@@ -168,12 +168,14 @@ TEST_F(QuenmoorScene, ASceneWithoutAnObjectTheFlowLooksUpNamesItOnceAndStillRuns
     auto& children = scene["objects"][0]["children"];
     const size_t before = children.size();
     children.erase(std::remove_if(children.begin(), children.end(),
-                                  [](const nlohmann::json& o) { return o["name"] == "JackpotWinnerBoard"; }),
+                                  [](const nlohmann::json& o) {
+                                      return o.value("name", o.value("prefab", "")) == "JackpotWinnerBoard";
+                                  }),
                    children.end());
     ASSERT_EQ(children.size(), before - 1);
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "quenmoor-without-board";
     std::filesystem::remove_all(folder);
-    std::filesystem::copy(kBundle, folder);
+    std::filesystem::copy(kBundle, folder, std::filesystem::copy_options::recursive);
     std::ofstream(folder / "BingoBase.scene.json") << scene.dump(1);
 
     engine::LogCapture log;
