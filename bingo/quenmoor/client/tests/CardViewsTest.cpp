@@ -9,6 +9,9 @@
 #include "bingo/quenmoor/client/views/IBallController.h"
 #include "bingo/quenmoor/client/views/IMessageBoardController.h"
 #include "bingo/quenmoor/client/views/IUIBarController.h"
+#include "bingo/quenmoor/client/views/SimpleTextureEffect.h"
+#include "bingo/quenmoor/client/views/TextureManager.h"
+#include "bingo/quenmoor/client/views/TextureStorage.h"
 #include "bingo/quenmoor/math/SeededRng.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
@@ -20,6 +23,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
@@ -727,4 +731,87 @@ TEST_F(CardViews, TheExtraBallMusicFadesWithTheAnnouncementsGivesWayAtTheLastBal
     EXPECT_FALSE(music->isPlaying());
     EXPECT_FALSE(tension->isPlaying());
     EXPECT_FLOAT_EQ(music->volume(), 0.0f);
+}
+
+namespace {
+
+// A scene's texture storage with distinct textures in every array, and the bingo scene's registry.
+class TextureRegistry : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        storage = engine::GameObject::Create("TextureStorage")->AddComponent<TextureStorage>();
+        for (auto* textures : {&storage->Pattern_Bingo, &storage->Pattern_Bonus, &storage->Pattern_Common, &storage->Pattern_Mask,
+                               &storage->Hit})
+            for (auto& texture : *textures) texture = std::make_shared<engine::Texture2D>(2, 2);
+    }
+    void TearDown() override {
+        TextureManager::OnDestory();
+        EngineFixture::TearDown();
+    }
+    TextureStorage* storage = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TextureRegistry, TheSceneRegistryHoldsItsFiveGroupsAndAnswersNothingOutsideThem) {
+    TextureManager& registry = TextureManager::CreateDefault();
+    EXPECT_EQ(&TextureManager::CreateDefault(), &registry);
+    const std::pair<const char*, int32_t> groups[] = {{"Common", 48}, {"Bonus", 72}, {"Bingo", 84}, {"Pattern_Mask", 3}, {"Hit", 8}};
+    for (int32_t slot = 0; slot < 5; ++slot) {
+        EXPECT_EQ(registry.GetTextureGroup(groups[slot].first), slot);
+        EXPECT_EQ(registry.GetTextureCountInGroup(slot), groups[slot].second);
+    }
+    EXPECT_EQ(registry.GetTexture(1, 5), storage->Pattern_Bonus[5]);
+    EXPECT_EQ(registry.GetWhiteTexture(), storage->Pattern_Mask[3]);
+    registry.AddTextureGroup("Hit", "Extra", 2);
+    EXPECT_EQ(registry.GetTextureGroup("Extra"), 5);
+    registry.AddTextureGroup("Pattern_Bingo", "Extra", 9);  // a name already there changes nothing
+    EXPECT_EQ(registry.GetTextureCountInGroup(5), 2);
+    EXPECT_EQ(registry.FindEmptyGroup(), 6);
+    for (const auto& [group, id] : {std::pair{-1, 0}, {10, 0}, {7, 0}, {4, 8}, {4, -1}}) {
+        EXPECT_EQ(registry.GetTexture(group, id), nullptr) << group << " " << id;
+        EXPECT_EQ(registry.GetTextureCountInGroup(group) == 0, group < 0 || group >= 7) << group;
+    }
+    EXPECT_EQ(registry.GetTextureGroup("Nothing"), -1);
+    EXPECT_EQ(storage->GetArrary("Nothing"), nullptr);
+    TextureManager::OnDestory();
+    EXPECT_EQ(TextureManager::Instance(), nullptr);
+}
+
+TEST_F(TextureRegistry, AFlipBookWrapsAfterItsLastTextureAndAnAwardEffectTakesItsGroupsFromTheRegistry) {
+    TextureManager::CreateDefault();
+    engine::GameObject* object = engine::GameObject::Create("Hit");
+    object->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>());
+    auto* effect = object->AddComponent<SimpleTextureEffect>();
+    effect->m_TexName = "Hit";
+    effect->m_fFPS = 0.25f;  // one texture a frame
+    engine::Engine::Tick();
+    EXPECT_FALSE(object->activeSelf());
+    ASSERT_NE(effect->material(), nullptr);
+    effect->BeginEffect(-1);
+    std::vector<std::shared_ptr<engine::Texture2D>> shown;
+    for (int i = 0; i < 10; ++i) {
+        engine::Engine::Tick();
+        shown.push_back(effect->material()->mainTexture());
+    }
+    // The first frame only starts the clock; then one texture a frame, the ninth is the first again.
+    for (int i = 1; i < 10; ++i) EXPECT_EQ(shown[static_cast<size_t>(i)], storage->Hit[static_cast<size_t>((i - 1) % 8)]) << i;
+    effect->FinishEffect();
+    EXPECT_FALSE(object->activeSelf());
+
+    engine::GameObject* award = engine::GameObject::Create("AwardEffect");
+    award->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>());
+    award->SetActive(false);
+    auto* big = award->AddComponent<CardBigAwardEffect>();
+    big->m_TexName = "Common";
+    award->SetActive(true);
+    EXPECT_EQ(big->m_PatternTextures.size(), 48u);
+    EXPECT_EQ(big->m_MaskTextures.size(), 3u);
+    EXPECT_EQ(big->m_BingoTextures.front(), storage->Pattern_Bingo.front());
+    ASSERT_NE(big->material(), nullptr);
+    big->BeginEffect(-1, eMaskType::MASK_Square, eAwardType::AWARD_COMMON);
+    EXPECT_EQ(big->material()->GetTexture("_MaskTex"), storage->Pattern_Mask[2]);
+    big->BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BONUS);
+    EXPECT_EQ(big->material()->GetTexture("_MaskTex"), storage->Pattern_Mask[3]);  // the white one
 }
