@@ -6,6 +6,7 @@
 #include "bingo/quenmoor/client/views/CardController.h"
 #include "bingo/quenmoor/client/views/CardCountIndicator.h"
 #include "bingo/quenmoor/client/views/CardModuleController.h"
+#include "bingo/quenmoor/client/views/FrameController.h"
 #include "bingo/quenmoor/client/views/IBallController.h"
 #include "bingo/quenmoor/client/views/IMessageBoardController.h"
 #include "bingo/quenmoor/client/views/IUIBarController.h"
@@ -23,6 +24,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Settings.h"
@@ -77,8 +79,10 @@ public:
     void RecoverData(const std::vector<int32_t>&, const std::vector<int32_t>&, const std::vector<int32_t>&,
                      const std::vector<bool>&) override {}
     void SetNumbers(const std::vector<int32_t>&) override {}
+    int32_t ballCount() const override { return shown; }
     void SetExtraBallCredit(uint32_t credit) { prices.push_back(credit); }
     std::vector<uint32_t> prices;
+    int32_t shown = 30;
 };
 
 // The pattern icon panel: keeps the pattern ids it was asked to light.
@@ -814,4 +818,63 @@ TEST_F(TextureRegistry, AFlipBookWrapsAfterItsLastTextureAndAnAwardEffectTakesIt
     EXPECT_EQ(big->material()->GetTexture("_MaskTex"), storage->Pattern_Mask[2]);
     big->BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BONUS);
     EXPECT_EQ(big->material()->GetTexture("_MaskTex"), storage->Pattern_Mask[3]);  // the white one
+}
+
+TEST_F(CardViews, ThePossibleWinFrameShowsTheLevelOfTheBetAgainstThePossibleWinOnceTheBallsAreDealt) {
+    Open();
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    engine::GameObject* object = engine::GameObject::Create("Frames");
+    object->SetActive(false);
+    object->transform()->SetParent(gui->transform());
+    Child(object, "Bet")->AddComponent<engine::TextMesh>()->text = "10";
+    auto* frames = object->AddComponent<FrameController>();
+    std::vector<engine::GameObject*> made;
+    for (const char* name : {"Possible20", "Won20", "Possible4", "Won4"}) {
+        engine::GameObject* frame = Child(object, name);
+        Child(frame, "Text")->AddComponent<engine::TextMesh>();
+        auto* clips = frame->AddComponent<engine::Animation>();
+        for (const char* level : {"PossibleLevel0", "PossibleLevel1", "PossibleLevel2"}) {
+            auto clip = std::make_shared<engine::AnimationClip>();
+            clip->name = level;
+            clip->length = 1;
+            clip->wrapMode = engine::WrapMode::Loop;
+            clips->AddClip(clip, level);
+        }
+        made.push_back(frame);
+    }
+    frames->m_ary_goWonAndPossible_20 = {made[0], made[1]};
+    frames->m_ary_goWonAndPossible_4 = {made[2], made[3]};
+    object->SetActive(true);
+    for (engine::GameObject* frame : made) EXPECT_FALSE(frame->activeSelf());
+    auto text = [](engine::GameObject* frame) { return frame->transform()->Find("Text")->gameObject()->GetComponent<engine::TextMesh>()->text; };
+    auto record = [](int32_t possible, int32_t won) { return MessageDictionary{{102, engine::Any(possible)}, {103, engine::Any(won)}}; };
+
+    // Before the balls are over the texts follow, but nothing shows.
+    frames->HU_Number(record(700, 20));
+    EXPECT_EQ(text(made[0]), "700");
+    EXPECT_EQ(text(made[2]), "700");
+    EXPECT_EQ(text(made[3]), "20");
+    EXPECT_FALSE(made[2]->activeSelf());
+
+    frames->NormalBallOver();
+    // A bet of 10 against the possible win: below 0.01 is level 2, below 0.1 level 1, else 0.
+    const std::pair<int32_t, int32_t> levels[] = {{2000, 2}, {1000, 1}, {500, 1}, {100, 0}, {5, 0}};
+    for (const auto& [possible, level] : levels) {
+        SCOPED_TRACE(possible);
+        frames->HU_Number(record(possible, 0));
+        EXPECT_TRUE(made[2]->activeSelf());
+        EXPECT_FALSE(made[0]->activeSelf());  // four cards: the small layout
+        EXPECT_EQ(frames->level(), level);
+        EXPECT_TRUE(made[2]->GetComponent<engine::Animation>()->IsPlaying("PossibleLevel" + std::to_string(level)));
+        EXPECT_EQ(text(made[2]), std::to_string(possible));
+    }
+    frames->HU_Number(record(0, 0));
+    for (engine::GameObject* frame : made) EXPECT_FALSE(frame->activeSelf());
+    ballSet->shown = 29;
+    frames->HU_Number(record(500, 0));
+    EXPECT_FALSE(made[2]->activeSelf());
+    ballSet->shown = 30;
+    frames->StandBy();
+    frames->HU_Number(record(500, 0));
+    EXPECT_FALSE(made[2]->activeSelf()) << "stand-by ends the dealt balls' frame";
 }
