@@ -39,7 +39,8 @@ void FillFromRegistry(std::vector<std::shared_ptr<engine::Texture2D>>& textures,
     TextureManager* registry = TextureManager::Instance();
     if (!registry || !textures.empty()) return;
     const int32_t slot = registry->GetTextureGroup(group);
-    for (int32_t i = 0; i < registry->GetTextureCountInGroup(slot); ++i) textures.push_back(registry->GetTexture(slot, i));
+    for (int32_t i = 0; i < registry->GetTextureCountInGroup(slot); ++i)
+        if (auto texture = registry->GetTexture(slot, i)) textures.push_back(std::move(texture));
 }
 
 }  // namespace
