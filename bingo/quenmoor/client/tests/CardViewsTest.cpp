@@ -27,6 +27,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/present/ConsolePresenter.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/Text.h"
@@ -39,6 +40,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <thread>
 
 using namespace Korvane::Bingo::Quenmoor;
@@ -877,4 +879,28 @@ TEST_F(CardViews, ThePossibleWinFrameShowsTheLevelOfTheBetAgainstThePossibleWinO
     frames->StandBy();
     frames->HU_Number(record(500, 0));
     EXPECT_FALSE(made[2]->activeSelf()) << "stand-by ends the dealt balls' frame";
+}
+
+TEST_F(CardViews, TheConsoleShowsEveryCardWithItsDrawnAndWonNumbersOnceTheDealtBallsAreShown) {
+    std::ostringstream console;
+    engine::ConsolePresenter presenter(console);
+    Open();
+    DealWinningRound();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string printed = console.str();
+    const std::vector<int32_t>& balls = model->vec_iNormalBall();
+    for (int32_t id = 0; id < 4; ++id) {
+        const PBCard& data = *model->vec_cCards()[static_cast<size_t>(id)];
+        std::string line = "card: " + std::to_string(id + 1) + ":";
+        for (int32_t i = 0; i < PBCard::kCells; ++i) {
+            const int32_t number = data.ary_iCardNumber()[static_cast<size_t>(i)];
+            const CellState state = cards->Card(id)->Cell(i)->state();
+            if (i > 0 && i % 3 == 0) line += " |";
+            ASSERT_EQ(IsMarked(state), Drawn(balls, number));
+            line += state == CellState::HitPattern ? " (" + std::to_string(number) + ")"
+                    : state == CellState::HitNumber ? " [" + std::to_string(number) + "]"
+                                                    : " " + std::to_string(number);
+        }
+        EXPECT_NE(printed.find(line + "\n"), std::string::npos) << line << "\n" << printed;
+    }
 }
