@@ -618,6 +618,16 @@ TEST_F(CardViews, ACellKeepsItsPossibleValueAndTheAwardEffectItsMaskUntilToldOth
     EXPECT_EQ(cell->playingClip(), "CellHitPatternX3");
     cell->SetbIsBlinkHitPattern(false);
     EXPECT_EQ(cell->playingClip(), "CellHitPatternIdle");
+    // The machine lock stands every clip of the cell still.
+    auto speeds = [cell] {
+        std::vector<float> all;
+        for (engine::AnimationState* state : cell->GetComponent<engine::Animation>()->states()) all.push_back(state->speed);
+        return all;
+    };
+    PBController::SetMachineLock(true);
+    EXPECT_EQ(speeds(), std::vector<float>(7, 0.0f));
+    PBController::SetMachineLock(false);
+    EXPECT_EQ(speeds(), std::vector<float>(7, 1.0f));
 
     CardBigAwardEffect* effect = cards->Card(0)->m_AwardEffect.Get();
     ASSERT_NE(effect, nullptr);
