@@ -18,6 +18,7 @@
 #include "bingo/quenmoor/client/SettlementState.h"
 #include "bingo/quenmoor/client/StartDealingBallState.h"
 #include "bingo/quenmoor/client/WaitForChooseWildBallState.h"
+#include "bingo/quenmoor/client/views/TextureManager.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -166,6 +167,8 @@ void PBController::Awake() {
     PBDebug::Log("PBNotificationCenter init done!");
     PatternBingoManager& model = PatternBingoManager::Instance();
     PBDebug::Log("PatternBingoManager init done!");
+    // The award effects of the cards take their frames from the registry as they wake.
+    TextureManager::CreateDefault();
     if (const auto& bets = LobbyGameUpdate::BetList()) {
         model.IniBetArray(*bets);
         model.SettingBet(LobbyGameUpdate::TempBetIndex());
@@ -298,6 +301,7 @@ PBController::~PBController() {
 
 void PBController::OnDestroy() {
     LobbyGameUpdate::LevelUpUpdate().Remove(levelUpdate_);
+    TextureManager::OnDestory();
     if (m_cMessageBoardController) m_cMessageBoardController->OnIdleEvent.Remove(boardIdle_);
     if (IdleState* idle = Idle()) idle->UnRegisterEvent();
     // The states hold no reference back once the controller is gone.

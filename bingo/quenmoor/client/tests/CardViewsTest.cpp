@@ -6,9 +6,13 @@
 #include "bingo/quenmoor/client/views/CardController.h"
 #include "bingo/quenmoor/client/views/CardCountIndicator.h"
 #include "bingo/quenmoor/client/views/CardModuleController.h"
+#include "bingo/quenmoor/client/views/FrameController.h"
 #include "bingo/quenmoor/client/views/IBallController.h"
 #include "bingo/quenmoor/client/views/IMessageBoardController.h"
 #include "bingo/quenmoor/client/views/IUIBarController.h"
+#include "bingo/quenmoor/client/views/SimpleTextureEffect.h"
+#include "bingo/quenmoor/client/views/TextureManager.h"
+#include "bingo/quenmoor/client/views/TextureStorage.h"
 #include "bingo/quenmoor/math/SeededRng.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
@@ -20,7 +24,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/present/ConsolePresenter.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/Text.h"
@@ -33,6 +40,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <thread>
 
 using namespace Korvane::Bingo::Quenmoor;
@@ -73,8 +81,10 @@ public:
     void RecoverData(const std::vector<int32_t>&, const std::vector<int32_t>&, const std::vector<int32_t>&,
                      const std::vector<bool>&) override {}
     void SetNumbers(const std::vector<int32_t>&) override {}
+    int32_t ballCount() const override { return shown; }
     void SetExtraBallCredit(uint32_t credit) { prices.push_back(credit); }
     std::vector<uint32_t> prices;
+    int32_t shown = 30;
 };
 
 // The pattern icon panel: keeps the pattern ids it was asked to light.
@@ -608,6 +618,16 @@ TEST_F(CardViews, ACellKeepsItsPossibleValueAndTheAwardEffectItsMaskUntilToldOth
     EXPECT_EQ(cell->playingClip(), "CellHitPatternX3");
     cell->SetbIsBlinkHitPattern(false);
     EXPECT_EQ(cell->playingClip(), "CellHitPatternIdle");
+    // The machine lock stands every clip of the cell still.
+    auto speeds = [cell] {
+        std::vector<float> all;
+        for (engine::AnimationState* state : cell->GetComponent<engine::Animation>()->states()) all.push_back(state->speed);
+        return all;
+    };
+    PBController::SetMachineLock(true);
+    EXPECT_EQ(speeds(), std::vector<float>(7, 0.0f));
+    PBController::SetMachineLock(false);
+    EXPECT_EQ(speeds(), std::vector<float>(7, 1.0f));
 
     CardBigAwardEffect* effect = cards->Card(0)->m_AwardEffect.Get();
     ASSERT_NE(effect, nullptr);
@@ -727,4 +747,170 @@ TEST_F(CardViews, TheExtraBallMusicFadesWithTheAnnouncementsGivesWayAtTheLastBal
     EXPECT_FALSE(music->isPlaying());
     EXPECT_FALSE(tension->isPlaying());
     EXPECT_FLOAT_EQ(music->volume(), 0.0f);
+}
+
+namespace {
+
+// A scene's texture storage with distinct textures in every array, and the bingo scene's registry.
+class TextureRegistry : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        storage = engine::GameObject::Create("TextureStorage")->AddComponent<TextureStorage>();
+        for (auto* textures : {&storage->Pattern_Bingo, &storage->Pattern_Bonus, &storage->Pattern_Common, &storage->Pattern_Mask,
+                               &storage->Hit})
+            for (auto& texture : *textures) texture = std::make_shared<engine::Texture2D>(2, 2);
+    }
+    void TearDown() override {
+        TextureManager::OnDestory();
+        EngineFixture::TearDown();
+    }
+    TextureStorage* storage = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TextureRegistry, TheSceneRegistryHoldsItsFiveGroupsAndAnswersNothingOutsideThem) {
+    TextureManager& registry = TextureManager::CreateDefault();
+    EXPECT_EQ(&TextureManager::CreateDefault(), &registry);
+    const std::pair<const char*, int32_t> groups[] = {{"Common", 48}, {"Bonus", 72}, {"Bingo", 84}, {"Pattern_Mask", 3}, {"Hit", 8}};
+    for (int32_t slot = 0; slot < 5; ++slot) {
+        EXPECT_EQ(registry.GetTextureGroup(groups[slot].first), slot);
+        EXPECT_EQ(registry.GetTextureCountInGroup(slot), groups[slot].second);
+    }
+    EXPECT_EQ(registry.GetTexture(1, 5), storage->Pattern_Bonus[5]);
+    EXPECT_EQ(registry.GetWhiteTexture(), storage->Pattern_Mask[3]);
+    registry.AddTextureGroup("Hit", "Extra", 2);
+    EXPECT_EQ(registry.GetTextureGroup("Extra"), 5);
+    registry.AddTextureGroup("Pattern_Bingo", "Extra", 9);  // a name already there changes nothing
+    EXPECT_EQ(registry.GetTextureCountInGroup(5), 2);
+    EXPECT_EQ(registry.FindEmptyGroup(), 6);
+    for (const auto& [group, id] : {std::pair{-1, 0}, {10, 0}, {7, 0}, {4, 8}, {4, -1}}) {
+        EXPECT_EQ(registry.GetTexture(group, id), nullptr) << group << " " << id;
+        EXPECT_EQ(registry.GetTextureCountInGroup(group) == 0, group < 0 || group >= 7) << group;
+    }
+    EXPECT_EQ(registry.GetTextureGroup("Nothing"), -1);
+    EXPECT_EQ(storage->GetArrary("Nothing"), nullptr);
+    TextureManager::OnDestory();
+    EXPECT_EQ(TextureManager::Instance(), nullptr);
+}
+
+TEST_F(TextureRegistry, AFlipBookWrapsAfterItsLastTextureAndAnAwardEffectTakesItsGroupsFromTheRegistry) {
+    TextureManager::CreateDefault();
+    engine::GameObject* object = engine::GameObject::Create("Hit");
+    object->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>());
+    auto* effect = object->AddComponent<SimpleTextureEffect>();
+    effect->m_TexName = "Hit";
+    effect->m_fFPS = 0.25f;  // one texture a frame
+    engine::Engine::Tick();
+    EXPECT_FALSE(object->activeSelf());
+    ASSERT_NE(effect->material(), nullptr);
+    effect->BeginEffect(-1);
+    std::vector<std::shared_ptr<engine::Texture2D>> shown;
+    for (int i = 0; i < 10; ++i) {
+        engine::Engine::Tick();
+        shown.push_back(effect->material()->mainTexture());
+    }
+    // The first frame only starts the clock; then one texture a frame, the ninth is the first again.
+    for (int i = 1; i < 10; ++i) EXPECT_EQ(shown[static_cast<size_t>(i)], storage->Hit[static_cast<size_t>((i - 1) % 8)]) << i;
+    effect->FinishEffect();
+    EXPECT_FALSE(object->activeSelf());
+
+    engine::GameObject* award = engine::GameObject::Create("AwardEffect");
+    award->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>());
+    award->SetActive(false);
+    auto* big = award->AddComponent<CardBigAwardEffect>();
+    big->m_TexName = "Common";
+    award->SetActive(true);
+    EXPECT_EQ(big->m_PatternTextures.size(), 48u);
+    EXPECT_EQ(big->m_MaskTextures.size(), 3u);
+    EXPECT_EQ(big->m_BingoTextures.front(), storage->Pattern_Bingo.front());
+    ASSERT_NE(big->material(), nullptr);
+    big->BeginEffect(-1, eMaskType::MASK_Square, eAwardType::AWARD_COMMON);
+    EXPECT_EQ(big->material()->GetTexture("_MaskTex"), storage->Pattern_Mask[2]);
+    big->BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BONUS);
+    EXPECT_EQ(big->material()->GetTexture("_MaskTex"), storage->Pattern_Mask[3]);  // the white one
+}
+
+TEST_F(CardViews, ThePossibleWinFrameShowsTheLevelOfTheBetAgainstThePossibleWinOnceTheBallsAreDealt) {
+    Open();
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    engine::GameObject* object = engine::GameObject::Create("Frames");
+    object->SetActive(false);
+    object->transform()->SetParent(gui->transform());
+    Child(object, "Bet")->AddComponent<engine::TextMesh>()->text = "10";
+    auto* frames = object->AddComponent<FrameController>();
+    std::vector<engine::GameObject*> made;
+    for (const char* name : {"Possible20", "Won20", "Possible4", "Won4"}) {
+        engine::GameObject* frame = Child(object, name);
+        Child(frame, "Text")->AddComponent<engine::TextMesh>();
+        auto* clips = frame->AddComponent<engine::Animation>();
+        for (const char* level : {"PossibleLevel0", "PossibleLevel1", "PossibleLevel2"}) {
+            auto clip = std::make_shared<engine::AnimationClip>();
+            clip->name = level;
+            clip->length = 1;
+            clip->wrapMode = engine::WrapMode::Loop;
+            clips->AddClip(clip, level);
+        }
+        made.push_back(frame);
+    }
+    frames->m_ary_goWonAndPossible_20 = {made[0], made[1]};
+    frames->m_ary_goWonAndPossible_4 = {made[2], made[3]};
+    object->SetActive(true);
+    for (engine::GameObject* frame : made) EXPECT_FALSE(frame->activeSelf());
+    auto text = [](engine::GameObject* frame) { return frame->transform()->Find("Text")->gameObject()->GetComponent<engine::TextMesh>()->text; };
+    auto record = [](int32_t possible, int32_t won) { return MessageDictionary{{102, engine::Any(possible)}, {103, engine::Any(won)}}; };
+
+    // Before the balls are over the texts follow, but nothing shows.
+    frames->HU_Number(record(700, 20));
+    EXPECT_EQ(text(made[0]), "700");
+    EXPECT_EQ(text(made[2]), "700");
+    EXPECT_EQ(text(made[3]), "20");
+    EXPECT_FALSE(made[2]->activeSelf());
+
+    frames->NormalBallOver();
+    // A bet of 10 against the possible win: below 0.01 is level 2, below 0.1 level 1, else 0.
+    const std::pair<int32_t, int32_t> levels[] = {{2000, 2}, {1000, 1}, {500, 1}, {100, 0}, {5, 0}};
+    for (const auto& [possible, level] : levels) {
+        SCOPED_TRACE(possible);
+        frames->HU_Number(record(possible, 0));
+        EXPECT_TRUE(made[2]->activeSelf());
+        EXPECT_FALSE(made[0]->activeSelf());  // four cards: the small layout
+        EXPECT_EQ(frames->level(), level);
+        EXPECT_TRUE(made[2]->GetComponent<engine::Animation>()->IsPlaying("PossibleLevel" + std::to_string(level)));
+        EXPECT_EQ(text(made[2]), std::to_string(possible));
+    }
+    frames->HU_Number(record(0, 0));
+    for (engine::GameObject* frame : made) EXPECT_FALSE(frame->activeSelf());
+    ballSet->shown = 29;
+    frames->HU_Number(record(500, 0));
+    EXPECT_FALSE(made[2]->activeSelf());
+    ballSet->shown = 30;
+    frames->StandBy();
+    frames->HU_Number(record(500, 0));
+    EXPECT_FALSE(made[2]->activeSelf()) << "stand-by ends the dealt balls' frame";
+}
+
+TEST_F(CardViews, TheConsoleShowsEveryCardWithItsDrawnAndWonNumbersOnceTheDealtBallsAreShown) {
+    std::ostringstream console;
+    engine::ConsolePresenter presenter(console);
+    Open();
+    DealWinningRound();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string printed = console.str();
+    const std::vector<int32_t>& balls = model->vec_iNormalBall();
+    for (int32_t id = 0; id < 4; ++id) {
+        const PBCard& data = *model->vec_cCards()[static_cast<size_t>(id)];
+        std::string line = "card: " + std::to_string(id + 1) + ":";
+        for (int32_t i = 0; i < PBCard::kCells; ++i) {
+            const int32_t number = data.ary_iCardNumber()[static_cast<size_t>(i)];
+            const CellState state = cards->Card(id)->Cell(i)->state();
+            if (i > 0 && i % 3 == 0) line += " |";
+            ASSERT_EQ(IsMarked(state), Drawn(balls, number));
+            line += state == CellState::HitPattern ? " (" + std::to_string(number) + ")"
+                    : state == CellState::HitNumber ? " [" + std::to_string(number) + "]"
+                                                    : " " + std::to_string(number);
+        }
+        EXPECT_NE(printed.find(line + "\n"), std::string::npos) << line << "\n" << printed;
+    }
 }

@@ -1,6 +1,7 @@
 #include "bingo/quenmoor/client/views/CardBigAwardEffect.h"
 
 #include "bingo/quenmoor/client/PBController.h"
+#include "bingo/quenmoor/client/views/TextureManager.h"
 #include "engine/loop/Time.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -26,15 +27,30 @@ namespace Korvane::Bingo::Quenmoor {
 
 namespace {
 
-const std::shared_ptr<engine::Texture2D>& White() {
+std::shared_ptr<engine::Texture2D> White() {
+    if (TextureManager* textures = TextureManager::Instance(); textures && textures->GetWhiteTexture())
+        return textures->GetWhiteTexture();
     static const auto white = std::make_shared<engine::Texture2D>(1, 1);
     return white;
+}
+
+// The registry's group of that name, for a list the scene left empty.
+void FillFromRegistry(std::vector<std::shared_ptr<engine::Texture2D>>& textures, const std::string& group) {
+    TextureManager* registry = TextureManager::Instance();
+    if (!registry || !textures.empty()) return;
+    const int32_t slot = registry->GetTextureGroup(group);
+    for (int32_t i = 0; i < registry->GetTextureCountInGroup(slot); ++i)
+        if (auto texture = registry->GetTexture(slot, i)) textures.push_back(std::move(texture));
 }
 
 }  // namespace
 
 void CardBigAwardEffect::Awake() {
     m_fLife = -1;
+    FillFromRegistry(m_PatternTextures, m_TexName);
+    FillFromRegistry(m_MaskTextures, "Pattern_Mask");
+    FillFromRegistry(m_BonusTextures, "Bonus");
+    FillFromRegistry(m_BingoTextures, "Bingo");
     if (auto* renderer = GetComponent<engine::Renderer>()) m_Mat = renderer->material();
     m_OriScale = transform()->localScale();
     m_OriPosition = transform()->localPosition();

@@ -22,7 +22,7 @@ enum class eAwardType : int32_t { AWARD_COMMON = 0, AWARD_BONUS = 1, AWARD_BINGO
 class CardBigAwardEffect : public engine::Behaviour {
 public:
     // The texture groups: the pattern animation (named by m_TexName), the masks, the bonus and
-    // the Blackout animations.
+    // the Blackout animations. A list the scene leaves empty comes from the texture registry.
     std::string m_TexName;
     std::vector<std::shared_ptr<engine::Texture2D>> m_PatternTextures;
     std::vector<std::shared_ptr<engine::Texture2D>> m_MaskTextures;

@@ -87,7 +87,8 @@ void CardCellController::Awake() {
 }
 
 void CardCellController::Start() {
-    if (subscribed_) return;
+    // A copy of a started cell starts with no subscription of its own.
+    PBController::OnMachineLockChanged().RemoveAllOf(this);
     PBController::OnMachineLockChanged().Add(engine::Delegate<void(bool)>::Bind(this, &CardCellController::OnLockChanged));
     subscribed_ = true;
 }

@@ -6,6 +6,7 @@
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/object/Transform.h"
+#include "engine/present/ConsolePresenter.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 
@@ -259,6 +260,10 @@ void CardModuleController::BallEnter(int32_t iBallIdx) {
     if (model && (!won || won->empty()) && m_iCardCount > 0) LightWonIcons(iBallIdx);
     SendToRoot("BallEnter", engine::Any(iBallIdx));
     TryToPlayOneToBingo(iBallIdx);
+    // The cards are printed once the dealt balls are shown and after every extra ball.
+    if (iBallIdx >= kLastDealtBall)
+        if (engine::ConsolePresenter* console = engine::ConsolePresenter::Current())
+            EachCard([console](MainCardController& card) { console->Report("card", card.ToString()); });
 }
 
 bool CardModuleController::TryToPlayOneToBingo(int32_t iBallIdx) {

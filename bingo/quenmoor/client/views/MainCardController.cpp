@@ -143,6 +143,24 @@ void MainCardController::OnNotify(const Notification& notify) {
     }
 }
 
+std::string MainCardController::ToString() const {
+    std::string line = std::to_string(iCardID + 1) + ":";
+    if (m_bIsCloseCard) return line + " closed";
+    for (size_t i = 0; i < m_ary_cCellController.size(); ++i) {
+        const CardCellController* cell = m_ary_cCellController[i].Get();
+        if (!cell) continue;
+        if (i > 0 && i % 3 == 0) line += " |";
+        const std::string number = std::to_string(cell->iCellNumber);
+        switch (cell->state()) {
+            case CellState::HitNumber: line += " [" + number + "]"; break;
+            case CellState::HitPattern: line += " (" + number + ")"; break;
+            default: line += " " + number; break;
+        }
+    }
+    if (m_bBingo) line += " BLACKOUT";
+    return line;
+}
+
 void MainCardController::ChangeCardNumber() {
     const PBCard* card = CardData();
     if (!card) return;

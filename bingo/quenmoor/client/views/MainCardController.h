@@ -17,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 namespace RIZori::Quenmoor {
 class PBCard;
@@ -91,6 +92,9 @@ public:
     int32_t m_iCandidateNumber() const { return candidateNumber_; }
     bool bIsShowingBonusEffect() const { return bonusPending_; }
     const engine::Vector3& originPosition() const { return originPosition_; }
+    // The card as a line: "1: 3 [17] (25) | ...", its columns of three, [n] drawn, (n) in a won
+    // pattern, "closed" for a card out of play.
+    std::string ToString() const;
     // The model's card of this id; null without a model.
     const RIZori::Quenmoor::PBCard* CardData() const;
 
