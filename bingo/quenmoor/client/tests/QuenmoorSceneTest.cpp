@@ -165,7 +165,10 @@ TEST_F(QuenmoorScene, ASceneWithoutAnObjectTheFlowLooksUpNamesItOnceAndStillRuns
     // The shipped scene without the jackpot winner board.
     std::ifstream in(kBundle / "BingoBase.scene.json");
     nlohmann::json scene = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
-    auto& children = scene["objects"][0]["children"];
+    auto& objects = scene["objects"];
+    auto root = std::find_if(objects.begin(), objects.end(), [](const nlohmann::json& o) { return o.value("name", "") == "PBController"; });
+    ASSERT_NE(root, objects.end());
+    auto& children = (*root)["children"];
     const size_t before = children.size();
     children.erase(std::remove_if(children.begin(), children.end(),
                                   [](const nlohmann::json& o) {
