@@ -201,6 +201,8 @@ void BallController::Start() {
     subscribed_ = true;
 }
 
+BallController::~BallController() { OnDestroy(); }
+
 void BallController::OnDestroy() {
     if (subscribed_) PBController::OnMachineLockChanged().Remove(Delegate<void(bool)>::Bind(this, &BallController::OnMachineLock));
     if (SequenceController* full = fullscreenAnimation.Get())

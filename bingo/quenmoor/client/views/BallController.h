@@ -86,6 +86,8 @@ public:
 
     BallController() = default;
     BallController(const BallController& other);
+    // Also unsubscribes when the engine frees the component without its destroy hook.
+    ~BallController() override;
 
     // IBallController
     void RecoverData(const std::vector<int32_t>& ary_iBallNumber) override;
