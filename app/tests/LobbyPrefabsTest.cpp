@@ -16,14 +16,13 @@ namespace {
 
 class LobbyPrefabsTest : public enginetest::EngineFixture {};
 
-// Whether every component the layout names is linked into this program; the layouts of the
-// lobby features above the app are checked by those features' own tests.
-bool NamesOnlyLinkedTypes(const nlohmann::json& object) {
-    for (const nlohmann::json& component : object.value("components", nlohmann::json::array()))
-        if (!engine::TypeRegistry::Find(component.at("type").get<std::string>())) return false;
-    for (const nlohmann::json& child : object.value("children", nlohmann::json::array()))
-        if (!NamesOnlyLinkedTypes(child)) return false;
-    return true;
+// A lobby feature above the app owns the panel whose layout names a panel class of the layout's
+// own name that is not linked here; that feature's tests check the layout.
+bool IsFeaturePanel(const std::string& name, const nlohmann::json& root) {
+    if (engine::TypeRegistry::Find(name)) return false;
+    for (const nlohmann::json& component : root.value("components", nlohmann::json::array()))
+        if (component.value("type", std::string()) == name) return true;
+    return false;
 }
 
 TEST_F(LobbyPrefabsTest, EveryLobbyLayoutLoadsAndEachButtonReachesAHandlerOfThatName) {
@@ -33,7 +32,7 @@ TEST_F(LobbyPrefabsTest, EveryLobbyLayoutLoadsAndEachButtonReachesAHandlerOfThat
         SCOPED_TRACE(name);
         std::ifstream in(file.path());
         const nlohmann::json layout = nlohmann::json::parse(in);
-        if (!NamesOnlyLinkedTypes(layout.at("root"))) continue;
+        if (IsFeaturePanel(name, layout.at("root"))) continue;
         std::shared_ptr<engine::GameObject> prefab = ResourcePrefabs::Load("prefabs/LobbyPanels/" + name);
         ASSERT_TRUE(prefab);
         ++layouts;

@@ -24,6 +24,14 @@ public:
         if (value != text_) havePropertiesChanged_ = true;
         text_ = value;
     }
+    // A new colour is laid out again, as the mesh's vertex colours start from it.
+    void SetColor(Color value) override {
+        if (!(value == color())) {
+            havePropertiesChanged_ = true;
+            laidOutSize_ = -1;
+        }
+        MaskableGraphic::SetColor(value);
+    }
     const std::shared_ptr<Font>& font() const { return font_; }
     void SetFont(const std::shared_ptr<Font>& value) { font_ = value; }
     // The font's name, or "" without a font.

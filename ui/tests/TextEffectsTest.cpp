@@ -187,6 +187,10 @@ TEST_F(TextEffectsTest, CurvedTextBendsAlongItsCurveAndAgainOnlyWhenWhatItWatche
     Engine::RunFrames(1);
     EXPECT_EQ(label->vertexDataUpdates(), 3);
     EXPECT_EQ(label->textInfo().characterCount(), 3);
+    label->SetColor(Color(1, 1, 0, 1));
+    Engine::RunFrames(1);
+    EXPECT_EQ(label->vertexDataUpdates(), 4);
+    EXPECT_EQ(label->textInfo().characterInfo[0].colors[0], Color32(255, 255, 0, 255));
 }
 
 TEST_F(TextEffectsTest, CountingShowsWholeNumbersWhileSwitchedOn) {
