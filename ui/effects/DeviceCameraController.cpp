@@ -35,7 +35,10 @@ std::string StringMsg(int32_t id) {
 
 Coroutine DeviceCameraController::InitCamera(std::function<void()> FailCallBack) {
     Application::RequestUserAuthorization(UserAuthorization::WebCam);
+    // The caller runs the routine, so it may outlive the controller while the player answers.
+    const Ref<DeviceCameraController> self(this);
     co_yield nullptr;  // the answer
+    if (!self) co_return;
     if (Application::HasUserAuthorization(UserAuthorization::WebCam)) {
         cameraTexture = WebCamTexture::Create(1136, 640);
         if (cameraTexture) {

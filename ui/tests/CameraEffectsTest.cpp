@@ -1,6 +1,7 @@
 #include "ui/effects/DeviceCameraController.h"
 #include "ui/effects/MotionBlurBingo.h"
 
+#include "core/routine/CoroutineV2.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
@@ -127,6 +128,17 @@ TEST_F(CameraEffectsTest, ARefusedOrMissingCameraTellsThePlayerOnceAndCallsTheFa
         EXPECT_EQ(failures, 1);
         EXPECT_EQ(MessageManager::QueuedCount() + (MessageManager::CurrentMessage() ? 1u : 0u), 1u);
     }
+    // A controller gone while the player answers asks nothing more of its routine's runner.
+    MessageManager::ClearAllMessage();
+    auto* gone = GameObject::Create("QRScan")->AddComponent<DeviceCameraController>();
+    int failures = 0;
+    const int asked = Application::userAuthorizationRequests();
+    CoroutineV2::StartCoroutine(gone->InitCamera([&] { ++failures; }));
+    EXPECT_EQ(Application::userAuthorizationRequests(), asked + 1);
+    Object::DestroyImmediate(gone->gameObject());
+    Engine::RunFrames(3);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(MessageManager::QueuedCount() + (MessageManager::CurrentMessage() ? 1u : 0u), 0u);
 }
 
 }  // namespace
