@@ -1,11 +1,17 @@
 #include "app/PlayerPrefsSetting.h"
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "ui/widgets/CustomEnumExtension.h"
 
 #include <optional>
 #include <string>
 
 using engine::PlayerPrefs;
+
+ENGINE_ENUM(PlayerPrefsSetting::LanguageSelect, "PlayerPrefsSetting.LanguageSelect", {{0, "ENGLISH"}, {1, "CHINESE_TRADITIONAL"}});
+// A language's display name and the variant of the language-dependent bundles.
+ENGINE_ENUM_DESCRIPTIONS(PlayerPrefsSetting::LanguageSelect, {{0, "English_en"}, {1, "繁體中文_tw"}});
 
 namespace {
 
@@ -50,6 +56,10 @@ int32_t PlayerPrefsSetting::GetSetting(SettingType type) {
 }
 
 int32_t PlayerPrefsSetting::GetCurrentSelectLanguageIndex() { return PlayerPrefs::GetInt(LANGUAGE_SETTING_KEY, 1); }
+
+std::string PlayerPrefsSetting::GetCurrentSelectLanguage() {
+    return CustomEnumExtension::GetLanguageBundleVariant(static_cast<LanguageSelect>(GetCurrentSelectLanguageIndex()));
+}
 
 namespace BingoUserPrefs {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The player's on/off settings, one bit each in the preference "UserSetting", and the language
 // choice in a key of its own.
@@ -42,6 +43,8 @@ public:
     static int32_t GetSetting(SettingType type);
     // 1 when nothing is stored.
     static int32_t GetCurrentSelectLanguageIndex();
+    // The bundle variant of the stored language ("tw" when nothing is stored).
+    static std::string GetCurrentSelectLanguage();
     static int32_t SystemLanguageIndex() { return 1; }
 };
 

@@ -1,40 +1,56 @@
-#include "app/lobby/ButtonMessage.h"
+#include "app/tests/LobbyLayoutChecks.h"
 #include "engine/assets/Resources.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "ui/core/PanelManager.h"
 #include "ui/core/ResourcePrefabs.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <typeindex>
+#include <fstream>
 
 namespace {
 
 class LobbyPrefabsTest : public enginetest::EngineFixture {};
 
-// A layout that loads but whose button names a handler its receiver lacks fails only when tapped.
+// A lobby feature above the app owns the panel whose layout names a panel class of the layout's
+// own name that is not linked here; that feature's tests check the layout.
+bool IsFeaturePanel(const std::string& name, const nlohmann::json& root) {
+    if (engine::TypeRegistry::Find(name)) return false;
+    for (const nlohmann::json& component : root.value("components", nlohmann::json::array()))
+        if (component.value("type", std::string()) == name) return true;
+    return false;
+}
+
 TEST_F(LobbyPrefabsTest, EveryLobbyLayoutLoadsAndEachButtonReachesAHandlerOfThatName) {
     int layouts = 0;
     for (const auto& file : std::filesystem::directory_iterator(engine::Resources::Root() / "prefabs/LobbyPanels")) {
         const std::string name = file.path().stem().string();
         SCOPED_TRACE(name);
+        std::ifstream in(file.path());
+        const nlohmann::json layout = nlohmann::json::parse(in);
+        if (IsFeaturePanel(name, layout.at("root"))) continue;
         std::shared_ptr<engine::GameObject> prefab = ResourcePrefabs::Load("prefabs/LobbyPanels/" + name);
         ASSERT_TRUE(prefab);
         ++layouts;
-        for (ButtonMessage* button : prefab->GetComponentsInChildren<ButtonMessage>(true)) {
-            SCOPED_TRACE(button->gameObject()->name() + " -> " + button->MethodName);
-            engine::GameObject* receiver = button->Receiver ? button->Receiver.Get() : button->gameObject();
-            bool found = false;
-            for (engine::Component* component : receiver->GetComponents<engine::Component>()) {
-                const engine::TypeInfo* type = engine::TypeRegistry::Of(std::type_index(typeid(*component)));
-                found = found || (type && !type->FindMethods(button->MethodName).empty());
-            }
-            EXPECT_TRUE(found);
-        }
+        lobbytest::ExpectEachButtonReachesAHandlerOfThatName(*prefab);
     }
     EXPECT_GE(layouts, 8);
+}
+
+// The built-in loader finds a panel's template by its name in the registry.
+TEST_F(LobbyPrefabsTest, EveryRegisteredPanelHasATemplateOfItsName) {
+    PanelManager::Instance().ExInitialize();
+    for (int32_t value = 0; value <= static_cast<int32_t>(PanelType::Streaming); ++value) {
+        const SinglePanel* entry = PanelManager::Instance().Entry(static_cast<PanelType>(value));
+        if (!entry) continue;
+        SCOPED_TRACE(entry->Request.assetName);
+        EXPECT_TRUE(std::filesystem::is_regular_file(engine::Resources::Root() / "prefabs/LobbyPanels" /
+                                                     (entry->Request.assetName + ".json")));
+    }
 }
 
 }  // namespace

@@ -53,12 +53,15 @@ TEST_F(PreferencesTest, FlagsStartAsTheDefaultAndToggleOneBitEach) {
 TEST_F(PreferencesTest, TheLanguageLivesInItsOwnKeyWithTwoDifferentDefaults) {
     EXPECT_EQ(PlayerPrefsSetting::GetSetting(Setting::Language), 0);
     EXPECT_EQ(PlayerPrefsSetting::GetCurrentSelectLanguageIndex(), 1);
+    EXPECT_EQ(PlayerPrefsSetting::GetCurrentSelectLanguage(), "tw");
     EXPECT_EQ(PlayerPrefsSetting::GetSetting(Setting::BGM), -1);
     PlayerPrefsSetting::SetSetting(Setting::BGM, 4);
     EXPECT_FALSE(PlayerPrefs::HasKey("UserSetting_Language"));
     PlayerPrefsSetting::SetSetting(Setting::Language, 3);
     EXPECT_EQ(PlayerPrefsSetting::GetSetting(Setting::Language), 3);
     EXPECT_EQ(PlayerPrefsSetting::GetCurrentSelectLanguageIndex(), 3);
+    PlayerPrefsSetting::SetSetting(Setting::Language, 0);
+    EXPECT_EQ(PlayerPrefsSetting::GetCurrentSelectLanguage(), "en");
 }
 
 TEST_F(PreferencesTest, TheWipeKeepsOnlyTheCacheMarkerAndTheLanguage) {

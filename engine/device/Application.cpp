@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -40,6 +42,9 @@ struct State {
     bool paused = false;
     bool focused = true;
     std::vector<std::string> openedURLs;
+    std::map<UserAuthorization, bool> authorizationAnswers;
+    std::set<UserAuthorization> authorized;
+    int authorizationRequests = 0;
     ListenerList<bool> pauseListeners;
     ListenerList<bool> focusListeners;
     ListenerList<> quitListeners;
@@ -196,6 +201,21 @@ void Application::RemoveListener(int id) {
     Remove(gState.focusListeners, id);
     Remove(gState.quitListeners, id);
 }
+
+void Application::RequestUserAuthorization(UserAuthorization mode) {
+    ++gState.authorizationRequests;
+    const auto answer = gState.authorizationAnswers.find(mode);
+    if (answer == gState.authorizationAnswers.end() || answer->second)
+        gState.authorized.insert(mode);
+    else
+        gState.authorized.erase(mode);
+}
+
+bool Application::HasUserAuthorization(UserAuthorization mode) { return gState.authorized.count(mode) > 0; }
+
+void Application::SetUserAuthorizationAnswer(UserAuthorization mode, bool allowed) { gState.authorizationAnswers[mode] = allowed; }
+
+int Application::userAuthorizationRequests() { return gState.authorizationRequests; }
 
 void Application::Reset() {
     gState = State{};

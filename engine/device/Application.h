@@ -28,6 +28,9 @@ enum class NetworkReachability {
 
 // Facts about the running application and its pause, focus and quit notices. Main thread only,
 // except persistentDataPath(), which any thread may read.
+// A device the player must allow the program to use.
+enum class UserAuthorization { WebCam = 1, Microphone = 2 };
+
 class Application {
 public:
     // The folder for files that outlive the process, created when missing: CASINO_DATA_DIR if
@@ -70,6 +73,13 @@ public:
     // Recorded, since there is no browser to open.
     static void OpenURL(std::string url);
     static const std::vector<std::string>& openedURLs();
+
+    // Asks the player to allow a device; the answer (allowed unless set otherwise) holds from the
+    // request on. Requests are counted, as no one is asked here.
+    static void RequestUserAuthorization(UserAuthorization mode);
+    static bool HasUserAuthorization(UserAuthorization mode);
+    static void SetUserAuthorizationAnswer(UserAuthorization mode, bool allowed);
+    static int userAuthorizationRequests();
 
     // Each Add returns an id for RemoveListener, unique across all notices. A notice calls the
     // listeners registered when it began, skipping any removed meanwhile; a listener that throws

@@ -349,3 +349,10 @@ struct EnumBuilder {
 #define ENGINE_ENUM(Enum, FullName, ...)                                                                  \
     [[maybe_unused]] static const ::engine::EnumBuilder ENGINE_REFLECT_CAT(engine_enum_, __COUNTER__)(    \
         FullName, std::type_identity<Enum>{}, std::vector<std::pair<int64_t, std::string>> __VA_ARGS__)
+
+// ENGINE_ENUM_DESCRIPTIONS(Ns::Kind, {{0, "First kind"}}); after the enum's ENGINE_ENUM, in the same file.
+#define ENGINE_ENUM_DESCRIPTIONS(Enum, ...)                                                               \
+    [[maybe_unused]] static const bool ENGINE_REFLECT_CAT(engine_enum_descriptions_, __COUNTER__) = [] {  \
+        ::engine::TypeRegistry::DescribeEnum(typeid(Enum), std::vector<std::pair<int64_t, std::string>> __VA_ARGS__); \
+        return true;                                                                                      \
+    }()

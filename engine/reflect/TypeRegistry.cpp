@@ -3,6 +3,7 @@
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <map>
 #include <unordered_map>
 
@@ -158,6 +159,12 @@ std::optional<std::string> EnumInfo::Name(int64_t value) const {
     return std::nullopt;
 }
 
+std::optional<std::string> EnumInfo::Description(int64_t value) const {
+    for (const auto& [v, text] : descriptions_)
+        if (v == value) return text;
+    return std::nullopt;
+}
+
 std::optional<int64_t> EnumInfo::Value(std::string_view name) const {
     for (const auto& [v, n] : values_)
         if (n == name) return v;
@@ -220,6 +227,13 @@ void TypeRegistry::AddEnum(std::string fullName, std::type_index type,
     t.enumsByType[type] = info.get();
     if (listType != typeid(void)) t.enumsByListType[listType] = info.get();
     t.enumsByName[std::move(fullName)] = std::move(info);
+}
+
+void TypeRegistry::DescribeEnum(std::type_index type, std::vector<std::pair<int64_t, std::string>> descriptions) {
+    auto found = TheTables().enumsByType.find(type);
+    if (found == TheTables().enumsByType.end())
+        throw std::logic_error("descriptions for an enum that is not registered (ENGINE_ENUM_DESCRIPTIONS before ENGINE_ENUM?)");
+    found->second->descriptions_ = std::move(descriptions);
 }
 
 }  // namespace engine

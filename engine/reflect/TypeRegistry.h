@@ -168,6 +168,8 @@ public:
     const std::vector<std::pair<int64_t, std::string>>& Values() const { return values_; }
     std::optional<std::string> Name(int64_t value) const;
     std::optional<int64_t> Value(std::string_view name) const;
+    // The description text given to the member with `value` (a display text, not its name).
+    std::optional<std::string> Description(int64_t value) const;
     // Whether Box and BoxList can make values of the exact enum type (registered with ENGINE_ENUM).
     bool CanBox() const { return static_cast<bool>(boxing_.box); }
     bool InRange(int64_t value) const { return value >= boxing_.min && value <= boxing_.max; }
@@ -176,8 +178,11 @@ public:
     Any BoxList(const std::vector<int64_t>& values) const { return boxing_.boxList(values); }
 
 private:
+    friend class TypeRegistry;
+
     std::string fullName_;
     std::vector<std::pair<int64_t, std::string>> values_;
+    std::vector<std::pair<int64_t, std::string>> descriptions_;
     EnumBoxing boxing_;
 };
 
@@ -215,6 +220,8 @@ public:
     }
 
     static TypeInfo& Add(std::string fullName, std::type_index type);
+    // Gives members of an enum already added their description texts.
+    static void DescribeEnum(std::type_index type, std::vector<std::pair<int64_t, std::string>> descriptions);
     static void AddEnum(std::string fullName, std::type_index type, std::vector<std::pair<int64_t, std::string>> values,
                         EnumBoxing boxing = {});
 };

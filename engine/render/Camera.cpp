@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/device/Screen.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -90,6 +91,18 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
 }
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+std::shared_ptr<RenderTexture> Camera::Render() {
+    auto image = std::make_shared<RenderTexture>(pixelWidth(), pixelHeight(), 24);
+    image->MarkWritten();
+    for (ImageEffect* effect : GetComponents<ImageEffect>()) {
+        if (!effect->isActiveAndEnabled()) continue;
+        auto changed = std::make_shared<RenderTexture>(image->width(), image->height(), image->depth());
+        effect->OnRenderImage(image, changed);
+        image = std::move(changed);
+    }
+    return image;
+}
 
 }  // namespace engine
 

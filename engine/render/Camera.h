@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/object/Component.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Color.h"
 #include "engine/runtime/Vector.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -51,6 +53,11 @@ public:
     Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
     Ray ScreenPointToRay(const Vector3& screen) const;
     Ray ViewportPointToRay(const Vector3& viewport) const;
+
+    // Renders one image of the camera's pixel size and passes it through the enabled image
+    // effects on the camera's object, in their order; returns what would be shown. Nothing is
+    // drawn here, so only a presenter or a test asks for images.
+    std::shared_ptr<RenderTexture> Render();
 
     bool orthographic = false;
     float orthographicSize = 5;

@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -70,7 +71,21 @@ bool Texture2D::LoadImage(std::vector<uint8_t> encoded) {
     width_ = size->width;
     height_ = size->height;
     bytes_ = std::move(encoded);
+    pixels_.clear();
     return true;
+}
+
+bool Texture2D::SetPixels(std::vector<Color> pixels) {
+    if (width_ <= 0 || height_ <= 0 || pixels.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) return false;
+    pixels_ = std::move(pixels);
+    return true;
+}
+
+Color Texture2D::GetPixel(int32_t x, int32_t y) const {
+    if (pixels_.empty()) return Color{0, 0, 0, 0};
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
 }
 
 }  // namespace engine

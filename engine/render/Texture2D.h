@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/runtime/Color.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,7 +18,8 @@ struct ImageSize {
 // The pixel size written in a PNG or JPEG header; nothing for any other data or a broken header.
 std::optional<ImageSize> ReadImageSize(std::span<const uint8_t> encoded);
 
-// A texture held as data: its size and the encoded image it came from. Nothing is decoded to pixels.
+// A texture held as data: its size and the encoded image it came from. Nothing is decoded to pixels;
+// a texture made readable by code holds its pixels as well.
 class Texture2D {
 public:
     Texture2D() = default;
@@ -32,10 +35,18 @@ public:
     // texture as it was when the data is neither.
     bool LoadImage(std::vector<uint8_t> encoded);
 
+    bool isReadable() const { return !pixels_.empty(); }
+    // width x height pixels, row by row from the bottom; any other count leaves the texture as it was
+    // and returns false.
+    bool SetPixels(std::vector<Color> pixels);
+    // The pixel at (x, y), clamped to the texture; only for a readable texture (else clear).
+    Color GetPixel(int32_t x, int32_t y) const;
+
 private:
     int32_t width_ = 0;
     int32_t height_ = 0;
     std::vector<uint8_t> bytes_;
+    std::vector<Color> pixels_;
 };
 
 }  // namespace engine

@@ -31,4 +31,10 @@ struct Color32 {
     constexpr bool operator==(const Color32&) const = default;
 };
 
+// Each channel clamped to 0 .. 1 and rounded to the nearest of 256 steps.
+constexpr Color32 ToColor32(const Color& c) {
+    auto byte = [](float v) { return static_cast<uint8_t>((v <= 0 ? 0.0f : v >= 1 ? 1.0f : v) * 255.0f + 0.5f); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
 }  // namespace engine

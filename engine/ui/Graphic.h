@@ -23,6 +23,9 @@ public:
     std::shared_ptr<Material> material() const { return material_; }
     void SetMaterial(std::shared_ptr<Material> value) { material_ = std::move(value); }
     virtual std::shared_ptr<Texture2D> mainTexture() const { return nullptr; }
+    // The material the graphic draws with once masks have modified it (null: the default UI
+    // material).
+    virtual std::shared_ptr<Material> materialForRendering() const { return material_; }
 
     // The nearest enabled canvas at or above this object.
     Canvas* canvas() const;

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Utf16.h"
 
 #include <algorithm>
 #include <vector>
@@ -78,6 +79,54 @@ std::string Text::StripRichText(std::string_view text) {
     for (const Segment& p : pieces)
         if (!p.strip) out += p.text;
     return out;
+}
+
+const TextInfo& Text::textInfo() const {
+    if (laidOutSize_ != fontSize_ || laidOutText_ != text_) LayOut();
+    return textInfo_;
+}
+
+void Text::LayOut() const {
+    // Every character is half the font size wide and a line is the font size high, as the
+    // headless metrics measure.
+    const std::string shown = visibleText();
+    const float width = static_cast<float>(fontSize_) * 0.5f;
+    const float height = static_cast<float>(fontSize_);
+    const float lineHeight = height * lineSpacing_;
+    const Color32 tint = ToColor32(color());
+    textInfo_.characterInfo.clear();
+    textInfo_.boundsMin = {0, 0};
+    textInfo_.boundsMax = {0, 0};
+    bool anyVisible = false;
+    int column = 0;
+    int line = 0;
+    for (size_t at = 0; at < shown.size();) {
+        TextCharacterInfo info;
+        info.character = utf16::DecodeNext(shown, at);
+        info.isVisible = info.character != U' ' && info.character != U'\n' && info.character != U'\t';
+        info.baseLine = -static_cast<float>(line) * lineHeight;
+        const float left = static_cast<float>(column) * width;
+        info.vertices = {Vector3{left, info.baseLine, 0}, Vector3{left, info.baseLine + height, 0},
+                         Vector3{left + width, info.baseLine + height, 0}, Vector3{left + width, info.baseLine, 0}};
+        info.colors.fill(tint);
+        if (info.isVisible) {
+            const Vector2 low{left, info.baseLine};
+            const Vector2 high{left + width, info.baseLine + height};
+            textInfo_.boundsMin = anyVisible ? Vector2{std::min(textInfo_.boundsMin.x, low.x), std::min(textInfo_.boundsMin.y, low.y)} : low;
+            textInfo_.boundsMax = anyVisible ? Vector2{std::max(textInfo_.boundsMax.x, high.x), std::max(textInfo_.boundsMax.y, high.y)} : high;
+            anyVisible = true;
+        }
+        textInfo_.characterInfo.push_back(info);
+        if (info.character == U'\n') {
+            column = 0;
+            ++line;
+        } else {
+            ++column;
+        }
+    }
+    laidOutText_ = text_;
+    laidOutSize_ = fontSize_;
+    havePropertiesChanged_ = false;
 }
 
 float Text::preferredWidth() const {

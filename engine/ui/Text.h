@@ -2,6 +2,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextInfo.h"
 #include "engine/ui/UIInterfaces.h"
 
 #include <memory>
@@ -19,13 +20,27 @@ enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 class Text : public MaskableGraphic, public ILayoutElement {
 public:
     const std::string& text() const { return text_; }
-    virtual void SetText(const std::string& value) { text_ = value; }
+    virtual void SetText(const std::string& value) {
+        if (value != text_) havePropertiesChanged_ = true;
+        text_ = value;
+    }
+    // A new colour is laid out again, as the mesh's vertex colours start from it.
+    void SetColor(Color value) override {
+        if (!(value == color())) {
+            havePropertiesChanged_ = true;
+            laidOutSize_ = -1;
+        }
+        MaskableGraphic::SetColor(value);
+    }
     const std::shared_ptr<Font>& font() const { return font_; }
     void SetFont(const std::shared_ptr<Font>& value) { font_ = value; }
     // The font's name, or "" without a font.
     std::string fontName() const { return font_ ? font_->name : std::string(); }
     int fontSize() const { return fontSize_; }
-    void SetFontSize(int value) { fontSize_ = value; }
+    void SetFontSize(int value) {
+        if (value != fontSize_) havePropertiesChanged_ = true;
+        fontSize_ = value;
+    }
     FontStyle fontStyle() const { return fontStyle_; }
     void SetFontStyle(FontStyle value) { fontStyle_ = value; }
     float lineSpacing() const { return lineSpacing_; }
@@ -53,6 +68,26 @@ public:
     // closing tags, <quad ../>); anything else between angle brackets stays as text.
     static std::string StripRichText(std::string_view text);
 
+    const VertexGradient& colorGradient() const { return colorGradient_; }
+    void SetColorGradient(const VertexGradient& value) { colorGradient_ = value; }
+
+    // The mesh: laid out again when the text or the size changed since the last layout, else as
+    // the effects left it. Effects change it in place and then push it with UpdateVertexData.
+    const TextInfo& textInfo() const;
+    TextInfo& mutableTextInfo() {
+        textInfo();
+        return textInfo_;
+    }
+    // Lays the mesh out again from the text, discarding what effects changed.
+    void ForceMeshUpdate() { LayOut(); }
+    // Hands the changed vertices and colours to the canvas; counted, as nothing is drawn here.
+    void UpdateVertexData() { ++vertexDataUpdates_; }
+    int vertexDataUpdates() const { return vertexDataUpdates_; }
+    // Set when the text or the size changes (or by an effect that wants a rebuild); cleared by a
+    // layout.
+    bool havePropertiesChanged() const { return havePropertiesChanged_; }
+    void SetHavePropertiesChanged(bool value) { havePropertiesChanged_ = value; }
+
     // Headless metrics: every character is half the font size wide; a line is the font's line
     // height scaled to fontSize, times lineSpacing.
     float minWidth() const override { return 0; }
@@ -64,6 +99,8 @@ public:
     int layoutPriority() const override { return 0; }
 
 private:
+    void LayOut() const;
+
     std::string text_;
     std::shared_ptr<Font> font_;
     int fontSize_ = 14;
@@ -77,6 +114,12 @@ private:
     bool resizeTextForBestFit_ = false;
     int resizeTextMinSize_ = 10;
     int resizeTextMaxSize_ = 40;
+    VertexGradient colorGradient_;
+    mutable TextInfo textInfo_;
+    mutable std::string laidOutText_;
+    mutable int laidOutSize_ = -1;
+    mutable bool havePropertiesChanged_ = true;
+    int vertexDataUpdates_ = 0;
 };
 
 }  // namespace engine

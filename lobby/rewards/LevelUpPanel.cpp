@@ -5,6 +5,7 @@
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/models/CSGameConfig.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "ui/core/PanelManager.h"
 
 void LevelUpPanel::NotifyLevelUpComplete() { GameCommonManager::Instance()->OnLobbyUnSuspend(SuspendKey); }
@@ -16,3 +17,7 @@ void LevelUpPanel::CheckGameUnlock() {
 }
 
 void LevelUpPanel::BindHooks() { LobbyPanelHooks::Instance().notifyLevelUpComplete = &LevelUpPanel::NotifyLevelUpComplete; }
+
+ENGINE_TYPE(LevelUpPanel, "LevelUpPanel") {
+    type.Base<PanelBase>().Method("OnClose", static_cast<void (LevelUpPanel::*)()>(&LevelUpPanel::OnClose));
+}

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ui/core/PlainPanel.h"
+
 #include <string>
 
-// What the level-up panel tells the rest of the lobby.
-class LevelUpPanel {
+// The level-up panel, and what it tells the rest of the lobby.
+class LevelUpPanel : public PlainPanel<PanelType::LevelUpPanel> {
 public:
     static constexpr const char* SuspendKey = "LevelUpPanel";
 

@@ -1,6 +1,7 @@
 #include "lobby/social/MailPanel.h"
 
 #include "app/Config.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "net/DataStruct/MailService.h"
 #include "net/WebService.h"
@@ -23,4 +24,8 @@ engine::Coroutine MailPanel::UpdateMailNewFlag() {
         engine::Log::Info("MailPanel", "[MailPanel]:Update Mail Flag Complete.");
     else
         engine::Log::Warning("MailPanel", "[MailPanel]:Update Mail Flag Fail:" + std::to_string(status ? status->statuscode : -3));
+}
+
+ENGINE_TYPE(MailPanel, "MailPanel") {
+    type.Base<PanelBase>().Method("OnClose", static_cast<void (MailPanel::*)()>(&MailPanel::OnClose));
 }

@@ -3,6 +3,7 @@
 #include "ui/widgets/GameObjectExtension.h"
 #include "ui/widgets/ScrollingData.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Exceptions.h"
 #include "engine/tests/EngineTestSupport.h"
 
@@ -11,6 +12,36 @@
 using namespace engine;
 
 namespace {
+
+enum class TestLanguage { English = 0, Chinese = 1, Plain = 2, Odd = 3 };
+
+}  // namespace
+
+ENGINE_ENUM(TestLanguage, "ExtensionsTest.TestLanguage", {{0, "English"}, {1, "Chinese"}, {2, "Plain"}, {3, "Odd"}});
+ENGINE_ENUM_DESCRIPTIONS(TestLanguage, {{0, "English_en"}, {1, "繁體中文_tw_extra"}, {3, "Lonely"}});
+
+namespace {
+
+TEST(EnumDescriptionTest, DescriptionsSplitIntoDisplayNameAndBundleVariant) {
+    struct Case {
+        TestLanguage value;
+        const char* description;
+        const char* display;
+        const char* variant;
+    };
+    const Case cases[] = {
+        {TestLanguage::English, "English_en", "English", "en"},
+        {TestLanguage::Chinese, "繁體中文_tw_extra", "繁體中文", "tw"},
+        {TestLanguage::Plain, "Plain", "Plain", "Plain"},  // no description: the member's name
+        {TestLanguage::Odd, "Lonely", "Lonely", ""},        // no '_': no variant, instead of failing
+        {static_cast<TestLanguage>(7), "7", "7", "7"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CustomEnumExtension::GetEnumDescription(c.value), c.description);
+        EXPECT_EQ(CustomEnumExtension::GetLanguageDisplay(c.value), c.display);
+        EXPECT_EQ(CustomEnumExtension::GetLanguageBundleVariant(c.value), c.variant);
+    }
+}
 
 TEST(NumberExtensionTest, PercentsCeilingsAndDecimalRounding) {
     EXPECT_EQ(FloatExtension::ExRateToPercent(0.999f), 99);

@@ -1,4 +1,5 @@
 #include "app/lobby/UpDownBar.h"
+#include "app/tests/LobbyLayoutChecks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "lobby/social/SocialPanels.h"
 
@@ -23,6 +24,13 @@ TEST_F(SocialPanelsTest, TheMailButtonClearsTheNewMailFlagOnTheServerOnlyWhenThe
     bar->OnClickMailBtn();
     ASSERT_TRUE(RunUntil([this] { return !Bodies().empty(); }));
     EXPECT_EQ(Bodies(), std::vector<std::string>{"/MailService/UpdateMailFlag {}"});
+}
+
+TEST_F(SocialPanelsTest, EachSocialPanelOpensFromItsTemplateAndClosesWithItsButton) {
+    const PanelType kinds[] = {PanelType::ConnectFBPanel, PanelType::FriendPanel,  PanelType::ProfilePanel,
+                               PanelType::ShopPanel,      PanelType::SettingPanel, PanelType::MailPanel,
+                               PanelType::PurchaseCompletePanel};
+    for (PanelType kind : kinds) lobbytest::ExpectPanelOpensFromItsTemplateAndCloses(kind, canvasObject);
 }
 
 }  // namespace
