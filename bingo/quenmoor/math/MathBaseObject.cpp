@@ -89,16 +89,17 @@ void MathBaseObject::ClassifyBalls(int32_t type) {
 
 void MathBaseObject::FillBallToCheck() {
     // Each ball goes to the cards in play that hold its number (a card without it would mark
-    // nothing); records past the drawn balls are empty.
+    // nothing); records past the drawn balls are empty. The records are classified from their
+    // numbers, so a card marks by number.
     uint32_t inPlay = 0;
     for (int32_t k = 0; k < kCards; ++k)
         if (InPlay(k)) inPlay |= 1u << k;
     const size_t drawn = std::min(m_vec_iNormalBalls.size(), m_vec_clsNormalBalls.size());
     for (size_t b = 0; b < drawn; ++b) {
-        const PBBall& ball = m_vec_clsNormalBalls[b];
-        if (ball.m_iBallNumber < 1 || ball.m_iBallNumber > 60) continue;
-        for (uint32_t cards = holders_[static_cast<size_t>(ball.m_iBallNumber)] & inPlay; cards != 0; cards &= cards - 1)
-            m_vec_cCard[static_cast<size_t>(std::countr_zero(cards))].FillBallToCheck(ball);
+        const int32_t number = m_vec_clsNormalBalls[b].m_iBallNumber;
+        if (number < 1 || number > 60) continue;
+        for (uint32_t cards = holders_[static_cast<size_t>(number)] & inPlay; cards != 0; cards &= cards - 1)
+            m_vec_cCard[static_cast<size_t>(std::countr_zero(cards))].MarkNumber(number);
     }
 }
 

@@ -12,7 +12,13 @@ PatternBingoCard::PatternBingoCard(const SpinResultData& r_clsSpinResultData,
                                    const DynamicDistributionWeighting& r_dynamicRTP, const PayTable& payTable)
     : m_refSpinResultData(&r_clsSpinResultData), m_dynamicRTP(&r_dynamicRTP), payTable_(&payTable) {
     cellOf_.fill(-1);
+    markCell_.fill(-1);
     const size_t n = payTable.patterns.size();
+    // Ids index the table by place.
+    for (const PBPattern& row : payTable.patterns) {
+        byId_.push_back(Row{row.iPatternCode, row.iID, row.iPrize});
+        if (row.bFlag) scored_.push_back(byId_.back());
+    }
     m_vec_iWonPatternID.reserve(n);
     m_vec_iPossiblePatternID.reserve(n);
     m_vec_iPossiblePatternPos.reserve(n);
@@ -42,6 +48,10 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
         const uint32_t n = numbers[cell];
         if (n >= 1 && n <= kBalls) cellOf_[n] = static_cast<int8_t>(cell);
     }
+    for (int32_t n = 1; n <= kBalls; ++n) {
+        const int32_t cell = cellOf_[static_cast<size_t>(n)];
+        markCell_[static_cast<size_t>(n)] = static_cast<int8_t>(cell >= 0 && cell / 3 == (n - 1) / 12 ? cell : -1);
+    }
 }
 
 void PatternBingoCard::ClearMark() {
@@ -66,6 +76,7 @@ void PatternBingoCard::Init() {
     ClearMark();
     for (auto& column : m_ary_tBingoCols) column.Init();
     cellOf_.fill(-1);
+    markCell_.fill(-1);
 }
 
 void PatternBingoCard::CheckAllPattern(int32_t n) {
@@ -74,16 +85,15 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
     m_iTotalPossible = 0;
     m_iTotalPossibleIncludeCover = 0;
     dExtraBallCredit_ = engine::Decimal();
-    for (const PBPattern& row : payTable_->patterns) {
-        if (!row.bFlag) continue;
-        const int32_t key = row.iPatternCode;
+    for (const Row& row : scored_) {
+        const int32_t key = row.code;
         if ((m_iCode & key) == key) {
-            m_vec_iWonPatternID.push_back(row.iID);
+            m_vec_iWonPatternID.push_back(row.id);
             continue;
         }
         const int32_t miss = key & ~m_iCode;
         if (OneBit(static_cast<uint32_t>(miss))) {
-            m_vec_iPossiblePatternID.push_back(row.iID);
+            m_vec_iPossiblePatternID.push_back(row.id);
             m_vec_iPossiblePatternPos.push_back(ConvertValueToIdx(miss));
         }
     }
