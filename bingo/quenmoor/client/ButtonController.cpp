@@ -429,7 +429,7 @@ void ButtonController::Update() {
 }
 
 void ButtonController::ButtonLongPressed(ButtonMessage message) {
-    PBDebug::Log(std::to_string(static_cast<int32_t>(message)) + " LongPressed");
+    PBDebug::Log(Common::ButtonMessageName(message) + " LongPressed");
     if (message != ButtonMessage::Play && message != ButtonMessage::AutoPlay) return;
     if (PBController::iCurrentState() != GameState::DealingBall) return;
     if (engine::Transform* balls = transform()->root()->Find("BallSet"))
@@ -499,6 +499,7 @@ void ButtonController::ControllerExtraBallAndCancelButton(bool r_bIsExtraBallSta
         if (engine::GameObject* play = Child("Button_Play")) {
             play->SendMessage("SetButtonMessage", Any(ButtonMessage::BuyExtraBall), SendMessageOptions::DontRequireReceiver);
             dimmed_.erase("Button_Play");
+            if (auto* collider = play->GetComponent<engine::Collider>()) collider->SetEnabled(true);
         }
     }
 }
@@ -506,6 +507,8 @@ void ButtonController::ControllerExtraBallAndCancelButton(bool r_bIsExtraBallSta
 void ButtonController::SwitchAutoPlay(bool enable) {
     if (enable) dimmed_.insert("Button_AutoPlay");
     else dimmed_.erase("Button_AutoPlay");
+    if (engine::GameObject* autoPlay = Child("Button_AutoPlay"))
+        if (auto* collider = autoPlay->GetComponent<engine::Collider>()) collider->SetEnabled(!enable);
     SetActive("Button_Stop", enable);
     if (!enable)
         for (const char* name : {"Button_AutoPlay", "Button_Stop"})

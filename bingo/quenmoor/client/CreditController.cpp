@@ -52,6 +52,7 @@ ENGINE_TYPE(CreditController, "Korvane.Bingo.Quenmoor.CreditController") {
         .Method("UpdateCashBet", &CreditController::UpdateCashBet)
         .Method("SetDenomForDenomValue", &CreditController::SetDenomForDenomValue)
         .Method("PlayInsertBillSound", static_cast<void (CreditController::*)()>(&CreditController::PlayInsertBillSound))
+        .Method("PlayInsertBillSound", static_cast<void (CreditController::*)(float)>(&CreditController::PlayInsertBillSound))
         .Method("RoundStart", &CreditController::RoundStart)
         .Method("FinishDrawBall", &CreditController::FinishDrawBall)
         .Method("OpenMaskScreen", &CreditController::OpenMaskScreen)
