@@ -424,8 +424,19 @@ void CreditController::BuyIn(uint64_t amount) {
         if (auto* renderer = credit->GetComponent<engine::Renderer>()) renderer->SetEnabled(true);
 }
 
+// A denomination outside the seven presets (every Quenmoor denomination is 1.0, which none of
+// them is) would leave the meters a factor of 0: the index stands instead.
+bool CreditController::TakeDenomIndex(int32_t index) {
+    if (index < 0 || index >= 7) {
+        PBDebug::LogError("denomination index out of range:" + std::to_string(index));
+        return false;
+    }
+    m_iDenomId = index;
+    return true;
+}
+
 void CreditController::RecoverDenomAndPanel() {
-    if (PatternBingoManager* m = Model()) m_iDenomId = RIZori::Quenmoor::PBUtil::ConvertDenomToDenomIdx(m->fCurrentDenom());
+    if (PatternBingoManager* m = Model()) TakeDenomIndex(RIZori::Quenmoor::PBUtil::ConvertDenomToDenomIdx(m->fCurrentDenom()));
     if (engine::Transform* under = transform()->Find("UI_BoardUnder"))
         under->gameObject()->SendMessage("RecoverData", engine::SendMessageOptions::DontRequireReceiver);
 }
@@ -443,11 +454,7 @@ void CreditController::RecoverData(RIZori::RecoverType type) {
 
 // A denomination index from outside the seven presets is refused, so no meter reads past them.
 void CreditController::SetCurrentDenom(int32_t iDenomID) {
-    if (iDenomID < 0 || iDenomID >= 7) {
-        PBDebug::LogError("denomination index out of range:" + std::to_string(iDenomID));
-        return;
-    }
-    m_iDenomId = iDenomID;
+    if (!TakeDenomIndex(iDenomID)) return;
     engine::Transform* under = transform()->Find("UI_BoardUnder");
     auto* panel = under ? under->gameObject()->GetComponent<ButtonController>() : nullptr;
     PatternBingoManager* m = Model();
@@ -464,7 +471,7 @@ void CreditController::SetCurrentDenom(int32_t iDenomID) {
 
 // The smallest denomination the model allows; the index given is not used.
 void CreditController::SetDenomOnly(int32_t) {
-    if (PatternBingoManager* m = Model()) m_iDenomId = RIZori::Quenmoor::PBUtil::ConvertDenomToDenomIdx(m->GetMinSettingDeonm());
+    if (PatternBingoManager* m = Model()) TakeDenomIndex(RIZori::Quenmoor::PBUtil::ConvertDenomToDenomIdx(m->GetMinSettingDeonm()));
     BuyIn(0);
 }
 

@@ -117,6 +117,8 @@ private:
     void RequestDenom();
     void SendToBoardUnder(std::string_view message, const std::vector<std::string>& buttons);
     void RecoverDenomAndPanel();
+    // Takes a preset's index (0 to 6); any other is logged and changes nothing.
+    bool TakeDenomIndex(int32_t index);
     uint64_t TargetOr(uint64_t add, int64_t loan, const char* where);
     void ShowCredit(bool rolling);
     void ScheduleEnd();

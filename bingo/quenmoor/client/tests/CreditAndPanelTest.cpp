@@ -228,6 +228,13 @@ TEST_F(CreditAndPanel, ADenominationChoiceMarksItsButtonAndAsksOnlyForADifferent
     Choose(ButtonMessage::Denom, ButtonMessage::SubButton4);
     EXPECT_EQ(meters->DenomIndex(), 3);
     EXPECT_EQ(posts.posted.size(), 1u);
+    // 1.0 is no preset: recovering from it, or a choice worth it, keeps the index and the factor.
+    meters->RecoverData();
+    meters->SetDenomForDenomValue(1.0f);
+    meters->SetDenom(7);
+    EXPECT_EQ(meters->DenomIndex(), 3);
+    EXPECT_EQ(meters->GetDenom(), 1.0);
+    EXPECT_EQ(posts.posted.size(), 1u);
 
     // Shown after a confirmation: the index's button, or with a single layout none.
     meters->SetCurrentDenom(4);
