@@ -42,6 +42,7 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
             m_ary_tBingoCols[static_cast<size_t>(c)].ary_iBalls[static_cast<size_t>(r)] = static_cast<int32_t>(numbers[c * 3 + r]);
     // Gains are kept only at the card's own numbers.
     m_arr_iBallPossible.fill(0);
+    gainNumbers_ = 0;
     cellOf_.fill(-1);
     // The first row holding a number in its column wins, as the column search finds it.
     for (int32_t cell = kCells - 1; cell >= 0; --cell) {
@@ -65,9 +66,8 @@ void PatternBingoCard::ClearMark() {
     m_vec_iPossiblePatternID.clear();
     m_vec_iPossiblePatternPos.clear();
     m_ary_iCellPossible.fill(0);
-    // Only the card's numbers ever get a gain (setting new numbers clears them all).
-    for (int32_t number : m_ary_iCardNumber)
-        if (number >= 1 && number <= kBalls) m_arr_iBallPossible[static_cast<size_t>(number - 1)] = 0;
+    for (uint64_t b = gainNumbers_; b != 0; b &= b - 1) m_arr_iBallPossible[static_cast<size_t>(std::countr_zero(b))] = 0;
+    gainNumbers_ = 0;
     HasBeenTriggerBonus_ = false;
     m_ary_bMatchNumber.fill(false);
 }
@@ -171,7 +171,10 @@ void PatternBingoCard::CalculateTotalPossible() {
         m_ary_iCellPossible[cell] += Prize(id);
         total += Prize(id);
         const int32_t number = m_ary_iCardNumber[cell];
-        if (number >= 1 && number <= kBalls) m_arr_iBallPossible[static_cast<size_t>(number - 1)] += CalculateBallPossible(id);
+        if (number >= 1 && number <= kBalls) {
+            m_arr_iBallPossible[static_cast<size_t>(number - 1)] += CalculateBallPossible(id);
+            gainNumbers_ |= uint64_t{1} << (number - 1);
+        }
     }
     m_iTotalPossible = static_cast<int32_t>(Money(total));
 }
@@ -187,11 +190,8 @@ int32_t PatternBingoCard::CalculateBallPossible(int32_t possibleId) {
 }
 
 void PatternBingoCard::AddBallGainsTo(std::array<int32_t, 60>& all) const {
-    for (int32_t cell = 0; cell < kCells; ++cell) {
-        const int32_t number = m_ary_iCardNumber[static_cast<size_t>(cell)];
-        // A number written twice counts once, at its first cell.
-        if (number < 1 || number > kBalls || cellOf_[static_cast<size_t>(number)] != cell) continue;
-        const auto b = static_cast<size_t>(number - 1);
+    for (uint64_t bits = gainNumbers_; bits != 0; bits &= bits - 1) {
+        const auto b = static_cast<size_t>(std::countr_zero(bits));
         if (m_arr_iBallPossible[b] > 0) all[b] += m_arr_iBallPossible[b];
     }
 }

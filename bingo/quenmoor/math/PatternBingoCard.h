@@ -61,7 +61,9 @@ public:
         m_iCode |= 1 << (14 - cell);
         ++m_iMatchCount;
     }
-    // Adds each positive per-ball gain into all[number - 1].
+    // Bit n - 1 set for each number that may hold a gain; every other number's gain is 0.
+    uint64_t GainNumbers() const { return gainNumbers_; }
+    // Adds each positive per-ball gain into all[number - 1] (a number counts once).
     void AddBallGainsTo(std::array<int32_t, 60>& all) const;
     // The same as FillBallToCheck for a ball classified from its number (column (n - 1) / 12).
     void MarkNumber(int32_t number) {
@@ -110,6 +112,8 @@ private:
     std::array<int32_t, 15> m_ary_iCardNumber{};
     std::array<int32_t, 15> m_ary_iCellPossible{};
     std::array<int32_t, 60> m_arr_iBallPossible{};
+    // Bit n - 1 for each number whose gain was written since the last clear; the others are 0.
+    uint64_t gainNumbers_ = 0;
     std::vector<int32_t> m_vec_iWonPatternID;
     std::vector<int32_t> m_vec_iPossiblePatternID;
     std::vector<int32_t> m_vec_iPossiblePatternPos;
