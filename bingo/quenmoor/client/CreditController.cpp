@@ -2,7 +2,11 @@
 
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/quenmoor/client/ButtonController.h"
 #include "bingo/quenmoor/client/Model1.h"
+#include "bingo/quenmoor/client/views/IBallController.h"
+#include "bingo/quenmoor/client/views/ViewRef.h"
+#include "bingo/quenmoor/model/PBUtil.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/anim/Animation.h"
@@ -13,10 +17,12 @@
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Color.h"
 #include "engine/runtime/Decimal.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Korvane::Bingo::Quenmoor {
@@ -65,6 +71,7 @@ ENGINE_TYPE(CreditController, "Korvane.Bingo.Quenmoor.CreditController") {
         .Method("UpdateCashBet", &CreditController::UpdateCashBet)
         .Method("SetDenomForDenomValue", &CreditController::SetDenomForDenomValue)
         .Method("PlayInsertBillSound", static_cast<void (CreditController::*)()>(&CreditController::PlayInsertBillSound))
+        .Method("PlayInsertBillSound", static_cast<void (CreditController::*)(float)>(&CreditController::PlayInsertBillSound))
         .Method("RoundStart", &CreditController::RoundStart)
         .Method("FinishDrawBall", &CreditController::FinishDrawBall)
         .Method("OpenMaskScreen", &CreditController::OpenMaskScreen)
@@ -76,7 +83,13 @@ ENGINE_TYPE(CreditController, "Korvane.Bingo.Quenmoor.CreditController") {
         .Method("RechargeOK", &CreditController::RechargeOK)
         .Method("ShowNonBestNumberDialog", &CreditController::ShowNonBestNumberDialog)
         .Method("ChooseNonBestNumberYes", &CreditController::ChooseNonBestNumberYes)
-        .Method("ChooseNonBestNumberNo", &CreditController::ChooseNonBestNumberNo);
+        .Method("ChooseNonBestNumberNo", &CreditController::ChooseNonBestNumberNo)
+        .Method("CashOut", &CreditController::CashOut)
+        .Method("CashOutStep2", &CreditController::CashOutStep2)
+        .Method("AddCredit", &CreditController::AddCredit)
+        .Method("Initial", &CreditController::Initial)
+        .Method("ChangeCreditToPromotion", &CreditController::ChangeCreditToPromotion)
+        .Method("ChangeCreditToNoPromotion", &CreditController::ChangeCreditToNoPromotion);
 }
 
 namespace {
@@ -137,7 +150,7 @@ void CreditController::Start() {
     BuyIn(0);
     _win = 0;
     if (PatternBingoManager* m = Model()) {
-        _bet = static_cast<uint64_t>(static_cast<int64_t>(m->iBet() * m->iCardCount()));
+        _bet = static_cast<uint64_t>(std::max<int64_t>(int64_t{m->iBet()} * m->iCardCount(), 0));
         _credit = m->TotalCredit();
     }
     SetText(win, Whole(_win));
@@ -179,11 +192,11 @@ void CreditController::ApplyRecord(const MessageDictionary& data, bool forJackpo
         _bet = static_cast<uint64_t>(static_cast<int64_t>(value->As<int32_t>()));
         SetText(bet, std::to_string(_bet));
     }
-    if (auto value = Number(data, 101)) _win = _winTarget = static_cast<uint64_t>(*value);
-    if (auto value = Number(data, 103)) {
+    if (auto value = Number(data, 101); value && *value >= 0) _win = _winTarget = static_cast<uint64_t>(*value);
+    if (auto value = Number(data, 103); value && *value >= 0) {
         _win = _winTarget = static_cast<uint64_t>(*value);
         SetText(win, Whole(_win));
-        const engine::Decimal shown(static_cast<int64_t>(_win) * static_cast<int64_t>(GetDenom()));
+        const engine::Decimal shown(GetDenom() != 0 ? _win : uint64_t{0});
         if (forJackpot) PBDebug::LogWarning("HumberForHitJackPot CardWin " + std::to_string(_win));
         SetText(moneyWin, Cash(forJackpot ? shown / engine::Decimal(int64_t{100}) : shown));
     }
@@ -413,33 +426,124 @@ void CreditController::StandBy() {
 void CreditController::UpdateCashBet() {
     PatternBingoManager* m = Model();
     if (!m) return;
-    const float x = static_cast<float>(m->iBet() * m->iCardCount()) * m->fCurrentDenom() / 100;
+    const float x = static_cast<float>(int64_t{m->iBet()} * m->iCardCount()) * m->fCurrentDenom() / 100;
     PBDebug::LogError("Update cash bet !!!!!!!!!!!!!!!!!!" + engine::NetFormat::ToString(x));
     SetText(Cash_bet, CashOfFloat(x));
 }
 
 void CreditController::BuyIn(uint64_t amount) {
-    _credit += amount;
+    if (auto sum = CheckedTarget(_credit, amount, 0)) {
+        _credit = *sum;
+    } else {
+        PBDebug::LogError("CreditController Over flow at BuyIn method");
+        PBDebug::WriteLog("_credit:" + std::to_string(_credit) + " \t add:" + std::to_string(amount));
+    }
     ShowCredit(false);
     if (amount != 0 && credit)
         if (auto* renderer = credit->GetComponent<engine::Renderer>()) renderer->SetEnabled(true);
 }
 
-void CreditController::RecoverData() {
+// A denomination outside the seven presets (every Quenmoor denomination is 1.0, which none of
+// them is) would leave the meters a factor of 0: the index stands instead.
+bool CreditController::TakeDenomIndex(int32_t index) {
+    if (index < 0 || index >= 7) {
+        PBDebug::LogError("denomination index out of range:" + std::to_string(index));
+        return false;
+    }
+    m_iDenomId = index;
+    return true;
+}
+
+void CreditController::RecoverDenomAndPanel() {
+    if (PatternBingoManager* m = Model()) TakeDenomIndex(RIZori::Quenmoor::PBUtil::ConvertDenomToDenomIdx(m->fCurrentDenom()));
     if (engine::Transform* under = transform()->Find("UI_BoardUnder"))
         under->gameObject()->SendMessage("RecoverData", engine::SendMessageOptions::DontRequireReceiver);
 }
 
-// A denomination index from outside the seven presets is refused, so no meter reads past them.
-void CreditController::SetCurrentDenom(int32_t iDenomID) {
-    if (iDenomID < 0 || iDenomID >= 7) {
-        PBDebug::LogError("denomination index out of range:" + std::to_string(iDenomID));
-        return;
-    }
-    m_iDenomId = iDenomID;
+void CreditController::RecoverData() {
+    RecoverDenomAndPanel();
+    SetMaskScreen(false);
 }
 
-void CreditController::SetDenomOnly(int32_t iDenomID) { SetCurrentDenom(iDenomID); }
+void CreditController::RecoverData(RIZori::RecoverType type) {
+    const auto kind = static_cast<int32_t>(type);
+    if (kind >= 0 && kind <= 4) SetMaskScreen(false);
+    RecoverDenomAndPanel();
+}
+
+// A denomination index from outside the seven presets is refused, so no meter reads past them.
+void CreditController::SetCurrentDenom(int32_t iDenomID) {
+    if (!TakeDenomIndex(iDenomID)) return;
+    engine::Transform* under = transform()->Find("UI_BoardUnder");
+    auto* panel = under ? under->gameObject()->GetComponent<ButtonController>() : nullptr;
+    PatternBingoManager* m = Model();
+    if (!panel || !m) return;
+    panel->GreyDenomChoices();
+    const char* root = nullptr;
+    switch (m->eumSettingDenom()) {
+        case REDazedurBaseManager::SettingDenom::Setting_5: root = "Button_Denom/Root2"; break;
+        case REDazedurBaseManager::SettingDenom::Setting_3: root = "Button_Denom/Root"; break;
+        case REDazedurBaseManager::SettingDenom::Setting_1: return;
+    }
+    panel->MarkDenomChoice(std::string(root) + "/SubButton" + std::to_string(iDenomID + 1));
+}
+
+// The smallest denomination the model allows; the index given is not used.
+void CreditController::SetDenomOnly(int32_t) {
+    if (PatternBingoManager* m = Model()) TakeDenomIndex(RIZori::Quenmoor::PBUtil::ConvertDenomToDenomIdx(m->GetMinSettingDeonm()));
+    BuyIn(0);
+}
+
+void CreditController::CashOut() {
+    SetMaskScreen(true);
+    gameObject()->SendMessage("CashOutStep2", engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void CreditController::CashOutStep2() {
+    if (PatternBingoManager* m = Model()) _credit = m->TotalCredit();
+    PBDebug::LogError("CashOutStep2 " + std::to_string(_credit));
+    SetText(credit, Whole(_credit));
+    gameObject()->SendMessage("Hide", engine::SendMessageOptions::DontRequireReceiver);
+    if (LoanBackground)
+        if (auto* animation = LoanBackground->GetComponent<engine::Animation>()) animation->Play("Idle");
+}
+
+void CreditController::AddCredit() {
+    if (_credit != 0 || _win != 0) return;
+    engine::Transform* balls = transform()->root()->Find("BallSet");
+    if (balls) {
+        const auto view = ViewRef<IBallController>::On(balls->gameObject());
+        if (view && view->ballCount() != 0) return;
+    }
+    if (engine::Transform* face = transform()->Find("UI_BoardUnder/Button_Denom/Denom"))
+        face->gameObject()->SendMessage("Click", engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void CreditController::Initial(const MessageDictionary& data) {
+    if (const Any* value = data.Find(15))
+        if (const auto* d = value->TryAs<uint32_t>()) _denom = *d;
+    _dollarSign.clear();
+    if (const Any* value = data.Find(26))
+        if (const auto* sign = value->TryAs<std::string>()) _dollarSign = *sign;
+}
+
+namespace {
+void Colour(const engine::Ref<engine::Text>& label, const engine::Color& colour) {
+    if (engine::Text* t = label.Get())
+        if (auto* renderer = t->GetComponent<engine::Renderer>(); renderer && renderer->sharedMaterial()) renderer->material()->SetColor(colour);
+}
+constexpr engine::Color kPromotion{238 / 255.0f, 174 / 255.0f, 238 / 255.0f, 1};
+}  // namespace
+
+void CreditController::ChangeCreditToPromotion() {
+    Colour(credit, kPromotion);
+    Colour(money, kPromotion);
+}
+
+void CreditController::ChangeCreditToNoPromotion() {
+    Colour(credit, engine::Color::white());
+    Colour(money, engine::Color::white());
+}
 
 void CreditController::PlayInsertBillSound() {
     if (auto* source = GetComponent<engine::AudioSource>(); source && InsertBillSound) source->PlayOneShot(InsertBillSound);

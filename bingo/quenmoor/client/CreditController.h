@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bingo/base/BingoDefines.h"
 #include "bingo/net/DictionaryConvert.h"
 #include "bingo/quenmoor/client/views/ICreditController.h"
 #include "engine/loop/Coroutine.h"
@@ -60,6 +61,7 @@ public:
     void StartJackpotTakeWin();
     void StandBy();
     void UpdateCashBet();
+    // Adds to the credit shown; a sum past 2^64 - 1 is refused and logged.
     void BuyIn(uint64_t amount);
 
     // Denomination choices, round-start moves, the mask screen and the dialogs.
@@ -83,8 +85,18 @@ public:
     void ChooseNonBestNumberNo();
     uint32_t UseWinningAmount() const { return m_uiUseWinningAmount; }
 
+    // Cabinet credit actions and the promotion colouring of the credit figures.
+    void CashOut();
+    void CashOutStep2();
+    void AddCredit();
+    void Initial(const MessageDictionary& data);
+    void ChangeCreditToPromotion();
+    void ChangeCreditToNoPromotion();
+
     // The part of the denomination and cabinet actions the flow drives.
     void RecoverData() override;
+    // The same; the mask comes off only for the types ExtraBall to Normal.
+    void RecoverData(RIZori::RecoverType type);
     double GetDenom() const override { return m_iDenomId >= 0 && m_iDenomId < 7 ? 1.0 : 0.0; }
     void SetCurrentDenom(int32_t iDenomID) override;
     void SetDenomOnly(int32_t iDenomID) override;
@@ -104,6 +116,9 @@ private:
     void SetMaskScreen(bool on);
     void RequestDenom();
     void SendToBoardUnder(std::string_view message, const std::vector<std::string>& buttons);
+    void RecoverDenomAndPanel();
+    // Takes a preset's index (0 to 6); any other is logged and changes nothing.
+    bool TakeDenomIndex(int32_t index);
     uint64_t TargetOr(uint64_t add, int64_t loan, const char* where);
     void ShowCredit(bool rolling);
     void ScheduleEnd();

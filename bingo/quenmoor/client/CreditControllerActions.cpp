@@ -55,13 +55,14 @@ void CreditController::RequestDenom() {
 
 void CreditController::SetDenom(int32_t denomId) {
     PBDebug::LogError("CreditController SetDenom:" + std::to_string(denomId));
-    m_iDenomId = denomId;
+    if (!TakeDenomIndex(denomId)) return;
     BuyIn(0);
     RequestDenom();
 }
 
+// A value that is no denomination asks for nothing.
 void CreditController::SetDenomForDenomValue(float r_fDenomValue) {
-    m_iDenomId = RIZori::Quenmoor::PBUtil::ConvertDenomToDenomIdx(r_fDenomValue);
+    if (!TakeDenomIndex(RIZori::Quenmoor::PBUtil::ConvertDenomToDenomIdx(r_fDenomValue))) return;
     BuyIn(0);
     RequestDenom();
 }

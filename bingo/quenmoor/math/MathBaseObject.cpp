@@ -89,16 +89,17 @@ void MathBaseObject::ClassifyBalls(int32_t type) {
 
 void MathBaseObject::FillBallToCheck() {
     // Each ball goes to the cards in play that hold its number (a card without it would mark
-    // nothing); records past the drawn balls are empty.
+    // nothing); records past the drawn balls are empty. The records are classified from their
+    // numbers, so a card marks by number.
     uint32_t inPlay = 0;
     for (int32_t k = 0; k < kCards; ++k)
         if (InPlay(k)) inPlay |= 1u << k;
     const size_t drawn = std::min(m_vec_iNormalBalls.size(), m_vec_clsNormalBalls.size());
     for (size_t b = 0; b < drawn; ++b) {
-        const PBBall& ball = m_vec_clsNormalBalls[b];
-        if (ball.m_iBallNumber < 1 || ball.m_iBallNumber > 60) continue;
-        for (uint32_t cards = holders_[static_cast<size_t>(ball.m_iBallNumber)] & inPlay; cards != 0; cards &= cards - 1)
-            m_vec_cCard[static_cast<size_t>(std::countr_zero(cards))].FillBallToCheck(ball);
+        const int32_t number = m_vec_clsNormalBalls[b].m_iBallNumber;
+        if (number < 1 || number > 60) continue;
+        for (uint32_t cards = holders_[static_cast<size_t>(number)] & inPlay; cards != 0; cards &= cards - 1)
+            m_vec_cCard[static_cast<size_t>(std::countr_zero(cards))].MarkNumber(number);
     }
 }
 
@@ -195,20 +196,25 @@ void MathBaseObject::ApplyPrice(const Price& price) {
 void MathBaseObject::CheckMaxPossible() {
     Data::SpinResultData& r = m_clsGetSpinResult;
     m_ary_iAllPossible.fill(0);
+    uint64_t summed = 0;
     for (int32_t k = 0; k < kCards; ++k) {
         // A card with no possible pattern has no ball gains.
         if (!InPlay(k) || m_vec_cCard[static_cast<size_t>(k)].vec_iPossiblePatternID().empty()) continue;
         m_vec_cCard[static_cast<size_t>(k)].AddBallGainsTo(m_ary_iAllPossible);
+        summed |= m_vec_cCard[static_cast<size_t>(k)].GainNumbers();
     }
     for (int32_t i = 0; i < MathGameFeature_QLV003::iPossibleCount(); ++i) {
-        // The lowest number of the greatest gain; none when no gain reaches 1 (all are >= 0).
+        // The lowest number of the greatest gain; none when no gain reaches 1. Numbers no card
+        // summed hold 0, so only the summed ones are looked at, in ascending order.
         int32_t bestGain = 0;
         size_t best = 0;
-        for (size_t b = 0; b < m_ary_iAllPossible.size(); ++b)
+        for (uint64_t bits = summed; bits != 0; bits &= bits - 1) {
+            const auto b = static_cast<size_t>(std::countr_zero(bits));
             if (m_ary_iAllPossible[b] > bestGain) {
                 bestGain = m_ary_iAllPossible[b];
                 best = b;
             }
+        }
         if (bestGain < 1) return;
         m_ary_iPossibleCandidate[static_cast<size_t>(i)] = static_cast<int32_t>(best) + 1;
         r.PossibleCandidate = m_ary_iPossibleCandidate[static_cast<size_t>(i)];

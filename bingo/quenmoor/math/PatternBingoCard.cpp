@@ -12,7 +12,13 @@ PatternBingoCard::PatternBingoCard(const SpinResultData& r_clsSpinResultData,
                                    const DynamicDistributionWeighting& r_dynamicRTP, const PayTable& payTable)
     : m_refSpinResultData(&r_clsSpinResultData), m_dynamicRTP(&r_dynamicRTP), payTable_(&payTable) {
     cellOf_.fill(-1);
+    markCell_.fill(-1);
     const size_t n = payTable.patterns.size();
+    // Ids index the table by place.
+    for (const PBPattern& row : payTable.patterns) {
+        byId_.push_back(Row{row.iPatternCode, row.iID, row.iPrize});
+        if (row.bFlag) scored_.push_back(byId_.back());
+    }
     m_vec_iWonPatternID.reserve(n);
     m_vec_iPossiblePatternID.reserve(n);
     m_vec_iPossiblePatternPos.reserve(n);
@@ -36,11 +42,16 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
             m_ary_tBingoCols[static_cast<size_t>(c)].ary_iBalls[static_cast<size_t>(r)] = static_cast<int32_t>(numbers[c * 3 + r]);
     // Gains are kept only at the card's own numbers.
     m_arr_iBallPossible.fill(0);
+    gainNumbers_ = 0;
     cellOf_.fill(-1);
     // The first row holding a number in its column wins, as the column search finds it.
     for (int32_t cell = kCells - 1; cell >= 0; --cell) {
         const uint32_t n = numbers[cell];
         if (n >= 1 && n <= kBalls) cellOf_[n] = static_cast<int8_t>(cell);
+    }
+    for (int32_t n = 1; n <= kBalls; ++n) {
+        const int32_t cell = cellOf_[static_cast<size_t>(n)];
+        markCell_[static_cast<size_t>(n)] = static_cast<int8_t>(cell >= 0 && cell / 3 == (n - 1) / 12 ? cell : -1);
     }
 }
 
@@ -55,9 +66,8 @@ void PatternBingoCard::ClearMark() {
     m_vec_iPossiblePatternID.clear();
     m_vec_iPossiblePatternPos.clear();
     m_ary_iCellPossible.fill(0);
-    // Only the card's numbers ever get a gain (setting new numbers clears them all).
-    for (int32_t number : m_ary_iCardNumber)
-        if (number >= 1 && number <= kBalls) m_arr_iBallPossible[static_cast<size_t>(number - 1)] = 0;
+    for (uint64_t b = gainNumbers_; b != 0; b &= b - 1) m_arr_iBallPossible[static_cast<size_t>(std::countr_zero(b))] = 0;
+    gainNumbers_ = 0;
     HasBeenTriggerBonus_ = false;
     m_ary_bMatchNumber.fill(false);
 }
@@ -66,6 +76,7 @@ void PatternBingoCard::Init() {
     ClearMark();
     for (auto& column : m_ary_tBingoCols) column.Init();
     cellOf_.fill(-1);
+    markCell_.fill(-1);
 }
 
 void PatternBingoCard::CheckAllPattern(int32_t n) {
@@ -74,16 +85,15 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
     m_iTotalPossible = 0;
     m_iTotalPossibleIncludeCover = 0;
     dExtraBallCredit_ = engine::Decimal();
-    for (const PBPattern& row : payTable_->patterns) {
-        if (!row.bFlag) continue;
-        const int32_t key = row.iPatternCode;
+    for (const Row& row : scored_) {
+        const int32_t key = row.code;
         if ((m_iCode & key) == key) {
-            m_vec_iWonPatternID.push_back(row.iID);
+            m_vec_iWonPatternID.push_back(row.id);
             continue;
         }
         const int32_t miss = key & ~m_iCode;
         if (OneBit(static_cast<uint32_t>(miss))) {
-            m_vec_iPossiblePatternID.push_back(row.iID);
+            m_vec_iPossiblePatternID.push_back(row.id);
             m_vec_iPossiblePatternPos.push_back(ConvertValueToIdx(miss));
         }
     }
@@ -161,7 +171,10 @@ void PatternBingoCard::CalculateTotalPossible() {
         m_ary_iCellPossible[cell] += Prize(id);
         total += Prize(id);
         const int32_t number = m_ary_iCardNumber[cell];
-        if (number >= 1 && number <= kBalls) m_arr_iBallPossible[static_cast<size_t>(number - 1)] += CalculateBallPossible(id);
+        if (number >= 1 && number <= kBalls) {
+            m_arr_iBallPossible[static_cast<size_t>(number - 1)] += CalculateBallPossible(id);
+            gainNumbers_ |= uint64_t{1} << (number - 1);
+        }
     }
     m_iTotalPossible = static_cast<int32_t>(Money(total));
 }
@@ -177,11 +190,8 @@ int32_t PatternBingoCard::CalculateBallPossible(int32_t possibleId) {
 }
 
 void PatternBingoCard::AddBallGainsTo(std::array<int32_t, 60>& all) const {
-    for (int32_t cell = 0; cell < kCells; ++cell) {
-        const int32_t number = m_ary_iCardNumber[static_cast<size_t>(cell)];
-        // A number written twice counts once, at its first cell.
-        if (number < 1 || number > kBalls || cellOf_[static_cast<size_t>(number)] != cell) continue;
-        const auto b = static_cast<size_t>(number - 1);
+    for (uint64_t bits = gainNumbers_; bits != 0; bits &= bits - 1) {
+        const auto b = static_cast<size_t>(std::countr_zero(bits));
         if (m_arr_iBallPossible[b] > 0) all[b] += m_arr_iBallPossible[b];
     }
 }

@@ -61,8 +61,19 @@ public:
         m_iCode |= 1 << (14 - cell);
         ++m_iMatchCount;
     }
-    // Adds each positive per-ball gain into all[number - 1].
+    // Bit n - 1 set for each number that may hold a gain; every other number's gain is 0.
+    uint64_t GainNumbers() const { return gainNumbers_; }
+    // Adds each positive per-ball gain into all[number - 1] (a number counts once).
     void AddBallGainsTo(std::array<int32_t, 60>& all) const;
+    // The same as FillBallToCheck for a ball classified from its number (column (n - 1) / 12).
+    void MarkNumber(int32_t number) {
+        if (number <= 0 || number > kBalls) return;
+        const int32_t cell = markCell_[static_cast<size_t>(number)];
+        if (cell < 0) return;
+        m_ary_bMatchNumber[static_cast<size_t>(cell)] = true;
+        m_iCode |= 1 << (14 - cell);
+        ++m_iMatchCount;
+    }
     // Fewer than 15 numbers: ignored.
     void SetCardNumber(const uint32_t* numbers, size_t count);
     void SetCardNumber(const std::vector<uint32_t>& numbers) { SetCardNumber(numbers.data(), numbers.size()); }
@@ -87,8 +98,8 @@ private:
     int32_t CalculateBallPossible(int32_t possibleId);
     void CalculateExtraBallCredit(int32_t n);
     bool IsBonusPattern(int32_t id) const { return payTable_->IsTriggerPattern(id); }
-    int32_t Mask(int32_t id) const { return payTable_->patterns[static_cast<size_t>(id)].iPatternCode; }
-    int32_t Prize(int32_t id) const { return payTable_->patterns[static_cast<size_t>(id)].iPrize; }
+    int32_t Mask(int32_t id) const { return byId_[static_cast<size_t>(id)].code; }
+    int32_t Prize(int32_t id) const { return byId_[static_cast<size_t>(id)].prize; }
     int64_t Money(int64_t units) const { return units * static_cast<int64_t>(m_refSpinResultData->Bet) * 100; }
 
     int32_t m_iID = 0;
@@ -101,16 +112,25 @@ private:
     std::array<int32_t, 15> m_ary_iCardNumber{};
     std::array<int32_t, 15> m_ary_iCellPossible{};
     std::array<int32_t, 60> m_arr_iBallPossible{};
+    // Bit n - 1 for each number whose gain was written since the last clear; the others are 0.
+    uint64_t gainNumbers_ = 0;
     std::vector<int32_t> m_vec_iWonPatternID;
     std::vector<int32_t> m_vec_iPossiblePatternID;
     std::vector<int32_t> m_vec_iPossiblePatternPos;
     std::array<TBingoColumn, 5> m_ary_tBingoCols{};
     // The cell of each number 1..60 on this card, -1 when absent; mirrors the columns.
     std::array<int8_t, 61> cellOf_{};
+    // The cell a number's ball marks: its cell when that lies in the number's own column, else -1.
+    std::array<int8_t, 61> markCell_{};
     MathDefine::BingoType m_iBingoType = MathDefine::BingoType::Normal;
     const SpinResultData* m_refSpinResultData;
     const DynamicDistributionWeighting* m_dynamicRTP;
     const PayTable* payTable_;
+    // The pay table's codes and prizes, by row (the scored rows only) and by id, read on every scan.
+    struct Row {
+        int32_t code = 0, id = 0, prize = 0;
+    };
+    std::vector<Row> scored_, byId_;
     engine::Decimal dExtraBallCredit_;
     bool HasBeenTriggerBonus_ = false;
 };

@@ -7,6 +7,7 @@
 #include "bingo/net/KorvaneMessage.h"
 #include "bingo/net/KorvaneSettings.h"
 #include "bingo/base/PBBaseUtil.h"
+#include "engine/runtime/NetFormat.h"
 
 #include <fmt/format.h>
 
@@ -17,6 +18,7 @@
 namespace RIZori::Quenmoor {
 
 using engine::Any;
+using engine::NetFormat;
 
 namespace {
 constexpr int32_t kCodes[] = {10002, 10000, 10006, 10005, 10004, 10003, 10007, 10008, 10009, 10010,
@@ -65,6 +67,8 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks) : 
     m_iLoan = 0;
     m_fCurrentDenom = m_fMinSettingDenom;
     m_iGameType = static_cast<int32_t>(BingoProtocol::GameType::Quenmoor);
+    InitColumnBound();
+    InitAllPool();
     PBUtil::vec_cPattern(PBPattern::patterns());
     for (int32_t id = 0; id < kCardCount; ++id) {
         auto card = std::make_unique<PBCard>();
@@ -73,6 +77,16 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks) : 
         card->Init();
         m_vec_cCard.push_back(std::move(card));
     }
+}
+
+// Ranges of eighteen numbers, wider than this title's columns of twelve; nothing reads them.
+void PatternBingoManager::InitColumnBound() {
+    for (int32_t c = 0; c < 5; ++c) m_ary_tColBound[static_cast<size_t>(c)] = TColumnBound{18 * c + 1, 18 * c + 18};
+}
+
+void PatternBingoManager::InitAllPool() {
+    for (int32_t c = 0; c < 5; ++c)
+        for (int32_t j = 0; j < 12; ++j) m_ary2_iAllPool[static_cast<size_t>(c)][static_cast<size_t>(j)] = 12 * c + j + 1;
 }
 
 PatternBingoManager::~PatternBingoManager() {
@@ -337,6 +351,7 @@ void PatternBingoManager::Init() {
         m_ary2_iWonPatternPaySeq[b].clear();
         m_vec_iBestCardSeq[b].clear();
     }
+    m_ary_iBestCardFinalSeq.fill(-1);
     m_ary_iResidualWonPay.fill(0);
     m_ary_iSumEachBallCardWon.fill(0);
     m_ary2_iBestPossibleCardRank.fill({0, 0, 0});
@@ -351,6 +366,10 @@ void PatternBingoManager::Init() {
     m_iRecoverWildBallPos = m_iPreAllPossible = m_iCurrentAccumulationWon = 0;
     m_iPossibleCandidate = -1;
     m_bFirstUseLoan = true;
+    m_sbExtraBallLog.clear();
+    m_sbGameEndLog.clear();
+    m_sbSpin.clear();
+    m_sbWildPosLog.clear();
 }
 
 void PatternBingoManager::ClearCardAndInit() {
@@ -364,8 +383,28 @@ void PatternBingoManager::TakeWin() {
     if (m_bHasBeenTakeWin) return;
     m_iAllPossible = 0;
     Request(11);
+    const std::string credit = NetFormat::Format("Credit:{0} \t Money:{1}: \t All CardWon:{2}", m_uiTotalCredit, m_uiMoney, m_iAllCardWon);
+    const std::string won = NetFormat::Format("All Won:{0} \t All ExtraWon:{1}: \t Loan:{2}", m_iAllWon, m_iAllExtraWon, m_iLoan);
+    m_sbGameEndLog += credit + "\n" + won + "\n";
+    PBDebug::Log(credit);
+    PBDebug::Log(won);
     if (!HasBonusGame()) m_bHasBeenTakeWin = true;
 }
+
+std::string PatternBingoManager::DumpLogText(const std::string& sGameState) const {
+    std::string text = "\n---------------------------- Dump Log ----------------------------\n";
+    text += "Current Game State:" + sGameState + "\n";
+    text += m_sbCardNumbers + "\n";
+    text += m_sbSpin + "\n";
+    text += m_sbExtraBallLog + "\n";
+    text += "Pick card count:" + std::to_string(m_iCurrentCardCount) + "\n";
+    text += "Multiplier\n";
+    text += m_sbWildPosLog + "\n";
+    text += "------------------------------------------------------------------";
+    return text;
+}
+
+void PatternBingoManager::DumpLog(const std::string& sGameState) const { PBDebug::WriteLog(DumpLogText(sGameState)); }
 
 void PatternBingoManager::CashOutFlow() {
     ClearCardAndInit();
@@ -500,6 +539,9 @@ void PatternBingoManager::ChangeCardUsingExpress(const std::vector<uint8_t>& blo
     if (block.size() < 60) throw std::invalid_argument("card block shorter than 60");
     for (size_t i = 0; i < 60; ++i) m_ary_uiCardNumber[i] = block[i];
     FillCards(m_ary_uiCardNumber);
+    m_sbCardNumbers = "[ChangeCard]:";
+    for (uint32_t number : m_ary_uiCardNumber) m_sbCardNumbers += std::to_string(number) + "\t";
+    PBDebug::Log(m_sbCardNumbers);
     Post(10001);
 }
 
@@ -614,6 +656,20 @@ void PatternBingoManager::SpinUsingExpress() {
         if (m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
     }
     m_iCurrentTotalBallIdx = 29;
+    StartRoundLogs();
+}
+
+void PatternBingoManager::StartRoundLogs() {
+    m_sbSpin += NetFormat::Format("[Game Start]: Card Amount:{0} \t Bet:{1} \t Credit:{2} \t Money:{3} \t Denom:{4} \t Win:{5} \t Loan:{6}{7}",
+                                  m_iCurrentCardCount, m_iBet, m_uiTotalCredit, m_uiMoney, m_fCurrentDenom, m_iAllCardWon,
+                                  m_iLoan, "\n");
+    PBDebug::Log(m_sbSpin);
+    m_sbExtraBallLog += "[Extra Ball]:";
+    m_sbGameEndLog += "[Game End]:";
+    m_sbWildPosLog += "[Wild Ball Position]: ";
+    uint64_t multiplied = 0;
+    for (uint32_t m : m_ary_uiMultiPier) multiplied += m;
+    if (multiplied > 0) PBDebug::LogWarning("uiMultipay:" + std::to_string(multiplied));
 }
 
 void PatternBingoManager::ApplyDealtBalls() {
@@ -675,6 +731,8 @@ int32_t PatternBingoManager::SetExtraBallUsingExpress(SetExtraBallType option, i
     ChoiceBestPossibleCard();
     m_bCanPlayExtraBall = CanBePlayExtraBall();
     PriceExtraBallOnCards();
+    m_sbExtraBallLog += std::to_string(m_iNextExtraBallNumber) + "\t";
+    PBDebug::Log(m_sbExtraBallLog);
     if (m_bCanPlayExtraBall) {
         m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int32_t>(m_uiExtraBallCredit / 100);
         ++m_iCurrentExtraBallIdx;
@@ -952,6 +1010,7 @@ void PatternBingoManager::BuyExtraBallUsingExpress() {
         m_bTriggerWildBall = true;
         m_bIsSendSetWildBallPacketToServer = false;
         FindBestCandidateCard();
+        m_sbWildPosLog += std::to_string(m_iCurrentExtraBallIdx + 1) + "\t";
         m_iCurrentBuyExtraBallResult = 10002;
         Post(20009);
         return;

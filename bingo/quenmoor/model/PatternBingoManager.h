@@ -6,6 +6,8 @@
 #include "bingo/quenmoor/model/EnumPatternID.h"
 #include "bingo/quenmoor/model/PBCard.h"
 #include "bingo/quenmoor/model/PatternBingoDefine.h"
+#include "bingo/quenmoor/model/TCard.h"
+#include "bingo/quenmoor/model/TColumnBound.h"
 
 #include <array>
 #include <cstdint>
@@ -61,6 +63,17 @@ public:
     void TakeWin();
     // A dealt ball completed Blackout on the card: the host hears of the jackpot hit (command 22).
     void NormalBallHitBlackoutJackpot(int32_t r_iCardID);
+    // Writes the round's logs under the given state name.
+    void DumpLog(const std::string& sGameState) const;
+    // The block DumpLog writes: the card numbers, the play, the extra balls, the card count, the
+    // wild-ball positions.
+    std::string DumpLogText(const std::string& sGameState) const;
+    // The round logs as they stand.
+    const std::string& sbCardNumbers() const { return m_sbCardNumbers; }
+    const std::string& sbSpin() const { return m_sbSpin; }
+    const std::string& sbExtraBallLog() const { return m_sbExtraBallLog; }
+    const std::string& sbGameEndLog() const { return m_sbGameEndLog; }
+    const std::string& sbWildPosLog() const { return m_sbWildPosLog; }
     // The bonus game was entered: the game server writes its bonus record (command 23).
     void EnterBonusGameSendServer() { Request(23); }
     // Asks whether an interrupted bonus is to be resumed; the answer is 21015 (command 26).
@@ -167,6 +180,12 @@ public:
     bool QueryExtraSqueeze(int32_t iBallIndex) const;
     const std::array<int32_t, 3>* QueryBestPossibleCardRank(int32_t iBallIndex) const;
     uint32_t QueryMultiplier(int32_t iExtraBallIdx) const;
+    // Per ball: the card chosen to show its win; -1 from the start of each round.
+    const std::array<int32_t, kBalls>& ary_iBestCardFinalSeq() const { return m_ary_iBestCardFinalSeq; }
+    // Column number ranges and the numbers by column; built once, read by no step of a round.
+    const std::array<TColumnBound, 5>& ary_tColBound() const { return m_ary_tColBound; }
+    const std::array<std::array<int32_t, 12>, 5>& ary2_iAllPool() const { return m_ary2_iAllPool; }
+    const std::array<TCard, kCardCount>& ary_tCard() const { return m_ary_tCard; }
     int32_t iGageTableQualifyValue() const { return iGageTableQualify; }
     // The mini-game gauge in percent.
     double dCurrentGageTable() const { return m_dCurrentGageTable; }
@@ -188,6 +207,8 @@ private:
     void ToggleCard();
     void CountDownCards();
     void CountSelectedCards();
+    void InitColumnBound();
+    void InitAllPool();
     void ChooseWildBall(const engine::Any& data);
     void WatchAnswers();
 
@@ -201,6 +222,8 @@ private:
     void ChangeCardUsingExpress(const std::vector<uint8_t>& block);
     void SetBonusFrom(const MessageDictionary& d, uint8_t idsKey, uint8_t winsKey, uint8_t ballsKey, bool lastOnly);
     void SpinUsingExpress();
+    // The play line of the log and the heads of the round's other logs.
+    void StartRoundLogs();
     // Marks the 30 dealt balls on clean cards and analyses them.
     void ApplyDealtBalls();
     void OnRecover(const MessageDictionary& d);
@@ -241,6 +264,12 @@ private:
     std::array<bool, kBalls> m_ary_bAllScenarioWon{};
     std::array<bool, kBalls> m_ary_bSqueeze{};
     std::array<std::vector<int32_t>, kBalls> m_vec_iBestCardSeq;
+    std::array<int32_t, kBalls> m_ary_iBestCardFinalSeq{};
+    std::array<TColumnBound, 5> m_ary_tColBound{};
+    std::array<std::array<int32_t, 12>, 5> m_ary2_iAllPool{};
+    std::array<TCard, kCardCount> m_ary_tCard{};
+    // The extra-ball, game-end, card-number and play logs are the base's.
+    std::string m_sbWildPosLog;
     std::array<std::vector<EnumPatternID>, kBalls> m_ary2_enumWonPatternIDSeq;
     std::array<std::vector<int32_t>, kBalls> m_ary2_iWonCardIDSeq;
     std::array<std::vector<int32_t>, kBalls> m_ary2_iWonPatternPaySeq;

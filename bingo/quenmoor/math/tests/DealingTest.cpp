@@ -126,3 +126,26 @@ TEST(QuenmoorRng, RangeBoundsAndPermutations) {
     Rng::SeededRng a(42), b(42);
     for (int i = 0; i < 100; ++i) ASSERT_EQ(a.GenRanNumRange(1000000), b.GenRanNumRange(1000000));
 }
+
+// Reordering in place takes the draws a permutation of that length takes, in the same order,
+// including the half word an odd shuffle leaves for the next one.
+TEST(QuenmoorRng, InPlaceShuffleMatchesThePermutationDrawForDraw) {
+    Rng::SeededRng byPermutation(77), inPlace(77);
+    for (int32_t n : {4, 15, 15, 1, 2, 3, 29, 31, 0, 30, 7}) {
+        std::vector<int32_t> values(static_cast<size_t>(n));
+        for (int32_t i = 0; i < n; ++i) values[static_cast<size_t>(i)] = 100 + i;
+        std::vector<uint32_t> perm;
+        byPermutation.GenShuffleArray(perm, n);
+        std::vector<int32_t> expected;
+        for (uint32_t p : perm) expected.push_back(values[p]);
+        inPlace.ShuffleInPlace(values);
+        ASSERT_EQ(values, expected) << n;
+        ASSERT_EQ(inPlace.GenRanNumRange(1000), byPermutation.GenRanNumRange(1000)) << n;
+    }
+    // A source with only the permutation reorders the same way through the shared default.
+    Rng::BzRng secure;
+    std::vector<int32_t> values{5, 6, 7, 8, 9};
+    secure.ShuffleInPlace(values);
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(values, (std::vector<int32_t>{5, 6, 7, 8, 9}));
+}

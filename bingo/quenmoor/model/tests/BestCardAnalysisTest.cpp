@@ -170,3 +170,70 @@ TEST_F(ModelOverHost, QueriesAgreeWithTheServerRoundAfterRound) {
     }
     EXPECT_GT(extraBalls, 0);
 }
+
+namespace {
+MessageDictionary ExtraBall(int32_t number, bool wild) {
+    MessageDictionary d = Packet(3);
+    d.Set(11, Any(int32_t{990}));
+    d.Set(12, Any(int32_t{990}));
+    d.Set(13, Any(int32_t{500}));
+    d.Set(14, Any(false));
+    d.Set(15, Any(wild));
+    d.Set(16, Any(number));
+    d.Set(17, Any(int32_t{0}));
+    for (uint8_t key = 19; key <= 26; ++key) d.Set(key, Any(int32_t{0}));
+    return d;
+}
+}  // namespace
+
+// The round's logs, and the tables the model builds but no step reads.
+TEST_F(ModelOverHost, RoundLogsFollowTheRoundAndUnreadTablesStandAsBuilt) {
+    Open(1000);
+    EXPECT_EQ(model->ary_tColBound()[0].iLower, 1);
+    EXPECT_EQ(model->ary_tColBound()[0].iUpper, 18);
+    EXPECT_EQ(model->ary_tColBound()[4].iLower, 73);
+    EXPECT_EQ(model->ary_tColBound()[4].iUpper, 90);
+    EXPECT_EQ(model->ary2_iAllPool()[0][0], 1);
+    EXPECT_EQ(model->ary2_iAllPool()[2][5], 30);
+    EXPECT_EQ(model->ary2_iAllPool()[4][11], 60);
+    EXPECT_EQ(model->ary_tCard().size(), 4u);
+
+    model->ServerPacketIn([] {
+        MessageDictionary d = Packet(1);
+        d.Set(11, Any(CardBlock()));
+        return d;
+    }());
+    EXPECT_EQ(model->sbCardNumbers().rfind("[ChangeCard]:1\t2\t3\t13\t", 0), 0u);
+    EXPECT_EQ(std::count(model->sbCardNumbers().begin(), model->sbCardNumbers().end(), '\t'), 60);
+
+    std::vector<int32_t> multipliers(15, 0);
+    multipliers[3] = 2;
+    model->ServerPacketIn(Play(KnownRound(), CardBlock(), multipliers));
+    EXPECT_EQ(model->ary_iBestCardFinalSeq()[0], -1);
+    EXPECT_EQ(model->ary_iBestCardFinalSeq()[41], -1);
+    EXPECT_EQ(model->sbSpin(), "[Game Start]: Card Amount:4 \t Bet:10 \t Credit:1000 \t Money:1000 \t Denom:1 \t Win:0 \t Loan:0\n");
+    EXPECT_EQ(model->sbExtraBallLog(), "[Extra Ball]:");
+    EXPECT_EQ(model->sbGameEndLog(), "[Game End]:");
+    EXPECT_EQ(model->sbWildPosLog(), "[Wild Ball Position]: ");
+
+    ASSERT_TRUE(model->bCanPlayExtraBall());
+    model->ServerPacketIn(ExtraBall(0, true));  // a wild ball for the first slot
+    model->ServerPacketIn(ExtraBall(NumberOn(3, 14), false));
+    EXPECT_EQ(model->sbWildPosLog(), "[Wild Ball Position]: 1\t");
+    EXPECT_EQ(model->sbExtraBallLog(), "[Extra Ball]:" + std::to_string(NumberOn(3, 14)) + "\t");
+
+    model->TakeWin();
+    EXPECT_EQ(model->sbGameEndLog(),
+              "[Game End]:Credit:990 \t Money:990: \t All CardWon:0\nAll Won:0 \t All ExtraWon:0: \t Loan:0\n");
+    const std::string dump = model->DumpLogText("Settlement");
+    EXPECT_EQ(dump.rfind("\n---------------------------- Dump Log ----------------------------\nCurrent Game State:Settlement\n[ChangeCard]:", 0), 0u);
+    for (const std::string& part : {model->sbSpin(), model->sbExtraBallLog(), std::string("Pick card count:4\nMultiplier\n"),
+                                    model->sbWildPosLog()})
+        EXPECT_NE(dump.find(part), std::string::npos) << part;
+    // The next round starts its logs over; the card numbers stay until the cards change.
+    model->ServerPacketIn(Play(KnownRound(), CardBlock(), multipliers));
+    EXPECT_EQ(model->sbExtraBallLog(), "[Extra Ball]:");
+    EXPECT_EQ(model->sbWildPosLog(), "[Wild Ball Position]: ");
+    EXPECT_EQ(std::count(model->sbSpin().begin(), model->sbSpin().end(), '\n'), 1);
+    EXPECT_EQ(model->sbCardNumbers().rfind("[ChangeCard]:", 0), 0u);
+}
