@@ -4,6 +4,9 @@
 #include "engine/sdk/ScriptedProtectedStorage.h"
 
 #include "app/Config.h"
+#include "app/LoadingPage.h"
+#include "app/MainControl.h"
+#include "app/lobby/LobbyMain.h"
 #include "core/EventManager.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
@@ -193,15 +196,14 @@ private:
     std::string recent_;
 };
 
-// Time to each point of the start-up, counting the frames' own work and the time a network
-// exchange is in flight; frame pacing and the timed waits between frames are left out.
+// The start-up's own time on the road from process start to the lobby: what runs before the first
+// frame, each frame from its first phase to its last, and the time the frame loop spends moving
+// network exchanges on. Left out: frame pacing and the gaps it fills, which is where the timed
+// waits of the start-up (progress steps, animations, delays) and the player's pauses fall.
 struct CasinoApp::Timings {
     explicit Timings(std::ostream& out) : out_(out) {
-        frameBegins_ = engine::Engine::AddFrameHook(engine::FramePhase::Input, [this] { CountGap(); });
-        frameEnds_ = engine::Engine::AddFrameHook(engine::FramePhase::EndOfFrame, [this] {
-            CountFrame();
-            gapIsWork_ = engine::HttpPump::Instance().HasActiveRequests();
-        });
+        frameBegins_ = engine::Engine::AddFrameHook(engine::FramePhase::Input, [this] { FrameBegins(); });
+        frameEnds_ = engine::Engine::AddFrameHook(engine::FramePhase::EndOfFrame, [this] { FrameEnds(); });
     }
     ~Timings() {
         engine::Engine::RemoveFrameHook(frameBegins_);
@@ -210,39 +212,59 @@ struct CasinoApp::Timings {
     Timings(const Timings&) = delete;
     Timings& operator=(const Timings&) = delete;
 
+    // Before the first frame everything is start-up work.
     void Mark(const std::string& point) {
-        if (engine::Engine::inFrame())
-            CountFrame();
-        else
-            CountGap();
-        reached_ = point;
-        out_ << "timings: " << point << " after " << FormatMilliseconds(work_) << " of work ("
-             << FormatMilliseconds(Milliseconds(Clock::now() - processStart)) << " since start)\n"
-             << std::flush;
+        const Clock::time_point now = Clock::now();
+        const double work = beforeFrames_ ? Milliseconds(now - processStart) : frames_ + network_ + ToNow(now);
+        points_.push_back({point, work});
+        if (point == "lobby") Print(work, now);
     }
+    void AddNetwork(Clock::duration spent) {
+        if (!ReachedLobby()) network_ += Milliseconds(spent);
+    }
+    bool ReachedLobby() const { return !points_.empty() && points_.back().name == "lobby"; }
     void Summary() {
-        if (reached_ != "lobby")
-            out_ << "timings: the lobby was not reached; the start-up got as far as "
-                 << (reached_.empty() ? "nothing" : reached_) << "\n" << std::flush;
+        if (ReachedLobby()) return;
+        out_ << "timings: the lobby was not reached; the start-up got as far as "
+             << (points_.empty() ? std::string("nothing") : points_.back().name) << "\n" << std::flush;
     }
 
 private:
-    // A frame is work; the gap before it only while an exchange was in flight.
-    void CountFrame() { Count(true); }
-    void CountGap() { Count(gapIsWork_); }
-    void Count(bool isWork) {
+    struct Point {
+        std::string name;
+        double work;
+    };
+    double ToNow(Clock::time_point now) const { return inFrame_ ? Milliseconds(now - frameStart_) : 0; }
+    void FrameBegins() {
         const Clock::time_point now = Clock::now();
-        if (isWork) work_ += Milliseconds(now - last_);
-        last_ = now;
+        if (beforeFrames_) frames_ += Milliseconds(now - processStart);
+        beforeFrames_ = false;
+        frameStart_ = now;
+        inFrame_ = true;
+    }
+    void FrameEnds() {
+        if (!ReachedLobby()) frames_ += Milliseconds(Clock::now() - frameStart_);
+        inFrame_ = false;
+    }
+    void Print(double work, Clock::time_point now) {
+        out_ << "timings: lobby after " << FormatMilliseconds(work) << " of start-up work (network "
+             << FormatMilliseconds(network_);
+        for (const Point& point : points_)
+            if (point.name != "lobby") out_ << ", " << point.name << " " << FormatMilliseconds(point.work);
+        out_ << "; " << FormatMilliseconds(Milliseconds(now - processStart))
+             << " since start with the timed waits, frame pacing and pauses for the player)\n"
+             << std::flush;
     }
 
     std::ostream& out_;
     int32_t frameBegins_ = 0;
     int32_t frameEnds_ = 0;
-    Clock::time_point last_ = processStart;
-    bool gapIsWork_ = true;  // everything before the first frame is start-up work
-    double work_ = 0;
-    std::string reached_;
+    bool beforeFrames_ = true;
+    bool inFrame_ = false;
+    Clock::time_point frameStart_;
+    double frames_ = 0;
+    double network_ = 0;
+    std::vector<Point> points_;
 };
 
 CasinoApp::CasinoApp(AppOptions options, std::ostream& out, std::ostream& err)
@@ -254,7 +276,7 @@ CasinoApp::CasinoApp(AppOptions options, std::ostream& out, std::ostream& err)
     sceneLoaded_ = [this](engine::Scene scene, engine::LoadSceneMode) {
         if (!timings_) return;
         if (scene.name() == "Login") timings_->Mark("login stage");
-        if (scene.name() == "Lobby") timings_->Mark("lobby");
+        if (scene.name() == "Lobby") timings_->Mark("lobby scene");
     };
     engine::SceneManager::sceneLoaded().Add(sceneLoaded_);
 }
@@ -380,10 +402,32 @@ bool CasinoApp::DeadlineReached() const {
 }
 
 void CasinoApp::Frame() {
-    // On the manual clock frames cost no time, so let an exchange in flight move on first.
-    if (engine::Engine::clockMode() == engine::ClockMode::Manual && engine::HttpPump::Instance().HasActiveRequests())
-        engine::HttpPump::Instance().Wait(2);
+    engine::HttpPump& pump = engine::HttpPump::Instance();
+    if (pump.HasActiveRequests()) {
+        const Clock::time_point start = Clock::now();
+        if (engine::Engine::clockMode() == engine::ClockMode::Manual) {
+            // Frames cost no time on the manual clock, so let an exchange in flight move on first.
+            pump.Wait(2);
+        } else {
+            // Until the next frame is due the exchanges move on, instead of one step a frame.
+            const int32_t rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+            const auto due = lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - start).count();
+            if (left > 0) pump.Advance(static_cast<int>(left));
+        }
+        if (timings_) timings_->AddNetwork(Clock::now() - start);
+    }
     engine::Engine::Tick();
+    lastFrame_ = Clock::now();
+    if (timings_ && !timings_->ReachedLobby() && LobbyOnScreen()) timings_->Mark("lobby");
+}
+
+// The lobby as a player sees it: its main view is up and no loading page covers it.
+bool CasinoApp::LobbyOnScreen() {
+    if (!engine::Object::FindObjectOfType<LobbyMain>()) return false;
+    const MainControl* root = MainControl::Instance();
+    const LoadingPage* page = root ? root->FullLoadingMask.Get() : nullptr;
+    return !page || !page->gameObject()->activeInHierarchy();
 }
 
 bool CasinoApp::RunFrames(const std::function<bool()>& done, double limitSeconds) {

@@ -63,6 +63,7 @@ private:
     // Frames until `done` holds; false when `limitSeconds` or --quit-after came first.
     bool RunFrames(const std::function<bool()>& done, double limitSeconds);
     void Frame();
+    static bool LobbyOnScreen();
     bool DeadlineReached() const;
     bool ReadSettings();
     bool ReachServer();
@@ -80,6 +81,7 @@ private:
     engine::Delegate<void(engine::Scene, engine::LoadSceneMode)> sceneLoaded_;
     std::string server_;              // the server, once it answered
     std::optional<double> deadline_;  // realtimeSinceStartup at which --quit-after ends the run
+    std::chrono::steady_clock::time_point lastFrame_;  // when the last frame ended
     bool interrupted_ = false;        // --quit-after cut a command short
     int exitStatus_ = 0;
 };

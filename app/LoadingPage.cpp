@@ -2,7 +2,10 @@
 
 #include "core/timer/ITimer.h"
 #include "core/timer/TimerEx.h"
+#include "app/bridge/GameSingleLoaderBase.h"
+#include "app/bridge/SlotGameUtility.h"
 #include "core/utility/RandomEx.h"
+#include "data/GameDatasManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -71,6 +74,30 @@ std::function<std::vector<std::string>(const std::string&)>& LoadingPage::TipsSo
     return source;
 }
 
+void LoadingPage::SetGameLoadingPage(int32_t GameId) {
+    if (GameLoadingPage) GameLoadingPage->SetSprite(GetGameLoading(GameId));
+    SwitchLoadingIcon(SlotGameUtility::GetGameType(GameId));
+}
+
+std::shared_ptr<engine::Sprite> LoadingPage::GetGameLoading(int32_t gameId) {
+    std::shared_ptr<engine::Sprite> art;
+    if (!GameDatasManager::Contains<Common::Data::LobbyData>()) return art;
+    const auto& games = GameDatasManager::Get<Common::Data::LobbyData>().GameList;
+    if (!games) return art;
+    for (const auto& entry : *games)
+        if (entry && entry->GameId == gameId && entry->SingleLoader)
+            art = static_cast<const GameSingleLoaderBase*>(entry->SingleLoader.get())->GameLoading;
+    return art;
+}
+
+void LoadingPage::SwitchLoadingIcon(::LobbyGameType kind) {
+    for (auto& icon : LoadingIcon)
+        if (icon) icon->SetActive(false);
+    const size_t shown = kind == ::LobbyGameType::SlotGame ? 1 : 0;
+    if (kind == ::LobbyGameType::None || shown >= LoadingIcon.size() || !LoadingIcon[shown]) return;
+    LoadingIcon[shown]->SetActive(true);
+}
+
 ENGINE_TYPE(LoadingPage, "LoadingPage") {
     type.Base<engine::Behaviour>()
         .Field("LoadProgressBar", &LoadingPage::LoadProgressBar)
@@ -82,5 +109,7 @@ ENGINE_TYPE(LoadingPage, "LoadingPage") {
         .Field("SlotGameLoadProgress", &LoadingPage::SlotGameLoadProgress)
         .Field("GameLoadingBar", &LoadingPage::GameLoadingBar)
         .Field("GameLoadTip", &LoadingPage::GameLoadTip)
-        .Field("GameLoadingContainer", &LoadingPage::GameLoadingContainer);
+        .Field("GameLoadingContainer", &LoadingPage::GameLoadingContainer)
+        .Field("GameLoadingPage", &LoadingPage::GameLoadingPage)
+        .Field("LoadingIcon", &LoadingPage::LoadingIcon);
 }

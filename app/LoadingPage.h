@@ -2,6 +2,8 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "data/models/LobbyData.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -35,6 +37,8 @@ public:
           GameLoadingBar(other.GameLoadingBar),
           GameLoadTip(other.GameLoadTip),
           GameLoadingContainer(other.GameLoadingContainer),
+          GameLoadingPage(other.GameLoadingPage),
+          LoadingIcon(other.LoadingIcon),
           NowLoadingTipsType(other.NowLoadingTipsType) {}
 
     engine::Ref<engine::Slider> LoadProgressBar;
@@ -47,12 +51,20 @@ public:
     engine::Ref<engine::GameObject> GameLoadingBar;
     engine::Ref<engine::Text> GameLoadTip;
     engine::Ref<engine::GameObject> GameLoadingContainer;
+    // The game's loading art, and the kind marks: element 0 for bingo, 1 for slot games.
+    engine::Ref<engine::Image> GameLoadingPage;
+    std::vector<engine::Ref<engine::GameObject>> LoadingIcon;
     LoadingTipsType NowLoadingTipsType = LoadingTipsType::Loading;
 
     // Values above 100 show as 100; the slot label always shows three digits.
     void SetLoadProgress(int32_t progress);
     void SetLoadingText(const std::string& content);
     void SetLoadingBarStatus(LoadingBarStatus status);
+    // Shows the game's loading art and the mark of its kind.
+    void SetGameLoadingPage(int32_t GameId);
+    // The loading art of the last entry of the lobby's game list with that id; none without one.
+    static std::shared_ptr<engine::Sprite> GetGameLoading(int32_t gameId);
+    void SwitchLoadingIcon(::LobbyGameType kind);
 
     // New random tips now, and again every 5 seconds until ClearTimer.
     void ShowLoadingTip(float time);

@@ -210,7 +210,6 @@ void MainControl::OnClickCancelDownload() { PanelManager::Instance().OnPanelClic
 // ---- loading page ----
 
 engine::Coroutine MainControl::EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType type, int32_t gameId) {
-    (void)gameId;  // its loading art comes with the lobby's game list
     const CommonSourceManager& theme = *CommonSourceManager::Instance();
     if (BgImg) BgImg->SetSprite(theme.StyleBg ? theme.StyleBg : NormalBg);
     if (LogoImg) LogoImg->SetSprite(theme.StyleLogo ? theme.StyleLogo : NormalLogo);
@@ -220,6 +219,7 @@ engine::Coroutine MainControl::EnumeratorShowLoadingPage(LoadingPage::LoadingTip
         if (page->GameLoadingContainer) page->GameLoadingContainer->SetActive(false);
         if (type != LoadingPage::LoadingTipsType::Loading) page->ShowLoadingTip(0);
         if (type == LoadingPage::LoadingTipsType::GameLoading) {
+            page->SetGameLoadingPage(gameId);
             page->SetLoadingBarStatus(LoadingPage::LoadingBarStatus::Game);
             if (page->GameLoadingContainer) page->GameLoadingContainer->SetActive(true);
         }

@@ -6,6 +6,7 @@
 #include "engine/loop/Coroutine.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/present/LogConsole.h"
 #include "engine/reflect/Delegate.h"
 #include "engine/ui/Image.h"
 #include "net/transport/NetBaseControl.h"
@@ -105,6 +106,21 @@ public:
     static engine::Coroutine CheckLvUpRewardsStatus(bool isInit, std::function<void()> onFail);
     static engine::Coroutine GetBuildingInfo() { co_return; }
     static engine::Coroutine UpdateTempQuestsStatus() { co_return; }
+
+    // The report command of the in-app log console: sends its selected line with the player's
+    // nickname and id (empty before login) and logs how it went; without a selection it only warns.
+    static engine::Coroutine SendBug();
+    struct BugReportOutcome {
+        std::string error;  // empty once stored
+        int32_t id = 0;     // the report's id at the service
+    };
+    // The console the command reads, when the run has one.
+    static inline engine::LogConsole* logConsole = nullptr;
+    // The uploader (the social glue's bug report), which fills the outcome before it ends.
+    static inline std::function<engine::Coroutine(std::string name, std::string id, engine::LogConsole::Line selected,
+                                                  std::vector<engine::LogConsole::Line> logs, engine::LogConsole* console,
+                                                  std::shared_ptr<BugReportOutcome> outcome)>
+        bugReport;
 
     // Upgrades a social-network player's token to a long-lived one, then runs `callback` once;
     // does nothing for other platforms. A failed sign-in shows system string 15.

@@ -11,6 +11,7 @@
 #include "data/models/LobbyData.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/runtime/Log.h"
 #include "net/DataStruct/GameSettingService.h"
 #include "net/DataStruct/LoginService.h"
 #include "net/DataStruct/MailService.h"
@@ -221,3 +222,27 @@ void MainControl::ClearServerTimer() {
     ServerTimer.reset();
 }
 
+engine::Coroutine MainControl::SendBug() {
+    engine::LogConsole* console = logConsole;
+    const std::optional<engine::LogConsole::Line> selected = console ? console->selectedLine() : std::nullopt;
+    if (!selected) {
+        engine::Log::Warning("MainControl", "請先選擇一條記錄做回報!");
+        co_return;
+    }
+    std::string name, id;
+    if (GameDatasManager::Contains<UserData>()) {
+        const UserData& user = GameDatasManager::Get<UserData>();
+        if (user.NickName) name = *user.NickName;
+        if (user.Id) id = *user.Id;
+    }
+    if (!bugReport) {
+        engine::Log::Warning("MainControl", "[回報錯誤失敗:no report service]");
+        co_return;
+    }
+    auto outcome = std::make_shared<BugReportOutcome>();
+    co_yield bugReport(std::move(name), std::move(id), *selected, console->lines(), console, outcome);
+    if (outcome->error.empty())
+        engine::Log::Info("MainControl", "[回報錯誤成功:" + std::to_string(outcome->id) + "]");
+    else
+        engine::Log::Warning("MainControl", "[回報錯誤失敗:" + outcome->error + "]");
+}

@@ -4,8 +4,9 @@
 #include "ui/core/PanelManagerHooks.h"
 
 // Puts the lobby's bars and panels in place at start-up: the suspend relay behind the data
-// layer's and the panel manager's suspend hooks, and the panel gates and layouts where nothing
-// else has installed them.
+// layer's and the panel manager's suspend hooks, and, where nothing else has installed them, the
+// panel gates and layouts and the panel manager's reads of the advert book, the shop, the player
+// and the app root.
 class LobbyPanels {
 public:
     static void Install();

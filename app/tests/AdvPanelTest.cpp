@@ -2,6 +2,7 @@
 #include "app/LobbyGameUpdate.h"
 #include "app/lobby/AdvIconResource.h"
 #include "app/lobby/AdvPanel.h"
+#include "app/lobby/LobbyPanels.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "core/timer/TimerEx.h"
 #include "data/DatasManager.h"
@@ -161,6 +162,25 @@ TEST_F(AdvPanelTest, ASideIconIsAddressedByItsLowerCaseBundleAndLanguage) {
     EXPECT_EQ(AdvIconResource::Path(icon), "advside/summer/tch");
     LanguageManager::ResetForTests();
     EXPECT_EQ(AdvIconResource::BundleName(AdvIconSingleData(40, 0, 0)), "");  // a row the book lacks
+}
+
+// As the app installs them: the panel manager reads adverts, targets and games from the books.
+TEST_F(AdvPanelTest, ThePanelManagerReadsTheAdvertBookThroughTheAppsHooks) {
+    PanelManager::Hooks() = {};
+    LobbyPanels::Install();
+    const PanelManagerHooks& hooks = PanelManager::Hooks();
+    EXPECT_TRUE(hooks.hasAdvRow(1));
+    EXPECT_FALSE(hooks.hasAdvRow(99));
+    const std::optional<AdvSystemRow> target = hooks.advSystemRow(12);
+    ASSERT_TRUE(target.has_value());
+    EXPECT_EQ(target->systemType, SystemType::WebUrl);
+    EXPECT_EQ(target->systemId, 4);
+    EXPECT_FALSE(hooks.advSystemRow(99).has_value());
+    EXPECT_EQ(hooks.advUrl(1), std::nullopt);  // the book has no address sheet
+    EXPECT_EQ(hooks.stringMsg(1304), "Bought already");
+    EXPECT_FALSE(hooks.isAlreadyBuyPackage(5));
+    EXPECT_TRUE(hooks.checkIsCache(424242));  // a game the lobby does not list
+    EXPECT_FALSE(hooks.isDoForceLogout());
 }
 
 TEST_F(AdvPanelTest, TheExpiryTextCountsDaysOnlyFromOneDay) {

@@ -339,14 +339,14 @@ TEST_F(CasinoAppTest, QuitAfterBoundsTheRunAndFailsItWhenCommandsWereLeft) {
     EXPECT_EQ(Lines(err_.str()), std::vector<std::string>{"casino: --quit-after came before the commands had run"});
 }
 
-TEST_F(CasinoAppTest, TimingsPrintEachPointTheStartUpReaches) {
+// One line at the end of the road; a run that never reaches the lobby says how far it got.
+TEST_F(CasinoAppTest, TimingsPrintOneLineThatSaysHowFarTheStartUpGot) {
     options_.timings = true;
     Piped(Started(), "");
-    std::vector<std::string> points;
+    std::vector<std::string> timings;
     for (const std::string& line : Lines(out_.str()))
-        if (line.starts_with("timings: ")) points.push_back(line.substr(9, line.find(" after ") - 9));
-    EXPECT_EQ(points, (std::vector<std::string>{"settings read", "server reached", "login stage",
-                                                "the lobby was not reached; the start-up got as far as login stage"}));
+        if (line.starts_with("timings: ")) timings.push_back(line);
+    EXPECT_EQ(timings, std::vector<std::string>{"timings: the lobby was not reached; the start-up got as far as login stage"});
 }
 
 TEST_F(CasinoAppTest, AFatalStartUpErrorIsOneLineAndStatusOne) {

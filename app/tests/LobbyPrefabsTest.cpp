@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "engine/ui/Canvas.h"
 #include "ui/core/PanelManager.h"
 #include "ui/core/ResourcePrefabs.h"
 
@@ -51,6 +52,16 @@ TEST_F(LobbyPrefabsTest, EveryRegisteredPanelHasATemplateOfItsName) {
         EXPECT_TRUE(std::filesystem::is_regular_file(engine::Resources::Root() / "prefabs/LobbyPanels" /
                                                      (entry->Request.assetName + ".json")));
     }
+}
+
+// Dialogs, masks and panels live on the app root: it is a canvas of its own, drawn and hit above
+// every stage, or nothing on it could be tapped.
+TEST_F(LobbyPrefabsTest, TheAppRootIsACanvasAboveTheStages) {
+    std::shared_ptr<engine::GameObject> root = ResourcePrefabs::Load("prefabs/MainCanvas/MainCanvas");
+    ASSERT_TRUE(root);
+    const engine::Canvas* canvas = root->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_GT(canvas->sortingOrder(), 0);
 }
 
 }  // namespace

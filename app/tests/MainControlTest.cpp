@@ -6,6 +6,8 @@
 #include "app/MainControl.h"
 #include "app/SystemStringSource.h"
 #include "app/bridge/GameBridge.h"
+#include "app/bridge/GameSingleLoaderBase.h"
+#include "app/bridge/SlotGameUtility.h"
 #include "core/EventManager.h"
 #include "data/GameDatasManager.h"
 #include "data/assets/WWWMgr.h"
@@ -544,6 +546,34 @@ TEST_F(LoadingPageOnRootTest, AGameLoadShowsTheGameBarAndAPlainLoadStartsNoTips)
     EXPECT_TRUE(page_->LoadingBar->activeSelf());
     page_->OnClick();
     EXPECT_EQ(page_->LoadTip->text(), "Downloading");
+}
+
+TEST_F(LoadingPageOnRootTest, AGameLoadShowsThatGamesArtAndTheMarkOfItsKind) {
+    page_->GameLoadingPage = engine::GameObject::Create("GameLoadingPage")->AddComponent<engine::Image>();
+    page_->LoadingIcon = {engine::GameObject::Create("BingoMark"), engine::GameObject::Create("SlotMark")};
+    if (!GameDatasManager::Contains<Common::Data::LobbyData>()) GameDatasManager::Register(std::make_shared<Common::Data::LobbyData>());
+    auto& games = GameDatasManager::Get<Common::Data::LobbyData>().GameList;
+    games.emplace();
+    const auto art = std::make_shared<engine::Sprite>();
+    for (int32_t id : {5, 200001}) {
+        auto entry = std::make_shared<GameIconSingleData>(id, GameStatus::Hot, SlotGameUtility::GetGameType(id), 1);
+        auto loader = std::make_shared<GameSingleLoaderBase>(id);
+        loader->GameLoading = id == 5 ? art : nullptr;
+        entry->SingleLoader = loader;
+        games->push_back(entry);
+    }
+    struct Case {
+        int32_t gameId;
+        bool hasArt, bingoMark, slotMark;
+    } cases[] = {{5, true, true, false}, {200001, false, false, true}, {100, false, false, false}, {7, false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gameId);
+        CoroutineV2::StartCoroutine(root_->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::GameLoading, c.gameId));
+        EXPECT_EQ(page_->GameLoadingPage->sprite() == art, c.hasArt);
+        EXPECT_EQ(page_->LoadingIcon[0]->activeSelf(), c.bingoMark);
+        EXPECT_EQ(page_->LoadingIcon[1]->activeSelf(), c.slotMark);
+    }
+    games.reset();
 }
 
 TEST_F(MainControlTest, AFailedResourceDownloadLogsOutInTheLobbyButOnlyWarnsInAGame) {

@@ -33,6 +33,8 @@ protected:
         LobbyShellHooks::Instance().lobbyGameType = [] { return 1; };
         GameCommonManager::Instance()->OnLobbySuspend(UnLockGamePanel::LevelUpSuspendKey);
         PanelManager::Hooks().stringMsg = [](int32_t row) { return "M" + std::to_string(row); };
+        // The games offered are downloaded already.
+        PanelManager::Hooks().checkIsCache = [](int32_t) { return true; };
         PanelManager::Hooks().yesNoDialog = [this](const std::string& msg, std::function<void()>, std::function<void()>) {
             asked_.push_back(msg);
         };

@@ -3,11 +3,14 @@
 #include "app/lobby/LobbyStageHooks.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/net/KorvaneClient.h"
+#include "data/models/CSGameConfig.h"
 #include "engine/runtime/Log.h"
 
+#include <charconv>
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -24,6 +27,15 @@ void LobbyHostBinding::Install() {
     LobbyStageHooks::Instance().bingoServer = []() -> LobbyBingoHost* {
         BingoDummyServer::instance();
         return &Instance();
+    };
+    // The server game settings name the titles of their return-rate table by name or by number.
+    Common::Data::CSGameConfig::ParseGameType = [](std::string_view key) -> std::optional<int32_t> {
+        if (const std::optional<BingoProtocol::GameType> type = BingoProtocol::GameTypeFromName(key))
+            return static_cast<int32_t>(*type);
+        int32_t number = 0;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+        if (error != std::errc() || end != key.data() + key.size()) return std::nullopt;
+        return number;
     };
 }
 

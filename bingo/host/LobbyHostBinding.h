@@ -7,7 +7,8 @@
 class LobbyHostBinding : public LobbyBingoHost {
 public:
     static LobbyHostBinding& Instance();
-    // Points LobbyStageHooks::bingoServer at this binding (the host is made on first use).
+    // Points LobbyStageHooks::bingoServer at this binding (the host is made on first use), and lets
+    // the server game settings name bingo titles.
     static void Install();
 
     void SetGame(int32_t type, int32_t level, int64_t ciredit, int64_t taskValue, int64_t taskMaxValue,

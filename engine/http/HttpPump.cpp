@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -107,6 +108,23 @@ void HttpPump::Poll() {
 void HttpPump::Wait(int milliseconds) {
     if (transfers_.empty() || !queued_.empty()) return;
     curl_multi_poll(multi_, nullptr, 0, milliseconds, nullptr);
+}
+
+void HttpPump::Advance(int milliseconds) {
+    if (performing_ || transfers_.empty() || !queued_.empty()) return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (true) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return;
+        curl_multi_poll(multi_, nullptr, 0, static_cast<int>(left), nullptr);
+        int running = 0;
+        performing_ = true;
+        const CURLMcode status = curl_multi_perform(multi_, &running);
+        performing_ = false;
+        if (status != CURLM_OK) return;  // Poll reports it
+        // The ended transfer's message waits in the multi handle for Poll.
+        if (static_cast<size_t>(running) < transfers_.size()) return;
+    }
 }
 
 }  // namespace engine

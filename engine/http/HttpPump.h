@@ -26,6 +26,10 @@ public:
     // Waits until a transfer has something to do or `milliseconds` passed; for loops that poll
     // until something is done (tools, tests).
     void Wait(int milliseconds);
+    // Moves transfers on for up to `milliseconds`, waiting on their sockets in between, and returns
+    // once one has ended (its handlers run in the next Poll) or none is left: a frame loop calls it
+    // instead of idling, so an exchange is not held to one step a frame.
+    void Advance(int milliseconds);
 
     HttpPump(const HttpPump&) = delete;
     HttpPump& operator=(const HttpPump&) = delete;

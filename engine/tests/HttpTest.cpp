@@ -244,6 +244,24 @@ TEST_F(HttpTest, GetSendsHeadersAndReadsTheResponse) {
     EXPECT_FALSE(HttpPump::Instance().HasActiveRequests());
 }
 
+// Between frames the pump moves an exchange on to its end, so the next poll finishes it; nothing
+// of it runs inside Advance, and Advance does not wait once the exchange has ended.
+TEST_F(HttpTest, AdvanceCarriesAnExchangeToItsEndBetweenTwoPolls) {
+    auto request = WebRequest::Get(Url("/echo"));
+    int calls = 0;
+    request->SendWebRequest().completed += [&](engine::WebRequestAsyncOperation&) { ++calls; };
+    HttpPump::Instance().Poll();
+    const auto start = std::chrono::steady_clock::now();
+    HttpPump::Instance().Advance(5000);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_EQ(calls, 0);
+    HttpPump::Instance().Poll();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(request->downloadHandler()->text(), "GET ");
+    HttpPump::Instance().Advance(5000);  // nothing left: returns at once
+    EXPECT_FALSE(HttpPump::Instance().HasActiveRequests());
+}
+
 TEST_F(HttpTest, BodiesAndFormsArriveWithTheirContentType) {
     engine::WebForm form;
     form.AddField("name", "a b&c=d");

@@ -4,9 +4,11 @@
 #include "lobby/social/AdManager.h"
 #include "lobby/social/BingoIAPManager.h"
 #include "lobby/social/MailPanel.h"
+#include "lobby/social/QuillexBugReport.h"
 
 void SocialPanels::BindHooks() {
     LobbyPanelHooks::Instance().updateMailNewFlag = &MailPanel::UpdateMailNewFlag;
     BingoIAPManager::BindHooks();
     AdSystem::AdManager::BindHooks();
+    QuillexBugReport::BindHooks();
 }

@@ -19,6 +19,13 @@ TEST_F(HostFixture, TheLobbysProbeFindsTheLoopbackServerOnlyWhileItRuns) {
     binding->ResrartServer();
     EXPECT_TRUE(binding->ConnectProbe());
     LobbyStageHooks::Instance() = {};
+
+    const auto& parse = Common::Data::CSGameConfig::ParseGameType;
+    ASSERT_TRUE(parse);
+    EXPECT_EQ(parse("Quenmoor"), static_cast<int32_t>(GameType::Quenmoor));
+    EXPECT_EQ(parse("5"), 5);
+    EXPECT_EQ(parse("NoSuchTitle"), std::nullopt);
+    Common::Data::CSGameConfig::ParseGameType = nullptr;
 }
 
 TEST_F(HostFixture, TheLobbysGameReachesTheHostWithItsWhole64BitCredit) {
