@@ -99,6 +99,7 @@ void SymbolButton::OnMouseDown() {
     if (IsBuyExtraBall()) EnablePress = false;
     mouseDown = IsUsingLongPress;
     mouseDownTime = 0.0f;
+    releasedSincePress_ = false;
     if (downTriggerButton) Click();
 }
 
@@ -131,7 +132,8 @@ void SymbolButton::FixedUpdate() {
 void SymbolButton::OnMouseUpAsButton() { BaseReleaseOver(); }
 
 void SymbolButton::BaseReleaseOver() {
-    if (downTriggerButton) return;
+    if (downTriggerButton || releasedSincePress_) return;
+    releasedSincePress_ = true;
     if (!IsBuyExtraBall()) NormalLook();
     mouseDown = false;
     Click();

@@ -77,6 +77,9 @@ protected:
 
 private:
     bool IsBuyExtraBall() const { return message == ButtonMessage::BuyExtraBall; }
+    // A touch ending over the button raises both its release and its release-over; the press
+    // clicks once, whichever comes first.
+    bool releasedSincePress_ = false;
     static inline std::weak_ptr<ISymbolButtonHost> host_;
 };
 

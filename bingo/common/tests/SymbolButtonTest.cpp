@@ -119,11 +119,13 @@ TEST_F(SymbolButtonTest, TapShowsThePressedLookAndClicksToTheController) {
     MachineLock::SetLocked(false);
 
     SymbolButton* autoPlay = Button(ButtonMessage::AutoPlay);
+    autoPlay->OnMouseDown();
     autoPlay->OnMouseUpAsButton();
     EXPECT_EQ(host->menus, 1);
     autoPlay->SetStopButton();
     EXPECT_EQ(autoPlay->message, ButtonMessage::Stop);
     host->autoPlaying = true;
+    autoPlay->OnMouseDown();
     autoPlay->OnMouseUpAsButton();
     EXPECT_EQ(host->stops, 1);
     autoPlay->SetStopButton();
@@ -151,6 +153,17 @@ TEST_F(SymbolButtonTest, TapShowsThePressedLookAndClicksToTheController) {
     play->OnMouseDown();
     play->OnMouseUpAsButton();
     EXPECT_EQ(panel->clicked.size(), 2u);
+}
+
+TEST_F(SymbolButtonTest, ATouchEndingOverTheButtonClicksOnceWhicheverReleaseComesFirst) {
+    SymbolButton* play = Button(ButtonMessage::Play);
+    play->OnMouseDown();
+    play->OnMouseUpAsButton();
+    play->OnMouseUp();
+    play->OnMouseDown();
+    play->OnMouseUp();
+    play->OnMouseUpAsButton();
+    EXPECT_EQ(panel->clicked, (std::vector<ButtonMessage>{ButtonMessage::Play, ButtonMessage::Play}));
 }
 
 TEST_F(SymbolButtonTest, LongPressFiresOnceAndSwallowsTheNextClick) {
