@@ -44,6 +44,7 @@
 #include <atomic>
 #include <mutex>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -555,6 +556,8 @@ TEST_F(LoadingPageOnRootTest, AGameLoadShowsThatGamesArtAndTheMarkOfItsKind) {
     auto& games = GameDatasManager::Get<Common::Data::LobbyData>().GameList;
     games.emplace();
     const auto art = std::make_shared<engine::Sprite>();
+    // Each entry gets this test's loader, not one the lobby would make from the game book.
+    const auto makeLoader = std::exchange(LobbyShellHooks::Instance().makeSingleLoader, nullptr);
     for (int32_t id : {5, 200001}) {
         auto entry = std::make_shared<GameIconSingleData>(id, GameStatus::Hot, SlotGameUtility::GetGameType(id), 1);
         auto loader = std::make_shared<GameSingleLoaderBase>(id);
@@ -562,6 +565,7 @@ TEST_F(LoadingPageOnRootTest, AGameLoadShowsThatGamesArtAndTheMarkOfItsKind) {
         entry->SingleLoader = loader;
         games->push_back(entry);
     }
+    LobbyShellHooks::Instance().makeSingleLoader = makeLoader;
     struct Case {
         int32_t gameId;
         bool hasArt, bingoMark, slotMark;
