@@ -68,6 +68,7 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Quenmoor.PBController") {
         .Method("RechargeOK", &PBController::RechargeOK)
         .Method("ShowWonPatternPay", &PBController::ShowWonPatternPay)
         .Method("BallEnter", &PBController::BallEnter)
+        .Method("ReadyOver", &PBController::ReadyOver)
         .Method("UpdateToCurrentCardWon", &PBController::UpdateToCurrentCardWon)
         .Method("TakeWinOver", &PBController::TakeWinOver)
         .Method("BonusAdded", &PBController::BonusAdded)
@@ -130,17 +131,6 @@ const std::vector<std::string>& PBController::SceneObjectPaths() {
         "JackpotWinnerBoard",
     };
     return paths;
-}
-
-engine::MulticastDelegate<void(bool)>& PBController::OnMachineLockChanged() {
-    static engine::MulticastDelegate<void(bool)> event;
-    return event;
-}
-
-void PBController::SetMachineLock(bool value) {
-    if (m_MachineLock == value) return;
-    m_MachineLock = value;
-    OnMachineLockChanged().Invoke(value);
 }
 
 bool PBController::IdleStateAskAutoProcess() const {

@@ -2,6 +2,7 @@
 
 #include "bingo/base/INotification.h"
 #include "bingo/base/TGameEndInfo.h"
+#include "bingo/common/MachineLock.h"
 #include "bingo/net/DictionaryConvert.h"
 #include "bingo/quenmoor/client/ChangeSceneArg.h"
 #include "bingo/quenmoor/client/GameStateBase.h"
@@ -19,6 +20,10 @@
 namespace engine {
 class AudioClip;
 struct Vector3;
+}
+
+namespace RIZori::Quenmoor {
+class PatternBingoManager;
 }
 
 namespace Korvane::Bingo::Quenmoor {
@@ -67,9 +72,10 @@ public:
     SCENE_ID CurrentScene() const { return m_eCurrentScene; }
     GameState CurrentState() const { return m_FSM ? m_FSM->CurrentState() : GameState::None; }
     static GameState iCurrentState() { return m_enumGameState; }
-    static bool MachineLock() { return m_MachineLock; }
-    static void SetMachineLock(bool value);
-    static engine::MulticastDelegate<void(bool)>& OnMachineLockChanged();
+    // The machine lock is the one the shared views hear (their lock-aware timers, buttons).
+    static bool MachineLock() { return Common::MachineLock::IsLocked(); }
+    static void SetMachineLock(bool value) { Common::MachineLock::SetLocked(value); }
+    static engine::MulticastDelegate<void(bool)>& OnMachineLockChanged() { return Common::MachineLock::OnMachineLockChanged; }
     CHANGE_STEP iChangeStep() const { return m_eChangeStep; }
     bool AutoState() const { return IsAuto; }
     bool IsStartMiniGame() const { return m_IsStartMiniGame; }
@@ -123,6 +129,8 @@ public:
     void ShowWonPatternPay(int32_t iPatternPay);
     // The card module has shown ball iBallIdx.
     void BallEnter(int32_t iBallIdx);
+    // The cards have settled on ball iBallIdx.
+    void ReadyOver(int32_t iBallIdx);
     void UpdateToCurrentCardWon();
     void SetCardWinToZero();
     void HU_Number(const CreditInfo& data);
@@ -184,6 +192,7 @@ private:
     void AutoOpenDenom();
     void RefreshRecord();
     void SendRecord() { HU_Number(m_dic_CreditInfo); }
+    void ShowDealtBallCredit(RIZori::Quenmoor::PatternBingoManager& m, int32_t iBallIdx);
     void SendToGui(std::string_view path, std::string_view message, const engine::Any& value = {});
     void SendToGuiRoot(std::string_view message, const engine::Any& value = {});
     void OnMiniGameLoaded();
@@ -226,7 +235,6 @@ private:
     engine::Delegate<void(const engine::ObjectArray&)> levelUpdate_;
     engine::Delegate<void()> boardIdle_;
 
-    static inline bool m_MachineLock = false;
     static inline GameState m_enumGameState = GameState::None;
 };
 

@@ -20,6 +20,9 @@ using GS = GameState;
 
 namespace {
 PatternBingoManager& Model() { return PatternBingoManager::Instance(); }
+// The model while it lives; the views' messages may still arrive after it was released, and
+// must never bring a new one up.
+PatternBingoManager* LiveModel() { return PatternBingoManager::HasInstance() ? &PatternBingoManager::Instance() : nullptr; }
 const char* Bool(bool b) { return b ? "True" : "False"; }
 }  // namespace
 
@@ -159,7 +162,9 @@ void PBController::RechargeOK() {
 // ---- credit record ----
 
 void PBController::ShowWonPatternPay(int32_t iPatternPay) {
-    PatternBingoManager& m = Model();
+    PatternBingoManager* live = LiveModel();
+    if (!live) return;
+    PatternBingoManager& m = *live;
     const int64_t sum = CreditValue(103) + int64_t{iPatternPay} * m.iBet();
     const int32_t shown = static_cast<int32_t>(std::min<int64_t>(sum, m.iAllWon()));
     m_dic_CreditInfo.Set(102, Any(m.iAllPossible()));
@@ -173,21 +178,29 @@ void PBController::ShowWonPatternPay(int32_t iPatternPay) {
 }
 
 void PBController::BallEnter(int32_t iBallIdx) {
-    PatternBingoManager& m = Model();
+    PatternBingoManager* m = LiveModel();
+    if (!m) return;
     if (iBallIdx <= 29) {
-        const auto* won = m.QueryWonPatternID(iBallIdx);
-        if (!won || won->empty()) {
-            m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-            m_dic_CreditInfo.Set(103, Any(m.QuerySumEachBallCardWon(iBallIdx)));
-            SendRecord();
-        }
+        const auto* won = m->QueryWonPatternID(iBallIdx);
+        if (!won || won->empty()) ShowDealtBallCredit(*m, iBallIdx);
     }
     if (CurrentState() == GS::PlayExtraBall)
         if (auto* extra = dynamic_cast<IExtraBallState*>(StateOf(GS::PlayExtraBall))) extra->SetbIsSqueeze(false);
 }
 
+void PBController::ReadyOver(int32_t iBallIdx) {
+    PatternBingoManager* m = LiveModel();
+    if (m && iBallIdx <= 29) ShowDealtBallCredit(*m, iBallIdx);
+}
+
+void PBController::ShowDealtBallCredit(PatternBingoManager& m, int32_t iBallIdx) {
+    m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(103, Any(m.QuerySumEachBallCardWon(iBallIdx)));
+    SendRecord();
+}
+
 void PBController::UpdateToCurrentCardWon() {
-    m_dic_CreditInfo.Set(103, Any(Model().iAllCardWon() + Model().iAllJackpotWon()));
+    if (PatternBingoManager* m = LiveModel()) m_dic_CreditInfo.Set(103, Any(m->iAllCardWon() + m->iAllJackpotWon()));
 }
 
 void PBController::SetCardWinToZero() { m_dic_CreditInfo.Set(103, Any(uint32_t{0})); }

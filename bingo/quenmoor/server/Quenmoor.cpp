@@ -555,12 +555,7 @@ void Quenmoor::HandleCommand(int32_t command, const MessageDictionary& d) {
         case 23: ReocverWriteToFileBonusGame(); break;
         case 24: CommandEndBonusGame(); break;
         case 25: CommandBonusRoundData(d); break;
-        case 26: {
-            MessageDictionary reply = Packet(udeServerPacketHeader::GP_BonusGameRecoverInitDone);
-            reply.Set(11, Any(false));
-            Send(std::move(reply), 3);
-            break;
-        }
+        case 26: CommandBonusRecoverInit(); break;
         case 27: CommandBonusRoundEnd(d); break;
         default: break;  // cash-out, jackpot and sound notices: nothing to do here
     }
@@ -1097,6 +1092,25 @@ void Quenmoor::CommandBonusRoundEnd(const MessageDictionary& d) {
     m_iBonusGameCurrentWon = 0;
     m_iBonusGameCurrentIdx = *index;
     ReocverWriteToFileBonusGame();
+}
+
+// A bonus that is still owed and has progress on record (a pick made, or a later card reached)
+// is resumed from that record; anything else starts afresh.
+void Quenmoor::CommandBonusRecoverInit() {
+    const bool started = m_iBonusGameCurrentRound > 0 || m_iBonusGameCurrentIdx > 0 ||
+                         std::any_of(m_ary_iBonusGameBallPos.begin(),
+                                     m_ary_iBonusGameBallPos.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(24, m_ary_iBonusGameBallPos.size())),
+                                     [](int32_t p) { return p >= 0; });
+    const bool resume = bHasBonusGame() && started;
+    MessageDictionary reply = Packet(udeServerPacketHeader::GP_BonusGameRecoverInitDone);
+    reply.Set(11, Any(resume));
+    if (resume) {
+        reply.Set(14, Any(m_iBonusGameCurrentRound));
+        reply.Set(12, Any(m_iBonusGameCurrentIdx));
+        reply.Set(13, Any(m_ary_iBonusGameBallPos));
+        reply.Set(15, Any(m_iBonusGameCurrentWon));
+    }
+    Send(std::move(reply), 3);
 }
 
 void Quenmoor::CommandEndBonusGame() {

@@ -117,6 +117,7 @@ private:
     void CommandBonusRoundData(const MessageDictionary& d);
     void CommandBonusRoundEnd(const MessageDictionary& d);
     void CommandEndBonusGame();
+    void CommandBonusRecoverInit();
 
     void PlayEvaluation();
     void BuyExtraBall();

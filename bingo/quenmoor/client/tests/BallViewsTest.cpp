@@ -1,3 +1,4 @@
+#include "bingo/common/CustomTimmerMethodsWithLock.h"
 #include "bingo/common/tests/CommonTestSupport.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/views/Ball888Controller.h"
@@ -428,6 +429,33 @@ TEST_F(BallViews, NothingReachesTheBallSetAfterItsSceneIsGone) {
     EXPECT_EQ(cards->Count("ReadyOver 3"), 0);
     EXPECT_EQ(cards->Count("BallEnter 4"), 0);
     EXPECT_TRUE(Errors().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The controller's lock and the shared one are the same: a lock-aware timer of the views stands
+// still under the controller's lock, and a view of the controller hears the shared lock.
+TEST_F(BallViews, TheControllersMachineLockHoldsTheSharedLockAwareTimers) {
+    int fired = 0;
+    Korvane::Bingo::Common::CustomTimmerMethodsWithLock::CreaterTimmer(0.25f, [&fired] { ++fired; });
+    PBController::SetMachineLock(true);
+    EXPECT_TRUE(Korvane::Bingo::Common::MachineLock::IsLocked());
+    Engine::RunFor(2);
+    EXPECT_EQ(fired, 0);
+    PBController::SetMachineLock(false);
+    Engine::RunFor(0.5);
+    EXPECT_EQ(fired, 1);
+
+    std::vector<bool> heard;
+    const Delegate<void(bool)> listener([&heard](bool locked) { heard.push_back(locked); });
+    PBController::OnMachineLockChanged().Add(listener);
+    Korvane::Bingo::Common::MachineLock::SetLocked(true);
+    EXPECT_TRUE(PBController::MachineLock());
+    Korvane::Bingo::Common::MachineLock::SetLocked(false);
+    PBController::OnMachineLockChanged().Remove(listener);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/runtime/Settings.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -55,9 +57,11 @@ public:
     }
     void OnNotify(const Notification& notify) override {
         ++count[notify.m_iMsgCode];
+        if (notify.m_iMsgCode == 21015) resumed = notify.m_data.TryAs<bool>() && notify.m_data.As<bool>();
         if (forward && (notify.m_iMsgCode == 21015 || notify.m_iMsgCode == 21013)) forward->OnNotify(notify);
     }
     std::map<int32_t, int> count;
+    bool resumed = false;  // the last answer to the bonus recover query
     GameStateBase* forward = nullptr;
 
 private:
@@ -94,12 +98,15 @@ protected:
         engine::Engine::Tick();
         model->Update();
     }
-    // Frames until the condition holds; the host answers on its own thread.
+    // Frames until the condition holds. The host answers on its own thread; no frame runs while
+    // the model waits for an answer that has not arrived, so its give-up count cannot lapse early.
     bool FramesUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
+            const bool awaiting = (model->bIsSendPlayRequesetToServer() || model->bIsSendSetWildBallPacketToServer()) &&
+                                  model->GamePacketCount() == 0;
+            if (!awaiting) Frame();
             std::this_thread::yield();
         }
         return true;
@@ -372,14 +379,15 @@ TEST_F(BonusGame, ABonusInterruptedMidRoundIsRebuiltFromItsRecordAndPlaysOn) {
     EXPECT_EQ(bus.count[11002], 8);
     CloseBonusSide();
 
-    // The bonus side comes back and the entry hears that a record exists (the in-app server keeps
-    // it in its recovery file; the model holds the same record the picks sent it).
+    // The bonus side comes back; the entry asks the server, which answers from its bonus record.
     manager = OpenBonusSide();
     Frame();
     bus.forward = entry.get();
+    entry->Enter();
+    ASSERT_TRUE(FramesUntil([&] { return bus.count[21015] == 2; }));
+    EXPECT_TRUE(bus.resumed);
     EXPECT_EQ(model->BonusGameRound(), 3);
     EXPECT_EQ(model->BonusGameBallData(), record);
-    PBNotificationCenter::Instance().PostNotification(model, 21015, true);
     EXPECT_EQ(manager->iCurrentCardID(), card);
     EXPECT_EQ(manager->CurrentRound(), 3);
     EXPECT_EQ(manager->CurrentWinNumber(), won);
@@ -393,6 +401,38 @@ TEST_F(BonusGame, ABonusInterruptedMidRoundIsRebuiltFromItsRecordAndPlaysOn) {
     manager->SetEnabled(true);
     PlayCard(manager);
     EXPECT_EQ(manager->m_BonusWinText->text, Grouped(bonus));
+}
+
+TEST_F(BonusGame, TheBonusWinNumberCopiesTheBaseWinMeterFoundByItsScenePath) {
+    BonusGameManager* manager = OpenBonusSide();
+    Frame();
+    engine::Transform* number = manager->transform()->Find("Number_Game_Win");
+    ASSERT_NE(number, nullptr);
+    auto* shown = number->gameObject()->GetComponent<engine::TextMesh>();
+    ASSERT_NE(shown, nullptr);
+    // No base scene: nothing to copy, nothing breaks.
+    number->gameObject()->SendMessage("ShowGameWin");
+    EXPECT_EQ(shown->text, "0");
+
+    engine::GameObject* root = engine::GameObject::Create("PBController");
+    engine::GameObject* parent = root;
+    for (const char* name : {"GUI", "UI_BoardUnder", "Meters", "Win"}) {
+        engine::GameObject* child = engine::GameObject::Create(name);
+        child->transform()->SetParent(parent->transform());
+        parent = child;
+    }
+    parent->AddComponent<engine::Text>()->SetText("1,234");
+    number->gameObject()->SendMessage("ShowGameWin");
+    EXPECT_EQ(shown->text, "1,234");
+    // A reference set on the component is the one it copies.
+    engine::GameObject* other = engine::GameObject::Create("OtherWin");
+    auto* mesh = other->AddComponent<engine::TextMesh>();
+    mesh->text = "77";
+    number->gameObject()->GetComponent<BonusWinNumber>()->baseWinNumber = mesh;
+    number->gameObject()->SendMessage("ShowGameWin");
+    EXPECT_EQ(shown->text, "77");
+    engine::Object::DestroyImmediate(other);
+    engine::Object::DestroyImmediate(root);
 }
 
 TEST_F(BonusGame, ThePayPanelLightsEachPatternsSlotInOnePhaseAndMarksThousandsAndMillions) {

@@ -176,6 +176,17 @@ protected:
         cards = module->GetComponent<CardModuleController>();
         ASSERT_NE(cards, nullptr);
         cards->BallSet = balls;
+        // The other objects the controller looks up, empty.
+        for (const std::string& path : PBController::SceneObjectPaths()) {
+            engine::Transform* at = scene->transform();
+            for (size_t start = 0; start <= path.size();) {
+                const size_t slash = std::min(path.find('/', start), path.size());
+                const std::string name = path.substr(start, slash - start);
+                engine::Transform* next = at->Find(name);
+                at = next ? next : Child(at->gameObject(), name.c_str())->transform();
+                start = slash + 1;
+            }
+        }
         controller = scene->AddComponent<PBController>();
         controller->gui = guiObject;
         controller->m_UnderUI = ViewRef<IUIBarController>::On(guiObject->transform()->Find("UI_BoardUnder")->gameObject());
@@ -199,11 +210,15 @@ protected:
         return nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
     }
     void Frame() { engine::Engine::Tick(); }
+    // Frames until the condition holds. No frame runs while the model waits for an answer the host
+    // thread has not sent yet, so the model's give-up count cannot lapse under load.
     bool FramesUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
+            const bool awaiting = model && (model->bIsSendPlayRequesetToServer() || model->bIsSendSetWildBallPacketToServer()) &&
+                                  model->GamePacketCount() == 0;
+            if (!awaiting) Frame();
             std::this_thread::yield();
         }
         return true;

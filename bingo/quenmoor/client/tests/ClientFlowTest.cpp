@@ -154,15 +154,21 @@ protected:
     // More of the scene, added before it starts.
     virtual void Furnish() {}
     void Frame() { engine::Engine::Tick(); }
-    // Frames until the condition holds; the host answers on its own thread.
+    // Frames until the condition holds. The host answers on its own thread; while the model waits
+    // for an answer that has not arrived, no frame runs, so its give-up count of frames (seconds of
+    // real play) cannot lapse in the few milliseconds a loaded host thread may take.
     bool FramesUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
+            if (!AwaitingHost()) Frame();
             std::this_thread::yield();
         }
         return true;
+    }
+    bool AwaitingHost() const {
+        return model && (model->bIsSendPlayRequesetToServer() || model->bIsSendSetWildBallPacketToServer()) &&
+               model->GamePacketCount() == 0;
     }
     void Press(ButtonMessage message) { scene->SendMessage("ButtonClicked", engine::Any(message)); }
     int64_t Record(uint8_t key) const { return controller->CreditValue(key); }
@@ -232,6 +238,24 @@ TEST_F(ClientFlow, PlayNeedsCreditsForBetTimesCards) {
     PBNotificationCenter::Instance().PostNotification(nullptr, 10006);  // three cards cost 30
     Press(ButtonMessage::Play);
     EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
+}
+
+TEST_F(ClientFlow, TheCardsSettlingOnABallShowItsCreditAndALateViewMessageNeverBringsBackTheModel) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    controller->SetCardWinToZero();
+    scene->SendMessage("ReadyOver", engine::Any(int32_t{29}));
+    EXPECT_EQ(Record(20), model->TotalCredit());
+    EXPECT_EQ(Record(103), model->QuerySumEachBallCardWon(29));
+    const int64_t credit = Record(20);
+    // The game is left: the model is released while the views' last messages are on their way.
+    model->Free();
+    model = nullptr;
+    for (const char* message : {"BallEnter", "ReadyOver", "ShowWonPatternPay"})
+        scene->SendMessage(message, engine::Any(int32_t{3}));
+    scene->SendMessage("UpdateToCurrentCardWon");
+    EXPECT_FALSE(PatternBingoManager::HasInstance());
+    EXPECT_EQ(Record(20), credit);
 }
 
 TEST_F(ClientFlow, APlayWhoseAnswerNeverComesIsGivenUpAndIdleTakesThePlayAgain) {

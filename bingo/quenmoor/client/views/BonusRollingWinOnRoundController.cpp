@@ -8,6 +8,7 @@
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/NetFormat.h"
+#include "engine/ui/Text.h"
 
 ENGINE_TYPE(Korvane::Bingo::Quenmoor::BonusRollingWinOnRoundController,
             "Korvane.Bingo.Quenmoor.BonusRollingWinOnRoundController") {
@@ -81,8 +82,18 @@ void BonusRollingWinOnRoundController::EndRolling() {
 }
 
 void BonusWinNumber::ShowGameWin() {
-    if (!baseWinNumber) return;
-    if (auto* own = GetComponent<engine::TextMesh>()) own->text = baseWinNumber->text;
+    auto* own = GetComponent<engine::TextMesh>();
+    if (!own) return;
+    if (baseWinNumber) {
+        own->text = baseWinNumber->text;
+        return;
+    }
+    engine::GameObject* meter = engine::GameObject::Find(kBaseWinPath);
+    if (!meter) return;
+    if (auto* mesh = meter->GetComponent<engine::TextMesh>())
+        own->text = mesh->text;
+    else if (auto* text = meter->GetComponent<engine::Text>())
+        own->text = text->text();
 }
 
 }  // namespace Korvane::Bingo::Quenmoor

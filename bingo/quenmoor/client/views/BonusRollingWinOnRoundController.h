@@ -37,9 +37,11 @@ private:
     int32_t m_TargetMoney = 0;
 };
 
-// Copies the base game's win figure into the bonus side.
+// Copies the base game's win figure into the bonus side. The base win text lies outside the bonus
+// prefab: without a reference it is found at its place in the scene.
 class BonusWinNumber : public engine::Behaviour {
 public:
+    static constexpr const char* kBaseWinPath = "PBController/GUI/UI_BoardUnder/Meters/Win";
     void ShowGameWin();
     engine::Ref<engine::TextMesh> baseWinNumber;
 };

@@ -152,6 +152,27 @@ TEST(QuenmoorServer, EveryReplyKindKeepsItsKeyOrderAndValueTypes) {
     }
     ASSERT_NE(h.Last(54), nullptr);
     EXPECT_EQ(Shape(*h.Last(54)), shape({{10, I}, {11, I}, {1, L}}));
+    // A bonus owed with a pick on record is answered with that record; a fresh one is not.
+    for (int round = 0; round < 3000 && !h.server->bHasBonusGame(); ++round) {
+        h.Play();
+        std::vector<int32_t> slots(15, 0);
+        for (int32_t p = 30; p < 42 && !h.server->bHasBonusGame(); ++p) h.BuyExtraBall(slots, p);
+        if (!h.server->bHasBonusGame()) h.Command(13);
+    }
+    ASSERT_TRUE(h.server->bHasBonusGame());
+    h.Command(26);
+    EXPECT_EQ(Shape(*h.Last(55)), shape({{10, I}, {11, B}, {1, L}}));
+    std::vector<int32_t> picks(24, -1);
+    picks[0] = 7;
+    h.Command(25, {{8, Any(picks)}, {9, Any(int32_t{1})}, {10, Any(int32_t{0})}, {11, Any(int32_t{40})}});
+    h.Command(26);
+    const MessageDictionary* resume = h.Last(55);
+    EXPECT_EQ(Shape(*resume), shape({{10, I}, {11, B}, {14, I}, {12, I}, {13, IA}, {15, I}, {1, L}}));
+    EXPECT_EQ(resume->At(13).As<std::vector<int32_t>>(), picks);
+    EXPECT_EQ(resume->At(15).As<int32_t>(), 40);
+    h.Command(24);
+    h.Command(26);
+    EXPECT_EQ(Shape(*h.Last(55)), shape({{10, I}, {11, B}, {1, L}}));
     EXPECT_EQ(Shape(*h.Last(53)), shape({{10, I}, {1, L}}));
 }
 
