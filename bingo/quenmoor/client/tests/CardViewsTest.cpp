@@ -128,9 +128,7 @@ protected:
         PBController::SetMachineLock(false);
         engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
         sink = engine::Log::AddSink([this](const engine::LogRecord& record) {
-            // The fixture builds only the card module's side of the scene.
-            if (record.level == engine::LogLevel::Error && record.message.rfind("the scene has no object", 0) != 0)
-                errors.push_back(record.message);
+            if (record.level == engine::LogLevel::Error) errors.push_back(record.message);
         });
         bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "quenmoor");
         engine::GameObject::Create("TimmerStorage");
