@@ -9,7 +9,6 @@
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/views/BonusGameManager.h"
 #include "bingo/quenmoor/client/views/BonusRollingWinOnRoundController.h"
-#include "bingo/quenmoor/math/SeededRng.h"
 #include "bingo/quenmoor/model/IBonusResultSet.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
@@ -73,11 +72,8 @@ protected:
     void SetUp() override {
         CommonFixture::SetUp();
         PBController::SetMachineLock(false);
-        BingoGameServers::Register(BingoProtocol::GameType::Quenmoor, [](const GameServerParams& p) {
-            return std::make_unique<Tormelis::Quenmoor::Quenmoor>(p.machineId, p.denomIndex, p.baseRate, p.extraRate,
-                                                                  p.bonusRound, p.playerLevel, p.wildLow, p.wildHigh,
-                                                                  std::make_unique<MathDLL_QLV003::Rng::SeededRng>(kSeed));
-        });
+        Tormelis::Quenmoor::Quenmoor::UseSeededSource(kSeed);
+        Tormelis::Quenmoor::Quenmoor::Register();
         BingoDummyServer::SetListenPort(0);
         host = BingoDummyServer::instance();
         host->SetGame(BingoProtocol::GameType::Quenmoor, 1, 10000000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
@@ -91,6 +87,7 @@ protected:
         host->DisConnect();
         engine::Object::DestroyImmediate(host->gameObject());
         BingoGameServers::Unregister(BingoProtocol::GameType::Quenmoor);
+        Tormelis::Quenmoor::Quenmoor::UseSeededSource(std::nullopt);
         CommonFixture::TearDown();
     }
 

@@ -13,7 +13,6 @@
 #include "bingo/quenmoor/client/views/SimpleTextureEffect.h"
 #include "bingo/quenmoor/client/views/TextureManager.h"
 #include "bingo/quenmoor/client/views/TextureStorage.h"
-#include "bingo/quenmoor/math/SeededRng.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "engine/assets/AssetBundle.h"
@@ -132,11 +131,8 @@ protected:
         });
         bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "quenmoor");
         engine::GameObject::Create("TimmerStorage");
-        BingoGameServers::Register(BingoProtocol::GameType::Quenmoor, [](const GameServerParams& p) {
-            return std::make_unique<Tormelis::Quenmoor::Quenmoor>(
-                p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound, p.playerLevel, p.wildLow, p.wildHigh,
-                std::make_unique<MathDLL_QLV003::Rng::SeededRng>(20261226));
-        });
+        Tormelis::Quenmoor::Quenmoor::UseSeededSource(20261226);
+        Tormelis::Quenmoor::Quenmoor::Register();
         BingoDummyServer::SetListenPort(0);
         host = BingoDummyServer::instance();
         ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
@@ -147,6 +143,7 @@ protected:
         host->DisConnect();
         engine::Object::DestroyImmediate(host->gameObject());
         BingoGameServers::Unregister(BingoProtocol::GameType::Quenmoor);
+        Tormelis::Quenmoor::Quenmoor::UseSeededSource(std::nullopt);
         bundle->Unload(true);
         engine::Log::RemoveSink(sink);
         engine::Log::SetMinimumLevel(engine::LogLevel::Info);

@@ -14,7 +14,6 @@
 #include "bingo/quenmoor/client/views/BallEnterData.h"
 #include "bingo/quenmoor/client/views/IBonusGameManager.h"
 #include "bingo/quenmoor/client/views/IPopupButton.h"
-#include "bingo/quenmoor/math/SeededRng.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "engine/loop/Engine.h"
@@ -110,11 +109,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         PBController::SetMachineLock(false);  // a static that outlives each scene
-        BingoGameServers::Register(BingoProtocol::GameType::Quenmoor, [](const GameServerParams& p) {
-            return std::make_unique<Tormelis::Quenmoor::Quenmoor>(
-                p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound, p.playerLevel, p.wildLow, p.wildHigh,
-                std::make_unique<MathDLL_QLV003::Rng::SeededRng>(20261226));
-        });
+        Tormelis::Quenmoor::Quenmoor::UseSeededSource(20261226);
+        Tormelis::Quenmoor::Quenmoor::Register();
         BingoDummyServer::SetListenPort(0);
         host = BingoDummyServer::instance();
         ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
@@ -125,6 +121,7 @@ protected:
         host->DisConnect();
         engine::Object::DestroyImmediate(host->gameObject());
         BingoGameServers::Unregister(BingoProtocol::GameType::Quenmoor);
+        Tormelis::Quenmoor::Quenmoor::UseSeededSource(std::nullopt);
         EngineFixture::TearDown();
     }
 

@@ -15,7 +15,6 @@
 #include "bingo/quenmoor/client/views/SymbolHelpController.h"
 #include "bingo/quenmoor/client/views/SymbolMessageController.h"
 #include "bingo/quenmoor/client/views/UIUnderController.h"
-#include "bingo/quenmoor/math/SeededRng.h"
 #include "bingo/quenmoor/model/PBPattern.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
@@ -116,6 +115,7 @@ protected:
             host->DisConnect();
             Object::DestroyImmediate(host->gameObject());
             BingoGameServers::Unregister(BingoProtocol::GameType::Quenmoor);
+            Tormelis::Quenmoor::Quenmoor::UseSeededSource(std::nullopt);
         }
         bundle->Unload(true);
         shared->Unload(true);
@@ -140,11 +140,8 @@ protected:
     }
     // The real host with Quenmoor's server on a seeded source and the model connected to it.
     void OpenTable() {
-        BingoGameServers::Register(BingoProtocol::GameType::Quenmoor, [](const GameServerParams& p) {
-            return std::make_unique<Tormelis::Quenmoor::Quenmoor>(
-                p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound, p.playerLevel, p.wildLow, p.wildHigh,
-                std::make_unique<MathDLL_QLV003::Rng::SeededRng>(20261226));
-        });
+        Tormelis::Quenmoor::Quenmoor::UseSeededSource(20261226);
+        Tormelis::Quenmoor::Quenmoor::Register();
         BingoDummyServer::SetListenPort(0);
         host = BingoDummyServer::instance();
         ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
