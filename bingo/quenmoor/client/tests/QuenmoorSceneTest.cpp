@@ -192,3 +192,35 @@ TEST_F(QuenmoorScene, ASceneWithoutAnObjectTheFlowLooksUpNamesItOnceAndStillRuns
     EXPECT_NE(LineStarting("buttons: ").find("[Play]"), std::string::npos);
     std::filesystem::remove_all(folder);
 }
+
+// Frames of the manual clock until the condition holds, for the round's own timing; the host
+// answers on its own thread, so each frame also gives it a chance to run.
+static bool PlayUntil(const std::function<bool()>& condition, int frames = 20000) {
+    for (int i = 0; i < frames; ++i) {
+        if (condition()) return true;
+        engine::Engine::Tick();
+        std::this_thread::yield();
+    }
+    return condition();
+}
+
+// The round's timing must not depend on the frame length: one frame may pass a ball's arrival.
+class QuenmoorSceneRound : public QuenmoorScene, public ::testing::WithParamInterface<float> {};
+
+TEST_P(QuenmoorSceneRound, ADealtRoundOffersExtraBalls) {
+    engine::Engine::UseManualClock(GetParam());
+    // A deal whose cards stay close enough to a pattern for extra balls to be offered.
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);
+    Open(1000000);
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    std::ostringstream printed;
+    engine::ConsolePresenter presenter(printed);
+    presenter.Execute(std::string("tap ") + kPlay);
+    std::vector<int> seen;
+    ASSERT_TRUE(PlayUntil([&] {
+        if (seen.empty() || seen.back() != static_cast<int>(State())) seen.push_back(static_cast<int>(State()));
+        return State() == GameState::PlayExtraBall;
+    })) << ::testing::PrintToString(seen) << " " << host->TotalCredit();
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneRound, ::testing::Values(0.25f, 1.0f / 60));
