@@ -283,6 +283,7 @@ void CreditController::TakeWin() {
                 source->Play();
             }
             m_fTime = 0;
+            m_dRollCarry = 0;
             _win = _winTarget;
             _creditTarget = TargetOr(_win, _loan, "TakeWin");
             _winTarget = 0;
@@ -337,7 +338,9 @@ void CreditController::Update() {
                 m_CreditState = CreditState::None;
                 ScheduleEnd();
             } else {
-                const auto step = static_cast<uint64_t>(std::nearbyint(dt * static_cast<float>(rollingSpeed)));
+                const double due = m_dRollCarry + static_cast<double>(dt) * rollingSpeed;
+                const auto step = static_cast<uint64_t>(std::max(due, 0.0));
+                m_dRollCarry = due - static_cast<double>(step);
                 _credit += step;
                 _win = _win > step ? _win - step : 0;
                 if (_credit >= _creditTarget) _credit = _creditTarget;

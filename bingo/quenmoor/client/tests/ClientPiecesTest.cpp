@@ -253,6 +253,27 @@ TEST_F(ClientPieces, TheWinCountsIntoTheCreditAndReportsTheEndOnce) {
     EXPECT_EQ(meters->credit->text(), "123,456,800");
 }
 
+TEST_F(ClientPieces, TheWinCountsAtAnyFrameLengthAlsoWhenAFrameIsWorthLessThanACredit) {
+    auto* root = engine::GameObject::Create("PBController")->AddComponent<RootProbe>();
+    auto* guiObject = engine::GameObject::Create("GUI");
+    guiObject->transform()->SetParent(root->transform());
+    auto* meters = guiObject->AddComponent<CreditController>();
+    meters->rollingSpeed = 20;  // a third of a credit per 1/60 s frame
+    engine::Engine::UseManualClock(1.0f / 60);
+    engine::Engine::RunFrames(1);
+    meters->_credit = 5000;
+    meters->Win(10);
+    meters->TakeWin();
+    engine::Engine::RunFrames(15);  // a quarter of a second: five credits
+    EXPECT_GE(meters->_credit, 5004u);
+    EXPECT_LE(meters->_credit, 5005u);
+    engine::Engine::RunFrames(20);
+    EXPECT_EQ(meters->_credit, 5010u);
+    EXPECT_EQ(meters->state(), CreditState::None);
+    engine::Engine::RunFrames(30);
+    EXPECT_EQ(root->over, 1);
+}
+
 TEST_F(ClientPieces, CreditMetersRefuseADenominationOutsideThePresetsAndKeepTheirFiguresAcrossAReload) {
     auto* meters = engine::GameObject::Create("GUI")->AddComponent<CreditController>();
     meters->SetCurrentDenom(3);

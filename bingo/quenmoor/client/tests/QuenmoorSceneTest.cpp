@@ -3,6 +3,7 @@
 #include "bingo/quenmoor/client/IdleState.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/QuenmoorConsole.h"
+#include "bingo/quenmoor/client/views/BallController.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "engine/assets/AssetBundle.h"
@@ -192,3 +193,49 @@ TEST_F(QuenmoorScene, ASceneWithoutAnObjectTheFlowLooksUpNamesItOnceAndStillRuns
     EXPECT_NE(LineStarting("buttons: ").find("[Play]"), std::string::npos);
     std::filesystem::remove_all(folder);
 }
+
+// Frames of the manual clock until the condition holds, for the round's own timing; the host
+// answers on its own thread, so each frame also gives it a chance to run.
+static bool PlayUntil(const std::function<bool()>& condition, int frames = 20000) {
+    for (int i = 0; i < frames; ++i) {
+        if (condition()) return true;
+        engine::Engine::Tick();
+        std::this_thread::yield();
+    }
+    return condition();
+}
+
+// The round's timing must not depend on the frame length: one frame may pass a ball's arrival.
+class QuenmoorSceneRound : public QuenmoorScene, public ::testing::WithParamInterface<float> {};
+
+TEST_P(QuenmoorSceneRound, ARoundBuysAnExtraBallRefusesTheNextAndSettlesBackToIdle) {
+    engine::Engine::UseManualClock(GetParam());
+    // A deal whose cards stay close enough to a pattern for extra balls to be offered.
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);
+    Open(1000000);
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    std::ostringstream printed;
+    engine::ConsolePresenter presenter(printed);
+    presenter.Execute(std::string("tap ") + kPlay);
+    std::vector<int> seen;
+    ASSERT_TRUE(PlayUntil([&] {
+        if (seen.empty() || seen.back() != static_cast<int>(State())) seen.push_back(static_cast<int>(State()));
+        return State() == GameState::PlayExtraBall;
+    })) << "states passed: " << ::testing::PrintToString(seen);
+    const int64_t before = host->TotalCredit();
+    const int32_t price = PatternBingoManager::Instance().iNextExtraBallCredit();
+    ASSERT_GT(price, 0);
+    for (int i = 0; i < 200; ++i) engine::Engine::Tick();
+    presenter.Execute("tap PBController/GUI/UI_BoardUnder/Button_ExtraBall");
+    ASSERT_TRUE(PlayUntil([&] { return host->TotalCredit() < before; }));
+    EXPECT_EQ(host->TotalCredit(), before - price) << "one ball bought at its price";
+    // The bought ball is shown, then the next one is refused.
+    ASSERT_TRUE(PlayUntil([&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
+    EXPECT_EQ(State(), GameState::PlayExtraBall);
+    presenter.Execute("tap PBController/GUI/UI_BoardUnder/Button_End");
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle; })) << static_cast<int>(State());
+    EXPECT_EQ(host->TotalCredit(), before - price) << "nothing won, nothing more paid";
+    EXPECT_EQ(static_cast<int64_t>(PatternBingoManager::Instance().TotalCredit()), host->TotalCredit());
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneRound, ::testing::Values(0.25f, 1.0f / 60));

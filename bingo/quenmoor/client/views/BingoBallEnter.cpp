@@ -131,6 +131,7 @@ void BingoBallEnter::Play(bool queued) {
     if (AnimationState* state = EntryState()) {
         anim->Play(state->name(), PlayMode::StopAll);
         if (m_clsData.turbo) state->speed = 1.0f;
+        entering_ = true;
     }
     if (!queued && buttonCollider) buttonCollider->SetEnabled(true);
 }
@@ -202,16 +203,19 @@ bool BingoBallEnter::Frozen() const {
 void BingoBallEnter::LateUpdate() {
     if (!usable_) return;
     const AnimationState* state = EntryState();
-    if (!state || !state->enabled) return;
+    if (!state || !entering_) return;
     if (m_iIndex == 29) ShowBall(true);
-    // No path is drawn: the ball is at its place once its clip has passed the resting instant.
-    if (state->time < arriveAt * state->length() || Frozen()) return;
+    // No path is drawn: the ball is at its place once its clip has passed the resting instant,
+    // also when the clip ended within this frame.
+    const bool arrived = !state->enabled || state->time >= arriveAt * state->length();
+    if (!arrived || Frozen()) return;
     ShowBallOnPosition();
 }
 
 void BingoBallEnter::ShowBallOnPosition() {
     CheckShouldSlow();
     if (shouldSlow) return;
+    entering_ = false;
     Reached();
     BackToOriginPosition();
 }
@@ -229,6 +233,7 @@ void BingoBallEnter::BackToOriginPositionDontStop() {
 void BingoBallEnter::PoseEntryAtEnd() {
     // A stopped clip rests at its last pose; nothing more is sampled.
     if (Animation* anim = animation_.Get()) anim->Stop();
+    entering_ = false;
 }
 
 void BingoBallEnter::SetGameEndData(const BallEnterData& data) {
@@ -261,6 +266,7 @@ void BingoBallEnter::StandBy() {
     }
     DropTimer(false);
     shouldSlow = false;
+    entering_ = false;
     m_clsData = BallEnterData{};
     if (Transform* scatter = m_tfScatter.Get()) scatter->gameObject()->SetActive(false);
     buttonEnabled_ = static_cast<bool>(buttonCollider);

@@ -110,6 +110,9 @@ private:
     std::string effect_;
     bool buttonEnabled_ = false;
     bool usable_ = false;
+    // The entry clip was started and its arrival is not reported yet: a clip played once may end
+    // within one long frame, past its resting instant.
+    bool entering_ = false;
 };
 
 }  // namespace Korvane::Bingo::Quenmoor
