@@ -206,12 +206,14 @@ static bool PlayUntil(const std::function<bool()>& condition, int frames = 20000
 }
 
 // The round's timing must not depend on the frame length: one frame may pass a ball's arrival.
-class QuenmoorSceneRound : public QuenmoorScene, public ::testing::WithParamInterface<float> {};
+// Seed 2 deals a round without a win, seed 9 one whose dealt balls win patterns.
+class QuenmoorSceneRound : public QuenmoorScene, public ::testing::WithParamInterface<std::tuple<float, uint64_t>> {};
 
 TEST_P(QuenmoorSceneRound, ARoundBuysAnExtraBallRefusesTheNextAndSettlesBackToIdle) {
-    engine::Engine::UseManualClock(GetParam());
-    // A deal whose cards stay close enough to a pattern for extra balls to be offered.
-    Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);
+    const auto [frame, seed] = GetParam();
+    engine::Engine::UseManualClock(frame);
+    // Deals whose cards stay close enough to a pattern for extra balls to be offered.
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(seed);
     Open(1000000);
     ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
     std::ostringstream printed;
@@ -233,9 +235,15 @@ TEST_P(QuenmoorSceneRound, ARoundBuysAnExtraBallRefusesTheNextAndSettlesBackToId
     ASSERT_TRUE(PlayUntil([&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
     EXPECT_EQ(State(), GameState::PlayExtraBall);
     presenter.Execute("tap PBController/GUI/UI_BoardUnder/Button_End");
-    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle; })) << static_cast<int>(State());
-    EXPECT_EQ(host->TotalCredit(), before - price) << "nothing won, nothing more paid";
+    int64_t won = -1;
+    ASSERT_TRUE(PlayUntil([&] {
+        if (State() == GameState::Settlement) won = PatternBingoManager::Instance().iAllWon();
+        return State() == GameState::Idle;
+    })) << static_cast<int>(State());
+    ASSERT_GE(won, 0) << "the round settled";
+    EXPECT_EQ(host->TotalCredit(), before - price + won) << "the win counted in, nothing more paid";
     EXPECT_EQ(static_cast<int64_t>(PatternBingoManager::Instance().TotalCredit()), host->TotalCredit());
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneRound, ::testing::Values(0.25f, 1.0f / 60));
+INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneRound,
+                         ::testing::Combine(::testing::Values(0.25f, 1.0f / 60), ::testing::Values(uint64_t{2}, uint64_t{9})));

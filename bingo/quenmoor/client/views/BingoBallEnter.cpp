@@ -142,7 +142,8 @@ void BingoBallEnter::Stop() { effect_.clear(); }
 
 void BingoBallEnter::Slow(float seconds) {
     AnimationState* state = EntryState();
-    if (!state || !state->enabled) return;
+    // A ball whose clip ended in the frame it arrived still waits here for its patterns.
+    if (!state || !(state->enabled || entering_)) return;
     state->speed = 0;
     Ref<BingoBallEnter> self(this);
     m_NormalTimmer = Common::CustomTimmerMethodsWithLock::CreaterTimmer(seconds, [self] {
