@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -98,9 +100,10 @@ protected:
         });
         server_.Get("/bingo/Android/quenmoor", [this](const httplib::Request&, httplib::Response& res) {
             ++bundleRequests_;
+            const std::string bundle = BingoBundle();
             if (breakBundle_) {
                 // Half the promised bytes, then the connection drops.
-                auto body = std::make_shared<std::string>(bingoBundle_);
+                auto body = std::make_shared<std::string>(bundle);
                 res.set_content_provider(body->size() * 2, "application/octet-stream",
                                          [body](size_t offset, size_t, httplib::DataSink& sink) {
                                              if (offset >= body->size()) return false;
@@ -109,7 +112,7 @@ protected:
                                          });
                 return;
             }
-            res.set_content(bingoBundle_, "application/octet-stream");
+            res.set_content(bundle, "application/octet-stream");
         });
         server_.Get("/storage/slotgames/Android/101", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(slotBundle_, "application/octet-stream");
@@ -193,6 +196,12 @@ protected:
     httplib::Server server_;
     std::thread thread_;
     std::string url_;
+    std::string BingoBundle() {
+        const std::lock_guard lock(bundleMutex_);
+        return bingoBundle_;
+    }
+
+    std::mutex bundleMutex_;
     std::string bingoBundle_, slotBundle_, skinBundle_;
     std::atomic<int> bundleRequests_{0};
     std::atomic<bool> breakBundle_{false};
@@ -308,7 +317,12 @@ TEST_F(GameLoadingTest, ABingoSceneThatCannotBeReadFailsTheLoadOnce) {
             .AddScene("assets/scenes/BingoBase.unity", "scene.scene.json",
                       R"({"objects": [{"name": "PBController", "components": [{"type": "Tests.NoSuchComponent"}]}]})")
             .Build();
-    bingoBundle_.assign(bytes.begin(), bytes.end());
+    {
+        // The server's thread reads it; the request that makes it read comes over a socket, which
+        // orders nothing the race checker can see.
+        const std::lock_guard lock(bundleMutex_);
+        bingoBundle_.assign(bytes.begin(), bytes.end());
+    }
     std::vector<std::string> undone;
     GameLoadFailure::Hooks().barsBackToLobby = [&undone] { undone.push_back("bars"); };
     GameLoadFailure::Hooks().closeGameAnalytics = [&undone] { undone.push_back("analytics"); };
