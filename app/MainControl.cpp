@@ -19,6 +19,7 @@
 #include "data/assets/WWWMgr.h"
 #include "data/bundles/CommonSourceManager.h"
 #include "data/models/CSDatas.h"
+#include "data/models/GameModuleManager.h"
 #include "data/models/ResourceManager.h"
 #include "data/tables/LanguageManager.h"
 #include "data/tables/SystemString.h"
@@ -127,6 +128,8 @@ void MainControl::Initial() {
     // A root made again keeps the player's data already registered.
     if (!GameDatasManager::Contains<Common::Data::UserData>()) Common::Data::CSDatas::ExInitialize();
     EventManager::ExInitialize();
+    // The modules live for the whole run, so a root made again keeps them.
+    if (GameModuleManager::IsEmpty()) GameModuleManager::ExInitialize();
     DatasManager::Initialize();
     UIManager::Initialize([](bool shown) { if (MainControl* root = Instance()) root->SetMask(MaskType::DelayLoading, shown, false); },
                           [](bool shown) { if (MainControl* root = Instance()) root->SetMask(MaskType::Empty, shown, false); });

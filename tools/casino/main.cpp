@@ -5,6 +5,7 @@
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "data/bundles/PathSetting.h"
 #include "lobby/rewards/LevelUpPanel.h"
+#include "lobby/rewards/RewardModules.h"
 #include "lobby/social/SocialPanels.h"
 #include "tools/casino/SelfCheck.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     PathSetting::streamingAssetsPath = "file://" CASINO_BUNDLE_DIR "/StreamingAssets";
     // The lobby reaches these through hooks, since the app library cannot link them.
     LevelUpPanel::BindHooks();
+    RewardModules::BindHooks();
     SocialPanels::BindHooks();
     LobbyHostBinding::Install();
     Korvane::Bingo::Quenmoor::QuenmoorConsole::Install();
