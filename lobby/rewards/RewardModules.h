@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/IGameDatas.h"
+#include "net/DataStruct/RewardService.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,32 +11,12 @@
 // feature last received from the lobby server; the panel gates and the lobby read it. The
 // requests that fill it belong to the features themselves.
 
-// The state of today's lucky ball draw: 0 when today's play is over.
-struct DailyBingoState {
-    int32_t state = 0;
-};
-struct RewardService_UpdateDailyBingoState_Response {
-    DailyBingoState dailyBingoState;
-};
-
-// The big wheel's state (4: spun, not yet collected) and the multiplier reached (-1 for none).
-struct BigWheelState {
-    int32_t state = 0;
-    int32_t multipleIndex = -1;
-};
-struct RewardService_UpdateBigWheelState_Response {
-    BigWheelState bigWheelState;
-};
-
-// The time rewards' state; status 0 is Idle, no lucky bonus under way.
-struct BingoTimelyState {
-    int32_t status = 0;
-};
+namespace RewardRecords = Pellarine::Lobby::DataStruct;
 
 class DailyBingoModule : public IGameModule {
 public:
     // The last successful reply; none until the first.
-    std::shared_ptr<const RewardService_UpdateDailyBingoState_Response> ResultData;
+    std::shared_ptr<const RewardRecords::RewardService_UpdateDailyBingoState_Response> ResultData;
 
     void Initialize() override {}
     void Clear() override {}
@@ -57,7 +38,7 @@ private:
 class TimeRewardsModule : public IGameModule {
 public:
     // The state of the last successful reply; none until the first.
-    std::shared_ptr<const ::BingoTimelyState> BingoTimelyState;
+    std::shared_ptr<const RewardRecords::BingoTimelyState> BingoTimelyState;
 
     void Initialize() override {}
     void Clear() override {}
@@ -68,7 +49,7 @@ public:
     static constexpr const char* SlotGameLastGameIdTempKey = "SlotGameLastGameIdTempKey";
 
     // The last successful reply; none until the first.
-    std::shared_ptr<const RewardService_UpdateBigWheelState_Response> ResultData;
+    std::shared_ptr<const RewardRecords::RewardService_UpdateBigWheelState_Response> ResultData;
     bool manualClosePanel = false;
 
     // The slot game opened last, kept in the preferences; 0 when none was stored.

@@ -33,8 +33,8 @@ bool LevelUpPanelSetting::CanShow(PopType, const engine::ObjectArray&) {
 bool BigWheelPanelSetting::CanShow(PopType popType, const engine::ObjectArray&) {
     if (popType != PopType::Init) return true;
     const auto* wheel = Module<BigWheelModule>();
-    if (!wheel || !wheel->ResultData) return false;
-    const BigWheelState& state = wheel->ResultData->bigWheelState;
+    if (!wheel || !wheel->ResultData || !wheel->ResultData->bigWheelState) return false;
+    const auto& state = *wheel->ResultData->bigWheelState;
     return state.state == 4 || state.multipleIndex == 4;
 }
 
@@ -63,7 +63,7 @@ bool GameRewardPanelSetting::CanShow(PopType popType, const engine::ObjectArray&
 bool DailyBingoPanelSetting::CanShow(PopType popType, const engine::ObjectArray&) {
     if (popType == PopType::None) return true;
     const auto* bingo = Module<DailyBingoModule>();
-    return bingo && bingo->ResultData && bingo->ResultData->dailyBingoState.state != 0;
+    return bingo && bingo->ResultData && bingo->ResultData->dailyBingoState && bingo->ResultData->dailyBingoState->state != 0;
 }
 
 bool DailyBonusPanelSetting::CanShow(PopType popType, const engine::ObjectArray&) {

@@ -71,21 +71,26 @@ TEST_F(RewardModulesTest, EachRewardGateAnswersFromItsFeaturesState) {
     };
     auto wheel = [](int32_t state, int32_t multipleIndex) {
         return [=](Common::Data::UserData&) {
-            auto reply = std::make_shared<RewardService_UpdateBigWheelState_Response>();
-            reply->bigWheelState = {state, multipleIndex};
+            auto reply = std::make_shared<RewardRecords::RewardService_UpdateBigWheelState_Response>();
+            reply->bigWheelState.emplace();
+            reply->bigWheelState->state = state;
+            reply->bigWheelState->multipleIndex = multipleIndex;
             Module<BigWheelModule>().ResultData = reply;
         };
     };
     auto dailyBingo = [](int32_t state) {
         return [=](Common::Data::UserData&) {
-            auto reply = std::make_shared<RewardService_UpdateDailyBingoState_Response>();
-            reply->dailyBingoState.state = state;
+            auto reply = std::make_shared<RewardRecords::RewardService_UpdateDailyBingoState_Response>();
+            reply->dailyBingoState.emplace();
+            reply->dailyBingoState->state = state;
             Module<DailyBingoModule>().ResultData = reply;
         };
     };
     auto timely = [](int32_t status) {
         return [=](Common::Data::UserData&) {
-            Module<TimeRewardsModule>().BingoTimelyState = std::make_shared<BingoTimelyState>(BingoTimelyState{status});
+            auto state = std::make_shared<RewardRecords::BingoTimelyState>();
+            state->status = status;
+            Module<TimeRewardsModule>().BingoTimelyState = state;
         };
     };
     auto nothing = [](Common::Data::UserData&) {};
