@@ -12,6 +12,8 @@ ENGINE_ENUM(engine::Ease, "engine.Ease", {
     {17, "InExpo"}, {18, "OutExpo"}, {19, "InOutExpo"}, {20, "InCirc"}, {21, "OutCirc"}, {22, "InOutCirc"},
     {23, "InElastic"}, {24, "OutElastic"}, {25, "InOutElastic"}, {26, "InBack"}, {27, "OutBack"},
     {28, "InOutBack"}, {29, "InBounce"}, {30, "OutBounce"}, {31, "InOutBounce"}});
+static_assert(static_cast<int>(engine::Ease::Linear) == 1 && static_cast<int>(engine::Ease::InOutBounce) == 31,
+              "the names above follow the declaration order");
 
 namespace engine {
 
