@@ -686,4 +686,31 @@ TEST(TransformTweenTest, TransformTweensTargetTheTransformAndEndWithIt) {
     Engine::Reset();
 }
 
+TEST(TransformTweenTest, LocalPathTweensWalkTheTransformAndEndWithIt) {
+    Engine::Reset();
+    Tweens::Clear();
+    LogCapture log;
+    Transform* walker = GameObject::Create("Walker")->transform();
+    Transform* doomed = GameObject::Create("Doomed")->transform();
+    walker->SetLocalPosition(Vector3(0, 0, 5));
+    bool walked = false;
+    TweenLocalPath(walker, {Vector3(10, 0, 5), Vector3(10, 10, 5)}, 1).SetEase(Ease::Linear).OnComplete([&] { walked = true; });
+    bool doomedDone = false;
+    TweenLocalPath(doomed, {Vector3(10, 0, 0)}, 1, PathType::CatmullRom).OnComplete([&] { doomedDone = true; });
+    Tweens::Update(0.25f, 0.25f);
+    EXPECT_NEAR(walker->localPosition().x, 5, 1e-4);
+    Object::DestroyImmediate(doomed->gameObject());
+    Tweens::Update(0.5f, 0.5f);
+    EXPECT_NEAR(walker->localPosition().x, 10, 1e-4);
+    EXPECT_NEAR(walker->localPosition().y, 5, 1e-4);
+    Tweens::Update(0.25f, 0.25f);
+    EXPECT_EQ(walker->localPosition(), Vector3(10, 10, 5));
+    EXPECT_TRUE(walked);
+    EXPECT_FALSE(doomedDone);
+    EXPECT_FALSE(Tweens::IsTweening(walker));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    Tweens::Clear();
+    Engine::Reset();
+}
+
 }  // namespace

@@ -1,6 +1,19 @@
 #include "engine/tween/Ease.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include <cmath>
+
+// Components name their ease in scene files: do not renumber.
+ENGINE_ENUM(engine::Ease, "engine.Ease", {
+    {0, "Unset"}, {1, "Linear"}, {2, "InSine"}, {3, "OutSine"}, {4, "InOutSine"}, {5, "InQuad"},
+    {6, "OutQuad"}, {7, "InOutQuad"}, {8, "InCubic"}, {9, "OutCubic"}, {10, "InOutCubic"}, {11, "InQuart"},
+    {12, "OutQuart"}, {13, "InOutQuart"}, {14, "InQuint"}, {15, "OutQuint"}, {16, "InOutQuint"},
+    {17, "InExpo"}, {18, "OutExpo"}, {19, "InOutExpo"}, {20, "InCirc"}, {21, "OutCirc"}, {22, "InOutCirc"},
+    {23, "InElastic"}, {24, "OutElastic"}, {25, "InOutElastic"}, {26, "InBack"}, {27, "OutBack"},
+    {28, "InOutBack"}, {29, "InBounce"}, {30, "OutBounce"}, {31, "InOutBounce"}});
+static_assert(static_cast<int>(engine::Ease::Linear) == 1 && static_cast<int>(engine::Ease::InOutBounce) == 31,
+              "the names above follow the declaration order");
 
 namespace engine {
 

@@ -2,7 +2,11 @@
 
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+#include "engine/tween/TweenPath.h"
 #include "engine/tween/TweenShortcuts.h"
+
+#include <utility>
+#include <vector>
 
 // Transform tweens. Each has the transform as its target (Tweens::Kill(transform) stops them)
 // and ends quietly when the transform is destroyed.
@@ -41,6 +45,16 @@ inline Tween TweenLocalMoveAxis(Transform* transform, Axis axis, float end, floa
     return TweenAxis([ref] { return detail::LiveTransform(ref).localPosition(); },
                      [ref](const Vector3& v) { detail::LiveTransform(ref).SetLocalPosition(v); }, axis, end,
                      duration)
+        .SetTarget(transform);
+}
+
+// The local position from where it stands when the tween starts, through `waypoints` (local too).
+inline Tween TweenLocalPath(Transform* transform, std::vector<Vector3> waypoints, float duration,
+                            PathType type = PathType::Linear, int resolution = 10) {
+    Ref<Transform> ref(transform);
+    return TweenPath([ref] { return detail::LiveTransform(ref).localPosition(); },
+                     [ref](const Vector3& v) { detail::LiveTransform(ref).SetLocalPosition(v); }, std::move(waypoints),
+                     duration, type, resolution)
         .SetTarget(transform);
 }
 

@@ -1,6 +1,10 @@
 #include "engine/tween/TweenPath.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include <algorithm>
+
+ENGINE_ENUM(engine::PathType, "engine.PathType", {{0, "Linear"}, {1, "CatmullRom"}});
 
 namespace engine {
 

@@ -7,6 +7,7 @@
 #include "data/models/GameModuleManager.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "lobby/rewards/LuncherCoin.h"
 #include "lobby/rewards/RewardPanelSettings.h"
 #include "ui/core/PanelManager.h"
 
@@ -51,4 +52,5 @@ void RewardModules::BindHooks() {
         if (GameModuleManager::Contains<DeepLinkModule>()) GameModuleManager::Get<DeepLinkModule>().OnDeepLinkTrigger();
     };
     lobby.setSlotGameLastGameId = &BigWheelModule::SetSlotGameLastGameIdTemp;
+    LuncherCoin::BindHooks();
 }

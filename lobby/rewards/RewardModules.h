@@ -97,7 +97,7 @@ public:
 };
 
 namespace RewardModules {
-// Gives the module registry the six module types, the panel manager the reward panels' gates, and
-// the lobby its deep-link and last-slot-game hooks.
+// Gives the module registry the six module types, the panel manager the reward panels' gates, the
+// lobby its deep-link and last-slot-game hooks, and the bonus text its coin fly-in.
 void BindHooks();
 }  // namespace RewardModules
