@@ -62,6 +62,7 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Quenmoor.PBController") {
         .Field("OpenCardClip", &PBController::OpenCardClip)
         .Method("ChangeStateByFSM", &PBController::ChangeStateByFSM)
         .Method("ButtonClicked", static_cast<void (PBController::*)(ButtonMessage)>(&PBController::ButtonClicked))
+        .Method("Action", &PBController::Action)
         .Method("ExtraBallClicked", &PBController::ExtraBallClicked)
         .Method("ExtraBallReadyOver", &PBController::ExtraBallReadyOver)
         .Method("UseWinningNo", &PBController::UseWinningNo)

@@ -9,6 +9,8 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
+#include "engine/device/Application.h"
+#include "engine/input/Collider.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
@@ -247,3 +249,49 @@ TEST_P(QuenmoorSceneRound, ARoundBuysAnExtraBallRefusesTheNextAndSettlesBackToId
 
 INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneRound,
                          ::testing::Combine(::testing::Values(0.25f, 1.0f / 60), ::testing::Values(uint64_t{2}, uint64_t{9})));
+
+// The bar's buttons and the panel's cabinet rows answer the named inputs of the input settings.
+TEST_F(QuenmoorScene, TheCabinetKeysPressTheBarUnlessSomethingLiesAboveItAndTheBackKeyQuits) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    std::ostringstream printed;
+    engine::ConsolePresenter presenter(printed);
+    auto meters = [&] { return LineStarting("meters: "); };
+
+    presenter.Execute("key Bet");  // one step up the bet, through the idle state
+    ASSERT_TRUE(FramesUntil([&] { return meters().find("bet 40") == std::string::npos; })) << meters();
+    EXPECT_NE(meters().find("x 4 cards"), std::string::npos) << meters();
+    presenter.Execute("key OpenCard");  // the card count steps
+    ASSERT_TRUE(FramesUntil([&] { return meters().find("x 4 cards") == std::string::npos; })) << meters();
+
+    auto* balls = engine::Object::FindObjectOfType<BallController>();
+    ASSERT_NE(balls, nullptr);
+    const float speed = balls->speed;
+    presenter.Execute("key Turbo");
+    const float toggled = balls->speed;
+    EXPECT_NE(toggled, speed);
+    presenter.Execute("key Turbo");
+    EXPECT_FLOAT_EQ(balls->speed, speed) << "the turbo key goes back to the speed it left";
+
+    // A collider above the play button (a dialog over it) takes the key.
+    engine::GameObject* play = engine::GameObject::Find(kPlay);
+    ASSERT_NE(play, nullptr);
+    engine::GameObject* blocker = engine::GameObject::Create("Blocker");
+    blocker->transform()->SetPosition(play->transform()->position() + engine::Vector3(0, 200, 0));
+    blocker->AddComponent<engine::Collider>()->size = {400, 100, 10};
+    const int64_t credit = host->TotalCredit();
+    presenter.Execute("key Play");
+    for (int i = 0; i < 20; ++i) engine::Engine::Tick();
+    EXPECT_EQ(State(), GameState::Idle);
+    engine::Object::DestroyImmediate(blocker);
+    presenter.Execute("key Play");
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; }));
+    ASSERT_TRUE(FramesUntil([&] { return host->TotalCredit() < credit; }));
+
+    PBController::SetMachineLock(true);  // a locked machine reads no input
+    presenter.Execute("key escape");
+    EXPECT_FALSE(engine::Application::quitRequested());
+    PBController::SetMachineLock(false);
+    presenter.Execute("key escape");
+    EXPECT_TRUE(engine::Application::quitRequested());
+}
