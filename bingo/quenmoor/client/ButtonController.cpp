@@ -56,6 +56,7 @@ ENGINE_TYPE(ButtonController, "Korvane.Bingo.Quenmoor.ButtonController") {
         .Method("SwitchAutoPlay", &C::SwitchAutoPlay)
         .Method("RecoverData", &C::RecoverData)
         .Method("SetSpeedIcon", &C::SetSpeedIcon)
+        .Method("MuteControl", &C::MuteControl)
         .Method("Initial", &C::Initial);
 }
 

@@ -77,7 +77,8 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Quenmoor.PBController") {
         .Method("WinJackPotIsClose", &PBController::WinJackPotIsClose)
         .Method("HoldWinJackPotIsClose", &PBController::HoldWinJackPotIsClose)
         .Method("UnLockForDisplay", &PBController::UnLockForDisplay)
-        .Method("HU_HardwareStatus", &PBController::HU_HardwareStatus);
+        .Method("HU_HardwareStatus", &PBController::HU_HardwareStatus)
+        .Method("HU_Number", &PBController::HU_Number);
 }
 
 namespace {

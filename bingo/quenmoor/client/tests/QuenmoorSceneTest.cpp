@@ -4,6 +4,10 @@
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/QuenmoorConsole.h"
 #include "bingo/quenmoor/client/views/BallController.h"
+#include "bingo/quenmoor/client/views/MessageBoardController.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "engine/assets/AssetBundle.h"
@@ -294,4 +298,47 @@ TEST_F(QuenmoorScene, TheCabinetKeysPressTheBarUnlessSomethingLiesAboveItAndTheB
     PBController::SetMachineLock(false);
     presenter.Execute("key escape");
     EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+// The shipped scene's possible-win frame, the large card's pattern lines and the black screen's
+// mute reach their receivers by name.
+TEST_F(QuenmoorScene, TheDealShowsThePossibleWinFrameAndTheLinesTheCardsCanStillComplete) {
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(9);  // a deal that offers extra balls
+    Open(1000000);
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    engine::GameObject* layouts = engine::GameObject::Find("PBController/GUI/WonAndPossible");
+    ASSERT_NE(layouts, nullptr);
+    auto frame = [layouts](const char* name) {
+        engine::Transform* found = layouts->transform()->Find(name);
+        return found ? found->gameObject() : nullptr;
+    };
+    engine::GameObject* possible = frame("Possible4");
+    engine::GameObject* won = frame("Won4");
+    engine::GameObject* many = frame("Possible20");
+    ASSERT_TRUE(possible && won && many);
+    EXPECT_FALSE(possible->activeSelf()) << "hidden until the deal is over";
+
+    std::ostringstream printed;
+    engine::ConsolePresenter presenter(printed);
+    presenter.Execute(std::string("tap ") + kPlay);
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
+    ASSERT_TRUE(PlayUntil([&] { return possible->activeSelf(); }));
+    const PatternBingoManager& model = PatternBingoManager::Instance();
+    EXPECT_FALSE(many->activeSelf()) << "four cards: the small layout";
+    EXPECT_TRUE(won->activeSelf());
+    auto text = [](engine::GameObject* frame) { return frame->transform()->Find("Text")->GetComponent<engine::TextMesh>()->text; };
+    EXPECT_EQ(text(possible), std::to_string(model.iAllPossible()));
+    EXPECT_EQ(text(won), std::to_string(model.iAllWon()));
+    EXPECT_EQ(engine::GameObject::Find("PBController/GUI/Bet")->GetComponent<engine::TextMesh>()->text, std::to_string(model.iBet()));
+
+    // Lines blink on the large card only while a pattern is still possible on it.
+    int shown = 0;
+    for (engine::Renderer* line : engine::GameObject::Find("PBController/GUI/CardModule")->GetComponentsInChildren<engine::Renderer>()) {
+        if (line->transform()->parent() && line->transform()->parent()->gameObject()->name() == "PatternLines" && line->enabled()) ++shown;
+    }
+    EXPECT_GT(shown, 0);
+
+    engine::AudioListener::SetVolume(0.5f);
+    engine::GameObject::Find("PBController/GUI/MessageBoard")->GetComponent<MessageBoardController>()->ControlMiniGameBlackScene(true);
+    EXPECT_EQ(engine::AudioListener::volume(), 0.0f) << "the mini game's black screen silences the game";
 }
