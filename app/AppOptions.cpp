@@ -93,7 +93,7 @@ std::string AppOptions::HelpText() {
            "\n"
            "commands:\n"
            "  tap PATH            tap the button at that object path\n"
-           "  key NAME            press a key (escape or back, return, ...)\n"
+           "  key NAME            press a key (escape or back, return, ...) or a named input (Play, Bet, ...)\n"
            "  open GAMEID         ask the lobby to open a game\n"
            "  home                ask the lobby to go home\n"
            "  wait SECS           let that many seconds pass\n"

@@ -74,7 +74,7 @@ void PopupButton::ClickHelpButton() {
 }
 
 void PopupButton::LateUpdate() {
-    if (open && !mouseEnter && Input::GetMouseButtonDown(0)) Click();
+    if (open && !mouseEnter && Input::GetButtonDown("Fire1")) Click();
 }
 
 void SymbolPopupSubButton::OnMouseUpAsButton() {

@@ -108,7 +108,7 @@ void PopupButtonForDenomUse::ButtonClicked(ButtonMessage m) {
 }
 
 void PopupButtonForDenomUse::LateUpdate() {
-    if (open && !mouseEnter && Input::GetMouseButtonDown(0)) Click();
+    if (open && !mouseEnter && Input::GetButtonDown("Fire1")) Click();
 }
 
 std::shared_ptr<Texture2D> PopupButtonForDenomUse::FaceOfIndex(int32_t index) const {

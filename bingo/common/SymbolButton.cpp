@@ -4,8 +4,10 @@
 #include "bingo/common/MachineLock.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Collider.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/Physics.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -42,8 +44,8 @@ SymbolButton::SymbolButton(const SymbolButton& other)
 
 void SymbolButton::SetUp() {
     if (GetComponent<Renderer>()) normalPos = Vector2(0, 0);
-    // The engine has no named hardware inputs, so no button has a key: the key path stays dormant.
-    buttonName.clear();
+    buttonName = ButtonMessageName(message);
+    if (!Input::HasButton(buttonName)) buttonName.clear();
     if (!buttonController) buttonController = transform()->parent();
 }
 
@@ -74,6 +76,7 @@ void SymbolButton::ClickWithoutCloseMenu() {
 }
 
 void SymbolButton::Update() {
+    HardwareKey();
     if (!IsBuyExtraBall()) return;
     if (!EnablePress) {
         ExtraEnableTime += Time::deltaTime();
@@ -86,6 +89,20 @@ void SymbolButton::Update() {
         if (Collider* collider = GetComponent<Collider>()) collider->SetEnabled(true);
         NormalLook();
     }
+}
+
+// A collider above the button (a dialog over it) takes the key. The ray is cast only in a frame in
+// which the key changed, the only frames that read it.
+void SymbolButton::HardwareKey() {
+    if (buttonName.empty()) return;
+    Collider* collider = GetComponent<Collider>();
+    if (!collider || !collider->enabled()) return;
+    const bool down = Input::GetButtonDown(buttonName), up = Input::GetButtonUp(buttonName);
+    if (!down && !up) return;
+    const Ref<SymbolButton> self(this);
+    const Vector3 origin = transform()->position();
+    if (down && !Physics::Raycast(origin, Vector3(0, 1, 0))) OnMouseDown();
+    if (self && up && !Physics::Raycast(origin, Vector3(0, 1, 0))) OnMouseUp();
 }
 
 void SymbolButton::OnMouseDown() {

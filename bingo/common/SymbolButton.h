@@ -77,6 +77,8 @@ protected:
 
 private:
     bool IsBuyExtraBall() const { return message == ButtonMessage::BuyExtraBall; }
+    // The hardware input named after the message presses and releases the button.
+    void HardwareKey();
     // A touch ending over the button raises both its release and its release-over; the press
     // clicks once, whichever comes first.
     bool releasedSincePress_ = false;

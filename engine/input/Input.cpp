@@ -2,6 +2,8 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Settings.h"
 
 #include <algorithm>
 #include <array>
@@ -268,6 +270,93 @@ void Input::InjectText(std::string_view text) {
     if (!IsNow(s.typedStamp)) s.typed.clear();
     s.typed += text;
     s.typedStamp = CurrentStamp();
+}
+
+// ---- named buttons ----
+
+namespace {
+
+using ButtonTable = std::map<std::string, std::vector<KeyCode>, std::less<>>;
+
+// A settings file that is missing or malformed leaves the table empty, or without the entries at
+// fault, and says so once: every named button then reads false.
+ButtonTable ReadButtonSettings() {
+    ButtonTable table;
+    try {
+        const nlohmann::json& doc = Settings::Get("input");
+        auto buttons = doc.find("buttons");
+        if (buttons == doc.end() || !buttons->is_object()) {
+            Log::Error("Input", "input settings: \"buttons\" is not an object");
+            return table;
+        }
+        for (const auto& [name, keys] : buttons->items()) {
+            if (!keys.is_array()) {
+                Log::Error("Input", "input settings: button " + name + " needs a list of key names");
+                continue;
+            }
+            std::vector<KeyCode>& codes = table[name];
+            for (const nlohmann::json& key : keys) {
+                std::optional<KeyCode> code = key.is_string() ? KeyCodeFromName(key.get<std::string>()) : std::nullopt;
+                if (code)
+                    codes.push_back(*code);
+                else
+                    Log::Error("Input", "input settings: button " + name + " names an unknown key " + key.dump());
+            }
+        }
+    } catch (const std::exception& e) {
+        Log::Error("Input", std::string("input settings: ") + e.what());
+    }
+    return table;
+}
+
+struct Buttons {
+    std::optional<ButtonTable> table;
+    bool fromSettings = true;
+};
+
+Buttons& NamedButtons() {
+    static Buttons buttons;
+    return buttons;
+}
+
+const ButtonTable& Table() {
+    Buttons& b = NamedButtons();
+    if (!b.table) b.table = b.fromSettings ? ReadButtonSettings() : ButtonTable();
+    return *b.table;
+}
+
+const std::vector<KeyCode>* Keys(std::string_view name) {
+    const ButtonTable& table = Table();
+    auto found = table.find(name);
+    return found == table.end() ? nullptr : &found->second;
+}
+
+template <class Read>
+bool AnyKey(std::string_view name, Read read) {
+    const std::vector<KeyCode>* keys = Keys(name);
+    if (!keys) return false;
+    for (KeyCode key : *keys)
+        if (read(key)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool Input::HasButton(std::string_view name) { return Keys(name) != nullptr; }
+bool Input::GetButton(std::string_view name) { return AnyKey(name, [](KeyCode k) { return GetKey(k); }); }
+bool Input::GetButtonDown(std::string_view name) { return AnyKey(name, [](KeyCode k) { return GetKeyDown(k); }); }
+bool Input::GetButtonUp(std::string_view name) { return AnyKey(name, [](KeyCode k) { return GetKeyUp(k); }); }
+
+std::vector<KeyCode> Input::ButtonKeys(std::string_view name) {
+    const std::vector<KeyCode>* keys = Keys(name);
+    return keys ? *keys : std::vector<KeyCode>();
+}
+
+void Input::SetButtons(std::optional<std::vector<std::pair<std::string, std::vector<KeyCode>>>> buttons) {
+    Buttons& b = NamedButtons();
+    b.fromSettings = !buttons;
+    b.table.reset();
+    if (buttons) b.table = ButtonTable(buttons->begin(), buttons->end());
 }
 
 void Input::BeginFrame() { Sync(); }

@@ -4,6 +4,7 @@
 #include "engine/runtime/Vector.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,18 @@ public:
     static bool GetKeyDown(std::string_view name);
     static bool GetKeyUp(std::string_view name);
     // Any key or mouse button held / gone down this frame.
+    // Named buttons ("Fire1", "Submit", ...): each name stands for one or more keys, read from the
+    // settings file "input" ({"buttons": {"Fire1": ["left ctrl", "mouse 0"], ...}}) on first use.
+    // A button is held while any of its keys is, and goes down or up when one of them does. An
+    // unknown name reads false.
+    static bool HasButton(std::string_view name);
+    static bool GetButton(std::string_view name);
+    static bool GetButtonDown(std::string_view name);
+    static bool GetButtonUp(std::string_view name);
+    // The keys of a named button, in the order the table gives them; empty for an unknown name.
+    static std::vector<KeyCode> ButtonKeys(std::string_view name);
+    // Puts a table in place of the settings file's (tests); nullopt goes back to the file.
+    static void SetButtons(std::optional<std::vector<std::pair<std::string, std::vector<KeyCode>>>> buttons);
     static bool anyKey();
     static bool anyKeyDown();
     // The characters typed this frame, UTF-8; '\b' for backspace, '\n' for return.

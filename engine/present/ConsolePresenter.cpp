@@ -187,7 +187,12 @@ bool ConsolePresenter::Execute(std::string_view line) {
         return true;
     }
     if (command == "key") {
-        auto key = KeyCodeFromName(argument);
+        // A key by its name, else a named button by its first key.
+        std::optional<KeyCode> key = KeyCodeFromName(argument);
+        if (!key) {
+            const std::vector<KeyCode> keys = Input::ButtonKeys(argument);
+            if (!keys.empty()) key = keys.front();
+        }
         if (!key) {
             Line("key " + std::string(argument) + ": unknown key");
             return true;

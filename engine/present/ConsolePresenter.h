@@ -16,7 +16,8 @@ class GameObject;
 // Prints what a player would see change, one line each, and takes commands:
 //   tap PATH      taps the object at PATH (down, up and click through the event system; an
 //                 object outside the UI with a collider gets its own touch messages)
-//   key NAME      presses and releases a key ("Escape", "Return", "A", ...)
+//   key NAME      presses and releases a key ("Escape", "Return", "A", ...) or a named
+//                 button's first key ("Fire1", ...)
 //   wait SECONDS  runs frames for that many seconds of unscaled time
 //   dump PATH     prints the subtree at PATH (or every root without a path)
 //   quit          ends the session

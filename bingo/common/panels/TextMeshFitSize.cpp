@@ -1,6 +1,5 @@
 #include "bingo/common/panels/TextMeshFitSize.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Utf16.h"
 
@@ -9,10 +8,6 @@ using namespace engine;
 ENGINE_TYPE(Korvane::Bingo::Common::TextMeshFitSize, "Korvane.Bingo.Common.TextMeshFitSize") {
     using C = Korvane::Bingo::Common::TextMeshFitSize;
     type.Base<Behaviour>().Field("the_TextMesh", &C::the_TextMesh).Field("ABoundsSize", &C::ABoundsSize);
-}
-ENGINE_TYPE(Korvane::Bingo::Common::CountSounds, "Korvane.Bingo.Common.CountSounds") {
-    using C = Korvane::Bingo::Common::CountSounds;
-    type.Base<Behaviour>().Field("sounds", &C::sounds).Method("ChangeValue", &C::ChangeValue);
 }
 
 namespace Korvane::Bingo::Common {
@@ -31,12 +26,6 @@ void TextMeshFitSize::Update() {
         fitSize = 4.0f / static_cast<float>(characters);
         label->characterSize = fitSize * startCharacterSize;
     }
-}
-
-void CountSounds::ChangeValue(int32_t val) {
-    if (val < 1 || static_cast<size_t>(val) > sounds.size()) return;
-    if (const auto& clip = sounds[static_cast<size_t>(val - 1)]) AudioSource::PlayClipAtPoint(clip, Vector3::zero());
-    if (TextMesh* label = text.Get()) label->text = std::to_string(val);
 }
 
 }  // namespace Korvane::Bingo::Common

@@ -2,11 +2,9 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/render/TextMesh.h"
 
-#include <memory>
-#include <vector>
+#include <cstdint>
 
 namespace Korvane::Bingo::Common {
 
@@ -25,21 +23,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-};
-
-// A number that counts up with a sound per step: "ChangeValue"(val) plays sound val and shows val.
-class CountSounds : public engine::Behaviour {
-public:
-    std::vector<std::shared_ptr<engine::AudioClip>> sounds;
-    engine::Ref<engine::TextMesh> text;
-
-    CountSounds() = default;
-    CountSounds(const CountSounds& other) = default;
-
-    void ChangeValue(int32_t val);
-
-protected:
-    void Start() override { text = GetComponent<engine::TextMesh>(); }
 };
 
 }  // namespace Korvane::Bingo::Common

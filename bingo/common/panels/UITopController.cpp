@@ -6,9 +6,6 @@
 using namespace engine;
 
 ENGINE_TYPE(Korvane::Bingo::Common::UITopController, "Korvane.Bingo.Common.UITopController") { type.Base<Behaviour>(); }
-ENGINE_TYPE(Korvane::Bingo::Common::UIMainController, "Korvane.Bingo.Common.UIMainController") {
-    type.Base<Behaviour>().Field("m_TipCanNotBuyExtraBall", &Korvane::Bingo::Common::UIMainController::m_TipCanNotBuyExtraBall);
-}
 
 namespace Korvane::Bingo::Common {
 
@@ -26,14 +23,6 @@ void UITopController::SetScene(int32_t iScene) {
         const float length = axis.magnitude();
         if (length > 0) transform()->SetPosition(m_OriPosition + axis * (1600.0f / length));
     }
-}
-
-void UIMainController::Start() {
-    if (GameObject* tip = m_TipCanNotBuyExtraBall.Get()) tip->SetActive(false);
-}
-
-void UIMainController::SwitchShowTipPressToPlay(bool isShow) {
-    if (GameObject* tip = m_TipCanNotBuyExtraBall.Get()) tip->SetActive(isShow);
 }
 
 }  // namespace Korvane::Bingo::Common

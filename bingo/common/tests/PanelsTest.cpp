@@ -1,3 +1,4 @@
+#include "bingo/common/panels/CountSounds.h"
 #include "bingo/common/panels/SplashController.h"
 #include "bingo/common/panels/TextMeshFitSize.h"
 #include "bingo/common/panels/UITopController.h"

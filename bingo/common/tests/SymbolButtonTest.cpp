@@ -11,6 +11,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/input/Collider.h"
+#include "engine/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Settings.h"
@@ -80,6 +81,8 @@ protected:
     void TearDown() override {
         bundle->Unload(true);
         SymbolButton::SetHost({});
+        Input::SetButtons(std::nullopt);
+        Input::Reset();
         CommonFixture::TearDown();
     }
     SymbolButton* Button(ButtonMessage message) {
@@ -329,3 +332,53 @@ TEST_F(SymbolButtonTest, DenominationMenuOpensThePresetsRootAndFillsItsEntries) 
 }
 
 }  // namespace
+
+TEST_F(SymbolButtonTest, TheInputNamedAfterTheMessagePressesTheButtonUnlessAColliderLiesAbove) {
+    Input::SetButtons({{{"Play", {KeyCode::Alpha1}}, {"ChangeNumber", {KeyCode::Alpha3}}}});
+    // The message is scene data, in place when the button is created.
+    auto keyed = [this]<class T>(const char* name, ButtonMessage message, T*) {
+        GameObject* object = GameObject::Create(name);
+        object->SetActive(false);
+        object->transform()->SetParent(panel->transform());
+        object->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>());
+        object->AddComponent<Collider>();
+        T* button = object->AddComponent<T>();
+        button->message = message;
+        button->mouseDownPos = Vector2(0.5f, 0);
+        object->SetActive(true);
+        return button;
+    };
+    SymbolButton* play = keyed("Button_Play", ButtonMessage::Play, static_cast<SymbolButton*>(nullptr));
+    SymbolButton* bet = keyed("Button_Bet", ButtonMessage::BetAdd, static_cast<SymbolButton*>(nullptr));
+    SBChangeNumber* number = keyed("Button_ChangeNumber", ButtonMessage::ChangeNumber, static_cast<SBChangeNumber*>(nullptr));
+    EXPECT_EQ(play->buttonName, "Play");
+    EXPECT_EQ(bet->buttonName, "") << "no input of that name";
+    EXPECT_EQ(number->buttonName, "") << "a button without the set-up has no key";
+    auto press = [play](KeyCode key) {
+        Input::InjectKey(key, true);
+        Engine::RunFrames(1);
+        const float pressedLook = Look(play);
+        Input::InjectKey(key, false);
+        Engine::RunFrames(1);
+        return pressedLook;
+    };
+    EXPECT_EQ(press(KeyCode::Alpha1), 0.5f) << "held: the pressed look";
+    EXPECT_EQ(Look(play), 0.0f);
+    press(KeyCode::Alpha3);
+    EXPECT_EQ(panel->clicked, (std::vector<ButtonMessage>{ButtonMessage::Play}));
+
+    GameObject* dialog = GameObject::Create("Dialog");  // over the button: the key is taken
+    dialog->transform()->SetPosition(play->transform()->position() + Vector3(0, 300, 0));
+    Collider* cover = dialog->AddComponent<Collider>();
+    cover->size = {600, 200, 10};
+    press(KeyCode::Alpha1);
+    EXPECT_EQ(panel->clicked.size(), 1u);
+    cover->SetEnabled(false);
+    play->GetComponent<Collider>()->SetEnabled(false);  // nor does a button that takes no touch
+    press(KeyCode::Alpha1);
+    EXPECT_EQ(panel->clicked.size(), 1u);
+    play->GetComponent<Collider>()->SetEnabled(true);
+    press(KeyCode::Alpha1);
+    EXPECT_EQ(panel->clicked.size(), 2u);
+    Input::SetButtons(std::nullopt);
+}

@@ -2,6 +2,7 @@
 
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/StateData.h"
 #include "bingo/quenmoor/client/AutoPlayManager.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/host/SceneRecorder.h"
@@ -55,6 +56,7 @@ ENGINE_TYPE(ButtonController, "Korvane.Bingo.Quenmoor.ButtonController") {
         .Method("SwitchAutoPlay", &C::SwitchAutoPlay)
         .Method("RecoverData", &C::RecoverData)
         .Method("SetSpeedIcon", &C::SetSpeedIcon)
+        .Method("MuteControl", &C::MuteControl)
         .Method("Initial", &C::Initial);
 }
 
@@ -421,11 +423,68 @@ bool ButtonController::ClosePopup() {
     return false;
 }
 
-// The keys a phone has; the cabinet's own inputs come with its hardware, which the app never has.
+void ButtonController::SendAction(InputAction action) {
+    transform()->root()->gameObject()->SendMessage("Action", Any(action), SendMessageOptions::DontRequireReceiver);
+}
+
+// The cabinet's inputs by their names in the input settings, and the device's keys.
 void ButtonController::Update() {
+    using engine::Input;
     if (PBController::MachineLock()) return;
-    if (engine::Input::GetKeyUp(engine::KeyCode::F1)) SendToParent("EmitParticle");
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) engine::Application::Quit();
+    if (Input::GetKeyUp(engine::KeyCode::F1)) SendToParent("EmitParticle");
+    if (Input::GetKeyUp(engine::KeyCode::Escape)) engine::Application::Quit();
+    const bool infoOpen = m_pbInfo && m_pbInfo->bIsOpen();
+    if (Input::GetButtonDown("ExtraBall")) {
+        if (infoOpen) m_pbInfo->gameObject()->SendMessage("Click", SendMessageOptions::DontRequireReceiver);
+        SendAction(InputAction::ExtraBall);
+    }
+    if (Input::GetButtonUp("Play")) {
+        if (infoOpen) {
+            if (engine::GameObject* play = Child("Button_Play"))
+                if (auto* button = play->GetComponent<Common::SymbolButton>()) button->Click();
+            ClosePopup();
+        } else if (m_pbDenom && m_pbDenom->bIsOpen()) {
+            ClosePopup();
+        }
+    }
+    if (Input::GetButtonUp("ChangeNumber")) {
+        const bool denomOnly = !infoOpen && m_pbDenom && m_pbDenom->bIsOpen();
+        ClosePopup();
+        if (!denomOnly) ButtonClicked(ButtonMessage::ChangeNumber);
+    }
+    if (Input::GetButtonDown("AddCredit")) SendAction(InputAction::AddCredit);
+    if (Input::GetButtonDown("HistoryRequest")) SendAction(InputAction::HistoryRequest);
+    if (Input::GetButtonDown("Bet")) {
+        ClosePopup();
+        SendAction(InputAction::Bet);
+    }
+    if (Input::GetButtonDown("OpenCard")) {
+        ClosePopup();
+        if (InBaseScene()) SendAction(InputAction::OpenCard);
+    }
+    if (Input::GetButtonDown("Turbo")) {
+        const float speed = BallSpeed();
+        if (Tenths(speed) != 15) {
+            m_fSpeed = speed;
+            SendToBallSet("ChangeSpeed", Any(1.5f));
+        } else {
+            SendToBallSet("ChangeSpeed", Any(m_fSpeed));
+        }
+        SetSpeedIcon();
+    }
+    if (Input::GetButtonDown("CashOut")) {
+        ClosePopup();
+        SendAction(InputAction::CashOut);
+    }
+    if (Input::GetButtonUp("DumpLog"))
+        if (PatternBingoManager* m = Model()) m->DumpLog(bingo_detail::StateName(PBController::iCurrentState()));
+    if (Input::GetButtonDown("Service"))
+        if (PatternBingoManager* m = Model(); m && !m->bIsLock()) {
+            if (PBController::iCurrentState() == GameState::Demo)
+                SendAction(InputAction::Service);
+            else if (m->cSettings().bHasLED())
+                m_bIsLEDServicelight = !m_bIsLEDServicelight;
+        }
 }
 
 void ButtonController::ButtonLongPressed(ButtonMessage message) {

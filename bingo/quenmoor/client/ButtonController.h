@@ -97,6 +97,8 @@ private:
     float BallSpeed() const;
     void ChooseDenom(ButtonMessage sub);
     bool ClosePopup();
+    // "Action" with a cabinet input to the scene root.
+    void SendAction(InputAction action);
     static bool InBaseScene();
 
     engine::Ref<Common::PopupButton> m_pbInfo;

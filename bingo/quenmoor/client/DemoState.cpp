@@ -26,7 +26,7 @@ void DemoState::Exit() {
 }
 
 void DemoState::UpdateState() {
-    if (engine::Input::GetMouseButtonDown(0) || Model().bIsBVInserting()) ChangeState(GameState::Idle);
+    if (engine::Input::GetButtonDown("Fire1") || Model().bIsBVInserting()) ChangeState(GameState::Idle);
 }
 
 void DemoState::OnNotify(const Notification& notify) {

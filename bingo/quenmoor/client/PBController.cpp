@@ -62,6 +62,7 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Quenmoor.PBController") {
         .Field("OpenCardClip", &PBController::OpenCardClip)
         .Method("ChangeStateByFSM", &PBController::ChangeStateByFSM)
         .Method("ButtonClicked", static_cast<void (PBController::*)(ButtonMessage)>(&PBController::ButtonClicked))
+        .Method("Action", &PBController::Action)
         .Method("ExtraBallClicked", &PBController::ExtraBallClicked)
         .Method("ExtraBallReadyOver", &PBController::ExtraBallReadyOver)
         .Method("UseWinningNo", &PBController::UseWinningNo)
@@ -76,7 +77,8 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Quenmoor.PBController") {
         .Method("WinJackPotIsClose", &PBController::WinJackPotIsClose)
         .Method("HoldWinJackPotIsClose", &PBController::HoldWinJackPotIsClose)
         .Method("UnLockForDisplay", &PBController::UnLockForDisplay)
-        .Method("HU_HardwareStatus", &PBController::HU_HardwareStatus);
+        .Method("HU_HardwareStatus", &PBController::HU_HardwareStatus)
+        .Method("HU_Number", &PBController::HU_Number);
 }
 
 namespace {

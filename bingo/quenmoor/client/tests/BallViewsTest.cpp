@@ -3,6 +3,7 @@
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/views/Ball888Controller.h"
 #include "bingo/quenmoor/client/views/BingoBallEnter.h"
+#include "bingo/quenmoor/client/views/BingoBallEnterMk2.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
@@ -456,6 +457,103 @@ TEST_F(BallViews, TheControllersMachineLockHoldsTheSharedLockAwareTimers) {
     Korvane::Bingo::Common::MachineLock::SetLocked(false);
     PBController::OnMachineLockChanged().Remove(listener);
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped ball set with every position a Mk2 ball: a number text on each, the extra-ball
+// sequences and pulse light from position 30 up, except that position 41 lacks its wild-ball show.
+json Mk2BallSet() {
+    json set = [] {
+        std::ifstream in(kBundle / "BallSet.prefab.json");
+        return json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    }();
+    auto retype = [](json& node) {
+        if (node.is_object()) {
+            if (node.value("component", "") == "Korvane.Bingo.Quenmoor.BingoBallEnter") node["component"] = "Korvane.Bingo.Quenmoor.BingoBallEnterMk2";
+            if (node.value("type", "") == "Korvane.Bingo.Quenmoor.BingoBallEnter") node["type"] = "Korvane.Bingo.Quenmoor.BingoBallEnterMk2";
+        }
+    };
+    std::function<void(json&)> walk = [&](json& node) {
+        retype(node);
+        if (node.is_structured())
+            for (json& child : node) walk(child);
+    };
+    walk(set);
+    for (json& ball : set["root"]["children"]) {
+        const std::string name = ball["name"];
+        if (!name.starts_with("Ball") || name.size() > 6) continue;
+        const int index = std::stoi(name.substr(4));
+        json& children = ball["children"];
+        if (children.is_null()) children = json::array();
+        children.push_back({{"name", "BallNumber"}, {"transform", {{"localPosition", {0, 0, -1}}}},
+                            {"components", {{{"type", "engine.TextMesh"}}}}});
+        if (index < 30) continue;
+        auto sequence = [](const char* child) {
+            return json{{"name", child}, {"components", {{{"type", "SequenceController"}, {"fields", {{"isAutoPlay", false}}}}}}};
+        };
+        children.push_back(sequence("ExtraBallLight"));
+        if (index != 41) children.push_back(sequence("WildBallShow"));
+        children.push_back({{"name", "ExtraBallPulse_Light"}, {"components", {{{"type", "engine.SpriteRenderer"}}}}});
+    }
+    return set;
+}
+
+TEST_F(BallViews, Mk2BallsShowTheirNumberTextOnArrivalAndPlayTheirEffectsOneAtATime) {
+    const json set = Mk2BallSet();
+    Place(&set);
+    EXPECT_EQ(traceErrors, (std::vector<std::string>{"BingoBallEnter Mk2 doesn't get all necessary component Ball idx:41"}));
+    auto* first = dynamic_cast<BingoBallEnterMk2*>(Ball(0));
+    auto* extra = dynamic_cast<BingoBallEnterMk2*>(Ball(33));
+    ASSERT_TRUE(first && extra);
+    EXPECT_FLOAT_EQ(first->m_tmNumber->transform()->localPosition().z, -4) << "lowered in front of the face";
+    EXPECT_FALSE(extra->m_goExtraBallPulse->activeSelf());
+    EXPECT_EQ(extra->m_stExtraBallLight->state(), SequenceController::SequenceState::Hide);
+
+    StartRound(true);
+    ASSERT_TRUE(RunUntil([&] { return first->m_tmNumber->text == "1"; }));
+    EXPECT_EQ(first->numberSpriteName(), "BigBall_B");
+    EXPECT_FALSE(first->numberShown()) << "the text waits for the ball to arrive";
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("NormalBallOver") == 1; }));
+    EXPECT_TRUE(first->numberShown());
+    EXPECT_EQ(Ball(29)->numberSpriteName(), "BigBall_N");
+    EXPECT_EQ(extra->numberSpriteName(), "00");
+
+    extra->PlayExtraBallAnimationByName("ExtraBallLight");
+    EXPECT_TRUE(extra->m_stExtraBallLight->IsPlaying());
+    extra->PlayExtraBallAnimationByName("WildBallShow");
+    EXPECT_FALSE(extra->m_stExtraBallLight->IsPlaying());
+    EXPECT_EQ(extra->m_stExtraBallLight->state(), SequenceController::SequenceState::Hide);
+    EXPECT_TRUE(extra->m_stWildBallShow->IsPlaying());
+    extra->PlayExtraBallAnimationByName("Unknown");  // left to the base: the effect's name
+    EXPECT_EQ(extra->effect(), "Unknown");
+
+    // The number an extra position takes: a column sprite with its text, "100" or nothing.
+    struct Case {
+        int32_t number;
+        const char* sprite;
+        bool text;
+    };
+    for (const Case& c : {Case{45, "BigBall_G", true}, Case{100, "100", false}, Case{95, " ", false}}) {
+        BallEnterData data;
+        data.id = 33;
+        data.number = c.number;
+        extra->SetExtraBallData(data);
+        EXPECT_EQ(extra->numberSpriteName(), c.sprite) << c.number;
+        EXPECT_EQ(extra->numberShown(), c.text) << c.number;
+        EXPECT_EQ(extra->m_tmNumber->text, std::to_string(c.number));
+        EXPECT_EQ(extra->m_stWildBallShow->state(), SequenceController::SequenceState::Hide);
+    }
+    BallEnterData drawn;
+    drawn.number = 36;
+    extra->SetDataForRecovery(drawn);
+    EXPECT_TRUE(extra->numberShown());
+    extra->RecoverToWildBall();
+    EXPECT_FALSE(extra->numberShown());
+    extra->StandBy();
+    EXPECT_FALSE(extra->numberShown() || extra->m_goExtraBallPulse->activeSelf());
 }
 
 }  // namespace

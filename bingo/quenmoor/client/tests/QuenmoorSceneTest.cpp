@@ -4,11 +4,17 @@
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/QuenmoorConsole.h"
 #include "bingo/quenmoor/client/views/BallController.h"
+#include "bingo/quenmoor/client/views/MessageBoardController.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
+#include "engine/device/Application.h"
+#include "engine/input/Collider.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
@@ -247,3 +253,92 @@ TEST_P(QuenmoorSceneRound, ARoundBuysAnExtraBallRefusesTheNextAndSettlesBackToId
 
 INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneRound,
                          ::testing::Combine(::testing::Values(0.25f, 1.0f / 60), ::testing::Values(uint64_t{2}, uint64_t{9})));
+
+// The bar's buttons and the panel's cabinet rows answer the named inputs of the input settings.
+TEST_F(QuenmoorScene, TheCabinetKeysPressTheBarUnlessSomethingLiesAboveItAndTheBackKeyQuits) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    std::ostringstream printed;
+    engine::ConsolePresenter presenter(printed);
+    auto meters = [&] { return LineStarting("meters: "); };
+
+    presenter.Execute("key Bet");  // one step up the bet, through the idle state
+    ASSERT_TRUE(FramesUntil([&] { return meters().find("bet 40") == std::string::npos; })) << meters();
+    EXPECT_NE(meters().find("x 4 cards"), std::string::npos) << meters();
+    presenter.Execute("key OpenCard");  // the card count steps
+    ASSERT_TRUE(FramesUntil([&] { return meters().find("x 4 cards") == std::string::npos; })) << meters();
+
+    auto* balls = engine::Object::FindObjectOfType<BallController>();
+    ASSERT_NE(balls, nullptr);
+    const float speed = balls->speed;
+    presenter.Execute("key Turbo");
+    const float toggled = balls->speed;
+    EXPECT_NE(toggled, speed);
+    presenter.Execute("key Turbo");
+    EXPECT_FLOAT_EQ(balls->speed, speed) << "the turbo key goes back to the speed it left";
+
+    // A collider above the play button (a dialog over it) takes the key.
+    engine::GameObject* play = engine::GameObject::Find(kPlay);
+    ASSERT_NE(play, nullptr);
+    engine::GameObject* blocker = engine::GameObject::Create("Blocker");
+    blocker->transform()->SetPosition(play->transform()->position() + engine::Vector3(0, 200, 0));
+    blocker->AddComponent<engine::Collider>()->size = {400, 100, 10};
+    const int64_t credit = host->TotalCredit();
+    presenter.Execute("key Play");
+    for (int i = 0; i < 20; ++i) engine::Engine::Tick();
+    EXPECT_EQ(State(), GameState::Idle);
+    engine::Object::DestroyImmediate(blocker);
+    presenter.Execute("key Play");
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; }));
+    ASSERT_TRUE(FramesUntil([&] { return host->TotalCredit() < credit; }));
+
+    PBController::SetMachineLock(true);  // a locked machine reads no input
+    presenter.Execute("key escape");
+    EXPECT_FALSE(engine::Application::quitRequested());
+    PBController::SetMachineLock(false);
+    presenter.Execute("key escape");
+    EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+// The shipped scene's possible-win frame, the large card's pattern lines and the black screen's
+// mute reach their receivers by name.
+TEST_F(QuenmoorScene, TheDealShowsThePossibleWinFrameAndTheLinesTheCardsCanStillComplete) {
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(9);  // a deal that offers extra balls
+    Open(1000000);
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    engine::GameObject* layouts = engine::GameObject::Find("PBController/GUI/WonAndPossible");
+    ASSERT_NE(layouts, nullptr);
+    auto frame = [layouts](const char* name) {
+        engine::Transform* found = layouts->transform()->Find(name);
+        return found ? found->gameObject() : nullptr;
+    };
+    engine::GameObject* possible = frame("Possible4");
+    engine::GameObject* won = frame("Won4");
+    engine::GameObject* many = frame("Possible20");
+    ASSERT_TRUE(possible && won && many);
+    EXPECT_FALSE(possible->activeSelf()) << "hidden until the deal is over";
+
+    std::ostringstream printed;
+    engine::ConsolePresenter presenter(printed);
+    presenter.Execute(std::string("tap ") + kPlay);
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
+    ASSERT_TRUE(PlayUntil([&] { return possible->activeSelf(); }));
+    const PatternBingoManager& model = PatternBingoManager::Instance();
+    EXPECT_FALSE(many->activeSelf()) << "four cards: the small layout";
+    EXPECT_TRUE(won->activeSelf());
+    auto text = [](engine::GameObject* frame) { return frame->transform()->Find("Text")->GetComponent<engine::TextMesh>()->text; };
+    EXPECT_EQ(text(possible), std::to_string(model.iAllPossible()));
+    EXPECT_EQ(text(won), std::to_string(model.iAllWon()));
+    EXPECT_EQ(engine::GameObject::Find("PBController/GUI/Bet")->GetComponent<engine::TextMesh>()->text, std::to_string(model.iBet()));
+
+    // Lines blink on the large card only while a pattern is still possible on it.
+    int shown = 0;
+    for (engine::Renderer* line : engine::GameObject::Find("PBController/GUI/CardModule")->GetComponentsInChildren<engine::Renderer>()) {
+        if (line->transform()->parent() && line->transform()->parent()->gameObject()->name() == "PatternLines" && line->enabled()) ++shown;
+    }
+    EXPECT_GT(shown, 0);
+
+    engine::AudioListener::SetVolume(0.5f);
+    engine::GameObject::Find("PBController/GUI/MessageBoard")->GetComponent<MessageBoardController>()->ControlMiniGameBlackScene(true);
+    EXPECT_EQ(engine::AudioListener::volume(), 0.0f) << "the mini game's black screen silences the game";
+}

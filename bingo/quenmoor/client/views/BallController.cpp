@@ -22,6 +22,7 @@ ENGINE_TYPE(Korvane::Bingo::Quenmoor::BallController, "Korvane.Bingo.Quenmoor.Ba
     type.Base<Behaviour>()
         .Field("totalBall", &C::totalBall_)
         .Field("totalExtraBall", &C::totalExtraBall)
+        .Field("speed", &C::speed)
         .Field("balls", &C::balls)
         .Field("cardModule", &C::cardModule)
         .Field("patterns", &C::patterns)

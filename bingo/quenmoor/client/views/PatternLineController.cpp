@@ -14,7 +14,12 @@ using namespace engine;
 
 ENGINE_TYPE(Korvane::Bingo::Quenmoor::PatternLineController, "Korvane.Bingo.Quenmoor.PatternLineController") {
     using C = Korvane::Bingo::Quenmoor::PatternLineController;
-    type.Base<Behaviour>().Field("PatternLines", &C::PatternLines).Method("ShowSomethings", &C::ShowSomethings);
+    type.Base<Behaviour>()
+        .Field("PatternLines", &C::PatternLines)
+        .Method("ShowLine", static_cast<void (C::*)(const std::vector<int32_t>&)>(&C::ShowLine))
+        .Method("ShowLine", static_cast<void (C::*)(int32_t)>(&C::ShowLine))
+        .Method("StandBy", &C::StandBy)
+        .Method("ShowSomethings", &C::ShowSomethings);
 }
 ENGINE_TYPE(Korvane::Bingo::Quenmoor::PatternController, "Korvane.Bingo.Quenmoor.PatternController") {
     using C = Korvane::Bingo::Quenmoor::PatternController;
@@ -34,18 +39,20 @@ ENGINE_TYPE(Korvane::Bingo::Quenmoor::PatternButton, "Korvane.Bingo.Quenmoor.Pat
 namespace Korvane::Bingo::Quenmoor {
 
 void PatternLineController::ShowLine(const std::vector<int32_t>& patternIDs) {
-    for (int32_t id : patternIDs) {
-        if (id < 0 || static_cast<size_t>(id) >= PatternLines.size()) continue;
-        GameObject* line = PatternLines[static_cast<size_t>(id)].Get();
-        if (!line) continue;
-        if (auto* animation = line->GetComponent<Animation>()) {
-            animation->Play(kClip);
-            // In phase with every other shown line.
-            if (AnimationState* state = (*animation)[kClip]; state && state->length() > 0)
-                state->time = std::fmod(Time::time(), state->length());
-        }
-        if (auto* renderer = line->GetComponent<Renderer>()) renderer->SetEnabled(true);
+    for (int32_t id : patternIDs) ShowLine(id);
+}
+
+void PatternLineController::ShowLine(int32_t id) {
+    if (id < 0 || static_cast<size_t>(id) >= PatternLines.size()) return;
+    GameObject* line = PatternLines[static_cast<size_t>(id)].Get();
+    if (!line) return;
+    if (auto* animation = line->GetComponent<Animation>()) {
+        animation->Play(kClip);
+        // In phase with every other shown line.
+        if (AnimationState* state = (*animation)[kClip]; state && state->length() > 0)
+            state->time = std::fmod(Time::time(), state->length());
     }
+    if (auto* renderer = line->GetComponent<Renderer>()) renderer->SetEnabled(true);
 }
 
 void PatternLineController::StandBy() {

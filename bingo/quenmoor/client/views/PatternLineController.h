@@ -22,8 +22,10 @@ public:
     PatternLineController(const PatternLineController& other) = default;
 
     void ShowLine(const std::vector<int32_t>& patternIDs);
+    // One pattern's line, as the main card shows them one by one.
+    void ShowLine(int32_t patternID);
     void StandBy();
-    void ShowSomethings() { ShowLine({9}); }
+    void ShowSomethings() { ShowLine(9); }
 
 protected:
     void Start() override { StandBy(); }

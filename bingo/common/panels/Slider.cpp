@@ -1,0 +1,108 @@
+#include "bingo/common/panels/Slider.h"
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/device/Screen.h"
+#include "engine/input/Collider.h"
+#include "engine/object/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/NetFormat.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace engine;
+
+ENGINE_TYPE(Korvane::Bingo::Common::Slider, "Korvane.Bingo.Common.Slider") {
+    using C = Korvane::Bingo::Common::Slider;
+    type.Base<Behaviour>()
+        .Field("msgBuyMore", &C::msgBuyMore)
+        .Field("msgInsuff", &C::msgInsuff)
+        .Field("dispInsuff", &C::dispInsuff)
+        .Field("maxAmount", &C::maxAmount)
+        .Field("amount", &C::amount)
+        .Method("Open", &C::Open)
+        .Method("SetMaxAmount", &C::SetMaxAmount)
+        .Method("SimulateSetMaxAMount", &C::SimulateSetMaxAMount);
+}
+
+namespace Korvane::Bingo::Common {
+
+namespace {
+
+void SendTo(const char* object, std::string_view message, const Any& value = {}) {
+    if (GameObject* target = GameObject::Find(object)) target->SendMessage(message, value, SendMessageOptions::DontRequireReceiver);
+}
+
+}  // namespace
+
+void Slider::Start() {
+    guiSize = static_cast<float>(Screen::height()) / 800.0f;
+    Particles(false);
+    Show(false);
+}
+
+void Slider::FixedUpdate() {
+    guiSize = static_cast<float>(Screen::height()) / 868.0f;
+    pivot = Vector2(static_cast<float>(Screen::width()) / 2, static_cast<float>(Screen::height()) / 2);
+}
+
+void Slider::Show(bool shown) {
+    SetEnabled(shown);
+    if (auto* renderer = GetComponent<Renderer>()) renderer->SetEnabled(shown);
+    if (auto* collider = GetComponent<Collider>()) collider->SetEnabled(shown);
+}
+
+void Slider::Particles(bool play) {
+    if (auto* particles = GetComponent<ParticleSystem>()) {
+        if (play) particles->Play();
+        else particles->Stop();
+    }
+}
+
+void Slider::Open() {
+    Show(true);
+    waitMaxAmount = true;
+    slideLevel = 0;
+    Particles(true);
+    SendTo("Client", "ReqAccount");
+}
+
+void Slider::SetMaxAmount(uint64_t balance) {
+    maxAmount = balance;
+    waitMaxAmount = false;
+    Particles(false);
+    SendTo("GUI", "UpdateAccountNumber", Any(NetFormat::ToString(maxAmount / 100, "#,##0.00")));
+}
+
+void Slider::SetSlideLevel(int32_t level) { slideLevel = std::clamp(level, 0, 100); }
+
+// The share is never more than the balance, so the amount in hundredths fits as well.
+int64_t Slider::SlideAmount() const {
+    return static_cast<int64_t>(maxAmount / 100 * static_cast<uint64_t>(std::clamp(slideLevel, 0, 100)) / 100);
+}
+
+Slider::Panel Slider::panel() const {
+    Panel drawn;
+    drawn.shown = enabled() && !waitMaxAmount;
+    if (!drawn.shown) return drawn;
+    drawn.left = static_cast<float>(Screen::width() - 590) / 2;
+    drawn.top = static_cast<float>(Screen::height() - 360) / 2;
+    drawn.prompt = dispInsuff ? msgInsuff : msgBuyMore;
+    drawn.amountText = NetFormat::ToString(SlideAmount(), "#,##0.00");
+    return drawn;
+}
+
+void Slider::Confirm() {
+    SendTo("Client", "ReqBuyIn", Any(static_cast<int64_t>(static_cast<uint64_t>(SlideAmount()) * 100)));
+    Close();
+}
+
+void Slider::Close() {
+    Particles(false);
+    Show(false);
+    if (GameObject* controller = GameObject::FindWithTag("GameController"))
+        controller->BroadcastMessage("ToggleButton", Any(std::vector<std::string>{"Mute"}), SendMessageOptions::DontRequireReceiver);
+}
+
+}  // namespace Korvane::Bingo::Common
