@@ -404,6 +404,7 @@ TEST_F(ClientFlow, ALostConnectionSendsTheLobbyAwayAndLocksTheControllerWhileWar
 
 TEST_F(ClientFlow, IdleArmsItsButtonsWithoutWaitingOnTheLobbyUploadAndRetriesAFailedOneOnTheNextEntry) {
     std::vector<std::function<void(bool)>> uploads;
+    const IdleState::BetAmountUpload lobbyUpload = IdleState::LobbyBetAmountUpload();
     IdleState::LobbyBetAmountUpload() = [&](std::function<void(bool)> done) { uploads.push_back(std::move(done)); };
     Open(1000);
     ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
@@ -418,7 +419,7 @@ TEST_F(ClientFlow, IdleArmsItsButtonsWithoutWaitingOnTheLobbyUploadAndRetriesAFa
     Press(ButtonMessage::Play);
     EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
     uploads[1](true);
-    IdleState::LobbyBetAmountUpload() = nullptr;
+    IdleState::LobbyBetAmountUpload() = lobbyUpload;
 }
 
 namespace {
