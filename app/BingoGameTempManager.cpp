@@ -115,7 +115,7 @@ int64_t BingoGameTempManager::forgetSent(const Sent& sent, int64_t startCredit) 
     Clear();
     if (totalBet != 0 || win != 0) {
         // Stakes and wins that came in while the record was out: a record of their own, from the
-        // credit the sent one leaves the player with.
+        // credit the sent one leaves the player with on the server.
         SetBingoGameBeforeCreditTemp(RecordCredit(startCredit));
         SetBingoGameTotalBetTemp(static_cast<int32_t>(totalBet));
         SetBingoGameWinCreditTemp(static_cast<int32_t>(win));

@@ -26,9 +26,6 @@ void Post(int32_t code) { PBNotificationCenter::Instance().PostNotification(null
 const std::vector<std::string> kPlayButtons{"Button_AutoPlay", "Button_Play", "Button_Denom/Denom"};
 const std::vector<std::string> kBetButtons{"Button_CardBet/BtnIncreaseBet", "Button_CardBet/BtnDecreaseBet",
                                            "Button_AutoPlay", "Button_Denom/Denom", "Button_Play"};
-}  // namespace
-
-namespace {
 
 engine::Coroutine UploadAndReport(std::function<void(bool)> done) {
     auto landed = std::make_shared<bool>(false);
@@ -36,6 +33,8 @@ engine::Coroutine UploadAndReport(std::function<void(bool)> done) {
     done(*landed);
 }
 
+// On the web service's routine owner, so that the upload outlives the scene. Without a lobby (its
+// upload unset) there is nothing to send.
 void UploadThroughLobby(std::function<void(bool)> done) {
     if (!LobbyStageHooks::Instance().updateBingoBetAmount) {
         done(true);
