@@ -69,7 +69,7 @@ void BingoGameTempManager::Clear() {
     SetBingoGameSNTemp("");
 }
 
-void BingoGameTempManager::RecordStake(int64_t creditBefore, int64_t stake, bool extraBall) {
+void BingoGameTempManager::recordStake(int64_t creditBefore, int64_t stake, bool extraBall) {
     if (!holdsMoney()) SetBingoGameBeforeCreditTemp(RecordCredit(creditBefore));
     SetBingoGameTotalBetTemp(RecordCredit(int64_t{BingoGameTotalBetTemp()} + stake));
     if (extraBall) {
@@ -82,7 +82,7 @@ void BingoGameTempManager::RecordStake(int64_t creditBefore, int64_t stake, bool
     SetBingoGameAfterCreditTemp(RecordCredit(creditBefore - stake));
 }
 
-void BingoGameTempManager::RecordWin(int64_t win, int64_t creditAfter) {
+void BingoGameTempManager::recordWin(int64_t win, int64_t creditAfter) {
     if (!holdsMoney()) SetBingoGameBeforeCreditTemp(RecordCredit(creditAfter - win));
     SetBingoGameWinCreditTemp(RecordCredit(int64_t{BingoGameWinCreditTemp()} + win));
     SetBingoGameAfterCreditTemp(RecordCredit(creditAfter));

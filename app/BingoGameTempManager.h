@@ -57,8 +57,8 @@ public:
 
     // The local host's money events, in the order they happened. A record that holds no money yet
     // starts from the credit before the event; the after-credit follows every event.
-    void RecordStake(int64_t creditBefore, int64_t stake, bool extraBall);
-    void RecordWin(int64_t win, int64_t creditAfter);
+    void recordStake(int64_t creditBefore, int64_t stake, bool extraBall);
+    void recordWin(int64_t win, int64_t creditAfter);
 
     // Sends the record to "BingoService/UpdateBingoBetAmount". On success what was sent leaves the
     // record, the reply's after-credit (moved by whatever the record took in meanwhile) becomes the

@@ -152,10 +152,10 @@ TEST_F(BingoGameTempManagerTest, TheUploadCompletesTheTotalsOfAPlayThatSpent) {
 
 TEST_F(BingoGameTempManagerTest, TheHostsStakesAndWinsOverSeveralRoundsMakeOneRecordThatAddsUp) {
     // A round with an extra ball and no win, then one whose cards win 60.
-    Temp().RecordStake(1000, 40, false);
-    Temp().RecordStake(960, 6, true);
-    Temp().RecordStake(954, 40, false);
-    Temp().RecordWin(60, 974);
+    Temp().recordStake(1000, 40, false);
+    Temp().recordStake(960, 6, true);
+    Temp().recordStake(954, 40, false);
+    Temp().recordWin(60, 974);
     EXPECT_EQ(Temp().BingoGameBeforeCreditTemp(), 1000);
     EXPECT_EQ(Temp().BingoGameTotalBetTemp(), 86);
     EXPECT_EQ(Temp().BingoGameBetTemp(), 40);
@@ -175,7 +175,7 @@ TEST_F(BingoGameTempManagerTest, TheHostsStakesAndWinsOverSeveralRoundsMakeOneRe
     EXPECT_EQ(body["afterCredit"], 974);
     EXPECT_EQ(user_->Credit, 974);
     // A record emptied by its upload starts again from the credit before its next event.
-    Temp().RecordWin(15, 989);
+    Temp().recordWin(15, 989);
     EXPECT_EQ(Temp().BingoGameBeforeCreditTemp(), 974);
 }
 
@@ -185,12 +185,12 @@ TEST_F(BingoGameTempManagerTest, WhatComesInWhileARecordIsOutGoesUpNextFromTheCr
         echo_ = true;
     }
     Temp().SetBingoGameSNTemp("sn-1");
-    Temp().RecordStake(1000, 40, false);
+    Temp().recordStake(1000, 40, false);
     CoroutineV2::StartCoroutine(Temp().UpdateBingoBetAmount({}));
     // The next round is played while the first record is out; going home sends again at once.
     Temp().SetBingoGameSNTemp("sn-2");
-    Temp().RecordStake(960, 40, false);
-    Temp().RecordWin(30, 950);
+    Temp().recordStake(960, 40, false);
+    Temp().recordWin(30, 950);
     auto completed = std::make_shared<bool>(false);
     CoroutineV2::StartCoroutine(Temp().UpdateBingoBetAmount([completed] { *completed = true; }));
     ASSERT_TRUE(engine::Engine::RunUntil([&] { return *completed; }, engine::RunLimit::Frames(400)));

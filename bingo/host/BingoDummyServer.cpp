@@ -412,11 +412,11 @@ void BingoDummyServer::UpdataLobbyData() {
 
 void BingoDummyServer::BingoGameTemp() {
     BingoGameTempManager& temp = *BingoGameTempManager::Instance();
-    while (std::optional<GameRecordEntry> entry = m_queueGameRecord.TryDequeue()) {
+    while (std::optional<GameRecordEntry> entry = gameRecordQueue_.TryDequeue()) {
         if (entry->kind == GameRecordEntry::Kind::Win)
-            temp.RecordWin(entry->amount, entry->creditBefore + entry->amount);
+            temp.recordWin(entry->amount, entry->creditBefore + entry->amount);
         else
-            temp.RecordStake(entry->creditBefore, entry->amount, entry->kind == GameRecordEntry::Kind::ExtraBall);
+            temp.recordStake(entry->creditBefore, entry->amount, entry->kind == GameRecordEntry::Kind::ExtraBall);
     }
 }
 
@@ -588,7 +588,7 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
                   (refused ? "" : std::to_string(m_iBuyMoney) + " insufficient") + " credit " + std::to_string(m_iTotalCiredit));
             m_clsGame->CheckMoneyOver(-1, 0, d);
         } else {
-            m_queueGameRecord.Enqueue({kind == 1 ? GameRecordEntry::Kind::Bet : GameRecordEntry::Kind::ExtraBall,
+            gameRecordQueue_.Enqueue({kind == 1 ? GameRecordEntry::Kind::Bet : GameRecordEntry::Kind::ExtraBall,
                                        m_iBuyMoney, m_iTotalCiredit});
             setCreditLocked(debit.credit);
             OnBet(m_iBuyMoney);
@@ -604,7 +604,7 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
             engine::Log::Warning(kSource, "refused a win that is missing, negative or out of range");
             Trace("money kind 4 win refused credit " + std::to_string(m_iTotalCiredit));
         } else {
-            m_queueGameRecord.Enqueue({GameRecordEntry::Kind::Win, *win, m_iTotalCiredit});
+            gameRecordQueue_.Enqueue({GameRecordEntry::Kind::Win, *win, m_iTotalCiredit});
             setCreditLocked(*credited);
             m_clsGame->UpdateCredit(BingoMoney::ToServerMoney(m_iTotalCiredit));
             m_bHasTakeWin = true;

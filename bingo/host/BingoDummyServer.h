@@ -198,7 +198,7 @@ private:
     LockedQueue<int64_t> m_queuTempUpdateCreditData, m_queuTempUpdateBetData, m_queuTempExpBetData;
     // Every stake and credited win in the order they happened, so that each is counted once and
     // with its own credits however many arrive before a frame drains them.
-    LockedQueue<GameRecordEntry> m_queueGameRecord;
+    LockedQueue<GameRecordEntry> gameRecordQueue_;
     // Notices without a value, drained one a frame like the values.
     LockedQueue<bool> m_queueTakeWinNotice, m_queueLostConnection;
     int64_t m_iBuyMoney = 0;      // GUARDED_BY(mutex_)
