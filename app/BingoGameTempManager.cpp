@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -68,27 +69,88 @@ void BingoGameTempManager::Clear() {
     SetBingoGameSNTemp("");
 }
 
+void BingoGameTempManager::recordStake(int64_t creditBefore, int64_t stake, bool extraBall) {
+    if (!holdsMoney()) SetBingoGameBeforeCreditTemp(RecordCredit(creditBefore));
+    SetBingoGameTotalBetTemp(RecordCredit(int64_t{BingoGameTotalBetTemp()} + stake));
+    if (extraBall) {
+        std::vector<int32_t> prices = BingoGameExtraBetsTemp();
+        prices.push_back(RecordCredit(stake));
+        SetBingoGameExtraBetsTemp(prices);
+    } else {
+        SetBingoGameBetTemp(RecordCredit(stake));
+    }
+    SetBingoGameAfterCreditTemp(RecordCredit(creditBefore - stake));
+}
+
+void BingoGameTempManager::recordWin(int64_t win, int64_t creditAfter) {
+    if (!holdsMoney()) SetBingoGameBeforeCreditTemp(RecordCredit(creditAfter - win));
+    SetBingoGameWinCreditTemp(RecordCredit(int64_t{BingoGameWinCreditTemp()} + win));
+    SetBingoGameAfterCreditTemp(RecordCredit(creditAfter));
+}
+
 namespace {
 
 using Pellarine::Lobby::WebService;
 using Pellarine::Lobby::DataStruct::BingoService_UpdateBingoBetAmount_Request;
 using Pellarine::Lobby::DataStruct::BingoService_UpdateBingoBetAmount_Response;
 
-// C# int arithmetic: the sums wrap rather than overflow.
-int32_t Wrapped(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value))); }
-
 }  // namespace
 
+struct BingoGameTempManager::Sent {
+    BingoService_UpdateBingoBetAmount_Request request;
+    int32_t takeWin = 0;  // the take-win as it stood when the record went
+};
+
+int64_t BingoGameTempManager::forgetSent(const Sent& sent, int64_t startCredit) {
+    const BingoService_UpdateBingoBetAmount_Request& r = sent.request;
+    const int64_t totalBet = std::max<int64_t>(0, int64_t{BingoGameTotalBetTemp()} - r.totalBet);
+    const int64_t win = std::max<int64_t>(0, int64_t{BingoGameWinCreditTemp()} - r.winCredit);
+    std::vector<int32_t> prices = BingoGameExtraBetsTemp();
+    const size_t sentPrices = std::min(prices.size(), r.extraBalls ? r.extraBalls->size() : size_t{0});
+    prices.erase(prices.begin(), prices.begin() + static_cast<std::ptrdiff_t>(sentPrices));
+    const std::string serial = BingoGameSNTemp();
+    const int32_t takeWin = BingoGameTakeWinTemp();
+    const int32_t bet = BingoGameBetTemp();
+
+    Clear();
+    if (totalBet != 0 || win != 0) {
+        // Stakes and wins that came in while the record was out: a record of their own, from the
+        // credit the sent one leaves the player with on the server.
+        SetBingoGameBeforeCreditTemp(RecordCredit(startCredit));
+        SetBingoGameTotalBetTemp(static_cast<int32_t>(totalBet));
+        SetBingoGameWinCreditTemp(static_cast<int32_t>(win));
+        SetBingoGameAfterCreditTemp(RecordCredit(startCredit - totalBet + win));
+        if (totalBet > 0) SetBingoGameBetTemp(bet);
+    }
+    SetBingoGameExtraBetsTemp(prices);
+    if (serial != r.seq.value_or("")) SetBingoGameSNTemp(serial);
+    if (takeWin != sent.takeWin) SetBingoGameTakeWinTemp(takeWin);
+    return win - totalBet;
+}
+
 engine::Coroutine BingoGameTempManager::UpdateBingoBetAmount(std::function<void()> complete) {
+    // One record out at a time: a second copy of it would be counted twice.
+    while (uploading_) co_yield nullptr;
+    uploading_ = true;
+    struct Release {
+        bool& out;
+        ~Release() { out = false; }
+    } release{uploading_};
+
     if (BingoGameTotalBetTemp() > 0) {
-        if (BingoGameAfterCreditTemp() == 0) {
-            const int32_t after = Wrapped(int64_t{BingoGameBeforeCreditTemp()} - BingoGameTotalBetTemp() + BingoGameTakeWinTemp());
-            SetBingoGameAfterCreditTemp(after <= 0 ? 0 : after);
-        }
-        if (BingoGameWinCreditTemp() <= 0) SetBingoGameWinCreditTemp(BingoGameTakeWinTemp() < 0 ? 0 : BingoGameTakeWinTemp());
+        // The win the player left untaken counts in once: it moves from the take-win into the record.
+        const int32_t takeWin = std::max(0, BingoGameTakeWinTemp());
+        const int32_t win = RecordCredit(int64_t{std::max(0, BingoGameWinCreditTemp())} + takeWin);
+        const int64_t after = BingoGameAfterCreditTemp() == 0
+                                  ? int64_t{BingoGameBeforeCreditTemp()} - BingoGameTotalBetTemp() + win
+                                  : int64_t{BingoGameAfterCreditTemp()} + takeWin;
+        SetBingoGameAfterCreditTemp(RecordCredit(after));
+        SetBingoGameWinCreditTemp(win);
+        if (takeWin != 0) SetBingoGameTakeWinTemp(0);
     }
 
-    BingoService_UpdateBingoBetAmount_Request request;
+    Sent sent;
+    BingoService_UpdateBingoBetAmount_Request& request = sent.request;
     request.seq = BingoGameSNTemp();
     request.gameName = BingoGameGameNameTemp();
     request.totalBet = BingoGameTotalBetTemp();
@@ -97,6 +159,7 @@ engine::Coroutine BingoGameTempManager::UpdateBingoBetAmount(std::function<void(
     request.winCredit = BingoGameWinCreditTemp();
     request.beforeCredit = BingoGameBeforeCreditTemp();
     request.afterCredit = BingoGameAfterCreditTemp();
+    sent.takeWin = BingoGameTakeWinTemp();
 
     auto reply = std::make_shared<std::optional<BingoService_UpdateBingoBetAmount_Response>>();
     std::function<void(BingoService_UpdateBingoBetAmount_Response)> arrived =
@@ -115,16 +178,17 @@ engine::Coroutine BingoGameTempManager::UpdateBingoBetAmount(std::function<void(
         // every start, each time ending in the forced logout: the server's credit stands and the
         // record goes. Unanswered uploads, maintenance and session failures keep it for the next try.
         const bool sessionOrTransport = status < 0 || status == 1204 || (status >= 1700 && status <= 1710);
-        if (response.retstatus && !sessionOrTransport) Clear();
+        if (response.retstatus && !sessionOrTransport) forgetSent(sent, request.beforeCredit);
         if (MainControl* root = MainControl::Instance()) root->CommonResponseError(status, message);
         co_return;
     }
 
-    DebugEx::Log("<color=\"red\">[OnBingoGameIdle]:玩家在:", BingoGameGameNameTemp(), "中的 Bet:", BingoGameBetTemp(),
-                 " BetAmount:", BingoGameTotalBetTemp(), " WinCredit:", BingoGameWinCreditTemp(),
-                 " BeforeCredit:", BingoGameBeforeCreditTemp(), " AfterCredit:", BingoGameAfterCreditTemp(), "</color>");
-    Clear();
-    const int64_t afterCredit = response.afterCredit;
+    DebugEx::Log("<color=\"red\">[OnBingoGameIdle]:玩家在:", request.gameName.value_or(""), "中的 Bet:", request.bet,
+                 " BetAmount:", request.totalBet, " WinCredit:", request.winCredit, " BeforeCredit:", request.beforeCredit,
+                 " AfterCredit:", request.afterCredit, "</color>");
+    // Stakes and wins taken in while the record was out are in the game's credit already.
+    const int64_t since = forgetSent(sent, response.afterCredit);
+    const int64_t afterCredit = std::max<int64_t>(0, response.afterCredit + since);
     if (GameDatasManager::Contains<Common::Data::UserData>()) {
         auto& user = GameDatasManager::Get<Common::Data::UserData>();
         user.SetMoneyAbsolute(afterCredit, true);

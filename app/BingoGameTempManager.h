@@ -11,7 +11,9 @@
 #include <vector>
 
 // The running totals of the current bingo play, kept in the preferences store so that they survive
-// a crash, and sent to the lobby server at the next quiet moment. Nothing is held in memory.
+// a crash, and sent to the lobby server at the next quiet moment. The record always adds up:
+// before-credit - total bet + win credit = after-credit, over every stake and win since the last
+// upload, however many rounds that spans. Only whether an upload is out is held in memory.
 // Credits are 32-bit: the width the local bingo host reports. Main thread only.
 class BingoGameTempManager : public Singleton<BingoGameTempManager> {
 public:
@@ -53,11 +55,26 @@ public:
     std::vector<int32_t> BingoGameExtraBetsTemp() const;
     void SetBingoGameExtraBetsTemp(const std::vector<int32_t>& value);
 
-    // Sends the record to "BingoService/UpdateBingoBetAmount". On success the record is emptied,
-    // the reply's after-credit becomes the player's credit and `complete` runs; on failure the
-    // record stays for the next upload and `complete` is not called.
+    // The local host's money events, in the order they happened. A record that holds no money yet
+    // starts from the credit before the event; the after-credit follows every event.
+    void recordStake(int64_t creditBefore, int64_t stake, bool extraBall);
+    void recordWin(int64_t win, int64_t creditAfter);
+
+    // Sends the record to "BingoService/UpdateBingoBetAmount". On success what was sent leaves the
+    // record, the reply's after-credit (moved by whatever the record took in meanwhile) becomes the
+    // player's credit and `complete` runs; on failure the record stays for the next upload and
+    // `complete` is not called. An upload started while another is out waits for it.
     engine::Coroutine UpdateBingoBetAmount(std::function<void()> complete);
 
     // Every value but the title name back to zero or empty.
     void Clear();
+
+private:
+    struct Sent;
+    bool holdsMoney() const { return BingoGameTotalBetTemp() != 0 || BingoGameWinCreditTemp() != 0; }
+    // Takes a sent record out of the stored one; what came in since stays, starting from `startCredit`.
+    // Returns the credit change of what stays.
+    int64_t forgetSent(const Sent& sent, int64_t startCredit);
+
+    bool uploading_ = false;
 };

@@ -26,7 +26,8 @@ public:
     virtual void DisConnect() = 0;
     // Builds the loop-back server again.
     virtual void ResrartServer() = 0;
-    // One step of the hand-over to the lobby: at most one value from each queue.
+    // One step of the hand-over to the lobby: at most one value from each of its queues and every
+    // money event waiting for the bingo play record.
     virtual void DrainQueues() = 0;
     // The take-win notice and the lost-connection hooks, called from DrainQueues.
     virtual void SetMoneyTempProcress(std::function<void()> hook) = 0;

@@ -489,7 +489,7 @@ void LobbyController::Home(engine::ObjectArray obj) {
     }
     if (LobbyGameType == ::LobbyGameType::BingoGame) {
         if (_bingoServer) BingoGameTempManager::Instance()->SetBingoGameTakeWinTemp(BingoGameTempManager::RecordCredit(_bingoServer->GetAllWinMoney()));
-        if (Hooks().updateBingoBetAmount) StartOnWebService(Hooks().updateBingoBetAmount());
+        if (Hooks().updateBingoBetAmount) StartOnWebService(Hooks().updateBingoBetAmount({}));
         if (_bingoServer) _bingoServer->ClearGameWinMoney();
         LobbyGameUpdate::OnRelease();
     }

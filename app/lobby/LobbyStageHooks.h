@@ -27,8 +27,9 @@ struct LobbyStageHooks {
     std::function<void()> analyticsOnBackToLobby;
     // AnalyticsManager.SendGameEvent(AnalyticsGame(name, event, value)).
     std::function<void(const std::string& name, const std::string& event, int32_t value)> sendGameEvent;
-    // BingoGameTempManager.UpdateBingoBetAmount: the bingo play totals to the lobby server.
-    std::function<engine::Coroutine()> updateBingoBetAmount;
+    // BingoGameTempManager.UpdateBingoBetAmount: the bingo play totals to the lobby server;
+    // `complete` (may be empty) runs after a successful upload only.
+    std::function<engine::Coroutine(std::function<void()> complete)> updateBingoBetAmount;
     // MainControl.GetAccountInfo, GameRewardsManager.GetGameRewardData, MainControl.CheckLvUpRewardsStatus.
     std::function<engine::Coroutine()> getAccountInfo;
     std::function<engine::Coroutine()> getGameRewardData;

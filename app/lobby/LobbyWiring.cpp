@@ -25,7 +25,9 @@ void BarsBackToLobby() {
     if (UpDownBar* bar = Bar()) bar->StartCoroutine(bar->OnBackToLobby());
 }
 
-engine::Coroutine UploadBingoBetAmount() { co_yield BingoGameTempManager::Instance()->UpdateBingoBetAmount({}); }
+engine::Coroutine UploadBingoBetAmount(std::function<void()> complete) {
+    co_yield BingoGameTempManager::Instance()->UpdateBingoBetAmount(std::move(complete));
+}
 
 }  // namespace
 
@@ -58,5 +60,5 @@ void LobbyWiring::Install() {
     GameLoadFailure::Hooks().barsBackToLobby = BarsBackToLobby;
     GameLoadFailure::Hooks().closeGameAnalytics = GameAnalyticsController::OnBackToLobby;
 
-    StartupRequestHooks::Instance().updateBingoBetAmount = UploadBingoBetAmount;
+    StartupRequestHooks::Instance().updateBingoBetAmount = [] { return UploadBingoBetAmount({}); };
 }

@@ -44,8 +44,11 @@ protected:
         server_.Post("/BingoService/UpdateBingoBetAmount", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex_);
             bodies_.push_back(nlohmann::json::parse(req.body));
+            // Echoing the record's after-credit stands for a server that applied it.
+            const int64_t after = echo_ ? bodies_.back()["afterCredit"].get<int64_t>() : 5000000000;
             res.set_content(R"({"retstatus":{"statuscode":)" + std::to_string(status_) +
-                                R"(,"statusMsg":"m"},"gameName":"quenmoor","beforeCredit":1,"afterCredit":5000000000})",
+                                R"(,"statusMsg":"m"},"gameName":"quenmoor","beforeCredit":1,"afterCredit":)" +
+                                std::to_string(after) + "}",
                             "application/json");
         });
         ServiceSetting setting;
@@ -88,6 +91,7 @@ protected:
     std::mutex mutex_;
     std::vector<nlohmann::json> bodies_;
     int32_t status_ = 1000;
+    bool echo_ = false;  // GUARDED_BY(mutex_)
 };
 
 TEST_F(BingoGameTempManagerTest, EveryValueLivesInThePreferencesAcrossRuns) {
@@ -125,9 +129,10 @@ TEST_F(BingoGameTempManagerTest, TheUploadCompletesTheTotalsOfAPlayThatSpent) {
     const Case cases[] = {
         {1000, 300, 0, 0, 0, 700, 0},      // after and win filled in
         {100, 300, 50, 0, 0, 0, 50},       // no credit below zero
-        {1000, 300, 80, 555, 90, 555, 90}, // the host's own figures go out unchanged
-        {1000, 0, 80, 0, 0, 0, 0},         // nothing spent: the values as they stand
-        {1000, 300, -5, 0, 0, 695, 0},     // a negative take-win wins nothing
+        {1000, 300, 80, 490, 90, 570, 170}, // a win left untaken counts in beside the credited ones
+        {1000, 300, 0, 790, 90, 790, 90},   // the host's own figures go out unchanged
+        {1000, 0, 80, 0, 0, 0, 0},          // nothing spent: the values as they stand
+        {1000, 300, -5, 0, 0, 700, 0},      // a negative take-win wins nothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before + c.totalBet + c.takeWin);
@@ -143,6 +148,68 @@ TEST_F(BingoGameTempManagerTest, TheUploadCompletesTheTotalsOfAPlayThatSpent) {
         EXPECT_EQ(body["beforeCredit"], c.before);
         EXPECT_EQ(body["totalBet"], c.totalBet);
     }
+}
+
+TEST_F(BingoGameTempManagerTest, TheHostsStakesAndWinsOverSeveralRoundsMakeOneRecordThatAddsUp) {
+    // A round with an extra ball and no win, then one whose cards win 60.
+    Temp().recordStake(1000, 40, false);
+    Temp().recordStake(960, 6, true);
+    Temp().recordStake(954, 40, false);
+    Temp().recordWin(60, 974);
+    EXPECT_EQ(Temp().BingoGameBeforeCreditTemp(), 1000);
+    EXPECT_EQ(Temp().BingoGameTotalBetTemp(), 86);
+    EXPECT_EQ(Temp().BingoGameBetTemp(), 40);
+    EXPECT_EQ(Temp().BingoGameExtraBetsTemp(), (std::vector<int32_t>{6}));
+    EXPECT_EQ(Temp().BingoGameWinCreditTemp(), 60);
+    EXPECT_EQ(Temp().BingoGameAfterCreditTemp(), 974);
+
+    {
+        std::lock_guard lock(mutex_);
+        echo_ = true;
+    }
+    ASSERT_TRUE(Upload());
+    const nlohmann::json body = Bodies().back();
+    EXPECT_EQ(body["beforeCredit"], 1000);
+    EXPECT_EQ(body["totalBet"], 86);
+    EXPECT_EQ(body["winCredit"], 60);
+    EXPECT_EQ(body["afterCredit"], 974);
+    EXPECT_EQ(user_->Credit, 974);
+    // A record emptied by its upload starts again from the credit before its next event.
+    Temp().recordWin(15, 989);
+    EXPECT_EQ(Temp().BingoGameBeforeCreditTemp(), 974);
+}
+
+TEST_F(BingoGameTempManagerTest, WhatComesInWhileARecordIsOutGoesUpNextFromTheCreditTheFirstLeft) {
+    {
+        std::lock_guard lock(mutex_);
+        echo_ = true;
+    }
+    Temp().SetBingoGameSNTemp("sn-1");
+    Temp().recordStake(1000, 40, false);
+    CoroutineV2::StartCoroutine(Temp().UpdateBingoBetAmount({}));
+    // The next round is played while the first record is out; going home sends again at once.
+    Temp().SetBingoGameSNTemp("sn-2");
+    Temp().recordStake(960, 40, false);
+    Temp().recordWin(30, 950);
+    auto completed = std::make_shared<bool>(false);
+    CoroutineV2::StartCoroutine(Temp().UpdateBingoBetAmount([completed] { *completed = true; }));
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return *completed; }, engine::RunLimit::Frames(400)));
+
+    const std::vector<nlohmann::json> bodies = Bodies();
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[0]["seq"], "sn-1");
+    EXPECT_EQ(bodies[0]["beforeCredit"], 1000);
+    EXPECT_EQ(bodies[0]["totalBet"], 40);
+    EXPECT_EQ(bodies[0]["winCredit"], 0);
+    EXPECT_EQ(bodies[0]["afterCredit"], 960);
+    EXPECT_EQ(bodies[1]["seq"], "sn-2");
+    EXPECT_EQ(bodies[1]["beforeCredit"], 960);
+    EXPECT_EQ(bodies[1]["totalBet"], 40);
+    EXPECT_EQ(bodies[1]["winCredit"], 30);
+    EXPECT_EQ(bodies[1]["afterCredit"], 950);
+    EXPECT_EQ(user_->Credit, 950);
+    EXPECT_EQ(Temp().BingoGameTotalBetTemp(), 0);
+    EXPECT_EQ(Temp().BingoGameWinCreditTemp(), 0);
 }
 
 TEST_F(BingoGameTempManagerTest, ASuccessfulUploadEmptiesTheRecordAndSetsTheServersCredit) {

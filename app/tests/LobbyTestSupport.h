@@ -211,7 +211,7 @@ protected:
             trace_.push_back(GameSceneIn() ? "level-up check, game scene in" : "level-up check");
             co_return;
         };
-        hooks.updateBingoBetAmount = [this]() -> engine::Coroutine {
+        hooks.updateBingoBetAmount = [this](std::function<void()>) -> engine::Coroutine {
             trace_.push_back("bet upload, win " + std::to_string(host_.win));
             co_return;
         };

@@ -412,17 +412,12 @@ void BingoDummyServer::UpdataLobbyData() {
 
 void BingoDummyServer::BingoGameTemp() {
     BingoGameTempManager& temp = *BingoGameTempManager::Instance();
-    if (auto v = m_queueGameSpendCredit.TryDequeue(); v && *v >= 0)
-        temp.SetBingoGameTotalBetTemp(BingoGameTempManager::RecordCredit(int64_t{temp.BingoGameTotalBetTemp()} + *v));
-    if (auto v = m_queueGameBetCredit.TryDequeue(); v && *v >= 0) temp.SetBingoGameBetTemp(BingoGameTempManager::RecordCredit(*v));
-    if (auto v = m_queueGameExtraBallCredit.TryDequeue(); v && *v >= 0) {
-        std::vector<int32_t> prices = temp.BingoGameExtraBetsTemp();
-        prices.push_back(BingoGameTempManager::RecordCredit(*v));
-        temp.SetBingoGameExtraBetsTemp(prices);
+    while (std::optional<GameRecordEntry> entry = gameRecordQueue_.TryDequeue()) {
+        if (entry->kind == GameRecordEntry::Kind::Win)
+            temp.recordWin(entry->amount, entry->creditBefore + entry->amount);
+        else
+            temp.recordStake(entry->creditBefore, entry->amount, entry->kind == GameRecordEntry::Kind::ExtraBall);
     }
-    if (auto v = m_queueGameBeforeCredit.TryDequeue(); v && *v >= 0) temp.SetBingoGameBeforeCreditTemp(BingoGameTempManager::RecordCredit(*v));
-    if (auto v = m_queueGameAfterCredit.TryDequeue(); v && *v >= 0) temp.SetBingoGameAfterCreditTemp(BingoGameTempManager::RecordCredit(*v));
-    if (auto v = m_queueGameWinCredit.TryDequeue(); v && *v >= 0) temp.SetBingoGameWinCreditTemp(BingoGameTempManager::RecordCredit(*v));
 }
 
 // ---- socket side ----
@@ -582,7 +577,6 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
     m_iBetMoney = 0;
     const int32_t kind = PacketReader::Int32(d, 7).value_or(-1);
     if (kind == 1 || kind == 3) {
-        if (kind == 1) m_queueGameBeforeCredit.Enqueue(m_iTotalCiredit);
         auto amount = PacketReader::Integer(d, 12);
         BingoMoney::Debit debit = amount ? BingoMoney::DebitStake(m_iTotalCiredit, *amount)
                                          : BingoMoney::Debit{BingoMoney::StakeResult::Refused, m_iTotalCiredit};
@@ -594,10 +588,10 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
                   (refused ? "" : std::to_string(m_iBuyMoney) + " insufficient") + " credit " + std::to_string(m_iTotalCiredit));
             m_clsGame->CheckMoneyOver(-1, 0, d);
         } else {
+            gameRecordQueue_.Enqueue({kind == 1 ? GameRecordEntry::Kind::Bet : GameRecordEntry::Kind::ExtraBall,
+                                       m_iBuyMoney, m_iTotalCiredit});
             setCreditLocked(debit.credit);
             OnBet(m_iBuyMoney);
-            m_queueGameSpendCredit.Enqueue(m_iBuyMoney);
-            (kind == 1 ? m_queueGameBetCredit : m_queueGameExtraBallCredit).Enqueue(m_iBuyMoney);
             m_iBetMoney = m_iBuyMoney;
             Trace("money kind " + std::to_string(kind) + " stake " + std::to_string(m_iBuyMoney) + " credit " +
                   std::to_string(m_iTotalCiredit));
@@ -610,11 +604,10 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
             engine::Log::Warning(kSource, "refused a win that is missing, negative or out of range");
             Trace("money kind 4 win refused credit " + std::to_string(m_iTotalCiredit));
         } else {
+            gameRecordQueue_.Enqueue({GameRecordEntry::Kind::Win, *win, m_iTotalCiredit});
             setCreditLocked(*credited);
-            m_queueGameWinCredit.Enqueue(*win);
             m_clsGame->UpdateCredit(BingoMoney::ToServerMoney(m_iTotalCiredit));
             m_bHasTakeWin = true;
-            m_queueGameAfterCredit.Enqueue(m_iTotalCiredit);
             m_queueTakeWinNotice.Enqueue(true);
             Trace("money kind 4 win " + std::to_string(*win) + " credit " + std::to_string(m_iTotalCiredit));
         }

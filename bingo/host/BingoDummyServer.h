@@ -71,7 +71,8 @@ public:
     void SetWildRange(int32_t low, int32_t high);
     void SetExtraRtp();
     void LevelUpdate(const engine::ObjectArray& para);
-    // One step of the hand-over to the lobby: at most one value from each queue.
+    // One step of the hand-over to the lobby: at most one value from each of the lobby's queues and
+    // every money event waiting for the play record.
     void DrainQueues();
 
     // Mission hooks; no effect outside the host.
@@ -187,10 +188,17 @@ private:
     ValueCallback _updateMoneyCallBack, _updateGameRewardsCallBack, _updateExpBetCallBack;
     std::function<void()> MoneyTempProcress;
     std::function<void(const engine::ObjectArray&)> ReConnectCallBack;
+    // One money event for the lobby's play record, with the credits on either side of it.
+    struct GameRecordEntry {
+        enum class Kind { Bet, ExtraBall, Win } kind;
+        int64_t amount;
+        int64_t creditBefore;
+    };
     // Each queue has its own lock: filled on the listener's threads, drained on the main thread.
-    LockedQueue<int64_t> m_queuTempUpdateCreditData, m_queuTempUpdateBetData, m_queuTempExpBetData,
-        m_queueGameSpendCredit, m_queueGameBetCredit, m_queueGameExtraBallCredit, m_queueGameBeforeCredit,
-        m_queueGameAfterCredit, m_queueGameWinCredit;
+    LockedQueue<int64_t> m_queuTempUpdateCreditData, m_queuTempUpdateBetData, m_queuTempExpBetData;
+    // Every stake and credited win in the order they happened, so that each is counted once and
+    // with its own credits however many arrive before a frame drains them.
+    LockedQueue<GameRecordEntry> gameRecordQueue_;
     // Notices without a value, drained one a frame like the values.
     LockedQueue<bool> m_queueTakeWinNotice, m_queueLostConnection;
     int64_t m_iBuyMoney = 0;      // GUARDED_BY(mutex_)

@@ -58,8 +58,12 @@ TEST_F(HostFixture, MoneyHandshakeDebitsStakesAndAnswersShortCreditWithKind13) {
     ASSERT_TRUE(FramesUntil([&] { return credits.size() == 3; }));
     EXPECT_EQ(Values(credits), (std::vector<int64_t>{70, 0, 0}));
     EXPECT_EQ(exp, (std::vector<int64_t>{30, 70}));
-    EXPECT_EQ(BingoGameTempManager::Instance()->BingoGameTotalBetTemp(), 100);
-    EXPECT_EQ(BingoGameTempManager::Instance()->BingoGameBeforeCreditTemp(), 0);
+    // The play record runs from the credit before the first stake; the refused one moved nothing.
+    const BingoGameTempManager& record = *BingoGameTempManager::Instance();
+    EXPECT_EQ(record.BingoGameTotalBetTemp(), 100);
+    EXPECT_EQ(record.BingoGameBetTemp(), 70);
+    EXPECT_EQ(record.BingoGameBeforeCreditTemp(), 100);
+    EXPECT_EQ(record.BingoGameAfterCreditTemp(), 0);
 }
 
 TEST_F(HostFixture, TakeWinCreditsTheRoundOnceAndNotAfterABonusGameEnded) {
@@ -82,6 +86,13 @@ TEST_F(HostFixture, TakeWinCreditsTheRoundOnceAndNotAfterABonusGameEnded) {
     ASSERT_TRUE(FramesUntil([&] { return model->Last(16) != nullptr; }));
     EXPECT_EQ(host->TotalCredit(), 105);
     EXPECT_EQ(host->GetAllWinMoney(), 40);
+    // Both rounds in one record, drained in the frames between: each stake and the one credited
+    // win counted once, ending at the host's credit.
+    ASSERT_TRUE(FramesUntil([&] { return BingoGameTempManager::Instance()->BingoGameTotalBetTemp() == 20; }));
+    const BingoGameTempManager& record = *BingoGameTempManager::Instance();
+    EXPECT_EQ(record.BingoGameBeforeCreditTemp(), 100);
+    EXPECT_EQ(record.BingoGameWinCreditTemp(), 25);
+    EXPECT_EQ(record.BingoGameAfterCreditTemp(), 105);
 }
 
 TEST_F(HostFixture, SetGameForATitleWithoutServerFailsAndLeavesNoStaleServer) {

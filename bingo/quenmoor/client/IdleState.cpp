@@ -1,17 +1,20 @@
 #include "bingo/quenmoor/client/IdleState.h"
 
 #include "app/LobbyGameUpdate.h"
+#include "app/lobby/LobbyStageHooks.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/UIDefine.h"
 #include "bingo/quenmoor/client/views/IAutoPlayManager.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "core/routine/CoroutineV2.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/object/Transform.h"
 #include "engine/loop/Time.h"
 #include "engine/runtime/NetFormat.h"
+#include "net/WebService.h"
 
 namespace Korvane::Bingo::Quenmoor {
 
@@ -23,10 +26,27 @@ void Post(int32_t code) { PBNotificationCenter::Instance().PostNotification(null
 const std::vector<std::string> kPlayButtons{"Button_AutoPlay", "Button_Play", "Button_Denom/Denom"};
 const std::vector<std::string> kBetButtons{"Button_CardBet/BtnIncreaseBet", "Button_CardBet/BtnDecreaseBet",
                                            "Button_AutoPlay", "Button_Denom/Denom", "Button_Play"};
+
+engine::Coroutine UploadAndReport(std::function<void(bool)> done) {
+    auto landed = std::make_shared<bool>(false);
+    co_yield LobbyStageHooks::Instance().updateBingoBetAmount([landed] { *landed = true; });
+    done(*landed);
+}
+
+// On the web service's routine owner, so that the upload outlives the scene. Without a lobby (its
+// upload unset) there is nothing to send.
+void UploadThroughLobby(std::function<void(bool)> done) {
+    if (!LobbyStageHooks::Instance().updateBingoBetAmount) {
+        done(true);
+        return;
+    }
+    CoroutineV2::Single(UploadAndReport(std::move(done)))->Start(&Pellarine::Lobby::WebService::Instance());
+}
+
 }  // namespace
 
 IdleState::BetAmountUpload& IdleState::LobbyBetAmountUpload() {
-    static BetAmountUpload upload;
+    static BetAmountUpload upload = UploadThroughLobby;
     return upload;
 }
 

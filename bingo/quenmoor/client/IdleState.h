@@ -14,7 +14,9 @@ namespace Korvane::Bingo::Quenmoor {
 // and the lobby hears that the game is idle.
 class IdleState : public GameStateBase {
 public:
-    // The lobby's upload of the last round's bet record; it calls back with whether it landed.
+    // The lobby's upload of the last round's bet record; it calls back with whether it landed. By
+    // default the lobby's own upload, run on the web service's routine owner so that it outlives
+    // the scene; without a lobby to send it (its upload hook unset) there is nothing to send.
     using BetAmountUpload = std::function<void(std::function<void(bool ok)> done)>;
     static BetAmountUpload& LobbyBetAmountUpload();
 

@@ -1,4 +1,5 @@
 #include "app/LobbyGameUpdate.h"
+#include "app/lobby/LobbyStageHooks.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
@@ -404,6 +405,7 @@ TEST_F(ClientFlow, ALostConnectionSendsTheLobbyAwayAndLocksTheControllerWhileWar
 
 TEST_F(ClientFlow, IdleArmsItsButtonsWithoutWaitingOnTheLobbyUploadAndRetriesAFailedOneOnTheNextEntry) {
     std::vector<std::function<void(bool)>> uploads;
+    const IdleState::BetAmountUpload lobbyUpload = IdleState::LobbyBetAmountUpload();
     IdleState::LobbyBetAmountUpload() = [&](std::function<void(bool)> done) { uploads.push_back(std::move(done)); };
     Open(1000);
     ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
@@ -418,7 +420,40 @@ TEST_F(ClientFlow, IdleArmsItsButtonsWithoutWaitingOnTheLobbyUploadAndRetriesAFa
     Press(ButtonMessage::Play);
     EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
     uploads[1](true);
-    IdleState::LobbyBetAmountUpload() = nullptr;
+    IdleState::LobbyBetAmountUpload() = lobbyUpload;
+}
+
+TEST_F(ClientFlow, IdleSendsThePlayRecordThroughTheLobbysUploadOnTheWebServiceAndHearsWhetherItLanded) {
+    const std::vector<bool> lands{false, true, true};
+    int uploads = 0, landed = 0;
+    LobbyStageHooks::Instance().updateBingoBetAmount = [&](std::function<void()> complete) -> engine::Coroutine {
+        const bool willLand = lands.at(static_cast<size_t>(uploads++));
+        co_yield nullptr;
+        if (willLand) {
+            ++landed;
+            if (complete) complete();
+        }
+    };
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    EXPECT_EQ(uploads, 1);
+    controller->Machine()->ChangeCurrentStateTo(GS::Idle);
+    EXPECT_EQ(uploads, 1) << "one upload out at a time";
+    for (int i = 0; i < 3; ++i) Frame();
+    // The failed upload is over, so the next entry sends again; so does the one after a landing.
+    controller->Machine()->ChangeCurrentStateTo(GS::Idle);
+    EXPECT_EQ(uploads, 2);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(landed, 1);
+    controller->Machine()->ChangeCurrentStateTo(GS::Idle);
+    EXPECT_EQ(uploads, 3);
+    // The upload runs on the web service: it lands after the scene is gone, and its report finds
+    // no state to release.
+    engine::Object::DestroyImmediate(scene);
+    scene = nullptr;
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(landed, 2);
+    LobbyStageHooks::Instance().updateBingoBetAmount = nullptr;
 }
 
 namespace {

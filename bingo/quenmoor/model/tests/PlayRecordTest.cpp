@@ -1,0 +1,162 @@
+#include "app/BingoGameTempManager.h"
+#include "app/Config.h"
+#include "bingo/quenmoor/model/tests/ModelOverHostFixture.h"
+#include "core/routine/CoroutineV2.h"
+#include "data/GameDatasManager.h"
+#include "data/UserData.h"
+#include "engine/http/HttpPump.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Settings.h"
+#include "engine/tests/TestFolders.h"
+#include "net/WebService.h"
+#include "tools/devserver/DevServer.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Pellarine::Lobby::WebService;
+using Json = nlohmann::json;
+
+// Seeded Quenmoor rounds through the real host, and the lobby's play record uploaded to the
+// devserver, which takes a record only when it starts from the player's credit and adds up.
+class PlayRecord : public qmodeltest::ModelOverHost {
+protected:
+    void SetUp() override {
+        engine::Log::SetConsoleEnabled(false);
+        Tormelis::Quenmoor::Quenmoor::UseSeededSource(20261227);
+        ModelOverHost::SetUp();
+        const std::filesystem::path folder = engine::testing::FreshFolder("playrecord");
+        ASSERT_TRUE(engine::PlayerPrefs::Open(folder / "prefs.sqlite"));
+        engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
+        devserver::DevServer::Options options;
+        options.contentDir = engine::Settings::ContentDir();
+        server_ = std::make_unique<devserver::DevServer>(options);
+        ASSERT_GT(server_->Start(), 0);
+        ServiceSetting setting;
+        setting.serverpath.pro = server_->BaseUrl();
+        Config::LobbyInitSetting = setting;
+        token_ = Guest();
+        WebService::hooks().getJWT = [token = token_] { return token; };
+        user_ = std::make_shared<Common::Data::UserData>();
+        user_->Credit = ServerCredit();
+        GameDatasManager::Register(user_);
+        Open(user_->Credit);
+    }
+    void TearDown() override {
+        ModelOverHost::TearDown();
+        server_->Stop();
+        WebService::hooks() = {};
+        GameDatasManager::Reset();
+        Config::LobbyInitSetting.reset();
+        BingoGameTempManager::Instance()->Clear();
+        engine::PlayerPrefs::Close();
+        Tormelis::Quenmoor::Quenmoor::UseSeededSource(std::nullopt);
+        engine::Log::SetConsoleEnabled(true);
+    }
+
+    Json Lobby(const std::string& method, const Json& body, const std::string& token = {}) {
+        const devserver::LobbyReply reply = server_->Lobby().Handle(method, token, body.dump());
+        return Json::parse(reply.body);
+    }
+    std::string Guest() {
+        const Json created = Lobby("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", "d"}});
+        const Json login = Lobby("LoginService/Login", {{"platform", 1}, {"account", created["account"]},
+                                                        {"password", created["password"]}, {"version", "1.1.10"}});
+        return login.value("jwt", "");
+    }
+    int64_t ServerCredit() { return Lobby("LoginService/GetAccountInfo", Json::object(), token_)["userMoney"][0][1]; }
+
+    // Plays a round and buys the first ball it offers when `buy`; ends the round (its win is
+    // credited then) unless the player is to leave it open. Returns whether a ball was bought.
+    bool PlayRound(bool buy, bool end = true) {
+        qmodeltest::Recorder answers{20000, 20006, 20009, 20010, 20012};
+        PostRequest(10002);
+        PostRequest(10018);
+        EXPECT_TRUE(FramesUntil([&] { return !model->bIsSendPlayRequesetToServer(); }));
+        const bool bought = buy && model->bCanPlayExtraBall();
+        if (bought) {
+            const size_t seen = answers.seen.size();
+            PostRequest(10008, 30);
+            EXPECT_TRUE(FramesUntil([&] { return answers.seen.size() > seen; }));
+            EXPECT_FALSE(model->bTriggerWildBall()) << "the seeded ball is a plain one";
+        }
+        if (end) EndRound();
+        return bought;
+    }
+    void EndRound() {
+        qmodeltest::Recorder answers{20026};
+        PostRequest(10017);
+        EXPECT_TRUE(FramesUntil([&] { return answers.Saw(20026); }));
+        // The host's money events reach the record on the frames that follow.
+        for (int i = 0; i < 3; ++i) Frame();
+    }
+    // Rounds until one offers a ball, which is bought; `each` runs after every round.
+    void PlayUntilABallIsBought(const std::function<void()>& each = {}) {
+        bool bought = false;
+        for (int round = 0; round < 40 && !bought; ++round) {
+            bought = PlayRound(true);
+            if (each) each();
+        }
+        ASSERT_TRUE(bought) << "no seeded round offered a ball";
+    }
+    // One upload as the lobby runs it; true when the server took the record.
+    bool Upload() {
+        auto landed = std::make_shared<bool>(false);
+        auto upload = CoroutineV2::Single(BingoGameTempManager::Instance()->UpdateBingoBetAmount([landed] { *landed = true; }));
+        upload->Start(&WebService::Instance());
+        EXPECT_TRUE(FramesUntil([&] { return upload->isDone(); }));
+        return *landed;
+    }
+
+    std::unique_ptr<devserver::DevServer> server_;
+    std::string token_;
+    std::shared_ptr<Common::Data::UserData> user_;
+};
+
+TEST_F(PlayRecord, RoundsWithAndWithoutAnExtraBallInOneRecordAddUpAtTheServer) {
+    const int64_t start = host->TotalCredit();
+    PlayUntilABallIsBought();
+    PlayRound(false);
+    PlayRound(false);
+    const BingoGameTempManager& record = *BingoGameTempManager::Instance();
+    ASSERT_EQ(record.BingoGameExtraBetsTemp().size(), 1u);
+    EXPECT_EQ(record.BingoGameBeforeCreditTemp(), start);
+    EXPECT_EQ(record.BingoGameAfterCreditTemp(), host->TotalCredit());
+    EXPECT_EQ(record.BingoGameBeforeCreditTemp() - record.BingoGameTotalBetTemp() + record.BingoGameWinCreditTemp(),
+              host->TotalCredit());
+    EXPECT_GT(record.BingoGameWinCreditTemp(), 0) << "the seeded rounds win";
+
+    ASSERT_TRUE(Upload());
+    EXPECT_EQ(ServerCredit(), host->TotalCredit());
+    EXPECT_EQ(user_->Credit, host->TotalCredit());
+    EXPECT_EQ(record.BingoGameTotalBetTemp(), 0);
+}
+
+TEST_F(PlayRecord, ARecordPerRoundAndTheWinOfARoundLeftOpenEachAddUpAtTheServer) {
+    // What Idle sends after every round.
+    PlayUntilABallIsBought([&] {
+        ASSERT_TRUE(Upload());
+        EXPECT_EQ(ServerCredit(), host->TotalCredit());
+    });
+    ASSERT_TRUE(Upload());  // Idle again with nothing played: the credit only
+    EXPECT_EQ(ServerCredit(), host->TotalCredit());
+
+    // The player goes home with a round's win not taken: it is the player's all the same.
+    int64_t untaken = 0;
+    for (int round = 0; round < 40 && untaken == 0; ++round) {
+        PlayRound(false, false);
+        for (int i = 0; i < 3; ++i) Frame();
+        untaken = host->GetAllWinMoney();
+        if (untaken == 0) EndRound();
+    }
+    ASSERT_GT(untaken, 0) << "no seeded round won";
+    BingoGameTempManager::Instance()->SetBingoGameTakeWinTemp(static_cast<int32_t>(untaken));
+    ASSERT_TRUE(Upload());
+    host->ClearGameWinMoney();
+    EXPECT_EQ(ServerCredit(), host->TotalCredit() + untaken);
+    EXPECT_EQ(user_->Credit, host->TotalCredit() + untaken);
+}
+
+}  // namespace
