@@ -1,0 +1,130 @@
+#include "app/tests/LobbyPanelTestSupport.h"
+#include "engine/sdk/Platform.h"
+#include "engine/sdk/ScriptedSocialNetwork.h"
+#include "lobby/social/FacebookManager.h"
+
+namespace {
+
+using Engine::Facebook::FacebookManager;
+using engine::sdk::DialogOutcome;
+using engine::sdk::HttpMethod;
+
+class FacebookManagerTest : public lobbytest::LobbyPanelFixture {
+protected:
+    void SetUp() override {
+        LobbyPanelFixture::SetUp();
+        FacebookManager::Reset();
+        sdk_ = std::make_shared<engine::sdk::ScriptedSocialNetwork>();
+        engine::sdk::Platform::SetSocial(sdk_);
+        sink_ = engine::Log::AddSink([this](const engine::LogRecord& record) { log_ += record.message + "\n"; });
+    }
+    void TearDown() override {
+        engine::Log::RemoveSink(sink_);
+        FacebookManager::Reset();
+        engine::sdk::Platform::Reset();
+        LobbyPanelFixture::TearDown();
+    }
+    // Starts ExLogin and records every outcome it reports.
+    void Login() {
+        FacebookManager::ExLogin([this](bool success) { outcomes_.push_back(success); });
+    }
+    bool RunUntilOutcome() {
+        return RunUntil([this] { return !outcomes_.empty(); });
+    }
+    int Mask() const { return root_->MaskCount(MainControl::MaskType::Empty); }
+    std::vector<std::string> Queries() const {
+        std::vector<std::string> sent;
+        for (const auto& call : sdk_->CallsTo("API")) sent.push_back(call.args[0]);
+        return sent;
+    }
+
+    std::shared_ptr<engine::sdk::ScriptedSocialNetwork> sdk_;
+    std::vector<bool> outcomes_;
+    std::string log_;
+    int sink_ = 0;
+};
+
+TEST_F(FacebookManagerTest, AFirstLoginInitialisesTheSdkClearsTheUserDataAndAsksForTheDefaultPermissions) {
+    FacebookManager::SetLongLivedToken("long-1");
+    FacebookManager::SetEmail("a@b.example");
+    Login();
+    EXPECT_EQ(Mask(), 1);
+    EXPECT_EQ(FacebookManager::UserData.LongLivedToken, "");
+    EXPECT_EQ(FacebookManager::UserData.Email, "");
+    ASSERT_TRUE(RunUntilOutcome());
+    EXPECT_EQ(outcomes_, std::vector<bool>{true});
+    EXPECT_TRUE(FacebookManager::IsLogined());
+    EXPECT_TRUE(FacebookManager::IsInitialized());
+    ASSERT_EQ(sdk_->CountCalls("LogInWithReadPermissions"), 1u);
+    EXPECT_EQ(sdk_->CallsTo("LogInWithReadPermissions")[0].args[0], "public_profile,email,user_friends");
+    EXPECT_EQ(FacebookManager::CurrentAccessToken(), sdk_->CurrentAccessToken()->TokenString);
+    EXPECT_EQ(Mask(), 0);
+}
+
+TEST_F(FacebookManagerTest, ALoginTheSdkAlreadyHoldsIsConfirmedWithoutALoginDialog) {
+    sdk_->startsLoggedIn = true;
+    Login();  // found at initialisation
+    ASSERT_TRUE(RunUntilOutcome());
+    EXPECT_EQ(outcomes_, std::vector<bool>{true});
+    EXPECT_EQ(Mask(), 0);
+
+    Login();  // found at once: reported within the call
+    EXPECT_EQ(outcomes_, (std::vector<bool>{true, true}));
+    EXPECT_EQ(Mask(), 0);
+    engine::Engine::RunFrames(5);
+    EXPECT_EQ(outcomes_.size(), 2u);
+    EXPECT_EQ(sdk_->CountCalls("LogInWithReadPermissions"), 0u);
+}
+
+TEST_F(FacebookManagerTest, AFailedOrCancelledLoginReportsFalseOnceAndHidesTheMask) {
+    const DialogOutcome failures[] = {DialogOutcome::Cancelled(), DialogOutcome::Failure("network down")};
+    for (const DialogOutcome& failure : failures) {
+        SCOPED_TRACE(failure.error);
+        outcomes_.clear();
+        sdk_->loginOutcomes.Push(failure);
+        Login();
+        ASSERT_TRUE(RunUntilOutcome());
+        engine::Engine::RunFrames(3);
+        EXPECT_EQ(outcomes_, std::vector<bool>{false});
+        EXPECT_FALSE(FacebookManager::IsLogined());
+        EXPECT_EQ(Mask(), 0);
+    }
+    EXPECT_NE(log_.find("Login cancelled by Player"), std::string::npos);
+    EXPECT_NE(log_.find("Error Response:\nnetwork down"), std::string::npos);
+}
+
+TEST_F(FacebookManagerTest, TwoLoginsUnderWayReportBothToTheLaterCallerAndTheRepeatedCompletionAsFalse) {
+    FacebookManager::Init({});
+    engine::Engine::RunFrames(2);
+    std::vector<bool> first;
+    FacebookManager::ExLogin([&](bool success) { first.push_back(success); });
+    Login();
+    ASSERT_TRUE(RunUntil([this] { return outcomes_.size() == 2; }));
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(outcomes_, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(FacebookManager::IsLogined());
+    EXPECT_EQ(Mask(), 0);
+}
+
+TEST_F(FacebookManagerTest, AQueryCarriesTheLongLivedTokenOnlyWhileTheManagerHasSeenNoLogin) {
+    FacebookManager::Init({});
+    engine::Engine::RunFrames(2);
+    FacebookManager::API("me?fields=email,name", HttpMethod::GET, {});  // no token held
+    FacebookManager::SetLongLivedToken("long-7f");
+    FacebookManager::API("me?fields=email,name", HttpMethod::GET, {});
+    Login();
+    ASSERT_TRUE(RunUntilOutcome());
+    FacebookManager::API("/me/picture?type=large", HttpMethod::GET, {});  // logged in: the SDK's own token
+    FacebookManager::Logout();
+    EXPECT_EQ(FacebookManager::UserData.LongLivedToken, "long-7f");
+    std::optional<engine::sdk::SocialResult> answer;
+    FacebookManager::API("me?fields=email,name", HttpMethod::GET, [&](const engine::sdk::SocialResult& r) { answer = r; });
+    EXPECT_EQ(Queries(), (std::vector<std::string>{"me?fields=email,name", "me?fields=email,name&access_token=long-7f",
+                                                   "/me/picture?type=large", "me?fields=email,name&access_token=long-7f"}));
+    ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+    EXPECT_TRUE(answer->ResultDictionary().contains("id"));  // the token signs the query for the graph
+    EXPECT_NE(log_.find("FacebookManager.API query:me?fields=email,name"), std::string::npos);
+    EXPECT_EQ(log_.find("long-7f"), std::string::npos);
+}
+
+}  // namespace
