@@ -1,6 +1,7 @@
 #include "lobby/social/FacebookManager.h"
 
 #include "app/MainControl.h"
+#include "app/SocialLoginHooks.h"
 #include "engine/runtime/Log.h"
 #include "engine/sdk/Platform.h"
 
@@ -108,6 +109,23 @@ void FacebookManager::Reset() {
     _onLoginFBResult = {};
     _scope.clear();
     _loginFB = false;
+}
+
+void FacebookManager::BindHooks() {
+    SocialLoginHooks& hooks = SocialLoginHooks::Instance();
+    hooks.init = [](std::function<void()> onInitComplete) { Init(std::move(onInitComplete)); };
+    hooks.isInitialized = &IsInitialized;
+    hooks.isLogined = &IsLogined;
+    hooks.exLogin = [](std::function<void(bool)> onResult) { ExLogin(std::move(onResult)); };
+    hooks.logout = &Logout;
+    hooks.currentAccessToken = &CurrentAccessToken;
+    hooks.setLongLivedToken = [](const std::string& token) { SetLongLivedToken(token); };
+    hooks.setEmail = [](const std::string& email) { SetEmail(email); };
+    hooks.setName = [](const std::string& name) { SetName(name); };
+    hooks.email = [] { return UserData.Email; };
+    hooks.api = [](const std::string& query, engine::sdk::SocialCallback callback) {
+        API(query, engine::sdk::HttpMethod::GET, std::move(callback));
+    };
 }
 
 }  // namespace Facebook

@@ -57,6 +57,8 @@ public:
 
     // Back to the state of a fresh run (tests).
     static void Reset();
+    // Puts the manager behind the login stage's and the app root's social-network hooks.
+    static void BindHooks();
 
 private:
     static void OnInitComplete();

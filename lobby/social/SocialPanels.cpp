@@ -3,6 +3,7 @@
 #include "app/lobby/LobbyPanelHooks.h"
 #include "lobby/social/AdManager.h"
 #include "lobby/social/BingoIAPManager.h"
+#include "lobby/social/FacebookManager.h"
 #include "lobby/social/MailPanel.h"
 #include "lobby/social/QuillexBugReport.h"
 
@@ -11,4 +12,5 @@ void SocialPanels::BindHooks() {
     BingoIAPManager::BindHooks();
     AdSystem::AdManager::BindHooks();
     QuillexBugReport::BindHooks();
+    Engine::Facebook::FacebookManager::BindHooks();
 }

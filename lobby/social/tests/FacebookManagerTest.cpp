@@ -1,4 +1,6 @@
+#include "app/SocialLoginHooks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
+#include "data/models/LoginData.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedSocialNetwork.h"
 #include "lobby/social/FacebookManager.h"
@@ -20,6 +22,7 @@ protected:
     }
     void TearDown() override {
         engine::Log::RemoveSink(sink_);
+        SocialLoginHooks::Instance() = {};
         FacebookManager::Reset();
         engine::sdk::Platform::Reset();
         LobbyPanelFixture::TearDown();
@@ -125,6 +128,25 @@ TEST_F(FacebookManagerTest, AQueryCarriesTheLongLivedTokenOnlyWhileTheManagerHas
     EXPECT_TRUE(answer->ResultDictionary().contains("id"));  // the token signs the query for the graph
     EXPECT_NE(log_.find("FacebookManager.API query:me?fields=email,name"), std::string::npos);
     EXPECT_EQ(log_.find("long-7f"), std::string::npos);
+}
+
+TEST_F(FacebookManagerTest, TheAppRootUpgradesASocialPlayersTokenWhichTheManagerKeepsAndNeverLogs) {
+    Route("/LoginService/UpdateFBToken", R"({"retstatus": {"statuscode": 1000}, "fbtoken": "long-9c"})");
+    StartServer();
+    FacebookManager::BindHooks();
+    auto login = std::make_shared<Common::Data::LoginData>();
+    login->LoginPlatform = LoginPlatform::Facebook;
+    GameDatasManager::Register(login);
+    int called = 0;
+    root_->GetFacebookLongToken([&] { ++called; });
+    ASSERT_TRUE(RunUntil([&] { return called == 1 && user_->FbProfilePic(); }));
+    EXPECT_EQ(Bodies(), std::vector<std::string>{"/LoginService/UpdateFBToken {\"fbtoken\":\"" +
+                                                 sdk_->CurrentAccessToken()->TokenString + "\"}"});
+    EXPECT_EQ(FacebookManager::UserData.LongLivedToken, "long-9c");
+    EXPECT_EQ(Queries(), std::vector<std::string>{"/me/picture?type=large"});  // signed in: no token added
+    EXPECT_EQ(Mask(), 0);
+    EXPECT_EQ(log_.find("long-9c"), std::string::npos);
+    EXPECT_EQ(log_.find(sdk_->CurrentAccessToken()->TokenString), std::string::npos);
 }
 
 }  // namespace
