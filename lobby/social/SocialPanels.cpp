@@ -2,6 +2,7 @@
 
 #include "app/lobby/LobbyPanelHooks.h"
 #include "lobby/social/AdManager.h"
+#include "lobby/social/AnalyticsManager.h"
 #include "lobby/social/BingoIAPManager.h"
 #include "lobby/social/FacebookManager.h"
 #include "lobby/social/MailPanel.h"
@@ -13,4 +14,5 @@ void SocialPanels::BindHooks() {
     AdSystem::AdManager::BindHooks();
     QuillexBugReport::BindHooks();
     Engine::Facebook::FacebookManager::BindHooks();
+    AnalyticsManager::BindHooks();
 }
