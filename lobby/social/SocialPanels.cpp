@@ -5,11 +5,19 @@
 #include "lobby/social/AnalyticsManager.h"
 #include "lobby/social/BingoIAPManager.h"
 #include "lobby/social/FacebookManager.h"
+#include "lobby/social/FriendProfile.h"
 #include "lobby/social/MailPanel.h"
+#include "lobby/social/PlayerProfile.h"
 #include "lobby/social/QuillexBugReport.h"
 
 void SocialPanels::BindHooks() {
-    LobbyPanelHooks::Instance().updateMailNewFlag = &MailPanel::UpdateMailNewFlag;
+    LobbyPanelHooks& panels = LobbyPanelHooks::Instance();
+    panels.updateMailNewFlag = &MailPanel::UpdateMailNewFlag;
+    // The profile panel's one argument: the card, shared with whoever shows it.
+    panels.playerProfile = [] { return engine::Any(std::shared_ptr<IProfile>(std::make_shared<PlayerProfile>())); };
+    panels.friendProfile = [](const FriendSingleData& entry) {
+        return engine::Any(std::shared_ptr<IProfile>(std::make_shared<FriendProfile>(entry)));
+    };
     BingoIAPManager::BindHooks();
     AdSystem::AdManager::BindHooks();
     QuillexBugReport::BindHooks();
