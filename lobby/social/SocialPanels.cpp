@@ -9,6 +9,7 @@
 #include "lobby/social/MailPanel.h"
 #include "lobby/social/PlayerProfile.h"
 #include "lobby/social/QuillexBugReport.h"
+#include "lobby/social/SingleStoreInfoPanel.h"
 
 void SocialPanels::BindHooks() {
     LobbyPanelHooks& panels = LobbyPanelHooks::Instance();
@@ -17,6 +18,9 @@ void SocialPanels::BindHooks() {
     panels.playerProfile = [] { return engine::Any(std::shared_ptr<IProfile>(std::make_shared<PlayerProfile>())); };
     panels.friendProfile = [](const FriendSingleData& entry) {
         return engine::Any(std::shared_ptr<IProfile>(std::make_shared<FriendProfile>(entry)));
+    };
+    panels.openSingleStore = [](engine::GameObject* parent, const StoreSingleData& store) {
+        return SingleStoreInfoPanel::AddObject(engine::Ref<engine::GameObject>(parent), store);
     };
     BingoIAPManager::BindHooks();
     AdSystem::AdManager::BindHooks();
