@@ -3,6 +3,7 @@
 #include "app/lobby/LobbyPanelHooks.h"
 #include "lobby/social/AdManager.h"
 #include "lobby/social/AnalyticsManager.h"
+#include "lobby/social/AppsFlyerHandler.h"
 #include "lobby/social/BingoIAPManager.h"
 #include "lobby/social/FacebookManager.h"
 #include "lobby/social/FriendProfile.h"
@@ -27,4 +28,5 @@ void SocialPanels::BindHooks() {
     QuillexBugReport::BindHooks();
     Engine::Facebook::FacebookManager::BindHooks();
     AnalyticsManager::BindHooks();
+    AppsFlyerHandler::BindHooks();
 }
