@@ -14,6 +14,7 @@
 #include "data/models/CSGameConfig.h"
 #include "net/DataStruct/ShopService.h"
 #include "net/WebService.h"
+#include "ui/core/PanelManager.h"
 
 #include <memory>
 #include <optional>
@@ -63,6 +64,10 @@ engine::Coroutine BingoIAPManager::PurchaseComplete(std::string Receipt, std::st
 
     const std::optional<RetStatus>& status = (*reply)->retstatus;
     if (status && status->IsSucess()) {
+        engine::ObjectArray args;
+        args.push_back(engine::Any((*reply)->rewards.value_or(std::vector<std::vector<int64_t>>{})));
+        co_yield PanelManager::Instance().AddObject(PanelType::PurchaseCompletePanel, LobbyViewSupport::NowCanvas(),
+                                                    PopType::None, std::move(args));
         if (ProductType == kPackageProduct) {
             auto& user = GameDatasManager::Get<Common::Data::UserData>();
             if (!user.IapPackageList) user.IapPackageList.emplace();

@@ -19,8 +19,9 @@ public:
     // Ends at once without a stored receipt; otherwise says so (string 1305) and, on OK, sends it
     // again. Does not wait for the player.
     engine::Coroutine CheckUnfinishedPurchase();
-    // Confirms a shop purchase with the lobby server; on success the stored receipt is cleared,
-    // a package joins the player's bought packages and OnBuyComplete is raised. A refusal keeps it.
+    // Confirms a shop purchase with the lobby server; on success the purchase-complete panel shows
+    // the rewards, the stored receipt is cleared, a package joins the player's bought packages and
+    // OnBuyComplete is raised. A refusal keeps the receipt.
     engine::Coroutine PurchaseComplete(std::string Receipt, std::string Signature, int32_t ProductIndex,
                                        int32_t ProductType);
 

@@ -1,5 +1,6 @@
 #include "app/StartupRequestHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
+#include "app/tests/LobbyLayoutChecks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "core/EventTable.h"
 #include "data/models/CSGameConfig.h"
@@ -8,6 +9,7 @@
 #include "engine/sdk/ScriptedAdvertising.h"
 #include "lobby/social/AdManager.h"
 #include "lobby/social/BingoIAPManager.h"
+#include "lobby/social/PurchaseCompletePanel.h"
 #include "lobby/social/SocialPanels.h"
 
 namespace {
@@ -19,7 +21,7 @@ class PurchaseStartTest : public lobbytest::LobbyPanelFixture {
 protected:
     void SetUp() override {
         LobbyPanelFixture::SetUp();
-        TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 1305, "Eng": "A purchase waits"}]})", false);
+        TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 1305, "Eng": "A purchase waits"}, {"Id": 1307, "Eng": "Thanks"}]})", false);
         SocialPanels::BindHooks();
         Common::Event::EventManager::LobbyEvent()->AddCallback(LobbyUpdate::OnBuyComplete, bought_);
     }
@@ -70,6 +72,33 @@ TEST_F(PurchaseStartTest, AnUnconfirmedPackageIsSentAgainOnOkAndForgottenOnceAcc
     EXPECT_EQ(CSGameConfig::IAPProductIndexTemp(), 0);
     EXPECT_EQ(user_->IapPackageList, (std::vector<int32_t>{4}));
     EXPECT_EQ(root_->MaskCount(MainControl::MaskType::ResourceLoading), 0);
+
+    // The purchase-complete panel shows the credits; collecting adds them and closes it.
+    auto* panel = engine::Object::FindObjectOfType<PurchaseCompletePanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
+    EXPECT_EQ(panel->CreditText->text(), "100,000");
+    EXPECT_EQ(panel->TitleText->text(), "Thanks");
+    const int64_t before = user_->Credit;
+    lobbytest::ExpectEachButtonReachesAHandlerOfThatName(*panel->gameObject());
+    panel->OnClickAccept();
+    engine::Engine::RunFrames(1);
+    EXPECT_EQ(user_->Credit, before + 100000);
+    EXPECT_EQ(engine::Object::FindObjectOfType<PurchaseCompletePanel>(), nullptr);
+}
+
+TEST_F(PurchaseStartTest, APurchaseCompletePanelWithoutARewardListEndsTheSession) {
+    for (engine::ObjectArray args : {engine::ObjectArray{}, engine::ObjectArray{engine::Any(std::vector<std::vector<int64_t>>{})},
+                                     engine::ObjectArray{engine::Any(std::string("100000"))}}) {
+        root_->IsDoForceLogout = false;
+        MessageManager::ClearAllMessage();
+        CoroutineV2::StartCoroutine(
+            PanelManager::Instance().AddObject(PanelType::PurchaseCompletePanel, canvasObject, PopType::None, std::move(args)));
+        EXPECT_EQ(DialogText(), "S28\n(-4)");
+        EXPECT_EQ(user_->Credit, 0);
+        PanelManager::Instance().RemoveAllPanel();
+        engine::Engine::RunFrames(1);
+    }
 }
 
 TEST_F(PurchaseStartTest, ARefusedConfirmationKeepsTheReceiptForTheNextStart) {
