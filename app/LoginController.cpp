@@ -69,15 +69,6 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
-std::string PlatformName(LoginPlatform platform) {
-    switch (platform) {
-        case LoginPlatform::Guest: return "Guest";
-        case LoginPlatform::Facebook: return "Facebook";
-        case LoginPlatform::Apple: return "Apple";
-    }
-    return std::to_string(static_cast<int32_t>(platform));
-}
-
 // A member handler of the stage as a sign-in result, dropped once the stage is gone.
 std::function<void(bool)> ToStage(engine::Ref<LoginController> self, void (LoginController::*onResult)(bool)) {
     return [self, onResult](bool success) {
@@ -667,9 +658,7 @@ engine::Coroutine LoginController::OnLoginResult(int32_t ssid, std::string jwt, 
         engine::Log::Warning(kLog, "the login gave no long-lived social token; signing in again for one");
         SocialLoginHooks::ExLogin(ToStage(engine::Ref<LoginController>(this), &LoginController::OnLoginFBResult));
     }
-    engine::sdk::AnalyticsParameters values;
-    values.Add(engine::DateTime::Now().ToString(), engine::sdk::AnalyticsValue(int32_t{1}));
-    engine::sdk::Platform::Analytics().CustomEvent("[Login]:" + PlatformName(UserLoginData().LoginPlatform), values);
+    if (const auto& send = StartupRequestHooks::Instance().sendLoginEvent) send(UserLoginData().LoginPlatform);
     MainControl* root = Root();
     if (root) root->StartRefreshJWT();
     CheckClearCache();

@@ -29,7 +29,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Log.h"
 #include "engine/sdk/Platform.h"
-#include "engine/sdk/ScriptedAnalytics.h"
 #include "engine/sdk/ScriptedAppleSignIn.h"
 #include "engine/sdk/ScriptedAttribution.h"
 #include "engine/sdk/ScriptedProtectedStorage.h"
@@ -314,6 +313,8 @@ TEST_F(LoginControllerTest, AReturningPlayerLogsInWithTheStoredAccountWithoutThe
     EXPECT_FALSE(Active(stage->CreateBtn_Android));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("PrivacyPolicy"));
     stage->SetDay();  // an earlier login today
+    std::vector<LoginPlatform> logins;
+    StartupRequestHooks::Instance().sendLoginEvent = [&](LoginPlatform platform) { logins.push_back(platform); };
     stage->LoginBtn->GetComponent<engine::Button>()->onClick().Invoke();  // the tap-anywhere area
     RecordUntilLobby();
     EXPECT_EQ(LobbyStandIn::woken, 1) << ShownText();
@@ -322,9 +323,7 @@ TEST_F(LoginControllerTest, AReturningPlayerLogsInWithTheStoredAccountWithoutThe
     EXPECT_EQ(std::count_if(attribution.events().begin(), attribution.events().end(),
                             [](const auto& event) { return event.name == "af_login"; }),
               1);
-    const auto& analytics = static_cast<engine::sdk::ScriptedAnalytics&>(engine::sdk::Platform::Analytics());
-    ASSERT_FALSE(analytics.events().empty());
-    EXPECT_EQ(analytics.events().back().name, "[Login]:Guest");
+    EXPECT_EQ(logins, std::vector<LoginPlatform>{LoginPlatform::Guest});
     EXPECT_EQ(server_.Hits("LoginService/CreateAccount"), 0);
     EXPECT_EQ(server_.Hits("LoginService/Login"), 1);
 }

@@ -1,6 +1,7 @@
 #include "lobby/social/AnalyticsManager.h"
 
 #include "app/GameAnalyticsController.h"
+#include "app/StartupRequestHooks.h"
 #include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "data/GameDatasManager.h"
@@ -46,6 +47,7 @@ void AnalyticsManager::BindHooks() {
     auto game = [](const std::string& name, const std::string& kind, int64_t value) {
         SendGameEvent(AnalyticsGame(name, kind, value));
     };
+    StartupRequestHooks::Instance().sendLoginEvent = [](LoginPlatform platform) { SendEvent(AnalyticsLogin(platform)); };
     LobbyStageHooks::Instance().sendGameEvent = game;
     GameAnalyticsHooks::Instance().sendGameEvent = game;
     GameAnalyticsHooks::Instance().flush = [] { engine::sdk::Platform::Analytics().FlushEvents(); };

@@ -4,13 +4,14 @@
 
 namespace {
 
-const char* PlatformName(LoginPlatform platform) {
+// The value's name, or its number for a value without one.
+std::string PlatformName(LoginPlatform platform) {
     switch (platform) {
         case LoginPlatform::Guest: return "Guest";
         case LoginPlatform::Facebook: return "Facebook";
         case LoginPlatform::Apple: return "Apple";
     }
-    return "";
+    return std::to_string(static_cast<int32_t>(platform));
 }
 
 AnalyticsData One(const std::string& key) {
@@ -22,9 +23,7 @@ AnalyticsData One(const std::string& key) {
 }  // namespace
 
 std::string AnalyticsLogin::EventName() const {
-    const char* name = PlatformName(platform);
-    return *name ? StringExtension::ExCombineString("[Login]:{1}", std::string(name))
-                 : StringExtension::ExCombineString("[Login]:{1}", static_cast<int32_t>(platform));
+    return StringExtension::ExCombineString("[Login]:{1}", PlatformName(platform));
 }
 AnalyticsData AnalyticsLogin::EventData() const { return One(AnalyticsManager::GetNowTime()); }
 

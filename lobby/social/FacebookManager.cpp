@@ -16,8 +16,6 @@ engine::sdk::ISocialNetwork& Sdk() { return engine::sdk::Platform::Social(); }
 
 }  // namespace
 
-FacebookManager::FBUserData FacebookManager::UserData;
-
 bool FacebookManager::IsInitialized() { return Sdk().IsInitialized(); }
 
 void FacebookManager::Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideApp,

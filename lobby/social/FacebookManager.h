@@ -30,7 +30,7 @@ public:
         }
     };
 
-    static FBUserData UserData;
+    static inline FBUserData UserData;
 
     static bool IsInitialized();
     static bool IsLogined() { return _loginFB; }

@@ -1,4 +1,5 @@
 #include "app/GameAnalyticsController.h"
+#include "app/StartupRequestHooks.h"
 #include "app/lobby/AdvPanelItem.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
@@ -23,6 +24,7 @@ protected:
     }
     void TearDown() override {
         LobbyStageHooks::Instance() = {};
+        StartupRequestHooks::Instance() = {};
         GameAnalyticsHooks::Instance() = {};
         CSGameConfig::NewBieLuckyLevel = 0;
         engine::sdk::Platform::Reset();
@@ -51,7 +53,7 @@ TEST(AnalyticsManagerTime, TheHourBucketCountsMidnightAsHour24) {
 TEST_F(AnalyticsTest, EachRecordGoesOutUnderItsNameWithItsThirtyTwoBitCount) {
     AnalyticsManager::SendEvent(AnalyticsOpenAdv(7));
     AnalyticsManager::SendEvent(AnalyticsStoreInfo("Ash Street", "Phone"));
-    AnalyticsManager::SendEvent(AnalyticsLogin(LoginPlatform::Facebook));
+    StartupRequestHooks::Instance().sendLoginEvent(LoginPlatform::Facebook);  // the login stage's
     const std::string bucket = AnalyticsManager::GetNowTime();
     EXPECT_EQ(Events(), (std::vector<std::string>{"[OpenAdv]:7 Count=1", "[StoreInfo]:Ash Street Phone=1",
                                                   "[Login]:Facebook " + bucket + "=1"}));
