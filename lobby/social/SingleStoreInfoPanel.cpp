@@ -44,7 +44,8 @@ engine::Coroutine SingleStoreInfoPanel::AddObject(engine::Ref<engine::GameObject
     request->assetName = "SingleStoreInfoPanel";
     _request = request;
     if (const auto& load = PanelManager::Hooks().loadAssetBundle) co_yield load(*request);
-    engine::GameObject* prefab = request->GetGameObject();
+    // The request is kept for unloading; the card needs its template only until it is made.
+    const std::shared_ptr<engine::GameObject> prefab = std::move(request->loadedTemplate);
     if (!prefab) {
         engine::Log::Error(kLog, "the store card's template " + request->bundlePath + " did not load");
         co_return;

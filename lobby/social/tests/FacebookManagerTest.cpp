@@ -18,7 +18,10 @@ protected:
         FacebookManager::Reset();
         sdk_ = std::make_shared<engine::sdk::ScriptedSocialNetwork>();
         engine::sdk::Platform::SetSocial(sdk_);
-        sink_ = engine::Log::AddSink([this](const engine::LogRecord& record) { log_ += record.message + "\n"; });
+        sink_ = engine::Log::AddSink([this](const engine::LogRecord& record) {
+            std::lock_guard lock(logMutex_);
+            log_ += record.message + "\n";
+        });
     }
     void TearDown() override {
         engine::Log::RemoveSink(sink_);
@@ -43,7 +46,13 @@ protected:
 
     std::shared_ptr<engine::sdk::ScriptedSocialNetwork> sdk_;
     std::vector<bool> outcomes_;
-    std::string log_;
+    std::string Logged() {
+        std::lock_guard lock(logMutex_);
+        return log_;
+    }
+
+    std::mutex logMutex_;
+    std::string log_;  // GUARDED_BY(logMutex_)
     int sink_ = 0;
 };
 
@@ -92,8 +101,8 @@ TEST_F(FacebookManagerTest, AFailedOrCancelledLoginReportsFalseOnceAndHidesTheMa
         EXPECT_FALSE(FacebookManager::IsLogined());
         EXPECT_EQ(Mask(), 0);
     }
-    EXPECT_NE(log_.find("Login cancelled by Player"), std::string::npos);
-    EXPECT_NE(log_.find("Error Response:\nnetwork down"), std::string::npos);
+    EXPECT_NE(Logged().find("Login cancelled by Player"), std::string::npos);
+    EXPECT_NE(Logged().find("Error Response:\nnetwork down"), std::string::npos);
 }
 
 TEST_F(FacebookManagerTest, TwoLoginsUnderWayReportBothToTheLaterCallerAndTheRepeatedCompletionAsFalse) {
@@ -126,8 +135,8 @@ TEST_F(FacebookManagerTest, AQueryCarriesTheLongLivedTokenOnlyWhileTheManagerHas
                                                    "/me/picture?type=large", "me?fields=email,name&access_token=long-7f"}));
     ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
     EXPECT_TRUE(answer->ResultDictionary().contains("id"));  // the token signs the query for the graph
-    EXPECT_NE(log_.find("FacebookManager.API query:me?fields=email,name"), std::string::npos);
-    EXPECT_EQ(log_.find("long-7f"), std::string::npos);
+    EXPECT_NE(Logged().find("FacebookManager.API query:me?fields=email,name"), std::string::npos);
+    EXPECT_EQ(Logged().find("long-7f"), std::string::npos);
 }
 
 TEST_F(FacebookManagerTest, TheAppRootUpgradesASocialPlayersTokenWhichTheManagerKeepsAndNeverLogs) {
@@ -145,8 +154,8 @@ TEST_F(FacebookManagerTest, TheAppRootUpgradesASocialPlayersTokenWhichTheManager
     EXPECT_EQ(FacebookManager::UserData.LongLivedToken, "long-9c");
     EXPECT_EQ(Queries(), std::vector<std::string>{"/me/picture?type=large"});  // signed in: no token added
     EXPECT_EQ(Mask(), 0);
-    EXPECT_EQ(log_.find("long-9c"), std::string::npos);
-    EXPECT_EQ(log_.find(sdk_->CurrentAccessToken()->TokenString), std::string::npos);
+    EXPECT_EQ(Logged().find("long-9c"), std::string::npos);
+    EXPECT_EQ(Logged().find(sdk_->CurrentAccessToken()->TokenString), std::string::npos);
 }
 
 }  // namespace
