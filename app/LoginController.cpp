@@ -7,6 +7,7 @@
 #include "app/LoginServerBtn.h"
 #include "app/MainControl.h"
 #include "app/PlayerPrefsName.h"
+#include "app/SocialLoginHooks.h"
 #include "app/StartupRequestHooks.h"
 #include "app/SystemStringSource.h"
 #include "core/audio/AudioManagerV2.h"
@@ -68,15 +69,6 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
-std::string PlatformName(LoginPlatform platform) {
-    switch (platform) {
-        case LoginPlatform::Guest: return "Guest";
-        case LoginPlatform::Facebook: return "Facebook";
-        case LoginPlatform::Apple: return "Apple";
-    }
-    return std::to_string(static_cast<int32_t>(platform));
-}
-
 // A member handler of the stage as a sign-in result, dropped once the stage is gone.
 std::function<void(bool)> ToStage(engine::Ref<LoginController> self, void (LoginController::*onResult)(bool)) {
     return [self, onResult](bool success) {
@@ -85,24 +77,6 @@ std::function<void(bool)> ToStage(engine::Ref<LoginController> self, void (Login
 }
 
 }  // namespace
-
-void LoginController::SocialLogin(std::function<void(bool success)> onResult) {
-    auto login = [onResult] {
-        auto& network = engine::sdk::Platform::Social();
-        if (network.IsLoggedIn()) {
-            onResult(true);
-            return;
-        }
-        network.LogInWithReadPermissions({}, [onResult](const engine::sdk::SocialResult& result) {
-            onResult(!result.Error && !result.Cancelled);
-        });
-    };
-    auto& social = engine::sdk::Platform::Social();
-    if (social.IsInitialized())
-        login();
-    else
-        social.Init(login, {}, std::nullopt);
-}
 
 LoginData& LoginController::UserLoginData() { return GameDatasManager::Get<LoginData>(); }
 
@@ -205,7 +179,7 @@ engine::Coroutine LoginController::AwakeStage(engine::ObjectArray param) {
     const std::string entry = param[0].As<std::string>();
     if (entry == "connectfb") {
         _clearAccount = false;
-        SocialLogin(ToStage(engine::Ref<LoginController>(this), &LoginController::OnLoginSuccessful));
+        SocialLoginHooks::ExLogin(ToStage(engine::Ref<LoginController>(this), &LoginController::OnLoginSuccessful));
     } else if (entry == "connectapple") {
         _clearAccount = false;
         engine::Ref<LoginController> self(this);
@@ -515,7 +489,7 @@ void LoginController::RunCreateProcess(LoginPlatform platform) {
             break;
         case LoginPlatform::Facebook:
             if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::Empty, true, false);
-            SocialLogin(ToStage(self, &LoginController::OnLoginSuccessful));
+            SocialLoginHooks::ExLogin(ToStage(self, &LoginController::OnLoginSuccessful));
             break;
         case LoginPlatform::Guest: StartBound(OnCreateAccount(LoginPlatform::Guest, "", "")); break;
     }
@@ -562,22 +536,20 @@ void LoginController::OnLoginSuccessful(bool success) {
     CSSettingsV3::Reset();
     _clearAccount = true;
     engine::Ref<LoginController> self(this);
-    engine::sdk::Platform::Social().API("me?fields=email,name", engine::sdk::HttpMethod::GET,
-                                        [self](const engine::sdk::SocialResult& result) {
-                                            if (LoginController* stage = self.Get()) stage->UpdateFacebookName(result);
-                                        });
+    SocialLoginHooks::API("me?fields=email,name", [self](const engine::sdk::SocialResult& result) {
+        if (LoginController* stage = self.Get()) stage->UpdateFacebookName(result);
+    });
 }
 
 void LoginController::UpdateFacebookName(const engine::sdk::SocialResult& result) {
     const nlohmann::ordered_json answer = result.ResultDictionary();
-    auto& social = engine::sdk::Platform::Social();
     engine::Ref<LoginController> self(this);
     if (!answer.contains("id")) {
         const auto error = answer.find("error");
         if (error != answer.end() && error->is_object() && error->value("error_subcode", 0) == 458) {
             // The app was removed from the player's account: sign in again.
-            social.LogOut();
-            SocialLogin(ToStage(self, &LoginController::OnLoginSuccessful));
+            SocialLoginHooks::Logout();
+            SocialLoginHooks::ExLogin(ToStage(self, &LoginController::OnLoginSuccessful));
             return;
         }
         CreateFBAccount();
@@ -585,6 +557,8 @@ void LoginController::UpdateFacebookName(const engine::sdk::SocialResult& result
     }
     const std::string email = answer.value("email", std::string());
     const std::string name = answer.value("name", std::string());
+    SocialLoginHooks::SetEmail(email);
+    SocialLoginHooks::SetName(name);
     std::string question = Sys(18);
     const std::string shown = email.empty() ? name : email;
     for (size_t at = question.find("{1}"); at != std::string::npos; at = question.find("{1}", at + shown.size()))
@@ -595,15 +569,14 @@ void LoginController::UpdateFacebookName(const engine::sdk::SocialResult& result
             if (LoginController* stage = self.Get()) stage->CreateFBAccount();
         },
         [self](const engine::ObjectArray&) {
-            engine::sdk::Platform::Social().LogOut();
+            SocialLoginHooks::Logout();
             if (LoginController* stage = self.Get()) stage->InitialAccount();
             if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::Empty, false, false);
         });
 }
 
 void LoginController::CreateFBAccount() {
-    const auto token = engine::sdk::Platform::Social().CurrentAccessToken();
-    StartBound(OnCreateAccount(LoginPlatform::Facebook, token ? token->TokenString : "", ""));
+    StartBound(OnCreateAccount(LoginPlatform::Facebook, SocialLoginHooks::CurrentAccessToken(), ""));
 }
 
 engine::Coroutine LoginController::OnCreateAccount(LoginPlatform platform, std::string fbToken, std::string appleToken) {
@@ -615,7 +588,7 @@ engine::Coroutine LoginController::OnCreateAccount(LoginPlatform platform, std::
     request.appleToken = appleToken;
     request.ssid = CSGameConfig::SSID();
     request.imeiCode = engine::DeviceInfo::deviceUniqueIdentifier();
-    request.mail = std::string();
+    request.mail = SocialLoginHooks::Email();
     request.advertisingId = GetAdvertisingId();
     request.organic = std::string();
     request.appsflyerConversionData = std::string();
@@ -634,12 +607,11 @@ engine::Coroutine LoginController::OnCreateAccount(LoginPlatform platform, std::
     CSGameConfig::SetSSID(reply.ssid);
     UserLoginData().SetLoginData(platform, reply.account.value_or(""), reply.password.value_or(""));
     engine::sdk::Platform::Attribution().SendEvent("af_registration", {});
-    auto& social = engine::sdk::Platform::Social();
-    if (platform != LoginPlatform::Facebook || social.IsLoggedIn()) {
+    if (platform != LoginPlatform::Facebook || SocialLoginHooks::IsLogined()) {
         co_yield OnLogin();
     } else {
         engine::Ref<LoginController> self(this);
-        social.Init([self] { if (LoginController* stage = self.Get()) stage->OnFBInitComplete(); }, {}, std::nullopt);
+        SocialLoginHooks::Init([self] { if (LoginController* stage = self.Get()) stage->OnFBInitComplete(); });
     }
 }
 
@@ -648,13 +620,12 @@ void LoginController::OnFBInitComplete() { StartBound(OnLogin()); }
 void LoginController::OnClickTabAnyWhere() { StartBound(RunLoginProcess()); }
 
 engine::Coroutine LoginController::RunLoginProcess() {
-    auto& social = engine::sdk::Platform::Social();
-    if (social.IsInitialized() || UserLoginData().LoginPlatform != LoginPlatform::Facebook) {
+    if (SocialLoginHooks::IsInitialized() || UserLoginData().LoginPlatform != LoginPlatform::Facebook) {
         co_yield OnLogin();
         co_return;
     }
     engine::Ref<LoginController> self(this);
-    social.Init([self] { if (LoginController* stage = self.Get()) stage->OnFBInitComplete(); }, {}, std::nullopt);
+    SocialLoginHooks::Init([self] { if (LoginController* stage = self.Get()) stage->OnFBInitComplete(); });
 }
 
 engine::Coroutine LoginController::OnLogin() {
@@ -685,11 +656,9 @@ engine::Coroutine LoginController::OnLoginResult(int32_t ssid, std::string jwt, 
     } else if (UserLoginData().LoginPlatform == LoginPlatform::Facebook) {
         // Only to upgrade the token; the login goes on meanwhile.
         engine::Log::Warning(kLog, "the login gave no long-lived social token; signing in again for one");
-        SocialLogin(ToStage(engine::Ref<LoginController>(this), &LoginController::OnLoginFBResult));
+        SocialLoginHooks::ExLogin(ToStage(engine::Ref<LoginController>(this), &LoginController::OnLoginFBResult));
     }
-    engine::sdk::AnalyticsParameters values;
-    values.Add(engine::DateTime::Now().ToString(), engine::sdk::AnalyticsValue(int32_t{1}));
-    engine::sdk::Platform::Analytics().CustomEvent("[Login]:" + PlatformName(UserLoginData().LoginPlatform), values);
+    if (const auto& send = StartupRequestHooks::Instance().sendLoginEvent) send(UserLoginData().LoginPlatform);
     MainControl* root = Root();
     if (root) root->StartRefreshJWT();
     CheckClearCache();
@@ -699,10 +668,8 @@ engine::Coroutine LoginController::OnLoginResult(int32_t ssid, std::string jwt, 
 }
 
 void LoginController::SetFaceBookLiveToken(const std::string& token) {
-    // The glue keeps the long-lived token for its later queries; this stand-in asks with the
-    // current login, so only the picture query follows.
-    (void)token;
-    engine::sdk::Platform::Social().API("/me/picture?type=large", engine::sdk::HttpMethod::GET, &SetProfilePic);
+    SocialLoginHooks::SetLongLivedToken(token);
+    SocialLoginHooks::API("/me/picture?type=large", &SetProfilePic);
 }
 
 void LoginController::SetProfilePic(const engine::sdk::SocialResult& result) {
@@ -718,9 +685,8 @@ void LoginController::OnLoginFBResult(bool success) {
 }
 
 engine::Coroutine LoginController::RequestLongLivedToken() {
-    const auto token = engine::sdk::Platform::Social().CurrentAccessToken();
     LoginService_UpdateFBToken_Request request;
-    request.fbtoken = token ? token->TokenString : std::string();
+    request.fbtoken = SocialLoginHooks::CurrentAccessToken();
     auto call = LobbyCall<LoginService_UpdateFBToken_Response>::Post("LoginService/UpdateFBToken", request);
     while (!call->arrived) co_yield nullptr;
     if (call->IsSucess())

@@ -141,9 +141,6 @@ public:
     static std::string LoginDay();
     static void SetLoginDay(const std::string& day);
     static std::string GetAdvertisingId();
-    // Signs in to the social network, initialising it first when needed; a player already
-    // signed in is reported at once.
-    static void SocialLogin(std::function<void(bool success)> onResult);
     static void SetFaceBookLiveToken(const std::string& token);
     static void SetProfilePic(const engine::sdk::SocialResult& result);
     void OnLoginFBResult(bool success);

@@ -4,6 +4,7 @@
 #include "app/CSStage.h"
 #include "app/Config.h"
 #include "app/LoginController.h"
+#include "app/SocialLoginHooks.h"
 #include "app/SystemStringSource.h"
 #include "app/bridge/GameBridge.h"
 #include "app/lobby/LobbyPanels.h"
@@ -395,7 +396,7 @@ void MainControl::GetFacebookLongToken(std::function<void()> callback) {
         GameDatasManager::Get<Common::Data::LoginData>().LoginPlatform != LoginPlatform::Facebook)
         return;
     engine::Ref<MainControl> self(this);
-    LoginController::SocialLogin([self](bool success) {
+    SocialLoginHooks::ExLogin([self](bool success) {
         if (MainControl* root = self.Get()) root->OnLoginFBResult(success);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/loop/Coroutine.h"
+#include "net/transport/LoginPlatform.h"
 
 #include <functional>
 
@@ -17,6 +18,8 @@ struct StartupRequestHooks {
     std::function<engine::Coroutine(bool isNeedStateChange)> checkTimeRewards;
     // GameRewardsManager.Init(onFail).
     std::function<engine::Coroutine(std::function<void()> onFail)> gameRewardsInit;
+    // AnalyticsManager.SendEvent(AnalyticsLogin(platform)) after each successful login.
+    std::function<void(LoginPlatform platform)> sendLoginEvent;
     // BingoIAPManager.Init and AdManager.Initialize, once the tables are loaded.
     std::function<void()> purchaseManagerInit;
     std::function<void()> advertManagerInit;

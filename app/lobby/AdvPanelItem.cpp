@@ -12,7 +12,7 @@ void AdvPanelItem::SetItemIndex(int32_t ClickId, std::shared_ptr<engine::Sprite>
 
 void AdvPanelItem::OnClickPanel() {
     if (_clickId == 0) return;
-    if (const auto& send = LobbyPanelHooks::Instance().sendAnalytics) send("[OpenAdv]:" + std::to_string(_clickId), {{"Count", 1}});
+    if (const auto& send = LobbyPanelHooks::Instance().sendOpenAdv) send(_clickId);
     CoroutineV2::StartCoroutine(PanelManager::Instance().OpenAdvSystem(_clickId, PopType::None));
 }
 

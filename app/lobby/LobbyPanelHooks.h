@@ -32,8 +32,10 @@ struct LobbyPanelHooks {
     std::function<engine::Any(const FriendSingleData&)> friendProfile;
     // Opens the single-store panel under `parent`; unset: nothing opens.
     std::function<engine::Coroutine(engine::GameObject* parent, const StoreSingleData& store)> openSingleStore;
-    // Analytics and attribution events; unset: not sent.
-    std::function<void(const std::string& name, const std::map<std::string, int64_t>& values)> sendAnalytics;
+    // Analytics and attribution events; unset: not sent. The advert panel's item tap by its click
+    // id; a store's tap by its name and what was tapped ("Click").
+    std::function<void(int32_t advIndex)> sendOpenAdv;
+    std::function<void(const std::string& storeName, const std::string& clickType)> sendStoreInfo;
     std::function<void(const std::string& name, const std::map<std::string, std::string>& values)> sendAttribution;
 
     static LobbyPanelHooks& Instance() {

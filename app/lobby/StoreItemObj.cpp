@@ -14,7 +14,7 @@ void StoreItemObj::SetItemIndex(const StoreSingleData& data, bool isActivity) {
 
 void StoreItemObj::OnClickStoreInfo() {
     const LobbyPanelHooks& hooks = LobbyPanelHooks::Instance();
-    if (hooks.sendAnalytics) hooks.sendAnalytics("[StoreInfo]:" + _data.Name, {{"Click", 1}});
+    if (hooks.sendStoreInfo) hooks.sendStoreInfo(_data.Name, "Click");
     if (hooks.openSingleStore) CoroutineV2::StartCoroutine(hooks.openSingleStore(LobbyViewSupport::NowCanvas(), _data));
 }
 

@@ -29,11 +29,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Log.h"
 #include "engine/sdk/Platform.h"
-#include "engine/sdk/ScriptedAnalytics.h"
 #include "engine/sdk/ScriptedAppleSignIn.h"
 #include "engine/sdk/ScriptedAttribution.h"
 #include "engine/sdk/ScriptedProtectedStorage.h"
-#include "engine/sdk/ScriptedSocialNetwork.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/tests/TestFolders.h"
 #include "engine/ui/Button.h"
@@ -266,29 +264,18 @@ TEST_F(LoginControllerTest, AGuestIsCreatedLogsInAndTheSerialLoadFillsTheBarBefo
     EXPECT_EQ(log_.text.find("jwt-9c1d"), std::string::npos);
 }
 
-TEST_F(LoginControllerTest, ASocialNetworkAccountIsConfirmedByNameCreatedAndItsTokenUpgraded) {
-    SystemStringSource::Lookup() = [](int32_t id) { return id == 18 ? std::string("Play as {1}?") : "S" + std::to_string(id); };
-    auto& social = static_cast<engine::sdk::ScriptedSocialNetwork&>(engine::sdk::Platform::Social());
-    social.user = {"fb-1", "Ana", "", ""};
+TEST_F(LoginControllerTest, WithoutTheSocialNetworkGlueASocialLoginFailsWithString15AndCreatesNoAccount) {
     StartApp();
     LoginController* stage = Stage();
     stage->GuestCreate();
     stage->GuestLoginMessage->GetComponent<GuestLoginMsg>()->OnClickFBLoginBtn();
     stage->OnClickRulesOK();
     ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
-    EXPECT_EQ(ShownText(), "Play as Ana?");  // the name stands in for an empty e-mail address
+    EXPECT_EQ(ShownText(), "S15");
+    EXPECT_EQ(MainControl::Instance()->MaskCount(MainControl::MaskType::Empty), 0);
     PressOk();
-    RecordUntilLobby();
-    EXPECT_EQ(LobbyStandIn::woken, 1) << ShownText();
-    const std::string created = server_.LastBody("LoginService/CreateAccount");
-    EXPECT_NE(created.find(R"("accountType":1)"), std::string::npos) << created;
-    ASSERT_TRUE(social.CurrentAccessToken().has_value());
-    EXPECT_NE(created.find(social.CurrentAccessToken()->TokenString), std::string::npos);
-    EXPECT_EQ(server_.Hits("LoginService/UpdateFBToken"), 1);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("Platform", 0), 1);
-    std::lock_guard lock(log_.mutex);
-    EXPECT_EQ(log_.text.find(social.CurrentAccessToken()->TokenString), std::string::npos);
-    EXPECT_EQ(log_.text.find("fb-long-5e"), std::string::npos);
+    ASSERT_TRUE(RunUntil([] { return Active(Stage()->CreateBtn_Android); }));  // back at the account step
+    EXPECT_EQ(server_.Hits("LoginService/CreateAccount"), 0);
 }
 
 TEST_F(LoginControllerTest, AppleSignInCreatesTheAccountWithTheIdentityTokenAndAnErrorReturnsToTheAccountStep) {
@@ -326,6 +313,8 @@ TEST_F(LoginControllerTest, AReturningPlayerLogsInWithTheStoredAccountWithoutThe
     EXPECT_FALSE(Active(stage->CreateBtn_Android));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("PrivacyPolicy"));
     stage->SetDay();  // an earlier login today
+    std::vector<LoginPlatform> logins;
+    StartupRequestHooks::Instance().sendLoginEvent = [&](LoginPlatform platform) { logins.push_back(platform); };
     stage->LoginBtn->GetComponent<engine::Button>()->onClick().Invoke();  // the tap-anywhere area
     RecordUntilLobby();
     EXPECT_EQ(LobbyStandIn::woken, 1) << ShownText();
@@ -334,9 +323,7 @@ TEST_F(LoginControllerTest, AReturningPlayerLogsInWithTheStoredAccountWithoutThe
     EXPECT_EQ(std::count_if(attribution.events().begin(), attribution.events().end(),
                             [](const auto& event) { return event.name == "af_login"; }),
               1);
-    const auto& analytics = static_cast<engine::sdk::ScriptedAnalytics&>(engine::sdk::Platform::Analytics());
-    ASSERT_FALSE(analytics.events().empty());
-    EXPECT_EQ(analytics.events().back().name, "[Login]:Guest");
+    EXPECT_EQ(logins, std::vector<LoginPlatform>{LoginPlatform::Guest});
     EXPECT_EQ(server_.Hits("LoginService/CreateAccount"), 0);
     EXPECT_EQ(server_.Hits("LoginService/Login"), 1);
 }

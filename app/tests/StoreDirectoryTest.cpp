@@ -116,8 +116,8 @@ TEST_F(StoreDirectoryTest, TheStoreRewardLayoutFollowsTheLoginPlatform) {
 
 TEST_F(StoreDirectoryTest, ARowTapReportsTheStoreAndOpensItsDetailAndAGameIconAsksToOpenItsGame) {
     std::vector<std::string> seen;
-    LobbyPanelHooks::Instance().sendAnalytics = [&](const std::string& name, const std::map<std::string, int64_t>& values) {
-        seen.push_back(name + " " + values.begin()->first);
+    LobbyPanelHooks::Instance().sendStoreInfo = [&](const std::string& store, const std::string& clickType) {
+        seen.push_back(store + " " + clickType);
     };
     LobbyPanelHooks::Instance().openSingleStore = [&](engine::GameObject* parent, const StoreSingleData& store) -> engine::Coroutine {
         seen.push_back("open " + store.Name + (parent == canvasObject ? " on MainCanvas" : ""));
@@ -130,7 +130,7 @@ TEST_F(StoreDirectoryTest, ARowTapReportsTheStoreAndOpensItsDetailAndAGameIconAs
     StoreItemObj* row = content->GetChild(0)->gameObject()->GetComponent<StoreItemObj>();
     row->OnClickStoreInfo();
     const std::string name = row->data().Name;
-    EXPECT_EQ(seen, (std::vector<std::string>{"[StoreInfo]:" + name + " Click", "open " + name + " on MainCanvas"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{name + " Click", "open " + name + " on MainCanvas"}));
 
     std::vector<std::string> asked;
     PanelManager::Hooks().stringMsg = [](int32_t row) { return "M" + std::to_string(row); };

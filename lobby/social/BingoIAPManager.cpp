@@ -12,8 +12,14 @@
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
 #include "data/models/CSGameConfig.h"
+#include "engine/runtime/ErrorBoundary.h"
+#include "engine/runtime/Log.h"
+#include "lobby/social/StoreIAPManager.h"
 #include "net/DataStruct/ShopService.h"
 #include "net/WebService.h"
+#include "ui/core/PanelManager.h"
+
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <optional>
@@ -24,6 +30,7 @@ using namespace Pellarine::Lobby::DataStruct;
 
 namespace {
 
+constexpr const char* kLog = "BingoIAPManager";
 constexpr int32_t kPackageProduct = 2;
 
 void SetResourceLoadingMask(bool show) {
@@ -32,7 +39,106 @@ void SetResourceLoadingMask(bool show) {
 
 }  // namespace
 
-void BingoIAPManager::Init() { buyingType = ::BuyingType::None; }
+void BingoIAPManager::Init() {
+    buyingType = ::BuyingType::None;
+    std::vector<engine::sdk::ProductDefinition> builder;
+    if (GameDatasManager::Contains<Common::Data::ShopData>()) {
+        auto& shop = GameDatasManager::Get<Common::Data::ShopData>();
+        engine::ContainLogged("BingoIAPManager", "shop tables: ", [&] { shop.SetShopData(); });
+        auto add = [&builder](const BaseProductSingleData& item) {
+            engine::sdk::ProductDefinition product;
+            product.id = item.ProductId;
+            product.type = engine::sdk::ProductType::Consumable;
+            product.storeSpecificIds.Set("AppleAppStore", item.ProductId);
+            product.storeSpecificIds.Set("GooglePlay", item.ProductId);
+            builder.push_back(std::move(product));
+        };
+        for (const auto& product : shop.ProductList) add(product);
+        for (const auto& package : shop.PackageList) add(package);
+    }
+    StoreIAPManager::Init(
+        std::move(builder), [](const std::string& payload) { BingoIAPManager::Instance()->OnProcessPurchase(payload); },
+        [](const engine::sdk::Product& product, const std::string& error) {
+            BingoIAPManager::Instance()->OnProcessFailed(product, error);
+        },
+        [](const std::string& error) { BingoIAPManager::Instance()->OnInitializeFailed(error); });
+}
+
+void BingoIAPManager::OnBuyProduct(const BaseProductSingleData& data) {
+    // A fresh token travels with the receipt.
+    if (MainControl* root = MainControl::Instance()) root->StartRefreshJWT();
+    SetResourceLoadingMask(true);
+    buyingProductData = data;
+    if (!StoreIAPManager::BuyProductID(data.ProductId)) SetResourceLoadingMask(false);
+}
+
+void BingoIAPManager::OnProcessPurchase(const std::string& payload) {
+    if (!buyingProductData) {
+        engine::Log::Warning(kLog, "a purchase was delivered while none was under way; it is dropped");
+        return;
+    }
+    const auto decoded = nlohmann::ordered_json::parse(payload, nullptr, false);
+    if (decoded.is_discarded() || !decoded.is_object() || !decoded.contains("json") || !decoded["json"].is_string() ||
+        !decoded.contains("signature") || !decoded["signature"].is_string()) {
+        // Nothing can confirm it; the lobby is not left waiting behind the mask.
+        engine::Log::Error(kLog, "a delivered purchase of " + buyingProductData->ProductId + " has no receipt and signature");
+        SetResourceLoadingMask(false);
+        return;
+    }
+    AfterPurchase(decoded["json"].get<std::string>(), decoded["signature"].get<std::string>(), buyingProductData->Index,
+                  buyingProductData->ProductType);
+}
+
+void BingoIAPManager::AfterPurchase(std::string Receipt, std::string Signature, int32_t ProductIndex, int32_t ProductType) {
+    switch (buyingProductData ? buyingProductData->BuyingType : ::BuyingType::None) {
+        case ::BuyingType::Shop:
+            SetIAPPurchaseTemp(Receipt, Signature, ProductIndex, ProductType);
+            // Bound to the web service, so it outlives the panels; it hides the mask when it ends.
+            CoroutineV2::Single(PurchaseComplete(std::move(Receipt), std::move(Signature), ProductIndex, ProductType))
+                ->Start(&WebService::Instance());
+            break;
+        case ::BuyingType::DailyBonus:
+            SetDailyBingoPurchaseTemp(Receipt, Signature, ProductIndex, ProductType);
+            if (auto* lobby = Common::Event::EventManager::LobbyEvent())
+                lobby->DispatchCallback(Common::Event::EventTable::LobbyUpdate::OnDailyBingoPurchasesComplete,
+                                        engine::ObjectArray{engine::Any(std::move(Receipt)), engine::Any(std::move(Signature)),
+                                                            engine::Any(ProductIndex), engine::Any(ProductType)});
+            SetResourceLoadingMask(false);
+            break;
+        case ::BuyingType::LuckyBonusGame:
+        case ::BuyingType::PiggyBank:
+            engine::Log::Error(kLog, "no feature of this build takes a purchase for buying type " +
+                                         std::to_string(static_cast<int32_t>(buyingProductData->BuyingType)));
+            SetResourceLoadingMask(false);
+            break;
+        case ::BuyingType::None: break;
+    }
+}
+
+void BingoIAPManager::OnProcessFailed(const engine::sdk::Product& product, const std::string& error) {
+    engine::Log::Warning(kLog, "the purchase of " + product.definition.id + " failed: " + error);
+    SetResourceLoadingMask(false);
+}
+
+void BingoIAPManager::OnInitializeFailed(const std::string& error) {
+    engine::Log::Warning(kLog, "the store did not start: " + error);
+}
+
+void BingoIAPManager::SetIAPPurchaseTemp(const std::string& Receipt, const std::string& Signature, int32_t ProductIndex,
+                                         int32_t ProductType) {
+    CSGameConfig::SetIAPReceiptTemp(Receipt);
+    CSGameConfig::SetIAPSignatureTemp(Signature);
+    CSGameConfig::SetIAPProductIndexTemp(ProductIndex);
+    CSGameConfig::SetIAPProductTypeTemp(ProductType);
+}
+
+void BingoIAPManager::SetDailyBingoPurchaseTemp(const std::string& Receipt, const std::string& Signature,
+                                                int32_t ProductIndex, int32_t ProductType) {
+    CSGameConfig::SetDailyBingoReceiptTemp(Receipt);
+    CSGameConfig::SetDailyBingoSignatureTemp(Signature);
+    CSGameConfig::SetDailyBingoProductIndexTemp(ProductIndex);
+    CSGameConfig::SetDailyBingoProductTypeTemp(ProductType);
+}
 
 engine::Coroutine BingoIAPManager::CheckUnfinishedPurchase() {
     if (CSGameConfig::IAPReceiptTemp().empty()) co_return;
@@ -63,6 +169,10 @@ engine::Coroutine BingoIAPManager::PurchaseComplete(std::string Receipt, std::st
 
     const std::optional<RetStatus>& status = (*reply)->retstatus;
     if (status && status->IsSucess()) {
+        engine::ObjectArray args;
+        args.push_back(engine::Any((*reply)->rewards.value_or(std::vector<std::vector<int64_t>>{})));
+        co_yield PanelManager::Instance().AddObject(PanelType::PurchaseCompletePanel, LobbyViewSupport::NowCanvas(),
+                                                    PopType::None, std::move(args));
         if (ProductType == kPackageProduct) {
             auto& user = GameDatasManager::Get<Common::Data::UserData>();
             if (!user.IapPackageList) user.IapPackageList.emplace();
@@ -82,4 +192,12 @@ engine::Coroutine BingoIAPManager::PurchaseComplete(std::string Receipt, std::st
 void BingoIAPManager::BindHooks() {
     StartupRequestHooks::Instance().purchaseManagerInit = [] { BingoIAPManager::Instance()->Init(); };
     LobbyStageHooks::Instance().checkUnfinishedPurchases = [] { return BingoIAPManager::Instance()->CheckUnfinishedPurchase(); };
+    PanelManager::Hooks().buyPackage = [](int32_t packageId) {
+        if (!GameDatasManager::Contains<Common::Data::ShopData>()) return;
+        const auto& packages = GameDatasManager::Get<Common::Data::ShopData>().PackageList;
+        if (packageId < 1 || static_cast<size_t>(packageId) > packages.size()) return;
+        BaseProductSingleData package = packages[static_cast<size_t>(packageId) - 1];
+        package.BuyingType = ::BuyingType::Shop;
+        BingoIAPManager::Instance()->OnBuyProduct(package);
+    };
 }

@@ -89,6 +89,7 @@ LobbyService::LobbyService(std::filesystem::path contentDir, const std::filesyst
     : contentDir_(std::move(contentDir)),
       settings_(ReadJsonFile(contentDir_ / "devserver" / "server.json")),
       avatarTable_(ReadJsonFile(contentDir_ / "bundles" / "table_avatar" / "avatar.json")),
+      shopTable_(ReadJsonFile(contentDir_ / "bundles" / "table_shop" / "shop.json")),
       store_(dbFile) {}
 
 const std::map<std::string, LobbyService::Method, std::less<>>& LobbyService::Methods() {
@@ -106,6 +107,7 @@ const std::map<std::string, LobbyService::Method, std::less<>>& LobbyService::Me
         {"LoginService/CreditNotEnough", {&LobbyService::CreditNotEnough, true}},
         {"BingoService/UpdateBingoBetAmount", {&LobbyService::UpdateBingoBetAmount, true}},
         {"FriendService/GetFriendUserInfo", {&LobbyService::GetFriendUserInfo, true}},
+        {"ShopService/Purchase", {&LobbyService::Purchase, true}},
     };
     return methods;
 }
@@ -451,6 +453,49 @@ LobbyReply LobbyService::GetFriendUserInfo(const Request& request) {
     reply.lv = found->value("lv", 0);
     reply.money = found->value("money", int64_t{0});
     reply.avatarID = found->value("avatarID", 0);
+    return Reply(std::move(reply));
+}
+
+LobbyReply LobbyService::Purchase(const Request& request) {
+    const auto record = Read<DS::ShopService_Purchase_Request>(request.body);
+    const std::string receipt = record.Receipt.value_or("");
+    // The store signs its purchase data; the stand-in store's signature is the data's SHA-1 in
+    // Base64. Product type 2 is a package sold once a player.
+    if (record.Signature.value_or("") != engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt))))
+        return Refuse(LobbyStatus::RequestRefused, "the receipt's signature does not match");
+    const Json data = Json::parse(receipt, nullptr, false);
+    if (!data.is_object() || !data.contains("orderId") || !data["orderId"].is_string() || !data.contains("productId") ||
+        !data["productId"].is_string())
+        return Refuse(LobbyStatus::RequestRefused, "the receipt names no order and product");
+    // Products and packages number their rows apart, so the receipt's product id tells which.
+    const std::string productId = data["productId"].get<std::string>();
+    const Json* row = nullptr;
+    const char* sheet = nullptr;
+    for (const char* name : {"product", "package"}) {
+        for (const Json& r : shopTable_.at("Sheets").at(name).at("Rows"))
+            if (r.value("Id", 0) == record.ProductIndex && r.value("ProductId", std::string()) == productId &&
+                r.value("ProductType", -1) == record.ProductType) {
+                row = &r;
+                sheet = name;
+            }
+    }
+    if (!row) return Refuse(LobbyStatus::RequestRefused, "the receipt is not for shop item " + std::to_string(record.ProductIndex));
+    std::vector<std::vector<int64_t>> rewards;
+    int64_t credit = 0;
+    for (const Json& reward : row->value("ItemValue", Json::array())) {
+        if (!reward.is_array() || reward.size() < 3 || !reward[0].is_number_integer() || !reward[2].is_number_integer())
+            throw std::runtime_error(std::string("the shop book's ") + sheet + " " + std::to_string(record.ProductIndex) +
+                                     " has a reward that is no [type, id, amount]");
+        rewards.push_back({reward[0].get<int64_t>(), reward[1].is_number_integer() ? reward[1].get<int64_t>() : 0,
+                           reward[2].get<int64_t>()});
+        if (rewards.back()[0] == kMoney) credit += rewards.back()[2];
+    }
+    AccountLocked(request.ssid);
+    if (!store_.ApplyPurchase(request.ssid, data["orderId"].get<std::string>(), record.ProductType, record.ProductIndex,
+                              record.ProductType == 2, credit))
+        return Refuse(LobbyStatus::RequestRefused, "this order or one-time package was bought before");
+    DS::ShopService_Purchase_Response reply;
+    reply.rewards = std::move(rewards);
     return Reply(std::move(reply));
 }
 

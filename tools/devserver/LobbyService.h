@@ -87,6 +87,7 @@ private:
     LobbyReply CreditNotEnough(const Request& request);
     LobbyReply UpdateBingoBetAmount(const Request& request);
     LobbyReply GetFriendUserInfo(const Request& request);
+    LobbyReply Purchase(const Request& request);
 
     // A reply file of content/devserver/replies/, or none.
     std::optional<Json> ReplyFile(const std::string& method) const;
@@ -96,6 +97,7 @@ private:
     const std::filesystem::path contentDir_;
     const Json settings_;      // content/devserver/server.json
     const Json avatarTable_;   // the avatar book: id, level, price
+    const Json shopTable_;     // the shop book: products and packages with their rewards
 
     mutable std::mutex mutex_;
     PlayerStore store_;                                         // GUARDED_BY(mutex_)

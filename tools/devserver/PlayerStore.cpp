@@ -102,6 +102,10 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
              " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
              " avatar_id INTEGER NOT NULL,"
              " PRIMARY KEY (ssid, avatar_id))");
+        Exec("CREATE TABLE IF NOT EXISTS purchases ("
+             " order_id TEXT PRIMARY KEY,"
+             " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
+             " product_type INTEGER NOT NULL, product_index INTEGER NOT NULL)");
         Exec("CREATE TABLE IF NOT EXISTS bingo_records ("
              " id INTEGER PRIMARY KEY AUTOINCREMENT,"
              " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
@@ -245,6 +249,42 @@ void PlayerStore::AddAvatar(int64_t ssid, int32_t avatarId) {
     insert.Bind(1, ssid);
     insert.Bind(2, avatarId);
     if (sqlite3_step(*insert) != SQLITE_DONE) Fail("add avatar");
+}
+
+bool PlayerStore::ApplyPurchase(int64_t ssid, const std::string& orderId, int32_t productType, int32_t productIndex,
+                                bool oncePerPlayer, int64_t credit) {
+    Exec("BEGIN IMMEDIATE");
+    try {
+        if (oncePerPlayer) {
+            Statement bought(Prepare("SELECT 1 FROM purchases WHERE ssid = ?1 AND product_type = ?2 AND product_index = ?3"));
+            bought.Bind(1, ssid);
+            bought.Bind(2, static_cast<int64_t>(productType));
+            bought.Bind(3, static_cast<int64_t>(productIndex));
+            if (sqlite3_step(*bought) == SQLITE_ROW) {
+                Exec("ROLLBACK");
+                return false;
+            }
+        }
+        Statement insert(Prepare("INSERT OR IGNORE INTO purchases (order_id, ssid, product_type, product_index)"
+                                 " VALUES (?1, ?2, ?3, ?4)"));
+        insert.Bind(1, std::string_view(orderId));
+        insert.Bind(2, ssid);
+        insert.Bind(3, static_cast<int64_t>(productType));
+        insert.Bind(4, static_cast<int64_t>(productIndex));
+        if (sqlite3_step(*insert) != SQLITE_DONE) Fail("store purchase");
+        if (sqlite3_changes(db_) == 0) {
+            Exec("ROLLBACK");
+            return false;
+        }
+        const std::optional<PlayerAccount> account = FindBySsid(ssid);
+        if (!account) Fail("purchase for an unknown account");
+        SetCredit(ssid, account->credit + credit);
+        Exec("COMMIT");
+        return true;
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 void PlayerStore::ApplyBingoRecord(int64_t ssid, const BingoPlayRecord& record) {

@@ -76,6 +76,12 @@ public:
     std::vector<int32_t> Avatars(int64_t ssid);
     void AddAvatar(int64_t ssid, int32_t avatarId);
 
+    // Records a store order and adds `credit` to the account, in one transaction; false (and
+    // nothing changed) when the order was recorded before, or when `oncePerPlayer` and the
+    // player bought that product before.
+    bool ApplyPurchase(int64_t ssid, const std::string& orderId, int32_t productType, int32_t productIndex,
+                       bool oncePerPlayer, int64_t credit);
+
     // Stores an applied record and sets the credit to its after-credit, in one transaction.
     void ApplyBingoRecord(int64_t ssid, const BingoPlayRecord& record);
     std::optional<BingoPlayRecord> LastBingoRecord(int64_t ssid);

@@ -1,13 +1,19 @@
 #include "app/StartupRequestHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
+#include "app/tests/LobbyLayoutChecks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "core/EventTable.h"
 #include "data/models/CSGameConfig.h"
 #include "data/TableManager.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedAdvertising.h"
+#include "engine/sdk/ScriptedStoreBilling.h"
 #include "lobby/social/AdManager.h"
 #include "lobby/social/BingoIAPManager.h"
+#include "lobby/social/PurchaseCompletePanel.h"
+#include "lobby/social/StoreIAPManager.h"
+#include "data/models/ShopData.h"
+#include "ui/core/PanelManager.h"
 #include "lobby/social/SocialPanels.h"
 
 namespace {
@@ -19,7 +25,8 @@ class PurchaseStartTest : public lobbytest::LobbyPanelFixture {
 protected:
     void SetUp() override {
         LobbyPanelFixture::SetUp();
-        TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 1305, "Eng": "A purchase waits"}]})", false);
+        TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 1305, "Eng": "A purchase waits"}, {"Id": 1307, "Eng": "Thanks"},
+                                  {"Id": 1301, "Eng": "Not for sale"}]})", false);
         SocialPanels::BindHooks();
         Common::Event::EventManager::LobbyEvent()->AddCallback(LobbyUpdate::OnBuyComplete, bought_);
     }
@@ -27,8 +34,28 @@ protected:
         Common::Event::EventManager::LobbyEvent()->RemoveCallback(LobbyUpdate::OnBuyComplete, bought_);
         StartupRequestHooks::Instance() = {};
         LobbyStageHooks::Instance() = {};
+        BingoIAPManager::Instance()->buyingProductData.reset();
+        StoreIAPManager::Reset();
+        engine::sdk::Platform::Reset();
         LobbyPanelFixture::TearDown();
     }
+    // A shop of one coin product and one one-time package, and a store that sells both.
+    void OpenShop() {
+        TableManager::AddTable(R"({"ClassName": "#shop", "Sheets": {
+            "l": {"ClassName": "#layout", "Rows": [{"Id": 1, "Data": [1]}]},
+            "p": {"ClassName": "#product", "Rows": [{"Id": 1, "ProductId": "coins.small", "ProductType": 0}]},
+            "k": {"ClassName": "#package", "Rows": [{"Id": 1, "ProductId": "pkg.starter", "ProductType": 2}]},
+            "s": {"ClassName": "#system", "Rows": []}}})",
+                               false);
+        GameDatasManager::Register(std::make_shared<Common::Data::ShopData>());
+        store_ = std::make_shared<engine::sdk::ScriptedStoreBilling>();
+        engine::sdk::Platform::SetBilling(store_);
+        StartupRequestHooks::Instance().purchaseManagerInit();
+        ASSERT_TRUE(RunUntil([this] { return store_->IsInitialized(); }));
+    }
+    int Mask() const { return root_->MaskCount(MainControl::MaskType::ResourceLoading); }
+
+    std::shared_ptr<engine::sdk::ScriptedStoreBilling> store_;
     static void StoreReceipt(int32_t productType) {
         CSGameConfig::SetIAPReceiptTemp(R"({"orderId":"GPA.1"})");
         CSGameConfig::SetIAPSignatureTemp("c2lnbmF0dXJl");
@@ -70,6 +97,86 @@ TEST_F(PurchaseStartTest, AnUnconfirmedPackageIsSentAgainOnOkAndForgottenOnceAcc
     EXPECT_EQ(CSGameConfig::IAPProductIndexTemp(), 0);
     EXPECT_EQ(user_->IapPackageList, (std::vector<int32_t>{4}));
     EXPECT_EQ(root_->MaskCount(MainControl::MaskType::ResourceLoading), 0);
+
+    // The purchase-complete panel shows the credits; collecting adds them and closes it.
+    auto* panel = engine::Object::FindObjectOfType<PurchaseCompletePanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
+    EXPECT_EQ(panel->CreditText->text(), "100,000");
+    EXPECT_EQ(panel->TitleText->text(), "Thanks");
+    const int64_t before = user_->Credit;
+    lobbytest::ExpectEachButtonReachesAHandlerOfThatName(*panel->gameObject());
+    panel->OnClickAccept();
+    engine::Engine::RunFrames(1);
+    EXPECT_EQ(user_->Credit, before + 100000);
+    EXPECT_EQ(engine::Object::FindObjectOfType<PurchaseCompletePanel>(), nullptr);
+}
+
+TEST_F(PurchaseStartTest, APackageOfferIsBoughtAtTheStoreAndConfirmedWithItsReceipt) {
+    Route("/ShopService/Purchase", R"({"retstatus": {"statuscode": 1000}, "rewards": [[2, 0, 50000]]})");
+    StartServer();
+    OpenShop();
+    ASSERT_EQ(store_->CallsTo("Initialize")[0].args, std::vector<std::string>{"2"});  // the product, then the package
+    PanelManager::Hooks().buyPackage(1);
+    EXPECT_EQ(Mask(), 1);
+    ASSERT_TRUE(RunUntil([this] { return boughtCount_ == 1; }));
+    ASSERT_EQ(Bodies().size(), 1u);
+    const std::string body = Bodies()[0];
+    EXPECT_NE(body.find(R"(\"productId\":\"pkg.starter\")"), std::string::npos) << body;
+    EXPECT_NE(body.find(R"("ProductIndex":1,"ProductType":2)"), std::string::npos) << body;
+    ASSERT_EQ(store_->transactions().size(), 1u);
+    EXPECT_EQ(store_->transactions()[0].state, engine::sdk::TransactionState::Finished);
+    EXPECT_EQ(user_->IapPackageList, (std::vector<int32_t>{1}));
+    EXPECT_EQ(CSGameConfig::IAPReceiptTemp(), "");
+    EXPECT_EQ(Mask(), 0);
+    EXPECT_TRUE(engine::Object::FindObjectOfType<PurchaseCompletePanel>());
+}
+
+TEST_F(PurchaseStartTest, APurchaseTheStoreRefusesOrThePlayerCancelsSendsNothingAndFreesTheLobby) {
+    Route("/ShopService/Purchase", R"({"retstatus": {"statuscode": 1000}})");
+    StartServer();
+    OpenShop();
+    store_->purchaseOutcomes.Push(engine::sdk::PurchaseOutcome::Cancelled());
+    PanelManager::Hooks().buyPackage(1);
+    ASSERT_TRUE(RunUntil([this] { return Mask() == 0; }));
+    EXPECT_EQ(Shown(), nullptr);
+
+    BaseProductSingleData unknown;
+    unknown.ProductId = "coins.unknown";
+    unknown.BuyingType = ::BuyingType::Shop;
+    BingoIAPManager::Instance()->OnBuyProduct(unknown);
+    EXPECT_EQ(DialogText(), "Not for sale");
+    EXPECT_EQ(Mask(), 0);
+
+    // A receipt the store's payload does not carry cannot be confirmed; the lobby is freed.
+    BingoIAPManager::Instance()->OnBuyProduct(GameDatasManager::Get<Common::Data::ShopData>().PackageList[0]);
+    BingoIAPManager::Instance()->OnProcessPurchase("not json");
+    EXPECT_EQ(Mask(), 0);
+    engine::Engine::RunFrames(20);
+    EXPECT_TRUE(Bodies().empty());
+    EXPECT_EQ(CSGameConfig::IAPReceiptTemp(), "");
+}
+
+TEST_F(PurchaseStartTest, APurchaseDeliveredWhileNoneIsUnderWayIsDropped) {
+    StartServer();
+    BingoIAPManager::Instance()->OnProcessPurchase(R"({"json": "{}", "signature": "c2ln"})");
+    engine::Engine::RunFrames(10);
+    EXPECT_TRUE(Bodies().empty());
+    EXPECT_EQ(CSGameConfig::IAPReceiptTemp(), "");
+}
+
+TEST_F(PurchaseStartTest, APurchaseCompletePanelWithoutARewardListEndsTheSession) {
+    for (engine::ObjectArray args : {engine::ObjectArray{}, engine::ObjectArray{engine::Any(std::vector<std::vector<int64_t>>{})},
+                                     engine::ObjectArray{engine::Any(std::string("100000"))}}) {
+        root_->IsDoForceLogout = false;
+        MessageManager::ClearAllMessage();
+        CoroutineV2::StartCoroutine(
+            PanelManager::Instance().AddObject(PanelType::PurchaseCompletePanel, canvasObject, PopType::None, std::move(args)));
+        EXPECT_EQ(DialogText(), "S28\n(-4)");
+        EXPECT_EQ(user_->Credit, 0);
+        PanelManager::Instance().RemoveAllPanel();
+        engine::Engine::RunFrames(1);
+    }
 }
 
 TEST_F(PurchaseStartTest, ARefusedConfirmationKeepsTheReceiptForTheNextStart) {

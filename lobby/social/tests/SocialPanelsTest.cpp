@@ -27,9 +27,9 @@ TEST_F(SocialPanelsTest, TheMailButtonClearsTheNewMailFlagOnTheServerOnlyWhenThe
 }
 
 TEST_F(SocialPanelsTest, EachSocialPanelOpensFromItsTemplateAndClosesWithItsButton) {
+    // The purchase-complete panel opens only with a reward list (PurchaseStartTest).
     const PanelType kinds[] = {PanelType::ConnectFBPanel, PanelType::FriendPanel,  PanelType::ProfilePanel,
-                               PanelType::ShopPanel,      PanelType::SettingPanel, PanelType::MailPanel,
-                               PanelType::PurchaseCompletePanel};
+                               PanelType::ShopPanel,      PanelType::SettingPanel, PanelType::MailPanel};
     for (PanelType kind : kinds) lobbytest::ExpectPanelOpensFromItsTemplateAndCloses(kind, canvasObject);
 }
 

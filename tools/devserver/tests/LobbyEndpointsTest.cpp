@@ -1,5 +1,6 @@
 #include "tools/devserver/DevServer.h"
 
+#include "engine/runtime/Crypto.h"
 #include "engine/tests/TestFolders.h"
 #include "net/DataStruct/LobbyRecords.h"
 
@@ -257,6 +258,35 @@ TEST_F(LobbyEndpointsTest, AvatarsUnlockOnlyWithinTheRulesOfTheAvatarBook) {
     EXPECT_EQ(Post("LoginService/UpdateAvatorId", {{"Id", 5}}, player.jwt).Status(), LobbyStatus::RequestRefused);
     for (int32_t id : {2, 5, 99}) EXPECT_EQ(Post("LoginService/UnLockAvatorId", {{"Id", id}}, player.jwt).Status(), LobbyStatus::RequestRefused) << id;
     EXPECT_EQ(Credit(player.jwt), 1000000);
+}
+
+TEST_F(LobbyEndpointsTest, AShopPurchaseCreditsItsRewardsOncePerOrderAndAOneTimePackageOncePerPlayer) {
+    const Player player = NewPlayer();
+    auto buy = [&](const std::string& order, const std::string& product, int32_t index, int32_t type, bool signedRight = true) {
+        const std::string receipt = Json{{"orderId", order}, {"productId", product}, {"purchaseState", 0}}.dump();
+        const std::string signature =
+            signedRight ? engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt))) : "c2ln";
+        return Post("ShopService/Purchase",
+                    {{"Receipt", receipt}, {"Signature", signature}, {"ProductIndex", index}, {"ProductType", type}}, player.jwt);
+    };
+    const Answer starter = buy("GPA.1", "com.pellarine.casino.starter", 1, 2);
+    ASSERT_EQ(starter.Status(), LobbyStatus::Success) << starter.text;
+    EXPECT_EQ(starter.body["rewards"], Json({{2, 0, 50000}, {1, 0, 5}}));
+    EXPECT_EQ(Credit(player.jwt), 1050000);
+
+    const std::vector<std::pair<const char*, Answer>> refused{
+        {"the same order again", buy("GPA.1", "com.pellarine.casino.coins1", 1, 1)},
+        {"a one-time package twice", buy("GPA.2", "com.pellarine.casino.starter", 1, 2)},
+        {"a wrong signature", buy("GPA.3", "com.pellarine.casino.coins1", 1, 1, false)},
+        {"another item's index", buy("GPA.4", "com.pellarine.casino.coins1", 2, 1)},
+        {"an unknown product", buy("GPA.5", "com.example.free", 1, 1)},
+    };
+    for (const auto& [what, answer] : refused) EXPECT_EQ(answer.Status(), LobbyStatus::RequestRefused) << what << answer.text;
+    EXPECT_EQ(Credit(player.jwt), 1050000);
+
+    EXPECT_EQ(buy("GPA.6", "com.pellarine.casino.coins1", 1, 1).Status(), LobbyStatus::Success);  // a coin product, again and again
+    EXPECT_EQ(buy("GPA.7", "com.pellarine.casino.coins1", 1, 1).Status(), LobbyStatus::Success);
+    EXPECT_EQ(Credit(player.jwt), 1070000);
 }
 
 // Each start-up request and the lobby's other requests answer with a reply their record reads.

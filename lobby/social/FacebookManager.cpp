@@ -1,0 +1,130 @@
+#include "lobby/social/FacebookManager.h"
+
+#include "app/MainControl.h"
+#include "app/SocialLoginHooks.h"
+#include "engine/runtime/Log.h"
+#include "engine/sdk/Platform.h"
+
+namespace Engine {
+namespace Facebook {
+
+namespace {
+
+constexpr const char* kLog = "FacebookManager";
+
+engine::sdk::ISocialNetwork& Sdk() { return engine::sdk::Platform::Social(); }
+
+}  // namespace
+
+bool FacebookManager::IsInitialized() { return Sdk().IsInitialized(); }
+
+void FacebookManager::Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideApp,
+                           std::optional<std::string> authResponse) {
+    UserData.Initialize();
+    Sdk().Init(std::move(onInitComplete), std::move(onHideApp), std::move(authResponse));
+}
+
+void FacebookManager::ExLogin(OnLoginFBResult onLoginFBResult, std::optional<std::vector<std::string>> scope) {
+    SetEmptyMask(true);
+    _onLoginFBResult = std::move(onLoginFBResult);
+    _scope = scope ? std::move(*scope) : _defaultScope;
+    if (!IsInitialized()) {
+        _loginFB = false;
+        Init(&FacebookManager::OnInitComplete, &FacebookManager::OnHideApp);
+        return;
+    }
+    if (Sdk().IsLoggedIn()) {
+        _loginFB = true;
+        if (_onLoginFBResult) _onLoginFBResult(true);
+        SetEmptyMask(false);
+        return;
+    }
+    _loginFB = false;
+    Login(_scope, &FacebookManager::OnLoginComplete);
+}
+
+void FacebookManager::Login(std::vector<std::string> scope, engine::sdk::SocialCallback callback) {
+    Sdk().LogInWithReadPermissions(std::move(scope), std::move(callback));
+}
+
+void FacebookManager::OnInitComplete() {
+    const bool loggedIn = Sdk().IsLoggedIn();
+    engine::Log::Info(kLog, std::string("initialised; logged in: ") + (loggedIn ? "true" : "false"));
+    if (!loggedIn) {
+        _loginFB = false;
+        Login(_scope, &FacebookManager::OnLoginComplete);
+        return;
+    }
+    if (_loginFB) return;
+    _loginFB = true;
+    if (_onLoginFBResult) _onLoginFBResult(true);
+    SetEmptyMask(false);
+}
+
+void FacebookManager::OnHideApp(bool isGameShown) {
+    engine::Log::Info(kLog, std::string("Is game showing? ") + (isGameShown ? "True" : "False"));
+}
+
+void FacebookManager::OnLoginComplete(const engine::sdk::SocialResult& result) {
+    bool outcome = false;
+    if (result.Error) {
+        engine::Log::Error(kLog, "Error Response:\n" + *result.Error);
+    } else if (Sdk().IsLoggedIn()) {
+        // A second completion of one login is not a second success.
+        outcome = !_loginFB;
+    } else {
+        engine::Log::Info(kLog, "Login cancelled by Player");
+    }
+    _loginFB = outcome;
+    if (_onLoginFBResult) _onLoginFBResult(outcome);
+    SetEmptyMask(false);
+}
+
+void FacebookManager::Logout() {
+    _loginFB = false;
+    Sdk().LogOut();
+}
+
+std::string FacebookManager::CurrentAccessToken() {
+    const auto token = Sdk().CurrentAccessToken();
+    return token ? token->TokenString : std::string();
+}
+
+void FacebookManager::API(const std::string& query, engine::sdk::HttpMethod method, engine::sdk::SocialCallback callback,
+                          std::optional<engine::sdk::FormData> formData) {
+    std::string sent = query;
+    if (!_loginFB && !UserData.LongLivedToken.empty()) sent += std::string("&") + _tokenId + "=" + UserData.LongLivedToken;
+    engine::Log::Info(kLog, "FacebookManager.API query:" + query);
+    Sdk().API(std::move(sent), method, std::move(callback), std::move(formData));
+}
+
+void FacebookManager::SetEmptyMask(bool show) {
+    if (MainControl* root = MainControl::Instance()) root->SetMask(MainControl::MaskType::Empty, show, false);
+}
+
+void FacebookManager::Reset() {
+    UserData.Initialize();
+    _onLoginFBResult = {};
+    _scope.clear();
+    _loginFB = false;
+}
+
+void FacebookManager::BindHooks() {
+    SocialLoginHooks& hooks = SocialLoginHooks::Instance();
+    hooks.init = [](std::function<void()> onInitComplete) { Init(std::move(onInitComplete)); };
+    hooks.isInitialized = &IsInitialized;
+    hooks.isLogined = &IsLogined;
+    hooks.exLogin = [](std::function<void(bool)> onResult) { ExLogin(std::move(onResult)); };
+    hooks.logout = &Logout;
+    hooks.currentAccessToken = &CurrentAccessToken;
+    hooks.setLongLivedToken = [](const std::string& token) { SetLongLivedToken(token); };
+    hooks.setEmail = [](const std::string& email) { SetEmail(email); };
+    hooks.setName = [](const std::string& name) { SetName(name); };
+    hooks.email = [] { return UserData.Email; };
+    hooks.api = [](const std::string& query, engine::sdk::SocialCallback callback) {
+        API(query, engine::sdk::HttpMethod::GET, std::move(callback));
+    };
+}
+
+}  // namespace Facebook
+}  // namespace Engine

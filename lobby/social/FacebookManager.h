@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/sdk/ISocialNetwork.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+namespace Facebook {
+
+// The one front of the social-network SDK: initialisation, login with read permissions, logout
+// and graph queries. Static, main thread only; outcomes arrive through callbacks on later frames.
+class FacebookManager {
+public:
+    using OnLoginFBResult = std::function<void(bool isSuccessful)>;
+
+    // The signed-in player as the glue knows it. LongLivedToken is the lobby server's token for
+    // the social network: a secret, never logged, shown or stored.
+    struct FBUserData {
+        std::string LongLivedToken;
+        std::string Email;
+        std::string Name;
+
+        void Initialize() {
+            LongLivedToken.clear();
+            Email.clear();
+            Name.clear();
+        }
+    };
+
+    static inline FBUserData UserData;
+
+    static bool IsInitialized();
+    static bool IsLogined() { return _loginFB; }
+    // Clears the user data, then initialises the SDK.
+    static void Init(std::function<void()> onInitComplete, std::function<void(bool isGameShown)> onHideApp = {},
+                     std::optional<std::string> authResponse = std::nullopt);
+    // Logs in, or confirms a login the SDK already holds; reports one outcome per attempt. The
+    // Empty mask is shown meanwhile. No scope asks for the default permissions.
+    static void ExLogin(OnLoginFBResult onLoginFBResult, std::optional<std::vector<std::string>> scope = std::nullopt);
+    static void Login(std::vector<std::string> scope, engine::sdk::SocialCallback callback);
+    // Keeps the long-lived token, e-mail and name.
+    static void Logout();
+    static std::string CurrentAccessToken();
+    static void SetLongLivedToken(std::string token) { UserData.LongLivedToken = std::move(token); }
+    static void SetEmail(std::string email) { UserData.Email = std::move(email); }
+    static void SetName(std::string name) { UserData.Name = std::move(name); }
+    // A graph query; without a login of its own the manager signs it with the long-lived token.
+    static void API(const std::string& query, engine::sdk::HttpMethod method, engine::sdk::SocialCallback callback,
+                    std::optional<engine::sdk::FormData> formData = std::nullopt);
+
+    static inline const std::vector<std::string> _defaultScope{"public_profile", "email", "user_friends"};
+    static constexpr int32_t FBOAuthExecptionCode = 458;
+    static constexpr const char* _tokenId = "access_token";
+
+    // Back to the state of a fresh run (tests).
+    static void Reset();
+    // Puts the manager behind the login stage's and the app root's social-network hooks.
+    static void BindHooks();
+
+private:
+    static void OnInitComplete();
+    static void OnHideApp(bool isGameShown);
+    static void OnLoginComplete(const engine::sdk::SocialResult& result);
+    static void SetEmptyMask(bool show);
+
+    static inline OnLoginFBResult _onLoginFBResult;
+    static inline std::vector<std::string> _scope;
+    static inline bool _loginFB = false;
+};
+
+}  // namespace Facebook
+}  // namespace Engine

@@ -1,0 +1,75 @@
+#include "lobby/social/StoreIAPManager.h"
+
+#include "app/CSMessage.h"
+#include "app/lobby/LobbyViewSupport.h"
+#include "engine/runtime/Log.h"
+#include "engine/sdk/Platform.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr const char* kLog = "StoreIAPManager";
+
+engine::sdk::IStoreBilling& Store() { return engine::sdk::Platform::Billing(); }
+
+}  // namespace
+
+void StoreIAPManager::Init(std::vector<engine::sdk::ProductDefinition> builder, ProcessPurchaseCallBack processPurchase,
+                           PurchaseFailedCallBack purchaseFailed, InitializeFailedCallBack initializeFailed) {
+    Builder = std::move(builder);
+    processPurchaseCallBack_ = std::move(processPurchase);
+    purchaseFailedCallBack_ = std::move(purchaseFailed);
+    initializeFailedCallBack_ = std::move(initializeFailed);
+    InitializePurchasing();
+}
+
+void StoreIAPManager::InitializePurchasing() {
+    if (IsInitialized()) return;
+    engine::sdk::StoreListener listener;
+    listener.OnInitialized = [] { engine::Log::Info(kLog, "the store is ready"); };
+    listener.OnInitializeFailed = [](engine::sdk::InitializationFailureReason reason) {
+        if (initializeFailedCallBack_) initializeFailedCallBack_(std::string(engine::sdk::ToString(reason)));
+    };
+    listener.ProcessPurchase = &StoreIAPManager::ProcessPurchase;
+    listener.OnPurchaseFailed = [](const engine::sdk::Product& product, engine::sdk::PurchaseFailureReason reason) {
+        if (purchaseFailedCallBack_) purchaseFailedCallBack_(product, std::string(engine::sdk::ToString(reason)));
+    };
+    Store().Initialize(std::move(listener), Builder);
+}
+
+bool StoreIAPManager::IsInitialized() { return Store().IsInitialized(); }
+
+bool StoreIAPManager::BuyProductID(const std::string& productId) {
+    if (!IsInitialized()) {
+        CSMessage::createOkUI(LobbyViewSupport::Msg(1302));
+        InitializePurchasing();
+        return false;
+    }
+    const std::optional<engine::sdk::Product> product = Store().WithID(productId);
+    if (!product || !product->availableToPurchase) {
+        CSMessage::createOkUI(LobbyViewSupport::Msg(1301));
+        return false;
+    }
+    Store().InitiatePurchase(productId);
+    return true;
+}
+
+engine::sdk::PurchaseProcessingResult StoreIAPManager::ProcessPurchase(const engine::sdk::Product& purchase) {
+    // The store's transaction ends here whatever follows: the stored records stand for it until
+    // the lobby server accepts the purchase.
+    const auto receipt = nlohmann::ordered_json::parse(purchase.receipt, nullptr, false);
+    if (receipt.is_discarded() || !receipt.is_object() || !receipt.contains("Payload") || !receipt["Payload"].is_string()) {
+        engine::Log::Error(kLog, "a delivered purchase of " + purchase.definition.id + " carries no readable receipt");
+        return engine::sdk::PurchaseProcessingResult::Complete;
+    }
+    if (processPurchaseCallBack_) processPurchaseCallBack_(receipt["Payload"].get<std::string>());
+    return engine::sdk::PurchaseProcessingResult::Complete;
+}
+
+void StoreIAPManager::Reset() {
+    Builder.clear();
+    processPurchaseCallBack_ = {};
+    purchaseFailedCallBack_ = {};
+    initializeFailedCallBack_ = {};
+}

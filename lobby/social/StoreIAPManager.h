@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/sdk/IStoreBilling.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The thin adapter over the store's billing: the catalogue and the store connection, purchases
+// started by product id, and each delivered purchase's receipt payload handed to its owner.
+// Main thread only.
+class StoreIAPManager {
+public:
+    using ProcessPurchaseCallBack = std::function<void(const std::string& payload)>;
+    using PurchaseFailedCallBack = std::function<void(const engine::sdk::Product& product, const std::string& reason)>;
+    using InitializeFailedCallBack = std::function<void(const std::string& reason)>;
+
+    static void Init(std::vector<engine::sdk::ProductDefinition> builder, ProcessPurchaseCallBack processPurchase,
+                     PurchaseFailedCallBack purchaseFailed, InitializeFailedCallBack initializeFailed);
+    static void InitializePurchasing();
+    static bool IsInitialized();
+    // True when the store started a purchase; otherwise the player is told why (1301 or 1302).
+    static bool BuyProductID(const std::string& productId);
+
+    // Back to a fresh run (tests).
+    static void Reset();
+
+private:
+    static engine::sdk::PurchaseProcessingResult ProcessPurchase(const engine::sdk::Product& purchase);
+
+    static inline std::vector<engine::sdk::ProductDefinition> Builder;
+    static inline ProcessPurchaseCallBack processPurchaseCallBack_;
+    static inline PurchaseFailedCallBack purchaseFailedCallBack_;
+    static inline InitializeFailedCallBack initializeFailedCallBack_;
+};

@@ -1,0 +1,161 @@
+#include "app/SocialLoginHooks.h"
+#include "app/tests/LobbyPanelTestSupport.h"
+#include "data/models/LoginData.h"
+#include "engine/sdk/Platform.h"
+#include "engine/sdk/ScriptedSocialNetwork.h"
+#include "lobby/social/FacebookManager.h"
+
+namespace {
+
+using Engine::Facebook::FacebookManager;
+using engine::sdk::DialogOutcome;
+using engine::sdk::HttpMethod;
+
+class FacebookManagerTest : public lobbytest::LobbyPanelFixture {
+protected:
+    void SetUp() override {
+        LobbyPanelFixture::SetUp();
+        FacebookManager::Reset();
+        sdk_ = std::make_shared<engine::sdk::ScriptedSocialNetwork>();
+        engine::sdk::Platform::SetSocial(sdk_);
+        sink_ = engine::Log::AddSink([this](const engine::LogRecord& record) {
+            std::lock_guard lock(logMutex_);
+            log_ += record.message + "\n";
+        });
+    }
+    void TearDown() override {
+        engine::Log::RemoveSink(sink_);
+        SocialLoginHooks::Instance() = {};
+        FacebookManager::Reset();
+        engine::sdk::Platform::Reset();
+        LobbyPanelFixture::TearDown();
+    }
+    // Starts ExLogin and records every outcome it reports.
+    void Login() {
+        FacebookManager::ExLogin([this](bool success) { outcomes_.push_back(success); });
+    }
+    bool RunUntilOutcome() {
+        return RunUntil([this] { return !outcomes_.empty(); });
+    }
+    int Mask() const { return root_->MaskCount(MainControl::MaskType::Empty); }
+    std::vector<std::string> Queries() const {
+        std::vector<std::string> sent;
+        for (const auto& call : sdk_->CallsTo("API")) sent.push_back(call.args[0]);
+        return sent;
+    }
+
+    std::shared_ptr<engine::sdk::ScriptedSocialNetwork> sdk_;
+    std::vector<bool> outcomes_;
+    std::string Logged() {
+        std::lock_guard lock(logMutex_);
+        return log_;
+    }
+
+    std::mutex logMutex_;
+    std::string log_;  // GUARDED_BY(logMutex_)
+    int sink_ = 0;
+};
+
+TEST_F(FacebookManagerTest, AFirstLoginInitialisesTheSdkClearsTheUserDataAndAsksForTheDefaultPermissions) {
+    FacebookManager::SetLongLivedToken("long-1");
+    FacebookManager::SetEmail("a@b.example");
+    Login();
+    EXPECT_EQ(Mask(), 1);
+    EXPECT_EQ(FacebookManager::UserData.LongLivedToken, "");
+    EXPECT_EQ(FacebookManager::UserData.Email, "");
+    ASSERT_TRUE(RunUntilOutcome());
+    EXPECT_EQ(outcomes_, std::vector<bool>{true});
+    EXPECT_TRUE(FacebookManager::IsLogined());
+    EXPECT_TRUE(FacebookManager::IsInitialized());
+    ASSERT_EQ(sdk_->CountCalls("LogInWithReadPermissions"), 1u);
+    EXPECT_EQ(sdk_->CallsTo("LogInWithReadPermissions")[0].args[0], "public_profile,email,user_friends");
+    EXPECT_EQ(FacebookManager::CurrentAccessToken(), sdk_->CurrentAccessToken()->TokenString);
+    EXPECT_EQ(Mask(), 0);
+}
+
+TEST_F(FacebookManagerTest, ALoginTheSdkAlreadyHoldsIsConfirmedWithoutALoginDialog) {
+    sdk_->startsLoggedIn = true;
+    Login();  // found at initialisation
+    ASSERT_TRUE(RunUntilOutcome());
+    EXPECT_EQ(outcomes_, std::vector<bool>{true});
+    EXPECT_EQ(Mask(), 0);
+
+    Login();  // found at once: reported within the call
+    EXPECT_EQ(outcomes_, (std::vector<bool>{true, true}));
+    EXPECT_EQ(Mask(), 0);
+    engine::Engine::RunFrames(5);
+    EXPECT_EQ(outcomes_.size(), 2u);
+    EXPECT_EQ(sdk_->CountCalls("LogInWithReadPermissions"), 0u);
+}
+
+TEST_F(FacebookManagerTest, AFailedOrCancelledLoginReportsFalseOnceAndHidesTheMask) {
+    const DialogOutcome failures[] = {DialogOutcome::Cancelled(), DialogOutcome::Failure("network down")};
+    for (const DialogOutcome& failure : failures) {
+        SCOPED_TRACE(failure.error);
+        outcomes_.clear();
+        sdk_->loginOutcomes.Push(failure);
+        Login();
+        ASSERT_TRUE(RunUntilOutcome());
+        engine::Engine::RunFrames(3);
+        EXPECT_EQ(outcomes_, std::vector<bool>{false});
+        EXPECT_FALSE(FacebookManager::IsLogined());
+        EXPECT_EQ(Mask(), 0);
+    }
+    EXPECT_NE(Logged().find("Login cancelled by Player"), std::string::npos);
+    EXPECT_NE(Logged().find("Error Response:\nnetwork down"), std::string::npos);
+}
+
+TEST_F(FacebookManagerTest, TwoLoginsUnderWayReportBothToTheLaterCallerAndTheRepeatedCompletionAsFalse) {
+    FacebookManager::Init({});
+    engine::Engine::RunFrames(2);
+    std::vector<bool> first;
+    FacebookManager::ExLogin([&](bool success) { first.push_back(success); });
+    Login();
+    ASSERT_TRUE(RunUntil([this] { return outcomes_.size() == 2; }));
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(outcomes_, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(FacebookManager::IsLogined());
+    EXPECT_EQ(Mask(), 0);
+}
+
+TEST_F(FacebookManagerTest, AQueryCarriesTheLongLivedTokenOnlyWhileTheManagerHasSeenNoLogin) {
+    FacebookManager::Init({});
+    engine::Engine::RunFrames(2);
+    FacebookManager::API("me?fields=email,name", HttpMethod::GET, {});  // no token held
+    FacebookManager::SetLongLivedToken("long-7f");
+    FacebookManager::API("me?fields=email,name", HttpMethod::GET, {});
+    Login();
+    ASSERT_TRUE(RunUntilOutcome());
+    FacebookManager::API("/me/picture?type=large", HttpMethod::GET, {});  // logged in: the SDK's own token
+    FacebookManager::Logout();
+    EXPECT_EQ(FacebookManager::UserData.LongLivedToken, "long-7f");
+    std::optional<engine::sdk::SocialResult> answer;
+    FacebookManager::API("me?fields=email,name", HttpMethod::GET, [&](const engine::sdk::SocialResult& r) { answer = r; });
+    EXPECT_EQ(Queries(), (std::vector<std::string>{"me?fields=email,name", "me?fields=email,name&access_token=long-7f",
+                                                   "/me/picture?type=large", "me?fields=email,name&access_token=long-7f"}));
+    ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+    EXPECT_TRUE(answer->ResultDictionary().contains("id"));  // the token signs the query for the graph
+    EXPECT_NE(Logged().find("FacebookManager.API query:me?fields=email,name"), std::string::npos);
+    EXPECT_EQ(Logged().find("long-7f"), std::string::npos);
+}
+
+TEST_F(FacebookManagerTest, TheAppRootUpgradesASocialPlayersTokenWhichTheManagerKeepsAndNeverLogs) {
+    Route("/LoginService/UpdateFBToken", R"({"retstatus": {"statuscode": 1000}, "fbtoken": "long-9c"})");
+    StartServer();
+    FacebookManager::BindHooks();
+    auto login = std::make_shared<Common::Data::LoginData>();
+    login->LoginPlatform = LoginPlatform::Facebook;
+    GameDatasManager::Register(login);
+    int called = 0;
+    root_->GetFacebookLongToken([&] { ++called; });
+    ASSERT_TRUE(RunUntil([&] { return called == 1 && user_->FbProfilePic(); }));
+    EXPECT_EQ(Bodies(), std::vector<std::string>{"/LoginService/UpdateFBToken {\"fbtoken\":\"" +
+                                                 sdk_->CurrentAccessToken()->TokenString + "\"}"});
+    EXPECT_EQ(FacebookManager::UserData.LongLivedToken, "long-9c");
+    EXPECT_EQ(Queries(), std::vector<std::string>{"/me/picture?type=large"});  // signed in: no token added
+    EXPECT_EQ(Mask(), 0);
+    EXPECT_EQ(Logged().find("long-9c"), std::string::npos);
+    EXPECT_EQ(Logged().find(sdk_->CurrentAccessToken()->TokenString), std::string::npos);
+}
+
+}  // namespace
