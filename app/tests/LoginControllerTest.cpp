@@ -105,6 +105,7 @@ protected:
         });
     }
     void TearDown() override {
+        engine::SceneManager::UnregisterBuilder("Lobby");
         Config::SetServiceSettingHost("");
         MessageManager::ClearAllMessage();
         engine::Engine::Reset();
