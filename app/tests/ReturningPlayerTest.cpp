@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 #include "app/CasinoApp.h"
 #include "app/Config.h"
+#include "app/tests/LoginTestSupport.h"
 #include "data/GameDatasManager.h"
 #include "data/bundles/PathSetting.h"
 #include "engine/device/Application.h"
@@ -51,9 +52,7 @@ protected:
     }
     void Quit() {
         app_.reset();
-        GameDatasManager::Reset();
-        Config::SetServiceSettingHost("");
-        PathSetting::streamingAssetsPath.clear();
+        logintest::ResetSignInState();
     }
     bool Do(const std::string& command) { return app_->Execute(command) && app_->exitStatus() == 0; }
 
