@@ -7,9 +7,11 @@
 #include "data/assets/DataTransfer.h"
 #include "data/GameDatasManager.h"
 #include "data/LobbyShellHooks.h"
+#include "data/bundles/BingoGameConfig.h"
 #include "data/bundles/CommonSourceManager.h"
 #include "data/bundles/LobbyAssetBundleManager.h"
 #include "data/bundles/PathSetting.h"
+#include "data/bundles/SlotGameConfig.h"
 #include "data/tables/GameSettings.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleCache.h"
@@ -48,6 +50,8 @@ inline void ResetSignInState() {
     LobbyAssetBundleManager::forceLogout = nullptr;
     LobbyAssetBundleManager::setResourceLoadingMask = nullptr;
     LobbyAssetBundleManager::Instance()->AssetBundleDatas.clear();
+    BingoGameConfig::IsLoaded = BingoGameConfig::SingleLoaderWaitingFlag = false;
+    SlotGameConfig::IsLoaded = SlotGameConfig::SingleLoaderWaitingFlag = false;
     DataLoader::AddLoadRequest = nullptr;
     CSSettingsV3::Reset();
     GameSettings::Reset();
