@@ -20,7 +20,9 @@ void LanguageController::OnDestroy() {
 }
 
 // An object destroyed without its hooks (an engine reset) leaves the language list too.
-LanguageController::~LanguageController() { OnDestroy(); }
+LanguageController::~LanguageController() {
+    OnLanguageChange().Remove(engine::Delegate<void(int32_t)>::Bind(this, &LanguageController::ChangeLanguage));
+}
 
 void LanguageController::ChangeLanguage(int32_t type) {
     CurrentType = static_cast<LanguageType>(type);

@@ -1,8 +1,6 @@
 #include "app/AppOptions.h"
 #include "app/CasinoApp.h"
-#include "app/Config.h"
 #include "app/tests/LoginTestSupport.h"
-#include "data/GameDatasManager.h"
 #include "data/bundles/PathSetting.h"
 #include "engine/device/Application.h"
 #include "engine/loop/Engine.h"
@@ -13,31 +11,36 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
-// The program against the devserver, run twice on one data folder (the default one, as a player
-// who gives no --data-dir has it) and one player store.
+// The program against the devserver, run twice as `scripts/run` runs it: each run a fresh process
+// on one data folder (the default one, as a player who gives no --data-dir has it) and a devserver
+// started afresh on one player store.
 class ReturningPlayerTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         folder_ = engine::testing::FreshFolder("returning-player");
-        server_.emplace(devserver::DevServer::Options{engine::Settings::ContentDir(), CASINO_BUNDLE_DIR, 0,
-                                                      folder_ / "devserver.sqlite", {}});
-        ASSERT_GT(server_->Start(), 0);
     }
     void TearDown() override {
         Quit();
-        server_->Stop();
         EngineFixture::TearDown();
     }
 
-    // A fresh run of the program: nothing of the last one is left in memory.
-    CasinoApp& Run() {
+    // A fresh run of the devserver and the program: nothing of the last one is left in memory.
+    void Run() {
         Quit();
+        server_.emplace(devserver::DevServer::Options{engine::Settings::ContentDir(), CASINO_BUNDLE_DIR, 0,
+                                                      folder_ / "devserver.sqlite", {}});
+        ASSERT_GT(server_->Start(), 0);
         engine::Application::Reset();
         engine::Engine::Reset();
         engine::Engine::UseManualClock(1.0f / 30);
@@ -47,14 +50,23 @@ protected:
         options.server = server_->BaseUrl();
         out_.str("");
         app_ = std::make_unique<CasinoApp>(options, out_, err_);
-        EXPECT_TRUE(app_->Start()) << err_.str();
-        return *app_;
+        ASSERT_TRUE(app_->Start()) << err_.str();
     }
     void Quit() {
         app_.reset();
         logintest::ResetSignInState();
+        if (server_) server_->Stop();
+        server_.reset();
     }
-    bool Do(const std::string& command) { return app_->Execute(command) && app_->exitStatus() == 0; }
+    // Runs the commands while each is met; the first one that is not fails the test.
+    void Do(std::initializer_list<const char*> commands) {
+        for (const char* command : commands)
+            ASSERT_TRUE(app_->Execute(command) && app_->exitStatus() == 0) << command << "\n" << err_.str() << out_.str();
+    }
+    int Requests(const std::string& path) const {
+        const std::vector<std::string> all = server_->Requests();
+        return static_cast<int>(std::count(all.begin(), all.end(), path));
+    }
 
     std::filesystem::path folder_;
     std::optional<devserver::DevServer> server_;
@@ -63,23 +75,19 @@ protected:
 };
 
 TEST_F(ReturningPlayerTest, TheSecondRunLogsInWithTheStoredAccount) {
-    Run();
-    for (const char* command : {"expect button shown: Create account", "tap Canvas/LoginController/CreateBtn_Android",
+    ASSERT_NO_FATAL_FAILURE(Run());
+    ASSERT_NO_FATAL_FAILURE(Do({"expect button shown: Create account", "tap Canvas/LoginController/CreateBtn_Android",
                                 "expect panel shown: Choose a login",
                                 "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
                                 "expect dialog shown: Rules", "tap Canvas/LoginController/ObjRule/Confirm",
-                                "expect stage shown: Lobby"})
-        ASSERT_TRUE(Do(command)) << command << "\n" << err_.str() << out_.str();
-    const std::vector<std::string> firstRun = server_->Requests();
-    EXPECT_EQ(std::count(firstRun.begin(), firstRun.end(), "/LoginService/CreateAccount"), 1);
+                                "expect stage shown: Lobby"}));
+    EXPECT_EQ(Requests("/LoginService/CreateAccount"), 1);
 
-    Run();
-    for (const char* command : {"expect button shown: Tap to log in", "tap Canvas/LoginController/LoginBtn",
-                                "expect stage shown: Lobby", "expect credit: 1,000,000, level: 1"})
-        ASSERT_TRUE(Do(command)) << command << "\n" << err_.str() << out_.str();
-    const std::vector<std::string> both = server_->Requests();
-    EXPECT_EQ(std::count(both.begin(), both.end(), "/LoginService/CreateAccount"), 1);  // no second account
-    EXPECT_EQ(std::count(both.begin(), both.end(), "/LoginService/Login"), 2);
+    ASSERT_NO_FATAL_FAILURE(Run());
+    ASSERT_NO_FATAL_FAILURE(Do({"expect button shown: Tap to log in", "tap Canvas/LoginController/LoginBtn",
+                                "expect stage shown: Lobby", "expect credit: 1,000,000, level: 1"}));
+    EXPECT_EQ(Requests("/LoginService/CreateAccount"), 0);  // the stored account, not a second one
+    EXPECT_EQ(Requests("/LoginService/Login"), 1);
 }
 
 }  // namespace
