@@ -459,6 +459,7 @@ TEST_F(LobbyGameTest, AnEngineResetLeavesNoListenerOfTheReleasedStage) {
     ASSERT_FALSE(LobbyGameUpdate::GameStateChangeUpdate().Empty());
     ASSERT_FALSE(LanguageController::OnLanguageChange().Empty());
     ASSERT_GT(Common::Event::EventManager::LobbyEvent()->Count(), 0);
+    lobby_ = nullptr;  // released by the reset
     engine::Engine::Reset();
     EXPECT_TRUE(LobbyGameUpdate::GameStateChangeUpdate().Empty());
     EXPECT_TRUE(LobbyGameUpdate::GameIdleUpdate().Empty());
