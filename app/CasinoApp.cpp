@@ -328,11 +328,12 @@ bool CasinoApp::Start() {
         if (!std::filesystem::is_directory(options_.dataDir, error))
             return Fatal("cannot use the data folder " + options_.dataDir.string() + ": " + error.message());
         engine::Application::SetPersistentDataPath(options_.dataDir.string());
-        // The account's secrets stay in the data folder between runs.
-        auto storage = std::make_shared<engine::sdk::ScriptedProtectedStorage>();
-        storage->UseFile(options_.dataDir / "protected-storage.json");
-        engine::sdk::Platform::SetProtectedStorage(storage);
     }
+    // The account's secrets stay in the data folder between runs, the default folder too: the
+    // preferences there name the account, and without its password the next run would start over.
+    auto storage = std::make_shared<engine::sdk::ScriptedProtectedStorage>();
+    storage->UseFile(std::filesystem::path(engine::Application::persistentDataPath()) / "protected-storage.json");
+    engine::sdk::Platform::SetProtectedStorage(storage);
     if (!options_.server.empty()) Config::SetServiceSettingHost(options_.server);
     if (Config::ServiceSettingHost().empty())
         return Fatal("no server: give --server URL, or ServiceSettingHost in " +

@@ -19,6 +19,11 @@ void LanguageController::OnDestroy() {
     OnLanguageChange().Remove(engine::Delegate<void(int32_t)>::Bind(this, &LanguageController::ChangeLanguage));
 }
 
+// An object destroyed without its hooks (an engine reset) leaves the language list too.
+LanguageController::~LanguageController() {
+    OnLanguageChange().Remove(engine::Delegate<void(int32_t)>::Bind(this, &LanguageController::ChangeLanguage));
+}
+
 void LanguageController::ChangeLanguage(int32_t type) {
     CurrentType = static_cast<LanguageType>(type);
     if (_GameLanguageType == CurrentType) return;

@@ -48,6 +48,7 @@ public:
 
     LanguageController() = default;
     LanguageController(const LanguageController&) = default;
+    ~LanguageController() override;
 
 protected:
     void Awake() override;

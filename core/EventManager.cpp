@@ -1,5 +1,6 @@
 #include "core/EventManager.h"
 
+#include "engine/loop/Engine.h"
 #include "engine/reflect/TypeBuilder.h"
 
 #include <memory>
@@ -94,6 +95,15 @@ Channels& TheChannels() {
     static Channels channels;
     return channels;
 }
+
+// An engine reset (tests) destroys every object without its hooks, so none of them unregisters;
+// the channels start empty, and nothing calls a released listener.
+[[maybe_unused]] const bool kResetsWithEngine = [] {
+    engine::Engine::AddModule({"EventManager", engine::FramePhase::Input, nullptr, [] {
+                                   if (TheChannels().lobby) EventManager::ExInitialize();
+                               }});
+    return true;
+}();
 
 }  // namespace
 

@@ -104,9 +104,10 @@ void BingoGameIcon::SetItem(int32_t index) {
         GameObjectExtension::ExRemoveAllChildren(GameIconContainer.Get());
         CommonSourceManager* sources = CommonSourceManager::Instance();
         if (auto art = sources->GameIcon ? sources->GameIcon->GetGameObject(static_cast<size_t>(index)) : nullptr) {
-            engine::GameObject* copy = engine::Object::Instantiate(*art, GameIconContainer->transform());
-            copy->SetActive(true);
-            if (auto* animator = copy->GetComponent<engine::Animator>()) animator->SetTrigger("PlayShow");
+            if (engine::GameObject* copy = engine::Object::Instantiate(*art, GameIconContainer->transform())) {
+                copy->SetActive(true);
+                if (auto* animator = copy->GetComponent<engine::Animator>()) animator->SetTrigger("PlayShow");
+            }
         }
     }
     if (UnLockLevelText) UnLockLevelText->SetActive(false);

@@ -100,7 +100,8 @@ constexpr int32_t kSlotGameSceneBase = 2;
 
 // ---- life ----
 
-LobbyController::~LobbyController() = default;
+// An object destroyed without its hooks (an engine reset) still leaves the game's hooks.
+LobbyController::~LobbyController() { RemoveGameHooks(); }
 
 void LobbyController::Awake() {
     _bingoGameLoader = std::make_shared<BingoGameLoader>();
@@ -124,6 +125,10 @@ void LobbyController::OnDestroy() {
     StopAllCoroutines();
     CSLocalNotification::Reset();
     _bingoServer = nullptr;
+    RemoveGameHooks();
+}
+
+void LobbyController::RemoveGameHooks() {
     LobbyGameUpdate::GameIdleUpdate().Remove(LobbyGameUpdate::LevelUpHandler::Bind(this, &LobbyController::OnBingoGameIdle));
     LobbyGameUpdate::GameStateChangeUpdate().Remove(
         engine::Delegate<void(LobbyGameUpdate::GameState)>::Bind(this, &LobbyController::OnBingoGameStateChange));

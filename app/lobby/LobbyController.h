@@ -105,6 +105,7 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    void RemoveGameHooks();
     void DailyBonusCheck();
     engine::Coroutine unloadFailedGame();
     template <class F>

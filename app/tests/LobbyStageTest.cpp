@@ -10,6 +10,7 @@
 #include "data/bundles/LobbyAssetBundleManager.h"
 #include "data/bundles/PathSetting.h"
 #include "core/timer/TimerEx.h"
+#include "app/LanguageController.h"
 #include "app/LobbyGameUpdate.h"
 #include "app/LoadingPage.h"
 #include "engine/device/Application.h"
@@ -448,6 +449,25 @@ TEST_F(LobbyGameTest, WakingAgainRegistersEachHandlerOnce) {
     Raise(LobbyUpdate::UpdateAbsoluteMoneyToGame, {});
     Raise(Common::Event::EventTable::LobbyUpdate::OnCouponDone, {});
     EXPECT_EQ(host_.trace, (std::vector<std::string>{"SetMoneyAbsolute " + std::to_string(User().Credit), "ResetTaskValue"}));
+}
+
+// An engine reset destroys the stage without its hooks: what it and a language controller left on
+// the game's hooks goes with them, and the channels start empty, so nothing calls a released object.
+TEST_F(LobbyGameTest, AnEngineResetLeavesNoListenerOfTheReleasedStage) {
+    ASSERT_NE(Wake(), nullptr);
+    engine::GameObject::Create("Languages")->AddComponent<LanguageController>();
+    ASSERT_FALSE(LobbyGameUpdate::GameStateChangeUpdate().Empty());
+    ASSERT_FALSE(LanguageController::OnLanguageChange().Empty());
+    ASSERT_GT(Common::Event::EventManager::LobbyEvent()->Count(), 0);
+    lobby_ = nullptr;  // released by the reset
+    engine::Engine::Reset();
+    EXPECT_TRUE(LobbyGameUpdate::GameStateChangeUpdate().Empty());
+    EXPECT_TRUE(LobbyGameUpdate::GameIdleUpdate().Empty());
+    EXPECT_TRUE(LanguageController::OnLanguageChange().Empty());
+    ASSERT_NE(Common::Event::EventManager::LobbyEvent(), nullptr);
+    EXPECT_EQ(Common::Event::EventManager::LobbyEvent()->Count(), 0);
+    LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::DealingBall);
+    Raise(LobbyUpdate::UpdateAbsoluteMoneyToGame, {});
 }
 
 }  // namespace

@@ -103,33 +103,10 @@ protected:
         });
     }
     void TearDown() override {
-        Config::SetServiceSettingHost("");
-        MessageManager::ClearAllMessage();
-        engine::Engine::Reset();
+        engine::SceneManager::UnregisterBuilder("Lobby");
         engine::Log::RemoveSink(sink_);
         engine::Log::SetMinimumLevel(level_);
-        *CommonSourceManager::Instance() = CommonSourceManager();
-        CommonSourceManager::tables = {};
-        LobbyAssetBundleManager::getString = nullptr;
-        LobbyAssetBundleManager::forceLogout = nullptr;
-        LobbyAssetBundleManager::setResourceLoadingMask = nullptr;
-        LobbyAssetBundleManager::Instance()->AssetBundleDatas.clear();
-        DataLoader::AddLoadRequest = nullptr;
-        CSSettingsV3::Reset();
-        GameSettings::Reset();
-        GameDatasManager::Reset();
-        WebService::hooks() = {};
-        LobbyShellHooks::Instance() = {};
-        StartupRequestHooks::Instance() = {};
-        SystemStringSource::Lookup() = {};
-        Config::LobbyInitSetting.reset();
-        Config::SetCurrentServer(ServerType::Pro);
-        PathSetting::storagePath.clear();
-        PathSetting::bingoGameBundlePath.clear();
-        PathSetting::streamingAssetsPath.clear();
-        engine::AssetBundle::UnloadAllAssetBundles(true);
-        engine::BundleCache::SetRoot({});
-        engine::PlayerPrefs::Close();
+        logintest::ResetSignInState();
         std::filesystem::remove_all(folder_);
         EngineFixture::TearDown();
     }

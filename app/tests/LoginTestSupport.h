@@ -1,7 +1,26 @@
 #pragma once
 
+#include "app/Config.h"
+#include "app/StartupRequestHooks.h"
+#include "app/SystemStringSource.h"
+#include "data/CSSettingsV3.h"
+#include "data/assets/DataTransfer.h"
+#include "data/GameDatasManager.h"
+#include "data/LobbyShellHooks.h"
+#include "data/bundles/BingoGameConfig.h"
+#include "data/bundles/CommonSourceManager.h"
+#include "data/bundles/LobbyAssetBundleManager.h"
+#include "data/bundles/PathSetting.h"
+#include "data/bundles/SlotGameConfig.h"
+#include "data/tables/GameSettings.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleCache.h"
+#include "engine/loop/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/support/FixtureServer.h"
+#include "net/WebService.h"
+#include "ui/core/MessageManager.h"
 
 #include <httplib.h>
 
@@ -17,6 +36,39 @@
 #include <vector>
 
 namespace logintest {
+
+// What a sign-in leaves in the process beyond the engine's objects: the books, the bundle managers,
+// the data models, the hooks, the addresses and the preferences. A test that signs in ends with
+// this, so the next one starts as a fresh run.
+inline void ResetSignInState() {
+    Config::SetServiceSettingHost("");
+    MessageManager::ClearAllMessage();
+    engine::Engine::Reset();
+    *CommonSourceManager::Instance() = CommonSourceManager();
+    CommonSourceManager::tables = {};
+    LobbyAssetBundleManager::getString = nullptr;
+    LobbyAssetBundleManager::forceLogout = nullptr;
+    LobbyAssetBundleManager::setResourceLoadingMask = nullptr;
+    LobbyAssetBundleManager::Instance()->AssetBundleDatas.clear();
+    BingoGameConfig::IsLoaded = BingoGameConfig::SingleLoaderWaitingFlag = false;
+    SlotGameConfig::IsLoaded = SlotGameConfig::SingleLoaderWaitingFlag = false;
+    DataLoader::AddLoadRequest = nullptr;
+    CSSettingsV3::Reset();
+    GameSettings::Reset();
+    GameDatasManager::Reset();
+    Pellarine::Lobby::WebService::hooks() = {};
+    LobbyShellHooks::Instance() = {};
+    StartupRequestHooks::Instance() = {};
+    SystemStringSource::Lookup() = {};
+    Config::LobbyInitSetting.reset();
+    Config::SetCurrentServer(ServerType::Pro);
+    PathSetting::storagePath.clear();
+    PathSetting::bingoGameBundlePath.clear();
+    PathSetting::streamingAssetsPath.clear();
+    engine::AssetBundle::UnloadAllAssetBundles(true);
+    engine::BundleCache::SetRoot({});
+    engine::PlayerPrefs::Close();
+}
 
 // A loop-back stand-in for the service-setting store, the storage server and the lobby server:
 // storage files come from content/storage and the packed bundles, as the devserver serves them;

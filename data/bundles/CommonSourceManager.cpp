@@ -9,6 +9,7 @@
 #include "data/bundles/VariantsBundleTempData.h"
 #include "data/CSSettingsV3.h"
 #include "data/models/CSGameConfig.h"
+#include "engine/loop/Engine.h"
 
 namespace {
 
@@ -19,6 +20,14 @@ std::shared_ptr<GameObjectAssetBundleRequest> ThemeRequest(const std::string& ro
     request->LoadFail = std::move(onFail);
     return request;
 }
+
+// An engine reset (tests) unloads every bundle and destroys every object; the art loaded from them
+// goes with it, so nothing copies a released template.
+[[maybe_unused]] const bool kResetsWithEngine = [] {
+    engine::Engine::AddModule({"CommonSourceManager", engine::FramePhase::Input, nullptr,
+                               [] { *CommonSourceManager::Instance() = CommonSourceManager(); }});
+    return true;
+}();
 
 std::vector<int32_t> Ids(const std::vector<std::string>& keys) {
     std::vector<int32_t> ids;

@@ -49,7 +49,10 @@ bool Hash128::isValid() const {
     return false;
 }
 
-void BundleCache::SetRoot(fs::path root) { RootOverride() = std::move(root); }
+void BundleCache::SetRoot(fs::path root) {
+    if (root.empty()) RootOverride().reset();
+    else RootOverride() = std::move(root);
+}
 
 fs::path BundleCache::Root() {
     if (RootOverride()) return *RootOverride();

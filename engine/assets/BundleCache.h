@@ -25,6 +25,7 @@ struct Hash128 {
 // the key, so cache-busting queries still hit. Entries are written whole or not at all.
 class BundleCache {
 public:
+    // An empty path goes back to the default, never to the working folder.
     static void SetRoot(std::filesystem::path root);
     // <persistent data folder>/bundle-cache unless set.
     static std::filesystem::path Root();

@@ -1,6 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include "engine/device/Application.h"
+#include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 
 #include <sqlite3.h>
@@ -243,6 +244,13 @@ Store& OpenStore() {
     if (!gStore.IsOpen()) gStore.Open(PlayerPrefs::DefaultPath());
     return gStore;
 }
+
+// An engine reset (tests) starts a fresh run: the next use opens the store of the data folder
+// then in force, not the one the last run left open.
+[[maybe_unused]] const bool kClosesWithEngine = [] {
+    Engine::AddModule({"PlayerPrefs", FramePhase::Input, nullptr, [] { PlayerPrefs::Close(); }});
+    return true;
+}();
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/device/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Log.h"
 
@@ -210,6 +211,9 @@ TEST(BundleDownloadCache, HitByHashIgnoringTheQueryAndRefusingABadCrc) {
     BundleCache::ClearCachedVersions(url);
     EXPECT_FALSE(BundleCache::IsVersionCached(url, v1));
     EXPECT_TRUE(BundleCache::ClearCache());
+
+    BundleCache::SetRoot({});
+    EXPECT_EQ(BundleCache::Root(), std::filesystem::path(Application::persistentDataPath()) / "bundle-cache");
 }
 
 TEST(BundleDownloadCache, HashTextRoundTrip) {

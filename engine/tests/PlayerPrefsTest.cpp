@@ -1,4 +1,5 @@
 #include "engine/device/Application.h"
+#include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Log.h"
 
@@ -180,6 +181,19 @@ TEST_F(PlayerPrefsTest, OpensOnFirstUseInTheDataFolder) {
     EXPECT_TRUE(fs::exists(dir_ / "data" / "prefs.sqlite"));
     PlayerPrefs::Close();
     EXPECT_EQ(PlayerPrefs::GetInt("k"), 1);
+}
+
+// An engine reset is a fresh run: what the last one wrote stays in its file, and the next use opens
+// the store of the data folder in force.
+TEST_F(PlayerPrefsTest, AnEngineResetLeavesTheStoreOfTheLastRunBehind) {
+    PlayerPrefs::SetInt("k", 1);
+    Engine::Reset();
+    Application::SetPersistentDataPath((dir_ / "next").string());
+    EXPECT_FALSE(PlayerPrefs::HasKey("k"));
+    EXPECT_TRUE(fs::exists(dir_ / "next" / "prefs.sqlite"));
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("k"), 1);
+    Engine::Reset();
 }
 
 // A child process writes and is killed the moment SetString has returned; the write must be there.

@@ -10,6 +10,8 @@ using hosttest::HostFixture;
 // The lobby stage's probe over real loop-back TCP: it finds the running server, finds none once
 // the host disconnected, and finds the rebuilt one.
 TEST_F(HostFixture, TheLobbysProbeFindsTheLoopbackServerOnlyWhileItRuns) {
+    // The host library's own game-type reader comes back afterwards, for the tests that read it.
+    const auto registered = Common::Data::CSGameConfig::ParseGameType;
     LobbyHostBinding::Install();
     LobbyBingoHost* binding = LobbyStageHooks::Instance().bingoServer();
     ASSERT_NE(binding, nullptr);
@@ -25,7 +27,7 @@ TEST_F(HostFixture, TheLobbysProbeFindsTheLoopbackServerOnlyWhileItRuns) {
     EXPECT_EQ(parse("Quenmoor"), static_cast<int32_t>(GameType::Quenmoor));
     EXPECT_EQ(parse("5"), 5);
     EXPECT_EQ(parse("NoSuchTitle"), std::nullopt);
-    Common::Data::CSGameConfig::ParseGameType = nullptr;
+    Common::Data::CSGameConfig::ParseGameType = registered;
 }
 
 TEST_F(HostFixture, TheLobbysGameReachesTheHostWithItsWhole64BitCredit) {

@@ -1,0 +1,93 @@
+#include "app/AppOptions.h"
+#include "app/CasinoApp.h"
+#include "app/tests/LoginTestSupport.h"
+#include "data/bundles/PathSetting.h"
+#include "engine/device/Application.h"
+#include "engine/loop/Engine.h"
+#include "engine/runtime/Settings.h"
+#include "engine/tests/EngineTestSupport.h"
+#include "engine/tests/TestFolders.h"
+#include "tools/devserver/DevServer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The program against the devserver, run twice as `scripts/run` runs it: each run a fresh process
+// on one data folder (the default one, as a player who gives no --data-dir has it) and a devserver
+// started afresh on one player store.
+class ReturningPlayerTest : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        folder_ = engine::testing::FreshFolder("returning-player");
+    }
+    void TearDown() override {
+        Quit();
+        EngineFixture::TearDown();
+    }
+
+    // A fresh run of the devserver and the program: nothing of the last one is left in memory.
+    void Run() {
+        Quit();
+        server_.emplace(devserver::DevServer::Options{engine::Settings::ContentDir(), CASINO_BUNDLE_DIR, 0,
+                                                      folder_ / "devserver.sqlite", {}});
+        ASSERT_GT(server_->Start(), 0);
+        engine::Application::Reset();
+        engine::Engine::Reset();
+        engine::Engine::UseManualClock(1.0f / 30);
+        engine::Application::SetPersistentDataPath((folder_ / "data").string());
+        PathSetting::streamingAssetsPath = "file://" CASINO_BUNDLE_DIR "/StreamingAssets";
+        AppOptions options;
+        options.server = server_->BaseUrl();
+        out_.str("");
+        app_ = std::make_unique<CasinoApp>(options, out_, err_);
+        ASSERT_TRUE(app_->Start()) << err_.str();
+    }
+    void Quit() {
+        app_.reset();
+        logintest::ResetSignInState();
+        if (server_) server_->Stop();
+        server_.reset();
+    }
+    // Runs the commands while each is met; the first one that is not fails the test.
+    void Do(std::initializer_list<const char*> commands) {
+        for (const char* command : commands)
+            ASSERT_TRUE(app_->Execute(command) && app_->exitStatus() == 0) << command << "\n" << err_.str() << out_.str();
+    }
+    int Requests(const std::string& path) const {
+        const std::vector<std::string> all = server_->Requests();
+        return static_cast<int>(std::count(all.begin(), all.end(), path));
+    }
+
+    std::filesystem::path folder_;
+    std::optional<devserver::DevServer> server_;
+    std::ostringstream out_, err_;
+    std::unique_ptr<CasinoApp> app_;
+};
+
+TEST_F(ReturningPlayerTest, TheSecondRunLogsInWithTheStoredAccount) {
+    ASSERT_NO_FATAL_FAILURE(Run());
+    ASSERT_NO_FATAL_FAILURE(Do({"expect button shown: Create account", "tap Canvas/LoginController/CreateBtn_Android",
+                                "expect panel shown: Choose a login",
+                                "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
+                                "expect dialog shown: Rules", "tap Canvas/LoginController/ObjRule/Confirm",
+                                "expect stage shown: Lobby"}));
+    EXPECT_EQ(Requests("/LoginService/CreateAccount"), 1);
+
+    ASSERT_NO_FATAL_FAILURE(Run());
+    ASSERT_NO_FATAL_FAILURE(Do({"expect button shown: Tap to log in", "tap Canvas/LoginController/LoginBtn",
+                                "expect stage shown: Lobby", "expect credit: 1,000,000, level: 1"}));
+    EXPECT_EQ(Requests("/LoginService/CreateAccount"), 0);  // the stored account, not a second one
+    EXPECT_EQ(Requests("/LoginService/Login"), 1);
+}
+
+}  // namespace
