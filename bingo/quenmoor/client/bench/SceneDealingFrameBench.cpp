@@ -1,0 +1,142 @@
+#include "bingo/host/BingoDummyServer.h"
+#include "bingo/host/BingoGameServers.h"
+#include "bingo/quenmoor/client/IdleState.h"
+#include "bingo/quenmoor/client/PBController.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "bingo/quenmoor/server/Quenmoor.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleWriter.h"
+#include "engine/bench/support/CountingAllocator.h"
+#include "engine/device/Application.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/present/ConsolePresenter.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Settings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <thread>
+
+using benchsupport::threadAllocations;
+using namespace Korvane::Bingo::Quenmoor;
+using RIZori::Quenmoor::PatternBingoManager;
+
+namespace {
+
+constexpr const char* kUnder = "PBController/GUI/UI_BoardUnder/";
+
+// The shipped Quenmoor scene with every view, over the real local host on a free port, its server
+// dealing from a seed. Rounds go on for as long as the benchmark asks: play, refuse every extra
+// ball, let the win count in, play again.
+class SceneRounds {
+public:
+    SceneRounds() {
+        engine::Application::Reset();
+        engine::Engine::Reset();
+        engine::Engine::UseManualClock(1.0f / 60);
+        engine::Log::SetConsoleEnabled(false);
+        PBController::SetMachineLock(false);
+        Tormelis::Quenmoor::Quenmoor::Register();
+        Tormelis::Quenmoor::Quenmoor::UseSeededSource(20261227);
+        BingoDummyServer::SetListenPort(0);
+        host_ = BingoDummyServer::instance();
+        host_->SetGame(BingoProtocol::GameType::Quenmoor, 1, int64_t{1} << 40, 0, 1000, [](int64_t) {}, [](int64_t) {},
+                       [](int64_t) {});
+        PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
+        bundle_ = engine::AssetBundle::LoadFromMemory(
+            engine::BundleWriter::FromFolder(engine::Settings::ContentDir() / "bundles" / "quenmoor").Build(), "quenmoor");
+        engine::SceneManager::LoadScene("BingoBase");
+        for (int i = 0; i < 600 && !controller_; ++i) {
+            engine::Engine::Tick();
+            controller_ = engine::Object::FindObjectOfType<PBController>();
+        }
+    }
+    ~SceneRounds() {
+        if (controller_) engine::Object::DestroyImmediate(controller_->gameObject());
+        if (bundle_) bundle_->Unload(true);
+        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
+        host_->DisConnect();
+        engine::Object::DestroyImmediate(host_->gameObject());
+        Tormelis::Quenmoor::Quenmoor::UseSeededSource(std::nullopt);
+        engine::Engine::Reset();
+    }
+
+    bool Dealing() const { return controller_ && controller_->CurrentState() == GameState::DealingBall; }
+    int32_t rounds() const { return rounds_; }
+
+    // Frames, as a player would play them, until the next round deals its balls; false when the
+    // game stops going round.
+    bool UntilDealing() {
+        for (int frame = 0; frame < 100000; ++frame) {
+            if (!controller_) return false;
+            switch (controller_->CurrentState()) {
+                case GameState::DealingBall: return true;
+                case GameState::Idle:
+                    if (controller_->Idle()->bIsArmed() && pressed_ != GameState::Idle) {
+                        Tap("Button_Play");
+                        pressed_ = GameState::Idle;
+                        ++rounds_;
+                    }
+                    break;
+                case GameState::PlayExtraBall:
+                    // The End button takes a press once the offer has been shown.
+                    if (frame % 30 == 29) Tap("Button_End");
+                    pressed_ = GameState::PlayExtraBall;
+                    break;
+                default: pressed_ = controller_->CurrentState(); break;
+            }
+            engine::Engine::Tick();
+            std::this_thread::yield();  // the host answers on its own thread
+        }
+        return false;
+    }
+
+private:
+    void Tap(const char* button) {
+        presenter_.Execute(std::string("tap ") + kUnder + button);
+        printed_.str({});
+    }
+
+    BingoDummyServer* host_ = nullptr;
+    std::shared_ptr<engine::AssetBundle> bundle_;
+    PBController* controller_ = nullptr;
+    std::ostringstream printed_;
+    engine::ConsolePresenter presenter_{printed_};
+    GameState pressed_ = GameState::None;
+    int32_t rounds_ = 0;
+};
+
+// A frame of the shipped scene while it deals a round's balls, every view running: the ball set
+// with its big ball and entry animations, the four cards with their cells, the pattern icons and
+// lines, the jackpot meters, the message board, the rolling scores and the timers. Only frames in
+// the dealing state are timed, and only the main thread's allocations are counted: the host's
+// socket thread is idle while a round deals, and whatever it does is not the frame's.
+void BM_SceneDealingFrame(benchmark::State& state) {
+    SceneRounds scene;
+    // Warm up on two whole rounds, so every pool and list has reached its size.
+    for (int round = 0; round < 2; ++round) {
+        if (!scene.UntilDealing()) return state.SkipWithError("the scene did not reach ball dealing");
+        while (scene.Dealing()) engine::Engine::Tick();
+    }
+    if (!scene.UntilDealing()) return state.SkipWithError("the scene did not reach ball dealing");
+    uint64_t allocated = 0;
+    for (auto _ : state) {
+        const uint64_t before = threadAllocations;
+        engine::Engine::Tick();
+        allocated += threadAllocations - before;
+        if (!scene.Dealing()) {
+            state.PauseTiming();
+            const bool dealing = scene.UntilDealing();
+            state.ResumeTiming();
+            if (!dealing) return state.SkipWithError("the rounds stopped");
+        }
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
+    state.counters["rounds"] = scene.rounds();
+}
+BENCHMARK(BM_SceneDealingFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
