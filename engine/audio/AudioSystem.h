@@ -113,6 +113,8 @@ private:
     static void Unregister(AudioSource* source);
     static void Notify(const AudioEvent& event);
     static void Step();
+
+    static const bool stepsEachFrame_;
 };
 
 }  // namespace engine
