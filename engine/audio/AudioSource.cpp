@@ -208,7 +208,8 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Notify(AudioEventKind kind, const std::shared_ptr<AudioClip>& clip, bool oneShot) {
-    AudioSystem::Notify(AudioEvent{kind, Ref<AudioSource>(this), clip, clip ? clip->name() : std::string(), oneShot});
+    if (AudioSystem::Observed())
+        AudioSystem::Notify(AudioEvent{kind, Ref<AudioSource>(this), clip, clip ? clip->name() : std::string(), oneShot});
 }
 
 bool AudioSource::AdvanceMain(double deltaTime) {

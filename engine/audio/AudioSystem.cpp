@@ -93,6 +93,8 @@ void AudioSystem::RemoveObserver(int32_t id) {
     state.observers = std::move(next);
 }
 
+bool AudioSystem::Observed() { return !State().observers->empty(); }
+
 void AudioSystem::Notify(const AudioEvent& event) {
     // A snapshot: observers added or removed during the dispatch count from the next one.
     const auto observers = State().observers;
