@@ -43,7 +43,7 @@ public:
         Tormelis::Quenmoor::Quenmoor::UseSeededSource(20261227);
         BingoDummyServer::SetListenPort(0);
         host_ = BingoDummyServer::instance();
-        host_->SetGame(BingoProtocol::GameType::Quenmoor, 1, int64_t{1} << 40, 0, 1000, [](int64_t) {}, [](int64_t) {},
+        host_->SetGame(BingoProtocol::GameType::Quenmoor, 1, 1000000, 0, 1000, [](int64_t) {}, [](int64_t) {},
                        [](int64_t) {});
         PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
         bundle_ = engine::AssetBundle::LoadFromMemory(
@@ -95,16 +95,15 @@ public:
     }
 
 private:
-    void Tap(const char* button) {
-        presenter_.Execute(std::string("tap ") + kUnder + button);
-        printed_.str({});
+    // A presenter only for the tap: one left attached would print every sound and card.
+    static void Tap(const char* button) {
+        std::ostringstream printed;
+        engine::ConsolePresenter(printed).Execute(std::string("tap ") + kUnder + button);
     }
 
     BingoDummyServer* host_ = nullptr;
     std::shared_ptr<engine::AssetBundle> bundle_;
     PBController* controller_ = nullptr;
-    std::ostringstream printed_;
-    engine::ConsolePresenter presenter_{printed_};
     GameState pressed_ = GameState::None;
     int32_t rounds_ = 0;
 };
@@ -112,8 +111,9 @@ private:
 // A frame of the shipped scene while it deals a round's balls, every view running: the ball set
 // with its big ball and entry animations, the four cards with their cells, the pattern icons and
 // lines, the jackpot meters, the message board, the rolling scores and the timers. Only frames in
-// the dealing state are timed, and only the main thread's allocations are counted: the host's
-// socket thread is idle while a round deals, and whatever it does is not the frame's.
+// the dealing state are timed, and only the main thread's allocations are counted, not the host's
+// socket thread's. The frame in which the last ball hands the round over to settlement (state
+// changes, the take-win request) is timed with the rest but its allocations are counted apart.
 void BM_SceneDealingFrame(benchmark::State& state) {
     SceneRounds scene;
     // Warm up on two whole rounds, so every pool and list has reached its size.
@@ -122,19 +122,26 @@ void BM_SceneDealingFrame(benchmark::State& state) {
         while (scene.Dealing()) engine::Engine::Tick();
     }
     if (!scene.UntilDealing()) return state.SkipWithError("the scene did not reach ball dealing");
-    uint64_t allocated = 0;
+    uint64_t dealingFrames = 0, dealingAllocations = 0, handOvers = 0, handOverAllocations = 0;
     for (auto _ : state) {
         const uint64_t before = threadAllocations;
         engine::Engine::Tick();
-        allocated += threadAllocations - before;
-        if (!scene.Dealing()) {
-            state.PauseTiming();
-            const bool dealing = scene.UntilDealing();
-            state.ResumeTiming();
-            if (!dealing) return state.SkipWithError("the rounds stopped");
+        const uint64_t made = threadAllocations - before;
+        if (scene.Dealing()) {
+            ++dealingFrames;
+            dealingAllocations += made;
+            continue;
         }
+        ++handOvers;
+        handOverAllocations += made;
+        state.PauseTiming();
+        const bool dealing = scene.UntilDealing();
+        state.ResumeTiming();
+        if (!dealing) return state.SkipWithError("the rounds stopped");
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
+    const auto per = [](uint64_t count, uint64_t of) { return of ? static_cast<double>(count) / static_cast<double>(of) : 0.0; };
+    state.counters["allocs_per_frame"] = per(dealingAllocations, dealingFrames);
+    state.counters["allocs_handing_over"] = per(handOverAllocations, handOvers);
     state.counters["rounds"] = scene.rounds();
 }
 BENCHMARK(BM_SceneDealingFrame)->Unit(benchmark::kMicrosecond);
