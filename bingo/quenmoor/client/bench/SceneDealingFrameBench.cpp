@@ -116,8 +116,9 @@ private:
 // changes, the take-win request) is timed with the rest but its allocations are counted apart.
 void BM_SceneDealingFrame(benchmark::State& state) {
     SceneRounds scene;
-    // Warm up on two whole rounds, so every pool and list has reached its size.
-    for (int round = 0; round < 2; ++round) {
+    // Warm up on whole rounds, so every list has reached its size and every ball number, cell
+    // cover and clip event has been shown once.
+    for (int round = 0; round < 8; ++round) {
         if (!scene.UntilDealing()) return state.SkipWithError("the scene did not reach ball dealing");
         while (scene.Dealing()) engine::Engine::Tick();
     }
