@@ -114,6 +114,8 @@ private:
 // the dealing state are timed, and only the main thread's allocations are counted, not the host's
 // socket thread's. The frame in which the last ball hands the round over to settlement (state
 // changes, the take-win request) is timed with the rest but its allocations are counted apart.
+// What a dealing frame still allocates comes from pattern pauses: the timer object a paused ball
+// waits on, and the pattern's log lines.
 void BM_SceneDealingFrame(benchmark::State& state) {
     SceneRounds scene;
     // Warm up on whole rounds, so every list has reached its size and every ball number, cell
