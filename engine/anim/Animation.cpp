@@ -1,4 +1,5 @@
 #include "engine/anim/Animation.h"
+#include "engine/anim/DueEvents.h"
 
 #include <array>
 
@@ -199,14 +200,14 @@ bool Animation::Advance(AnimationState& state, float deltaTime) {
     const bool once = state.wrapMode == WrapMode::Clamp;
     const bool ends = once && to >= length;
 
-    std::vector<std::pair<float, const AnimationEvent*>> due;
+    DueEvents due;
     static const std::vector<AnimationEvent> kNone;
     const std::vector<AnimationEvent>& events = state.clip() ? state.clip()->events : kNone;
     if (to > from || (length <= 0 && from == 0)) {
         for (const AnimationEvent& event : events) {
             if (once || length <= 0) {
                 // The end of a clip played once counts: an event at its last instant fires.
-                if (event.time >= from && (event.time < to || (ends && event.time <= length))) due.emplace_back(event.time, &event);
+                if (event.time >= from && (event.time < to || (ends && event.time <= length))) due.Add(event.time, &event);
                 continue;
             }
             const auto firstCycle = static_cast<int64_t>(std::floor(from / length));
@@ -215,11 +216,11 @@ bool Animation::Advance(AnimationState& state, float deltaTime) {
                 if (base >= to) break;
                 const bool backwards = state.wrapMode == WrapMode::PingPong && cycle % 2 != 0;
                 const float at = base + (backwards ? length - event.time : event.time);
-                if (at >= from && at < to) due.emplace_back(at, &event);
+                if (at >= from && at < to) due.Add(at, &event);
             }
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::span<const DueEvents::Entry> sorted = due.Sorted();
 
     if (ends) {
         state.enabled = false;
@@ -232,7 +233,7 @@ bool Animation::Advance(AnimationState& state, float deltaTime) {
 
     Ref<Animation> self(this);
     const uint32_t run = state.run_;
-    for (const auto& [at, event] : due) {
+    for (const auto& [at, event] : sorted) {
         GameObject* owner = gameObject();
         if (!owner) return true;
         owner->SendMessage(event->functionName, event->Argument(), SendMessageOptions::RequireReceiver);

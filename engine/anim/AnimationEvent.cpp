@@ -2,16 +2,29 @@
 
 #include "engine/anim/AnimationAssetError.h"
 
+#include <bit>
+
 namespace engine {
 
-Any AnimationEvent::Argument() const {
+const Any& AnimationEvent::Argument() const {
+    // The fields are public, so the boxed value is checked against them before it is reused.
     switch (parameter) {
-        case AnimationEventParameter::Int: return Any(intParameter);
-        case AnimationEventParameter::Float: return Any(floatParameter);
-        case AnimationEventParameter::String: return Any(stringParameter);
-        case AnimationEventParameter::None: break;
+        case AnimationEventParameter::Int:
+            if (const int32_t* kept = argument_.TryAs<int32_t>(); !kept || *kept != intParameter) argument_ = Any(intParameter);
+            break;
+        case AnimationEventParameter::Float:
+            if (const float* kept = argument_.TryAs<float>(); !kept || std::bit_cast<uint32_t>(*kept) != std::bit_cast<uint32_t>(floatParameter))
+                argument_ = Any(floatParameter);
+            break;
+        case AnimationEventParameter::String:
+            if (const std::string* kept = argument_.TryAs<std::string>(); !kept || *kept != stringParameter)
+                argument_ = Any(stringParameter);
+            break;
+        case AnimationEventParameter::None:
+            if (argument_.HasValue()) argument_ = Any();
+            break;
     }
-    return {};
+    return argument_;
 }
 
 AnimationEvent AnimationEvent::FromJson(const detail::JsonFields& fields) {

@@ -24,10 +24,14 @@ struct AnimationEvent {
     std::string stringParameter;
     AnimationEventParameter parameter = AnimationEventParameter::None;
 
-    // The value handed to the method: the parameter the event carries, or nothing.
-    Any Argument() const;
+    // The value handed to the method: the parameter the event carries, or nothing. Boxed once and
+    // kept, as an event fires on every pass of its clip (main thread only, like the clip).
+    const Any& Argument() const;
     // Reads "time", "function" and at most one of "int", "float", "string".
     static AnimationEvent FromJson(const detail::JsonFields& fields);
+
+private:
+    mutable Any argument_;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/anim/Animator.h"
+#include "engine/anim/DueEvents.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -298,25 +299,23 @@ bool Animator::Advance(Playback& playback, float deltaTime) {
     if (state->events.empty()) return true;
 
     // Events at normalised time e fire when [before, after) holds e (+ a whole number of passes on a loop).
-    std::vector<std::pair<float, const AnimationEvent*>> due;
+    DueEvents due;
     for (const AnimationEvent& event : state->events) {
         if (state->length <= 0) {
-            if (fresh) due.emplace_back(event.time, &event);
+            if (fresh) due.Add(event.time, &event);
         } else if (!state->loop) {
             // Once: the pass ends at 1 and an event there fires in the frame that reaches it.
             const float from = std::min(before, 1.0f), to = std::min(after, 1.0f);
             if ((event.time >= from && event.time < to) || (event.time == 1 && from < 1 && to >= 1))
-                due.emplace_back(event.time, &event);
+                due.Add(event.time, &event);
         } else {
             float at = event.time + std::max(0.0f, std::ceil(before - event.time));
-            for (; at < after && due.size() < kMaxEventsPerStep; at += 1) due.emplace_back(at, &event);
+            for (; at < after && due.size() < kMaxEventsPerStep; at += 1) due.Add(at, &event);
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-
     Ref<Animator> self(this);
     const uint64_t generation = generation_;
-    for (const auto& [at, event] : due) {
+    for (const auto& [at, event] : due.Sorted()) {
         GameObject* owner = gameObject();
         if (!owner) return true;
         owner->SendMessage(event->functionName, event->Argument(), SendMessageOptions::RequireReceiver);

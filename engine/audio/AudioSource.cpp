@@ -6,6 +6,9 @@
 #include "engine/reflect/TypeBuilder.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <cmath>
 
 namespace engine {
@@ -205,7 +208,8 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Notify(AudioEventKind kind, const std::shared_ptr<AudioClip>& clip, bool oneShot) {
-    AudioSystem::Notify(AudioEvent{kind, Ref<AudioSource>(this), clip, clip ? clip->name() : std::string(), oneShot});
+    if (AudioSystem::Observed())
+        AudioSystem::Notify(AudioEvent{kind, Ref<AudioSource>(this), clip, clip ? clip->name() : std::string(), oneShot});
 }
 
 bool AudioSource::AdvanceMain(double deltaTime) {
@@ -244,7 +248,10 @@ bool AudioSource::AdvanceMain(double deltaTime) {
 void AudioSource::Advance(double deltaTime) {
     if (!ignoreListenerPause && AudioListener::pause()) return;
     const int32_t frame = Time::frameCount();
-    std::vector<Ending> endings;
+    // A frame ends a few clips at most: their list lives on the stack.
+    alignas(Ending) std::array<std::byte, 8 * sizeof(Ending)> room;
+    std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
+    std::pmr::vector<Ending> endings(&arena);
     if (playing_ && !paused_ && startFrame_ != frame && AdvanceMain(deltaTime)) endings.push_back({clip_, false});
     const double rate = std::fabs(static_cast<double>(pitch_));
     for (size_t i = 0; i < oneShots_.size();) {

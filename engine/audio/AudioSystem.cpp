@@ -14,7 +14,6 @@ namespace {
 
 struct SystemState {
     std::vector<AudioSource*> sources;  // null where one was released during a step
-    int32_t hook = -1;
     int32_t stepping = 0;
     std::shared_ptr<std::vector<std::pair<int32_t, AudioSystem::Observer>>> observers =
         std::make_shared<std::vector<std::pair<int32_t, AudioSystem::Observer>>>();
@@ -27,12 +26,6 @@ SystemState& State() {
     return *state;
 }
 
-void DropHook() {
-    SystemState& state = State();
-    if (state.hook >= 0) Engine::RemoveFrameHook(state.hook);
-    state.hook = -1;
-}
-
 }  // namespace
 
 void AudioSystem::Register(AudioSource* source) {
@@ -40,7 +33,6 @@ void AudioSystem::Register(AudioSource* source) {
     SystemState& state = State();
     source->listed_ = true;
     state.sources.push_back(source);
-    if (state.hook < 0) state.hook = Engine::AddFrameHook(FramePhase::BeforeUpdate, [] { Step(); });
 }
 
 void AudioSystem::Unregister(AudioSource* source) {
@@ -54,11 +46,15 @@ void AudioSystem::Unregister(AudioSource* source) {
         return;
     }
     state.sources.erase(it);
-    if (state.sources.empty()) DropHook();
 }
 
-// The hook runs only while some source is listed, and goes when the last one does (also when
-// Engine::Reset releases every object, so a fresh engine starts without a stale hook id).
+// The frame loop steps the listed sources before Update. A module rather than a hook added with
+// the first sound: a sound started after a quiet spell then costs no registration.
+const bool AudioSystem::stepsEachFrame_ = [] {
+    Engine::AddModule({"AudioSystem", FramePhase::BeforeUpdate, [] { Step(); }, nullptr});
+    return true;
+}();
+
 void AudioSystem::Step() {
     SystemState& state = State();
     const double deltaTime = Time::deltaTime();
@@ -72,7 +68,6 @@ void AudioSystem::Step() {
         if (source) source->listed_ = false;
         return true;
     });
-    if (state.sources.empty()) DropHook();
 }
 
 std::vector<AudioSource*> AudioSystem::activeSources() {
@@ -97,6 +92,8 @@ void AudioSystem::RemoveObserver(int32_t id) {
     std::erase_if(*next, [id](const auto& entry) { return entry.first == id; });
     state.observers = std::move(next);
 }
+
+bool AudioSystem::Observed() { return !State().observers->empty(); }
 
 void AudioSystem::Notify(const AudioEvent& event) {
     // A snapshot: observers added or removed during the dispatch count from the next one.

@@ -112,7 +112,11 @@ private:
     static void Register(AudioSource* source);
     static void Unregister(AudioSource* source);
     static void Notify(const AudioEvent& event);
+    // Whether any observer listens, so an unheard event is not built.
+    static bool Observed();
     static void Step();
+
+    static const bool stepsEachFrame_;
 };
 
 }  // namespace engine

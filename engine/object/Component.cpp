@@ -108,7 +108,7 @@ void Schedule(Behaviour& behaviour, std::string_view methodName, float time, flo
     }
     const detail::TimeState& clock = detail::TheTime();
     double delay = time > 0 ? static_cast<double>(time) : 0.0;
-    World::Get().invokes.push_back({Ref<Behaviour>(&behaviour), &behaviour, std::string(methodName), method,
+    World::Get().invokes.push_back({Ref<Behaviour>(&behaviour), &behaviour, method->name, method,
                                     clock.time + delay, static_cast<double>(repeatRate), clock.frameCount, false});
 }
 

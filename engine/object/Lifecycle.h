@@ -40,7 +40,7 @@ int32_t PersistentSceneHandle(bool create);
 struct InvokeEntry {
     Ref<Behaviour> owner;
     Behaviour* target;
-    std::string name;
+    std::string_view name;  // the method's own name, kept by the type registry like the method
     const MethodInfo* method;
     double due;
     double rate;  // 0: once

@@ -109,17 +109,11 @@ void FormatFixed(std::string& sb, const Number& number, int nMaxDigits, bool gro
     if (digPos > 0) {
         if (grouped) {
             size_t digStart = std::min<size_t>(digPos, number.digits.size());
-            std::string whole;
-            whole.reserve(digPos + digPos / kGroupSize);
-            int count = 0;
-            for (int i = digPos - 1; i >= 0; --i) {
-                whole += i < static_cast<int>(digStart) ? number.digits[i] : '0';
-                if (++count == kGroupSize && i != 0) {
-                    whole += kGroupSeparator;
-                    count = 0;
-                }
+            for (int i = 0; i < digPos; ++i) {
+                sb += i < static_cast<int>(digStart) ? number.digits[i] : '0';
+                // A separator before every group of kGroupSize that follows.
+                if (const int left = digPos - 1 - i; left > 0 && left % kGroupSize == 0) sb += kGroupSeparator;
             }
-            sb.append(whole.rbegin(), whole.rend());
             digIndex = digStart;
         } else {
             do {
@@ -392,14 +386,13 @@ void NumberToStringFormat(std::string& sb, Number& number, std::string_view form
     }
     src = section;
 
-    // Positions (counted from the decimal point) after which a group separator goes.
-    std::vector<int> thousandsSepPos;
+    // A group separator goes after kGroupSize, 2 x kGroupSize, ... digits counted from the decimal
+    // point, below the number's digit count; the counter names the highest still to come.
     int thousandsSepCtr = -1;
     if (thousandSeps) {
         int totalDigits = digPos + (adjust < 0 ? adjust : 0);
         int numDigits = firstDigit > totalDigits ? firstDigit : totalDigits;
-        for (int total = kGroupSize; numDigits > total; total += kGroupSize) thousandsSepPos.push_back(total);
-        thousandsSepCtr = static_cast<int>(thousandsSepPos.size()) - 1;
+        thousandsSepCtr = std::max(numDigits - 1, 0) / kGroupSize - 1;
     }
 
     if (number.negative && section == 0 && number.scale != 0) sb += kNegativeSign;
@@ -407,7 +400,7 @@ void NumberToStringFormat(std::string& sb, Number& number, std::string_view form
     size_t cur = 0;
 
     auto appendSeparatorIfDue = [&]() {
-        if (thousandSeps && digPos > 1 && thousandsSepCtr >= 0 && digPos == thousandsSepPos[thousandsSepCtr] + 1) {
+        if (thousandSeps && digPos > 1 && thousandsSepCtr >= 0 && digPos == kGroupSize * (thousandsSepCtr + 1) + 1) {
             sb += kGroupSeparator;
             thousandsSepCtr--;
         }

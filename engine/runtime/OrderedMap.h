@@ -28,10 +28,15 @@ public:
         for (const auto& item : other) Set(item.first, item.second);
     }
     OrderedMap& operator=(const OrderedMap& other) {
-        if (this != &other) {
-            Clear();
-            for (const auto& item : other) Set(item.first, item.second);
+        if (this == &other) return *this;
+        if (SameKeys(other)) {
+            // The same keys in the same order: the values are copied into the nodes there are.
+            auto to = items_.begin();
+            for (const auto& item : other) (to++)->second = item.second;
+            return *this;
         }
+        Clear();
+        for (const auto& item : other) Set(item.first, item.second);
         return *this;
     }
     OrderedMap(OrderedMap&&) noexcept = default;
@@ -142,6 +147,14 @@ private:
         auto it = std::prev(items_.end());
         index_.emplace(key, it);
         return it;
+    }
+
+    bool SameKeys(const OrderedMap& other) const {
+        if (items_.size() != other.items_.size()) return false;
+        auto mine = items_.begin();
+        for (const auto& item : other)
+            if (!Eq{}((mine++)->first, item.first)) return false;
+        return true;
     }
 
     List items_;

@@ -276,6 +276,46 @@ TEST_F(AnimatorTest, LegacyAnimationPlaysClipsByNameWithWrapModes) {
     EXPECT_EQ((*animation)["Nope"], nullptr);
 }
 
+// A step over several passes of a short loop fires the events of every pass in time order,
+// however many; an event whose parameter changed since it last fired hands over the new one.
+TEST_F(AnimatorTest, LoopedEventsOfOneStepFireInTimeOrderWithTheirCurrentParameters) {
+    animator->SetEnabled(false);
+    struct Case {
+        std::vector<int> at;  // sixty-fourths of a second, in a loop of 8/64 s
+        std::vector<std::string> fired;
+    };
+    const Case cases[] = {
+        {{1, 5}, {"1", "5", "1", "5"}},
+        {{1, 2, 3, 5, 7}, {"1", "2", "3", "5", "7", "1", "2", "3", "5", "7"}},
+    };
+    for (const Case& c : cases) {
+        Trace().clear();
+        auto clip = std::make_shared<AnimationClip>("Tick", 8 / 64.0f, WrapMode::Loop);
+        for (int at : c.at) {
+            AnimationEvent event;
+            event.time = static_cast<float>(at) / 64;
+            event.functionName = "OnFrame";
+            event.stringParameter = std::to_string(at);
+            event.parameter = AnimationEventParameter::String;
+            clip->AddEvent(event);
+        }
+        auto* animation = object->AddComponent<Animation>();
+        animation->AddClip(clip, "Tick");
+        ASSERT_TRUE(animation->Play("Tick"));
+        Engine::RunFrames(1);  // 16/64 s: two passes
+        std::vector<std::string> expected;
+        for (const std::string& text : c.fired) expected.push_back("OnFrame " + text + " @" + std::to_string(Time::frameCount()));
+        EXPECT_EQ(Trace(), expected);
+
+        clip->events.front().stringParameter = "changed";
+        Trace().clear();
+        Engine::RunFrames(1);
+        ASSERT_FALSE(Trace().empty());
+        EXPECT_EQ(Trace().front(), "OnFrame changed @" + std::to_string(Time::frameCount()));
+        Object::DestroyImmediate(animation);
+    }
+}
+
 // ---- skeletal tracks ----
 
 constexpr const char* kHero = R"({

@@ -155,6 +155,17 @@ TEST(NetFormat, Integers) {
         {-7, "#;minus #", "minus 7"},
         {1234567, "#,#", "1,234,567"},
         {42, "\\#0", "#42"},
+        // Group separators at every group boundary, also within padding zeros.
+        {999, "#,##0", "999"},
+        {1000, "#,##0", "1,000"},
+        {100000, "#,##0", "100,000"},
+        {-1000000, "#,##0", "-1,000,000"},
+        {5, "0,000", "0,005"},
+        {5, "00,000,000", "00,000,005"},
+        {1234567, "#,##0.00", "1,234,567.00"},
+        {100, "N0", "100"},
+        {1000, "N2", "1,000.00"},
+        {123456789, "N0", "123,456,789"},
     };
     for (const IntCase& c : cases) EXPECT_EQ(NetFormat::ToString(c.value, c.format), c.expected) << c.value << " " << c.format;
     EXPECT_EQ(NetFormat::ToString(int32_t{-1}, "X"), "FFFFFFFF");
@@ -184,6 +195,8 @@ TEST(NetFormat, DecimalsRoundHalfAwayAndKeepTheirScale) {
         {"-0.004", "#,0.00", "0.00"},
         {"12.5", "P0", "1,250 %"},
         {"79228162514264337593543950335", "N0", "79,228,162,514,264,337,593,543,950,335"},
+        {"100000", "N2", "100,000.00"},
+        {"-1234567.891", "N2", "-1,234,567.89"},
     };
     for (const TextCase& c : cases) {
         EXPECT_EQ(NetFormat::ToString(Decimal::Parse(c.value), c.format), c.expected) << c.value << " " << c.format;

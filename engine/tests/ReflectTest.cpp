@@ -1,4 +1,5 @@
 #include "engine/reflect/Any.h"
+#include "engine/reflect/BoxedRecord.h"
 #include "engine/reflect/Delegate.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -222,4 +223,19 @@ TEST(MulticastList, AFailingHandlerStopsTheDispatchAndReachesTheCaller) {
     list.Add([&] { ++calls; });
     EXPECT_THROW(list.Invoke(), std::runtime_error);
     EXPECT_EQ(calls, 1);
+}
+
+TEST(BoxedRecord, EverySendSeesItsOwnValueAlsoWhenAReceiverSendsAgain) {
+    engine::BoxedRecord<std::vector<int>> box;
+    std::vector<std::vector<int>> seen;
+    box.Send({1, 2}, [&](const engine::Any& outer) {
+        box.Send({3}, [&](const engine::Any& inner) { seen.push_back(inner.As<std::vector<int>>()); });
+        seen.push_back(outer.As<std::vector<int>>());
+    });
+    EXPECT_THROW(box.Send({4}, [](const engine::Any&) { throw std::runtime_error("receiver failed"); }), std::runtime_error);
+    box.Send({5}, [&](const engine::Any& again) {
+        box.Send({6}, [&](const engine::Any& inner) { seen.push_back(inner.As<std::vector<int>>()); });
+        seen.push_back(again.As<std::vector<int>>());
+    });
+    EXPECT_EQ(seen, (std::vector<std::vector<int>>{{3}, {1, 2}, {6}, {5}}));
 }

@@ -73,6 +73,24 @@ TEST(OrderedMap, IteratesInInsertionOrder) {
     EXPECT_FALSE(map.contains("c"));
 }
 
+TEST(OrderedMap, AssignmentTakesTheOtherKeysOrderAndValues) {
+    using Map = engine::OrderedMap<std::string, int>;
+    const auto items = [](const Map& map) { return std::vector<std::pair<std::string, int>>(map.begin(), map.end()); };
+    Map target{{"a", 1}, {"b", 2}};
+    const Map sources[] = {
+        {{"a", 5}, {"b", 6}},  // the same keys: only the values change
+        {{"b", 7}, {"a", 8}},  // the same keys in another order
+        {{"c", 9}},
+        {},
+    };
+    for (const Map& source : sources) {
+        target = source;
+        EXPECT_EQ(items(target), items(source));
+        for (const auto& [key, value] : source) EXPECT_EQ(target.At(key), value) << key;
+        EXPECT_EQ(target.contains("a"), source.contains("a"));
+    }
+}
+
 TEST(Array2D, RectangularWithBoundsChecks) {
     engine::Array2D<int> grid(2, 3, 7);
     grid(1, 2) = 9;

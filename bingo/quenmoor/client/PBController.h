@@ -10,6 +10,7 @@
 #include "bingo/quenmoor/client/views/IUIBarController.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/BoxedRecord.h"
 #include "engine/reflect/Delegate.h"
 #include "engine/runtime/OrderedMap.h"
 
@@ -220,6 +221,7 @@ private:
     bool m_bIsOpenHelp = false;
     std::vector<int32_t> m_vec_iRemainExtraBallPosIdx;
     CreditInfo m_dic_CreditInfo;
+    engine::BoxedRecord<CreditInfo> record_;  // what HU_Number sends, refilled for each ball
     float m_fButtonSoundLength = 0;
     std::unique_ptr<GameStateBase::Machine> m_FSM;
     engine::OrderedMap<GameState, std::shared_ptr<GameStateBase>> m_dic_GameStateInstance;

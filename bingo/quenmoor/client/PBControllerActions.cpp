@@ -206,7 +206,10 @@ void PBController::UpdateToCurrentCardWon() {
 void PBController::SetCardWinToZero() { m_dic_CreditInfo.Set(103, Any(uint32_t{0})); }
 
 void PBController::HU_Number(const CreditInfo& data) {
-    if (gui) gui->SendMessage("HU_Number", Any(data), engine::SendMessageOptions::DontRequireReceiver);
+    if (!gui) return;
+    record_.Send(data, [&](const Any& record) {
+        gui->SendMessage("HU_Number", record, engine::SendMessageOptions::DontRequireReceiver);
+    });
 }
 
 // ---- settlement and jackpot ----

@@ -13,7 +13,7 @@
 void* operator new(std::size_t size) { return benchsupport::Allocate(size); }
 void* operator new[](std::size_t size) { return benchsupport::Allocate(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    benchsupport::allocations.fetch_add(1, std::memory_order_relaxed);
+    benchsupport::Count();
     return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }

@@ -18,8 +18,9 @@ using Korvane::Bingo::Quenmoor::Ball888Controller;
 namespace {
 
 // A frame of the ball set while it deals: 42 balls, one in flight, the big ball and the pattern
-// announcements of a round where every fifth ball completes a line. Frames between two deals
-// allocate nothing; a frame that deals a ball allocates its message record and the sound it starts.
+// announcements of a round where every fifth ball completes a line. Dealing a ball allocates
+// nothing; a ball that completes a line pauses the balls on a timer object of its own, and that
+// object's creation and removal are what a frame still allocates.
 void BM_BallDealingFrame(benchmark::State& state) {
     Application::Reset();
     Engine::Reset();

@@ -321,7 +321,7 @@ void BallController::Reached(int32_t index) {
     } else if (i == totalBall_ + totalExtraBall - 1) {
         Invoke("NormalBallOver", 0.1f);
     }
-    ToBall(i, "SetData", Any(data));
+    ballRecord_.Send(data, [&](const Any& record) { ToBall(i, "SetData", record); });
     if (dealt && playBallOneByOne) {
         ToBall(i, "SetSpeed", Any(speed));
         ToBall(i, "Play", Any(true));

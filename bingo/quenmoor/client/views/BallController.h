@@ -9,6 +9,7 @@
 #include "engine/input/Collider.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/BoxedRecord.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "ui/effects/SequenceController.h"
@@ -187,6 +188,7 @@ protected:
 
 private:
     engine::Ref<engine::AudioSource> audio_;
+    engine::BoxedRecord<BallEnterData> ballRecord_;  // what a ball is sent as it is dealt
     bool subscribed_ = false;
 };
 

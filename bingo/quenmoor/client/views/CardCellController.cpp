@@ -187,10 +187,15 @@ void CardCellController::ChangeSprite(const std::string& spriteName) {
     sprite_ = spriteName;
     spriteId_ = -1;
     if (auto* renderer = GetComponent<engine::SpriteRenderer>()) {
-        auto sprite = std::make_shared<engine::Sprite>();
-        if (renderer->sprite()) *sprite = *renderer->sprite();
-        sprite->name = spriteName;
-        renderer->SetSprite(sprite);
+        // The renderer shows a renamed copy of its sprite. The copy is this cell's own: while
+        // nothing but the renderer holds it, it is renamed in place, as the cover blinks each frame.
+        if (!ownSprite_ || renderer->sprite() != ownSprite_ || ownSprite_.use_count() != 2) {
+            auto sprite = std::make_shared<engine::Sprite>();
+            if (renderer->sprite()) *sprite = *renderer->sprite();
+            ownSprite_ = std::move(sprite);
+            renderer->SetSprite(ownSprite_);
+        }
+        ownSprite_->name = spriteName;
     }
     switch (CoverColour(spriteName)) {
         case 0:

@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TextMesh.h"
 
 #include <memory>
@@ -91,6 +92,7 @@ private:
     bool m_bIsBlinkHitPattern = false;
     bool m_bLock = false;
     std::string sprite_;
+    std::shared_ptr<engine::Sprite> ownSprite_;
     int32_t spriteId_ = -1;
     std::shared_ptr<engine::Material> numberFont_;
     bool subscribed_ = false;
