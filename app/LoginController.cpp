@@ -1,5 +1,6 @@
 #include "app/LoginController.h"
 
+#include "app/AttributionHooks.h"
 #include "app/CSMessage.h"
 #include "app/GuestLoginMsg.h"
 #include "app/LanguageController.h"
@@ -590,12 +591,13 @@ engine::Coroutine LoginController::OnCreateAccount(LoginPlatform platform, std::
     request.imeiCode = engine::DeviceInfo::deviceUniqueIdentifier();
     request.mail = SocialLoginHooks::Email();
     request.advertisingId = GetAdvertisingId();
-    request.organic = std::string();
-    request.appsflyerConversionData = std::string();
+    request.organic = AttributionHooks::IsOrganic();
+    request.appsflyerConversionData = AttributionHooks::ConversionData();
     auto call = LobbyCall<LoginService_CreateAccount_Response>::Post("LoginService/CreateAccount", request);
     while (!call->arrived) co_yield nullptr;
     if (!call->IsSucess()) {
         if (MainControl* root = Root()) root->CommonResponseError(call->status);
+        AttributionHooks::ResetTemp();
         co_return;
     }
     const auto& reply = call->reply;
@@ -606,13 +608,14 @@ engine::Coroutine LoginController::OnCreateAccount(LoginPlatform platform, std::
     StoreAccount(reply.account.value_or(""), reply.password.value_or(""), platform);
     CSGameConfig::SetSSID(reply.ssid);
     UserLoginData().SetLoginData(platform, reply.account.value_or(""), reply.password.value_or(""));
-    engine::sdk::Platform::Attribution().SendEvent("af_registration", {});
     if (platform != LoginPlatform::Facebook || SocialLoginHooks::IsLogined()) {
         co_yield OnLogin();
     } else {
         engine::Ref<LoginController> self(this);
         SocialLoginHooks::Init([self] { if (LoginController* stage = self.Get()) stage->OnFBInitComplete(); });
     }
+    engine::sdk::Platform::Attribution().SendEvent("af_registration", {});
+    AttributionHooks::ResetTemp();
 }
 
 void LoginController::OnFBInitComplete() { StartBound(OnLogin()); }

@@ -241,6 +241,22 @@ TEST_F(LoginControllerTest, AGuestIsCreatedLogsInAndTheSerialLoadFillsTheBarBefo
     EXPECT_EQ(log_.text.find("jwt-9c1d"), std::string::npos);
 }
 
+TEST_F(LoginControllerTest, ANewAccountReportsTheInstallsAttributionValuesWhichAreThenReset) {
+    int resets = 0;
+    AttributionHooks& attribution = AttributionHooks::Instance();
+    attribution.isOrganic = [] { return std::string("False"); };
+    attribution.conversionData = [] { return std::string("media=link-7"); };
+    attribution.resetTemp = [&resets] { ++resets; };
+    StartApp();
+    CreateGuest();
+    RecordUntilLobby();
+    ASSERT_EQ(LobbyStandIn::woken, 1) << ShownText();
+    const std::string created = server_.LastBody("LoginService/CreateAccount");
+    EXPECT_NE(created.find(R"("organic":"False")"), std::string::npos) << created;
+    EXPECT_NE(created.find(R"("appsflyerConversionData":"media=link-7")"), std::string::npos) << created;
+    EXPECT_EQ(resets, 1);
+}
+
 TEST_F(LoginControllerTest, WithoutTheSocialNetworkGlueASocialLoginFailsWithString15AndCreatesNoAccount) {
     StartApp();
     LoginController* stage = Stage();

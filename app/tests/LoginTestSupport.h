@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AttributionHooks.h"
 #include "app/Config.h"
 #include "app/StartupRequestHooks.h"
 #include "app/SystemStringSource.h"
@@ -59,6 +60,7 @@ inline void ResetSignInState() {
     Pellarine::Lobby::WebService::hooks() = {};
     LobbyShellHooks::Instance() = {};
     StartupRequestHooks::Instance() = {};
+    AttributionHooks::Instance() = {};
     SystemStringSource::Lookup() = {};
     Config::LobbyInitSetting.reset();
     Config::SetCurrentServer(ServerType::Pro);

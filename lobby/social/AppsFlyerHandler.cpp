@@ -1,5 +1,6 @@
 #include "lobby/social/AppsFlyerHandler.h"
 
+#include "app/AttributionHooks.h"
 #include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -22,11 +23,16 @@ std::string AppsFlyerHandler::appsflyerConversionDataTemp() {
 int32_t AppsFlyerHandler::OrganicTemp() { return engine::PlayerPrefs::GetInt(OrganicTempKey, -1); }
 
 void AppsFlyerHandler::ResetTemp() {
+    IsOrganic.clear();
     engine::PlayerPrefs::SetInt(OrganicTempKey, -1);
     engine::PlayerPrefs::SetString(appsflyerConversionDataTempKey, "");
 }
 
 void AppsFlyerHandler::BindHooks() {
+    AttributionHooks& attribution = AttributionHooks::Instance();
+    attribution.isOrganic = [] { return IsOrganic; };
+    attribution.conversionData = &appsflyerConversionDataTemp;
+    attribution.resetTemp = &ResetTemp;
     LobbyStageHooks::Instance().sendAttributionEvent = [](const std::string& name) { SendEvent(name); };
     LobbyPanelHooks::Instance().sendAttribution = [](const std::string& name, const std::map<std::string, std::string>& values) {
         engine::sdk::AttributionValues sent;

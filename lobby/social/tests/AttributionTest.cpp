@@ -1,3 +1,4 @@
+#include "app/AttributionHooks.h"
 #include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
@@ -17,6 +18,8 @@ protected:
     }
     void TearDown() override {
         LobbyStageHooks::Instance() = {};
+        AttributionHooks::Instance() = {};
+        AppsFlyerHandler::IsOrganic.clear();
         engine::sdk::Platform::Reset();
         LobbyPanelFixture::TearDown();
     }
@@ -39,10 +42,15 @@ TEST_F(AttributionTest, TheLobbysSessionAndOfferEventsReachTheAttributionSdkWith
 TEST_F(AttributionTest, ResetTempForgetsTheInstallValuesKeptForAccountCreation) {
     engine::PlayerPrefs::SetInt(AppsFlyerHandler::OrganicTempKey, 1);
     engine::PlayerPrefs::SetString(AppsFlyerHandler::appsflyerConversionDataTempKey, R"({"af_status":"Organic"})");
+    AppsFlyerHandler::IsOrganic = "True";
     EXPECT_EQ(AppsFlyerHandler::OrganicTemp(), 1);
-    AppsFlyerHandler::ResetTemp();
+    // Account creation reads them through the app's hooks.
+    EXPECT_EQ(AttributionHooks::IsOrganic(), "True");
+    EXPECT_EQ(AttributionHooks::ConversionData(), R"({"af_status":"Organic"})");
+    AttributionHooks::ResetTemp();
     EXPECT_EQ(AppsFlyerHandler::OrganicTemp(), -1);
     EXPECT_EQ(AppsFlyerHandler::appsflyerConversionDataTemp(), "");
+    EXPECT_EQ(AppsFlyerHandler::IsOrganic, "");
 }
 
 }  // namespace
