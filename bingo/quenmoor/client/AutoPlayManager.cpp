@@ -32,6 +32,8 @@ void AutoPlayManager::Awake() {
     if (_instance) return;
     _instance = this;
     IAutoPlayManager::Instance() = this;
+    // The scene places the menu under its controller, which a scene file cannot name by type.
+    if (!Pbcontroller) Pbcontroller = GetComponentInParent<PBController>();
     transform()->SetLocalPosition(ClosePosition);
 }
 

@@ -1,5 +1,8 @@
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
+#include "bingo/common/SymbolButton.h"
+#include "bingo/quenmoor/client/AutoPlayManager.h"
+#include "bingo/quenmoor/client/CreditController.h"
 #include "bingo/quenmoor/client/IdleState.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/QuenmoorConsole.h"
@@ -247,3 +250,121 @@ TEST_P(QuenmoorSceneRound, ARoundBuysAnExtraBallRefusesTheNextAndSettlesBackToId
 
 INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneRound,
                          ::testing::Combine(::testing::Values(0.25f, 1.0f / 60), ::testing::Values(uint64_t{2}, uint64_t{9})));
+
+// Auto play as a player starts it: the auto button opens the menu, a round count and an
+// extra-ball policy are chosen on its toggles and Start plays; no further tap follows.
+class QuenmoorSceneAutoPlay : public QuenmoorScene {
+protected:
+    static constexpr const char* kAuto = "PBController/GUI/UI_BoardUnder/Button_AutoPlay";
+    static constexpr const char* kMenu = "PBController/GUI/AutoPlay";
+
+    void Tap(const std::string& path) {
+        presenter.Execute("tap " + path);
+        EXPECT_EQ(printed.str().find("tap " + path + ":"), std::string::npos) << printed.str();
+    }
+    void StartAutoPlay(const std::string& rounds, const std::string& policy) {
+        ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+        Tap(kAuto);
+        ASSERT_EQ(engine::GameObject::Find(kMenu)->transform()->position().x, Menu()->OpenPosition.x) << "the menu is in";
+        Tap(std::string(kMenu) + "/Rounds/" + rounds);
+        Tap(std::string(kMenu) + "/ExtraBall/" + policy);
+        Tap(std::string(kMenu) + "/Start");
+    }
+    static AutoPlayManager* Menu() { return AutoPlayManager::Instance(); }
+    static bool AutoOn() { return Menu() && Menu()->AutoState(); }
+    static std::string AutoButtonMessage() {
+        return Korvane::Bingo::Common::ButtonMessageName(
+            engine::GameObject::Find(kAuto)->GetComponent<Korvane::Bingo::Common::SymbolButton>()->message);
+    }
+
+    // One frame of the round log: rounds dealt, extra balls bought, wins settled, credit paid out
+    // on the host for balls, and every state passed.
+    struct Rounds {
+        int dealt = 0;
+        int extraBalls = 0;
+        int64_t won = 0;
+        int64_t spentOnBalls = 0;
+        std::vector<GameState> states;
+        int32_t settledWin = -1, settledBalls = 0;
+        int64_t credit = 0;
+    };
+    void Watch(Rounds& log) {
+        const GameState now = State();
+        const auto& model = PatternBingoManager::Instance();
+        // Read once: the host thread moves it.
+        const int64_t credit = host->TotalCredit();
+        if (log.states.empty()) log.credit = credit;
+        const GameState before = log.states.empty() ? GameState::None : log.states.back();
+        if (now == GameState::Settlement) {
+            log.settledWin = model.iAllWon();
+            log.settledBalls = model.iCurrentExtraBallIdx();
+        }
+        if (before == GameState::Settlement && now != GameState::Settlement) {
+            log.won += log.settledWin;
+            log.extraBalls += log.settledBalls;
+        }
+        if (now != before) {
+            if (now == GameState::DealingBall) ++log.dealt;
+            log.states.push_back(now);
+        }
+        // A drop of the host's credit outside the round's start pays for an extra ball.
+        if (credit < log.credit && (now == GameState::PlayExtraBall || now == GameState::WaitingForChooseWildBall))
+            log.spentOnBalls += log.credit - credit;
+        log.credit = credit;
+    }
+    bool PlayWatching(Rounds& log, const std::function<bool()>& until, int frames = 200000) {
+        return PlayUntil([&] {
+            Watch(log);
+            return until();
+        }, frames);
+    }
+    void ExpectRestingAndSettled(int64_t start, const Rounds& log) {
+        EXPECT_EQ(State(), GameState::Idle);
+        EXPECT_TRUE(Controller()->Idle()->bIsArmed());
+        EXPECT_FALSE(AutoOn());
+        EXPECT_EQ(AutoButtonMessage(), "AutoPlay") << "the auto button opens the menu again";
+        EXPECT_NE(LineStarting("buttons: ").find(std::string("[AutoPlay] tap ") + kAuto), std::string::npos);
+        EXPECT_EQ(host->TotalCredit(), start - 40 * log.dealt - log.spentOnBalls + log.won);
+        EXPECT_EQ(static_cast<int64_t>(PatternBingoManager::Instance().TotalCredit()), host->TotalCredit());
+        const auto* meters = Controller()->gui->GetComponent<CreditController>();
+        EXPECT_EQ(static_cast<int64_t>(meters->_credit), host->TotalCredit()) << "the meter shows what the host holds";
+    }
+
+    std::ostringstream printed;
+    engine::ConsolePresenter presenter{printed};
+};
+
+struct AutoPolicy {
+    const char* toggle;
+    bool buys;
+};
+class QuenmoorSceneAutoPolicy : public QuenmoorSceneAutoPlay,
+                                public ::testing::WithParamInterface<std::tuple<float, AutoPolicy>> {};
+
+TEST_P(QuenmoorSceneAutoPolicy, TenRoundsRunOneAfterAnotherUnderTheChosenExtraBallPolicyAndRestAtIdle) {
+    const auto [frame, policy] = GetParam();
+    engine::Engine::UseManualClock(frame);
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(9);
+    constexpr int64_t kStart = 100000;
+    Open(kStart);
+    StartAutoPlay("10", policy.toggle);
+    ASSERT_TRUE(AutoOn());
+    EXPECT_EQ(Menu()->LeftRounds(), 9) << "the first round is counted as it starts";
+    EXPECT_EQ(AutoButtonMessage(), "Stop");
+    Rounds log;
+    ASSERT_TRUE(PlayWatching(log, [&] { return !AutoOn() && State() == GameState::Idle; }))
+        << "rounds " << log.dealt << ", state " << static_cast<int>(State());
+    // Nothing starts an eleventh round.
+    ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::Idle; }, 400));
+    EXPECT_EQ(log.dealt, 10);
+    EXPECT_EQ(Menu()->LeftRounds(), 0);
+    const int offers = static_cast<int>(std::count(log.states.begin(), log.states.end(), GameState::PlayExtraBall));
+    ASSERT_GT(offers, 0) << "the seed's rounds offer extra balls";
+    EXPECT_EQ(log.extraBalls > 0, policy.buys) << log.extraBalls << " balls in " << offers << " offers";
+    EXPECT_EQ(log.spentOnBalls > 0, policy.buys);
+    ExpectRestingAndSettled(kStart, log);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneAutoPolicy,
+                         ::testing::Combine(::testing::Values(0.25f, 1.0f / 60),
+                                            ::testing::Values(AutoPolicy{"BuyAll", true}, AutoPolicy{"BuyNone", false})));
