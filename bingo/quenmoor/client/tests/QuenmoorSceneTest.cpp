@@ -271,6 +271,11 @@ protected:
         Tap(std::string(kMenu) + "/Start");
     }
     static AutoPlayManager* Menu() { return AutoPlayManager::Instance(); }
+    // The insufficient-credit notice of the message lines.
+    static bool NoticeShown() {
+        const engine::Transform* notice = Controller()->gui->transform()->Find("MessageLines/InsufficientExtraBall");
+        return notice && notice->gameObject()->activeSelf();
+    }
     static bool AutoOn() { return Menu() && Menu()->AutoState(); }
     static std::string AutoButtonMessage() {
         return Korvane::Bingo::Common::ButtonMessageName(
@@ -368,3 +373,106 @@ TEST_P(QuenmoorSceneAutoPolicy, TenRoundsRunOneAfterAnotherUnderTheChosenExtraBa
 INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneAutoPolicy,
                          ::testing::Combine(::testing::Values(0.25f, 1.0f / 60),
                                             ::testing::Values(AutoPolicy{"BuyAll", true}, AutoPolicy{"BuyNone", false})));
+
+struct StopCase {
+    const char* policy;
+    GameState tapIn;  // the state of the round in which Stop is tapped
+    int round;        // that round's number
+};
+class QuenmoorSceneAutoStop : public QuenmoorSceneAutoPlay,
+                              public ::testing::WithParamInterface<std::tuple<float, StopCase>> {};
+
+TEST_P(QuenmoorSceneAutoStop, StopEndsUnlimitedAutoPlayAfterTheCurrentRound) {
+    const auto [frame, stop] = GetParam();
+    engine::Engine::UseManualClock(frame);
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(9);
+    constexpr int64_t kStart = 100000;
+    Open(kStart);
+    StartAutoPlay("Unlimited", stop.policy);
+    ASSERT_TRUE(AutoOn());
+    EXPECT_TRUE(Menu()->IsUnlimited());
+    EXPECT_TRUE(Menu()->UnlimitImage->activeSelf());
+    EXPECT_FALSE(Menu()->CountingLeftRoundObject->activeSelf());
+    Rounds log;
+    ASSERT_TRUE(PlayWatching(log, [&] { return log.dealt == stop.round && State() == stop.tapIn; }));
+    Tap(kAuto);
+    EXPECT_FALSE(AutoOn());
+    EXPECT_EQ(AutoPlayManager::CurrentExtraType(), AutoPlayManager::ExtraBallType::Ask);
+    EXPECT_FALSE(Menu()->UnlimitImage->activeSelf());
+    if (stop.tapIn == GameState::PlayExtraBall) {
+        // The rest of the phase is the player's: buy or end, and nothing is bought meanwhile.
+        const std::string buttons = LineStarting("buttons: ");
+        EXPECT_NE(buttons.find("[BuyExtraBall] tap PBController/GUI/UI_BoardUnder/Button_ExtraBall"), std::string::npos) << buttons;
+        EXPECT_NE(buttons.find("[CancelExtraBall] tap PBController/GUI/UI_BoardUnder/Button_End"), std::string::npos) << buttons;
+        const int32_t bought = PatternBingoManager::Instance().iCurrentExtraBallIdx();
+        ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::PlayExtraBall; }, 400));
+        EXPECT_EQ(PatternBingoManager::Instance().iCurrentExtraBallIdx(), bought);
+        Tap("PBController/GUI/UI_BoardUnder/Button_End");
+    }
+    ASSERT_TRUE(PlayWatching(log, [&] { return State() == GameState::Idle; }));
+    ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::Idle; }, 400)) << "no round after the stopped one";
+    EXPECT_EQ(log.dealt, stop.round);
+    EXPECT_EQ(log.spentOnBalls, 0);
+    ExpectRestingAndSettled(kStart, log);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneAutoStop,
+                         ::testing::Combine(::testing::Values(0.25f, 1.0f / 60),
+                                            ::testing::Values(StopCase{"BuyNone", GameState::DealingBall, 3},
+                                                              StopCase{"BuyAll", GameState::PlayExtraBall, 1})));
+
+TEST_F(QuenmoorSceneAutoPlay, TooLittleCreditToStartShowsTheNoticeAndPlaysNothing) {
+    Open(39);
+    StartAutoPlay("10", "BuyNone");
+    EXPECT_FALSE(AutoOn());
+    EXPECT_EQ(engine::GameObject::Find(kMenu)->transform()->position().x, Menu()->ClosePosition.x) << "the menu is out";
+    EXPECT_TRUE(NoticeShown());
+    Rounds log;
+    ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::Idle; }, 400));
+    EXPECT_EQ(log.dealt, 0);
+    ExpectRestingAndSettled(39, log);
+}
+
+TEST_F(QuenmoorSceneAutoPlay, CreditRunningShortEndsAutoPlayAtIdleBeforeItsRoundsAreSpent) {
+    engine::Engine::UseManualClock(0.25f);
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);
+    constexpr int64_t kStart = 130;
+    Open(kStart);
+    StartAutoPlay("10", "BuyNone");
+    Rounds log;
+    ASSERT_TRUE(PlayWatching(log, [&] { return !AutoOn() && State() == GameState::Idle; }))
+        << log.dealt << " rounds, state " << static_cast<int>(State()) << ", credit " << host->TotalCredit() << ", left "
+        << Menu()->LeftRounds() << ", armed " << Controller()->Idle()->bIsArmed();
+    ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::Idle; }, 400));
+    EXPECT_LT(log.dealt, 10);
+    EXPECT_LT(host->TotalCredit(), 40) << "the next round could not be paid";
+    EXPECT_GE(host->TotalCredit() + 40 * log.dealt, kStart) << "no round was refused on the way";
+    EXPECT_EQ(Menu()->LeftRounds(), 10 - log.dealt) << "the rounds not played are left";
+    ExpectRestingAndSettled(kStart, log);
+}
+
+TEST_F(QuenmoorSceneAutoPlay, AnExtraBallAutoPlayCannotPayStopsItAndLeavesThePhaseToThePlayer) {
+    engine::Engine::UseManualClock(0.25f);
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);  // no win from the dealt balls to pay with
+    constexpr int64_t kStart = 45;                      // one round, then 5 credits for a ball
+    Open(kStart);
+    StartAutoPlay("10", "BuyAll");
+    Rounds log;
+    ASSERT_TRUE(PlayWatching(log, [&] { return !AutoOn(); }));
+    ASSERT_EQ(State(), GameState::PlayExtraBall);
+    ASSERT_GT(PatternBingoManager::Instance().iNextExtraBallCredit(), 5);
+    ASSERT_TRUE(PlayWatching(log, [&] {
+        return NoticeShown();
+    })) << "the server's refusal shows the notice";
+    EXPECT_EQ(State(), GameState::PlayExtraBall);
+    const std::string buttons = LineStarting("buttons: ");
+    EXPECT_NE(buttons.find("[CancelExtraBall] tap PBController/GUI/UI_BoardUnder/Button_End"), std::string::npos) << buttons;
+    // The refused ball holds the panel for a moment; then the player ends the phase.
+    ASSERT_TRUE(PlayWatching(log, [&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
+    Tap("PBController/GUI/UI_BoardUnder/Button_End");
+    ASSERT_TRUE(PlayWatching(log, [&] { return State() == GameState::Idle; }));
+    ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::Idle; }, 400));
+    EXPECT_EQ(log.dealt, 1);
+    EXPECT_EQ(log.spentOnBalls, 0);
+    ExpectRestingAndSettled(kStart, log);
+}
