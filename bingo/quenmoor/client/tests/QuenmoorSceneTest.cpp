@@ -328,7 +328,9 @@ protected:
         EXPECT_TRUE(Controller()->Idle()->bIsArmed());
         EXPECT_FALSE(AutoOn());
         EXPECT_EQ(AutoButtonMessage(), "AutoPlay") << "the auto button opens the menu again";
-        EXPECT_NE(LineStarting("buttons: ").find(std::string("[AutoPlay] tap ") + kAuto), std::string::npos);
+        const std::string buttons = LineStarting("buttons: ");
+        EXPECT_NE(buttons.find(std::string("[AutoPlay] tap ") + kAuto), std::string::npos) << buttons;
+        EXPECT_NE(buttons.find(std::string("[Play] tap ") + kPlay), std::string::npos) << buttons;
         EXPECT_EQ(host->TotalCredit(), start - 40 * log.dealt - log.spentOnBalls + log.won);
         EXPECT_EQ(static_cast<int64_t>(PatternBingoManager::Instance().TotalCredit()), host->TotalCredit());
         const auto* meters = Controller()->gui->GetComponent<CreditController>();
@@ -433,8 +435,10 @@ TEST_F(QuenmoorSceneAutoPlay, TooLittleCreditToStartShowsTheNoticeAndPlaysNothin
     ExpectRestingAndSettled(39, log);
 }
 
-TEST_F(QuenmoorSceneAutoPlay, CreditRunningShortEndsAutoPlayAtIdleBeforeItsRoundsAreSpent) {
-    engine::Engine::UseManualClock(0.25f);
+class QuenmoorSceneAutoFrames : public QuenmoorSceneAutoPlay, public ::testing::WithParamInterface<float> {};
+
+TEST_P(QuenmoorSceneAutoFrames, CreditRunningShortEndsAutoPlayAtIdleBeforeItsRoundsAreSpent) {
+    engine::Engine::UseManualClock(GetParam());
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);
     constexpr int64_t kStart = 130;
     Open(kStart);
@@ -451,8 +455,8 @@ TEST_F(QuenmoorSceneAutoPlay, CreditRunningShortEndsAutoPlayAtIdleBeforeItsRound
     ExpectRestingAndSettled(kStart, log);
 }
 
-TEST_F(QuenmoorSceneAutoPlay, AnExtraBallAutoPlayCannotPayStopsItAndLeavesThePhaseToThePlayer) {
-    engine::Engine::UseManualClock(0.25f);
+TEST_P(QuenmoorSceneAutoFrames, AnExtraBallAutoPlayCannotPayStopsItAndLeavesThePhaseToThePlayer) {
+    engine::Engine::UseManualClock(GetParam());
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);  // no win from the dealt balls to pay with
     constexpr int64_t kStart = 45;                      // one round, then 5 credits for a ball
     Open(kStart);
@@ -476,3 +480,34 @@ TEST_F(QuenmoorSceneAutoPlay, AnExtraBallAutoPlayCannotPayStopsItAndLeavesThePha
     EXPECT_EQ(log.spentOnBalls, 0);
     ExpectRestingAndSettled(kStart, log);
 }
+
+TEST_P(QuenmoorSceneAutoFrames, AskingAutoPlayLeavesEachExtraBallPhaseToThePlayerAndPlaysOn) {
+    engine::Engine::UseManualClock(GetParam());
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(9);
+    constexpr int64_t kStart = 100000;
+    Open(kStart);
+    StartAutoPlay("10", "Ask");
+    Rounds log;
+    int phases = 0;
+    while (AutoOn() || State() != GameState::Idle) {
+        ASSERT_TRUE(PlayWatching(log, [&] { return State() == GameState::PlayExtraBall || (!AutoOn() && State() == GameState::Idle); }));
+        if (State() != GameState::PlayExtraBall) break;
+        ++phases;
+        // Nothing is bought while the phase waits; the player ends it.
+        const int32_t bought = PatternBingoManager::Instance().iCurrentExtraBallIdx();
+        const int threeSeconds = static_cast<int>(3.0f / GetParam());
+        ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::PlayExtraBall; }, threeSeconds)) << "the phase waits";
+        EXPECT_EQ(PatternBingoManager::Instance().iCurrentExtraBallIdx(), bought);
+        const std::string buttons = LineStarting("buttons: ");
+        ASSERT_NE(buttons.find("[CancelExtraBall] tap PBController/GUI/UI_BoardUnder/Button_End"), std::string::npos) << buttons;
+        ASSERT_TRUE(PlayWatching(log, [&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
+        Tap("PBController/GUI/UI_BoardUnder/Button_End");
+        ASSERT_TRUE(PlayWatching(log, [&] { return State() != GameState::PlayExtraBall; }));
+    }
+    EXPECT_GT(phases, 0);
+    EXPECT_EQ(log.dealt, 10);
+    EXPECT_EQ(log.spentOnBalls, 0);
+    ExpectRestingAndSettled(kStart, log);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneAutoFrames, ::testing::Values(0.25f, 1.0f / 60));
