@@ -47,6 +47,7 @@ bool AutoPlayManager::IsMaskEnable() const { return MaskCollider && MaskCollider
 
 void AutoPlayManager::OpenMenu() { transform()->SetPosition(OpenPosition); }
 void AutoPlayManager::CloseMenu() { transform()->SetPosition(ClosePosition); }
+bool AutoPlayManager::IsMenuOpen() const { return transform()->position() == OpenPosition; }
 
 bool AutoPlayManager::CheckCreditSufficient() const {
     if (!RIZori::Quenmoor::PatternBingoManager::HasInstance()) return false;

@@ -19,6 +19,9 @@
 #include "engine/present/ConsolePresenter.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/tests/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +258,25 @@ INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneRound,
 // extra-ball policy are chosen on its toggles and Start plays; no further tap follows.
 class QuenmoorSceneAutoPlay : public QuenmoorScene {
 protected:
+    // The app's own canvas lies over the game with a full-screen mask, as the lobby's does; the
+    // menu's taps must still reach the menu.
+    void SetUp() override {
+        QuenmoorScene::SetUp();
+        engine::GameObject* overlay = engine::GameObject::Create("MainCanvas");
+        overlay->AddComponent<engine::RectTransform>();
+        overlay->AddComponent<engine::Canvas>()->SetSortingOrder(100);
+        engine::GameObject* mask = engine::GameObject::Create("FullLoadingMask");
+        mask->AddComponent<engine::RectTransform>()->SetParent(overlay->transform(), false);
+        static_cast<engine::RectTransform*>(mask->transform())->SetSizeDelta({100000, 100000});
+        mask->AddComponent<engine::Image>();
+        engine::Object::DontDestroyOnLoad(overlay);
+        overlay_ = overlay;
+    }
+    void TearDown() override {
+        if (overlay_) engine::Object::DestroyImmediate(overlay_.Get());
+        QuenmoorScene::TearDown();
+    }
+    engine::Ref<engine::GameObject> overlay_;
     static constexpr const char* kAuto = "PBController/GUI/UI_BoardUnder/Button_AutoPlay";
     static constexpr const char* kMenu = "PBController/GUI/AutoPlay";
 
@@ -264,11 +286,28 @@ protected:
     }
     void StartAutoPlay(const std::string& rounds, const std::string& policy) {
         ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+        EXPECT_EQ(LineStarting("auto play"), "") << "no menu, no auto play";
         Tap(kAuto);
-        ASSERT_EQ(engine::GameObject::Find(kMenu)->transform()->position().x, Menu()->OpenPosition.x) << "the menu is in";
-        Tap(std::string(kMenu) + "/Rounds/" + rounds);
-        Tap(std::string(kMenu) + "/ExtraBall/" + policy);
-        Tap(std::string(kMenu) + "/Start");
+        // The console names each choice with its tap path, as a person at it would take them.
+        const std::string shown = LineStarting("auto play menu: ");
+        ASSERT_TRUE(Menu()->IsMenuOpen()) << shown;
+        const auto path = [&](const std::string& label) {
+            const size_t at = shown.find("[" + label + "]");
+            const size_t tap = shown.find(" tap ", at);
+            EXPECT_NE(at, std::string::npos) << label << " in " << shown;
+            return at == std::string::npos ? std::string() : shown.substr(tap + 5, shown.find_first_of(" ;|", tap + 5) - tap - 5);
+        };
+        EXPECT_NE(shown.find("rounds [Unlimited] tap " + std::string(kMenu) + "/Rounds/Unlimited | [10] (chosen) tap "), std::string::npos)
+            << shown;
+        EXPECT_NE(shown.find("[Ask] (chosen) tap " + std::string(kMenu) + "/ExtraBall/Ask; [Start] tap " + kMenu + "/Start"),
+                  std::string::npos)
+            << shown;
+        Tap(path(rounds));
+        Tap(path(policy));
+        EXPECT_NE(LineStarting("auto play menu: ").find("[" + policy + "] (chosen)"), std::string::npos);
+        Tap(path("Start"));
+        EXPECT_FALSE(Menu()->IsMenuOpen());
+        EXPECT_EQ(LineStarting("auto play menu: "), "");
     }
     static AutoPlayManager* Menu() { return AutoPlayManager::Instance(); }
     // The insufficient-credit notice of the message lines.
@@ -327,6 +366,7 @@ protected:
         EXPECT_EQ(State(), GameState::Idle);
         EXPECT_TRUE(Controller()->Idle()->bIsArmed());
         EXPECT_FALSE(AutoOn());
+        EXPECT_EQ(LineStarting("auto play: "), "");
         EXPECT_EQ(AutoButtonMessage(), "AutoPlay") << "the auto button opens the menu again";
         const std::string buttons = LineStarting("buttons: ");
         EXPECT_NE(buttons.find(std::string("[AutoPlay] tap ") + kAuto), std::string::npos) << buttons;
@@ -357,6 +397,7 @@ TEST_P(QuenmoorSceneAutoPolicy, TenRoundsRunOneAfterAnotherUnderTheChosenExtraBa
     StartAutoPlay("10", policy.toggle);
     ASSERT_TRUE(AutoOn());
     EXPECT_EQ(Menu()->LeftRounds(), 9) << "the first round is counted as it starts";
+    EXPECT_EQ(LineStarting("auto play: "), std::string("auto play: 9 rounds left, extra balls ") + policy.toggle);
     EXPECT_EQ(AutoButtonMessage(), "Stop");
     Rounds log;
     ASSERT_TRUE(PlayWatching(log, [&] { return !AutoOn() && State() == GameState::Idle; }))
@@ -395,6 +436,7 @@ TEST_P(QuenmoorSceneAutoStop, StopEndsUnlimitedAutoPlayAfterTheCurrentRound) {
     EXPECT_TRUE(Menu()->IsUnlimited());
     EXPECT_TRUE(Menu()->UnlimitImage->activeSelf());
     EXPECT_FALSE(Menu()->CountingLeftRoundObject->activeSelf());
+    EXPECT_EQ(LineStarting("auto play: "), std::string("auto play: unlimited rounds, extra balls ") + stop.policy);
     Rounds log;
     ASSERT_TRUE(PlayWatching(log, [&] { return log.dealt == stop.round && State() == stop.tapIn; }));
     Tap(kAuto);
@@ -429,6 +471,8 @@ TEST_F(QuenmoorSceneAutoPlay, TooLittleCreditToStartShowsTheNoticeAndPlaysNothin
     EXPECT_FALSE(AutoOn());
     EXPECT_EQ(engine::GameObject::Find(kMenu)->transform()->position().x, Menu()->ClosePosition.x) << "the menu is out";
     EXPECT_TRUE(NoticeShown());
+    EXPECT_EQ(LineStarting("notice: "), "notice: Insufficient Credit");
+    EXPECT_EQ(LineStarting("auto play: "), "");
     Rounds log;
     ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::Idle; }, 400));
     EXPECT_EQ(log.dealt, 0);
