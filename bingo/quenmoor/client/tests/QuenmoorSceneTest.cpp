@@ -329,6 +329,7 @@ protected:
         int64_t won = 0;
         int64_t spentOnBalls = 0;
         std::vector<GameState> states;
+        int playBuys = 0;  // extra-ball phases whose Play button buys
         int32_t settledWin = -1, settledBalls = 0;
         int64_t credit = 0;
     };
@@ -349,6 +350,9 @@ protected:
         }
         if (now != before) {
             if (now == GameState::DealingBall) ++log.dealt;
+            if (now == GameState::PlayExtraBall &&
+                LineStarting("buttons: ").find(std::string("[BuyExtraBall] tap ") + kPlay) != std::string::npos)
+                ++log.playBuys;
             log.states.push_back(now);
         }
         // A drop of the host's credit outside the round's start pays for an extra ball.
@@ -410,6 +414,7 @@ TEST_P(QuenmoorSceneAutoPolicy, TenRoundsRunOneAfterAnotherUnderTheChosenExtraBa
     ASSERT_GT(offers, 0) << "the seed's rounds offer extra balls";
     EXPECT_EQ(log.extraBalls > 0, policy.buys) << log.extraBalls << " balls in " << offers << " offers";
     EXPECT_EQ(log.spentOnBalls > 0, policy.buys);
+    EXPECT_EQ(log.playBuys > 0, policy.buys) << "under buy-all auto play the Play button buys";
     ExpectRestingAndSettled(kStart, log);
 }
 
