@@ -321,8 +321,8 @@ protected:
             engine::GameObject::Find(kAuto)->GetComponent<Korvane::Bingo::Common::SymbolButton>()->message);
     }
 
-    // One frame of the round log: rounds dealt, extra balls bought, wins settled, credit paid out
-    // on the host for balls, and every state passed.
+    // What the rounds did, logged frame by frame: rounds dealt, extra balls bought, wins settled,
+    // the host's credit paid for balls, and every state passed.
     struct Rounds {
         int dealt = 0;
         int extraBalls = 0;
