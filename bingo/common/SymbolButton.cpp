@@ -31,6 +31,9 @@ ENGINE_TYPE(Korvane::Bingo::Common::SymbolButton, "Korvane.Bingo.Common.SymbolBu
         .Method("OnMouseUpAsButton", &C::OnMouseUpAsButton)
         .Method("OnMouseExit", &C::OnMouseExit)
         .Method("SetStopButton", &C::SetStopButton)
+        .Method("SetButtonTexture", &C::SetButtonTexture)
+        .Method("SetButtonMessage", &C::SetButtonMessage)
+        .Method("SetIsUsingLongPress", &C::SetIsUsingLongPress)
         .Method("ReTiggerMouseDown", &C::ReTiggerMouseDown);
 }
 

@@ -53,6 +53,9 @@ public:
     virtual void Click();
     void SetStopButton();
     void SetButtonTexture(const std::string& textureName);
+    // The game states switch what the play and auto-play buttons report, and their long press.
+    void SetButtonMessage(ButtonMessage value) { message = value; }
+    void SetIsUsingLongPress(bool value) { IsUsingLongPress = value; }
     void ReTiggerMouseDown();
 
     // Where the button's messages go: buttonController, else the parent.

@@ -169,6 +169,21 @@ TEST_F(SymbolButtonTest, ATouchEndingOverTheButtonClicksOnceWhicheverReleaseCome
     EXPECT_EQ(panel->clicked, (std::vector<ButtonMessage>{ButtonMessage::Play, ButtonMessage::Play}));
 }
 
+TEST_F(SymbolButtonTest, TheGameStatesSwitchAButtonsMessageFaceAndLongPressByName) {
+    SymbolButton* play = Button(ButtonMessage::Play);
+    play->IsUsingLongPress = true;
+    play->ButtonStop = std::make_shared<Texture2D>(2, 1);
+    play->gameObject()->SendMessage("SetButtonMessage", Any(ButtonMessage::BuyExtraBall));
+    play->gameObject()->SendMessage("SetButtonTexture", Any(std::string("ButtonStop")));
+    play->gameObject()->SendMessage("SetIsUsingLongPress", Any(false));
+    EXPECT_EQ(play->GetComponent<Renderer>()->material()->mainTexture(), play->ButtonStop);
+    play->OnMouseDown();
+    Engine::RunFor(1.25);
+    play->OnMouseUpAsButton();
+    EXPECT_TRUE(panel->longPressed.empty()) << "a hold is a plain press without the long press";
+    EXPECT_EQ(panel->clicked, (std::vector<ButtonMessage>{ButtonMessage::BuyExtraBall}));
+}
+
 TEST_F(SymbolButtonTest, LongPressFiresOnceAndSwallowsTheNextClick) {
     SymbolButton* play = Button(ButtonMessage::Play);
     play->OnMouseDown();

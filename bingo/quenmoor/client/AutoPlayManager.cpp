@@ -32,6 +32,8 @@ void AutoPlayManager::Awake() {
     if (_instance) return;
     _instance = this;
     IAutoPlayManager::Instance() = this;
+    // The scene places the menu under its controller, which a scene file cannot name by type.
+    if (!Pbcontroller) Pbcontroller = GetComponentInParent<PBController>();
     transform()->SetLocalPosition(ClosePosition);
 }
 
@@ -45,6 +47,7 @@ bool AutoPlayManager::IsMaskEnable() const { return MaskCollider && MaskCollider
 
 void AutoPlayManager::OpenMenu() { transform()->SetPosition(OpenPosition); }
 void AutoPlayManager::CloseMenu() { transform()->SetPosition(ClosePosition); }
+bool AutoPlayManager::IsMenuOpen() const { return transform()->position() == OpenPosition; }
 
 bool AutoPlayManager::CheckCreditSufficient() const {
     if (!RIZori::Quenmoor::PatternBingoManager::HasInstance()) return false;

@@ -47,6 +47,7 @@ public:
 
     void OpenMenu();
     void CloseMenu();
+    bool IsMenuOpen() const;
     void AutoProcessStart();
     void ClickStopButton();
     void ShowAutoProcess() override;

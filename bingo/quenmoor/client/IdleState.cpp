@@ -74,9 +74,10 @@ void IdleState::ResetIdleTime() { m_fIdleTime = Model().cSettings().fIdleToDemo(
 void IdleState::Enter() {
     LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::Idle);
     // The buttons are armed now; the lobby's bet record goes up beside them, so a slow or failed
-    // upload never holds the game.
-    m_isUpdateDone = false;
+    // upload never holds the game. They are armed before the entry runs on, since its auto-play
+    // step presses Play at once.
     UploadBetAmount();
+    m_isUpdateDone = true;
     if (m_cPBController && m_cPBController->isActiveAndEnabled()) {
         m_cPBController->StartCoroutine(AfterEnter());
     } else {
@@ -84,7 +85,6 @@ void IdleState::Enter() {
         auto routine = AfterEnter();
         routine.MoveNext();
     }
-    m_isUpdateDone = true;
 }
 
 void IdleState::UploadBetAmount() {
@@ -110,12 +110,15 @@ engine::Coroutine IdleState::AfterEnter() {
     Send(goGui, "PatternsStopBlink");
     if (engine::Transform* play = goGui ? goGui->transform()->Find("UI_BoardUnder/Button_Play") : nullptr)
         if (auto* source = play->gameObject()->GetComponent<engine::AudioSource>()) source->mute = false;
+    // The auto button stops a running auto play and otherwise opens the menu again.
     if (autoMode) {
         autoPlay->ShowAutoProcess();
         SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonTexture", Any(std::string("ButtonStop")));
+        SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonMessage", Any(ButtonMessage::Stop));
     } else {
         if (autoPlay) autoPlay->UnShowAutoProcess();
         SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonTexture", Any(std::string("ButtonAutoPlay")));
+        SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonMessage", Any(ButtonMessage::AutoPlay));
     }
     if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateEnter(GS::Idle);
     m_bIsClean = false;
@@ -252,6 +255,7 @@ void IdleState::EndAutoPlay() {
     if (!autoPlay) return;
     autoPlay->UnShowAutoProcess();
     SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonTexture", Any(std::string("ButtonAutoPlay")));
+    SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonMessage", Any(ButtonMessage::AutoPlay));
     autoPlay->SetAutoState(false);
 }
 

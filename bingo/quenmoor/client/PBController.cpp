@@ -3,6 +3,7 @@
 #include "app/LobbyGameUpdate.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/common/SymbolButton.h"
 #include "bingo/quenmoor/client/BonusEnter.h"
 #include "bingo/quenmoor/client/DealingBallState.h"
 #include "bingo/quenmoor/client/DemoState.h"
@@ -17,6 +18,7 @@
 #include "bingo/quenmoor/client/SelectDenomState.h"
 #include "bingo/quenmoor/client/SettlementState.h"
 #include "bingo/quenmoor/client/StartDealingBallState.h"
+#include "bingo/quenmoor/client/SymbolButtonHost.h"
 #include "bingo/quenmoor/client/WaitForChooseWildBallState.h"
 #include "bingo/quenmoor/client/views/TextureManager.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
@@ -159,6 +161,8 @@ void PBController::Awake() {
     PBDebug::Log("PBNotificationCenter init done!");
     PatternBingoManager& model = PatternBingoManager::Instance();
     PBDebug::Log("PatternBingoManager init done!");
+    buttonHost_ = std::make_shared<SymbolButtonHost>();
+    Common::SymbolButton::SetHost(buttonHost_);
     // The award effects of the cards take their frames from the registry as they wake.
     TextureManager::CreateDefault();
     if (const auto& bets = LobbyGameUpdate::BetList()) {

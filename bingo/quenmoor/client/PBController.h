@@ -31,6 +31,7 @@ namespace Korvane::Bingo::Quenmoor {
 
 class IdleState;
 class HitJackPotState;
+class SymbolButtonHost;
 struct BallEnterData;
 
 // The centre of the Quenmoor bingo scene: builds the game machine, pumps the model one game packet
@@ -236,6 +237,8 @@ private:
     bool attached_ = false;
     engine::Delegate<void(const engine::ObjectArray&)> levelUpdate_;
     engine::Delegate<void()> boardIdle_;
+    // The scene's mesh buttons hold it weakly: it goes with the controller.
+    std::shared_ptr<SymbolButtonHost> buttonHost_;
 
     static inline GameState m_enumGameState = GameState::None;
 };

@@ -111,19 +111,18 @@ void PlayExtraBallState::ReleasePurchase(int32_t code) {
 void PlayExtraBallState::AutoPlay() {
     if (!IsAuto) return;
     AutoPlayManager* menu = Menu();
-    if (!IsCreditSufficient()) {
-        // The ball cannot be paid: auto play ends and one purchase brings the server's answer.
-        if (menu) {
-            menu->SetAutoState(false);
-            menu->ClickStopButton();
-        }
-        ButtonClicked(ButtonMessage::BuyExtraBall);
-        IsAuto = false;
-        return;
-    }
     if (!menu || !menu->AutoState()) return;
     switch (AutoPlayManager::CurrentExtraType()) {
         case AutoPlayManager::ExtraBallType::BuyAll:
+            // A ball that cannot be paid ends auto play, and one purchase brings the server's
+            // answer. Only this policy buys: the others never ask for a ball the player refused.
+            if (!IsCreditSufficient()) {
+                menu->SetAutoState(false);
+                menu->ClickStopButton();
+                ButtonClicked(ButtonMessage::BuyExtraBall);
+                IsAuto = false;
+                return;
+            }
             if (!menu->IsMaskEnable() && CanEndPhase()) ButtonClicked(ButtonMessage::BuyExtraBall);
             break;
         case AutoPlayManager::ExtraBallType::BuyNone:

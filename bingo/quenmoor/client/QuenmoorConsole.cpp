@@ -2,6 +2,7 @@
 
 #include "app/CasinoApp.h"
 #include "bingo/common/SymbolButton.h"
+#include "bingo/quenmoor/client/AutoPlayManager.h"
 #include "bingo/quenmoor/client/ButtonController.h"
 #include "bingo/quenmoor/client/CreditController.h"
 #include "bingo/base/StateData.h"
@@ -13,6 +14,8 @@
 #include "engine/object/Transform.h"
 #include "engine/present/ConsolePresenter.h"
 #include "engine/runtime/NetFormat.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 
 #include <cstdio>
 
@@ -99,6 +102,42 @@ void DialogLines(const engine::GameObject& gui, std::vector<std::string>& lines)
     }
 }
 
+// "[10] (chosen) tap PATH | ..." for a group of the auto-play menu's toggles.
+std::string ToggleChoices(const std::vector<engine::Ref<engine::Toggle>>& toggles) {
+    std::string line;
+    for (const auto& toggle : toggles) {
+        if (!toggle || !toggle->isActiveAndEnabled()) continue;
+        line += (line.empty() ? "[" : " | [") + toggle->gameObject()->name() + "]" + (toggle->isOn() ? " (chosen)" : "") +
+                " tap " + engine::ConsolePresenter::PathOf(*toggle->gameObject());
+    }
+    return line;
+}
+
+// The open menu with its choices and Start; the running auto play with its rounds and policy.
+void AutoPlayLines(const engine::GameObject& gui, std::vector<std::string>& lines) {
+    const AutoPlayManager* menu = AutoPlayManager::Instance();
+    if (!menu) return;
+    if (menu->IsMenuOpen()) {
+        std::string line = "auto play menu: rounds " + ToggleChoices(menu->AutoRoundtoggle) + "; extra balls " +
+                           ToggleChoices(menu->ExtraBallTypetoggle);
+        for (const engine::Button* start : menu->gameObject()->GetComponentsInChildren<engine::Button>())
+            if (start->isActiveAndEnabled())
+                line += "; [" + start->gameObject()->name() + "] tap " + engine::ConsolePresenter::PathOf(*start->gameObject());
+        lines.push_back(line);
+    }
+    if (menu->AutoState()) {
+        static constexpr const char* kPolicies[] = {"BuyAll", "BuyNone", "Ask"};
+        const std::string rounds =
+            menu->IsUnlimited() ? "unlimited rounds" : std::to_string(menu->LeftRounds()) + " rounds left";
+        lines.push_back("auto play: " + rounds + ", extra balls " +
+                        kPolicies[static_cast<size_t>(AutoPlayManager::CurrentExtraType())]);
+    }
+    // The insufficient-credit notice is a picture: name it.
+    if (const engine::Transform* notice = gui.transform()->Find("MessageLines/InsufficientExtraBall");
+        notice && notice->gameObject()->activeInHierarchy())
+        lines.push_back("notice: Insufficient Credit");
+}
+
 }  // namespace
 
 std::vector<std::string> QuenmoorConsole::Lines() {
@@ -146,6 +185,7 @@ std::vector<std::string> QuenmoorConsole::Lines() {
         if (engine::Transform* under = gui->transform()->Find("UI_BoardUnder"))
             ButtonLines(*under->gameObject(), under->gameObject()->GetComponent<ButtonController>(), lines);
         DialogLines(*gui, lines);
+        AutoPlayLines(*gui, lines);
     }
     return lines;
 }

@@ -3,6 +3,7 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/AutoPlayManager.h"
+#include "bingo/quenmoor/client/NonBestNumberDialogController.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/loop/Time.h"
@@ -64,8 +65,9 @@ bool WaitForChooseWildBallState::ChoiceOpen() const {
     if (choiceSent_ || m_fWildBallDelayTime >= 0) return false;
     engine::GameObject* gui = goGui.Get();
     engine::Transform* dialog = gui ? gui->transform()->Find("Dialog/NonBestNumberDialog") : nullptr;
-    if (dialog && dialog->gameObject()->activeInHierarchy()) return false;
-    return true;
+    // The dialog's object stays active; its controller is enabled only while the question shows.
+    const auto* question = dialog ? dialog->gameObject()->GetComponent<NonBestNumberDialogController>() : nullptr;
+    return !(question && question->isActiveAndEnabled());
 }
 
 void WaitForChooseWildBallState::ChooseBestNumber() {

@@ -1,5 +1,8 @@
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
+#include "bingo/common/SymbolButton.h"
+#include "bingo/quenmoor/client/AutoPlayManager.h"
+#include "bingo/quenmoor/client/CreditController.h"
 #include "bingo/quenmoor/client/IdleState.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/QuenmoorConsole.h"
@@ -22,6 +25,9 @@
 #include "engine/present/ConsolePresenter.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/tests/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -342,3 +348,316 @@ TEST_F(QuenmoorScene, TheDealShowsThePossibleWinFrameAndTheLinesTheCardsCanStill
     engine::GameObject::Find("PBController/GUI/MessageBoard")->GetComponent<MessageBoardController>()->ControlMiniGameBlackScene(true);
     EXPECT_EQ(engine::AudioListener::volume(), 0.0f) << "the mini game's black screen silences the game";
 }
+
+// Auto play as a player starts it: the auto button opens the menu, a round count and an
+// extra-ball policy are chosen on its toggles and Start plays; no further tap follows.
+class QuenmoorSceneAutoPlay : public QuenmoorScene {
+protected:
+    // The app's own canvas lies over the game with a full-screen mask, as the lobby's does; the
+    // menu's taps must still reach the menu.
+    void SetUp() override {
+        QuenmoorScene::SetUp();
+        engine::GameObject* overlay = engine::GameObject::Create("MainCanvas");
+        overlay->AddComponent<engine::RectTransform>();
+        overlay->AddComponent<engine::Canvas>()->SetSortingOrder(100);
+        engine::GameObject* mask = engine::GameObject::Create("FullLoadingMask");
+        mask->AddComponent<engine::RectTransform>()->SetParent(overlay->transform(), false);
+        static_cast<engine::RectTransform*>(mask->transform())->SetSizeDelta({100000, 100000});
+        mask->AddComponent<engine::Image>();
+        engine::Object::DontDestroyOnLoad(overlay);
+        overlay_ = overlay;
+    }
+    void TearDown() override {
+        if (overlay_) engine::Object::DestroyImmediate(overlay_.Get());
+        QuenmoorScene::TearDown();
+    }
+    engine::Ref<engine::GameObject> overlay_;
+    static constexpr const char* kAuto = "PBController/GUI/UI_BoardUnder/Button_AutoPlay";
+    static constexpr const char* kMenu = "PBController/GUI/AutoPlay";
+
+    void Tap(const std::string& path) {
+        presenter.Execute("tap " + path);
+        EXPECT_EQ(printed.str().find("tap " + path + ":"), std::string::npos) << printed.str();
+    }
+    void StartAutoPlay(const std::string& rounds, const std::string& policy) {
+        ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+        EXPECT_EQ(LineStarting("auto play"), "") << "no menu, no auto play";
+        Tap(kAuto);
+        // The console names each choice with its tap path, as a person at it would take them.
+        const std::string shown = LineStarting("auto play menu: ");
+        ASSERT_TRUE(Menu()->IsMenuOpen()) << shown;
+        const auto path = [&](const std::string& label) {
+            const size_t at = shown.find("[" + label + "]");
+            const size_t tap = shown.find(" tap ", at);
+            EXPECT_NE(at, std::string::npos) << label << " in " << shown;
+            return at == std::string::npos ? std::string() : shown.substr(tap + 5, shown.find_first_of(" ;|", tap + 5) - tap - 5);
+        };
+        EXPECT_NE(shown.find("rounds [Unlimited] tap " + std::string(kMenu) + "/Rounds/Unlimited | [10] (chosen) tap "), std::string::npos)
+            << shown;
+        EXPECT_NE(shown.find("[Ask] (chosen) tap " + std::string(kMenu) + "/ExtraBall/Ask; [Start] tap " + kMenu + "/Start"),
+                  std::string::npos)
+            << shown;
+        Tap(path(rounds));
+        Tap(path(policy));
+        EXPECT_NE(LineStarting("auto play menu: ").find("[" + policy + "] (chosen)"), std::string::npos);
+        Tap(path("Start"));
+        EXPECT_FALSE(Menu()->IsMenuOpen());
+        EXPECT_EQ(LineStarting("auto play menu: "), "");
+    }
+    static AutoPlayManager* Menu() { return AutoPlayManager::Instance(); }
+    // The insufficient-credit notice of the message lines.
+    static bool NoticeShown() {
+        const engine::Transform* notice = Controller()->gui->transform()->Find("MessageLines/InsufficientExtraBall");
+        return notice && notice->gameObject()->activeSelf();
+    }
+    static bool AutoOn() { return Menu() && Menu()->AutoState(); }
+    static std::string AutoButtonMessage() {
+        return Korvane::Bingo::Common::ButtonMessageName(
+            engine::GameObject::Find(kAuto)->GetComponent<Korvane::Bingo::Common::SymbolButton>()->message);
+    }
+
+    // What the rounds did, logged frame by frame: rounds dealt, extra balls bought, wins settled,
+    // the host's credit paid for balls, and every state passed.
+    struct Rounds {
+        int dealt = 0;
+        int extraBalls = 0;
+        int64_t won = 0;
+        int64_t spentOnBalls = 0;  // at least this much
+        std::vector<GameState> states;
+        int playBuys = 0;  // extra-ball phases whose Play button buys
+        int32_t settledWin = -1, settledBalls = 0;
+        int64_t credit = 0;
+    };
+    void Watch(Rounds& log) {
+        const GameState now = State();
+        const auto& model = PatternBingoManager::Instance();
+        // Read once: the host thread moves it.
+        const int64_t credit = host->TotalCredit();
+        if (log.states.empty()) log.credit = credit;
+        const GameState before = log.states.empty() ? GameState::None : log.states.back();
+        if (now == GameState::Settlement) {
+            log.settledWin = model.iAllWon();
+            log.settledBalls = model.iCurrentExtraBallIdx();
+        }
+        if (before == GameState::Settlement && now != GameState::Settlement) {
+            log.won += log.settledWin;
+            log.extraBalls += log.settledBalls;
+        }
+        if (now != before) {
+            if (now == GameState::DealingBall) ++log.dealt;
+            if (now == GameState::PlayExtraBall &&
+                LineStarting("buttons: ").find(std::string("[BuyExtraBall] tap ") + kPlay) != std::string::npos)
+                ++log.playBuys;
+            log.states.push_back(now);
+        }
+        // A drop of the host's credit in the extra-ball phase pays for a ball. It is a lower
+        // bound: a drop the host thread makes together with a win in one frame is not seen.
+        if (credit < log.credit && (now == GameState::PlayExtraBall || now == GameState::WaitingForChooseWildBall))
+            log.spentOnBalls += log.credit - credit;
+        log.credit = credit;
+    }
+    bool PlayWatching(Rounds& log, const std::function<bool()>& until, int frames = 200000) {
+        return PlayUntil([&] {
+            Watch(log);
+            return until();
+        }, frames);
+    }
+    // The host's credit is the start less the bets, plus the wins, less what balls cost when some
+    // were bought (their prices are the server's; how much is not pinned here).
+    void ExpectRestingAndSettled(int64_t start, const Rounds& log, bool boughtBalls = false) {
+        EXPECT_EQ(State(), GameState::Idle);
+        EXPECT_TRUE(Controller()->Idle()->bIsArmed());
+        EXPECT_FALSE(AutoOn());
+        EXPECT_EQ(LineStarting("auto play: "), "");
+        EXPECT_EQ(AutoButtonMessage(), "AutoPlay") << "the auto button opens the menu again";
+        const std::string buttons = LineStarting("buttons: ");
+        EXPECT_NE(buttons.find(std::string("[AutoPlay] tap ") + kAuto), std::string::npos) << buttons;
+        EXPECT_NE(buttons.find(std::string("[Play] tap ") + kPlay), std::string::npos) << buttons;
+        if (boughtBalls)
+            EXPECT_LT(host->TotalCredit(), start - 40 * log.dealt + log.won);
+        else
+            EXPECT_EQ(host->TotalCredit(), start - 40 * log.dealt + log.won);
+        EXPECT_EQ(static_cast<int64_t>(PatternBingoManager::Instance().TotalCredit()), host->TotalCredit());
+        const auto* meters = Controller()->gui->GetComponent<CreditController>();
+        EXPECT_EQ(static_cast<int64_t>(meters->_credit), host->TotalCredit()) << "the meter shows what the host holds";
+    }
+
+    std::ostringstream printed;
+    engine::ConsolePresenter presenter{printed};
+};
+
+struct AutoPolicy {
+    const char* toggle;
+    bool buys;
+};
+class QuenmoorSceneAutoPolicy : public QuenmoorSceneAutoPlay,
+                                public ::testing::WithParamInterface<std::tuple<float, AutoPolicy>> {};
+
+TEST_P(QuenmoorSceneAutoPolicy, TenRoundsRunOneAfterAnotherUnderTheChosenExtraBallPolicyAndRestAtIdle) {
+    const auto [frame, policy] = GetParam();
+    engine::Engine::UseManualClock(frame);
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(9);
+    constexpr int64_t kStart = 100000;
+    Open(kStart);
+    StartAutoPlay("10", policy.toggle);
+    ASSERT_TRUE(AutoOn());
+    EXPECT_EQ(Menu()->LeftRounds(), 9) << "the first round is counted as it starts";
+    EXPECT_EQ(LineStarting("auto play: "), std::string("auto play: 9 rounds left, extra balls ") + policy.toggle);
+    EXPECT_EQ(AutoButtonMessage(), "Stop");
+    Rounds log;
+    ASSERT_TRUE(PlayWatching(log, [&] { return !AutoOn() && State() == GameState::Idle; }))
+        << "rounds " << log.dealt << ", state " << static_cast<int>(State());
+    // Nothing starts an eleventh round.
+    ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::Idle; }, 400));
+    EXPECT_EQ(log.dealt, 10);
+    EXPECT_EQ(Menu()->LeftRounds(), 0);
+    const int offers = static_cast<int>(std::count(log.states.begin(), log.states.end(), GameState::PlayExtraBall));
+    ASSERT_GT(offers, 0) << "the seed's rounds offer extra balls";
+    EXPECT_EQ(log.extraBalls > 0, policy.buys) << log.extraBalls << " balls in " << offers << " offers";
+    EXPECT_EQ(log.spentOnBalls > 0, policy.buys);
+    EXPECT_EQ(log.playBuys > 0, policy.buys) << "under buy-all auto play the Play button buys";
+    ExpectRestingAndSettled(kStart, log, policy.buys);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneAutoPolicy,
+                         ::testing::Combine(::testing::Values(0.25f, 1.0f / 60),
+                                            ::testing::Values(AutoPolicy{"BuyAll", true}, AutoPolicy{"BuyNone", false})));
+
+struct StopCase {
+    const char* policy;
+    GameState tapIn;  // the state of the round in which Stop is tapped
+    int round;        // that round's number
+};
+class QuenmoorSceneAutoStop : public QuenmoorSceneAutoPlay,
+                              public ::testing::WithParamInterface<std::tuple<float, StopCase>> {};
+
+TEST_P(QuenmoorSceneAutoStop, StopEndsUnlimitedAutoPlayAfterTheCurrentRound) {
+    const auto [frame, stop] = GetParam();
+    engine::Engine::UseManualClock(frame);
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(9);
+    constexpr int64_t kStart = 100000;
+    Open(kStart);
+    StartAutoPlay("Unlimited", stop.policy);
+    ASSERT_TRUE(AutoOn());
+    EXPECT_TRUE(Menu()->IsUnlimited());
+    EXPECT_TRUE(Menu()->UnlimitImage->activeSelf());
+    EXPECT_FALSE(Menu()->CountingLeftRoundObject->activeSelf());
+    EXPECT_EQ(LineStarting("auto play: "), std::string("auto play: unlimited rounds, extra balls ") + stop.policy);
+    Rounds log;
+    ASSERT_TRUE(PlayWatching(log, [&] { return log.dealt == stop.round && State() == stop.tapIn; }));
+    Tap(kAuto);
+    EXPECT_FALSE(AutoOn());
+    EXPECT_EQ(AutoPlayManager::CurrentExtraType(), AutoPlayManager::ExtraBallType::Ask);
+    EXPECT_FALSE(Menu()->UnlimitImage->activeSelf());
+    if (stop.tapIn == GameState::PlayExtraBall) {
+        // The rest of the phase is the player's: buy or end, and nothing is bought meanwhile.
+        const std::string buttons = LineStarting("buttons: ");
+        EXPECT_NE(buttons.find("[BuyExtraBall] tap PBController/GUI/UI_BoardUnder/Button_ExtraBall"), std::string::npos) << buttons;
+        EXPECT_NE(buttons.find("[CancelExtraBall] tap PBController/GUI/UI_BoardUnder/Button_End"), std::string::npos) << buttons;
+        const int32_t bought = PatternBingoManager::Instance().iCurrentExtraBallIdx();
+        ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::PlayExtraBall; }, 400));
+        EXPECT_EQ(PatternBingoManager::Instance().iCurrentExtraBallIdx(), bought);
+        Tap("PBController/GUI/UI_BoardUnder/Button_End");
+    }
+    ASSERT_TRUE(PlayWatching(log, [&] { return State() == GameState::Idle; }));
+    ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::Idle; }, 400)) << "no round after the stopped one";
+    EXPECT_EQ(log.dealt, stop.round);
+    EXPECT_EQ(log.spentOnBalls, 0);
+    ExpectRestingAndSettled(kStart, log);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneAutoStop,
+                         ::testing::Combine(::testing::Values(0.25f, 1.0f / 60),
+                                            ::testing::Values(StopCase{"BuyNone", GameState::DealingBall, 3},
+                                                              StopCase{"BuyAll", GameState::PlayExtraBall, 1})));
+
+TEST_F(QuenmoorSceneAutoPlay, TooLittleCreditToStartShowsTheNoticeAndPlaysNothing) {
+    Open(39);
+    StartAutoPlay("10", "BuyNone");
+    EXPECT_FALSE(AutoOn());
+    EXPECT_EQ(engine::GameObject::Find(kMenu)->transform()->position().x, Menu()->ClosePosition.x) << "the menu is out";
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_EQ(LineStarting("notice: "), "notice: Insufficient Credit");
+    EXPECT_EQ(LineStarting("auto play: "), "");
+    Rounds log;
+    ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::Idle; }, 400));
+    EXPECT_EQ(log.dealt, 0);
+    ExpectRestingAndSettled(39, log);
+}
+
+class QuenmoorSceneAutoFrames : public QuenmoorSceneAutoPlay, public ::testing::WithParamInterface<float> {};
+
+TEST_P(QuenmoorSceneAutoFrames, CreditRunningShortEndsAutoPlayAtIdleBeforeItsRoundsAreSpent) {
+    engine::Engine::UseManualClock(GetParam());
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);
+    constexpr int64_t kStart = 130;
+    Open(kStart);
+    StartAutoPlay("10", "BuyNone");
+    Rounds log;
+    ASSERT_TRUE(PlayWatching(log, [&] { return !AutoOn() && State() == GameState::Idle; }))
+        << log.dealt << " rounds, state " << static_cast<int>(State()) << ", credit " << host->TotalCredit() << ", left "
+        << Menu()->LeftRounds() << ", armed " << Controller()->Idle()->bIsArmed();
+    ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::Idle; }, 400));
+    EXPECT_LT(log.dealt, 10);
+    EXPECT_LT(host->TotalCredit(), 40) << "the next round could not be paid";
+    EXPECT_GE(host->TotalCredit() + 40 * log.dealt, kStart) << "no round was refused on the way";
+    EXPECT_EQ(Menu()->LeftRounds(), 10 - log.dealt) << "the rounds not played are left";
+    ExpectRestingAndSettled(kStart, log);
+}
+
+TEST_P(QuenmoorSceneAutoFrames, AnExtraBallAutoPlayCannotPayStopsItAndLeavesThePhaseToThePlayer) {
+    engine::Engine::UseManualClock(GetParam());
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);  // no win from the dealt balls to pay with
+    constexpr int64_t kStart = 45;                      // one round, then 5 credits for a ball
+    Open(kStart);
+    StartAutoPlay("10", "BuyAll");
+    Rounds log;
+    ASSERT_TRUE(PlayWatching(log, [&] { return !AutoOn(); }));
+    ASSERT_EQ(State(), GameState::PlayExtraBall);
+    ASSERT_GT(PatternBingoManager::Instance().iNextExtraBallCredit(), 5);
+    ASSERT_TRUE(PlayWatching(log, [&] {
+        return NoticeShown();
+    })) << "the server's refusal shows the notice";
+    EXPECT_EQ(State(), GameState::PlayExtraBall);
+    const std::string buttons = LineStarting("buttons: ");
+    EXPECT_NE(buttons.find("[CancelExtraBall] tap PBController/GUI/UI_BoardUnder/Button_End"), std::string::npos) << buttons;
+    // The refused ball holds the panel for a moment; then the player ends the phase.
+    ASSERT_TRUE(PlayWatching(log, [&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
+    Tap("PBController/GUI/UI_BoardUnder/Button_End");
+    ASSERT_TRUE(PlayWatching(log, [&] { return State() == GameState::Idle; }));
+    ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::Idle; }, 400));
+    EXPECT_EQ(log.dealt, 1);
+    EXPECT_EQ(log.spentOnBalls, 0);
+    ExpectRestingAndSettled(kStart, log);
+}
+
+TEST_P(QuenmoorSceneAutoFrames, AskingAutoPlayLeavesEachExtraBallPhaseToThePlayerAndPlaysOn) {
+    engine::Engine::UseManualClock(GetParam());
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(9);
+    constexpr int64_t kStart = 100000;
+    Open(kStart);
+    StartAutoPlay("10", "Ask");
+    Rounds log;
+    int phases = 0;
+    while (AutoOn() || State() != GameState::Idle) {
+        ASSERT_TRUE(PlayWatching(log, [&] { return State() == GameState::PlayExtraBall || (!AutoOn() && State() == GameState::Idle); }));
+        if (State() != GameState::PlayExtraBall) break;
+        ++phases;
+        // Nothing is bought while the phase waits; the player ends it.
+        const int32_t bought = PatternBingoManager::Instance().iCurrentExtraBallIdx();
+        const int threeSeconds = static_cast<int>(3.0f / GetParam());
+        ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::PlayExtraBall; }, threeSeconds)) << "the phase waits";
+        EXPECT_EQ(PatternBingoManager::Instance().iCurrentExtraBallIdx(), bought);
+        const std::string buttons = LineStarting("buttons: ");
+        ASSERT_NE(buttons.find("[CancelExtraBall] tap PBController/GUI/UI_BoardUnder/Button_End"), std::string::npos) << buttons;
+        ASSERT_TRUE(PlayWatching(log, [&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
+        Tap("PBController/GUI/UI_BoardUnder/Button_End");
+        ASSERT_TRUE(PlayWatching(log, [&] { return State() != GameState::PlayExtraBall; }));
+    }
+    EXPECT_GT(phases, 0);
+    EXPECT_EQ(log.dealt, 10);
+    EXPECT_EQ(log.spentOnBalls, 0);
+    ExpectRestingAndSettled(kStart, log);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneAutoFrames, ::testing::Values(0.25f, 1.0f / 60));
