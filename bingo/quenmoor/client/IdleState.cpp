@@ -29,7 +29,9 @@ const std::vector<std::string> kBetButtons{"Button_CardBet/BtnIncreaseBet", "But
 
 engine::Coroutine UploadAndReport(std::function<void(bool)> done) {
     auto landed = std::make_shared<bool>(false);
-    co_yield LobbyStageHooks::Instance().updateBingoBetAmount([landed] { *landed = true; });
+    // Built before the yield: the compiler mishandles a temporary that lives across a suspension.
+    engine::Coroutine upload = LobbyStageHooks::Instance().updateBingoBetAmount([landed] { *landed = true; });
+    co_yield std::move(upload);
     done(*landed);
 }
 
