@@ -12,6 +12,7 @@
 #include "bingo/quenmoor/model/IBonusResultSet.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
+#include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
@@ -72,10 +73,7 @@ protected:
     void SetUp() override {
         CommonFixture::SetUp();
         PBController::SetMachineLock(false);
-        Tormelis::Quenmoor::Quenmoor::UseSeededSource(kSeed);
-        Tormelis::Quenmoor::Quenmoor::Register();
-        BingoDummyServer::SetListenPort(0);
-        host = BingoDummyServer::instance();
+        host = quenmoortest::StartSeededHost(kSeed);
         host->SetGame(BingoProtocol::GameType::Quenmoor, 1, 10000000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
         model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
         bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "quenmoor");
@@ -83,11 +81,7 @@ protected:
     void TearDown() override {
         if (side) engine::Object::DestroyImmediate(side);
         bundle->Unload(true);
-        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
-        host->DisConnect();
-        engine::Object::DestroyImmediate(host->gameObject());
-        BingoGameServers::Unregister(BingoProtocol::GameType::Quenmoor);
-        Tormelis::Quenmoor::Quenmoor::UseSeededSource(std::nullopt);
+        quenmoortest::StopSeededHost(host);
         CommonFixture::TearDown();
     }
 

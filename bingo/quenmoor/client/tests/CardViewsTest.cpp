@@ -15,6 +15,7 @@
 #include "bingo/quenmoor/client/views/TextureStorage.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
+#include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
@@ -131,19 +132,12 @@ protected:
         });
         bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "quenmoor");
         engine::GameObject::Create("TimmerStorage");
-        Tormelis::Quenmoor::Quenmoor::UseSeededSource(20261226);
-        Tormelis::Quenmoor::Quenmoor::Register();
-        BingoDummyServer::SetListenPort(0);
-        host = BingoDummyServer::instance();
+        host = quenmoortest::StartSeededHost(20261226);
         ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
     }
     void TearDown() override {
         if (scene) engine::Object::DestroyImmediate(scene);
-        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
-        host->DisConnect();
-        engine::Object::DestroyImmediate(host->gameObject());
-        BingoGameServers::Unregister(BingoProtocol::GameType::Quenmoor);
-        Tormelis::Quenmoor::Quenmoor::UseSeededSource(std::nullopt);
+        quenmoortest::StopSeededHost(host);
         bundle->Unload(true);
         engine::Log::RemoveSink(sink);
         engine::Log::SetMinimumLevel(engine::LogLevel::Info);

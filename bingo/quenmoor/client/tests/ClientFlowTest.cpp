@@ -17,6 +17,7 @@
 #include "bingo/quenmoor/client/views/IPopupButton.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
+#include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
@@ -110,19 +111,12 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         PBController::SetMachineLock(false);  // a static that outlives each scene
-        Tormelis::Quenmoor::Quenmoor::UseSeededSource(20261226);
-        Tormelis::Quenmoor::Quenmoor::Register();
-        BingoDummyServer::SetListenPort(0);
-        host = BingoDummyServer::instance();
+        host = quenmoortest::StartSeededHost(20261226);
         ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
     }
     void TearDown() override {
         if (scene) engine::Object::DestroyImmediate(scene);
-        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
-        host->DisConnect();
-        engine::Object::DestroyImmediate(host->gameObject());
-        BingoGameServers::Unregister(BingoProtocol::GameType::Quenmoor);
-        Tormelis::Quenmoor::Quenmoor::UseSeededSource(std::nullopt);
+        quenmoortest::StopSeededHost(host);
         EngineFixture::TearDown();
     }
 

@@ -18,6 +18,7 @@
 #include "bingo/quenmoor/model/PBPattern.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
+#include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/assets/AssetBundle.h"
@@ -110,13 +111,7 @@ protected:
     }
     void TearDown() override {
         if (root) Object::DestroyImmediate(root);
-        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
-        if (host) {
-            host->DisConnect();
-            Object::DestroyImmediate(host->gameObject());
-            BingoGameServers::Unregister(BingoProtocol::GameType::Quenmoor);
-            Tormelis::Quenmoor::Quenmoor::UseSeededSource(std::nullopt);
-        }
+        quenmoortest::StopSeededHost(host);
         bundle->Unload(true);
         shared->Unload(true);
         PBController::SetMachineLock(false);
@@ -140,10 +135,7 @@ protected:
     }
     // The real host with Quenmoor's server on a seeded source and the model connected to it.
     void OpenTable() {
-        Tormelis::Quenmoor::Quenmoor::UseSeededSource(20261226);
-        Tormelis::Quenmoor::Quenmoor::Register();
-        BingoDummyServer::SetListenPort(0);
-        host = BingoDummyServer::instance();
+        host = quenmoortest::StartSeededHost(20261226);
         ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
         host->SetGame(BingoProtocol::GameType::Quenmoor, 1, 100000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
         model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
