@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/ScratchVector.h"
 
 #include <deque>
 
@@ -49,6 +50,16 @@ GameObject* GameObject::CreateTemplate(std::string name) {
     Lifecycle::RemoveFromScene(*object);
     Lifecycle::Refresh(*object);
     return object;
+}
+
+void GameObject::ReissueHandles() {
+    Unregister();
+    Register();
+    for (const auto& component : components_) {
+        component->Unregister();
+        component->Register();
+    }
+    for (int32_t i = 0; i < transform_->childCount(); ++i) transform_->GetChild(i)->gameObject()->ReissueHandles();
 }
 
 void GameObject::SetActive(bool active) {
@@ -203,13 +214,16 @@ void GameObject::BroadcastMessage(std::string_view methodName, const Any& value,
 
 std::vector<GameObject*> GameObject::AllRootObjects() {
     std::vector<GameObject*> roots;
-    for (int32_t i = 0; i < SceneManager::sceneCount(); ++i) {
-        std::vector<GameObject*> inScene = SceneManager::GetSceneAt(i).GetRootGameObjects();
-        roots.insert(roots.end(), inScene.begin(), inScene.end());
-    }
+    AppendRootObjects(roots);
+    return roots;
+}
+
+void GameObject::AppendRootObjects(std::vector<GameObject*>& roots) {
+    for (int32_t i = 0; i < SceneManager::sceneCount(); ++i)
+        if (const detail::SceneData* scene = detail::FindScene(SceneManager::GetSceneAt(i).handle()))
+            roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
     if (detail::SceneData* persistent = detail::FindScene(detail::PersistentSceneHandle(false)))
         roots.insert(roots.end(), persistent->roots.begin(), persistent->roots.end());
-    return roots;
 }
 
 namespace {
@@ -234,8 +248,10 @@ void VisitActive(GameObject& object, F& visit) {
 }  // namespace
 
 GameObject* GameObject::Find(std::string_view name) {
+    ScratchVector<GameObject*> roots;
+    AppendRootObjects(*roots);
     if (name.find('/') == std::string_view::npos) {
-        for (GameObject* root : AllRootObjects())
+        for (GameObject* root : *roots)
             if (GameObject* found = FindByName(*root, name)) return found;
         return nullptr;
     }
@@ -243,7 +259,7 @@ GameObject* GameObject::Find(std::string_view name) {
     size_t slash = name.find('/');
     std::string_view first = name.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view() : name.substr(slash + 1);
-    for (GameObject* root : AllRootObjects()) {
+    for (GameObject* root : *roots) {
         if (root->name() != first) continue;
         Transform* found = rest.empty() ? root->transform() : root->transform()->Find(rest);
         if (found && found->gameObject()->activeInHierarchy()) return found->gameObject();

@@ -33,6 +33,10 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
+    // Every handle to this object, its components and its children's goes null, as when they are
+    // destroyed, while the objects live on: for an object kept to be used again, so nobody who
+    // held it before can reach it in its next use.
+    void ReissueHandles();
     // The scene of the object's root; invalid for a template.
     Scene scene() const;
 
@@ -83,6 +87,8 @@ public:
 
     // Every root object of the loaded scenes, the persistent scene last; for walks over the tree.
     static std::vector<GameObject*> AllRootObjects();
+    // The same, added to `roots`, for a walk that reuses its list.
+    static void AppendRootObjects(std::vector<GameObject*>& roots);
 
 private:
     friend struct Lifecycle;

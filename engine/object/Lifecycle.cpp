@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/ScratchVector.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -105,15 +106,15 @@ void Lifecycle::MarkActive(GameObject& object, std::vector<Ref<GameObject>>& wok
     }
     object.activeInHierarchy_ = true;
     woken.emplace_back(&object);
-    std::vector<Transform*> children = object.transform_->children_;
-    for (Transform* child : children) MarkActive(*child->gameObject_, woken);
+    ScratchVector<Transform*> children;
+    children->assign(object.transform_->children_.begin(), object.transform_->children_.end());
+    for (Transform* child : *children) MarkActive(*child->gameObject_, woken);
 }
 
 void Lifecycle::ActivateComponents(GameObject& object) {
-    std::vector<Component*> components;
-    components.reserve(object.components_.size());
-    for (const auto& component : object.components_) components.push_back(component.get());
-    for (Component* component : components) {
+    ScratchVector<Component*> components;
+    for (const auto& component : object.components_) components->push_back(component.get());
+    for (Component* component : *components) {
         if (!object.activeInHierarchy_) break;  // a hook turned it off
         if (component->gameObject_ != &object || component->destroying_) continue;
         if (auto* behaviour = dynamic_cast<Behaviour*>(component)) Activate(*behaviour);
@@ -175,10 +176,9 @@ void Lifecycle::SetActiveInHierarchy(GameObject& object, bool active) {
     if (active) {
         ActivateComponents(object);
     } else {
-        std::vector<Component*> components;
-        components.reserve(object.components_.size());
-        for (const auto& component : object.components_) components.push_back(component.get());
-        for (Component* component : components) {
+        ScratchVector<Component*> components;
+        for (const auto& component : object.components_) components->push_back(component.get());
+        for (Component* component : *components) {
             if (object.activeInHierarchy_) break;  // a hook turned it back on
             if (component->gameObject_ != &object || component->destroying_) continue;
             if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
@@ -187,8 +187,9 @@ void Lifecycle::SetActiveInHierarchy(GameObject& object, bool active) {
             }
         }
     }
-    std::vector<Transform*> children = object.transform_->children_;
-    for (Transform* child : children)
+    ScratchVector<Transform*> children;
+    children->assign(object.transform_->children_.begin(), object.transform_->children_.end());
+    for (Transform* child : *children)
         if (child->parent_ == object.transform_) Refresh(*child->gameObject_);
 }
 
@@ -235,7 +236,8 @@ void Lifecycle::DestroyComponentNow(Component& component) {
 void Lifecycle::DestroyGameObjectNow(GameObject& object) {
     if (object.destroying_) return;
     World& world = World::Get();
-    std::vector<GameObject*> tree;
+    ScratchVector<GameObject*> scratch;
+    std::vector<GameObject*>& tree = *scratch;
     CollectTree(object, tree);
     for (GameObject* node : tree) node->destroying_ = true;
 
@@ -252,9 +254,9 @@ void Lifecycle::DestroyGameObjectNow(GameObject& object) {
         }
     }
     for (GameObject* node : tree) {
-        std::vector<Component*> components;
-        for (const auto& component : node->components_) components.push_back(component.get());
-        for (Component* component : components) {
+        ScratchVector<Component*> components;
+        for (const auto& component : node->components_) components->push_back(component.get());
+        for (Component* component : *components) {
             if (component->destroying_) continue;
             component->destroying_ = true;
             auto* behaviour = dynamic_cast<Behaviour*>(component);
@@ -407,9 +409,11 @@ void Lifecycle::Compact() {
 void Lifecycle::FreeGraveyard() {
     World& world = World::Get();
     while (!world.graveyard.empty()) {
-        std::vector<std::unique_ptr<Object>> dead;
-        dead.swap(world.graveyard);
-        dead.clear();
+        // The dead list goes back to the stock with its capacity, and the graveyard takes an
+        // empty one that has some.
+        ScratchVector<std::unique_ptr<Object>> dead;
+        dead->swap(world.graveyard);
+        dead->clear();
     }
 }
 

@@ -107,6 +107,30 @@ TEST_F(ObjectTest, InstanceIdsAreNeverReused) {
     EXPECT_FALSE(stale);
 }
 
+TEST_F(ObjectTest, ReissuedHandlesLeaveEveryEarlierHandleDeadWhileTheObjectsLive) {
+    GameObject* kept = GameObject::Create("Kept");
+    GameObject* child = GameObject::Create("Child");
+    child->transform()->SetParent(kept->transform());
+    auto* linker = kept->AddComponent<ObjectTestTypes::Linker>();
+    Ref<GameObject> before = kept;
+    Ref<ObjectTestTypes::Linker> component = linker;
+    Ref<GameObject> childBefore = child;
+    const int32_t id = kept->GetInstanceID();
+    // A destroy asked for before the reissue no longer reaches the object.
+    Object::Destroy(kept);
+
+    kept->ReissueHandles();
+    EXPECT_FALSE(before);
+    EXPECT_FALSE(component);
+    EXPECT_FALSE(childBefore);
+    EXPECT_GT(kept->GetInstanceID(), id);
+    Ref<GameObject> after = kept;
+    Engine::Tick();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->GetComponent<ObjectTestTypes::Linker>(), linker);
+    EXPECT_EQ(GameObject::Find("Kept/Child"), child);
+}
+
 TEST_F(ObjectTest, InstantiateCopiesTheTreeAndRemapsReferencesInsideIt) {
     GameObject* outside = GameObject::Create("Outside");
     GameObject* root = GameObject::CreateTemplate("Root");

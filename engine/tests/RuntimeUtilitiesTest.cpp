@@ -4,6 +4,7 @@
 #include "engine/runtime/NetMath.h"
 #include "engine/runtime/OrderedMap.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/ScratchVector.h"
 #include "engine/runtime/Utf16.h"
 #include "engine/runtime/Wrapping.h"
 
@@ -89,6 +90,26 @@ TEST(OrderedMap, AssignmentTakesTheOtherKeysOrderAndValues) {
         for (const auto& [key, value] : source) EXPECT_EQ(target.At(key), value) << key;
         EXPECT_EQ(target.contains("a"), source.contains("a"));
     }
+}
+
+TEST(ScratchVector, EachNestedScopeGetsItsOwnVectorAndCapacityComesBack) {
+    const int* outerData = nullptr;
+    {
+        engine::ScratchVector<int> outer;
+        outer->assign(100, 1);
+        outerData = outer->data();
+        {
+            engine::ScratchVector<int> inner;
+            EXPECT_TRUE(inner->empty());
+            inner->push_back(2);
+            EXPECT_NE(inner->data(), outer->data());
+        }
+        EXPECT_EQ(outer->size(), 100u);  // the inner scope left the outer list alone
+    }
+    engine::ScratchVector<int> again;
+    EXPECT_TRUE(again->empty());
+    EXPECT_GE(again->capacity(), 100u);
+    EXPECT_EQ(again->data(), outerData);
 }
 
 TEST(Array2D, RectangularWithBoundsChecks) {
