@@ -23,9 +23,13 @@ protected:
         if (done_) return;
         done_ = true;
         if (callBack) m_OnFinish.Invoke();
-        engine::Object::Destroy(gameObject());
+        if (!Recycle()) engine::Object::Destroy(gameObject());
     }
     bool done() const { return done_; }
+    // A timer that keeps its spent object for the next one, as if destroyed; true when kept.
+    virtual bool Recycle() { return false; }
+    // Counting again, for a kept timer handed out anew.
+    void Rearm() { done_ = false; }
 
 private:
     bool done_ = false;

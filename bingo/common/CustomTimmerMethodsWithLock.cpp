@@ -5,6 +5,8 @@
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 
+#include <vector>
+
 using namespace engine;
 
 ENGINE_TYPE(Korvane::Bingo::Common::CustomTimmerMethodsWithLock, "Korvane.Bingo.Common.CustomTimmerMethodsWithLock") {
@@ -14,16 +16,49 @@ ENGINE_TYPE(Korvane::Bingo::Common::CustomTimmerMethodsWithLock, "Korvane.Bingo.
 
 namespace Korvane::Bingo::Common {
 
+namespace {
+
+// Spent factory timers, inactive, each under the storage it last ran in. A ball's pattern pause
+// takes one for every pause, so keeping them spares building and tearing down an object each time.
+std::vector<Ref<CustomTimmerMethodsWithLock>>& Spent() {
+    static auto* spent = new std::vector<Ref<CustomTimmerMethodsWithLock>>();
+    return *spent;
+}
+
+CustomTimmerMethodsWithLock* TakeSpent() {
+    auto& spent = Spent();
+    while (!spent.empty()) {
+        CustomTimmerMethodsWithLock* timer = spent.back().Get();
+        spent.pop_back();
+        if (timer) return timer;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 CustomTimmerMethodsWithLock* CustomTimmerMethodsWithLock::CreaterTimmer(float time, Delegate<void()> onFinish,
                                                                         AudioSource* controlAudio) {
-    auto* timer = CreateUnderTimmerStorage("CustomTimmerMethodsWithLock")->AddComponent<CustomTimmerMethodsWithLock>();
+    CustomTimmerMethodsWithLock* timer = TakeSpent();
+    if (timer) {
+        PlaceUnderTimmerStorage(*timer->gameObject());
+        timer->Rearm();
+        timer->beginPending_ = true;
+        timer->gameObject()->SetActive(true);
+    } else {
+        timer = CreateUnderTimmerStorage("CustomTimmerMethodsWithLock")->AddComponent<CustomTimmerMethodsWithLock>();
+        timer->fromFactory_ = true;
+    }
     timer->m_CheckValue = time;
     timer->m_OnFinish.Add(std::move(onFinish));
     timer->m_Audio = controlAudio;
     return timer;
 }
 
-void CustomTimmerMethodsWithLock::Start() {
+void CustomTimmerMethodsWithLock::Start() { Begin(); }
+
+void CustomTimmerMethodsWithLock::Begin() {
+    beginPending_ = false;
     if (AudioSource* audio = m_Audio.Get()) {
         audio->Play();
         if (MachineLock::IsLocked()) audio->Pause();
@@ -34,9 +69,24 @@ void CustomTimmerMethodsWithLock::Start() {
 }
 
 void CustomTimmerMethodsWithLock::Update() {
+    if (beginPending_) Begin();
     if (MachineLock::IsLocked() || done()) return;
     m_CurrentTime += Time::deltaTime();
     if (m_CurrentTime >= m_CheckValue) Finish(true);
+}
+
+bool CustomTimmerMethodsWithLock::Recycle() {
+    GameObject* object = gameObject();
+    if (!fromFactory_ || !object || !object->activeInHierarchy()) return false;
+    Unsubscribe();
+    m_OnFinish.Clear();
+    m_Audio = nullptr;
+    beginPending_ = false;
+    object->SetActive(false);
+    // Whoever held this timer sees it gone, as after a destroy.
+    object->ReissueHandles();
+    Spent().emplace_back(this);
+    return true;
 }
 
 void CustomTimmerMethodsWithLock::OnLockChange(bool locked) {
@@ -52,8 +102,12 @@ void CustomTimmerMethodsWithLock::DoFinish() { Finish(true); }
 void CustomTimmerMethodsWithLock::DoFinishWithoutEvent() { Finish(false); }
 void CustomTimmerMethodsWithLock::OverTimmer() { Finish(false); }
 
-void CustomTimmerMethodsWithLock::OnDestroy() {
-    if (subscribed_) MachineLock::OnMachineLockChanged.Remove(Delegate<void(bool)>::Bind(this, &CustomTimmerMethodsWithLock::OnLockChange));
+void CustomTimmerMethodsWithLock::OnDestroy() { Unsubscribe(); }
+
+void CustomTimmerMethodsWithLock::Unsubscribe() {
+    if (!subscribed_) return;
+    subscribed_ = false;
+    MachineLock::OnMachineLockChanged.Remove(Delegate<void(bool)>::Bind(this, &CustomTimmerMethodsWithLock::OnLockChange));
 }
 
 }  // namespace Korvane::Bingo::Common

@@ -14,7 +14,9 @@ public:
     float m_CurrentTime = 0.0f;
 
     CustomTimmerMethodsWithLock() = default;
-    CustomTimmerMethodsWithLock(const CustomTimmerMethodsWithLock& other) = default;
+    // A copy is not the factory's: its object may carry more than the timer.
+    CustomTimmerMethodsWithLock(const CustomTimmerMethodsWithLock& other)
+        : CustomTimmerBase(other), m_Audio(other.m_Audio), m_CurrentTime(other.m_CurrentTime) {}
 
     static CustomTimmerMethodsWithLock* CreaterTimmer(float time, engine::Delegate<void()> onFinish,
                                                       engine::AudioSource* controlAudio = nullptr);
@@ -30,9 +32,16 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    bool Recycle() override;
 
 private:
+    // What a timer does as it starts counting: at its start, or at the first step of a kept one.
+    void Begin();
+    void Unsubscribe();
+
     bool subscribed_ = false;
+    bool fromFactory_ = false;  // alone on an object of its own, so the object can be kept
+    bool beginPending_ = false;
 };
 
 }  // namespace Korvane::Bingo::Common

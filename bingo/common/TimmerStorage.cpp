@@ -7,11 +7,16 @@ namespace Korvane::Bingo::Common {
 
 engine::GameObject* CreateUnderTimmerStorage(std::string name) {
     engine::GameObject* holder = engine::GameObject::Create(std::move(name));
-    if (engine::GameObject* storage = engine::GameObject::Find("TimmerStorage"))
-        holder->transform()->SetParent(storage->transform());
-    else
-        engine::Log::Error("TimmerStorage", "no scene object \"TimmerStorage\"; " + holder->name() + " is placed at the root");
+    PlaceUnderTimmerStorage(*holder);
     return holder;
+}
+
+void PlaceUnderTimmerStorage(engine::GameObject& holder) {
+    engine::GameObject* storage = engine::GameObject::Find("TimmerStorage");
+    engine::Transform* parent = storage ? storage->transform() : nullptr;
+    if (holder.transform()->parent() != parent) holder.transform()->SetParent(parent);
+    if (!storage)
+        engine::Log::Error("TimmerStorage", "no scene object \"TimmerStorage\"; " + holder.name() + " is placed at the root");
 }
 
 }  // namespace Korvane::Bingo::Common

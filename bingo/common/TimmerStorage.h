@@ -10,5 +10,7 @@ namespace Korvane::Bingo::Common {
 // "TimmerStorage", or a root object (with an error naming the holder) when the scene lacks it,
 // so the caller's callback still runs.
 engine::GameObject* CreateUnderTimmerStorage(std::string name);
+// Puts a kept holder back where CreateUnderTimmerStorage would make a new one.
+void PlaceUnderTimmerStorage(engine::GameObject& holder);
 
 }  // namespace Korvane::Bingo::Common

@@ -43,6 +43,55 @@ TEST_F(TimmerTest, LockAwareCountdownStandsStillWhileLockedAndItsSoundFollows) {
     EXPECT_TRUE(MachineLock::OnMachineLockChanged.Empty());
 }
 
+// Frames until the counter moves.
+int FramesUntil(const int& counter, int from) {
+    for (int frames = 1; frames <= 100; ++frames) {
+        Engine::RunFrames(1);
+        if (counter != from) return frames;
+    }
+    return -1;
+}
+
+TEST_F(TimmerTest, ASpentTimerIsHandedOutAgainAndNoEarlierHolderReachesIt) {
+    int second = 0;
+    CustomTimmerMethodsWithLock* first = CustomTimmerMethodsWithLock::CreaterTimmer(0.5f, [this] { ++fired; });
+    Ref<CustomTimmerMethodsWithLock> held = first;
+    Ref<GameObject> holder = first->gameObject();
+    const int freshFrames = FramesUntil(fired, 0);
+    ASSERT_GT(freshFrames, 0);
+    EXPECT_FALSE(held);
+    EXPECT_FALSE(holder);
+    EXPECT_FALSE(first->gameObject()->activeSelf());
+
+    auto* audio = GameObject::Create("Tick")->AddComponent<AudioSource>();
+    audio->SetClip(AudioClip::Create("tick", 44100 * 10, 1, 44100));
+    CustomTimmerMethodsWithLock* again = CustomTimmerMethodsWithLock::CreaterTimmer(0.5f, [&second] { ++second; }, audio);
+    EXPECT_EQ(again, first);
+    EXPECT_TRUE(again->gameObject()->activeInHierarchy());
+    EXPECT_EQ(again->transform()->parent(), storage->transform());
+    EXPECT_FALSE(held);  // a holder of the spent timer cannot cancel the new one
+    Engine::RunFrames(1);
+    EXPECT_TRUE(audio->isPlaying());
+    MachineLock::SetLocked(true);
+    EXPECT_FALSE(audio->isPlaying());
+    Engine::RunFrames(10);
+    MachineLock::SetLocked(false);
+    // Counts as long as a new timer would, and calls only its own callback.
+    EXPECT_EQ(FramesUntil(second, 0), freshFrames - 1);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_TRUE(MachineLock::OnMachineLockChanged.Empty());
+
+    // A cancelled timer is kept too, its callback dropped.
+    CustomTimmerMethodsWithLock* cancelled = CustomTimmerMethodsWithLock::CreaterTimmer(0.5f, [this] { ++fired; });
+    cancelled->DoFinishWithoutEvent();
+    CustomTimmerMethodsWithLock* next = CustomTimmerMethodsWithLock::CreaterTimmer(0, [&second] { ++second; });
+    EXPECT_EQ(next, cancelled);
+    Engine::RunFrames(1);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(second, 2);
+}
+
 TEST_F(TimmerTest, ZeroSecondsFireOnTheFirstFrameAndFinishesNeverRepeat) {
     CustomTimmerMethodsWithLock::CreaterTimmer(0, [this] { ++fired; });
     EXPECT_EQ(fired, 0);
