@@ -5,10 +5,13 @@
 namespace {
 constexpr std::string_view kSource = "PBDebug";
 
-std::string Prefixed(std::string_view prefix, std::string_view message) {
-    std::string line(prefix);
-    line += message;
-    return line;
+// The trace line with its prefix, built only when the trace is written.
+void DebugPrefixed(std::string_view prefix, std::string_view message) {
+    if (!engine::Log::Enabled(engine::LogLevel::Debug)) return;
+    fmt::memory_buffer line;
+    line.append(prefix);
+    line.append(message);
+    engine::Log::Debug(kSource, std::string_view(line.data(), line.size()));
 }
 
 std::string_view LevelName(LogLevel level) {
@@ -25,10 +28,10 @@ void PBDebug::Log(std::string_view sMsg) { engine::Log::Debug(kSource, sMsg); }
 
 void PBDebug::LogWarning(std::string_view sMsg) {
     engine::Log::Warning(kSource, sMsg);
-    engine::Log::Debug(kSource, Prefixed("[Warning]:", sMsg));
+    DebugPrefixed("[Warning]:", sMsg);
 }
 
-void PBDebug::LogError(std::string_view sMsg) { engine::Log::Debug(kSource, Prefixed("[Error]:", sMsg)); }
+void PBDebug::LogError(std::string_view sMsg) { DebugPrefixed("[Error]:", sMsg); }
 
 void PBDebug::Init(const IConfigProvider*) {}
 

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "engine/runtime/Log.h"
+
+#include <fmt/format.h>
+
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class IConfigProvider;
 
@@ -19,6 +25,21 @@ public:
     // "[Error]:<message>" to the trace output (not the engine's error level).
     static void LogError(std::string_view sMsg);
 
+    // The same with the message formatted, on the stack, and only when the line would be written.
+    template <class... Args>
+    static void LogF(fmt::format_string<Args...> format, Args&&... args) {
+        if (engine::Log::Enabled(engine::LogLevel::Debug)) Log(Formatted(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void LogWarningF(fmt::format_string<Args...> format, Args&&... args) {
+        if (engine::Log::Enabled(engine::LogLevel::Warning))
+            LogWarning(Formatted(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void LogErrorF(fmt::format_string<Args...> format, Args&&... args) {
+        if (engine::Log::Enabled(engine::LogLevel::Debug)) LogError(Formatted(format, std::forward<Args>(args)...));
+    }
+
     static void Init(const IConfigProvider* clsSetting);
     static void WriteLog(std::string_view sMsg);
     static void WriteLog(std::string_view sMsg, bool bShowOnScreen);
@@ -28,4 +49,16 @@ public:
 
 private:
     static constexpr bool m_bInitDone = false;
+
+    // A line of up to a few hundred characters needs no heap.
+    struct Line {
+        fmt::memory_buffer buffer;
+        operator std::string_view() const { return {buffer.data(), buffer.size()}; }
+    };
+    template <class... Args>
+    static Line Formatted(fmt::format_string<Args...> format, Args&&... args) {
+        Line line;
+        fmt::format_to(std::back_inserter(line.buffer), format, std::forward<Args>(args)...);
+        return line;
+    }
 };

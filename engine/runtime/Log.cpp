@@ -14,6 +14,7 @@ struct LogState {
     int nextId = 1;
     LogLevel minimum = LogLevel::Info;
     bool console = true;
+    LogRecord record;  // refilled for each write, so writing keeps its buffers
 };
 
 LogState& State() {
@@ -37,12 +38,17 @@ void Log::Write(LogLevel level, std::string_view source, std::string_view messag
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (level < s.minimum) return;
-    LogRecord record{level, std::string(source), std::string(message)};
+    LogRecord& record = s.record;
+    record.level = level;
+    record.source.assign(source);
+    record.message.assign(message);
     if (s.console && level >= LogLevel::Warning) {
         std::fprintf(stderr, "[%.*s] %s: %s\n", static_cast<int>(LogLevelName(level).size()),
                      LogLevelName(level).data(), record.source.c_str(), record.message.c_str());
     }
     for (auto& [id, sink] : s.sinks) sink(record);
+    // One huge message is not worth keeping its buffer for.
+    if (record.message.capacity() > 65536) record.message = std::string();
 }
 
 int Log::AddSink(Sink sink) {

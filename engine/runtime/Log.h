@@ -38,6 +38,8 @@ public:
     // Records below this level reach no sink. The console sink starts at Warning.
     static void SetMinimumLevel(LogLevel level);
     static LogLevel MinimumLevel();
+    // Whether a record at `level` would be written; callers skip building a message that would not.
+    static bool Enabled(LogLevel level) { return level >= MinimumLevel(); }
     // Whether the built-in standard-error sink is on (on by default).
     static void SetConsoleEnabled(bool enabled);
 };

@@ -31,6 +31,28 @@ TEST(PBDebugTest, LevelsReachTraceAndWarningOutputs) {
     engine::Log::SetConsoleEnabled(true);
 }
 
+TEST(PBDebugTest, FormattedLinesMatchThePlainOnesAndAreSkippedBelowTheLevel) {
+    engine::Log::SetConsoleEnabled(false);
+    using Line = std::pair<engine::LogLevel, std::string>;
+    {
+        engine::LogCapture capture;
+        const std::string longer(600, 'x');  // past the line's inline room
+        PBDebug::LogF("ball {0} card {1}", 7, "two");
+        PBDebug::LogWarningF("careful {}", 1.5);
+        PBDebug::LogErrorF("bad {}", longer);
+        EXPECT_EQ(Lines(capture), (std::vector<Line>{{LogLevel::Debug, "ball 7 card two"},
+                                                     {LogLevel::Warning, "careful 1.5"},
+                                                     {LogLevel::Debug, "[Warning]:careful 1.5"},
+                                                     {LogLevel::Debug, "[Error]:bad " + longer}}));
+    }
+    engine::LogCapture capture;
+    engine::Log::SetMinimumLevel(LogLevel::Info);
+    PBDebug::LogF("hidden {}", 1);
+    PBDebug::LogWarningF("shown {}", 2);
+    EXPECT_EQ(Lines(capture), (std::vector<Line>{{LogLevel::Warning, "shown 2"}}));
+    engine::Log::SetConsoleEnabled(true);
+}
+
 TEST(PBDebugTest, TheFileLogWritesNothing) {
     engine::LogCapture capture;
     PBDebug::Init(nullptr);
