@@ -223,6 +223,9 @@ private:
     std::vector<int32_t> m_vec_iRemainExtraBallPosIdx;
     CreditInfo m_dic_CreditInfo;
     engine::BoxedRecord<CreditInfo> record_;  // what HU_Number sends, refilled for each ball
+    // Records other views hand up to be passed on (the possible-win frame's) have other keys, so
+    // they get a box of their own: one box refilled by both would rebuild its map at every switch.
+    engine::BoxedRecord<CreditInfo> relayed_;
     float m_fButtonSoundLength = 0;
     std::unique_ptr<GameStateBase::Machine> m_FSM;
     engine::OrderedMap<GameState, std::shared_ptr<GameStateBase>> m_dic_GameStateInstance;

@@ -207,7 +207,7 @@ void PBController::SetCardWinToZero() { m_dic_CreditInfo.Set(103, Any(uint32_t{0
 
 void PBController::HU_Number(const CreditInfo& data) {
     if (!gui) return;
-    record_.Send(data, [&](const Any& record) {
+    (&data == &m_dic_CreditInfo ? record_ : relayed_).Send(data, [&](const Any& record) {
         gui->SendMessage("HU_Number", record, engine::SendMessageOptions::DontRequireReceiver);
     });
 }

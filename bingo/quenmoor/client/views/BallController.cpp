@@ -224,6 +224,10 @@ void BallController::ToCards(const char* message, const Any& value) const {
         cards->SendMessage(message, value, requireReceiver ? SendMessageOptions::RequireReceiver : SendMessageOptions::DontRequireReceiver);
 }
 
+void BallController::ToCardsBallAndPattern(const char* message) {
+    patternRecord_.Send(m_ary_iBallIndexAndPatternIndex, [&](const Any& record) { ToCards(message, record); });
+}
+
 void BallController::ToPatterns(const char* message, const Any& value) const {
     if (GameObject* panel = patterns.Get())
         panel->SendMessage(message, value, requireReceiver ? SendMessageOptions::RequireReceiver : SendMessageOptions::DontRequireReceiver);
@@ -366,12 +370,12 @@ void BallController::PlayPatternSFX() {
     if (k > 0) {
         ToPatterns("SetToTargetDirectly");
         m_ary_iBallIndexAndPatternIndex = {shown, k - 1};
-        ToCards("ShowBallAndPatternOver", Any(m_ary_iBallIndexAndPatternIndex));
+        ToCardsBallAndPattern("ShowBallAndPatternOver");
     }
     if (k < 0 || static_cast<size_t>(k) >= list.size()) return;
     const int32_t pattern = list[static_cast<size_t>(k)];
     m_ary_iBallIndexAndPatternIndex = {shown, k};
-    ToCards("ShowBallAndPattern", Any(m_ary_iBallIndexAndPatternIndex));
+    ToCardsBallAndPattern("ShowBallAndPattern");
     m_iBallEnterDataSlowIndex = k + 1;
     ToPatterns("SetToTargetDirectly");
     size_t slot = static_cast<size_t>(std::max(pattern, 0));
@@ -406,7 +410,7 @@ void BallController::IgnoreSFX() {
         for (int32_t b = 0; b < static_cast<int32_t>(balls.size()); ++b) ToBall(b, "CancelSlow");
         if (m_iBallEnterDataSlowIndex > 0) {
             m_ary_iBallIndexAndPatternIndex = {_ballCount - 1, m_iBallEnterDataSlowIndex - 1};
-            ToCards("ShowBallAndPatternOver", Any(m_ary_iBallIndexAndPatternIndex));
+            ToCardsBallAndPattern("ShowBallAndPatternOver");
         }
         WaitAndSetExtraBallDataPart3();
     }

@@ -172,6 +172,8 @@ protected:
     engine::GameObject* Gui() const;
     // A message to the card module or the pattern panel, under the scene's receiver option.
     void ToCards(const char* message, const engine::Any& value = {}) const;
+    // Sends the cards m_ary_iBallIndexAndPatternIndex.
+    void ToCardsBallAndPattern(const char* message);
     void ToPatterns(const char* message, const engine::Any& value = {}) const;
     void ToBall(int32_t index, const char* message, const engine::Any& value = {}) const;
     BingoBallEnter* Ball(int32_t index) const;
@@ -189,6 +191,7 @@ protected:
 private:
     engine::Ref<engine::AudioSource> audio_;
     engine::BoxedRecord<BallEnterData> ballRecord_;  // what a ball is sent as it is dealt
+    engine::BoxedRecord<std::vector<int32_t>> patternRecord_;  // the ball and pattern the cards are shown
     bool subscribed_ = false;
 };
 
