@@ -49,6 +49,7 @@ AnimationEvent AnimationEvent::FromJson(const detail::JsonFields& fields) {
         ++given;
     }
     if (given > 1) fields.FailHere("may carry only one of int, float and string");
+    event.Argument();  // boxed once here rather than the first time the event fires
     return event;
 }
 

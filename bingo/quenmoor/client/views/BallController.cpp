@@ -185,7 +185,11 @@ void BallController::Start() {
     }
     usable_ = true;
     slowData.clear();
-    for (size_t i = 0; i < all; ++i) slowData.push_back(std::make_shared<BallSlowData>());
+    for (size_t i = 0; i < all; ++i) {
+        slowData.push_back(std::make_shared<BallSlowData>());
+        // Room for every pattern of every card, so no ball's list grows during a deal.
+        slowData.back()->pattern.reserve(4 * (kBlackout + 1));
+    }
     SetNumbers(std::vector<int32_t>(all, 0));
     m_ary_stAnimations = {fullscreenAnimation, freeBallAnimation, showWildBallAnimation, wildBallTextAnimation};
     CleanBigBallArea();

@@ -87,6 +87,10 @@ void CardCellController::Awake() {
 }
 
 void CardCellController::Start() {
+    // The cell's own copy of its sprite and room for the longest cover name are made here, so a
+    // cover change during a round allocates nothing.
+    sprite_.reserve(48);
+    if (engine::Sprite* own = OwnSprite()) own->name.reserve(48);
     // A copy of a started cell starts with no subscription of its own.
     PBController::OnMachineLockChanged().RemoveAllOf(this);
     PBController::OnMachineLockChanged().Add(engine::Delegate<void(bool)>::Bind(this, &CardCellController::OnLockChanged));
@@ -183,20 +187,24 @@ void CardCellController::SetNumberFont(const std::shared_ptr<engine::Material>& 
         if (auto* renderer = number->GetComponent<engine::Renderer>(); renderer && font) renderer->SetSharedMaterial(font);
 }
 
+engine::Sprite* CardCellController::OwnSprite() {
+    auto* renderer = GetComponent<engine::SpriteRenderer>();
+    if (!renderer) return nullptr;
+    // The renderer shows a renamed copy of its sprite. The copy is this cell's own: while nothing
+    // but the renderer holds it, it is renamed in place, as the cover blinks each frame.
+    if (!ownSprite_ || renderer->sprite() != ownSprite_ || ownSprite_.use_count() != 2) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        if (renderer->sprite()) *sprite = *renderer->sprite();
+        ownSprite_ = std::move(sprite);
+        renderer->SetSprite(ownSprite_);
+    }
+    return ownSprite_.get();
+}
+
 void CardCellController::ChangeSprite(const std::string& spriteName) {
     sprite_ = spriteName;
     spriteId_ = -1;
-    if (auto* renderer = GetComponent<engine::SpriteRenderer>()) {
-        // The renderer shows a renamed copy of its sprite. The copy is this cell's own: while
-        // nothing but the renderer holds it, it is renamed in place, as the cover blinks each frame.
-        if (!ownSprite_ || renderer->sprite() != ownSprite_ || ownSprite_.use_count() != 2) {
-            auto sprite = std::make_shared<engine::Sprite>();
-            if (renderer->sprite()) *sprite = *renderer->sprite();
-            ownSprite_ = std::move(sprite);
-            renderer->SetSprite(ownSprite_);
-        }
-        ownSprite_->name = spriteName;
-    }
+    if (engine::Sprite* own = OwnSprite()) own->name = spriteName;
     switch (CoverColour(spriteName)) {
         case 0:
             if (m_bLock) {

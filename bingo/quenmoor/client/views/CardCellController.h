@@ -93,6 +93,7 @@ private:
     bool m_bLock = false;
     std::string sprite_;
     std::shared_ptr<engine::Sprite> ownSprite_;
+    engine::Sprite* OwnSprite();  // null without a renderer
     int32_t spriteId_ = -1;
     std::shared_ptr<engine::Material> numberFont_;
     bool subscribed_ = false;
