@@ -113,9 +113,9 @@ private:
 // lines, the jackpot meters, the message board, the rolling scores and the timers. Only frames in
 // the dealing state are timed, and only the main thread's allocations are counted, not the host's
 // socket thread's. The frame in which the last ball hands the round over to settlement (state
-// changes, the take-win request) is timed with the rest but its allocations are counted apart.
-// What a dealing frame still allocates comes from pattern pauses: the timer object a paused ball
-// waits on, and the pattern's log lines.
+// changes, the take-win request over the socket) is timed with the rest but its allocations are
+// counted apart. After the warm-up a dealing frame allocates nothing: a pattern pause takes a kept
+// timer, the records go out in reused boxes, and log lines are built on the stack.
 void BM_SceneDealingFrame(benchmark::State& state) {
     SceneRounds scene;
     // Warm up on whole rounds, so every list has reached its size and every ball number, cell
