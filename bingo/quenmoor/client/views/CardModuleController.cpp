@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fmt/format.h>
+#include <set>
 #include <string>
 
 ENGINE_TYPE(Korvane::Bingo::Quenmoor::CardModuleController, "Korvane.Bingo.Quenmoor.CardModuleController") {
@@ -118,15 +119,19 @@ void CardModuleController::BuildCards(engine::Transform* patterns) {
             placeholders.emplace_back(child, Placeholder::Main);
     }
     if (!Card_L) engine::Log::Error("CardModuleController", "\"" + gameObject()->name() + "\" lacks its large-card template \"Card_L\"");
-    bool smallReported = false, mainReported = false;
+    // A fault of a template is told once, however many placeholders it serves.
+    std::set<std::string> reported;
+    auto reportOnce = [&](const std::string& message) {
+        if (reported.insert(message).second) engine::Log::Error("CardModuleController", "\"" + gameObject()->name() + "\": " + message);
+    };
+    auto templateName = [](Placeholder kind) {
+        return kind == Placeholder::Large ? "large-card template \"Card_L\""
+               : kind == Placeholder::Small ? "small-card template \"Card_S\""
+                                            : "main-card template \"Card_Main\"";
+    };
     auto templateFor = [&](Placeholder kind) -> engine::GameObject* {
         engine::GameObject* found = kind == Placeholder::Large ? Card_L.Get() : kind == Placeholder::Small ? Card_S.Get() : Card_Main.Get();
-        bool& reported = kind == Placeholder::Small ? smallReported : mainReported;
-        if (!found && kind != Placeholder::Large && !reported) {
-            reported = true;
-            engine::Log::Error("CardModuleController", "\"" + gameObject()->name() + "\" lacks its " +
-                                                           (kind == Placeholder::Small ? "small-card template \"Card_S\"" : "main-card template \"Card_Main\""));
-        }
+        if (!found && kind != Placeholder::Large) reportOnce(std::string("lacks its ") + templateName(kind));
         return found;
     };
     engine::Transform* parent = transform()->parent();
@@ -156,8 +161,8 @@ void CardModuleController::BuildCards(engine::Transform* patterns) {
         const bool hasView = kind == Placeholder::Small ? copy->GetComponent<CardController>() != nullptr
                                                         : copy->GetComponent<MainCardController>() != nullptr;
         if (!hasView)
-            engine::Log::Error("CardModuleController", "the copy for \"" + name + "\" carries no " +
-                                                           (kind == Placeholder::Small ? "CardController" : "MainCardController"));
+            reportOnce(std::string("its ") + templateName(kind) + " carries no " +
+                       (kind == Placeholder::Small ? "CardController" : "MainCardController"));
         if (kind == Placeholder::Small) {
             if (CardController* card = copy->GetComponent<CardController>()) {
                 card->iCardType = CardType::SmallCard;
@@ -167,7 +172,7 @@ void CardModuleController::BuildCards(engine::Transform* patterns) {
                     if (copy->transform()->Find("Card_S_Logo"))
                         card->logoTouchCamera = camera;
                     else
-                        engine::Log::Error("CardModuleController", "the small card \"" + name + "\" lacks \"Card_S_Logo\"");
+                        reportOnce("its small-card template \"Card_S\" lacks \"Card_S_Logo\"");
                 }
             }
         } else if (MainCardController* card = copy->GetComponent<MainCardController>()) {
