@@ -367,7 +367,7 @@ TEST(ManyCardsWildBall, TheSuggestedCardLeadsAndTheOtherTwoFollowByTheirTotalPos
 }
 
 TEST_F(ManyCards, TheMainCardShowsTheDealtBallsAndTheRankedCardsTakeOverFromTheLastDealtBall) {
-    PlayUntil([&] { return ExtraBallsOffered() && !Won(29); });
+    PlayUntil([&] { return ExtraBallsOffered() && !Won(29) && !Won(30); });
     ASSERT_FALSE(HasFatalFailure());
     Open();
     Posted posted({20001, 20014});
@@ -379,6 +379,15 @@ TEST_F(ManyCards, TheMainCardShowsTheDealtBallsAndTheRankedCardsTakeOverFromTheL
         EXPECT_TRUE(root->Got("BallEnter:" + std::to_string(b)));
     }
     EXPECT_TRUE(posted.seen.empty()) << posted.seen.front();
+    // A touched small card is magnified at the ball shown; a posting that names no card changes nothing.
+    cards->SmallCard(2)->OnMouseUpAsButton();
+    EXPECT_EQ(posted.seen, std::vector<std::string>{"20001:2"});
+    EXPECT_TRUE(Shows(cards->CardMain(), 2, 28));
+    PBNotificationCenter::Instance().PostNotification(nullptr, 20001, "two");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"two\""), std::string::npos) << errors[0];
+    EXPECT_TRUE(Shows(cards->CardMain(), 2, 28));
+    posted.seen.clear();
 
     cards->BallEnter(29);
     EXPECT_EQ(posted.seen, std::vector<std::string>{"20014:29"});
@@ -389,6 +398,12 @@ TEST_F(ManyCards, TheMainCardShowsTheDealtBallsAndTheRankedCardsTakeOverFromTheL
     for (int32_t id = 0; id < 4; ++id) oneToBingo = oneToBingo || cards->SmallCard(id)->isOneToBingo(29);
     EXPECT_EQ(cards->TryToPlayOneToBingo(29), oneToBingo);
     EXPECT_EQ(cards->OneToBingoSound()->isPlaying(), oneToBingo);
+
+    // An extra ball without a win ranks the main cards anew.
+    posted.seen.clear();
+    cards->BallEnter(30);
+    EXPECT_EQ(posted.seen, std::vector<std::string>{"20014:30"});
+    for (int32_t place = 0; place < 3; ++place) EXPECT_EQ(cards->RankedMainCard(place)->iCardID, Rank(30)[place]) << place;
 }
 
 TEST_F(ManyCards, AWonPatternOnADealtBallMagnifiesItsCardAndAnExtraBallsEndReranksTheMainCards) {
