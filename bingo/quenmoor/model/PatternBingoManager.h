@@ -94,6 +94,9 @@ public:
     // Readable state.
     bool bInitDone() const { return m_bInitDone; }
     int32_t iCardCount() const { return m_iCurrentCardCount; }
+    // A count beyond the title's one to four cards, which its rules never reach; it lets the card
+    // views' layout for more than four cards be exercised.
+    void OverrideCardCount(int32_t count) { m_iCurrentCardCount = count; }
     const std::array<bool, 4>& ary_bSelectedCards() const { return m_ary_bSelectCard; }
     const std::vector<uint32_t>& ary_uiCardNumber() const { return m_ary_uiCardNumber; }
     const std::vector<int32_t>& vec_iNormalBall() const { return m_vec_iNormalBalls; }

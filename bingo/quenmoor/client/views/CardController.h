@@ -7,6 +7,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/Vector.h"
 
@@ -28,6 +29,8 @@ public:
     CardType iCardType = CardType::SmallCard;
     engine::Ref<engine::GameObject> CardCell;  // the cell template
     engine::Ref<engine::GameObject> m_goLogo;
+    // The camera the cover's touch is seen through; the card module sets it from "CameraCard".
+    engine::Ref<engine::Camera> logoTouchCamera;
 
     void OnNotify(const Notification& notify) override;
 

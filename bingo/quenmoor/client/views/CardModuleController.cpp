@@ -4,6 +4,7 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/PopupButton.h"
 #include "bingo/quenmoor/client/PBController.h"
+#include "bingo/quenmoor/client/views/IBallController.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/object/Transform.h"
 #include "engine/present/ConsolePresenter.h"
@@ -13,12 +14,15 @@
 #include <algorithm>
 #include <charconv>
 #include <fmt/format.h>
+#include <set>
 #include <string>
 
 ENGINE_TYPE(Korvane::Bingo::Quenmoor::CardModuleController, "Korvane.Bingo.Quenmoor.CardModuleController") {
     using C = Korvane::Bingo::Quenmoor::CardModuleController;
     type.Base<engine::Behaviour>()
+        .Field("Card_Main", &C::Card_Main)
         .Field("Card_L", &C::Card_L)
+        .Field("Card_S", &C::Card_S)
         .Field("BallSet", &C::BallSet)
         .Method("BallEnter", &C::BallEnter)
         .Method("Ready", &C::Ready)
@@ -65,25 +69,87 @@ MainCardController* CardModuleController::Card(int32_t id) const {
     return id >= 0 && id < kCards ? m_ary_cCard_L[static_cast<size_t>(id)].Get() : nullptr;
 }
 
-void CardModuleController::Awake() {
-    std::vector<engine::Transform*> placeholders;
+CardController* CardModuleController::SmallCard(int32_t id) const {
+    return id >= 0 && id < kCards ? m_ary_cCard_S[static_cast<size_t>(id)].Get() : nullptr;
+}
+
+MainCardController* CardModuleController::CardMainAlt(int32_t i) const {
+    return i >= 0 && i < 2 ? m_cCardMainAlt[static_cast<size_t>(i)].Get() : nullptr;
+}
+
+MainCardController* CardModuleController::RankedMainCard(int32_t place) const {
+    return place >= 0 && place < 3 ? m_ary_cCardMains[static_cast<size_t>(place)].Get() : nullptr;
+}
+
+bool CardModuleController::ManyCards() const {
+    PatternBingoManager* model = Model();
+    return model && model->iCardCount() > kCards;
+}
+
+void CardModuleController::PostCardID(int32_t code, int32_t id) {
+    PBNotificationCenter::Instance().PostNotification(this, code, std::to_string(id));
+}
+
+namespace {
+
+enum class Placeholder { Large, Small, Main };
+
+// The card id at the end of a placeholder's name ("Card_S_2" -> 2), or -1.
+int32_t PlaceholderID(const std::string& name, std::string_view prefix, std::string& rest) {
+    rest = name;
+    if (const size_t at = rest.find(prefix); at != std::string::npos) rest.erase(at, prefix.size());
+    int32_t id = -1;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), id);
+    return error == std::errc() && end == rest.data() + rest.size() && id >= 0 && id < kCards ? id : -1;
+}
+
+}  // namespace
+
+void CardModuleController::BuildCards(engine::Transform* patterns) {
+    std::vector<std::pair<engine::Transform*, Placeholder>> placeholders;
     for (int32_t i = 0; i < transform()->childCount(); ++i) {
         engine::Transform* child = transform()->GetChild(i);
-        if (child->gameObject()->name().find("Card_L") != std::string::npos) placeholders.push_back(child);
+        const std::string& name = child->gameObject()->name();
+        const bool active = child->gameObject()->activeSelf();
+        if (name.find("Card_L") != std::string::npos)
+            placeholders.emplace_back(child, Placeholder::Large);
+        else if (active && name.find("Card_S") != std::string::npos)
+            placeholders.emplace_back(child, Placeholder::Small);
+        else if (active && name.find("Card_Main") != std::string::npos)
+            placeholders.emplace_back(child, Placeholder::Main);
     }
-    engine::GameObject* cardTemplate = Card_L.Get();
-    if (!cardTemplate) engine::Log::Error("CardModuleController", "\"" + gameObject()->name() + "\" lacks its large-card template \"Card_L\"");
+    if (!Card_L) engine::Log::Error("CardModuleController", "\"" + gameObject()->name() + "\" lacks its large-card template \"Card_L\"");
+    // A fault of a template is told once, however many placeholders it serves.
+    std::set<std::string> reported;
+    auto reportOnce = [&](const std::string& message) {
+        if (reported.insert(message).second) engine::Log::Error("CardModuleController", "\"" + gameObject()->name() + "\": " + message);
+    };
+    auto templateName = [](Placeholder kind) {
+        return kind == Placeholder::Large ? "large-card template \"Card_L\""
+               : kind == Placeholder::Small ? "small-card template \"Card_S\""
+                                            : "main-card template \"Card_Main\"";
+    };
+    auto templateFor = [&](Placeholder kind) -> engine::GameObject* {
+        engine::GameObject* found = kind == Placeholder::Large ? Card_L.Get() : kind == Placeholder::Small ? Card_S.Get() : Card_Main.Get();
+        if (!found && kind != Placeholder::Large) reportOnce(std::string("lacks its ") + templateName(kind));
+        return found;
+    };
     engine::Transform* parent = transform()->parent();
-    engine::Transform* patterns = parent ? parent->Find("Patterns") : nullptr;
+    engine::GameObject* cardCamera = engine::GameObject::Find("CameraCard");
+    // Copies of all three kinds; each is made under the module.
+    size_t copies = 0;
     int32_t large = 0;
-    for (engine::Transform* placeholder : placeholders) {
+    for (const auto& [placeholder, kind] : placeholders) {
         const std::string name = placeholder->gameObject()->name();
-        std::string rest = name;
-        if (const size_t at = rest.find("Card_L_"); at != std::string::npos) rest.erase(at, 7);
-        int32_t id = -1;
-        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), id);
-        if (!cardTemplate || error != std::errc() || end != rest.data() + rest.size() || id < 0 || id >= kCards ||
-            m_ary_cCard_L[static_cast<size_t>(id)]) {
+        engine::GameObject* cardTemplate = templateFor(kind);
+        if (!cardTemplate) continue;
+        std::string rest;
+        const int32_t id = kind == Placeholder::Large ? PlaceholderID(name, "Card_L_", rest)
+                           : kind == Placeholder::Small ? PlaceholderID(name, "Card_S_", rest)
+                                                        : 0;
+        const bool taken = (kind == Placeholder::Large && id >= 0 && m_ary_cCard_L[static_cast<size_t>(id)]) ||
+                           (kind == Placeholder::Small && id >= 0 && m_ary_cCard_S[static_cast<size_t>(id)]);
+        if (id < 0 || taken) {
             engine::Log::Error("CardModuleController", "the placeholder \"" + name + "\" is not a card id 0 to 3");
             continue;
         }
@@ -92,27 +158,60 @@ void CardModuleController::Awake() {
         copy->transform()->SetLocalPosition(placeholder->localPosition());
         copy->transform()->SetLocalEulerAngles({0, 0, 0});
         copy->SendMessage("RecordPosition", engine::SendMessageOptions::DontRequireReceiver);
-        MainCardController* card = copy->GetComponent<MainCardController>();
-        if (card) {
-            card->iCardType = CardType::FourCard;
-            card->iCardID = id;
+        const bool hasView = kind == Placeholder::Small ? copy->GetComponent<CardController>() != nullptr
+                                                        : copy->GetComponent<MainCardController>() != nullptr;
+        if (!hasView)
+            reportOnce(std::string("its ") + templateName(kind) + " carries no " +
+                       (kind == Placeholder::Small ? "CardController" : "MainCardController"));
+        if (kind == Placeholder::Small) {
+            if (CardController* card = copy->GetComponent<CardController>()) {
+                card->iCardType = CardType::SmallCard;
+                card->iCardID = id;
+                m_ary_cCard_S[static_cast<size_t>(id)] = card;
+                if (engine::Camera* camera = cardCamera ? cardCamera->GetComponent<engine::Camera>() : nullptr) {
+                    if (copy->transform()->Find("Card_S_Logo"))
+                        card->logoTouchCamera = camera;
+                    else
+                        reportOnce("its small-card template \"Card_S\" lacks \"Card_S_Logo\"");
+                }
+            }
+        } else if (MainCardController* card = copy->GetComponent<MainCardController>()) {
             if (patterns) card->PatternIcons = patterns->gameObject();
-            m_ary_cCard_L[static_cast<size_t>(id)] = card;
-            ++large;
+            if (kind == Placeholder::Large) {
+                card->iCardType = CardType::FourCard;
+                card->iCardID = id;
+                m_ary_cCard_L[static_cast<size_t>(id)] = card;
+                ++large;
+                for (auto* sub : copy->GetComponentsInChildren<Common::SymbolPopupSubButton>(true)) sub->buttonParent = parent;
+                PBDebug::LogWarning(fmt::format("Large Index:{0}\tCardID:{1}", id, rest));
+            } else {
+                card->iCardType = CardType::MainCard;
+                if (name == "Card_Main")
+                    m_cCardMain = card;
+                else if (name.find("Left") != std::string::npos)
+                    m_cCardMainAlt[0] = card;
+                else if (name.find("Right") != std::string::npos)
+                    m_cCardMainAlt[1] = card;
+            }
         }
-        for (auto* sub : copy->GetComponentsInChildren<Common::SymbolPopupSubButton>(true)) sub->buttonParent = parent;
-        PBDebug::LogWarning(fmt::format("Large Index:{0}\tCardID:{1}", id, rest));
+        ++copies;
         engine::Object::DestroyImmediate(placeholder->gameObject());
     }
-    PBDebug::LogWarning(fmt::format("CardModule instCells count:{0}", kCards));
+    m_ary_cCardMains = {m_cCardMain, m_cCardMainAlt[0], m_cCardMainAlt[1]};
+    PBDebug::LogWarning(fmt::format("CardModule instCells count:{0}", copies));
     if (large != kCards) PBDebug::LogError(fmt::format("CardModuleController get Card_L controller fail. Count:{0}", large));
-    if (large != kCards && cardTemplate) {
+    if (large != kCards && Card_L) {
         std::string missingPlaces;
         for (int32_t id = 0; id < kCards; ++id)
             if (!m_ary_cCard_L[static_cast<size_t>(id)]) missingPlaces += fmt::format("{}\"Card_L_{}\"", missingPlaces.empty() ? "" : ", ", id);
         engine::Log::Error("CardModuleController", "\"" + gameObject()->name() + "\" lacks the card places " + missingPlaces);
     }
+}
 
+void CardModuleController::Awake() {
+    engine::Transform* parent = transform()->parent();
+    engine::Transform* patterns = parent ? parent->Find("Patterns") : nullptr;
+    BuildCards(patterns);
     m_cBallController = BallSet.Get() ? BallSet.Get() : engine::GameObject::Find("BallSet");
     if (!m_cBallController) PBDebug::LogError("Get Ball Controller fail");
     m_vec_iTempBestCard.clear();
@@ -174,8 +273,30 @@ void CardModuleController::OnNotify(const Notification& notify) {
                 if (MainCardController* card = Card(i)) card->SetCloseCard(!model->ary_bSelectedCards()[static_cast<size_t>(i)]);
             break;
         case 20004: Clean(); break;
-        default: break;  // 20001 only moves the magnified card of the layout for more than four cards
+        case 20001: ShowMainCard(notify); break;
+        default: break;
     }
+}
+
+void CardModuleController::ShowMainCard(const Notification& notify) {
+    MainCardController* main = m_cCardMain.Get();
+    PatternBingoManager* model = Model();
+    if (!main || !model) return;
+    const std::string* text = notify.m_data.TryAs<std::string>();
+    int32_t id = -1;
+    if (text) {
+        const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), id);
+        if (error != std::errc() || end != text->data() + text->size()) id = -1;
+    }
+    if (id < 0) {
+        engine::Log::Error("CardModuleController", "20001 names no card: \"" + (text ? *text : std::string()) + "\"");
+        return;
+    }
+    main->SyncToMainCardByID(id);
+    main->ShowScenario(currentBallSeq_);
+    if (PBController::iCurrentState() == GameState::WaitingForChooseWildBall && id == model->iWildBestPossibleCardID() &&
+        showWildBall_)
+        main->SwitchCandidateInfo(true);
 }
 
 void CardModuleController::SendToRoot(const char* message, const engine::Any& value) {
@@ -210,8 +331,9 @@ void CardModuleController::SwitchLayout(int32_t iCardCount) {
     PatternBingoManager* model = Model();
     if (model && model->iCardCount() > kCards) {
         PBDebug::LogWarning(fmt::format("SwitchLayout iCardCount:{0}", iCardCount));
-        if (engine::Animation* clips = animation_.Get())
-            if (engine::AnimationState* idle = clips->GetState("Idle")) idle->time = 0;
+        engine::Animation* clips = animation_.Get();
+        if (engine::AnimationState* idle = clips ? clips->GetState("Idle") : nullptr) idle->time = 0;
+        PBDebug::LogWarning(fmt::format("Is playing Idle:{0}", clips && clips->IsPlaying("Idle")));
     } else {
         PlayClip("Hide");
     }
@@ -220,7 +342,10 @@ void CardModuleController::SwitchLayout(int32_t iCardCount) {
 }
 
 void CardModuleController::CloseCardByCount(int32_t iCount) {
-    EachCard([iCount](MainCardController& card) { card.SetCloseCard(card.iCardID >= iCount); });
+    if (iCount > kCards)
+        EachSmallCard([iCount](CardController& card) { card.SetCloseCard(card.iCardID >= iCount); });
+    else
+        EachCard([iCount](MainCardController& card) { card.SetCloseCard(card.iCardID >= iCount); });
 }
 
 void CardModuleController::StandBy() {
@@ -243,6 +368,33 @@ void CardModuleController::MainCardsIdle() {
 
 void CardModuleController::MainCardsExpend() { PlayClip("Expand"); }
 
+void CardModuleController::ChangeMainCardsByID(const std::array<int32_t, 3>& ids, int32_t iBallIdx) {
+    PBDebug::Log(fmt::format("ChangeMainCardsByID ID:{0}, {1}, {2}, BallIdx:{3}", ids[0], ids[1], ids[2], iBallIdx));
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (MainCardController* card = m_ary_cCardMains[i].Get()) {
+            card->SyncToMainCardByID(ids[i]);
+            card->ShowScenario(iBallIdx);
+        }
+}
+
+void CardModuleController::ShowRankedCards(int32_t iBallIdx) {
+    PatternBingoManager* model = Model();
+    if (const auto* ranked = model ? model->QueryBestPossibleCardRank(iBallIdx) : nullptr) ChangeMainCardsByID(*ranked, iBallIdx);
+}
+
+std::array<int32_t, 3> CardModuleController::WildBallCardRank(std::array<int32_t, 3> ranked, int32_t iBestCardID,
+                                                              const std::function<int32_t(int32_t)>& totalPossible) {
+    const auto at = std::find(ranked.begin(), ranked.end(), iBestCardID);
+    if (at != ranked.end()) {
+        std::iter_swap(ranked.begin(), at);
+    } else {
+        // The suggested card must be on show to carry its candidate frame.
+        ranked = {iBestCardID, ranked[0], ranked[1]};
+    }
+    if (totalPossible(ranked[1]) < totalPossible(ranked[2])) std::swap(ranked[1], ranked[2]);
+    return ranked;
+}
+
 void CardModuleController::LightWonIcons(int32_t iBallIdx) {
     PatternBingoManager* model = Model();
     if (!model || !m_cPatterns || iBallIdx < 0 || iBallIdx >= PBCard::kBalls) return;
@@ -254,7 +406,10 @@ void CardModuleController::LightWonIcons(int32_t iBallIdx) {
 
 void CardModuleController::BallEnter(int32_t iBallIdx) {
     currentBallSeq_ = iBallIdx;
-    EachCard([iBallIdx](MainCardController& card) { card.ShowScenario(iBallIdx); });
+    if (ManyCards())
+        ShowBallOnManyCards(iBallIdx);
+    else
+        EachCard([iBallIdx](MainCardController& card) { card.ShowScenario(iBallIdx); });
     PatternBingoManager* model = Model();
     const auto* won = model ? model->QueryWonCardID(iBallIdx) : nullptr;
     if (model && (!won || won->empty()) && m_iCardCount > 0) LightWonIcons(iBallIdx);
@@ -266,9 +421,25 @@ void CardModuleController::BallEnter(int32_t iBallIdx) {
             EachCard([console](MainCardController& card) { console->Report("card", card.ToString()); });
 }
 
+void CardModuleController::ShowBallOnManyCards(int32_t iBallIdx) {
+    EachSmallCard([iBallIdx](CardController& card) { card.ShowScenario(iBallIdx); });
+    PatternBingoManager* model = Model();
+    if (iBallIdx < kLastDealtBall || !model->bCanPlayExtraBall()) {
+        if (MainCardController* main = m_cCardMain.Get()) main->ShowScenario(iBallIdx);
+        return;
+    }
+    const auto* won = model->QueryWonCardID(iBallIdx);
+    if (won && !won->empty()) return;
+    ShowRankedCards(iBallIdx);
+    PBNotificationCenter::Instance().PostNotification(this, 20014, iBallIdx);
+}
+
 bool CardModuleController::TryToPlayOneToBingo(int32_t iBallIdx) {
     bool oneToBingo = false;
-    EachCard([&](MainCardController& card) { oneToBingo = oneToBingo || card.isOneToBingo(iBallIdx); });
+    if (ManyCards())
+        EachSmallCard([&](CardController& card) { oneToBingo = oneToBingo || card.isOneToBingo(iBallIdx); });
+    else
+        EachCard([&](MainCardController& card) { oneToBingo = oneToBingo || card.isOneToBingo(iBallIdx); });
     engine::AudioSource* own = m_Audio.Get();
     engine::AudioSource* music = m_ExtraBallBGM.Get();
     if (oneToBingo) {
@@ -298,9 +469,28 @@ void CardModuleController::ShowBallAndPattern(const std::vector<int32_t>& ballAn
     int32_t c = -1, p = -1, pay = 0;
     if (!WonEntry(*model, b, ballAndPattern[1], c, p, pay)) return;
     m_vec_iTempBestCard.push_back(c);
-    PBDebug::LogWarning(fmt::format("Four card. Best Card ID:{0} \t Pattern ID:{1}", c, p));
     if (b <= kLastDealtBall && p == kBlackout) model->NormalBallHitBlackoutJackpot(c);
     if (p == kBlackout) PBNotificationCenter::Instance().PostNotification(this, 11005, b < 30);
+    if (ManyCards()) {
+        EachRankedMainCard([b](MainCardController& card) { card.StopBingoAnimation(b); });
+        if (CardController* card = SmallCard(c)) {
+            card->SetiCurrentBlinkPatternID(p);
+            card->ShowScenario(b);
+        }
+        if (b > kLastDealtBall) {
+            // The win meter takes the extra ball's wins from the model at its ready-over.
+            PBDebug::Log(fmt::format("ShowBallAndPattern Ball index:{0} \t Pattern:{1} \t Pay:{2}", b, p, pay));
+            return;
+        }
+        if (MainCardController* main = m_cCardMain.Get()) {
+            main->SetiCurrentBlinkPatternID(p);
+            main->ShowScenario(b);
+        }
+        if (c != -1) PostCardID(20001, c);
+        SendToRoot("ShowWonPatternPay", engine::Any(pay));
+        return;
+    }
+    PBDebug::LogWarning(fmt::format("Four card. Best Card ID:{0} \t Pattern ID:{1}", c, p));
     if (MainCardController* card = Card(c)) {
         card->SetiCurrentBlinkPatternID(p);
         card->ShowScenario(b);
@@ -314,6 +504,19 @@ void CardModuleController::ShowBallAndPatternOver(const std::vector<int32_t>& ba
     const int32_t b = ballAndPattern[0];
     int32_t c = -1, p = -1, pay = 0;
     if (!WonEntry(*model, b, ballAndPattern[1], c, p, pay)) return;
+    if (ManyCards()) {
+        for (int32_t id : m_vec_iTempBestCard)
+            if (CardController* card = SmallCard(id)) card->SetbIsBlinkHitPattern(false);
+        if (CardController* card = SmallCard(c)) card->StopBingoAnimation(b);
+        EachRankedMainCard([b](MainCardController& card) {
+            card.StopBingoAnimation(b);
+            // The award effect runs until it is finished.
+            card.FinishAwardEffect();
+            card.SetbIsBlinkHitPattern(false);
+            card.StandBy();
+        });
+        return;
+    }
     for (int32_t id : m_vec_iTempBestCard)
         if (MainCardController* card = Card(id)) card->SetbIsBlinkHitPattern(false);
     if (MainCardController* card = Card(c)) {
@@ -331,11 +534,28 @@ void CardModuleController::ReadyOver(int32_t iBallIdx) {
             parent->gameObject()->SendMessage("CloseMaskScreen", engine::SendMessageOptions::DontRequireReceiver);
     PBDebug::Log(fmt::format("Card Module recv Ready Over message. \t Ball Index:{0}", iBallIdx));
     if (engine::AudioSource* own = m_Audio.Get(); own && own->isPlaying()) own->SetVolume(1.0f);
-    for (int32_t id : m_vec_iTempBestCard)
-        if (MainCardController* card = Card(id)) {
-            card->SetbIsBlinkHitPattern(false);
-            card->StandBy();
+    if (ManyCards()) {
+        for (int32_t id : m_vec_iTempBestCard)
+            if (CardController* card = SmallCard(id)) card->SetbIsBlinkHitPattern(false);
+        EachRankedMainCard([iBallIdx](MainCardController& card) {
+            card.StopBingoAnimation(iBallIdx);
+            card.SetbIsBlinkHitPattern(false);
+            card.StandBy();
+            card.ShowScenario(iBallIdx);
+        });
+        if (iBallIdx > kLastDealtBall) {
+            PatternBingoManager* model = Model();
+            if (const PBCard* best = model ? model->cBestPossibleCard() : nullptr) PostCardID(20001, best->ID());
+            ShowRankedCards(iBallIdx);
+            PBNotificationCenter::Instance().PostNotification(this, 20014, iBallIdx);
         }
+    } else {
+        for (int32_t id : m_vec_iTempBestCard)
+            if (MainCardController* card = Card(id)) {
+                card->SetbIsBlinkHitPattern(false);
+                card->StandBy();
+            }
+    }
     if (iBallIdx > kLastDealtBall) {
         SendToRoot("ExtraBallReadyOver");
         SendToRoot("UpdateToCurrentCardWon");
@@ -358,6 +578,23 @@ void CardModuleController::NormalBallOver() {
     engine::Animation* clips = animation_.Get();
     auto expand = clips ? clips->GetClip("Expand") : nullptr;
     Invoke("SendExtraBallCredit", expand ? expand->length : 0.0f);
+    if (ManyCards()) ShowRankedCardsAfterDealing();
+}
+
+void CardModuleController::ShowRankedCardsAfterDealing() {
+    EachRankedMainCard([](MainCardController& card) {
+        card.SetbIsBlinkHitPattern(false);
+        card.StandBy();
+    });
+    ShowRankedCards(kLastDealtBall);
+    PBNotificationCenter::Instance().PostNotification(this, 20014, kLastDealtBall);
+    const auto balls = ViewRef<IBallController>::On(m_cBallController.Get());
+    const int32_t shown = balls ? balls->ballCount() : 0;
+    if (shown == PBCard::kDealtBalls)
+        MainCardsExpend();
+    else
+        PBDebug::LogWarning("Play Expand at ball : " + std::to_string(shown));
+    SendToRoot("UpdateToCurrentCardWon");
 }
 
 void CardModuleController::SendExtraBallCredit() {
@@ -402,20 +639,51 @@ void CardModuleController::CloseAudio() {
 }
 
 void CardModuleController::SetWildBallBestCardIDAndNumber(int32_t iBestCardID, int32_t iPossibleCandidate) {
-    EachCard([&](MainCardController& card) { card.SetWildBallBestCardIDAndNumber(iBestCardID, iPossibleCandidate); });
+    if (ManyCards())
+        SetWildBallOnManyCards(iBestCardID, iPossibleCandidate);
+    else
+        EachCard([&](MainCardController& card) { card.SetWildBallBestCardIDAndNumber(iBestCardID, iPossibleCandidate); });
     showWildBall_ = true;
+}
+
+void CardModuleController::SetWildBallOnManyCards(int32_t iBestCardID, int32_t iPossibleCandidate) {
+    PatternBingoManager* model = Model();
+    const int32_t ball = model->iCurrentTotalBallIdx();
+    const auto* ranked = model->QueryBestPossibleCardRank(ball);
+    const std::array<int32_t, 3> current = ranked ? *ranked : std::array<int32_t, 3>{iBestCardID, iBestCardID, iBestCardID};
+    if (std::find(current.begin(), current.end(), iBestCardID) == current.end()) PostCardID(20001, iBestCardID);
+    const auto& cards = model->vec_cCards();
+    const std::array<int32_t, 3> ids = WildBallCardRank(current, iBestCardID, [&cards](int32_t id) {
+        return id >= 0 && id < static_cast<int32_t>(cards.size()) ? cards[static_cast<size_t>(id)]->iTotalPossible() : 0;
+    });
+    for (size_t i = 0; i < ids.size(); ++i) PBDebug::Log(fmt::format("Show wild ball ary_iBestCardID[{0}]:{1}", i, ids[i]));
+    PBDebug::Log(fmt::format("iCurrentTotalBallIdx:{0}", ball));
+    ChangeMainCardsByID(ids, ball);
+    EachRankedMainCard([&](MainCardController& card) { card.SetWildBallBestCardIDAndNumber(iBestCardID, iPossibleCandidate); });
 }
 
 void CardModuleController::ShowWildBallSettlement() {
     EachCard([](MainCardController& card) { card.ToogleCandidateFrameVisible(false); });
+    EachRankedMainCard([](MainCardController& card) { card.ToogleCandidateFrameVisible(false); });
     showWildBall_ = false;
 }
 
 void CardModuleController::RecoverData(int32_t iBallIdx, RIZori::RecoverType iRecoverType) {
     currentBallSeq_ = iBallIdx;
-    EachCard([iBallIdx](MainCardController& card) { card.RecoverData(iBallIdx); });
-    if (iRecoverType == RIZori::RecoverType::ExtraBall || iRecoverType == RIZori::RecoverType::WildBall)
-        TryToPlayOneToBingo(iBallIdx);
+    const bool extraBalls = iRecoverType == RIZori::RecoverType::ExtraBall || iRecoverType == RIZori::RecoverType::WildBall;
+    if (ManyCards()) {
+        EachSmallCard([iBallIdx](CardController& card) { card.RecoverData(iBallIdx); });
+        if (extraBalls) {
+            ShowRankedCards(iBallIdx);
+            PBNotificationCenter::Instance().PostNotification(this, 20014, iBallIdx);
+            MainCardsExpend();
+        } else if (const PBCard* best = Model()->cBestPossibleCard()) {
+            PostCardID(20001, best->ID());
+        }
+    } else {
+        EachCard([iBallIdx](MainCardController& card) { card.RecoverData(iBallIdx); });
+    }
+    if (extraBalls) TryToPlayOneToBingo(iBallIdx);
 }
 
 bool CardModuleController::NotBonusCardID(int32_t iCardID) const {

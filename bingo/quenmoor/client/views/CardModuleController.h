@@ -2,6 +2,7 @@
 
 #include "bingo/base/INotification.h"
 #include "bingo/common/CustomTweenFloat.h"
+#include "bingo/quenmoor/client/views/CardController.h"
 #include "bingo/quenmoor/client/views/ICardModuleController.h"
 #include "bingo/quenmoor/client/views/IPatternIconController.h"
 #include "bingo/quenmoor/client/views/MainCardController.h"
@@ -13,6 +14,7 @@
 #include "engine/object/Ref.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace Korvane::Bingo::Quenmoor {
@@ -22,14 +24,25 @@ namespace Korvane::Bingo::Quenmoor {
 // (blink, award effect, pay to the win meter), switches between the one-to-bingo tension sound and
 // the extra-ball music, shows the wild-ball suggestion, restores the cards after a recovery and
 // raises the two events of the bonus-card effect.
+// With more than four cards in play the small cards ("Card_S_<id>") carry the numbers instead, and
+// the magnified main cards ("Card_Main", its "Left" and "Right" alternates) show the chosen cards:
+// one while the balls are dealt, the three best possible ones for the extra balls.
 class CardModuleController : public engine::Behaviour, public ICardModuleController, public INotification {
 public:
-    engine::Ref<engine::GameObject> Card_L;   // the large-card template
-    engine::Ref<engine::GameObject> BallSet;  // the ball controller's object; found by name when unset
+    engine::Ref<engine::GameObject> Card_Main;  // the main-card template
+    engine::Ref<engine::GameObject> Card_L;     // the large-card template
+    engine::Ref<engine::GameObject> Card_S;     // the small-card template
+    engine::Ref<engine::GameObject> BallSet;    // the ball controller's object; found by name when unset
 
     CardModuleController() = default;
     CardModuleController(const CardModuleController& other)
-        : Behaviour(other), ICardModuleController(), INotification(other), Card_L(other.Card_L), BallSet(other.BallSet) {}
+        : Behaviour(other),
+          ICardModuleController(),
+          INotification(other),
+          Card_Main(other.Card_Main),
+          Card_L(other.Card_L),
+          Card_S(other.Card_S),
+          BallSet(other.BallSet) {}
 
     void OnNotify(const Notification& notify) override;
 
@@ -51,6 +64,12 @@ public:
     void CloseCardByCount(int32_t iCount);
     void StandBy();
     void Clean();
+    // The ranked main cards take the cards of `ids` and show ball iBallIdx.
+    void ChangeMainCardsByID(const std::array<int32_t, 3>& ids, int32_t iBallIdx);
+    // The ranked cards of a wild ball: `ranked` (best possible first) with iBestCardID first and
+    // the other two by their total possible, larger first.
+    static std::array<int32_t, 3> WildBallCardRank(std::array<int32_t, 3> ranked, int32_t iBestCardID,
+                                                   const std::function<int32_t(int32_t)>& totalPossible);
 
     // Named messages of the ball controller, the states and the cards.
     void BallEnter(int32_t iBallIdx);
@@ -65,6 +84,10 @@ public:
     void SendExtraBallCredit();
 
     MainCardController* Card(int32_t id) const;
+    CardController* SmallCard(int32_t id) const;
+    MainCardController* CardMain() const { return m_cCardMain.Get(); }
+    MainCardController* CardMainAlt(int32_t i) const;
+    MainCardController* RankedMainCard(int32_t place) const;
     int32_t m_iCurrentBallSeq() const { return currentBallSeq_; }
     bool m_bIsShowWildBall() const { return showWildBall_; }
     engine::AudioSource* ExtraBallBGM() const { return m_ExtraBallBGM.Get(); }
@@ -82,12 +105,37 @@ private:
         for (auto& card : m_ary_cCard_L)
             if (MainCardController* c = card.Get()) f(*c);
     }
+    template <class F>
+    void EachSmallCard(F&& f) {
+        for (auto& card : m_ary_cCard_S)
+            if (CardController* c = card.Get()) f(*c);
+    }
+    template <class F>
+    void EachRankedMainCard(F&& f) {
+        for (auto& card : m_ary_cCardMains)
+            if (MainCardController* c = card.Get()) f(*c);
+    }
+    // The placeholders of the three card kinds become copies of their templates.
+    void BuildCards(engine::Transform* patterns);
+    // More than four cards in play: the small and main cards carry the round.
+    bool ManyCards() const;
+    void ShowRankedCards(int32_t iBallIdx);
+    void PostCardID(int32_t code, int32_t id);
+    void ShowMainCard(const Notification& notify);
+    void ShowBallOnManyCards(int32_t iBallIdx);
+    void ShowRankedCardsAfterDealing();
+    void SetWildBallOnManyCards(int32_t iBestCardID, int32_t iPossibleCandidate);
     void SendToRoot(const char* message, const engine::Any& value = {});
     void PlayClip(const char* clip);
     void LightWonIcons(int32_t iBallIdx);
     void OnMachineLockChanged(bool locked);
 
+    std::array<engine::Ref<CardController>, 4> m_ary_cCard_S;
     std::array<engine::Ref<MainCardController>, 4> m_ary_cCard_L;
+    engine::Ref<MainCardController> m_cCardMain;
+    std::array<engine::Ref<MainCardController>, 2> m_cCardMainAlt;
+    // The main card, then its left and right alternates: best possible first.
+    std::array<engine::Ref<MainCardController>, 3> m_ary_cCardMains;
     engine::Ref<engine::GameObject> m_cBallController;
     std::vector<int32_t> m_vec_iTempBestCard;
     ViewRef<IPatternIconController> m_cPatterns;

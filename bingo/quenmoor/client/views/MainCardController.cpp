@@ -172,6 +172,17 @@ void MainCardController::ChangeCardNumber() {
     }
 }
 
+void MainCardController::SyncToMainCardByID(int32_t id) {
+    Clean();
+    PatternBingoManager* model = Model();
+    if (!model || id < 0 || id > 3 || id >= static_cast<int32_t>(model->vec_cCards().size())) return;
+    const int32_t cardId = model->vec_cCards()[static_cast<size_t>(id)]->ID();
+    if (cardId == iCardID) return;
+    iCardID = cardId;
+    ChangeCardNumber();
+    StandBy();
+}
+
 void MainCardController::Clean() {
     for (auto& cell : m_ary_cCellController)
         if (cell) cell->SetState(CellState::None);

@@ -79,6 +79,8 @@ public:
     void BlackoutAnimation();
     void ButtonClicked(ButtonMessage message);
     void ChangeCardNumber();
+    // A magnified card takes over the card of the model's list at `id` (0 to 3).
+    void SyncToMainCardByID(int32_t id);
     // The player released a touch over the card.
     void OnMouseUpAsButton();
 
