@@ -4,6 +4,7 @@
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/views/BallSprites.h"
 #include "bingo/quenmoor/client/views/BingoBallEnter.h"
+#include "bingo/quenmoor/client/views/BlackoutJackpotBingo.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -53,6 +54,7 @@ ENGINE_TYPE(Korvane::Bingo::Quenmoor::BallController, "Korvane.Bingo.Quenmoor.Ba
         .Field("freeBallSound", &C::freeBallSound)
         .Field("wildBallSound", &C::wildBallSound)
         .Field("buyExtraBallSound", &C::buyExtraBallSound)
+        .Field("m_clsBlackoutJackpotBingo", &C::m_clsBlackoutJackpotBingo)
         .Field("insufficientCreditClipLength", &C::insufficientCreditClipLength)
         .Method("PlayBall", &C::PlayBall)
         .Method("ReallyPlay", &C::ReallyPlay)
@@ -147,6 +149,7 @@ BallController::BallController(const BallController& other)
       SqueezeBonusDecorator(other.SqueezeBonusDecorator), squeezeManually(other.squeezeManually),
       squeezeFirstTimeTo(other.squeezeFirstTimeTo), slowSound(other.slowSound), freeBallSound(other.freeBallSound),
       wildBallSound(other.wildBallSound), buyExtraBallSound(other.buyExtraBallSound),
+      m_clsBlackoutJackpotBingo(other.m_clsBlackoutJackpotBingo),
       insufficientCreditClipLength(other.insufficientCreditClipLength), patternSource(other.patternSource) {}
 
 // ---- lifecycle ----
@@ -164,6 +167,8 @@ void BallController::Start() {
             if (Transform* found = cardModule ? nullptr : parent->Find(path)) cardModule = found->gameObject();
         for (const char* path : {"GUI/Patterns", "Patterns"})
             if (Transform* found = patterns ? nullptr : parent->Find(path)) patterns = found->gameObject();
+        if (Transform* found = m_clsBlackoutJackpotBingo ? nullptr : parent->Find("GUI/JackpotMeters/MegaBingoJackpot"))
+            m_clsBlackoutJackpotBingo = found->GetComponent<BlackoutJackpotBingo>();
     }
     const size_t all = static_cast<size_t>(totalBall_ + totalExtraBall);
     std::string missing;
@@ -812,7 +817,7 @@ void BallController::RecoverGameEndSqueezeBonusDecorator() {
 
 void BallController::PlayBlackoutJackpot() {
     if (const PatternBingoManager* model = Model(); model && model->bRecoverPlayedBlackoutJackpot()) return;
-    if (GameObject* gui = Gui()) gui->SendMessage("PlayBlackoutJackpot", SendMessageOptions::DontRequireReceiver);
+    if (BlackoutJackpotBingo* show = m_clsBlackoutJackpotBingo.Get()) show->PlayBlackoutJackpot();
 }
 
 // ---- recovery ----

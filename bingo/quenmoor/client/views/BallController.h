@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/quenmoor/client/views/BallEnterData.h"
+#include "bingo/quenmoor/client/views/BlackoutJackpotBingo.h"
 #include "bingo/quenmoor/client/views/IBallController.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
@@ -58,6 +59,8 @@ public:
     bool squeezeManually = false;
     float squeezeFirstTimeTo = 0.5f;
     std::shared_ptr<engine::AudioClip> slowSound, freeBallSound, wildBallSound, buyExtraBallSound;
+    // The blackout-jackpot show; found beside the ball set under the jackpot meters when unset.
+    engine::Ref<BlackoutJackpotBingo> m_clsBlackoutJackpotBingo;
     // Length of the message panel's insufficient-extra-ball clip.
     float insufficientCreditClipLength = 1.5f;
     std::string ShowBonusHintAnimName = "_Mgs1ToBonus";

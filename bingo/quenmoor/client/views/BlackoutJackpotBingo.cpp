@@ -52,6 +52,8 @@ BlackoutJackpotBingo::BlackoutJackpotBingo(const BlackoutJackpotBingo& other)
 
 void BlackoutJackpotBingo::Start() {
     Init();
+    // The fireworks wait for a win.
+    if (ParticleSystem* fireworks = FireWorks.Get()) fireworks->Stop();
     lockListener_ = Delegate<void(bool)>::Bind(this, &BlackoutJackpotBingo::MachineLockChanged);
     PBController::OnMachineLockChanged().Add(lockListener_);
 }
@@ -79,6 +81,7 @@ void BlackoutJackpotBingo::PlayOnce(const std::shared_ptr<AudioClip>& clip) {
 }
 
 void BlackoutJackpotBingo::PlayBlackoutJackpot() {
+    showing_ = true;
     if (ParticleSystem* fireworks = FireWorks.Get()) fireworks->Play();
     Animation* board = WinnderBoard ? WinnderBoard->GetComponent<Animation>() : nullptr;
     AnimationState* rise = board ? (*board)["jackpotWinnerUp"] : nullptr;
@@ -119,12 +122,13 @@ void BlackoutJackpotBingo::MachineLockChanged(bool locked) {
     if (CustomTweenFloat* roll = m_JackPotScoreRolling.Get()) roll->SetIsLock(locked);
     if (ParticleSystem* fireworks = FireWorks.Get()) {
         if (locked) fireworks->Stop();
-        else fireworks->Play();
+        else if (showing_) fireworks->Play();
     }
 }
 
 void BlackoutJackpotBingo::StopBlackoutJackot() {
     if (m_iBlackoutJackpotScore <= 0) return;
+    showing_ = false;
     if (Animation* board = WinnderBoard ? WinnderBoard->GetComponent<Animation>() : nullptr) {
         board->Stop("jackpotWinnerUp");
         board->Stop();
