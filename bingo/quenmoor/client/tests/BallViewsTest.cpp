@@ -394,6 +394,28 @@ TEST_F(BallViews, ExtraPositionsShowTheirEffectsOnTheAnimatedSpriteAtItsScale) {
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+TEST_F(BallViews, DeveloperAidsRebuildTheBallListAndShowSamplePricesAndUnboughtBalls) {
+    Place();
+    const std::vector<Ref<BingoBallEnter>> shipped = balls->balls;
+    balls->balls.clear();
+    balls->setball();
+    EXPECT_EQ(balls->balls, shipped);
+    balls->Setlisten(true);
+    EXPECT_EQ(traceErrors, std::vector<std::string>{"No longer usable"});
+
+    StartRound(true);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("NormalBallOver") == 1; }));
+    balls->SetExtraBallCredit2();
+    EXPECT_EQ(balls->extraBallCredit->text, "7700");
+    balls->SetExtraBallCredit0();
+    EXPECT_TRUE(balls->freeBallAnimation->IsPlaying());
+    balls->DisplayRemainExtraBall_UI();
+    for (const auto& [id, sprite] : {std::pair{39, "55"}, {38, "44"}, {37, "33"}, {36, "22"}})
+        EXPECT_EQ(Ball(id)->numberSpriteName(), sprite) << id;
+    EXPECT_EQ(Ball(35)->numberSpriteName(), "00");
+    EXPECT_TRUE(balls->ExtraBallBlockerEnabled());
+}
+
 TEST_F(BallViews, RecoveryPlacesTheDrawnBallsAndTheWildBall) {
     Place();
     std::vector<int32_t> numbers(42, 0);

@@ -98,7 +98,12 @@ ENGINE_TYPE(Korvane::Bingo::Quenmoor::BallController, "Korvane.Bingo.Quenmoor.Ba
         .Method("StopSqueezeBonusLighting", &C::StopSqueezeBonusLighting)
         .Method("RecoverWildBallStateSqueezeBonusDecorator", &C::RecoverWildBallStateSqueezeBonusDecorator)
         .Method("RecoverGameEndSqueezeBonusDecorator", &C::RecoverGameEndSqueezeBonusDecorator)
-        .Method("PlayBlackoutJackpot", &C::PlayBlackoutJackpot);
+        .Method("PlayBlackoutJackpot", &C::PlayBlackoutJackpot)
+        .Method("setball", &C::setball)
+        .Method("Setlisten", &C::Setlisten)
+        .Method("SetExtraBallCredit0", &C::SetExtraBallCredit0)
+        .Method("SetExtraBallCredit2", &C::SetExtraBallCredit2)
+        .Method("DisplayRemainExtraBall_UI", &C::DisplayRemainExtraBall_UI);
 }
 
 namespace Korvane::Bingo::Quenmoor {
@@ -818,6 +823,30 @@ void BallController::RecoverGameEndSqueezeBonusDecorator() {
 void BallController::PlayBlackoutJackpot() {
     if (const PatternBingoManager* model = Model(); model && model->bRecoverPlayedBlackoutJackpot()) return;
     if (BlackoutJackpotBingo* show = m_clsBlackoutJackpotBingo.Get()) show->PlayBlackoutJackpot();
+}
+
+// ---- developer aids ----
+
+void BallController::setball() {
+    balls.clear();
+    for (int32_t i = 0; i < totalBall_ + totalExtraBall; ++i) {
+        Transform* child = transform()->Find("Ball" + std::to_string(i));
+        balls.emplace_back(child ? child->GetComponent<BingoBallEnter>() : nullptr);
+    }
+}
+
+void BallController::Setlisten(bool) { PBDebug::LogError("No longer usable"); }
+
+void BallController::DisplayRemainExtraBall_UI() {
+    std::vector<BallEnterData> samples;
+    for (const auto& [id, number] : {std::pair{39, 55}, {38, 44}, {37, 33}, {36, 22}}) {
+        BallEnterData record;
+        record.id = id;
+        record.number = number;
+        record.slow = std::make_shared<BallSlowData>();
+        samples.push_back(record);
+    }
+    DisplayRemainExtraBall(samples);
 }
 
 // ---- recovery ----

@@ -165,6 +165,13 @@ public:
     void RecoverWildBallStateSqueezeBonusDecorator();
     void RecoverGameEndSqueezeBonusDecorator();
     void PlayBlackoutJackpot();
+    // Developer aids: rebuild `balls` from the children "Ball" + position; a price of 0 or 7700;
+    // four sample balls left unbought.
+    void setball();
+    void Setlisten(bool);
+    void SetExtraBallCredit0() { SetExtraBallCredit(0); }
+    void SetExtraBallCredit2() { SetExtraBallCredit(7700); }
+    void DisplayRemainExtraBall_UI();
 
 protected:
     void Awake() override;
