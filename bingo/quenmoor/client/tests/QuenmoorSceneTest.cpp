@@ -236,6 +236,7 @@ TEST_F(QuenmoorScene, ABlackoutJackpotWonFromTheHostRaisesTheWinnerBoardUnlessTh
     EXPECT_TRUE(show->FireWorks->isPlaying());
     ASSERT_TRUE(FramesUntil([&] { return board->IsPlaying("jackpotWinnerLight"); }));
     EXPECT_TRUE(show->Score->gameObject()->GetComponent<engine::Renderer>()->enabled());
+    EXPECT_EQ(show->Score->text, "250,000.00") << "no bingo sound length to roll over: the amount at once";
 }
 
 // Frames of the manual clock until the condition holds, for the round's own timing; the host

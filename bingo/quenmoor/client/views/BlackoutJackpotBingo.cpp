@@ -103,6 +103,13 @@ void BlackoutJackpotBingo::SetJackpotScore() {
     PBDebug::Log(NetFormat::Format("SetJackpotScore {0}", m_iBlackoutJackpotScore));
     if (TextMesh* score = Score.Get())
         if (auto* renderer = score->gameObject()->GetComponent<Renderer>()) renderer->SetEnabled(true);
+    // Without time left to roll (no bingo sound length told), the amount won shows at once: a
+    // tween of no length would end on its start value.
+    const float duration = m_fAudioLenght - BlackoutJackpotWaitSecond;
+    if (duration <= 0) {
+        if (TextMesh* score = Score.Get()) score->text = NetFormat::ToString(int64_t{m_iBlackoutJackpotScore}, "#,##0.00");
+        return;
+    }
     Ref<BlackoutJackpotBingo> self(this);
     auto show = [self](float value) {
         if (!self) return;
@@ -112,9 +119,7 @@ void BlackoutJackpotBingo::SetJackpotScore() {
     auto finished = [self] {
         if (self) self->m_JackPotScoreRolling = nullptr;
     };
-    // With no bingo sound length told, the duration is negative and the roll ends at once.
-    m_JackPotScoreRolling = CustomTweenFloat::CreateTweenFloat(100.0f, static_cast<float>(m_iBlackoutJackpotScore),
-                                                               m_fAudioLenght - BlackoutJackpotWaitSecond,
+    m_JackPotScoreRolling = CustomTweenFloat::CreateTweenFloat(100.0f, static_cast<float>(m_iBlackoutJackpotScore), duration,
                                                                Delegate<void(float)>(std::move(show)), Delegate<void()>(std::move(finished)));
 }
 
