@@ -149,22 +149,25 @@ void BingoBallEnter::ShowAnimatedSprite(bool on) {
     if (Animation* sprite = animatedSprite.Get()) sprite->gameObject()->SetActive(on);
 }
 
+void BingoBallEnter::ShowScaledAnimatedSprite() {
+    Animation* sprite = animatedSprite.Get();
+    if (!sprite) return;
+    sprite->transform()->SetLocalScale(Vector3(kEffectScale, kEffectScale, kEffectScale));
+    ShowAnimatedSprite(true);
+}
+
 void BingoBallEnter::PlayEffect(const std::string& name) {
     effect_ = name;
     if (Animation* sprite = animatedSprite.Get()) sprite->Play(name, PlayMode::StopAll);
 }
 
 void BingoBallEnter::PlayNamed(const std::string& animationName) {
-    Animation* sprite = animatedSprite.Get();
-    if (!sprite) {
-        effect_ = animationName;
-        return;
+    if (animatedSprite) {
+        // The wild-ball show stands in for the ball's face.
+        if (animationName == "WildBallShow")
+            if (auto* face = GetComponent<Renderer>()) face->SetEnabled(false);
+        ShowScaledAnimatedSprite();
     }
-    sprite->transform()->SetLocalScale(Vector3(kEffectScale, kEffectScale, kEffectScale));
-    // The wild-ball show stands in for the ball's face.
-    if (animationName == "WildBallShow")
-        if (auto* face = GetComponent<Renderer>()) face->SetEnabled(false);
-    ShowAnimatedSprite(true);
     PlayEffect(animationName);
 }
 
@@ -293,16 +296,10 @@ void BingoBallEnter::SetDataForRecovery(const BallEnterData& data) {
 
 void BingoBallEnter::RecoverToWildBall() {
     ShowBall(true);
-    Animation* sprite = animatedSprite.Get();
-    if (!sprite) {
-        effect_ = "WildBallShow";
-        return;
-    }
-    sprite->transform()->SetLocalScale(Vector3(kEffectScale, kEffectScale, kEffectScale));
-    ShowAnimatedSprite(true);
+    ShowScaledAnimatedSprite();
     PlayEffect("WildBallShow");
     // Restored as it looked when the show had played through.
-    if (AnimationState* state = (*sprite)["WildBallShow"]) state->time = state->length();
+    if (AnimationState* state = animatedSprite ? (*animatedSprite)["WildBallShow"] : nullptr) state->time = state->length();
 }
 
 void BingoBallEnter::StandBy() {

@@ -108,6 +108,7 @@ private:
     void PoseEntryAtEnd();
     void DropTimer(bool fire);
     void ShowAnimatedSprite(bool on);
+    void ShowScaledAnimatedSprite();
     void PlayEffect(const std::string& name);
 
     engine::Ref<engine::Animation> animation_;
