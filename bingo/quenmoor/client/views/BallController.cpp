@@ -822,7 +822,10 @@ void BallController::RecoverGameEndSqueezeBonusDecorator() {
 
 void BallController::PlayBlackoutJackpot() {
     if (const PatternBingoManager* model = Model(); model && model->bRecoverPlayedBlackoutJackpot()) return;
-    if (BlackoutJackpotBingo* show = m_clsBlackoutJackpotBingo.Get()) show->PlayBlackoutJackpot();
+    if (BlackoutJackpotBingo* show = m_clsBlackoutJackpotBingo.Get())
+        show->PlayBlackoutJackpot();
+    else
+        PBDebug::LogError("BallController: no blackout-jackpot show at GUI/JackpotMeters/MegaBingoJackpot");
 }
 
 // ---- developer aids ----
