@@ -1,7 +1,9 @@
 #include "bingo/base/JackpotGameManager.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/tests/BingoBaseSupport.h"
+#include "bingo/common/minigame/IMiniGameSceneFlow.h"
 #include "bingo/common/minigame/MiniGameController.h"
+#include "bingo/common/minigame/WaitToMiniGameBoardControl.h"
 #include "bingo/common/tests/CommonTestSupport.h"
 
 #include "engine/assets/AssetBundle.h"
@@ -211,3 +213,68 @@ TEST_F(MiniGameTest, MalformedNotificationsAreReportedAndIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+// A title's scene controller as the countdown board sees it.
+class SceneFlow : public Behaviour, public IMiniGameSceneFlow {
+public:
+    SCENE_ID CurrentScene() const override { return scene; }
+    SCENE_ID scene = SCENE_ID::BASE;
+};
+
+}  // namespace
+
+TEST_F(MiniGameTest, TheCountdownBoardStartsTheMiniGameOnceTheFlowShowsItAndRemovesItself) {
+    auto* flow = GameObject::Create("PBController")->AddComponent<SceneFlow>();
+    auto makeBoard = [&](bool withFlow) {
+        GameObject* object = GameObject::Create("WaitToMiniGameBoard");
+        auto* board = object->AddComponent<WaitToMiniGameBoardControl>();
+        GameObject* seconds = GameObject::Create("Second");
+        seconds->transform()->SetParent(object->transform());
+        board->m_SecondText = seconds->AddComponent<TextMesh>();
+        GameObject* intro = GameObject::Create("Intro");
+        intro->transform()->SetParent(object->transform());
+        intro->SetActive(false);
+        auto* sheet = intro->AddComponent<SpriteSheetAnimation>();
+        SpriteSheetClip clip;
+        clip.name = "Intro";
+        clip.frames.assign(3, std::make_shared<Sprite>());
+        clip.fps = 10;
+        clip.loop = false;
+        sheet->clips.push_back(clip);
+        board->m_AniSprite = sheet;
+        if (withFlow) board->m_PBcontrol = flow;
+        return board;
+    };
+
+    // Without a scene controller the board has nothing to wait for: it stays, the game idles.
+    Ref<WaitToMiniGameBoardControl> alone = makeBoard(false);
+    flow->scene = SCENE_ID::MINI;
+    alone->OnIntoMiniGame();
+    Engine::RunFor(1);
+    EXPECT_TRUE(alone);
+    EXPECT_EQ(controller->m_State, EMiniGameState::Idle);
+    flow->scene = SCENE_ID::BASE;
+
+    Ref<WaitToMiniGameBoardControl> board = makeBoard(true);
+    board->SetBoardSecondText(15);
+    EXPECT_EQ(board->m_SecondText->text, "15");
+    board->transform()->SetPosition(Vector3(10, 20, 0));
+    board->SetPosition(SCENE_ID::MINI);
+    EXPECT_EQ(board->transform()->position(), Vector3(10, 20, 0));
+    board->SetPosition(SCENE_ID::BONUS);
+    EXPECT_EQ(board->transform()->position(), Vector3(1610, 20, 0)) << "beside the base game, where the bonus is drawn";
+
+    board->OnIntoMiniGame();
+    EXPECT_TRUE(board->m_AniSprite->gameObject()->activeSelf());
+    EXPECT_TRUE(board->m_AniSprite->isPlaying());
+    Engine::RunFor(1);  // the intro is over; the flow is still loading the mini game
+    ASSERT_TRUE(board);
+    EXPECT_EQ(controller->m_State, EMiniGameState::Idle);
+    flow->scene = SCENE_ID::MINI;
+    Engine::RunFrames(2);
+    EXPECT_EQ(controller->m_State, EMiniGameState::Into);
+    EXPECT_FALSE(board) << "the board removes itself";
+    EXPECT_TRUE(traceErrors.empty()) << traceErrors.front();
+}

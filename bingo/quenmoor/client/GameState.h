@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bingo/common/SCENE_ID.h"
+
 #include <cstdint>
 
 namespace Korvane::Bingo::Quenmoor {
@@ -31,8 +33,7 @@ enum class GameState : int32_t {
     MiniGameExit = 105,
 };
 
-// The bonus scene is drawn 1600 units to the right of the base game; the mini game is loaded on top.
-enum class SCENE_ID : int32_t { BASE = 0, BONUS = 1, MINI = 2 };
+using SCENE_ID = Common::SCENE_ID;
 
 // Phase of a scene switch.
 enum class CHANGE_STEP : int32_t { BEGIN = 0, CHANGING = 1, WAITEND = 2, END = 3 };

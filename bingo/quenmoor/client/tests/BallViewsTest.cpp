@@ -9,6 +9,7 @@
 #include "engine/assets/SceneFile.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Settings.h"
 
 #include <gtest/gtest.h>
@@ -350,6 +351,69 @@ TEST_F(BallViews, TheWildBallShowsBehindTheMaskAndItsDecidedNumberIsRevealedPlai
     EXPECT_EQ(Ball(36)->numberSpriteName(), "07");
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_NE(Errors()[0].find("should not have scatter"), std::string::npos) << Errors()[0];
+}
+
+TEST_F(BallViews, ExtraPositionsShowTheirEffectsOnTheAnimatedSpriteAtItsScale) {
+    Place();
+    auto sprite = [&](int32_t i) { return Ball(i)->animatedSprite.Get(); };
+    auto shown = [&](int32_t i) { return sprite(i)->gameObject()->activeSelf(); };
+    for (int32_t i = 30; i < 42; ++i) {
+        ASSERT_NE(sprite(i), nullptr) << i;
+        EXPECT_FALSE(shown(i)) << "hidden until the position enters, " << i;
+    }
+    EXPECT_EQ(Ball(29)->animatedSprite.Get(), nullptr);
+    StartRound(true);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("NormalBallOver") == 1; }));
+    EXPECT_TRUE(shown(41));
+    EXPECT_EQ(Ball(41)->effect(), "ExtraBallShow");
+
+    balls->SetExtraBallCredit(500);
+    const float scale = BingoBallEnter::kEffectScale;
+    EXPECT_TRUE(sprite(33)->IsPlaying("ExtraBallLight"));
+    EXPECT_EQ(sprite(33)->transform()->localScale(), Vector3(scale, scale, scale));
+    Engine::RunFor(0.2);
+    Ball(33)->Clicked();  // the purchase puts out every light but the bought ball's
+    for (int32_t i = 30; i < 42; ++i) EXPECT_EQ(shown(i), i == 33) << i;
+
+    BallEnterData wild;
+    wild.id = 36;
+    wild.number = 100;
+    balls->gameObject()->SendMessage("SetWildBall", Any(wild));
+    EXPECT_TRUE(shown(36));
+    EXPECT_TRUE(sprite(36)->IsPlaying("WildBallShow"));
+    EXPECT_FALSE(Ball(36)->GetComponent<Renderer>()->enabled()) << "the show stands in for the ball";
+
+    // Restored: the show as it ends, over a shown ball.
+    Ball(37)->RecoverToWildBall();
+    EXPECT_TRUE(shown(37));
+    EXPECT_TRUE(Ball(37)->GetComponent<Renderer>()->enabled());
+    const AnimationState* end = (*sprite(37))["WildBallShow"];
+    EXPECT_FLOAT_EQ(end->time, end->length());
+    Ball(37)->StandBy();
+    EXPECT_FALSE(shown(37));
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(BallViews, DeveloperAidsRebuildTheBallListAndShowSamplePricesAndUnboughtBalls) {
+    Place();
+    const std::vector<Ref<BingoBallEnter>> shipped = balls->balls;
+    balls->balls.clear();
+    balls->setball();
+    EXPECT_EQ(balls->balls, shipped);
+    balls->Setlisten(true);
+    EXPECT_EQ(traceErrors, std::vector<std::string>{"No longer usable"});
+
+    StartRound(true);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("NormalBallOver") == 1; }));
+    balls->SetExtraBallCredit2();
+    EXPECT_EQ(balls->extraBallCredit->text, "7700");
+    balls->SetExtraBallCredit0();
+    EXPECT_TRUE(balls->freeBallAnimation->IsPlaying());
+    balls->DisplayRemainExtraBall_UI();
+    for (const auto& [id, sprite] : {std::pair{39, "55"}, {38, "44"}, {37, "33"}, {36, "22"}})
+        EXPECT_EQ(Ball(id)->numberSpriteName(), sprite) << id;
+    EXPECT_EQ(Ball(35)->numberSpriteName(), "00");
+    EXPECT_TRUE(balls->ExtraBallBlockerEnabled());
 }
 
 TEST_F(BallViews, RecoveryPlacesTheDrawnBallsAndTheWildBall) {

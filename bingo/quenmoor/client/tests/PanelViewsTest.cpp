@@ -28,6 +28,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Application.h"
 #include "engine/input/Collider.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -40,6 +41,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -468,6 +470,34 @@ TEST_F(PanelViews, WinnerBannerIgnoresATouchWhileShownAndClosesWhenTheJackpotHas
     EXPECT_FALSE(look->enabled());
     EXPECT_FALSE(winner->JPAudio->isPlaying());
     EXPECT_EQ(guiListener->heard, std::vector<std::string>{"WinJackPotIsClose"});
+}
+
+TEST_F(PanelViews, TheCabinetPlayButtonClosesAShownBannerOnlyWhenUnlockedAndOnlyOnRelease) {
+    GameObject* banner = Place("JackpotWinnerBoard");
+    Engine::Tick();
+    auto* winner = banner->GetComponent<JackpotWiner>();
+    const std::vector<KeyCode> play = Input::ButtonKeys("Play");
+    ASSERT_FALSE(play.empty());
+    auto press = [&](bool down) {
+        Input::InjectKey(play[0], down);
+        Engine::Tick();
+    };
+    winner->showWinJackpot(250000);
+    press(true);
+    press(false);
+    EXPECT_TRUE(winner->bIsJPShowing()) << "a locked banner waits for the count";
+
+    winner->m_bIsLockButton = false;
+    press(true);
+    EXPECT_TRUE(winner->bIsJPShowing()) << "held, not released";
+    press(false);
+    EXPECT_FALSE(winner->bIsJPShowing());
+    EXPECT_FALSE(banner->GetComponent<Renderer>()->enabled());
+    EXPECT_EQ(guiListener->heard, std::vector<std::string>{"WinJackPotIsClose"});
+    EXPECT_NE(std::find(traceErrors.begin(), traceErrors.end(), "GetButtonUp closeWinJackPot"), traceErrors.end());
+    press(true);
+    press(false);
+    EXPECT_EQ(guiListener->heard.size(), 1u) << "a hidden banner ignores the button";
 }
 
 TEST_F(PanelViews, LeavingIdleDimsTheBarButtonsButPlayAndAutoPlayAndEnteringIdleRestoresThem) {

@@ -7,7 +7,9 @@
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/QuenmoorConsole.h"
 #include "bingo/quenmoor/client/views/BallController.h"
+#include "bingo/quenmoor/client/views/BlackoutJackpotBingo.h"
 #include "bingo/quenmoor/client/views/MessageBoardController.h"
+#include "engine/anim/Animation.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
@@ -204,6 +206,37 @@ TEST_F(QuenmoorScene, ASceneWithoutAnObjectTheFlowLooksUpNamesItOnceAndStillRuns
     for (int i = 0; i < 10; ++i) engine::Engine::Tick();
     EXPECT_NE(LineStarting("buttons: ").find("[Play]"), std::string::npos);
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(QuenmoorScene, ABlackoutJackpotWonFromTheHostRaisesTheWinnerBoardUnlessTheRestoredRoundPlayedIt) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle; }));
+    engine::GameObject* mega = engine::GameObject::Find("PBController/GUI/JackpotMeters/MegaBingoJackpot");
+    ASSERT_NE(mega, nullptr);
+    auto* show = mega->GetComponent<BlackoutJackpotBingo>();
+    auto* board = show->WinnderBoard->GetComponent<engine::Animation>();
+    auto packet = [](int32_t kind, std::initializer_list<std::pair<uint8_t, engine::Any>> items) {
+        MessageDictionary d;
+        d.Set(10, engine::Any(kind));
+        for (const auto& [key, value] : items) d.Set(key, value);
+        return d;
+    };
+    PatternBingoManager& model = PatternBingoManager::Instance();
+
+    model.ServerPacketIn(packet(50, {}));  // the restored round has shown its blackout already
+    engine::Engine::Tick();
+    EXPECT_FALSE(board->isPlaying());
+    PBController::SetMachineLock(true);
+    PBController::SetMachineLock(false);
+    EXPECT_FALSE(show->FireWorks->isPlaying()) << "no fireworks without a show, also after an unlock";
+
+    model.ServerPacketIn(packet(49, {{11, uint32_t{100000}}, {12, int32_t{250000}}}));
+    EXPECT_EQ(show->m_iBlackoutJackpotScore, 250000);
+    EXPECT_TRUE(board->IsPlaying("jackpotWinnerUp"));
+    EXPECT_TRUE(show->FireWorks->isPlaying());
+    ASSERT_TRUE(FramesUntil([&] { return board->IsPlaying("jackpotWinnerLight"); }));
+    EXPECT_TRUE(show->Score->gameObject()->GetComponent<engine::Renderer>()->enabled());
+    EXPECT_EQ(show->Score->text, "250,000.00") << "no bingo sound length to roll over: the amount at once";
 }
 
 // Frames of the manual clock until the condition holds, for the round's own timing; the host

@@ -4,6 +4,7 @@
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/views/BallSprites.h"
 #include "bingo/quenmoor/client/views/BingoBallEnter.h"
+#include "bingo/quenmoor/client/views/BlackoutJackpotBingo.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -53,6 +54,7 @@ ENGINE_TYPE(Korvane::Bingo::Quenmoor::BallController, "Korvane.Bingo.Quenmoor.Ba
         .Field("freeBallSound", &C::freeBallSound)
         .Field("wildBallSound", &C::wildBallSound)
         .Field("buyExtraBallSound", &C::buyExtraBallSound)
+        .Field("m_clsBlackoutJackpotBingo", &C::m_clsBlackoutJackpotBingo)
         .Field("insufficientCreditClipLength", &C::insufficientCreditClipLength)
         .Method("PlayBall", &C::PlayBall)
         .Method("ReallyPlay", &C::ReallyPlay)
@@ -96,7 +98,12 @@ ENGINE_TYPE(Korvane::Bingo::Quenmoor::BallController, "Korvane.Bingo.Quenmoor.Ba
         .Method("StopSqueezeBonusLighting", &C::StopSqueezeBonusLighting)
         .Method("RecoverWildBallStateSqueezeBonusDecorator", &C::RecoverWildBallStateSqueezeBonusDecorator)
         .Method("RecoverGameEndSqueezeBonusDecorator", &C::RecoverGameEndSqueezeBonusDecorator)
-        .Method("PlayBlackoutJackpot", &C::PlayBlackoutJackpot);
+        .Method("PlayBlackoutJackpot", &C::PlayBlackoutJackpot)
+        .Method("setball", &C::setball)
+        .Method("Setlisten", &C::Setlisten)
+        .Method("SetExtraBallCredit0", &C::SetExtraBallCredit0)
+        .Method("SetExtraBallCredit2", &C::SetExtraBallCredit2)
+        .Method("DisplayRemainExtraBall_UI", &C::DisplayRemainExtraBall_UI);
 }
 
 namespace Korvane::Bingo::Quenmoor {
@@ -147,6 +154,7 @@ BallController::BallController(const BallController& other)
       SqueezeBonusDecorator(other.SqueezeBonusDecorator), squeezeManually(other.squeezeManually),
       squeezeFirstTimeTo(other.squeezeFirstTimeTo), slowSound(other.slowSound), freeBallSound(other.freeBallSound),
       wildBallSound(other.wildBallSound), buyExtraBallSound(other.buyExtraBallSound),
+      m_clsBlackoutJackpotBingo(other.m_clsBlackoutJackpotBingo),
       insufficientCreditClipLength(other.insufficientCreditClipLength), patternSource(other.patternSource) {}
 
 // ---- lifecycle ----
@@ -164,6 +172,8 @@ void BallController::Start() {
             if (Transform* found = cardModule ? nullptr : parent->Find(path)) cardModule = found->gameObject();
         for (const char* path : {"GUI/Patterns", "Patterns"})
             if (Transform* found = patterns ? nullptr : parent->Find(path)) patterns = found->gameObject();
+        if (Transform* found = m_clsBlackoutJackpotBingo ? nullptr : parent->Find("GUI/JackpotMeters/MegaBingoJackpot"))
+            m_clsBlackoutJackpotBingo = found->GetComponent<BlackoutJackpotBingo>();
     }
     const size_t all = static_cast<size_t>(totalBall_ + totalExtraBall);
     std::string missing;
@@ -820,7 +830,34 @@ void BallController::RecoverGameEndSqueezeBonusDecorator() {
 
 void BallController::PlayBlackoutJackpot() {
     if (const PatternBingoManager* model = Model(); model && model->bRecoverPlayedBlackoutJackpot()) return;
-    if (GameObject* gui = Gui()) gui->SendMessage("PlayBlackoutJackpot", SendMessageOptions::DontRequireReceiver);
+    if (BlackoutJackpotBingo* show = m_clsBlackoutJackpotBingo.Get())
+        show->PlayBlackoutJackpot();
+    else
+        PBDebug::LogError("BallController: no blackout-jackpot show at GUI/JackpotMeters/MegaBingoJackpot");
+}
+
+// ---- developer aids ----
+
+void BallController::setball() {
+    balls.clear();
+    for (int32_t i = 0; i < totalBall_ + totalExtraBall; ++i) {
+        Transform* child = transform()->Find("Ball" + std::to_string(i));
+        balls.emplace_back(child ? child->GetComponent<BingoBallEnter>() : nullptr);
+    }
+}
+
+void BallController::Setlisten(bool) { PBDebug::LogError("No longer usable"); }
+
+void BallController::DisplayRemainExtraBall_UI() {
+    std::vector<BallEnterData> samples;
+    for (const auto& [id, number] : {std::pair{39, 55}, {38, 44}, {37, 33}, {36, 22}}) {
+        BallEnterData record;
+        record.id = id;
+        record.number = number;
+        record.slow = std::make_shared<BallSlowData>();
+        samples.push_back(record);
+    }
+    DisplayRemainExtraBall(samples);
 }
 
 // ---- recovery ----

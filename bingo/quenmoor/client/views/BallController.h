@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/quenmoor/client/views/BallEnterData.h"
+#include "bingo/quenmoor/client/views/BlackoutJackpotBingo.h"
 #include "bingo/quenmoor/client/views/IBallController.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
@@ -58,6 +59,8 @@ public:
     bool squeezeManually = false;
     float squeezeFirstTimeTo = 0.5f;
     std::shared_ptr<engine::AudioClip> slowSound, freeBallSound, wildBallSound, buyExtraBallSound;
+    // The blackout-jackpot show; found beside the ball set under the jackpot meters when unset.
+    engine::Ref<BlackoutJackpotBingo> m_clsBlackoutJackpotBingo;
     // Length of the message panel's insufficient-extra-ball clip.
     float insufficientCreditClipLength = 1.5f;
     std::string ShowBonusHintAnimName = "_Mgs1ToBonus";
@@ -162,6 +165,13 @@ public:
     void RecoverWildBallStateSqueezeBonusDecorator();
     void RecoverGameEndSqueezeBonusDecorator();
     void PlayBlackoutJackpot();
+    // Developer aids: rebuild `balls` from the children "Ball" + position; a price of 0 or 7700;
+    // four sample balls left unbought.
+    void setball();
+    void Setlisten(bool);
+    void SetExtraBallCredit0() { SetExtraBallCredit(0); }
+    void SetExtraBallCredit2() { SetExtraBallCredit(7700); }
+    void DisplayRemainExtraBall_UI();
 
 protected:
     void Awake() override;

@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Renderer.h"
 
 #include <charconv>
 #include <fmt/format.h>
@@ -21,6 +22,7 @@ ENGINE_TYPE(Korvane::Bingo::Quenmoor::BingoBallEnter, "Korvane.Bingo.Quenmoor.Bi
     type.Base<Behaviour>()
         .Field("numberSprite", &C::numberSprite)
         .Field("buttonCollider", &C::buttonCollider)
+        .Field("animatedSprite", &C::animatedSprite)
         .Field("ballEnterDirection", &C::ballEnterDirection)
         .Field("arriveAt", &C::arriveAt)
         .Method("SetData", &C::SetData)
@@ -56,7 +58,7 @@ const Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 }
 
 BingoBallEnter::BingoBallEnter(const BingoBallEnter& other)
-    : Behaviour(other), numberSprite(other.numberSprite), buttonCollider(other.buttonCollider),
+    : Behaviour(other), numberSprite(other.numberSprite), buttonCollider(other.buttonCollider), animatedSprite(other.animatedSprite),
       ballEnterDirection(other.ballEnterDirection), arriveAt(other.arriveAt) {}
 
 const std::string& BingoBallEnter::numberSpriteName() const {
@@ -124,7 +126,9 @@ void BingoBallEnter::ChangeSpeed(float rate) {
     if (AnimationState* state = anim && anim->clip ? (*anim)[anim->clip->name] : nullptr) state->speed = rate;
 }
 
-void BingoBallEnter::Play(bool queued) {
+void BingoBallEnter::Play(bool queued) { PlayEntry(queued, true); }
+
+void BingoBallEnter::PlayEntry(bool queued, bool showEffect) {
     Animation* anim = animation_.Get();
     if (!usable_ || !anim) return;
     ShowBall(true);
@@ -133,12 +137,47 @@ void BingoBallEnter::Play(bool queued) {
         if (m_clsData.turbo) state->speed = 1.0f;
         entering_ = true;
     }
-    if (!queued && buttonCollider) buttonCollider->SetEnabled(true);
+    if (queued) return;
+    if (animatedSprite) {
+        if (showEffect) ShowAnimatedSprite(true);
+        PlayEffect("ExtraBallShow");
+    }
+    if (buttonCollider) buttonCollider->SetEnabled(true);
 }
 
-void BingoBallEnter::PlayNamed(const std::string& animationName) { effect_ = animationName; }
+void BingoBallEnter::ShowAnimatedSprite(bool on) {
+    if (Animation* sprite = animatedSprite.Get()) sprite->gameObject()->SetActive(on);
+}
 
-void BingoBallEnter::Stop() { effect_.clear(); }
+void BingoBallEnter::ShowScaledAnimatedSprite() {
+    Animation* sprite = animatedSprite.Get();
+    if (!sprite) return;
+    sprite->transform()->SetLocalScale(Vector3(kEffectScale, kEffectScale, kEffectScale));
+    ShowAnimatedSprite(true);
+}
+
+void BingoBallEnter::PlayEffect(const std::string& name) {
+    effect_ = name;
+    if (Animation* sprite = animatedSprite.Get()) sprite->Play(name, PlayMode::StopAll);
+}
+
+void BingoBallEnter::PlayNamed(const std::string& animationName) {
+    if (animatedSprite) {
+        // The wild-ball show stands in for the ball's face.
+        if (animationName == "WildBallShow")
+            if (auto* face = GetComponent<Renderer>()) face->SetEnabled(false);
+        ShowScaledAnimatedSprite();
+    }
+    PlayEffect(animationName);
+}
+
+void BingoBallEnter::Stop() {
+    effect_.clear();
+    if (Animation* sprite = animatedSprite.Get()) {
+        sprite->Stop();
+        ShowAnimatedSprite(false);
+    }
+}
 
 void BingoBallEnter::Slow(float seconds) {
     AnimationState* state = EntryState();
@@ -257,7 +296,10 @@ void BingoBallEnter::SetDataForRecovery(const BallEnterData& data) {
 
 void BingoBallEnter::RecoverToWildBall() {
     ShowBall(true);
-    effect_ = "WildBallShow";
+    ShowScaledAnimatedSprite();
+    PlayEffect("WildBallShow");
+    // Restored as it looked when the show had played through.
+    if (AnimationState* state = animatedSprite ? (*animatedSprite)["WildBallShow"] : nullptr) state->time = state->length();
 }
 
 void BingoBallEnter::StandBy() {
@@ -273,7 +315,7 @@ void BingoBallEnter::StandBy() {
     buttonEnabled_ = static_cast<bool>(buttonCollider);
     buttonSprite_ = "00";
     if (buttonCollider) buttonCollider->SetEnabled(false);
-    effect_.clear();
+    BingoBallEnter::Stop();
     if (SpriteRenderer* sprite = numberSprite.Get()) sprite->color = Color::white();
 }
 
@@ -283,7 +325,7 @@ void BingoBallEnter::SetExtraBallData(const BallEnterData& data) {
     buttonEnabled_ = false;
     SetNumberSprite(buttonSprite_);
     ShowBall(true);
-    effect_.clear();
+    BingoBallEnter::Stop();
     if (Transform* scatter = m_tfScatter.Get()) scatter->gameObject()->SetActive(data.scatter);
     m_clsData = data;
 }

@@ -30,6 +30,9 @@ public:
     engine::Ref<engine::SpriteRenderer> numberSprite;
     // The touchable part of an extra-ball position; dealt positions have none.
     engine::Ref<engine::Collider> buttonCollider;
+    // The extra-ball effects ("ExtraBallShow", "ExtraBallLight", "WildBallShow") on a child of
+    // an extra-ball position; shown and hidden as that child's active flag. Optional.
+    engine::Ref<engine::Animation> animatedSprite;
     BallEnterDirection ballEnterDirection = BallEnterDirection::BottomLeft;
     // Where on its entry clip the ball crosses its resting place, as a share of the clip.
     float arriveAt = 0.8f;
@@ -48,7 +51,8 @@ public:
     bool buttonEnabled() const { return buttonEnabled_; }
     const std::string& buttonSpriteName() const { return buttonSprite_; }
     const std::string& numberSpriteName() const;
-    // The extra-ball effect showing ("ExtraBallLight", "WildBallShow", ...), empty for none.
+    // The extra-ball effect last started ("ExtraBallLight", "WildBallShow", ...), empty for none;
+    // also kept on positions without an animated sprite.
     const std::string& effect() const { return effect_; }
     // False when the entry clips are missing; the position then stays where it is.
     bool usable() const { return usable_; }
@@ -92,6 +96,9 @@ protected:
     void OnDestroy() override;
 
     virtual void SetUp();
+    // The entry clip; unless `queued`, also the "ExtraBallShow" effect (its sprite shown first
+    // when `showEffect`) and the touchable button.
+    void PlayEntry(bool queued, bool showEffect);
     void SetNumberSprite(const std::string& name);
     bool Frozen() const;
     engine::Animation* animation() const { return animation_.Get(); }
@@ -100,6 +107,9 @@ private:
     void ShowBall(bool on);
     void PoseEntryAtEnd();
     void DropTimer(bool fire);
+    void ShowAnimatedSprite(bool on);
+    void ShowScaledAnimatedSprite();
+    void PlayEffect(const std::string& name);
 
     engine::Ref<engine::Animation> animation_;
     engine::Ref<BallController> controller_;

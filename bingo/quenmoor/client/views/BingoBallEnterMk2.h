@@ -28,6 +28,8 @@ public:
     void SetData(const BallEnterData& data) override;
     void SetDataForRecovery(const BallEnterData& data) override;
     void SetExtraBallData(const BallEnterData& data) override;
+    // Its effects are sequences: the animated sprite, if any, is not shown first.
+    void Play(bool queued) override { PlayEntry(queued, false); }
     void PlayNamed(const std::string& animationName) override { PlayExtraBallAnimationByName(animationName); }
     void Stop() override;
     void StandBy() override;

@@ -52,6 +52,8 @@ BlackoutJackpotBingo::BlackoutJackpotBingo(const BlackoutJackpotBingo& other)
 
 void BlackoutJackpotBingo::Start() {
     Init();
+    // The fireworks wait for a win.
+    if (ParticleSystem* fireworks = FireWorks.Get()) fireworks->Stop();
     lockListener_ = Delegate<void(bool)>::Bind(this, &BlackoutJackpotBingo::MachineLockChanged);
     PBController::OnMachineLockChanged().Add(lockListener_);
 }
@@ -79,6 +81,7 @@ void BlackoutJackpotBingo::PlayOnce(const std::shared_ptr<AudioClip>& clip) {
 }
 
 void BlackoutJackpotBingo::PlayBlackoutJackpot() {
+    showing_ = true;
     if (ParticleSystem* fireworks = FireWorks.Get()) fireworks->Play();
     Animation* board = WinnderBoard ? WinnderBoard->GetComponent<Animation>() : nullptr;
     AnimationState* rise = board ? (*board)["jackpotWinnerUp"] : nullptr;
@@ -100,6 +103,13 @@ void BlackoutJackpotBingo::SetJackpotScore() {
     PBDebug::Log(NetFormat::Format("SetJackpotScore {0}", m_iBlackoutJackpotScore));
     if (TextMesh* score = Score.Get())
         if (auto* renderer = score->gameObject()->GetComponent<Renderer>()) renderer->SetEnabled(true);
+    // Without time left to roll (no bingo sound length told), the amount won shows at once: a
+    // tween of no length would end on its start value.
+    const float duration = m_fAudioLenght - BlackoutJackpotWaitSecond;
+    if (duration <= 0) {
+        if (TextMesh* score = Score.Get()) score->text = NetFormat::ToString(int64_t{m_iBlackoutJackpotScore}, "#,##0.00");
+        return;
+    }
     Ref<BlackoutJackpotBingo> self(this);
     auto show = [self](float value) {
         if (!self) return;
@@ -109,9 +119,7 @@ void BlackoutJackpotBingo::SetJackpotScore() {
     auto finished = [self] {
         if (self) self->m_JackPotScoreRolling = nullptr;
     };
-    // With no bingo sound length told, the duration is negative and the roll ends at once.
-    m_JackPotScoreRolling = CustomTweenFloat::CreateTweenFloat(100.0f, static_cast<float>(m_iBlackoutJackpotScore),
-                                                               m_fAudioLenght - BlackoutJackpotWaitSecond,
+    m_JackPotScoreRolling = CustomTweenFloat::CreateTweenFloat(100.0f, static_cast<float>(m_iBlackoutJackpotScore), duration,
                                                                Delegate<void(float)>(std::move(show)), Delegate<void()>(std::move(finished)));
 }
 
@@ -119,12 +127,13 @@ void BlackoutJackpotBingo::MachineLockChanged(bool locked) {
     if (CustomTweenFloat* roll = m_JackPotScoreRolling.Get()) roll->SetIsLock(locked);
     if (ParticleSystem* fireworks = FireWorks.Get()) {
         if (locked) fireworks->Stop();
-        else fireworks->Play();
+        else if (showing_) fireworks->Play();
     }
 }
 
 void BlackoutJackpotBingo::StopBlackoutJackot() {
     if (m_iBlackoutJackpotScore <= 0) return;
+    showing_ = false;
     if (Animation* board = WinnderBoard ? WinnderBoard->GetComponent<Animation>() : nullptr) {
         board->Stop("jackpotWinnerUp");
         board->Stop();

@@ -49,6 +49,8 @@ private:
     void PlayOnce(const std::shared_ptr<engine::AudioClip>& clip);
 
     engine::Delegate<void(bool)> lockListener_;
+    // From the board's rise to StopBlackoutJackot: an unlock resumes the fireworks only then.
+    bool showing_ = false;
 };
 
 }  // namespace Korvane::Bingo::Quenmoor

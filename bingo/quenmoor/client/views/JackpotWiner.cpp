@@ -4,6 +4,7 @@
 #include "bingo/quenmoor/client/CreditController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Collider.h"
+#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -36,6 +37,13 @@ void JackpotWiner::Start() {
     ShowBanner(false);
     m_bIsLockButton = false;
     m_bIsCanClose = true;
+}
+
+// The cabinet's Play button closes a banner that is shown and not locked.
+void JackpotWiner::Update() {
+    if (m_bIsLockButton || !m_bIsJPShowing || !Input::GetButtonUp("Play")) return;
+    PBDebug::LogError("GetButtonUp closeWinJackPot");
+    closeWinJackpot();
 }
 
 void JackpotWiner::ShowBanner(bool on) {

@@ -41,6 +41,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void ShowBanner(bool on);
