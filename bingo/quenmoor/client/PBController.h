@@ -3,6 +3,7 @@
 #include "bingo/base/INotification.h"
 #include "bingo/base/TGameEndInfo.h"
 #include "bingo/common/MachineLock.h"
+#include "bingo/common/minigame/IMiniGameSceneFlow.h"
 #include "bingo/net/DictionaryConvert.h"
 #include "bingo/quenmoor/client/ChangeSceneArg.h"
 #include "bingo/quenmoor/client/GameStateBase.h"
@@ -37,7 +38,7 @@ struct BallEnterData;
 // The centre of the Quenmoor bingo scene: builds the game machine, pumps the model one game packet
 // per frame, hands every notification to the current state after its own part, runs the scene
 // switch between the base and bonus games, and keeps the credit record the meters show.
-class PBController : public engine::Behaviour, public INotification {
+class PBController : public engine::Behaviour, public INotification, public Common::IMiniGameSceneFlow {
 public:
     using SceneEvent = engine::MulticastDelegate<void(const void*, const ChangeSceneArg&)>;
     using CreditInfo = MessageDictionary;
@@ -71,7 +72,7 @@ public:
     std::shared_ptr<engine::AudioClip> ChangeCardClip, BetChangedClip, OpenCardClip;
 
     // Properties.
-    SCENE_ID CurrentScene() const { return m_eCurrentScene; }
+    SCENE_ID CurrentScene() const override { return m_eCurrentScene; }
     GameState CurrentState() const { return m_FSM ? m_FSM->CurrentState() : GameState::None; }
     static GameState iCurrentState() { return m_enumGameState; }
     // The machine lock is the one the shared views hear (their lock-aware timers, buttons).
