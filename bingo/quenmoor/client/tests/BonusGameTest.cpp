@@ -458,3 +458,36 @@ TEST_F(BonusGame, ThePayPanelLightsEachPatternsSlotInOnePhaseAndMarksThousandsAn
     console.OnEnterCommon("showBonusWin");
     EXPECT_EQ(console.m_CurrentLog, "Not In Mini Game Bet : " + std::to_string(model->iBet()) + "\nWin : 0\n");
 }
+
+TEST_F(BonusGame, TheCardsTopPatternsPlayTheirBigAwardOverTheCard) {
+    BonusGameManager* manager = OpenBonusSide();
+    Frame();
+    BonusMainCardController* card = manager->Card();
+    ASSERT_NE(card, nullptr);
+    CardBigAwardEffect* effect = card->m_AwardEffect.Get();
+    ASSERT_NE(effect, nullptr);
+    struct Case {
+        int32_t pattern;
+        bool shows;
+        eMaskType mask;
+        eAwardType award;
+    };
+    const Case cases[] = {{7, false, eMaskType::MASK_NONE, eAwardType::AWARD_COMMON},
+                          {8, false, eMaskType::MASK_NONE, eAwardType::AWARD_COMMON},
+                          {12, true, eMaskType::MASK_LuckyHat, eAwardType::AWARD_COMMON},
+                          {13, true, eMaskType::MASK_DoubleH, eAwardType::AWARD_COMMON},
+                          {14, true, eMaskType::MASK_Square, eAwardType::AWARD_COMMON},
+                          {15, true, eMaskType::MASK_NONE, eAwardType::AWARD_BINGO}};
+    for (const Case& c : cases) {
+        card->ShowLockScenario(c.pattern);
+        EXPECT_EQ(effect->m_bEnable(), c.shows) << c.pattern;
+        EXPECT_EQ(effect->gameObject()->activeSelf(), c.shows) << c.pattern;
+        if (c.shows) {
+            EXPECT_EQ(effect->mask(), c.mask) << c.pattern;
+            EXPECT_EQ(effect->award(), c.award) << c.pattern;
+        }
+        card->FinishAwardEffect();
+        EXPECT_FALSE(effect->m_bEnable()) << c.pattern;
+        EXPECT_FALSE(effect->gameObject()->activeSelf()) << c.pattern;
+    }
+}
