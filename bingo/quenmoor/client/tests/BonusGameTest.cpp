@@ -491,3 +491,38 @@ TEST_F(BonusGame, TheCardsTopPatternsPlayTheirBigAwardOverTheCard) {
         EXPECT_FALSE(effect->gameObject()->activeSelf()) << c.pattern;
     }
 }
+
+TEST_F(BonusGame, AnExtraBallTintsItsOwnFaceByItsLookAndPumpsFromItsFirstPose) {
+    BonusGameManager* manager = OpenBonusSide();
+    Frame();
+    BonusExtraBall* ball = manager->ExtraBall(0);
+    BonusExtraBall* other = manager->ExtraBall(1);
+    ASSERT_NE(ball, nullptr);
+    ASSERT_NE(other, nullptr);
+    other->ChangeViewType(BonusExtraBall::ViewType::ShowBall);
+    const engine::Color white = engine::Color::white();
+    const std::pair<BonusExtraBall::ViewType, engine::Color> looks[] = {{BonusExtraBall::ViewType::Disable, {1, 1, 1, 160.0f / 255.0f}},
+                                                                        {BonusExtraBall::ViewType::NowShine, white},
+                                                                        {BonusExtraBall::ViewType::Disable, {1, 1, 1, 160.0f / 255.0f}},
+                                                                        {BonusExtraBall::ViewType::Shineing, white},
+                                                                        {BonusExtraBall::ViewType::ShowBall, white}};
+    for (const auto& [look, tint] : looks) {
+        ball->ChangeViewType(look);
+        EXPECT_EQ(ball->FaceColor(), tint) << static_cast<int>(look);
+    }
+    ball->NoLock();
+    EXPECT_EQ(ball->FaceColor(), engine::Color(0.6f, 0.6f, 0.6f, 1.2f));
+    EXPECT_EQ(other->FaceColor(), white) << "each ball tints its own face";
+
+    // Picked again: the light's sequence plays and the pump starts from its first pose.
+    ball->transform()->SetLocalScale({2, 2, 2});
+    ball->BeginExtraBall();
+    EXPECT_EQ(ball->viewType(), BonusExtraBall::ViewType::Shineing);
+    EXPECT_EQ(ball->FaceColor(), white);
+    EXPECT_TRUE(ball->m_ExtraLight->activeSelf());
+    EXPECT_TRUE(ball->m_ExtraLight->GetComponent<SequenceController>()->IsPlaying());
+    EXPECT_EQ(ball->transform()->localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_TRUE(ball->GetComponent<engine::Animation>()->IsPlaying("Pump"));
+    ball->RefreshExtraBall();
+    EXPECT_EQ(ball->FaceColor(), engine::Color(1, 1, 1, 160.0f / 255.0f));
+}
