@@ -526,3 +526,41 @@ TEST_F(BonusGame, AnExtraBallTintsItsOwnFaceByItsLookAndPumpsFromItsFirstPose) {
     ball->RefreshExtraBall();
     EXPECT_EQ(ball->FaceColor(), engine::Color(1, 1, 1, 160.0f / 255.0f));
 }
+
+TEST_F(BonusGame, TheBigBallsRingShowsTheDealtOrTheExtraBallLookByItsPhase) {
+    BonusGameManager* manager = OpenBonusSide();
+    Frame();
+    BonusBigBall* big = manager->BigBall();
+    ASSERT_NE(big, nullptr);
+    engine::SpriteRenderer* ring = big->BallRingSprite.Get();
+    auto* frame = big->BallRingFrame.Get()->GetComponent<engine::Animation>();
+    ASSERT_NE(ring, nullptr);
+    ASSERT_NE(frame, nullptr);
+    auto ringName = [&] { return ring->sprite() ? ring->sprite()->name : std::string("none"); };
+    auto lit = [&] { return frame->IsPlaying("RingFrameNormal") ? "normal" : frame->IsPlaying("RingFrameExtraLight") ? "extra" : "off"; };
+    struct Step {
+        eBigBallState state;
+        const char* ring;
+        const char* frame;
+    };
+    // The phases in play order; only WellDone and ThreeExtra change the ring, the others keep it.
+    const Step steps[] = {{eBigBallState::BeginPlay, "none", "off"},
+                          {eBigBallState::GoodLuck, "none", "off"},
+                          {eBigBallState::ThreeExtra, "BigBallRing_Extra", "extra"},
+                          {eBigBallState::TwoExtra, "BigBallRing_Extra", "extra"},
+                          {eBigBallState::OneExtra, "BigBallRing_Extra", "extra"},
+                          {eBigBallState::WellDone, "BigBallRing_Normal", "normal"},
+                          {eBigBallState::NONE, "BigBallRing_Normal", "normal"},
+                          {eBigBallState::ThreeExtra, "BigBallRing_Extra", "extra"}};
+    for (const Step& step : steps) {
+        big->SetBigBallState(step.state);
+        EXPECT_EQ(ringName(), step.ring) << static_cast<int>(step.state);
+        EXPECT_STREQ(lit(), step.frame) << static_cast<int>(step.state);
+    }
+    // Asked again for the state it shows, the ball changes nothing.
+    ring->SetSprite(nullptr);
+    frame->Stop();
+    big->SetBigBallState(eBigBallState::ThreeExtra);
+    EXPECT_EQ(ringName(), "none");
+    EXPECT_STREQ(lit(), "off");
+}
