@@ -183,6 +183,14 @@ void Animation::Rewind(std::string_view name) {
     if (AnimationState* state = (*this)[name]) state->time = 0;
 }
 
+void Animation::Sample() {
+    EnsureStates();
+    GameObject* owner = gameObject();
+    if (!owner) return;
+    for (const auto& state : states_)
+        if (state->enabled && state->clip()) state->clip()->SampleAnimation(*owner, state->time);
+}
+
 bool Animation::isPlaying() {
     EnsureStates();
     return std::any_of(states_.begin(), states_.end(), [](const auto& state) { return state->enabled; });

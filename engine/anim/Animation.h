@@ -77,7 +77,8 @@ public:
     void Stop(std::string_view name);
     void Rewind();
     void Rewind(std::string_view name);
-    void Sample() {}
+    // Writes the curves of the playing states, at their times, onto this object and its children.
+    void Sample();
 
     bool isPlaying();
     bool IsPlaying(std::string_view name);

@@ -5,6 +5,7 @@
 #include "engine/anim/SpriteSheetAnimation.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tests/EngineTestSupport.h"
 
@@ -483,3 +484,88 @@ TEST_F(AnimatorTest, SpriteSheetShowsFramesAtItsRateAndCompletes) {
 }
 
 }  // namespace
+
+// A clip's curves written onto an object tree at a time: flags, transform channels and material
+// values, on children found by path (inactive ones too), with the clip's wrap mode.
+TEST_F(AnimatorTest, SampledClipWritesItsCurvesOntoTheObjectsAtTheirPaths) {
+    const auto clip = AnimationClip::FromJson(R"({
+      "name": "Glow", "length": 1, "wrapMode": "Loop",
+      "curves": [
+        {"path": "Lamp", "type": "engine.MeshRenderer", "property": "m_Enabled", "interpolation": "constant",
+         "keys": [{"time": 0, "value": 0}, {"time": 0.25, "value": 1}, {"time": 0.75, "value": 0}]},
+        {"path": "Lamp", "type": "engine.Transform", "property": "m_LocalPosition.y", "interpolation": "linear",
+         "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 10}]},
+        {"path": "Lamp", "type": "engine.Renderer", "property": "material._Color.a", "interpolation": "linear",
+         "keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]},
+        {"path": "Lamp/Spark", "type": "engine.GameObject", "property": "m_IsActive", "interpolation": "constant",
+         "keys": [{"time": 0, "value": 1}, {"time": 0.5, "value": 0}]},
+        {"path": "Gone", "type": "engine.MeshRenderer", "property": "m_Enabled", "keys": [{"time": 0, "value": 0}]}
+      ]})",
+                                              "Glow.anim.json");
+    GameObject* root = GameObject::Create("Panel");
+    GameObject* lamp = GameObject::Create("Lamp");
+    lamp->transform()->SetParent(root->transform(), false);
+    auto* renderer = lamp->AddComponent<MeshRenderer>();
+    renderer->SetSharedMaterial(std::make_shared<Material>());
+    GameObject* spark = GameObject::Create("Spark");
+    spark->transform()->SetParent(lamp->transform(), false);
+    spark->SetActive(false);
+
+    struct Case {
+        float time;
+        bool lit;
+        float y;
+        float alpha;
+        bool spark;
+    };
+    // 1.5 and 2.25 wrap to 0.5 and 0.25: the clip loops.
+    const Case cases[] = {{0, false, 0, 1, true}, {0.25f, true, 2.5f, 0.75f, true}, {0.5f, true, 5, 0.5f, false},
+                          {0.8f, false, 8, 0.2f, false}, {1.5f, true, 5, 0.5f, false}, {2.25f, true, 2.5f, 0.75f, true}};
+    for (const Case& c : cases) {
+        clip->SampleAnimation(*root, c.time);
+        EXPECT_EQ(renderer->enabled(), c.lit) << c.time;
+        EXPECT_FLOAT_EQ(lamp->transform()->localPosition().y, c.y) << c.time;
+        EXPECT_FLOAT_EQ(renderer->material()->color().a, c.alpha) << c.time;
+        EXPECT_EQ(spark->activeSelf(), c.spark) << c.time;
+    }
+
+    // The player samples its playing states where they stand; a stopped one writes nothing.
+    auto* animation = root->AddComponent<Animation>();
+    animation->AddClip(clip, "Glow");
+    animation->Play("Glow");
+    (*animation)["Glow"]->time = 0.5f;
+    animation->Sample();
+    EXPECT_TRUE(renderer->enabled());
+    EXPECT_FALSE(spark->activeSelf());
+    animation->Stop();
+    renderer->SetEnabled(false);
+    animation->Sample();
+    EXPECT_FALSE(renderer->enabled());
+}
+
+TEST(AnimationClipFile, CurvesThatCannotBeAnimatedNameTheFileAndThePlace) {
+    struct Case {
+        const char* curve;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"type": "engine.MeshRenderer", "property": "m_Colour", "keys": [{"time": 0, "value": 1}]})",
+         "Glow.anim.json: curves[0].property \"m_Colour\" of engine.MeshRenderer cannot be animated"},
+        {R"({"type": "engine.Transform", "property": "m_LocalPosition.w", "keys": [{"time": 0, "value": 1}]})",
+         "Glow.anim.json: curves[0].property \"m_LocalPosition.w\" of engine.Transform cannot be animated"},
+        {R"({"type": "No.Such.Type", "property": "m_Enabled", "keys": [{"time": 0, "value": 1}]})",
+         "Glow.anim.json: curves[0].property \"m_Enabled\" of No.Such.Type cannot be animated"},
+        {R"({"type": "engine.MeshRenderer", "property": "m_Enabled", "keys": []})", "Glow.anim.json: curves[0].keys must hold at least one key"},
+        {R"({"type": "engine.MeshRenderer", "property": "m_Enabled", "interpolation": "cubic", "keys": [{"time": 0, "value": 1}]})",
+         "Glow.anim.json: curves[0].interpolation must be smooth, linear or constant (not \"cubic\")"},
+    };
+    for (const Case& c : cases) {
+        const std::string json = std::string(R"({"name": "Glow", "length": 1, "curves": [)") + c.curve + "]}";
+        try {
+            AnimationClip::FromJson(json, "Glow.anim.json");
+            ADD_FAILURE() << c.message;
+        } catch (const AnimationAssetError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.message));
+        }
+    }
+}

@@ -458,3 +458,109 @@ TEST_F(BonusGame, ThePayPanelLightsEachPatternsSlotInOnePhaseAndMarksThousandsAn
     console.OnEnterCommon("showBonusWin");
     EXPECT_EQ(console.m_CurrentLog, "Not In Mini Game Bet : " + std::to_string(model->iBet()) + "\nWin : 0\n");
 }
+
+TEST_F(BonusGame, TheCardsTopPatternsPlayTheirBigAwardOverTheCard) {
+    BonusGameManager* manager = OpenBonusSide();
+    Frame();
+    BonusMainCardController* card = manager->Card();
+    ASSERT_NE(card, nullptr);
+    CardBigAwardEffect* effect = card->m_AwardEffect.Get();
+    ASSERT_NE(effect, nullptr);
+    struct Case {
+        int32_t pattern;
+        bool shows;
+        eMaskType mask;
+        eAwardType award;
+    };
+    const Case cases[] = {{7, false, eMaskType::MASK_NONE, eAwardType::AWARD_COMMON},
+                          {8, false, eMaskType::MASK_NONE, eAwardType::AWARD_COMMON},
+                          {12, true, eMaskType::MASK_LuckyHat, eAwardType::AWARD_COMMON},
+                          {13, true, eMaskType::MASK_DoubleH, eAwardType::AWARD_COMMON},
+                          {14, true, eMaskType::MASK_Square, eAwardType::AWARD_COMMON},
+                          {15, true, eMaskType::MASK_NONE, eAwardType::AWARD_BINGO}};
+    for (const Case& c : cases) {
+        card->ShowLockScenario(c.pattern);
+        EXPECT_EQ(effect->m_bEnable(), c.shows) << c.pattern;
+        EXPECT_EQ(effect->gameObject()->activeSelf(), c.shows) << c.pattern;
+        if (c.shows) {
+            EXPECT_EQ(effect->mask(), c.mask) << c.pattern;
+            EXPECT_EQ(effect->award(), c.award) << c.pattern;
+        }
+        card->FinishAwardEffect();
+        EXPECT_FALSE(effect->m_bEnable()) << c.pattern;
+        EXPECT_FALSE(effect->gameObject()->activeSelf()) << c.pattern;
+    }
+}
+
+TEST_F(BonusGame, AnExtraBallTintsItsOwnFaceByItsLookAndPumpsFromItsFirstPose) {
+    BonusGameManager* manager = OpenBonusSide();
+    Frame();
+    BonusExtraBall* ball = manager->ExtraBall(0);
+    BonusExtraBall* other = manager->ExtraBall(1);
+    ASSERT_NE(ball, nullptr);
+    ASSERT_NE(other, nullptr);
+    other->ChangeViewType(BonusExtraBall::ViewType::ShowBall);
+    const engine::Color white = engine::Color::white();
+    const std::pair<BonusExtraBall::ViewType, engine::Color> looks[] = {{BonusExtraBall::ViewType::Disable, {1, 1, 1, 160.0f / 255.0f}},
+                                                                        {BonusExtraBall::ViewType::NowShine, white},
+                                                                        {BonusExtraBall::ViewType::Disable, {1, 1, 1, 160.0f / 255.0f}},
+                                                                        {BonusExtraBall::ViewType::Shineing, white},
+                                                                        {BonusExtraBall::ViewType::ShowBall, white}};
+    for (const auto& [look, tint] : looks) {
+        ball->ChangeViewType(look);
+        EXPECT_EQ(ball->FaceColor(), tint) << static_cast<int>(look);
+    }
+    ball->NoLock();
+    EXPECT_EQ(ball->FaceColor(), engine::Color(0.6f, 0.6f, 0.6f, 1.2f));
+    EXPECT_EQ(other->FaceColor(), white) << "each ball tints its own face";
+
+    // Picked again: the light's sequence plays and the pump starts from its first pose.
+    ball->transform()->SetLocalScale({2, 2, 2});
+    ball->BeginExtraBall();
+    EXPECT_EQ(ball->viewType(), BonusExtraBall::ViewType::Shineing);
+    EXPECT_EQ(ball->FaceColor(), white);
+    EXPECT_TRUE(ball->m_ExtraLight->activeSelf());
+    EXPECT_TRUE(ball->m_ExtraLight->GetComponent<SequenceController>()->IsPlaying());
+    EXPECT_EQ(ball->transform()->localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_TRUE(ball->GetComponent<engine::Animation>()->IsPlaying("Pump"));
+    ball->RefreshExtraBall();
+    EXPECT_EQ(ball->FaceColor(), engine::Color(1, 1, 1, 160.0f / 255.0f));
+}
+
+TEST_F(BonusGame, TheBigBallsRingShowsTheDealtOrTheExtraBallLookByItsPhase) {
+    BonusGameManager* manager = OpenBonusSide();
+    Frame();
+    BonusBigBall* big = manager->BigBall();
+    ASSERT_NE(big, nullptr);
+    engine::SpriteRenderer* ring = big->BallRingSprite.Get();
+    auto* frame = big->BallRingFrame.Get()->GetComponent<engine::Animation>();
+    ASSERT_NE(ring, nullptr);
+    ASSERT_NE(frame, nullptr);
+    auto ringName = [&] { return ring->sprite() ? ring->sprite()->name : std::string("none"); };
+    auto lit = [&] { return frame->IsPlaying("RingFrameNormal") ? "normal" : frame->IsPlaying("RingFrameExtraLight") ? "extra" : "off"; };
+    struct Step {
+        eBigBallState state;
+        const char* ring;
+        const char* frame;
+    };
+    // The phases in play order; only WellDone and ThreeExtra change the ring, the others keep it.
+    const Step steps[] = {{eBigBallState::BeginPlay, "none", "off"},
+                          {eBigBallState::GoodLuck, "none", "off"},
+                          {eBigBallState::ThreeExtra, "BigBallRing_Extra", "extra"},
+                          {eBigBallState::TwoExtra, "BigBallRing_Extra", "extra"},
+                          {eBigBallState::OneExtra, "BigBallRing_Extra", "extra"},
+                          {eBigBallState::WellDone, "BigBallRing_Normal", "normal"},
+                          {eBigBallState::NONE, "BigBallRing_Normal", "normal"},
+                          {eBigBallState::ThreeExtra, "BigBallRing_Extra", "extra"}};
+    for (const Step& step : steps) {
+        big->SetBigBallState(step.state);
+        EXPECT_EQ(ringName(), step.ring) << static_cast<int>(step.state);
+        EXPECT_STREQ(lit(), step.frame) << static_cast<int>(step.state);
+    }
+    // Asked again for the state it shows, the ball changes nothing.
+    ring->SetSprite(nullptr);
+    frame->Stop();
+    big->SetBigBallState(eBigBallState::ThreeExtra);
+    EXPECT_EQ(ringName(), "none");
+    EXPECT_STREQ(lit(), "off");
+}

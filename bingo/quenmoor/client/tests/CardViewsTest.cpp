@@ -12,6 +12,7 @@
 #include "bingo/quenmoor/client/views/IUIBarController.h"
 #include "bingo/quenmoor/client/views/SimpleTextureEffect.h"
 #include "bingo/quenmoor/client/views/TextureManager.h"
+#include "bingo/quenmoor/client/views/BonusHitEffect.h"
 #include "bingo/quenmoor/client/views/TextureStorage.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
@@ -836,6 +837,42 @@ TEST_F(TextureRegistry, AFlipBookWrapsAfterItsLastTextureAndAnAwardEffectTakesIt
     EXPECT_EQ(big->material()->GetTexture("_MaskTex"), storage->Pattern_Mask[2]);
     big->BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BONUS);
     EXPECT_EQ(big->material()->GetTexture("_MaskTex"), storage->Pattern_Mask[3]);  // the white one
+}
+
+TEST_F(TextureRegistry, TheBonusHitFlashFlipsTheHitTexturesOnItsWayToTheCellAndTintsItselfWhite) {
+    TextureManager::CreateDefault();
+    engine::GameObject* object = engine::GameObject::Create("HitEffect");
+    object->transform()->SetPosition({0, 5, 0});
+    object->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>());
+    auto* effect = object->AddComponent<BonusHitEffect>();
+    effect->m_fFPS = 0.25f;  // one texture a frame
+    engine::Engine::Tick();
+    ASSERT_NE(effect->material(), nullptr);
+
+    effect->PlayEffect({100, 0, -50});
+    EXPECT_EQ(effect->material()->mainTexture(), storage->Hit[0]);
+    EXPECT_EQ(effect->material()->GetColor("_TintColor"), engine::Color::white());
+    EXPECT_FALSE(effect->IsCanFinishEffect());
+    std::vector<std::shared_ptr<engine::Texture2D>> shown;
+    for (int i = 0; i < 10; ++i) {
+        engine::Engine::Tick();
+        EXPECT_FLOAT_EQ(object->transform()->position().y, 5.0f) << "the flash keeps its own height";
+        shown.push_back(effect->material()->mainTexture());
+    }
+    // The first frame only starts the clock; then the next texture every frame, the last followed by the first.
+    for (size_t i = 0; i < 10; ++i) EXPECT_EQ(shown[i], storage->Hit[i % 8]) << i;
+    EXPECT_NEAR(object->transform()->position().x, 100.0f, 0.1f);
+    effect->material()->SetColor("_TintColor", engine::Color::clear());
+    EXPECT_TRUE(effect->IsCanFinishEffect());
+    EXPECT_EQ(effect->material()->GetColor("_TintColor"), engine::Color::white());
+    effect->FinishEffect();
+    EXPECT_FALSE(object->activeSelf());
+
+    // Played again it starts over from its first place and texture.
+    effect->PlayEffect({0, 0, 0});
+    EXPECT_EQ(object->transform()->position(), engine::Vector3(0, 5, 0));
+    EXPECT_EQ(effect->m_iTexture(), 0);
+    EXPECT_EQ(effect->material()->mainTexture(), storage->Hit[0]);
 }
 
 TEST_F(CardViews, ThePossibleWinFrameShowsTheLevelOfTheBetAgainstThePossibleWinOnceTheBallsAreDealt) {

@@ -234,6 +234,37 @@ TEST_F(PanelViews, PatternIconsShowThePaysForTheBetAndLightThePatternsTheCardsWo
     for (const auto& light : icons->lights) EXPECT_FALSE(light->enabled());
 }
 
+TEST_F(PanelViews, WonPatternsBlinkTogetherUntilTheBlinkStopsWithThemLit) {
+    GameObject* patterns = Place("Patterns");
+    auto* icons = patterns->GetComponent<Duradez888IconController>();
+    Engine::Tick();
+    icons->StandBy();
+    icons->Toggle({2, 5});
+    auto lit = [&](int32_t id) { return icons->lights[static_cast<size_t>(id)]->enabled(); };
+    std::set<bool> seen;
+    for (int i = 0; i < 12; ++i) {
+        Engine::Tick();
+        EXPECT_EQ(lit(2), lit(5)) << "frame " << i;
+        EXPECT_FALSE(lit(3)) << "a pattern not won stays dark, frame " << i;
+        seen.insert(lit(2));
+    }
+    EXPECT_EQ(seen, (std::set<bool>{false, true})) << "the won patterns go on and off";
+
+    // Stopped, they stay in the lit frame however long the round's end lasts.
+    patterns->SendMessage("StopBlink");
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(lit(2) && lit(5)) << "frame " << i;
+        EXPECT_FALSE(lit(3));
+        Engine::Tick();
+    }
+    // The next round's stand-by puts them out and the clip no longer reaches them.
+    patterns->SendMessage("StandBy");
+    for (int i = 0; i < 6; ++i) {
+        Engine::Tick();
+        EXPECT_FALSE(lit(2) || lit(5)) << "frame " << i;
+    }
+}
+
 TEST_F(PanelViews, PatternIconsForwardEveryBallCountAndAPercentFeatureEndsInBonusAddedAfterItsClip) {
     GameObject* patterns = Place("Patterns");
     auto* icons = patterns->GetComponent<Duradez888IconController>();

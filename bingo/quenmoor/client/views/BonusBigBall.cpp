@@ -2,6 +2,7 @@
 
 #include "bingo/base/PBDebug.h"
 #include "bingo/quenmoor/client/BonusIdleProtocol.h"
+#include "bingo/quenmoor/client/views/BallSprites.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Collider.h"
@@ -21,6 +22,10 @@ ENGINE_TYPE(Korvane::Bingo::Quenmoor::BonusBigBall, "Korvane.Bingo.Quenmoor.Bonu
         .Field("m_MsgBoard", &C::m_MsgBoard)
         .Field("BonusPlayButton", &C::BonusPlayButton)
         .Field("m_TMP", &C::m_TMP)
+        .Field("BallRingSprite", &C::BallRingSprite)
+        .Field("NormalBallRingName", &C::NormalBallRingName)
+        .Field("ExtraBallRingName", &C::ExtraBallRingName)
+        .Field("BallRingFrame", &C::BallRingFrame)
         .Field("m_WaitTimeValue", &C::m_WaitTimeValue)
         .Field("m_SquintBallSound", &C::m_SquintBallSound);
 }
@@ -103,6 +108,14 @@ void BonusBigBall::SetBigBallState(eBigBallState eState) {
     }
     m_eCurrentState = eState;
     PBDebug::LogWarning(std::string("SetBigBallState :") + StateName(eState));
+    if (eState == eBigBallState::WellDone) ShowRing(NormalBallRingName, "RingFrameNormal");
+    else if (eState == eBigBallState::ThreeExtra) ShowRing(ExtraBallRingName, "RingFrameExtraLight");
+}
+
+void BonusBigBall::ShowRing(const std::string& spriteName, const char* frameClip) {
+    if (engine::SpriteRenderer* ring = BallRingSprite.Get()) ring->SetSprite(BallSprites::Named(spriteName));
+    if (engine::GameObject* frame = BallRingFrame.Get())
+        if (auto* anim = frame->GetComponent<engine::Animation>()) anim->Play(frameClip);
 }
 
 void BonusBigBall::ShowBigBall(bool bShow) { gameObject()->SetActive(bShow); }

@@ -3,10 +3,12 @@
 #include "bingo/quenmoor/client/views/IBonusGameManager.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -34,10 +36,18 @@ public:
     engine::Ref<engine::GameObject> m_MsgBoard;
     engine::Ref<engine::GameObject> BonusPlayButton;
     std::vector<engine::Ref<engine::GameObject>> m_TMP;
+    // The ring round the ball: its look for the dealt balls and for the extra-ball picks, and the
+    // frame that lights it ("RingFrameNormal", "RingFrameExtraLight").
+    engine::Ref<engine::SpriteRenderer> BallRingSprite;
+    std::string NormalBallRingName;
+    std::string ExtraBallRingName;
+    engine::Ref<engine::GameObject> BallRingFrame;
     float m_WaitTimeValue = 0.5f;
     std::shared_ptr<engine::AudioClip> m_SquintBallSound;
 
 private:
+    void ShowRing(const std::string& spriteName, const char* frameClip);
+
     eBigBallState m_eCurrentState = eBigBallState::NONE;
     double m_StartWaitTime = 0;
     bool m_IsSqueeze = false;

@@ -10,6 +10,7 @@
 ENGINE_TYPE(Korvane::Bingo::Quenmoor::BonusExtraBall, "Korvane.Bingo.Quenmoor.BonusExtraBall") {
     using C = Korvane::Bingo::Quenmoor::BonusExtraBall;
     type.Base<engine::Behaviour>()
+        .Field("m_BallSprite", &C::m_BallSprite)
         .Field("m_BallNumber", &C::m_BallNumber)
         .Field("m_ExtraLight", &C::m_ExtraLight)
         .Field("LockSymbol", &C::LockSymbol)
@@ -18,13 +19,33 @@ ENGINE_TYPE(Korvane::Bingo::Quenmoor::BonusExtraBall, "Korvane.Bingo.Quenmoor.Bo
 
 namespace Korvane::Bingo::Quenmoor {
 
+namespace {
+// The Disable look: the face at alpha 160/255.
+constexpr engine::Color kDimmed{1, 1, 1, 160.0f / 255.0f};
+}  // namespace
+
 void BonusExtraBall::Start() {
+    if (m_ExtraLight) m_LightSpriteSequence = m_ExtraLight->GetComponent<SequenceController>();
     if (LockSymbol) LockSymbol->SetActive(false);
+}
+
+engine::Renderer* BonusExtraBall::Face() const {
+    if (m_BallSprite) return m_BallSprite.Get();
+    return GetComponent<engine::Renderer>();
+}
+
+void BonusExtraBall::Tint(const engine::Color& color) {
+    if (engine::Renderer* face = Face(); face && face->sharedMaterial()) face->material()->SetColor(color);
+}
+
+engine::Color BonusExtraBall::FaceColor() const {
+    const engine::Renderer* face = Face();
+    return face && face->sharedMaterial() ? face->sharedMaterial()->color() : engine::Color::white();
 }
 
 void BonusExtraBall::SetupBall(int32_t iNumber, int32_t iID) {
     if (iNumber >= 1 && iNumber <= 90) {
-        faceColor_ = engine::Color::white();
+        Tint(engine::Color::white());
         if (m_BallNumber) m_BallNumber->text = std::to_string(iNumber);
     }
     m_iNumber = iNumber;
@@ -37,24 +58,30 @@ void BonusExtraBall::ChangeViewType(ViewType type) {
     if (m_ExtraLight) m_ExtraLight->SetActive(false);
     if (m_BallNumber) m_BallNumber->gameObject()->SetActive(false);
     switch (type) {
-        case ViewType::Disable: faceColor_ = engine::Color(1, 1, 1, 160.0f / 255.0f); break;
-        case ViewType::NowShine: faceColor_ = engine::Color::white(); break;
+        case ViewType::Disable: Tint(kDimmed); break;
+        case ViewType::NowShine: Tint(engine::Color::white()); break;
         case ViewType::Shineing:
             if (m_ExtraLight) m_ExtraLight->SetActive(true);
-            faceColor_ = engine::Color::white();
+            if (SequenceController* sequence = m_LightSpriteSequence.Get()) sequence->Play();
+            Tint(engine::Color::white());
             break;
         case ViewType::ShowBall:
             m_IsShowing = true;
             if (m_BallNumber) m_BallNumber->gameObject()->SetActive(true);
-            faceColor_ = engine::Color::white();
+            Tint(engine::Color::white());
             break;
     }
 }
 
 void BonusExtraBall::BeginExtraBall() {
+    m_Anim = GetComponent<engine::Animation>();
     SetColliderEnabled(true);
     ChangeViewType(ViewType::Shineing);
-    if (auto* anim = GetComponent<engine::Animation>()) anim->Play();
+    if (engine::Animation* anim = m_Anim.Get()) {
+        // The pump starts from its first pose, wherever an earlier pick left the ball.
+        if (auto pump = anim->GetClip("Pump")) pump->SampleAnimation(*gameObject(), 0);
+        anim->Play();
+    }
     PlayLightEffect(true, false);
     m_iCurrentHitPattern = 0;
 }
@@ -86,7 +113,7 @@ void BonusExtraBall::ShowLockSymbol() {
     if (LockSymbol) LockSymbol->SetActive(true);
 }
 
-void BonusExtraBall::NoLock() { faceColor_ = DarkenColor; }
+void BonusExtraBall::NoLock() { Tint(DarkenColor); }
 
 void BonusExtraBall::SetColliderEnabled(bool on) {
     if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(on);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/anim/Animation.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/Color.h"
+#include "ui/effects/SequenceController.h"
 
 #include <functional>
 
@@ -32,7 +35,8 @@ public:
     void AddCurrentHitPattern() { ++m_iCurrentHitPattern; }
     bool IsShowing() const { return m_IsShowing; }
     ViewType viewType() const { return m_ViewType; }
-    const engine::Color& FaceColor() const { return faceColor_; }
+    // The tint of the face's material; white without a face.
+    engine::Color FaceColor() const;
     void SetColliderEnabled(bool on);
     bool ColliderEnabled() const;
 
@@ -40,7 +44,8 @@ public:
     void OnMouseDown();
     std::function<void(BonusExtraBall*)> onTouched;
 
-    // Scene values.
+    // Scene values. The face is the ball's own renderer unless one is given.
+    engine::Ref<engine::Renderer> m_BallSprite;
     engine::Ref<engine::TextMesh> m_BallNumber;
     engine::Ref<engine::GameObject> m_ExtraLight;
     engine::Ref<engine::GameObject> LockSymbol;
@@ -50,9 +55,13 @@ protected:
     void Start() override;
 
 private:
+    engine::Renderer* Face() const;
+    void Tint(const engine::Color& color);
+
     ViewType m_ViewType = ViewType::Disable;
     engine::Color DarkenColor{0.6f, 0.6f, 0.6f, 1.2f};
-    engine::Color faceColor_ = engine::Color::white();
+    engine::Ref<SequenceController> m_LightSpriteSequence;
+    engine::Ref<engine::Animation> m_Anim;
     bool m_IsShowing = false;
     int32_t m_iNumber = 0;
     int32_t m_iID = 0;

@@ -2,37 +2,49 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/runtime/Vector.h"
+
+#include <memory>
 
 namespace Korvane::Bingo::Quenmoor {
 
-// The flash that travels from the big ball to the cell its number locks.
+// The flash that travels from the big ball to the cell its number locks, flipping through the
+// registry's "Hit" textures on its own material.
 class BonusHitEffect : public engine::Behaviour {
 public:
     void PlayEffect(const engine::Vector3& vTarget);
     bool IsCanFinishEffect();
     void FinishEffect();
     bool IsPlaying() const { return m_bPlay; }
+    int32_t m_iTexture() const { return texture_; }
+    const std::shared_ptr<engine::Material>& material() const { return m_Mat; }
 
     float m_fFPS = 1.0f / 24.0f;
-    int32_t m_iTextureNumber = 8;  // frames of the flash strip
 
 protected:
-    void Awake() override {
-        m_vOriPosition = transform()->position();
-        recorded_ = true;
-    }
+    void Awake() override;
+    void Start() override;
     void Update() override;
+    void OnDestroy() override { m_Mat.reset(); }
 
 private:
-    int32_t m_iTexture = 0;
+    // The "Hit" group of the texture registry, once it exists.
+    void LookUpTextures();
+    void ShowTexture();
+    void SetTint();
+
+    int32_t m_iTextureGroup = -1;
+    int32_t m_iTextureNumber = 0;
+    int32_t texture_ = 0;
     bool m_bPlay = false;
     engine::Vector3 m_vTarget;
     engine::Vector3 m_vOriPosition;
     float m_fCurrentTime = 0;
     engine::Vector3 m_velocity;
     float m_fAlpha = 1;
-    bool recorded_ = false;
+    std::shared_ptr<engine::Material> m_Mat;
+    bool awake_ = false;
 };
 
 }  // namespace Korvane::Bingo::Quenmoor

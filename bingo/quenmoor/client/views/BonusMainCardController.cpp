@@ -199,15 +199,19 @@ void BonusMainCardController::ResetCardCellStateWithBall(int32_t count) {
 
 // Only the three top patterns and Blackout have a big award to show.
 void BonusMainCardController::BeginAwardEffect() {
-    const int32_t id = m_iCurrentBlinkPatternID;
-    if (id < 12 || id > 15) return;
-    awardPattern_ = id;
-    if (m_AwardEffect) m_AwardEffect->SetActive(true);
+    CardBigAwardEffect* effect = m_AwardEffect.Get();
+    if (!effect) return;
+    switch (m_iCurrentBlinkPatternID) {
+        case 12: effect->BeginEffect(-1, eMaskType::MASK_LuckyHat, eAwardType::AWARD_COMMON); break;
+        case 13: effect->BeginEffect(-1, eMaskType::MASK_DoubleH, eAwardType::AWARD_COMMON); break;
+        case 14: effect->BeginEffect(-1, eMaskType::MASK_Square, eAwardType::AWARD_COMMON); break;
+        case 15: effect->BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BINGO); break;
+        default: break;
+    }
 }
 
 void BonusMainCardController::FinishAwardEffect() {
-    awardPattern_ = -1;
-    if (m_AwardEffect) m_AwardEffect->SetActive(false);
+    if (CardBigAwardEffect* effect = m_AwardEffect.Get()) effect->FinishEffect();
 }
 
 BonusCardCell* BonusMainCardController::GetLockCell(int32_t iNumber) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/base/INotification.h"
+#include "bingo/quenmoor/client/views/CardBigAwardEffect.h"
 #include "bingo/quenmoor/model/PBScenario.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -57,12 +58,10 @@ public:
     BonusCardCell* Cell(int32_t i) const;
     bool Ready() const { return cellsBuilt_ == kCells; }
     bool bBingo() const { return m_bBingo; }
-    // The pattern whose big award shows, -1 when none.
-    int32_t AwardEffectPattern() const { return awardPattern_; }
 
     int32_t iCardID = 0;
     engine::Ref<engine::GameObject> cellPrefab;
-    engine::Ref<engine::GameObject> m_AwardEffect;
+    engine::Ref<CardBigAwardEffect> m_AwardEffect;
     engine::Ref<engine::Transform> m_CellBeginPoint;
     engine::Ref<engine::TextMesh> m_tmBetNumber;
     engine::Ref<engine::TextMesh> CardIDText;
@@ -83,7 +82,6 @@ private:
     bool m_bBingo = false;
     bool m_bIsOneToBingo = false;
     int32_t m_iCurrentBlinkPatternID = -1;
-    int32_t awardPattern_ = -1;
     engine::Ref<engine::TextMesh> m_tmGoldWinScore;
 };
 

@@ -89,8 +89,10 @@ void PatternIconController::Start() {
     SetBet(bet);
 }
 
+// The clip reaches only the lights named "Backlight", so the lit patterns blink together, in the
+// phase of the game's clock.
 void PatternIconController::Update() {
-    if (blink) blinkTime_ = Time::time();
+    if (blink && blinkAnimation) blinkAnimation->SampleAnimation(*gameObject(), Time::time());
 }
 
 void PatternIconController::SetLabel(const std::string& path, const std::string& text) {
@@ -186,7 +188,7 @@ void PatternIconController::NormalBallOver() {
 void PatternIconController::StopBlink() {
     blink = false;
     // Frozen half way through the blink, where the lit patterns show.
-    if (blinkAnimation) blinkTime_ = blinkAnimation->length * 0.5f;
+    if (blinkAnimation) blinkAnimation->SampleAnimation(*gameObject(), blinkAnimation->length * 0.5f);
 }
 
 void PatternIconController::PlayGoldenWinShowUp() {

@@ -78,7 +78,6 @@ protected:
     bool CheckScene();
 
     bool inert_ = false;
-    float blinkTime_ = 0;
 };
 
 }  // namespace Korvane::Bingo::Quenmoor
