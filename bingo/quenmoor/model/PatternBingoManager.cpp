@@ -105,7 +105,7 @@ void PatternBingoManager::Free() {
 // ---- requests ----
 
 void PatternBingoManager::NormalBallHitBlackoutJackpot(int32_t r_iCardID) {
-    PBDebug::LogError(fmt::format("NormalBallHitBlackoutJackpot!!!! Card id {0}", r_iCardID));
+    PBDebug::LogErrorF("NormalBallHitBlackoutJackpot!!!! Card id {0}", r_iCardID);
     Request(22, {{8, Any(r_iCardID)}});
 }
 

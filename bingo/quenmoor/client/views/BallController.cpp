@@ -190,7 +190,7 @@ void BallController::Start() {
     for (size_t i = 0; i < patternSounds.size(); ++i)
         if (!patternSounds[i]) missing += fmt::format(" patternSounds[{}]", i);
     if (!missing.empty()) {
-        PBDebug::LogError(fmt::format("BallController {} lacks:{}", gameObject()->name(), missing));
+        PBDebug::LogErrorF("BallController {} lacks:{}", gameObject()->name(), missing);
         return;
     }
     usable_ = true;
@@ -358,7 +358,7 @@ void BallController::NormalBallOver() {
 
 void BallController::Ready(int32_t index) {
     if (!usable_ || index < 0 || static_cast<size_t>(index) >= slowData.size()) return;
-    PBDebug::Log(fmt::format("Ready {}", index));
+    PBDebug::LogF("Ready {}", index);
     ToCards("Ready", Any(index));
     m_bInSlow = true;
     const std::shared_ptr<BallSlowData>& slow = slowData[static_cast<size_t>(index)];
@@ -406,7 +406,7 @@ void BallController::PlayPatternSFX() {
     }
     const std::shared_ptr<AudioClip>& sound = slot < patternSounds.size() ? patternSounds[slot] : nullptr;
     if (!sound) {
-        PBDebug::LogError(fmt::format("BallController has no sound for pattern {}", pattern));
+        PBDebug::LogErrorF("BallController has no sound for pattern {}", pattern);
         return;
     }
     audio()->loop = false;
@@ -592,7 +592,7 @@ void BallController::ExtraBallClicked(int32_t index) {
     ball->DisableButton();
     LightRemainExtraBalls(false);
     if (buyExtraBallSound) audio()->PlayOneShot(buyExtraBallSound);
-    PBDebug::Log(fmt::format("Extraball clicked: {}", index));
+    PBDebug::LogF("Extraball clicked: {}", index);
     Transform* parent = transform()->parent();
     if (parent) parent->gameObject()->SendMessage("ExtraBallClicked", Any(index));
     StopSqueezeBonusLighting();
@@ -893,14 +893,14 @@ void BallController::RecoverData(const std::vector<int32_t>& ary_iBallNumber, in
     ChangeBigBallSpriteByNumber(100);
     if (SpriteRenderer* wild = wildBallTextSprite.Get()) wild->SetEnabled(true);
     ToBall(iWidlBallPos, "RecoverToWildBall");
-    PBDebug::LogWarning(fmt::format("BallController RecoverDataForWild. BallCount:{}", _ballCount));
+    PBDebug::LogWarningF("BallController RecoverDataForWild. BallCount:{}", _ballCount);
 }
 
 void BallController::RecoverData(const std::vector<int32_t>& ary_iBallNumber, const std::vector<int32_t>& ary_iRemainBallNumber,
                                  const std::vector<int32_t>& ary_iRemainBallPos, const std::vector<bool>& ary_iRemainBallWild) {
-    PBDebug::Log(fmt::format("BallController RecoverData balls:[{}] remain:[{}] positions:[{}] wild:[{}]",
+    PBDebug::LogF("BallController RecoverData balls:[{}] remain:[{}] positions:[{}] wild:[{}]",
                              fmt::join(ary_iBallNumber, ","), fmt::join(ary_iRemainBallNumber, ","),
-                             fmt::join(ary_iRemainBallPos, ","), fmt::join(ary_iRemainBallWild, ",")));
+                             fmt::join(ary_iRemainBallPos, ","), fmt::join(ary_iRemainBallWild, ","));
     RecoverData(ary_iBallNumber);
     if (!usable_) return;
     const PatternBingoManager* model = Model();

@@ -96,7 +96,7 @@ void BingoBallEnter::SetUp() {
         if (!anim->GetClip(turboClip_)) missing += " clip " + turboClip_;
     }
     if (m_iIndex < 0) missing += " position in the name";
-    if (!missing.empty()) PBDebug::LogError(fmt::format("BingoBallEnter {} lacks:{}", name, missing));
+    if (!missing.empty()) PBDebug::LogErrorF("BingoBallEnter {} lacks:{}", name, missing);
     usable_ = missing.empty();
     if (usable_) StandBy();
 }
@@ -320,7 +320,7 @@ void BingoBallEnter::StandBy() {
 }
 
 void BingoBallEnter::SetExtraBallData(const BallEnterData& data) {
-    PBDebug::LogWarning(fmt::format("SetExtraBallData data:{}", ToString(data)));
+    PBDebug::LogWarningF("SetExtraBallData data:{}", ToString(data));
     buttonSprite_ = BallSprites::TwoDigits(data.number);
     buttonEnabled_ = false;
     SetNumberSprite(buttonSprite_);

@@ -57,7 +57,7 @@ void BingoBallEnterMk2::SetUp() {
     if (Transform* pulse = transform()->Find("ExtraBallPulse_Light")) m_goExtraBallPulse = pulse->gameObject();
     ToggleExtraBallPulse(false);
     if (!m_stExtraBallLight || !m_stWildBallShow) {
-        PBDebug::LogError(fmt::format("BingoBallEnter Mk2 doesn't get all necessary component Ball idx:{0}", m_iIndex));
+        PBDebug::LogErrorF("BingoBallEnter Mk2 doesn't get all necessary component Ball idx:{0}", m_iIndex);
         return;
     }
     ToggleAllAnimationObjectsVisible(false);

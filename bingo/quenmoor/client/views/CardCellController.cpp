@@ -264,7 +264,7 @@ void CardCellController::ResetAnimTime() {
 void CardCellController::OnMouseUpAsButton() {
     if (m_enumState == CellState::HitNumber || m_enumState == CellState::HitPattern) return;
     if (PBController::iCurrentState() != GameState::WaitingForChooseWildBall) return;
-    PBDebug::Log(fmt::format("Card ID:{0} Number:{1} clicked", iCardID, iCellNumber));
+    PBDebug::LogF("Card ID:{0} Number:{1} clicked", iCardID, iCellNumber);
     if (engine::Transform* parent = transform()->parent())
         parent->gameObject()->SendMessage("ClickCellNumber", engine::Any(iCellNumber),
                                           engine::SendMessageOptions::DontRequireReceiver);

@@ -64,8 +64,8 @@ void CardController::Awake() {
         }
     }
     if (slot == 0) {
-        PBDebug::LogError(fmt::format("CardController ID:{0} \t get components<CardCellController> fail!", iCardID));
-        PBDebug::LogError(fmt::format("CardController ID:{0} \t get components<BoxCollider> fail!", iCardID));
+        PBDebug::LogErrorF("CardController ID:{0} \t get components<CardCellController> fail!", iCardID);
+        PBDebug::LogErrorF("CardController ID:{0} \t get components<BoxCollider> fail!", iCardID);
     }
     if (iCardType == CardType::SmallCard)
         if (engine::Transform* score = transform()->Find("GoldWinScore"))

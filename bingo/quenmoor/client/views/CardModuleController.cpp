@@ -183,7 +183,7 @@ void CardModuleController::BuildCards(engine::Transform* patterns) {
                 m_ary_cCard_L[static_cast<size_t>(id)] = card;
                 ++large;
                 for (auto* sub : copy->GetComponentsInChildren<Common::SymbolPopupSubButton>(true)) sub->buttonParent = parent;
-                PBDebug::LogWarning(fmt::format("Large Index:{0}\tCardID:{1}", id, rest));
+                PBDebug::LogWarningF("Large Index:{0}\tCardID:{1}", id, rest);
             } else {
                 card->iCardType = CardType::MainCard;
                 if (name == "Card_Main")
@@ -198,8 +198,8 @@ void CardModuleController::BuildCards(engine::Transform* patterns) {
         engine::Object::DestroyImmediate(placeholder->gameObject());
     }
     m_ary_cCardMains = {m_cCardMain, m_cCardMainAlt[0], m_cCardMainAlt[1]};
-    PBDebug::LogWarning(fmt::format("CardModule instCells count:{0}", copies));
-    if (large != kCards) PBDebug::LogError(fmt::format("CardModuleController get Card_L controller fail. Count:{0}", large));
+    PBDebug::LogWarningF("CardModule instCells count:{0}", copies);
+    if (large != kCards) PBDebug::LogErrorF("CardModuleController get Card_L controller fail. Count:{0}", large);
     if (large != kCards && Card_L) {
         std::string missingPlaces;
         for (int32_t id = 0; id < kCards; ++id)
@@ -243,7 +243,7 @@ void CardModuleController::Awake() {
 }
 
 void CardModuleController::Start() {
-    PBDebug::LogWarning(fmt::format("CardModule Start Card Count:{0}", kCards));
+    PBDebug::LogWarningF("CardModule Start Card Count:{0}", kCards);
     SwitchLayout(kCards);
     CloseCardByCount(kCards);
     if (engine::Animation* clips = animation_.Get()) clips->Play();
@@ -327,13 +327,13 @@ void CardModuleController::DeactiveCard() {
 }
 
 void CardModuleController::SwitchLayout(int32_t iCardCount) {
-    PBDebug::Log(fmt::format("SwitchLayout Card count:{0}", iCardCount));
+    PBDebug::LogF("SwitchLayout Card count:{0}", iCardCount);
     PatternBingoManager* model = Model();
     if (model && model->iCardCount() > kCards) {
-        PBDebug::LogWarning(fmt::format("SwitchLayout iCardCount:{0}", iCardCount));
+        PBDebug::LogWarningF("SwitchLayout iCardCount:{0}", iCardCount);
         engine::Animation* clips = animation_.Get();
         if (engine::AnimationState* idle = clips ? clips->GetState("Idle") : nullptr) idle->time = 0;
-        PBDebug::LogWarning(fmt::format("Is playing Idle:{0}", clips && clips->IsPlaying("Idle")));
+        PBDebug::LogWarningF("Is playing Idle:{0}", clips && clips->IsPlaying("Idle"));
     } else {
         PlayClip("Hide");
     }
@@ -369,7 +369,7 @@ void CardModuleController::MainCardsIdle() {
 void CardModuleController::MainCardsExpend() { PlayClip("Expand"); }
 
 void CardModuleController::ChangeMainCardsByID(const std::array<int32_t, 3>& ids, int32_t iBallIdx) {
-    PBDebug::Log(fmt::format("ChangeMainCardsByID ID:{0}, {1}, {2}, BallIdx:{3}", ids[0], ids[1], ids[2], iBallIdx));
+    PBDebug::LogF("ChangeMainCardsByID ID:{0}, {1}, {2}, BallIdx:{3}", ids[0], ids[1], ids[2], iBallIdx);
     for (size_t i = 0; i < ids.size(); ++i)
         if (MainCardController* card = m_ary_cCardMains[i].Get()) {
             card->SyncToMainCardByID(ids[i]);
@@ -455,7 +455,7 @@ bool CardModuleController::TryToPlayOneToBingo(int32_t iBallIdx) {
 }
 
 void CardModuleController::Ready(int32_t iBallIdx) {
-    PBDebug::Log(fmt::format("Card Module recv Ready message. \t Ball Index:{0}", iBallIdx));
+    PBDebug::LogF("Card Module recv Ready message. \t Ball Index:{0}", iBallIdx);
     if (engine::Transform* parent = transform()->parent())
         parent->gameObject()->SendMessage("OpenMaskScreen", engine::SendMessageOptions::DontRequireReceiver);
     m_vec_iTempBestCard.clear();
@@ -479,7 +479,7 @@ void CardModuleController::ShowBallAndPattern(const std::vector<int32_t>& ballAn
         }
         if (b > kLastDealtBall) {
             // The win meter takes the extra ball's wins from the model at its ready-over.
-            PBDebug::Log(fmt::format("ShowBallAndPattern Ball index:{0} \t Pattern:{1} \t Pay:{2}", b, p, pay));
+            PBDebug::LogF("ShowBallAndPattern Ball index:{0} \t Pattern:{1} \t Pay:{2}", b, p, pay);
             return;
         }
         if (MainCardController* main = m_cCardMain.Get()) {
@@ -490,7 +490,7 @@ void CardModuleController::ShowBallAndPattern(const std::vector<int32_t>& ballAn
         SendToRoot("ShowWonPatternPay", engine::Any(pay));
         return;
     }
-    PBDebug::LogWarning(fmt::format("Four card. Best Card ID:{0} \t Pattern ID:{1}", c, p));
+    PBDebug::LogWarningF("Four card. Best Card ID:{0} \t Pattern ID:{1}", c, p);
     if (MainCardController* card = Card(c)) {
         card->SetiCurrentBlinkPatternID(p);
         card->ShowScenario(b);
@@ -532,7 +532,7 @@ void CardModuleController::ReadyOver(int32_t iBallIdx) {
     if (iBallIdx > kLastDealtBall)
         if (engine::Transform* parent = transform()->parent())
             parent->gameObject()->SendMessage("CloseMaskScreen", engine::SendMessageOptions::DontRequireReceiver);
-    PBDebug::Log(fmt::format("Card Module recv Ready Over message. \t Ball Index:{0}", iBallIdx));
+    PBDebug::LogF("Card Module recv Ready Over message. \t Ball Index:{0}", iBallIdx);
     if (engine::AudioSource* own = m_Audio.Get(); own && own->isPlaying()) own->SetVolume(1.0f);
     if (ManyCards()) {
         for (int32_t id : m_vec_iTempBestCard)
@@ -568,10 +568,10 @@ void CardModuleController::ReadyOver(int32_t iBallIdx) {
 void CardModuleController::NormalBallOver() {
     PatternBingoManager* model = Model();
     if (!model) return;
-    PBDebug::Log(fmt::format("Card Module recv Normal ball over, Next Extra ball credit:{0}", model->iNextExtraBallCredit()));
+    PBDebug::LogF("Card Module recv Normal ball over, Next Extra ball credit:{0}", model->iNextExtraBallCredit());
     PBNotificationCenter::Instance().PostNotification(this, 20005);
     if (model->iNextExtraBallCredit() < 0 || !model->bCanPlayExtraBall()) {
-        PBDebug::Log(fmt::format("Next Extra Ball Credit:{0}", model->iNextExtraBallCredit()));
+        PBDebug::LogF("Next Extra Ball Credit:{0}", model->iNextExtraBallCredit());
         return;
     }
     pendingExtraBallCredit_ = model->iNextExtraBallCredit();
@@ -656,8 +656,8 @@ void CardModuleController::SetWildBallOnManyCards(int32_t iBestCardID, int32_t i
     const std::array<int32_t, 3> ids = WildBallCardRank(current, iBestCardID, [&cards](int32_t id) {
         return id >= 0 && id < static_cast<int32_t>(cards.size()) ? cards[static_cast<size_t>(id)]->iTotalPossible() : 0;
     });
-    for (size_t i = 0; i < ids.size(); ++i) PBDebug::Log(fmt::format("Show wild ball ary_iBestCardID[{0}]:{1}", i, ids[i]));
-    PBDebug::Log(fmt::format("iCurrentTotalBallIdx:{0}", ball));
+    for (size_t i = 0; i < ids.size(); ++i) PBDebug::LogF("Show wild ball ary_iBestCardID[{0}]:{1}", i, ids[i]);
+    PBDebug::LogF("iCurrentTotalBallIdx:{0}", ball);
     ChangeMainCardsByID(ids, ball);
     EachRankedMainCard([&](MainCardController& card) { card.SetWildBallBestCardIDAndNumber(iBestCardID, iPossibleCandidate); });
 }
@@ -700,7 +700,7 @@ void CardModuleController::ShowTheBonusCard(int32_t r_iCardID) {
 }
 
 void CardModuleController::ShowBonusEffectFinish(int32_t iCardID) {
-    PBDebug::LogWarning(fmt::format("ShowBonusEffectFinish id:{0}", iCardID));
+    PBDebug::LogWarningF("ShowBonusEffectFinish id:{0}", iCardID);
     ShowCardBonusEffectFinish.Invoke(this, ShowCardBonusEffectArg{iCardID});
 }
 

@@ -91,9 +91,9 @@ void MainCardController::Awake() {
         m_ary_cCellController[slot++] = cell->GetComponent<CardCellController>();
         engine::Object::DestroyImmediate(placeholder->gameObject());
     }
-    if (slot == 0) PBDebug::LogError(fmt::format("CardController ID:{0} \t get children fail!", iCardID));
+    if (slot == 0) PBDebug::LogErrorF("CardController ID:{0} \t get children fail!", iCardID);
     if (!CardData() && PatternBingoManager::HasInstance())
-        PBDebug::LogError(fmt::format("CardController ID:{0} \t get data struct reference fail", iCardID));
+        PBDebug::LogErrorF("CardController ID:{0} \t get data struct reference fail", iCardID);
     if (engine::Transform* frame = transform()->Find("CandidateFrame")) m_stCandidateFrame = frame->gameObject();
     if (engine::Transform* gold = transform()->Find("GoldWinScore")) {
         m_tmGoldWinScore = gold->gameObject()->GetComponent<engine::TextMesh>();
@@ -110,7 +110,7 @@ void MainCardController::Start() {
         if (iCardType == CardType::MainCard) logo->SetActive(false);
         SetTouch(logo, false);
     }
-    PBDebug::LogWarning(fmt::format("ID:{0}", iCardID));
+    PBDebug::LogWarningF("ID:{0}", iCardID);
     if (engine::TextMesh* text = CardID_Text.Get()) text->text = std::to_string(iCardID + 1);
     ChangeCardNumber();
     Clean();
@@ -347,7 +347,7 @@ void MainCardController::ButtonClicked(ButtonMessage message) {
     const PBCard* card = CardData();
     const int32_t id = card ? card->ID() : iCardID;
     if (message == ButtonMessage::Off) {
-        PBDebug::Log(fmt::format("Card ID:{0} \t Press Off", id));
+        PBDebug::LogF("Card ID:{0} \t Press Off", id);
         // The last open card cannot be closed.
         if (model->iCardCount() < 2) return;
         m_bIsCloseCard = true;
@@ -355,7 +355,7 @@ void MainCardController::ButtonClicked(ButtonMessage message) {
         Post(this, 10020, id);
         Clean();
     } else if (message == ButtonMessage::On) {
-        PBDebug::Log(fmt::format("Card ID:{0} \t Press On", id));
+        PBDebug::LogF("Card ID:{0} \t Press On", id);
         m_bIsCloseCard = false;
         Open();
         Post(this, 10019, id);
@@ -433,7 +433,7 @@ void MainCardController::StopBingoAnimation(int32_t iBallIdx) {
     ShowBingoCover();
     PatternBingoManager* model = Model();
     ShowGoldWin(true, model ? model->iBet() * kGoldWinBets : 0);
-    PBDebug::LogWarning(fmt::format("StopBingoAnimation Ball index:{0}", iBallIdx));
+    PBDebug::LogWarningF("StopBingoAnimation Ball index:{0}", iBallIdx);
 }
 
 void MainCardController::FinishAwardEffect() {
