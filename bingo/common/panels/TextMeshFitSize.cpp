@@ -1,13 +1,20 @@
 #include "bingo/common/panels/TextMeshFitSize.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Utf16.h"
+
+#include <fmt/format.h>
 
 using namespace engine;
 
 ENGINE_TYPE(Korvane::Bingo::Common::TextMeshFitSize, "Korvane.Bingo.Common.TextMeshFitSize") {
     using C = Korvane::Bingo::Common::TextMeshFitSize;
-    type.Base<Behaviour>().Field("the_TextMesh", &C::the_TextMesh).Field("ABoundsSize", &C::ABoundsSize);
+    type.Base<Behaviour>()
+        .Field("the_TextMesh", &C::the_TextMesh)
+        .Field("ABoundsSize", &C::ABoundsSize)
+        .Method("ShowBounds", &C::ShowBounds);
 }
 
 namespace Korvane::Bingo::Common {
@@ -26,6 +33,23 @@ void TextMeshFitSize::Update() {
         fitSize = 4.0f / static_cast<float>(characters);
         label->characterSize = fitSize * startCharacterSize;
     }
+}
+
+Bounds TextMeshFitSize::BoundOfTextMesh() {
+    TextMesh* label = the_TextMesh.Get();
+    if (!label) return {};
+    const Renderer* renderer = label->gameObject()->GetComponent<Renderer>();
+    const Bounds bounds = renderer ? renderer->bounds() : Bounds{};
+    // An empty text has no width per character to tell.
+    if (const auto characters = utf16::Length(label->text); characters > 0)
+        ABoundsSize = bounds.size.x / static_cast<float>(characters);
+    return bounds;
+}
+
+void TextMeshFitSize::ShowBounds() {
+    const Bounds bounds = BoundOfTextMesh();
+    Log::Info("TextMeshFitSize", fmt::format("Size  X = {}", bounds.size.x));
+    Log::Info("TextMeshFitSize", fmt::format("Size Y = {}", bounds.size.y));
 }
 
 }  // namespace Korvane::Bingo::Common

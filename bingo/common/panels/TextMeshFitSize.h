@@ -2,6 +2,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/TextMesh.h"
 
 #include <cstdint>
@@ -19,6 +20,11 @@ public:
 
     TextMeshFitSize() = default;
     TextMeshFitSize(const TextMeshFitSize& other) = default;
+
+    // The bounds of the text's renderer; ABoundsSize becomes their width per character.
+    engine::Bounds BoundOfTextMesh();
+    // Logs the bounds' size.
+    void ShowBounds();
 
 protected:
     void Start() override;

@@ -7,6 +7,8 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Log.h"
 
 using namespace engine;
 using namespace Korvane::Bingo::Common;
@@ -60,6 +62,22 @@ TEST_F(PanelsTest, LongTextsShrinkToTheWidthOfFourCharacters) {
         Engine::RunFrames(1);
         EXPECT_FLOAT_EQ(label->characterSize, c.size) << c.text;
     }
+
+    // The width per character comes from the text's renderer.
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    renderer->drawMode = SpriteDrawMode::Sliced;
+    renderer->SetSize({8, 2});
+    label->text = "1234";
+    {
+        LogCapture capture;
+        fit->ShowBounds();
+        EXPECT_FLOAT_EQ(fit->ABoundsSize, 2.0f);
+        EXPECT_TRUE(capture.Contains("Size  X = 8"));
+        EXPECT_TRUE(capture.Contains("Size Y = 2"));
+    }
+    label->text = "";
+    EXPECT_EQ(fit->BoundOfTextMesh().size.x, 8.0f);
+    EXPECT_FLOAT_EQ(fit->ABoundsSize, 2.0f);  // an empty text leaves it
 
     auto* count = object->AddComponent<CountSounds>();
     count->sounds = {AudioClip::Create("one", 100, 1, 44100), AudioClip::Create("two", 100, 1, 44100)};
