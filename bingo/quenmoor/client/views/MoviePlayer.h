@@ -40,8 +40,8 @@ public:
     float Volume() const { return _volume; }
     void SetVolume(float volume);
     engine::sdk::IVideoPlayer* MovieInstance() const { return _moviePlayer.get(); }
-    // The player keeps no frames of its own here.
-    std::shared_ptr<engine::Texture2D> OutputTexture() const { return nullptr; }
+    // The current frame; none without a loaded movie.
+    std::shared_ptr<engine::Texture2D> OutputTexture() const { return _moviePlayer ? _moviePlayer->OutputTexture() : nullptr; }
 
 protected:
     void OnDestroy() override { UnloadMovie(); }
