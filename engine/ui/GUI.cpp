@@ -2,7 +2,10 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/object/Lifecycle.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
+
+ENGINE_ENUM(engine::ScaleMode, "engine.ScaleMode", {{0, "StretchToFill"}, {1, "ScaleAndCrop"}, {2, "ScaleToFit"}});
 
 namespace engine {
 

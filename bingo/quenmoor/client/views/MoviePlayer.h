@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sdk/IVideoPlayer.h"
+#include "engine/ui/GUI.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +16,7 @@ namespace Korvane::Bingo::Quenmoor {
 // looping.
 class MoviePlayer : public engine::Behaviour {
 public:
-    enum class ScaleMode : int32_t { StretchToFill = 0, ScaleAndCrop = 1, ScaleToFit = 2 };
+    using ScaleMode = engine::ScaleMode;
 
     std::string _filename;
     bool _useNativeFormat = true;
