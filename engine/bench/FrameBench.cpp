@@ -5,11 +5,13 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Random.h"
+#include "engine/sdk/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -79,6 +81,34 @@ void BM_FrameWithTimerRoutines(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_FrameWithTimerRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Draws a playing video's current frame across the screen in every GUI pass.
+class VideoScreen : public Behaviour {
+public:
+    std::shared_ptr<sdk::IVideoPlayer> player;
+
+protected:
+    void OnGUI() override {
+        GUI::DrawTexture(Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
+                         player->OutputTexture(), ScaleMode::ScaleToFit);
+    }
+};
+
+// Video frames are painted in place and the draw list keeps its storage: no allocation per frame.
+void BM_FrameWithVideosOnScreen(benchmark::State& state) {
+    Engine::Reset();
+    sdk::Platform::VideoClips().defaultFrameSize = ImageSize{640, 360};
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        auto* screen = GameObject::Create("Video")->AddComponent<VideoScreen>();
+        screen->player = sdk::Platform::CreateVideoPlayer();
+        screen->player->SetLoop(true);
+        screen->player->Load("clip" + std::to_string(i) + ".mp4");
+    }
+    MeasureFrames(state, count, "time_per_video");
+    Engine::Reset();
+}
+BENCHMARK(BM_FrameWithVideosOnScreen)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -66,7 +66,8 @@ private:
 // Hooks, in the order the engine calls them: Awake when the component is created on an object
 // that is active in the hierarchy (else at its first activation); OnEnable whenever it becomes
 // enabled and active; Start once, before its first Update; Update, LateUpdate and FixedUpdate
-// while enabled and active; OnDisable when it stops being enabled or active (its routines stop
+// while enabled and active; OnGUI once a frame in the GUI pass (see GUI), after LateUpdate, while
+// enabled and active; OnDisable when it stops being enabled or active (its routines stop
 // with it); OnDestroy when it is destroyed, if it was ever awake. Exceptions thrown by a hook are
 // logged with the component's type and the hook's name, and the frame goes on.
 class Behaviour : public Component {
@@ -106,6 +107,7 @@ protected:
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void FixedUpdate() {}
+    virtual void OnGUI() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }

@@ -343,6 +343,12 @@ void Lifecycle::RunLateUpdate() {
     });
 }
 
+void Lifecycle::RunGUI() {
+    ForEachStarted([](Behaviour& b) {
+        if (b.started_) Call(b, &Behaviour::OnGUI, "OnGUI");
+    });
+}
+
 void Lifecycle::RunFixedUpdate() {
     ForEachStarted([](Behaviour& b) {
         if (b.started_) Call(b, &Behaviour::FixedUpdate, "FixedUpdate");

@@ -106,6 +106,7 @@ struct Lifecycle {
     static void RunUpdate();
     static void RunLateUpdate();
     static void RunFixedUpdate();
+    static void RunGUI();
     static void RunInvokes();
     static void NotifyPause(bool paused);
     static void NotifyFocus(bool focused);

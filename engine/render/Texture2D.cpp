@@ -88,4 +88,10 @@ Color Texture2D::GetPixel(int32_t x, int32_t y) const {
     return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
 }
 
+bool Texture2D::SetPixel(int32_t x, int32_t y, const Color& color) {
+    if (pixels_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+    pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = color;
+    return true;
+}
+
 }  // namespace engine

@@ -41,6 +41,9 @@ public:
     bool SetPixels(std::vector<Color> pixels);
     // The pixel at (x, y), clamped to the texture; only for a readable texture (else clear).
     Color GetPixel(int32_t x, int32_t y) const;
+    // Writes one pixel in place; false (and nothing written) outside the texture or when it is not
+    // readable.
+    bool SetPixel(int32_t x, int32_t y, const Color& color);
 
 private:
     int32_t width_ = 0;

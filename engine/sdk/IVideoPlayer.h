@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/render/Texture2D.h"
+
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine::sdk {
@@ -38,6 +41,9 @@ public:
     virtual void SetLoop(bool loop) = 0;
     virtual float volume() const = 0;
     virtual void SetVolume(float volume) = 0;
+    // The current frame at the clip's pixel size, updated in place as the clip plays; null until
+    // READY and after Unload.
+    virtual std::shared_ptr<Texture2D> OutputTexture() const = 0;
 };
 
 }  // namespace engine::sdk

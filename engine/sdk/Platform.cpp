@@ -35,6 +35,7 @@ struct Registry {
     std::shared_ptr<VideoClipCatalog> videoClips = std::make_shared<VideoClipCatalog>();
     std::function<std::shared_ptr<IVideoPlayer>()> videoFactory;
     std::vector<std::weak_ptr<IVideoPlayer>> videoPlayers;
+    std::vector<std::shared_ptr<IVideoPlayer>> pumped;  // storage kept between pumps
 };
 
 Registry& State() {
@@ -114,7 +115,9 @@ void Platform::Pump(float unscaledDeltaSeconds) {
     for (const auto& service : services) service->Pump();
 
     if (state.videoPlayers.empty()) return;
-    std::vector<std::shared_ptr<IVideoPlayer>> players;
+    // Taken out while the players tick, so a pump from inside a callback gets storage of its own.
+    std::vector<std::shared_ptr<IVideoPlayer>> players = std::move(state.pumped);
+    players.clear();
     std::erase_if(state.videoPlayers, [&](const std::weak_ptr<IVideoPlayer>& weak) {
         auto player = weak.lock();
         if (!player) return true;
@@ -122,6 +125,8 @@ void Platform::Pump(float unscaledDeltaSeconds) {
         return false;
     });
     for (const auto& player : players) player->Tick(unscaledDeltaSeconds);
+    players.clear();
+    State().pumped = std::move(players);
 }
 
 void Platform::Reset() { State() = Registry{}; }

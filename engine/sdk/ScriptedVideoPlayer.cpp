@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <vector>
 
 namespace engine::sdk {
 
@@ -26,6 +27,12 @@ std::optional<double> VideoClipCatalog::LengthOf(const std::string& url) const {
     return defaultLength;
 }
 
+ImageSize VideoClipCatalog::FrameSizeOf(const std::string& url) const {
+    const ImageSize* known = frameSizes.Find(url);
+    if (known && known->width > 0 && known->height > 0) return *known;
+    return defaultFrameSize;
+}
+
 ScriptedVideoPlayer::ScriptedVideoPlayer(std::shared_ptr<const VideoClipCatalog> catalog)
     : catalog_(catalog ? std::move(catalog) : std::make_shared<const VideoClipCatalog>()) {}
 
@@ -37,6 +44,7 @@ void ScriptedVideoPlayer::Load(std::string url) {
     playRequested_ = false;
     length_ = 0;
     time_ = 0;
+    frame_.reset();
 }
 
 void ScriptedVideoPlayer::Unload() {
@@ -47,6 +55,7 @@ void ScriptedVideoPlayer::Unload() {
     playRequested_ = false;
     length_ = 0;
     time_ = 0;
+    frame_.reset();
 }
 
 void ScriptedVideoPlayer::Play() {
@@ -86,6 +95,7 @@ void ScriptedVideoPlayer::Tick(float deltaSeconds) {
         return;
     }
     if (state_ == MediaPlayerState::PLAYING && deltaSeconds > 0) Advance(deltaSeconds);
+    if (frame_) PaintFrame();
 }
 
 void ScriptedVideoPlayer::Prepare() {
@@ -97,6 +107,12 @@ void ScriptedVideoPlayer::Prepare() {
         return;
     }
     length_ = *length;
+    const ImageSize size = catalog_->FrameSizeOf(url_);
+    frame_ = std::make_shared<Texture2D>(size.width, size.height);
+    frame_->name = url_;
+    frame_->SetPixels(std::vector<Color>(static_cast<size_t>(size.width) * static_cast<size_t>(size.height), Color::black()));
+    paintedRow_ = -1;
+    PaintFrame();
     state_ = autoPlay_ || playRequested_ ? MediaPlayerState::PLAYING : MediaPlayerState::READY;
     playRequested_ = false;
     Fire(OnReady);
@@ -112,6 +128,21 @@ void ScriptedVideoPlayer::Advance(double seconds) {
     time_ = length_;
     state_ = MediaPlayerState::END;
     Fire(OnEnd);
+}
+
+// Only the rows that change are written, so a frame costs one or two rows of pixels.
+void ScriptedVideoPlayer::PaintFrame() {
+    const int32_t height = frame_->height();
+    const double progress = length_ > 0 ? time_ / length_ : 0;
+    const int32_t row = std::clamp(static_cast<int32_t>(progress * height), 0, height - 1);
+    if (row == paintedRow_) return;
+    if (paintedRow_ >= 0) PaintRow(paintedRow_, Color::black());
+    PaintRow(row, Color::white());
+    paintedRow_ = row;
+}
+
+void ScriptedVideoPlayer::PaintRow(int32_t row, const Color& color) {
+    for (int32_t x = 0; x < frame_->width(); ++x) frame_->SetPixel(x, row, color);
 }
 
 }  // namespace engine::sdk

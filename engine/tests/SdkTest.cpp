@@ -615,6 +615,46 @@ TEST_F(SdkTest, PausedVideoHoldsItsTimeAndPlayRestartsAfterTheEnd) {
     EXPECT_DOUBLE_EQ(player->time(), 0.0);
 }
 
+TEST_F(SdkTest, VideoFrameExistsFromReadyUntilUnloadAndFollowsThePosition) {
+    Platform::VideoClips().SetClip("wide.mp4", 4.0, ImageSize{8, 4});
+    Platform::VideoClips().SetMissing("gone.mp4");
+    auto player = Platform::CreateVideoPlayer();
+    player->SetAutoPlay(false);
+    // Rows of the frame, bottom first: 'W' for the lit row.
+    auto rows = [](const Texture2D& frame) {
+        std::string lit;
+        for (int32_t y = 0; y < frame.height(); ++y) lit += frame.GetPixel(0, y) == Color::white() ? 'W' : '.';
+        return lit;
+    };
+
+    player->Load("wide.mp4");
+    EXPECT_EQ(player->OutputTexture(), nullptr) << "nothing before the clip is ready";
+    Platform::Pump(0);
+    const std::shared_ptr<Texture2D> frame = player->OutputTexture();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->width(), 8);
+    EXPECT_EQ(frame->height(), 4);
+    EXPECT_EQ(rows(*frame), "W...");
+
+    player->Play();
+    Platform::Pump(2.5f);
+    EXPECT_EQ(rows(*frame), "..W.");
+    EXPECT_EQ(frame->GetPixel(7, 2), Color::white());
+    Platform::Pump(2.0f);  // at the end: the top row
+    EXPECT_EQ(player->OutputTexture(), frame) << "the same texture, painted in place";
+    EXPECT_EQ(rows(*frame), "...W");
+
+    player->Unload();
+    EXPECT_EQ(player->OutputTexture(), nullptr);
+    player->Load("other.mp4");
+    Platform::Pump(0);
+    ASSERT_NE(player->OutputTexture(), nullptr);
+    EXPECT_EQ(player->OutputTexture()->width(), Platform::VideoClips().defaultFrameSize.width);
+    player->Load("gone.mp4");
+    Platform::Pump(0);
+    EXPECT_EQ(player->OutputTexture(), nullptr) << "a clip that failed to open has no frame";
+}
+
 class DeviceRecordTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -9,9 +9,11 @@
 #include "bingo/quenmoor/client/views/Duradez888IconController.h"
 #include "bingo/quenmoor/client/views/JackpotWiner.h"
 #include "bingo/quenmoor/client/views/JackpotController.h"
+#include "bingo/quenmoor/client/views/MeshMovieApply.h"
 #include "bingo/quenmoor/client/views/MessageBoardController.h"
 #include "bingo/quenmoor/client/views/MoviePlayer.h"
 #include "bingo/quenmoor/client/views/PatternLineController.h"
+#include "bingo/quenmoor/client/views/ScreenMovie.h"
 #include "bingo/quenmoor/client/views/SymbolHelpController.h"
 #include "bingo/quenmoor/client/views/SymbolMessageController.h"
 #include "bingo/quenmoor/client/views/UIUnderController.h"
@@ -27,6 +29,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Application.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
@@ -37,6 +40,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/Settings.h"
+#include "engine/sdk/Platform.h"
+#include "engine/ui/GUI.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -48,6 +53,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -673,6 +679,165 @@ TEST_F(DemoVideo, WithoutAConfigurationThereAreNoVideosAndRequestsChangeNothing)
     demo->PlayDemoFilm(true);
     EXPECT_FALSE(demo->m_bCallExitDemo);
     EXPECT_TRUE(AllErrors().empty());
+}
+
+namespace {
+
+// Sees the GUI depth when its turn in the pass comes, and may set it for those after it.
+class DepthProbe : public Behaviour {
+public:
+    std::optional<int32_t> setTo;
+    int32_t seen = 0;
+
+protected:
+    void OnGUI() override {
+        seen = GUI::depth();
+        if (setTo) GUI::SetDepth(*setTo);
+    }
+};
+
+// Movie players on a 101 x 51 screen; "clip.mp4" has 16 x 9 frames and "broken.mp4" cannot open.
+class MovieViews : public PanelViews {
+protected:
+    void SetUp() override {
+        PanelViews::SetUp();
+        Screen::SetResolution(101, 51);
+        sdk::Platform::VideoClips().SetClip("clip.mp4", 5.0, ImageSize{16, 9});
+        sdk::Platform::VideoClips().SetMissing("broken.mp4");
+    }
+    void TearDown() override {
+        Screen::Reset();
+        PanelViews::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(MovieViews, ScreenMovieDrawsItsClampedPartOfTheScreenAtItsDepthAndPutsTheDepthBack) {
+    struct Case {
+        float x, y, width, height;
+        Rect drawn;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, 1, 1, {0, 0, 101, 51}},
+        {0.5f, 0.5f, 0.25f, 0.5f, {50, 25, 25.25f, 25.5f}},
+        {1, 1, 0, 0, {100, 50, 0, 0}},
+        {-2, 3, 1.5f, -0.5f, {0, 50, 101, 0}},
+    };
+    auto* before = gui->AddComponent<DepthProbe>();
+    before->setTo = 7;
+    GameObject* screen = GameObject::Create("Screen");
+    screen->transform()->SetParent(gui->transform());
+    auto* movie = screen->AddComponent<ScreenMovie>();
+    movie->_depth = -3;
+    movie->_scaleMode = ScaleMode::ScaleAndCrop;
+    movie->_alphaBlend = true;
+    auto* after = gui->AddComponent<DepthProbe>();
+    ASSERT_TRUE(movie->LoadMovie(false, "clip.mp4"));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << " " << c.y << " " << c.width << " " << c.height);
+        movie->_x = c.x, movie->_y = c.y, movie->_width = c.width, movie->_height = c.height;
+        Engine::Tick();
+        ASSERT_EQ(GUI::draws().size(), 1u);
+        const GUIDraw& draw = GUI::draws().front();
+        EXPECT_EQ(draw.position, c.drawn);
+        EXPECT_EQ(draw.texture, movie->OutputTexture());
+        EXPECT_EQ(draw.texture->width(), 16);
+        EXPECT_EQ(draw.scaleMode, ScaleMode::ScaleAndCrop);
+        EXPECT_TRUE(draw.alphaBlend);
+        EXPECT_EQ(draw.depth, -3);
+        EXPECT_EQ(after->seen, 7) << "the depth before the movie drew is back";
+        // The fractions stay clamped.
+        EXPECT_EQ((Rect{movie->_x, movie->_y, movie->_width, movie->_height}),
+                  (Rect{std::clamp(c.x, 0.0f, 1.0f), std::clamp(c.y, 0.0f, 1.0f), std::clamp(c.width, 0.0f, 1.0f),
+                        std::clamp(c.height, 0.0f, 1.0f)}));
+    }
+    movie->UnloadMovie();
+    Engine::Tick();
+    EXPECT_TRUE(GUI::draws().empty()) << "an unloaded movie has no frame";
+    EXPECT_EQ(movie->OutputTexture(), nullptr);
+}
+
+TEST_F(MovieViews, ScreenMovieDrawsNothingWithoutAPlayerOrAFrame) {
+    auto* idle = GameObject::Create("Idle")->AddComponent<ScreenMovie>();
+    idle->_x = 4;
+    auto* broken = GameObject::Create("Broken")->AddComponent<ScreenMovie>();
+    EXPECT_TRUE(broken->LoadMovie(false, "broken.mp4"));  // the plug-in finds out on its next step
+    Engine::RunFrames(2);
+    EXPECT_NE(broken->MovieInstance(), nullptr);
+    EXPECT_EQ(broken->OutputTexture(), nullptr);
+    EXPECT_TRUE(GUI::draws().empty());
+    EXPECT_EQ(idle->_x, 1.0f) << "clamped even when nothing is drawn";
+    EXPECT_EQ(GUI::depth(), 0);
+}
+
+TEST_F(MovieViews, MeshMovieApplyPutsTheFrameOnItsMaterialsEveryFrameAndTakesItOffAtQuit) {
+    auto* movie = gui->AddComponent<MoviePlayer>();
+    ASSERT_TRUE(movie->LoadMovie(false, "clip.mp4"));
+    const auto sharedA = std::make_shared<Material>(), sharedB = std::make_shared<Material>();
+    GameObject* mesh = GameObject::Create("Mesh");
+    auto* renderer = mesh->AddComponent<MeshRenderer>();
+    renderer->SetSharedMaterials({sharedA, sharedB});
+    auto* all = mesh->AddComponent<MeshMovieApply>();
+    all->_allMaterials = true;
+    all->_moviePlayer = movie;
+    auto* one = GameObject::Create("One")->AddComponent<MeshMovieApply>();
+    one->_material = std::make_shared<Material>();
+    one->_moviePlayer = movie;
+    auto* unbound = GameObject::Create("Unbound")->AddComponent<MeshMovieApply>();
+    unbound->_material = std::make_shared<Material>();
+    unbound->_material->SetMainTexture(std::make_shared<Texture2D>(2, 2));
+    const auto unboundTexture = unbound->_material->mainTexture();
+
+    Engine::Tick();
+    const std::shared_ptr<Texture2D> frame = movie->OutputTexture();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(one->_material->mainTexture(), frame);
+    for (const std::shared_ptr<Material>& material : renderer->sharedMaterials()) {
+        EXPECT_EQ(material->mainTexture(), frame);
+        EXPECT_NE(material, sharedA) << "the renderer's own copies carry the frame";
+    }
+    EXPECT_EQ(sharedA->mainTexture(), nullptr);
+    EXPECT_EQ(unbound->_material->mainTexture(), unboundTexture) << "without a player nothing is applied";
+
+    // A frame that goes away is taken off on the next frame.
+    movie->UnloadMovie();
+    Engine::Tick();
+    EXPECT_EQ(one->_material->mainTexture(), nullptr);
+    ASSERT_TRUE(movie->LoadMovie(false, "clip.mp4"));
+    Engine::Tick();
+    EXPECT_NE(one->_material->mainTexture(), nullptr);
+
+    Engine::NotifyQuit();
+    EXPECT_EQ(one->_material->mainTexture(), nullptr);
+    for (const std::shared_ptr<Material>& material : renderer->sharedMaterials()) EXPECT_EQ(material->mainTexture(), nullptr);
+    EXPECT_EQ(unbound->_material->mainTexture(), nullptr) << "quitting clears even without a player";
+}
+
+TEST_F(MovieViews, MovieViewsTakeTheirSettingsFromAPrefabFile) {
+    const char* text = R"({"root": {"name": "Screen", "components": [
+        {"type": "Korvane.Bingo.Quenmoor.ScreenMovie", "fields": {"_x": 0.25, "_y": 0.5, "_width": 0.5, "_height": 0.75,
+            "_scaleMode": "StretchToFill", "_alphaBlend": true, "_depth": 4, "_useNativeFormat": false}},
+        {"type": "engine.MeshRenderer"},
+        {"type": "Korvane.Bingo.Quenmoor.MeshMovieApply", "fields": {"_material": {"asset": "CardAward"},
+            "_allMaterials": true, "_moviePlayer": {"ref": "Screen", "component": "Korvane.Bingo.Quenmoor.ScreenMovie"}}}]}})";
+    templates.push_back(PrefabFile::Load(text, "Screen.prefab.json", "quenmoor"));
+    ASSERT_TRUE(AllErrors().empty()) << AllErrors().front();
+    GameObject* placed = Object::Instantiate(*templates.back(), gui->transform());
+
+    auto* movie = placed->GetComponent<ScreenMovie>();
+    ASSERT_NE(movie, nullptr);
+    EXPECT_EQ((Rect{movie->_x, movie->_y, movie->_width, movie->_height}), (Rect{0.25f, 0.5f, 0.5f, 0.75f}));
+    EXPECT_EQ(movie->_scaleMode, ScaleMode::StretchToFill);
+    EXPECT_TRUE(movie->_alphaBlend);
+    EXPECT_EQ(movie->_depth, 4);
+    EXPECT_FALSE(movie->_useNativeFormat);
+    auto* apply = placed->GetComponent<MeshMovieApply>();
+    ASSERT_NE(apply, nullptr);
+    EXPECT_EQ(apply->_material, bundle->LoadAsset<Material>("CardAward"));
+    EXPECT_TRUE(apply->_allMaterials);
+    EXPECT_EQ(apply->_moviePlayer.Get(), movie) << "the copy's player is the copy's own";
 }
 
 TEST_F(PanelViews, PatternLinesBlinkInPhaseAndTheCollapsiblePanelTogglesBackToItsRecordedPlaces) {

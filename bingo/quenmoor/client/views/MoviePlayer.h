@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sdk/IVideoPlayer.h"
+#include "engine/ui/GUI.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +16,7 @@ namespace Korvane::Bingo::Quenmoor {
 // looping.
 class MoviePlayer : public engine::Behaviour {
 public:
-    enum class ScaleMode : int32_t { StretchToFill = 0, ScaleAndCrop = 1, ScaleToFit = 2 };
+    using ScaleMode = engine::ScaleMode;
 
     std::string _filename;
     bool _useNativeFormat = true;
@@ -40,8 +41,8 @@ public:
     float Volume() const { return _volume; }
     void SetVolume(float volume);
     engine::sdk::IVideoPlayer* MovieInstance() const { return _moviePlayer.get(); }
-    // The player keeps no frames of its own here.
-    std::shared_ptr<engine::Texture2D> OutputTexture() const { return nullptr; }
+    // The current frame; none without a loaded movie.
+    std::shared_ptr<engine::Texture2D> OutputTexture() const { return _moviePlayer ? _moviePlayer->OutputTexture() : nullptr; }
 
 protected:
     void OnDestroy() override { UnloadMovie(); }
