@@ -31,8 +31,8 @@ struct RunLimit {
 // The frame loop. One frame (Tick) runs, in order: the Input hooks; pending scene loads; Start of
 // new behaviours; the fixed steps due (FixedUpdate, then routines waiting for a fixed step);
 // BeforeUpdate hooks; Start; Update; routines; delayed calls; AfterUpdate hooks; LateUpdate; the
-// GUI pass (OnGUI); AfterLateUpdate hooks; routines waiting for the end of the frame; EndOfFrame hooks; deferred
-// destroys. Every callback runs inside an error boundary: an exception is logged with its source
+// GUI pass (OnGUI); AfterLateUpdate hooks; routines waiting for the end of the frame; EndOfFrame
+// hooks; deferred destroys. Every callback runs inside an error boundary: an exception is logged with its source
 // and the frame goes on. Main thread only.
 class Engine {
 public:
