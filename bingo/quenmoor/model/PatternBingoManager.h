@@ -93,10 +93,11 @@ public:
 
     // Readable state.
     bool bInitDone() const { return m_bInitDone; }
-    int32_t iCardCount() const { return m_iCurrentCardCount; }
+    int32_t iCardCount() const { return m_iCardCountOverride > 0 ? m_iCardCountOverride : m_iCurrentCardCount; }
     // A count beyond the title's one to four cards, which its rules never reach; it lets the card
     // views' layout for more than four cards be exercised.
-    void OverrideCardCount(int32_t count) { m_iCurrentCardCount = count; }
+    // Only what the views read changes, and it holds whatever the server sends later; 0 ends it.
+    void OverrideCardCount(int32_t count) { m_iCardCountOverride = count; }
     const std::array<bool, 4>& ary_bSelectedCards() const { return m_ary_bSelectCard; }
     const std::vector<uint32_t>& ary_uiCardNumber() const { return m_ary_uiCardNumber; }
     const std::vector<int32_t>& vec_iNormalBall() const { return m_vec_iNormalBalls; }
@@ -247,6 +248,7 @@ private:
     static bool IsBallIndex(int32_t i) { return i >= 0 && i < kBalls; }
 
     int32_t m_iCurrentCardCount = 4;
+    int32_t m_iCardCountOverride = 0;  // see OverrideCardCount
     int32_t m_iCurrentTotalBallIdx = 0;
     int32_t m_iCurrentExtraBallIdx = 0;
     int32_t m_iNextExtraBallCredit = 0;
