@@ -73,4 +73,50 @@ TEST_F(GuiTest, DrawingOutsideThePassOrWithoutATextureRecordsNothing) {
     EXPECT_TRUE(log.Contains("outside the GUI pass", LogLevel::Error));
 }
 
+// A small panel: a disabled box, a button, a slider; it keeps what its controls answered.
+class Panel : public Behaviour {
+public:
+    int32_t clicked = 0;
+    float level = 10;
+    bool disableAll = false;
+
+protected:
+    void OnGUI() override {
+        GUI::ScaleAroundPivot(Vector2(2, 2), Vector2(100, 100));
+        GUI::SetEnabled(!disableAll);
+        GUI::Box(Rect{100, 100, 50, 20}, "frame");
+        if (GUI::Button(Rect{110, 90, 10, 10}, "OK")) ++clicked;
+        level = GUI::HorizontalSlider(Rect{0, 0, 10, 1}, level, 0, 100);
+    }
+};
+
+TEST_F(GuiTest, ControlsAreRecordedScaledAndAnswerAPlayersInputOnce) {
+    auto* panel = GameObject::Create("Panel")->AddComponent<Panel>();
+    Engine::Tick();
+    ASSERT_EQ(GUI::controls().size(), 3u);
+    EXPECT_EQ(GUI::controls()[0].position, (Rect{100, 100, 100, 40}));
+    EXPECT_EQ(GUI::controls()[1].position, (Rect{120, 80, 20, 20}));
+    EXPECT_EQ(panel->clicked, 0);
+
+    GUI::ClickButton("OK");
+    GUI::MoveSlider(0, 250);
+    Engine::Tick();
+    EXPECT_EQ(panel->clicked, 1);
+    EXPECT_EQ(panel->level, 100) << "held to the slider's range";
+    Engine::Tick();
+    EXPECT_EQ(panel->clicked, 1) << "one click, one answer";
+
+    panel->disableAll = true;
+    GUI::ClickButton("OK");
+    GUI::MoveSlider(0, 5);
+    Engine::Tick();
+    EXPECT_EQ(panel->clicked, 1);
+    EXPECT_EQ(panel->level, 100);
+    EXPECT_FALSE(GUI::controls()[1].enabled);
+
+    // Outside the pass nothing is drawn and nothing is answered.
+    EXPECT_FALSE(GUI::Button(Rect{}, "OK"));
+    EXPECT_EQ(GUI::controls().size(), 3u);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
+#include "engine/ui/GUI.h"
 
 using namespace engine;
 
@@ -16,6 +17,15 @@ std::vector<std::string> LayoutSwitch::Buttons() const {
     if (load_ && !load_->isDone()) return shown;
     for (const Choice& choice : kChoices) shown.emplace_back(choice.label);
     return shown;
+}
+
+void LayoutSwitch::OnGUI() {
+    if (load_ && !load_->isDone()) return;
+    float top = 10;
+    for (const Choice& choice : kChoices) {
+        if (GUI::Button(Rect{10, top, 120, 40}, choice.label)) Press(choice.label);
+        top += 50;
+    }
 }
 
 void LayoutSwitch::Press(const std::string& label) {

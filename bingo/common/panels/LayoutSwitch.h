@@ -28,6 +28,10 @@ public:
     // The button of that label: loads its scene; a scene that cannot be loaded is logged.
     void Press(const std::string& label);
 
+protected:
+    // The buttons in the GUI pass, one under another at the top left.
+    void OnGUI() override;
+
 private:
     std::shared_ptr<engine::AsyncOperation> load_;
 };

@@ -7,6 +7,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/NetFormat.h"
+#include "engine/ui/GUI.h"
 
 #include <algorithm>
 #include <vector>
@@ -91,6 +92,27 @@ Slider::Panel Slider::panel() const {
     drawn.prompt = dispInsuff ? msgInsuff : msgBuyMore;
     drawn.amountText = NetFormat::ToString(SlideAmount(), "#,##0.00");
     return drawn;
+}
+
+// The panel is 590 by 360, laid out from its top left corner, the whole scaled by guiSize.
+void Slider::OnGUI() {
+    const Panel drawn = panel();
+    if (!drawn.shown) return;
+    GUI::ScaleAroundPivot(Vector2(guiSize, guiSize), pivot);
+    const float x = drawn.left, y = drawn.top;
+    GUI::Box(Rect{x, y, 590, 360});
+    if (GUI::Button(Rect{x + 530, y + 10, 50, 50}, {}, "CloseButton")) {
+        Close();
+        return;
+    }
+    GUI::Label(Rect{x + 20, y + 70, 550, 80}, drawn.prompt);
+    const bool wasEnabled = GUI::enabled();
+    GUI::SetEnabled(false);
+    GUI::Box(Rect{x + 4, y + 160, 582, 20});
+    GUI::SetEnabled(wasEnabled);
+    SetSlideLevel(static_cast<int32_t>(GUI::HorizontalSlider(offsetRect, static_cast<float>(slideLevel), 0, 100)));
+    GUI::Label(Rect{x + 20, y + 230, 550, 50}, NetFormat::ToString(SlideAmount(), "#,##0.00"), "Amount");
+    if (GUI::Button(Rect{x + 220, y + 290, 150, 50}, "CONFIRM")) Confirm();
 }
 
 void Slider::Confirm() {

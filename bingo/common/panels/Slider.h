@@ -24,7 +24,7 @@ public:
     bool waitMaxAmount = true;
     engine::Vector2 pivot;
 
-    // What the panel draws, kept as state since nothing here draws it.
+    // What the panel draws in the GUI pass.
     struct Panel {
         bool shown = false;
         float left = 0, top = 0;  // before scaling by guiSize around pivot
@@ -49,6 +49,7 @@ public:
 protected:
     void Start() override;
     void FixedUpdate() override;
+    void OnGUI() override;
 
 private:
     void Show(bool shown);

@@ -12,6 +12,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/GUI.h"
 
 using namespace engine;
 using namespace Korvane::Bingo::Common;
@@ -98,8 +99,22 @@ TEST_F(ScreenWidgetsTest, TheBuyInSliderAsksForTheBalanceAndBuysInTheShareSlid) 
     }
     slider->dispInsuff = true;
     EXPECT_EQ(slider->panel().prompt, "INSUFFICIENT MONEY\n PLEASE DEPOSIT MORE.");
-    slider->SetSlideLevel(50);
-    slider->Confirm();
+
+    // The panel in the GUI pass: the player slides to half and confirms.
+    GUI::MoveSlider(0, 50.7f);
+    Engine::RunFrames(1);
+    EXPECT_EQ(slider->slideLevel, 50);
+    const auto label = [](std::string_view style) {
+        for (const GUIControl& control : GUI::controls())
+            if (control.kind == GUIControl::Kind::Label && control.style == style) return control.text;
+        return std::string("none");
+    };
+    EXPECT_EQ(label(""), "INSUFFICIENT MONEY\n PLEASE DEPOSIT MORE.");
+    EXPECT_EQ(label("Amount"), "6,172.00");
+    EXPECT_EQ(GUI::controls().front().position, (Rect{345, 254, 590, 360}));
+    EXPECT_EQ(client->got, (std::vector<std::string>{"ReqAccount"}));
+    GUI::ClickButton("CONFIRM");
+    Engine::RunFrames(1);
     EXPECT_EQ(client->got, (std::vector<std::string>{"ReqAccount", "ReqBuyIn 617200"}));
     EXPECT_EQ(muteButton->got, (std::vector<std::string>{"ToggleButton Mute"}));
     EXPECT_FALSE(slider->enabled() || object->GetComponent<Collider>()->enabled());
@@ -117,7 +132,11 @@ TEST_F(ScreenWidgetsTest, TheLayoutSwitchLoadsItsScenesAndLogsOneThatIsMissing) 
     EXPECT_EQ(errors.size(), 1u);
 
     SceneManager::RegisterBuilder("GameBase2Row", [](Scene&) { GameObject::Create("TwoRows"); });
-    layouts->Press("Type B");
+    Engine::RunFrames(1);
+    ASSERT_EQ(GUI::controls().size(), 4u);
+    EXPECT_EQ(GUI::controls()[1].text, "Type B");
+    GUI::ClickButton("Type B");  // the player's click, taken by the next pass
+    Engine::Tick();
     EXPECT_TRUE(layouts->Buttons().empty()) << "no buttons while the scene loads";
     Engine::RunFrames(2);
     EXPECT_NE(GameObject::Find("TwoRows"), nullptr);
