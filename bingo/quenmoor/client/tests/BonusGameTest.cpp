@@ -1,3 +1,4 @@
+#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/base/INotification.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/tests/CommonTestSupport.h"
@@ -47,14 +48,9 @@ const std::filesystem::path kBundle = engine::Settings::ContentDir() / "bundles"
 constexpr uint64_t kSeed = 20261226;
 
 // Counts the codes posted on the bus and hands the bonus entry the answers it waits for.
-class Bus : public INotification {
+class Bus : public quenmoortest::BusListener {
 public:
-    explicit Bus(std::vector<int32_t> codes) : codes_(std::move(codes)) {
-        for (int32_t code : codes_) PBNotificationCenter::Instance().Attach(this, code);
-    }
-    ~Bus() override {
-        for (int32_t code : codes_) PBNotificationCenter::Instance().Detach(this, code);
-    }
+    using BusListener::BusListener;
     void OnNotify(const Notification& notify) override {
         ++count[notify.m_iMsgCode];
         if (notify.m_iMsgCode == 21015) resumed = notify.m_data.TryAs<bool>() && notify.m_data.As<bool>();
@@ -63,9 +59,6 @@ public:
     std::map<int32_t, int> count;
     bool resumed = false;  // the last answer to the bonus recover query
     GameStateBase* forward = nullptr;
-
-private:
-    std::vector<int32_t> codes_;
 };
 
 class BonusGame : public commontest::CommonFixture {

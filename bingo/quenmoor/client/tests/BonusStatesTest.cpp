@@ -1,3 +1,4 @@
+#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/base/INotification.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/BonusDescState.h"
@@ -34,14 +35,9 @@ public:
 };
 
 // The idle notices the bonus states post.
-class IdleNotices : public INotification {
+class IdleNotices : public quenmoortest::BusListener {
 public:
-    IdleNotices() {
-        for (int32_t code : {11006, 11007}) PBNotificationCenter::Instance().Attach(this, code);
-    }
-    ~IdleNotices() override {
-        for (int32_t code : {11006, 11007}) PBNotificationCenter::Instance().Detach(this, code);
-    }
+    IdleNotices() : BusListener({11006, 11007}) {}
     void OnNotify(const Notification& notify) override { codes.push_back(notify.m_iMsgCode); }
     std::vector<int32_t> codes;
 };

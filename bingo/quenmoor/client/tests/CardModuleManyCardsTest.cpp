@@ -1,3 +1,4 @@
+#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
 #include "bingo/quenmoor/client/views/CardController.h"
@@ -125,14 +126,9 @@ json ManyCardsModule() {
 }
 
 // Keeps "code:data" for each notification of its codes.
-class Posted : public INotification {
+class Posted : public quenmoortest::BusListener {
 public:
-    explicit Posted(std::vector<int32_t> codes) : codes_(std::move(codes)) {
-        for (int32_t code : codes_) PBNotificationCenter::Instance().Attach(this, code);
-    }
-    ~Posted() override {
-        for (int32_t code : codes_) PBNotificationCenter::Instance().Detach(this, code);
-    }
+    using BusListener::BusListener;
     void OnNotify(const Notification& notify) override {
         std::string data;
         if (const auto* text = notify.m_data.TryAs<std::string>()) data = *text;
@@ -140,9 +136,6 @@ public:
         seen.push_back(std::to_string(notify.m_iMsgCode) + ":" + data);
     }
     std::vector<std::string> seen;
-
-private:
-    std::vector<int32_t> codes_;
 };
 
 // The seeded host and the model over it, with the card module of more than four cards under

@@ -1,3 +1,4 @@
+#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
@@ -540,22 +541,14 @@ TEST_F(CardViews, AReleasedModelIsNeverReadByTheCards) {
 namespace {
 
 // Keeps the last text posted under each code it listens to.
-class PostedTexts : public INotification {
+class PostedTexts : public quenmoortest::BusListener {
 public:
-    explicit PostedTexts(std::vector<int32_t> codes) : codes_(std::move(codes)) {
-        for (int32_t code : codes_) PBNotificationCenter::Instance().Attach(this, code);
-    }
-    ~PostedTexts() override {
-        for (int32_t code : codes_) PBNotificationCenter::Instance().Detach(this, code);
-    }
+    using BusListener::BusListener;
     void OnNotify(const Notification& notify) override {
         const auto* text = notify.m_data.TryAs<std::string>();
         texts.push_back(std::to_string(notify.m_iMsgCode) + ":" + (text ? *text : "?"));
     }
     std::vector<std::string> texts;
-
-private:
-    std::vector<int32_t> codes_;
 };
 
 }  // namespace

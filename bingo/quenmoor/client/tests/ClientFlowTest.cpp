@@ -1,5 +1,6 @@
 #include "app/LobbyGameUpdate.h"
 #include "app/lobby/LobbyStageHooks.h"
+#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
@@ -604,14 +605,9 @@ TEST_F(ClientFlow, ASceneSwitchHoldsThePacketsAndTheStateUntilItHasFaded) {
 namespace {
 
 // Counts the requests the flow posts on the bus.
-class RequestCounter : public INotification {
+class RequestCounter : public quenmoortest::BusListener {
 public:
-    explicit RequestCounter(std::vector<int32_t> codes) : codes_(std::move(codes)) {
-        for (int32_t code : codes_) PBNotificationCenter::Instance().Attach(this, code);
-    }
-    ~RequestCounter() override {
-        for (int32_t code : codes_) PBNotificationCenter::Instance().Detach(this, code);
-    }
+    using BusListener::BusListener;
     void OnNotify(const Notification& notify) override {
         ++counts[notify.m_iMsgCode];
         last[notify.m_iMsgCode] = notify.m_data;
@@ -620,9 +616,6 @@ public:
 
     std::map<int32_t, int> counts;
     std::map<int32_t, engine::Any> last;
-
-private:
-    std::vector<int32_t> codes_;
 };
 
 // The ball set: a purchase tap goes back up to the controller as the ball view sends it; the

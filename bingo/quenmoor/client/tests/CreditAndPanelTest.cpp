@@ -1,5 +1,6 @@
 // The lower panel's pop-ups and the credit controller's denomination and credit actions, with
 // the real model on the real host.
+#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/PopupButtonForDenomUse.h"
 #include "bingo/host/BingoDummyServer.h"
@@ -36,10 +37,9 @@ public:
     std::vector<float> told;
 };
 
-class PostProbe : public INotification {
+class PostProbe : public quenmoortest::BusListener {
 public:
-    PostProbe() { PBNotificationCenter::Instance().Attach(this, 10011); }
-    ~PostProbe() override { PBNotificationCenter::Instance().DetachAll(this); }
+    PostProbe() : BusListener({10011}) {}
     void OnNotify(const Notification& n) override {
         if (const float* value = n.m_data.TryAs<float>()) posted.push_back(*value);
     }

@@ -1,3 +1,4 @@
+#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/tests/CommonTestSupport.h"
 #include "bingo/host/BingoDummyServer.h"
@@ -78,11 +79,9 @@ public:
 };
 
 // Counts the notifications of the codes it watches.
-class Counter : public INotification {
+class Counter : public quenmoortest::BusListener {
 public:
-    explicit Counter(std::initializer_list<int32_t> codes) {
-        for (int32_t code : codes) PBNotificationCenter::Instance().Attach(this, code);
-    }
+    using BusListener::BusListener;
     void OnNotify(const Notification& n) override { ++seen[n.m_iMsgCode]; }
     std::map<int32_t, int> seen;
 };

@@ -197,17 +197,8 @@ void BonusMainCardController::ResetCardCellStateWithBall(int32_t count) {
     if (const auto* states = card->GetCellStateBySeq(count)) ShowCellStates(*states, count, false);
 }
 
-// Only the three top patterns and Blackout have a big award to show.
 void BonusMainCardController::BeginAwardEffect() {
-    CardBigAwardEffect* effect = m_AwardEffect.Get();
-    if (!effect) return;
-    switch (m_iCurrentBlinkPatternID) {
-        case 12: effect->BeginEffect(-1, eMaskType::MASK_LuckyHat, eAwardType::AWARD_COMMON); break;
-        case 13: effect->BeginEffect(-1, eMaskType::MASK_DoubleH, eAwardType::AWARD_COMMON); break;
-        case 14: effect->BeginEffect(-1, eMaskType::MASK_Square, eAwardType::AWARD_COMMON); break;
-        case 15: effect->BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BINGO); break;
-        default: break;
-    }
+    if (CardBigAwardEffect* effect = m_AwardEffect.Get()) effect->BeginPatternEffect(m_iCurrentBlinkPatternID);
 }
 
 void BonusMainCardController::FinishAwardEffect() {

@@ -118,6 +118,16 @@ void CardBigAwardEffect::Update() {
     m_fCurrentTime += engine::Time::deltaTime();
 }
 
+void CardBigAwardEffect::BeginPatternEffect(int32_t patternId) {
+    switch (patternId) {
+        case 12: BeginEffect(-1, eMaskType::MASK_LuckyHat, eAwardType::AWARD_COMMON); break;
+        case 13: BeginEffect(-1, eMaskType::MASK_DoubleH, eAwardType::AWARD_COMMON); break;
+        case 14: BeginEffect(-1, eMaskType::MASK_Square, eAwardType::AWARD_COMMON); break;
+        case 15: BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BINGO); break;
+        default: break;
+    }
+}
+
 void CardBigAwardEffect::FinishEffect() {
     if (!gameObject()->activeSelf()) return;
     gameObject()->SetActive(false);

@@ -31,6 +31,9 @@ public:
     engine::Ref<engine::GameObject> m_ChildEffect;
 
     void BeginEffect(float fLife, eMaskType eMask, eAwardType eAward);
+    // The big award of a won pattern, for as long as it is not finished: the three top patterns
+    // each with their mask, Blackout (15) as the bingo award; any other pattern shows none.
+    void BeginPatternEffect(int32_t patternId);
     void FinishEffect();
 
     bool m_bEnable() const { return enable_; }

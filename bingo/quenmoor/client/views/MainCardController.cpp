@@ -252,15 +252,7 @@ void MainCardController::ShowScenario(int32_t iSeq) {
 }
 
 void MainCardController::BeginAwardEffect() {
-    CardBigAwardEffect* effect = m_AwardEffect.Get();
-    if (!effect) return;
-    switch (m_iCurrentBlinkPatternID) {
-        case 12: effect->BeginEffect(-1, eMaskType::MASK_LuckyHat, eAwardType::AWARD_COMMON); break;
-        case 13: effect->BeginEffect(-1, eMaskType::MASK_DoubleH, eAwardType::AWARD_COMMON); break;
-        case 14: effect->BeginEffect(-1, eMaskType::MASK_Square, eAwardType::AWARD_COMMON); break;
-        case kBlackout: effect->BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BINGO); break;
-        default: break;
-    }
+    if (CardBigAwardEffect* effect = m_AwardEffect.Get()) effect->BeginPatternEffect(m_iCurrentBlinkPatternID);
 }
 
 void MainCardController::SetbIsBlinkHitPattern(bool value) {
