@@ -82,18 +82,9 @@ protected:
         engine::Engine::Tick();
         model->Update();
     }
-    // Frames until the condition holds. The host answers on its own thread; no frame runs while
-    // the model waits for an answer that has not arrived, so its give-up count cannot lapse early.
+    // Frames until the condition holds; the host answers on its own thread.
     bool FramesUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            const bool awaiting = (model->bIsSendPlayRequesetToServer() || model->bIsSendSetWildBallPacketToServer()) &&
-                                  model->GamePacketCount() == 0;
-            if (!awaiting) Frame();
-            std::this_thread::yield();
-        }
-        return true;
+        return quenmoortest::FramesUntil(model, condition, [this] { Frame(); });
     }
     // A key pressed and released, as the cabinet's Play (space) or ExtraBall (return) button.
     void Press(engine::KeyCode key) {

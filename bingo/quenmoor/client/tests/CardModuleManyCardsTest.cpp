@@ -195,14 +195,9 @@ protected:
         engine::Engine::Tick();
         model->Update();
     }
+    // Frames until the condition holds; the host answers on its own thread.
     bool FramesUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
-            std::this_thread::yield();
-        }
-        return true;
+        return quenmoortest::FramesUntil(model, condition, [this] { Frame(); });
     }
     void Post(int32_t code) { PBNotificationCenter::Instance().PostNotification(nullptr, code); }
 

@@ -201,18 +201,9 @@ protected:
         return nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
     }
     void Frame() { engine::Engine::Tick(); }
-    // Frames until the condition holds. No frame runs while the model waits for an answer the host
-    // thread has not sent yet, so the model's give-up count cannot lapse under load.
+    // Frames until the condition holds; the host answers on its own thread.
     bool FramesUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            const bool awaiting = model && (model->bIsSendPlayRequesetToServer() || model->bIsSendSetWildBallPacketToServer()) &&
-                                  model->GamePacketCount() == 0;
-            if (!awaiting) Frame();
-            std::this_thread::yield();
-        }
-        return true;
+        return quenmoortest::FramesUntil(model, condition, [this] { Frame(); });
     }
     GS State() const { return controller->CurrentState(); }
     // A press and release over a mesh button.

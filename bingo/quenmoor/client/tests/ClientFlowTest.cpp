@@ -147,21 +147,9 @@ protected:
     // More of the scene, added before it starts.
     virtual void Furnish() {}
     void Frame() { engine::Engine::Tick(); }
-    // Frames until the condition holds. The host answers on its own thread; while the model waits
-    // for an answer that has not arrived, no frame runs, so its give-up count of frames (seconds of
-    // real play) cannot lapse in the few milliseconds a loaded host thread may take.
+    // Frames until the condition holds; the host answers on its own thread.
     bool FramesUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            if (!AwaitingHost()) Frame();
-            std::this_thread::yield();
-        }
-        return true;
-    }
-    bool AwaitingHost() const {
-        return model && (model->bIsSendPlayRequesetToServer() || model->bIsSendSetWildBallPacketToServer()) &&
-               model->GamePacketCount() == 0;
+        return quenmoortest::FramesUntil(model, condition, [this] { Frame(); });
     }
     void Press(ButtonMessage message) { scene->SendMessage("ButtonClicked", engine::Any(message)); }
     int64_t Record(uint8_t key) const { return controller->CreditValue(key); }

@@ -148,15 +148,12 @@ protected:
         model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
         ASSERT_TRUE(FramesUntil([&] { return model->bInitDone(); }));
     }
+    // Frames until the condition holds; the host answers on its own thread.
     bool FramesUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+        return quenmoortest::FramesUntil(model, condition, [this] {
             Engine::Tick();
             model->Update();
-            std::this_thread::yield();
-        }
-        return true;
+        });
     }
 
     std::shared_ptr<AssetBundle> bundle, shared;

@@ -27,6 +27,7 @@
 #include "engine/present/ConsolePresenter.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
+#include "engine/tests/TestFolders.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -191,8 +192,8 @@ TEST_F(QuenmoorScene, ASceneWithoutAnObjectTheFlowLooksUpNamesItOnceAndStillRuns
                                   }),
                    children.end());
     ASSERT_EQ(children.size(), before - 1);
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "quenmoor-without-board";
-    std::filesystem::remove_all(folder);
+    // A folder of its own, so runs side by side do not share it.
+    const std::filesystem::path folder = engine::testing::FreshFolder("quenmoor-without-board");
     std::filesystem::copy(kBundle, folder, std::filesystem::copy_options::recursive);
     std::ofstream(folder / "BingoBase.scene.json") << scene.dump(1);
 

@@ -6,8 +6,11 @@
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "engine/object/GameObject.h"
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <thread>
 
 namespace quenmoortest {
 
@@ -28,6 +31,26 @@ inline void StopSeededHost(BingoDummyServer*& host) {
     host = nullptr;
     BingoGameServers::Unregister(BingoProtocol::GameType::Quenmoor);
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(std::nullopt);
+}
+
+// Whether the model waits for an answer the host thread has not sent yet. No frame may run then:
+// the model's give-up count of frames (seconds of real play) would lapse in the few milliseconds
+// a loaded host thread may take.
+inline bool AwaitingHost(const RIZori::Quenmoor::PatternBingoManager* model) {
+    return model && (model->bIsSendPlayRequesetToServer() || model->bIsSendSetWildBallPacketToServer()) &&
+           model->GamePacketCount() == 0;
+}
+
+// Runs frames until the condition holds, none while the model awaits the host; false after 30 s.
+inline bool FramesUntil(const RIZori::Quenmoor::PatternBingoManager* model, const std::function<bool()>& condition,
+                        const std::function<void()>& frame) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (!AwaitingHost(model)) frame();
+        std::this_thread::yield();
+    }
+    return true;
 }
 
 }  // namespace quenmoortest
