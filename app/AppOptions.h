@@ -16,6 +16,7 @@ struct AppOptions {
     std::filesystem::path commandsFile;  // empty: commands come from standard input
     std::optional<uint64_t> bingoSeed;   // the bingo games deal from a seeded source; none: the normal one
     bool timings = false;
+    bool progressInPlace = false;        // standard output is a terminal: progress redraws one line
     bool help = false;
     bool selfCheck = false;
 

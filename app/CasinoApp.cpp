@@ -345,6 +345,7 @@ bool CasinoApp::Start() {
                      " is not on this machine; give --server http://127.0.0.1:PORT/");
     if (timings_) timings_->Mark("settings read");
     presenter_ = std::make_unique<engine::ConsolePresenter>(out_);
+    presenter_->SetProgressInPlace(options_.progressInPlace);
     if (!ReachServer()) return false;
     if (timings_) timings_->Mark("server reached");
     LoadLoginStage();

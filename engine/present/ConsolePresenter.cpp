@@ -80,6 +80,7 @@ ConsolePresenter::ConsolePresenter(std::ostream& out) : out_(out), previous_(Cur
 }
 
 ConsolePresenter::~ConsolePresenter() {
+    EndProgressLine();
     SceneManager::sceneLoaded().Remove(sceneLoadedHandler_);
     SceneManager::sceneUnloaded().Remove(sceneUnloadedHandler_);
     AudioSystem::RemoveObserver(audioObserver_);
@@ -88,7 +89,24 @@ ConsolePresenter::~ConsolePresenter() {
 
 ConsolePresenter* ConsolePresenter::Current() { return CurrentPresenter(); }
 
-void ConsolePresenter::Line(const std::string& text) { out_ << text << '\n' << std::flush; }
+void ConsolePresenter::Line(const std::string& text) {
+    EndProgressLine();
+    out_ << text << '\n' << std::flush;
+}
+
+void ConsolePresenter::EndProgressLine() {
+    if (!progressLineOpen_) return;
+    progressLineOpen_ = false;
+    out_ << '\n' << std::flush;
+}
+
+void ConsolePresenter::Progress(std::string_view path, int percent) {
+    std::string text = "progress " + std::string(path) + ": " + std::to_string(percent) + "%";
+    if (!progressInPlace_) return Line(text);
+    // Back to the line's start, the new value, then clear what a longer value left behind.
+    out_ << '\r' << text << "\x1b[K" << std::flush;
+    progressLineOpen_ = true;
+}
 
 void ConsolePresenter::Report(std::string_view kind, std::string_view text) {
     Line(std::string(kind) + ": " + std::string(text));
@@ -281,7 +299,7 @@ void WatchedProgress::LateUpdate() {
     if (percent == last_) return;
     last_ = percent;
     if (ConsolePresenter* presenter = ConsolePresenter::Current()) {
-        presenter->Report("progress " + ConsolePresenter::PathOf(*gameObject()), std::to_string(percent) + "%");
+        presenter->Progress(ConsolePresenter::PathOf(*gameObject()), percent);
     }
 }
 

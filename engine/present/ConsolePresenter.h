@@ -35,6 +35,10 @@ public:
 
     // "<kind>: <text>", e.g. Report("stage", "Lobby").
     void Report(std::string_view kind, std::string_view text);
+    // A progress value, "progress <path>: <percent>%". On a terminal it is drawn in place, one line
+    // that the next value overwrites; otherwise (pipes, tests) a line each.
+    void Progress(std::string_view path, int percent);
+    void SetProgressInPlace(bool inPlace) { progressInPlace_ = inPlace; }
     // Runs one command line; false once the session should end. Unknown commands are reported.
     bool Execute(std::string_view line);
     // Runs commands from the stream until quit or its end; returns the number of commands run.
@@ -50,8 +54,11 @@ private:
     void Hidden(const class PresentedView& view);
     void Dump(const GameObject& object, int depth);
     void Line(const std::string& text);
+    void EndProgressLine();
 
     std::ostream& out_;
+    bool progressInPlace_ = false;
+    bool progressLineOpen_ = false;
     ConsolePresenter* previous_;
     Delegate<void(Scene, LoadSceneMode)> sceneLoadedHandler_;
     Delegate<void(Scene)> sceneUnloadedHandler_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 #include <utility>
 
 namespace engine {
@@ -43,7 +44,10 @@ void Log::Write(LogLevel level, std::string_view source, std::string_view messag
     record.source.assign(source);
     record.message.assign(message);
     if (s.console && level >= LogLevel::Warning) {
-        std::fprintf(stderr, "[%.*s] %s: %s\n", static_cast<int>(LogLevelName(level).size()),
+        // On a terminal the line first clears a progress line drawn in place, which is redrawn
+        // below it with its next value.
+        static const bool terminal = isatty(STDERR_FILENO) == 1;
+        std::fprintf(stderr, "%s[%.*s] %s: %s\n", terminal ? "\r\x1b[K" : "", static_cast<int>(LogLevelName(level).size()),
                      LogLevelName(level).data(), record.source.c_str(), record.message.c_str());
     }
     for (auto& [id, sink] : s.sinks) sink(record);

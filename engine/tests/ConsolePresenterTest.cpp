@@ -96,6 +96,23 @@ TEST_F(ConsolePresenterTest, CommandsDriveTheEngineAndReportMistakes) {
     EXPECT_EQ(Lines(out), expected);
 }
 
+TEST_F(ConsolePresenterTest, OnATerminalProgressIsDrawnInPlaceUntilAnotherLineComes) {
+    ConsolePresenter presenter(out);
+    presenter.SetProgressInPlace(true);
+    auto* slider = PlaceWith<Slider>("Progress", root(), {0, 250}, {200, 20});
+    slider->gameObject()->AddComponent<WatchedProgress>();
+    for (float value : {0.05f, 0.5f, 1.0f}) {
+        slider->SetValue(value);
+        Engine::Tick();
+    }
+    presenter.Report("stage", "Lobby");
+    EXPECT_EQ(out.str(),
+              "\rprogress Canvas/Progress: 5%\x1b[K"
+              "\rprogress Canvas/Progress: 50%\x1b[K"
+              "\rprogress Canvas/Progress: 100%\x1b[K\n"
+              "stage: Lobby\n");
+}
+
 TEST_F(ConsolePresenterTest, ReportsScenesSoundsAndWhatHigherLayersSay) {
     ConsolePresenter presenter(out);
     SceneManager::RegisterBuilder("Lobby", [](Scene&) { GameObject::Create("LobbyRoot"); });

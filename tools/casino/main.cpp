@@ -10,12 +10,14 @@
 #include "tools/casino/SelfCheck.h"
 
 #include <iostream>
+#include <unistd.h>
 #include <string_view>
 #include <vector>
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const AppOptions::Parsed parsed = AppOptions::Parse(args);
+    AppOptions::Parsed parsed = AppOptions::Parse(args);
+    parsed.options.progressInPlace = isatty(STDOUT_FILENO) == 1;
     if (parsed.error.empty() && parsed.options.selfCheck && !parsed.options.help) return SelfCheck();
     // The bundles packaged with the program: the build packs them beside it.
     PathSetting::streamingAssetsPath = "file://" CASINO_BUNDLE_DIR "/StreamingAssets";
