@@ -12,8 +12,8 @@
 #include "engine/runtime/Ascii.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -130,12 +130,14 @@ void ConsolePresenter::Shown(const PresentedView& view) {
     std::string name = view.title.empty() ? view.gameObject()->name() : view.title;
     std::string line = view.kind + " shown: " + name;
     if (view.kind == "dialog") {
-        for (const std::string& text : VisibleTexts(*view.gameObject())) line += (line.back() == ':' ? " " : ": ") + text;
+        for (const std::string& text : VisibleTexts(*view.gameObject()))
+            line += (line.back() == ':' ? " " : ": ") + text;
         // What a player can press, and the command that presses it.
         for (Button* button : view.gameObject()->GetComponentsInChildren<Button>()) {
             if (!button->isActiveAndEnabled()) continue;
             std::vector<std::string> label = VisibleTexts(*button->gameObject());
-            line += " | [" + (label.empty() ? button->gameObject()->name() : label.front()) + "] tap " + PathOf(*button->gameObject());
+            line += " | [" + (label.empty() ? button->gameObject()->name() : label.front()) + "] tap " +
+                    PathOf(*button->gameObject());
         }
     }
     Line(line);

@@ -1,8 +1,8 @@
 #include "engine/runtime/Log.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 #include <utility>
 
 namespace engine {
@@ -47,8 +47,9 @@ void Log::Write(LogLevel level, std::string_view source, std::string_view messag
         // On a terminal the line first clears a progress line drawn in place, which is redrawn
         // below it with its next value.
         static const bool terminal = isatty(STDERR_FILENO) == 1;
-        std::fprintf(stderr, "%s[%.*s] %s: %s\n", terminal ? "\r\x1b[K" : "", static_cast<int>(LogLevelName(level).size()),
-                     LogLevelName(level).data(), record.source.c_str(), record.message.c_str());
+        std::fprintf(stderr, "%s[%.*s] %s: %s\n", terminal ? "\r\x1b[K" : "",
+                     static_cast<int>(LogLevelName(level).size()), LogLevelName(level).data(), record.source.c_str(),
+                     record.message.c_str());
     }
     for (auto& [id, sink] : s.sinks) sink(record);
     // One huge message is not worth keeping its buffer for.

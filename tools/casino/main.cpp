@@ -9,8 +9,8 @@
 #include "lobby/social/SocialPanels.h"
 #include "tools/casino/SelfCheck.h"
 
-#include <iostream>
 #include <unistd.h>
+#include <iostream>
 #include <string_view>
 #include <vector>
 
