@@ -6,6 +6,9 @@
 #include "bingo/quenmoor/client/IdleState.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/QuenmoorConsole.h"
+#include "bingo/quenmoor/client/NonBestNumberDialogController.h"
+#include "bingo/quenmoor/client/UseWinningsController.h"
+#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/quenmoor/client/views/BallController.h"
 #include "bingo/quenmoor/client/views/BlackoutJackpotBingo.h"
 #include "bingo/quenmoor/client/views/MessageBoardController.h"
@@ -175,6 +178,58 @@ TEST_F(QuenmoorScene, EveryDialogShowsWithItsTextsAndTheTapPathsOfItsButtons) {
               "dialog: UseWinnings: Use your winnings to play? | [Yes] tap " + dialogs + "UseWinnings/UseWinningYes | [No] tap " +
                   dialogs + "UseWinnings/UseWinningNo");
     EXPECT_EQ(LineStarting("dialog: RechargeDialog"), "") << "not asked for";
+}
+
+// What the dialogs answer on the bus: the wild-ball choice and the use-winnings answer.
+class DialogAnswers : public quenmoortest::BusListener {
+public:
+    DialogAnswers() : BusListener({10009, 10010}) {}
+    void OnNotify(const Notification& notify) override {
+        std::string data;
+        if (notify.m_data.TryAs<std::string>()) data = notify.m_data.As<std::string>();
+        if (notify.m_data.TryAs<bool>()) data = notify.m_data.As<bool>() ? "true" : "false";
+        got.push_back(std::to_string(notify.m_iMsgCode) + " " + data);
+    }
+    std::vector<std::string> got;
+};
+
+// One tap on a dialog's button answers with that button alone, and the wild-ball answer reaches
+// the credit controller, which sends the choice and gives the Info button back.
+TEST_F(QuenmoorScene, ATapOnADialogButtonAnswersWithThatButtonAlone) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle; }));
+    const std::string dialogs = "PBController/GUI/Dialog/";
+    struct Case {
+        const char* tap;
+        std::vector<std::string> answers;
+    };
+    const Case cases[] = {
+        {"NonBestNumberDialog/No", {}},
+        {"NonBestNumberDialog/Yes", {"10010 2_23"}},
+        {"UseWinnings/UseWinningNo", {"10009 false"}},
+        {"UseWinnings/UseWinningYes", {"10009 true"}},
+    };
+    std::ostringstream printed;
+    engine::ConsolePresenter presenter(printed);
+    for (const Case& c : cases) {
+        engine::GameObject* gui = engine::GameObject::Find("PBController/GUI");
+        engine::GameObject::Find("PBController/GUI/UI_BoardUnder")
+            ->SendMessage("DimButton", engine::Any(std::vector<std::string>{"Button_Info/Info"}));
+        gui->SendMessage("ShowNonBestNumberDialog", engine::Any(std::vector<std::string>{"2", "23"}));
+        engine::GameObject::Find(dialogs + "UseWinnings")->SendMessage("UseWinning", engine::Any(uint32_t{500}));
+        engine::Engine::Tick();
+        DialogAnswers bus;
+        presenter.Execute("tap " + dialogs + c.tap);
+        EXPECT_EQ(bus.got, c.answers) << c.tap;
+        if (std::string(c.tap).starts_with("NonBest")) {
+            EXPECT_NE(LineStarting("buttons:").find("[Info] tap PBController/GUI/UI_BoardUnder/Button_Info/Info"),
+                      std::string::npos)
+                << c.tap << ": the Info button is given back";
+        }
+        // The dialog not answered closes unanswered for the next case.
+        engine::GameObject::Find(dialogs + "NonBestNumberDialog")->GetComponent<NonBestNumberDialogController>()->SetEnabled(false);
+        engine::GameObject::Find(dialogs + "UseWinnings")->GetComponent<UseWinningsController>()->SetEnabled(false);
+    }
 }
 
 TEST_F(QuenmoorScene, ASceneWithoutAnObjectTheFlowLooksUpNamesItOnceAndStillRuns) {
