@@ -306,6 +306,46 @@ static bool PlayUntil(const std::function<bool()>& condition, int frames = 20000
     return condition();
 }
 
+// Seed 34's first round sells the wild ball as its first extra ball; card 4 reads
+// 5 14 31 38 49 / 10 16 33 44 51 / 11 22 35 45 60 and its best number is 60. A touch on another
+// number asks first: No leaves the choice open, Yes places the wild ball on the number touched.
+TEST_F(QuenmoorScene, TheWildBallTakesANumberThatIsNotTheBestOnlyAfterYes) {
+    engine::Engine::UseManualClock(0.25f);
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(34);
+    Open(1000000);
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    std::ostringstream printed;
+    engine::ConsolePresenter presenter(printed);
+    presenter.Execute(std::string("tap ") + kPlay);
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
+    ASSERT_TRUE(PlayUntil([&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
+    for (int i = 0; i < 20; ++i) engine::Engine::Tick();
+    presenter.Execute("tap PBController/GUI/UI_BoardUnder/Button_ExtraBall");
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::WaitingForChooseWildBall; }));
+    for (int i = 0; i < 40; ++i) engine::Engine::Tick();  // the wild ball's show and its delay
+    const PatternBingoManager& model = PatternBingoManager::Instance();
+    ASSERT_EQ(model.iWildBestPossibleCardID(), 3);
+    ASSERT_EQ(model.iPossibleCandidate(), 60);
+    const std::string card = "PBController/GUI/CardModule/Card_L_3/";
+    const std::string dialog = "PBController/GUI/Dialog/NonBestNumberDialog/";
+
+    presenter.Execute("tap " + card + "LargeCardCell_1");
+    EXPECT_EQ(LineStarting("dialog: NonBestNumberDialog:").substr(0, 63),
+              "dialog: NonBestNumberDialog: ball 10 of card 4 is not its best ");
+    EXPECT_EQ(LineStarting("buttons:").find("[Info]"), std::string::npos) << "dimmed while asking";
+    presenter.Execute("tap " + dialog + "No");
+    for (int i = 0; i < 20; ++i) engine::Engine::Tick();
+    EXPECT_EQ(State(), GameState::WaitingForChooseWildBall) << "No sends no choice";
+    EXPECT_EQ(LineStarting("extra balls:"), "");
+
+    presenter.Execute("tap " + card + "LargeCardCell_9");
+    EXPECT_NE(LineStarting("dialog: NonBestNumberDialog: ball 38 of card 4"), "");
+    presenter.Execute("tap " + dialog + "Yes");
+    ASSERT_TRUE(PlayUntil([&] { return LineStarting("extra balls:") != ""; }, 400));
+    EXPECT_EQ(LineStarting("extra balls:"), "extra balls: 38");
+    EXPECT_NE(LineStarting("buttons:").find("[Info] tap PBController/GUI/UI_BoardUnder/Button_Info/Info"), std::string::npos);
+}
+
 // The round's timing must not depend on the frame length: one frame may pass a ball's arrival.
 // Seed 2 deals a round without a win, seed 9 one whose dealt balls win patterns.
 class QuenmoorSceneRound : public QuenmoorScene, public ::testing::WithParamInterface<std::tuple<float, uint64_t>> {};
