@@ -33,8 +33,8 @@ struct FrameCosts {
 // bought and the rest refused, the win counted in, back to Idle. Each frame is counted under the
 // state it ran in; the frame that enters a state is counted apart as "enter <state>", and the one
 // in which the host's answer to an extra-ball purchase arrives as "extra ball answered". For each
-// kind the longest frame in milliseconds and the main thread's allocations per frame are
-// reported, after a warm-up of whole rounds. The player's taps are not timed.
+// kind the longest and the mean frame in milliseconds and the main thread's allocations per frame
+// are reported, after a warm-up of whole rounds. The player's taps are not timed.
 void BM_SceneRoundFrames(benchmark::State& state) {
     SceneRounds scene(1);
     for (int round = 0; round < 4; ++round) {
@@ -64,6 +64,7 @@ void BM_SceneRoundFrames(benchmark::State& state) {
     }
     for (const auto& [kind, cost] : costs) {
         state.counters[kind + " max ms"] = cost.longestMs;
+        state.counters[kind + " mean ms"] = cost.frames ? cost.totalMs / static_cast<double>(cost.frames) : 0.0;
         state.counters[kind + " allocs/frame"] =
             cost.frames ? static_cast<double>(cost.allocations) / static_cast<double>(cost.frames) : 0.0;
     }
