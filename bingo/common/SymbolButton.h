@@ -83,8 +83,9 @@ private:
     // The hardware input named after the message presses and releases the button.
     void HardwareKey();
     // A touch ending over the button raises both its release and its release-over; the press
-    // clicks once, whichever comes first.
-    bool releasedSincePress_ = false;
+    // clicks once, whichever comes first. A release that no press of this button began (a dialog
+    // resetting the looks of all its buttons) clicks nothing.
+    bool releasedSincePress_ = true;
     static inline std::weak_ptr<ISymbolButtonHost> host_;
 };
 

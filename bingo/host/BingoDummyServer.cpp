@@ -517,9 +517,10 @@ void BingoDummyServer::ReceiveMessageEventFromGame(const HandlerPtr& handler, co
             DummyCore::PBDebug::Debug("CG_INI_LOGIN");
             Trace("recv op 0 login");
             MessageDictionary reply = Dictionary({{10, int32_t{31}}, {11, true}});
-            if (m_bIsNeedRecover && m_clsGame) {
+            // A round the last connection left in play is restored on the server of its own game.
+            if (m_bIsNeedRecover && m_clsGame && recoverGame_ == currentGame_) {
                 m_clsGame->NeedRecover();
-                m_clsGame->RecoverReadFile(MessageDictionary());
+                m_clsGame->RecoverReadFile(recoverRecord_);
             }
             queueSendLocked(handler, KorvaneMessage::OpGameData, std::move(reply));
             Trace("relay op 20 kind 31");
@@ -654,9 +655,27 @@ int64_t BingoDummyServer::GetBonusWon(const MessageDictionary& d) const {
     }
 }
 
+void BingoDummyServer::keepRecoverRecordLocked(const MessageDictionary& record) {
+    using RIZori::RecoverType;
+    const auto stage = static_cast<RecoverType>(PacketReader::Int32(record, 11).value_or(static_cast<int32_t>(RecoverType::None)));
+    // Only a round still in play is worth restoring; an ended one starts the next game afresh.
+    m_bIsNeedRecover = stage == RecoverType::ExtraBall || stage == RecoverType::WildBall ||
+                       stage == RecoverType::DealingBall || stage == RecoverType::BonusGame;
+    recoverRecord_.Clear();
+    if (!m_bIsNeedRecover) return;
+    recoverGame_ = currentGame_;
+    // Read back, key k holds what the record wrote under k + 10; key 0 says a record exists.
+    recoverRecord_.Set(0, engine::Any(true));
+    for (const auto& [key, value] : record)
+        if (key >= 11 && key <= 40) recoverRecord_.Set(static_cast<uint8_t>(key - 10), value);
+}
+
 void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {
     MessageDictionary& d = e.dic_Paramater();
-    if (d.ContainsKey(8)) return;
+    if (d.ContainsKey(8)) {
+        keepRecoverRecordLocked(d);
+        return;
+    }
     auto kind = PacketReader::Integer(d, 10);
     if (kind) {
         auto addBonus = [&] {

@@ -156,6 +156,8 @@ private:
     void setExtraRtpLocked();
     // SendDataToClient's subscriber: raised inside a game-server call, so the lock is held.
     void sendDataToClientLocked(Tormelis::TormelisGameBase* sender, Tormelis::SendDataEventArgs& e);
+    // Keeps the recovery record the game server raises, and whether the next login restores it.
+    void keepRecoverRecordLocked(const MessageDictionary& record);
     void Trace(const std::string& line) const;
     void queueSendLocked(const HandlerPtr& handler, uint8_t op, MessageDictionary d);
     // Sends the queue until it is empty; only the thread that set `flushing_` calls it.
@@ -175,6 +177,9 @@ private:
     HandlerPtr forwardingFor_;  // GUARDED_BY(mutex_)
     std::unique_ptr<Tormelis::TormelisGameBase> m_clsGame;  // GUARDED_BY(mutex_)
     bool m_bIsNeedRecover = false;  // GUARDED_BY(mutex_)
+    // The game server's latest record of a round in play, in the form its recovery reads back.
+    MessageDictionary recoverRecord_;                                          // GUARDED_BY(mutex_)
+    BingoProtocol::GameType recoverGame_ = BingoProtocol::GameType::ALL_GAME;  // GUARDED_BY(mutex_)
     bool m_bIsHasBonus = false;     // GUARDED_BY(mutex_)
     int64_t m_iTotalCiredit = 0;    // GUARDED_BY(mutex_)
     // Bumped by every credit change, so a count-up stops once a newer credit exists.

@@ -544,6 +544,10 @@ void ParseDigits(const char* text, Number& n) {
 
 // Exact, correctly rounded (ties to even) digits; locale-independent unlike printf.
 std::string FixedOrScientific(double value, int precision, std::chars_format format) {
+    // The digits of a meter's figure fit on the stack; only a long text takes room on the heap.
+    char small[64];
+    if (const auto fits = std::to_chars(small, small + sizeof small, value, format, precision); fits.ec == std::errc())
+        return std::string(small, fits.ptr);
     std::string buf(static_cast<size_t>(precision) + 400, '\0');
     auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value, format, precision);
     buf.resize(static_cast<size_t>(result.ptr - buf.data()));

@@ -169,6 +169,19 @@ TEST_F(SymbolButtonTest, ATouchEndingOverTheButtonClicksOnceWhicheverReleaseCome
     EXPECT_EQ(panel->clicked, (std::vector<ButtonMessage>{ButtonMessage::Play, ButtonMessage::Play}));
 }
 
+TEST_F(SymbolButtonTest, AReleaseThatNoPressOfTheButtonBeganClicksNothing) {
+    SymbolButton* yes = Button(ButtonMessage::Yes);
+    SymbolButton* no = Button(ButtonMessage::No);
+    no->OnMouseUp();  // a dialog resetting the looks of its buttons
+    no->OnMouseUpAsButton();
+    EXPECT_TRUE(panel->clicked.empty());
+    yes->OnMouseDown();
+    yes->OnMouseUpAsButton();
+    no->OnMouseUp();
+    yes->OnMouseUp();
+    EXPECT_EQ(panel->clicked, (std::vector<ButtonMessage>{ButtonMessage::Yes}));
+}
+
 TEST_F(SymbolButtonTest, TheGameStatesSwitchAButtonsMessageFaceAndLongPressByName) {
     SymbolButton* play = Button(ButtonMessage::Play);
     play->IsUsingLongPress = true;

@@ -10,6 +10,7 @@
 #include "bingo/quenmoor/client/NonBestNumberDialogController.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "engine/input/Collider.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/present/ConsolePresenter.h"
@@ -59,12 +60,19 @@ std::string CardLine(const PBCard& card, bool open) {
     return line;
 }
 
+// A tap reaches a mesh button only through its enabled collider.
+bool CanTap(const Common::SymbolButton& button) {
+    if (!button.isActiveAndEnabled()) return false;
+    const engine::Collider* collider = button.GetComponent<engine::Collider>();
+    return collider && collider->enabled();
+}
+
 // "name [Play] tap PATH" for each button under `panel` that a player can press now.
 void ButtonLines(const engine::GameObject& panel, const ButtonController* buttons, std::vector<std::string>& lines) {
     std::string line;
     const std::string base = engine::ConsolePresenter::PathOf(panel) + "/";
     for (Common::SymbolButton* button : panel.GetComponentsInChildren<Common::SymbolButton>()) {
-        if (!button->isActiveAndEnabled()) continue;
+        if (!CanTap(*button)) continue;
         const std::string path = engine::ConsolePresenter::PathOf(*button->gameObject());
         const std::string relative = path.starts_with(base) ? path.substr(base.size()) : path;
         if (buttons && buttons->IsDimmed(relative)) continue;
@@ -95,7 +103,7 @@ void DialogLines(const engine::GameObject& gui, std::vector<std::string>& lines)
             if (!text.empty()) texts.push_back(text);
         for (size_t t = 0; t < texts.size(); ++t) line += (t == 0 ? ": " : " / ") + texts[t];
         for (Common::SymbolButton* button : dialog.GetComponentsInChildren<Common::SymbolButton>())
-            if (button->isActiveAndEnabled())
+            if (CanTap(*button))
                 line += " | [" + Common::ButtonMessageName(button->message) + "] tap " +
                         engine::ConsolePresenter::PathOf(*button->gameObject());
         lines.push_back(line);
@@ -167,10 +175,11 @@ std::vector<std::string> QuenmoorConsole::Lines() {
     }
     const std::vector<int32_t>& balls = model.vec_iNormalBall();
     lines.push_back("balls: " + Numbers(balls, 0, balls.size()));
-    const std::vector<int32_t>& dealt = model.ary_iDealingBall();
-    if (model.iCurrentExtraBallIdx() > 0 && dealt.size() > static_cast<size_t>(PBCard::kDealtBalls))
-        lines.push_back("extra balls: " + Numbers(dealt, PBCard::kDealtBalls,
-                                                  static_cast<size_t>(PBCard::kDealtBalls + model.iCurrentExtraBallIdx())));
+    // The dealt-ball list holds the thirty dealt balls only; the extra balls are the model's own.
+    std::vector<int32_t> extras;
+    for (const auto& ball : model.vec_cExtraBalls())
+        if (ball.m_iBallNumber > 0) extras.push_back(ball.m_iBallNumber);
+    if (!extras.empty()) lines.push_back("extra balls: " + Numbers(extras, 0, extras.size()));
     if (model.bCanPlayExtraBall())
         lines.push_back("extra ball offered: " + Grouped(model.iNextExtraBallCredit()) + " credits");
 

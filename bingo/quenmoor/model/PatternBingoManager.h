@@ -105,6 +105,8 @@ public:
     int32_t iAllPossible() const { return m_iAllPossible; }
     int32_t iNextExtraBallCredit() const { return m_iNextExtraBallCredit; }
     int32_t iCurrentExtraBallIdx() const { return m_iCurrentExtraBallIdx; }
+    // The extra balls of the round in buying order; an empty slot has number 0.
+    const std::array<PBBall, kExtraBalls>& vec_cExtraBalls() const { return m_vec_cExtraBalls; }
     int32_t iBet() const { return m_iBet; }
     float fCurrentDenom() const { return m_fCurrentDenom; }
     bool bIsSendSetWildBallPacketToServer() const { return m_bIsSendSetWildBallPacketToServer; }

@@ -6,6 +6,9 @@
 #include "bingo/quenmoor/client/IdleState.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/QuenmoorConsole.h"
+#include "bingo/quenmoor/client/NonBestNumberDialogController.h"
+#include "bingo/quenmoor/client/UseWinningsController.h"
+#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/quenmoor/client/views/BallController.h"
 #include "bingo/quenmoor/client/views/BlackoutJackpotBingo.h"
 #include "bingo/quenmoor/client/views/MessageBoardController.h"
@@ -177,6 +180,58 @@ TEST_F(QuenmoorScene, EveryDialogShowsWithItsTextsAndTheTapPathsOfItsButtons) {
     EXPECT_EQ(LineStarting("dialog: RechargeDialog"), "") << "not asked for";
 }
 
+// What the dialogs answer on the bus: the wild-ball choice and the use-winnings answer.
+class DialogAnswers : public quenmoortest::BusListener {
+public:
+    DialogAnswers() : BusListener({10009, 10010}) {}
+    void OnNotify(const Notification& notify) override {
+        std::string data;
+        if (notify.m_data.TryAs<std::string>()) data = notify.m_data.As<std::string>();
+        if (notify.m_data.TryAs<bool>()) data = notify.m_data.As<bool>() ? "true" : "false";
+        got.push_back(std::to_string(notify.m_iMsgCode) + " " + data);
+    }
+    std::vector<std::string> got;
+};
+
+// One tap on a dialog's button answers with that button alone, and the wild-ball answer reaches
+// the credit controller, which sends the choice and gives the Info button back.
+TEST_F(QuenmoorScene, ATapOnADialogButtonAnswersWithThatButtonAlone) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle; }));
+    const std::string dialogs = "PBController/GUI/Dialog/";
+    struct Case {
+        const char* tap;
+        std::vector<std::string> answers;
+    };
+    const Case cases[] = {
+        {"NonBestNumberDialog/No", {}},
+        {"NonBestNumberDialog/Yes", {"10010 2_23"}},
+        {"UseWinnings/UseWinningNo", {"10009 false"}},
+        {"UseWinnings/UseWinningYes", {"10009 true"}},
+    };
+    std::ostringstream printed;
+    engine::ConsolePresenter presenter(printed);
+    for (const Case& c : cases) {
+        engine::GameObject* gui = engine::GameObject::Find("PBController/GUI");
+        engine::GameObject::Find("PBController/GUI/UI_BoardUnder")
+            ->SendMessage("DimButton", engine::Any(std::vector<std::string>{"Button_Info/Info"}));
+        gui->SendMessage("ShowNonBestNumberDialog", engine::Any(std::vector<std::string>{"2", "23"}));
+        engine::GameObject::Find(dialogs + "UseWinnings")->SendMessage("UseWinning", engine::Any(uint32_t{500}));
+        engine::Engine::Tick();
+        DialogAnswers bus;
+        presenter.Execute("tap " + dialogs + c.tap);
+        EXPECT_EQ(bus.got, c.answers) << c.tap;
+        if (std::string(c.tap).starts_with("NonBest")) {
+            EXPECT_NE(LineStarting("buttons:").find("[Info] tap PBController/GUI/UI_BoardUnder/Button_Info/Info"),
+                      std::string::npos)
+                << c.tap << ": the Info button is given back";
+        }
+        // The dialog not answered closes unanswered for the next case.
+        engine::GameObject::Find(dialogs + "NonBestNumberDialog")->GetComponent<NonBestNumberDialogController>()->SetEnabled(false);
+        engine::GameObject::Find(dialogs + "UseWinnings")->GetComponent<UseWinningsController>()->SetEnabled(false);
+    }
+}
+
 TEST_F(QuenmoorScene, ASceneWithoutAnObjectTheFlowLooksUpNamesItOnceAndStillRuns) {
     // The shipped scene without the jackpot winner board.
     std::ifstream in(kBundle / "BingoBase.scene.json");
@@ -249,6 +304,46 @@ static bool PlayUntil(const std::function<bool()>& condition, int frames = 20000
         std::this_thread::yield();
     }
     return condition();
+}
+
+// Seed 34's first round sells the wild ball as its first extra ball; card 4 reads
+// 5 14 31 38 49 / 10 16 33 44 51 / 11 22 35 45 60 and its best number is 60. A touch on another
+// number asks first: No leaves the choice open, Yes places the wild ball on the number touched.
+TEST_F(QuenmoorScene, TheWildBallTakesANumberThatIsNotTheBestOnlyAfterYes) {
+    engine::Engine::UseManualClock(0.25f);
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(34);
+    Open(1000000);
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    std::ostringstream printed;
+    engine::ConsolePresenter presenter(printed);
+    presenter.Execute(std::string("tap ") + kPlay);
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
+    ASSERT_TRUE(PlayUntil([&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
+    for (int i = 0; i < 20; ++i) engine::Engine::Tick();
+    presenter.Execute("tap PBController/GUI/UI_BoardUnder/Button_ExtraBall");
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::WaitingForChooseWildBall; }));
+    for (int i = 0; i < 40; ++i) engine::Engine::Tick();  // the wild ball's show and its delay
+    const PatternBingoManager& model = PatternBingoManager::Instance();
+    ASSERT_EQ(model.iWildBestPossibleCardID(), 3);
+    ASSERT_EQ(model.iPossibleCandidate(), 60);
+    const std::string card = "PBController/GUI/CardModule/Card_L_3/";
+    const std::string dialog = "PBController/GUI/Dialog/NonBestNumberDialog/";
+
+    presenter.Execute("tap " + card + "LargeCardCell_1");
+    EXPECT_EQ(LineStarting("dialog: NonBestNumberDialog:").substr(0, 63),
+              "dialog: NonBestNumberDialog: ball 10 of card 4 is not its best ");
+    EXPECT_EQ(LineStarting("buttons:").find("[Info]"), std::string::npos) << "dimmed while asking";
+    presenter.Execute("tap " + dialog + "No");
+    for (int i = 0; i < 20; ++i) engine::Engine::Tick();
+    EXPECT_EQ(State(), GameState::WaitingForChooseWildBall) << "No sends no choice";
+    EXPECT_EQ(LineStarting("extra balls:"), "");
+
+    presenter.Execute("tap " + card + "LargeCardCell_9");
+    EXPECT_NE(LineStarting("dialog: NonBestNumberDialog: ball 38 of card 4"), "");
+    presenter.Execute("tap " + dialog + "Yes");
+    ASSERT_TRUE(PlayUntil([&] { return LineStarting("extra balls:") != ""; }, 400));
+    EXPECT_EQ(LineStarting("extra balls:"), "extra balls: 38");
+    EXPECT_NE(LineStarting("buttons:").find("[Info] tap PBController/GUI/UI_BoardUnder/Button_Info/Info"), std::string::npos);
 }
 
 // The round's timing must not depend on the frame length: one frame may pass a ball's arrival.
