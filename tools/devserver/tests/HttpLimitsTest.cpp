@@ -114,7 +114,7 @@ TEST_F(HttpLimitsTest, StoppingClosesHeldConnections) {
     auto held = Open(3, "GET /gamesettings.txt HTTP/1.1\r\n");
     EXPECT_EQ(Fetch(), 200);
     std::thread stop([&] { server_->Stop(); });
-    for (auto& connection : held) EXPECT_TRUE(connection->ReadUntilClosed(10s));
+    for (auto& connection : held) EXPECT_TRUE(connection->ReadUntilClosed(3s));
     stop.join();
 }
 
