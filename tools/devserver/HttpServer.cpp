@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <thread>
+#include <vector>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -48,26 +52,61 @@ void Refuse(socket_t sock) {
 }  // namespace
 
 // A thread for each connection the server admits, so that a connection never queues behind
-// others; a connection beyond the cap is refused on the accepting thread.
+// others; a connection beyond the cap is refused on the accepting thread. Threads start when
+// connections need them, not all at once, and stay for the next ones.
 class HttpServer::ConnectionQueue : public httplib::TaskQueue {
 public:
-    explicit ConnectionQueue(HttpServer& server) : server_(server), pool_(server.limits_.maxConnections) {}
+    explicit ConnectionQueue(HttpServer& server) : server_(server) {}
 
     void enqueue(std::function<void()> fn) override {
-        if (server_.Admit()) {
-            pool_.enqueue(std::move(fn));
+        if (!server_.Admit()) {
+            refuseConnection = true;
+            fn();
+            refuseConnection = false;
             return;
         }
-        refuseConnection = true;
-        fn();
-        refuseConnection = false;
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(fn));
+        // Admitted connections are capped, and so, through them, are the threads.
+        if (idle_ < jobs_.size())
+            threads_.emplace_back([this] { Work(); });
+        else
+            wake_.notify_one();
     }
 
-    void shutdown() override { pool_.shutdown(); }
+    void shutdown() override {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        // The accepting loop has ended: no thread is added any more.
+        for (std::thread& thread : threads_) thread.join();
+    }
 
 private:
+    void Work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ++idle_;
+            wake_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
+            --idle_;
+            if (jobs_.empty()) return;
+            std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
     HttpServer& server_;
-    httplib::ThreadPool pool_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;  // GUARDED_BY(mutex_)
+    size_t idle_ = 0;                         // GUARDED_BY(mutex_)
+    bool stopping_ = false;                   // GUARDED_BY(mutex_)
+    std::vector<std::thread> threads_;        // GUARDED_BY(mutex_); joined once the accepting loop has ended
 };
 
 // A connection's socket whose reads end at the request's deadline or after an idle stall, and
