@@ -27,12 +27,16 @@ std::string MoveToBase(const std::string& address, const std::string& baseUrl) {
 
 }  // namespace
 
-DevServer::DevServer(Options options) : options_(std::move(options)), lobby_(options_.contentDir, options_.dbFile) {
+// Room for the request line and headers beside the largest body.
+constexpr size_t kHeadBytes = 65536;
+
+DevServer::DevServer(Options options)
+    : options_(std::move(options)),
+      lobby_(options_.contentDir, options_.dbFile),
+      server_({options_.readTimeout, options_.idleTimeout, options_.maxConnections, options_.maxBodyBytes + kHeadBytes}) {
     AddLobbyRoutes();
     AddStorageRoutes();
-    // One request per connection: an idle kept-alive connection would hold a worker thread for
-    // seconds, and a client's parallel downloads could then wait behind it.
-    server_.set_keep_alive_max_count(1);
+    server_.set_payload_max_length(options_.maxBodyBytes);
     server_.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) { Dispatch(request, response); });
     server_.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) { Dispatch(request, response); });
     // The client asks for some files with a doubled "?v=" query ("config.json?v=1?v=1"). The HTTP
@@ -78,7 +82,7 @@ void DevServer::AddLobbyRoutes() {
     // replies of that method carry the status (-1 and -2 fail the exchange, -3 answers no JSON).
     AddRoute("POST", R"(/_devserver/ProvokeStatus)", [this](const httplib::Request& request, httplib::Response& response,
                                                            const std::smatch&) {
-        const auto order = nlohmann::json::parse(request.body, nullptr, false);
+        const auto order = LobbyService::ParseRequestJson(request.body);
         if (!order.is_object() || !order.contains("method") || !order["method"].is_string() ||
             !order.contains("statuscode") || !order["statuscode"].is_number_integer() ||
             (order.contains("times") && !order["times"].is_number_integer())) {
@@ -99,10 +103,12 @@ void DevServer::AddLobbyRoutes() {
     // Test control: the members given replace the service setting's own until the next order.
     AddRoute("POST", R"(/_devserver/ServiceSetting)", [this](const httplib::Request& request, httplib::Response& response,
                                                             const std::smatch&) {
-        auto members = nlohmann::ordered_json::parse(request.body, nullptr, false);
+        auto members = LobbyService::ParseRequestJson(request.body);
         if (!members.is_object()) {
             response.status = 400;
-            response.set_content("expected a JSON object of service-setting members\n", "text/plain");
+            response.set_content("expected a JSON object of service-setting members, nested at most " +
+                                     std::to_string(LobbyService::kMaxJsonDepth) + " deep\n",
+                                 "text/plain");
             return;
         }
         OverrideServiceSetting(std::move(members));
@@ -177,13 +183,21 @@ void DevServer::Dispatch(const httplib::Request& request, httplib::Response& res
         std::lock_guard lock(mutex_);
         requests_.push_back(request.path);
     }
-    const auto route = std::find_if(routes_.begin(), routes_.end(), [&](const Route& r) {
-        std::smatch match;
-        if (r.method != request.method || !std::regex_match(request.path, match, r.path)) return false;
-        r.handler(request, response, match);
-        return true;
-    });
-    if (route == routes_.end()) response.status = 404;
+    // The file system and the C strings behind header values end a text at a NUL, so a value
+    // holding one would stand for its shorter prefix.
+    const auto hasNul = [](const std::string& text) { return text.find('\0') != std::string::npos; };
+    if (hasNul(request.path) ||
+        std::any_of(request.headers.begin(), request.headers.end(), [&](const auto& h) { return hasNul(h.first) || hasNul(h.second); })) {
+        response.status = 400;
+        response.set_content("a NUL in the path or a header\n", "text/plain");
+    } else if (std::none_of(routes_.begin(), routes_.end(), [&](const Route& r) {
+                   std::smatch match;
+                   if (r.method != request.method || !std::regex_match(request.path, match, r.path)) return false;
+                   r.handler(request, response, match);
+                   return true;
+               })) {
+        response.status = 404;
+    }
     if (response.status == -1) response.status = 200;  // what the HTTP library sends for an unset status
     if (!options_.log) return;
     // The path only: a query or a body may carry a token or a password.
@@ -215,6 +229,7 @@ bool DevServer::SendFile(const std::filesystem::path& file, httplib::Response& r
 int DevServer::Start() {
     port_ = options_.port == 0 ? server_.bind_to_any_port("127.0.0.1") : (server_.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
     if (port_ < 0) return -1;
+    server_.WidenBacklog();
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::yield();
     return port_;
@@ -223,6 +238,7 @@ int DevServer::Start() {
 void DevServer::Stop() {
     if (!thread_.joinable()) return;
     server_.stop();
+    server_.CloseConnections();
     thread_.join();
 }
 

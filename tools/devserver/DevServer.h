@@ -1,10 +1,13 @@
 #pragma once
 
+#include "tools/devserver/HttpServer.h"
 #include "tools/devserver/LobbyService.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -29,6 +32,11 @@ public:
         std::filesystem::path dbFile;      // the player store; empty: in memory
         // Receives one line per request (method, path, HTTP status, lobby status); none: silent.
         std::function<void(const std::string&)> log;
+        // What a client may take of the server (tests set them short):
+        std::chrono::milliseconds readTimeout{10000};  // a whole request, from connecting to its body's end
+        std::chrono::milliseconds idleTimeout{5000};   // a stall before the first byte, between bytes, in the answer
+        size_t maxConnections = 64;                    // served at once; the ones beyond are answered 503
+        size_t maxBodyBytes = size_t{1} << 20;         // a longer body is answered 413
     };
     using Handler = std::function<void(const httplib::Request&, httplib::Response&, const std::smatch&)>;
     struct Route {
@@ -75,7 +83,7 @@ private:
     Options options_;
     LobbyService lobby_;
     std::vector<Route> routes_;
-    httplib::Server server_;
+    HttpServer server_;
     std::thread thread_;
     int port_ = -1;
     mutable std::mutex mutex_;

@@ -112,6 +112,38 @@ const std::map<std::string, LobbyService::Method, std::less<>>& LobbyService::Me
     return methods;
 }
 
+LobbyService::Json LobbyService::ParseRequestJson(const std::string& text) {
+    struct TooDeep {};
+    try {
+        return Json::parse(
+            text,
+            [](int depth, Json::parse_event_t, Json&) {
+                if (depth >= kMaxJsonDepth) throw TooDeep{};
+                return true;
+            },
+            false);
+    } catch (const TooDeep&) {
+        return Json(Json::value_t::discarded);
+    }
+}
+
+void LobbyService::SetKeyDerivationObserver(std::function<void()> observer) {
+    std::lock_guard lock(mutex_);
+    keyDerivationObserver_ = std::move(observer);
+}
+
+template <class Derivation>
+auto LobbyService::DeriveUnlocked(const Request& request, Derivation derivation) -> decltype(derivation()) {
+    const std::function<void()> observer = keyDerivationObserver_;
+    request.lock.unlock();
+    struct Relock {
+        std::unique_lock<std::mutex>& lock;
+        ~Relock() { lock.lock(); }
+    } relock{request.lock};
+    if (observer) observer();
+    return derivation();
+}
+
 void LobbyService::ProvokeStatus(const std::string& method, int32_t statuscode, int times) {
     std::lock_guard lock(mutex_);
     auto& queue = provoked_[method];
@@ -119,9 +151,9 @@ void LobbyService::ProvokeStatus(const std::string& method, int32_t statuscode, 
 }
 
 LobbyReply LobbyService::Handle(const std::string& method, const std::string& token, const std::string& body) {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     try {
-        return HandleLocked(method, token, body);
+        return HandleLocked(method, token, body, lock);
     } catch (const StoreError& e) {
         return Refuse(LobbyStatus::BadRequest, e.what(), 500);
     } catch (const std::exception& e) {
@@ -129,7 +161,8 @@ LobbyReply LobbyService::Handle(const std::string& method, const std::string& to
     }
 }
 
-LobbyReply LobbyService::HandleLocked(const std::string& method, const std::string& token, const std::string& body) {
+LobbyReply LobbyService::HandleLocked(const std::string& method, const std::string& token, const std::string& body,
+                                      std::unique_lock<std::mutex>& lock) {
     if (auto provoked = provoked_.find(method); provoked != provoked_.end() && !provoked->second.empty()) {
         const int32_t code = provoked->second.front();
         provoked->second.pop_front();
@@ -156,13 +189,11 @@ LobbyReply LobbyService::HandleLocked(const std::string& method, const std::stri
         if (!replyFile) return Refuse(LobbyStatus::BadRequest, "unknown method " + method, 404);
     }
 
-    Json request;
-    try {
-        request = body.empty() ? Json::object() : Json::parse(body);
-    } catch (const Json::exception&) {
-        // The parser's message quotes the body, which may hold a password.
-        return Refuse(LobbyStatus::BadRequest, method + ": the body is not JSON", 400);
-    }
+    // The parser's message would quote the body, which may hold a password: none is passed on.
+    const Json request = body.empty() ? Json::object() : ParseRequestJson(body);
+    if (request.is_discarded())
+        return Refuse(LobbyStatus::BadRequest,
+                      method + ": the body is not JSON or nests deeper than " + std::to_string(kMaxJsonDepth), 400);
     if (!request.is_object()) return Refuse(LobbyStatus::BadRequest, method + ": the body is not a JSON object", 400);
 
     int64_t ssid = 0;
@@ -179,7 +210,7 @@ LobbyReply LobbyService::HandleLocked(const std::string& method, const std::stri
         return {200, reply.dump(), LobbyStatus::Success};
     }
     try {
-        return (this->*known->second.handler)(Request{request, ssid, token});
+        return (this->*known->second.handler)(Request{request, ssid, token, lock});
     } catch (const Json::exception& e) {
         // Type errors name the member and the expected type, never a text value.
         return Refuse(LobbyStatus::BadRequest, method + ": malformed request: " + e.what(), 400);
@@ -260,6 +291,10 @@ LobbyReply LobbyService::CreateAccount(const Request& request) {
         return Refuse(LobbyStatus::BadRequest, "LoginService/CreateAccount: unknown account type " + std::to_string(record.accountType), 400);
     }
 
+    // Each creation hands out a fresh password; the one given before stops working.
+    const std::string password = RandomHex(16);
+    const PasswordKey key = DeriveUnlocked(request, [&] { return PlayerStore::DeriveKey(password); });
+
     std::optional<PlayerAccount> account = store_.FindByIdentity(identity);
     const bool hasAccount = account.has_value();
     if (!account && record.accountType != 0 && record.ssid != 0) {
@@ -279,9 +314,7 @@ LobbyReply LobbyService::CreateAccount(const Request& request) {
         account = store_.Create(identity, record.accountType, StartCredit(), freeAvatars,
                                 settings_.value("nickNameFormat", std::string("Player{0}")));
     }
-    // Each creation hands out a fresh password; the one given before stops working.
-    const std::string password = RandomHex(16);
-    store_.SetPassword(account->ssid, password);
+    store_.SetPassword(account->ssid, key);
 
     DS::LoginService_CreateAccount_Response reply;
     reply.account = account->account;
@@ -299,9 +332,15 @@ LobbyReply LobbyService::Login(const Request& request) {
         return Reply(std::move(reply), LobbyStatus::ClientTooOld, "client too old");
     }
     const std::string name = record.account.value_or("");
-    if (!store_.CheckPassword(name, record.password.value_or("")))
+    const std::string password = record.password.value_or("");
+    // A password replaced while its key was checked counts as not matching: the login comes after
+    // the replacement.
+    const std::optional<PasswordKey> key = store_.PasswordKeyOf(name);
+    if (!key || !DeriveUnlocked(request, [&] { return PlayerStore::Matches(*key, password); }) || store_.PasswordKeyOf(name) != key)
         return Refuse(LobbyStatus::LoginRefused, "account or password does not match");
-    const PlayerAccount account = *store_.FindByAccount(name);
+    const std::optional<PlayerAccount> found = store_.FindByAccount(name);
+    if (!found) return Refuse(LobbyStatus::LoginRefused, "account or password does not match");
+    const PlayerAccount account = *found;
 
     DS::LoginService_Login_Response reply;
     reply.account = account.account;
@@ -384,8 +423,8 @@ LobbyReply LobbyService::UnLockAvatorId(const Request& request) {
         return Refuse(LobbyStatus::RequestRefused, "avatar " + std::to_string(record.Id) + " is unlocked already");
     if (account.lv < row->value("Level", 0)) return Refuse(LobbyStatus::RequestRefused, "the player's level is too low");
     if (price < 0 || account.credit < price) return Refuse(LobbyStatus::RequestRefused, "not enough credit");
-    store_.SetCredit(request.ssid, account.credit - price);
-    store_.AddAvatar(request.ssid, record.Id);
+    if (!store_.UnlockAvatar(request.ssid, record.Id, price))
+        return Refuse(LobbyStatus::RequestRefused, "avatar " + std::to_string(record.Id) + " is unlocked already");
 
     DS::LoginService_UnLockAvatorld_Response reply;
     reply.credit = std::vector<std::vector<int64_t>>{{kMoney, -price}};  // added to the client's resources
@@ -421,8 +460,8 @@ LobbyReply LobbyService::UpdateBingoBetAmount(const Request& request) {
     play.beforeCredit = record.beforeCredit;
     play.afterCredit = record.afterCredit;
 
-    // A resend of the record applied last (its reply was lost) is answered again, not applied twice.
-    if (const auto last = store_.LastBingoRecord(request.ssid); last && *last == play && account.credit == play.afterCredit) {
+    // A resend of any record applied before (its reply was lost) is answered again, not applied twice.
+    if (store_.HasBingoRecord(request.ssid, play)) {
         reply.beforeCredit = play.beforeCredit;
         reply.afterCredit = play.afterCredit;
         return Reply(std::move(reply));
@@ -434,7 +473,10 @@ LobbyReply LobbyService::UpdateBingoBetAmount(const Request& request) {
     if (negative) return Refuse(LobbyStatus::RequestRefused, "a bingo record with a negative amount");
     if (record.beforeCredit != account.credit)
         return Refuse(LobbyStatus::RequestRefused, "the bingo record does not start from the player's credit");
-    const int64_t expected = std::max<int64_t>(0, record.beforeCredit - record.totalBet + record.winCredit);
+    int64_t expected = 0;
+    if (__builtin_add_overflow(record.beforeCredit - record.totalBet, record.winCredit, &expected))
+        return Refuse(LobbyStatus::RequestRefused, "the bingo record's win takes the credit beyond its range");
+    expected = std::max<int64_t>(0, expected);
     if (record.afterCredit != expected)
         return Refuse(LobbyStatus::RequestRefused, "the bingo record's after-credit is not its before-credit less bets plus wins");
 
@@ -463,7 +505,7 @@ LobbyReply LobbyService::Purchase(const Request& request) {
     // Base64. Product type 2 is a package sold once a player.
     if (record.Signature.value_or("") != engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt))))
         return Refuse(LobbyStatus::RequestRefused, "the receipt's signature does not match");
-    const Json data = Json::parse(receipt, nullptr, false);
+    const Json data = ParseRequestJson(receipt);
     if (!data.is_object() || !data.contains("orderId") || !data["orderId"].is_string() || !data.contains("productId") ||
         !data["productId"].is_string())
         return Refuse(LobbyStatus::RequestRefused, "the receipt names no order and product");
@@ -488,9 +530,13 @@ LobbyReply LobbyService::Purchase(const Request& request) {
                                      " has a reward that is no [type, id, amount]");
         rewards.push_back({reward[0].get<int64_t>(), reward[1].is_number_integer() ? reward[1].get<int64_t>() : 0,
                            reward[2].get<int64_t>()});
-        if (rewards.back()[0] == kMoney) credit += rewards.back()[2];
+        if (rewards.back()[0] == kMoney && __builtin_add_overflow(credit, rewards.back()[2], &credit))
+            throw std::runtime_error(std::string("the shop book's ") + sheet + " " + std::to_string(record.ProductIndex) +
+                                     " rewards more credit than a 64-bit count holds");
     }
-    AccountLocked(request.ssid);
+    int64_t creditAfter = 0;
+    if (__builtin_add_overflow(AccountLocked(request.ssid).credit, credit, &creditAfter))
+        return Refuse(LobbyStatus::RequestRefused, "the purchase takes the credit beyond its range");
     if (!store_.ApplyPurchase(request.ssid, data["orderId"].get<std::string>(), record.ProductType, record.ProductIndex,
                               record.ProductType == 2, credit))
         return Refuse(LobbyStatus::RequestRefused, "this order or one-time package was bought before");

@@ -44,15 +44,25 @@ struct LobbyReply {
 
 // The lobby server's methods ("<Service>/<Method>") for the devserver: accounts, logins and
 // tokens, credit, avatars and bingo play records live in the player store; everything else is
-// answered from content/devserver/. Thread-safe: one lock serialises every call.
+// answered from content/devserver/. Thread-safe: one lock serialises the calls' state and store
+// work; password keys are derived with it released.
 class LobbyService {
 public:
+    // Request JSON nests at most this deep: a deeper text is refused before it becomes a tree, whose
+    // copies and printing recurse.
+    static constexpr int kMaxJsonDepth = 64;
+
     LobbyService(std::filesystem::path contentDir, const std::filesystem::path& dbFile);
+
+    // The tree of a request's JSON text; discarded for text that is no JSON or nests too deep.
+    static nlohmann::ordered_json ParseRequestJson(const std::string& text);
 
     // Answers one request. `token` is the request's authorisation header (empty when absent).
     LobbyReply Handle(const std::string& method, const std::string& token, const std::string& body);
     // The next `times` requests of `method` are answered with `statuscode` and change nothing.
     void ProvokeStatus(const std::string& method, int32_t statuscode, int times = 1);
+    // Called on the request's thread, outside the lock, before each password key is derived.
+    void SetKeyDerivationObserver(std::function<void()> observer);
 
 private:
     using Json = nlohmann::ordered_json;
@@ -60,6 +70,7 @@ private:
         const Json& body;
         int64_t ssid;  // 0 for the methods that need no login
         const std::string& token;
+        std::unique_lock<std::mutex>& lock;  // the service's, held while the handler runs
     };
     using Handler = LobbyReply (LobbyService::*)(const Request&);
     struct Method {
@@ -68,7 +79,11 @@ private:
     };
     static const std::map<std::string, Method, std::less<>>& Methods();
 
-    LobbyReply HandleLocked(const std::string& method, const std::string& token, const std::string& body);
+    LobbyReply HandleLocked(const std::string& method, const std::string& token, const std::string& body,
+                            std::unique_lock<std::mutex>& lock);
+    // Runs a key derivation with the request's lock released; it touches no guarded state.
+    template <class Derivation>
+    auto DeriveUnlocked(const Request& request, Derivation derivation) -> decltype(derivation());
     // The player a token belongs to, or the status that refuses it.
     int64_t SessionLocked(const std::string& token, int32_t& refusal) const;
     std::string NewSessionLocked(int64_t ssid, int32_t displacedStatus);
@@ -106,6 +121,7 @@ private:
     std::unordered_map<std::string, int32_t> retired_;          // token -> refusal; GUARDED_BY(mutex_)
     std::deque<std::string> retiredOrder_;                      // oldest first; GUARDED_BY(mutex_)
     std::map<std::string, std::deque<int32_t>, std::less<>> provoked_;  // GUARDED_BY(mutex_)
+    std::function<void()> keyDerivationObserver_;               // GUARDED_BY(mutex_)
 };
 
 }  // namespace devserver

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string_view>
+#include <type_traits>
 
 namespace devserver {
 
@@ -67,6 +68,19 @@ PlayerAccount ReadAccount(const Statement& row) {
     return account;
 }
 
+// Binds ?1 to ?9 in the column order of bingo_records.
+void BindPlay(Statement& statement, int64_t ssid, const BingoPlayRecord& record) {
+    statement.Bind(1, ssid);
+    statement.Bind(2, std::string_view(record.seq));
+    statement.Bind(3, std::string_view(record.gameName));
+    statement.Bind(4, record.totalBet);
+    statement.Bind(5, record.bet);
+    statement.Bind(6, std::string_view(record.extraBalls));
+    statement.Bind(7, record.winCredit);
+    statement.Bind(8, record.beforeCredit);
+    statement.Bind(9, record.afterCredit);
+}
+
 constexpr const char* kAccountColumns = "SELECT ssid, account, platform, nick_name, credit, exp, lv, avatar_id FROM accounts ";
 
 }  // namespace
@@ -112,6 +126,8 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
              " seq TEXT NOT NULL, game_name TEXT NOT NULL,"
              " total_bet INTEGER NOT NULL, bet INTEGER NOT NULL, extra_balls TEXT NOT NULL,"
              " win_credit INTEGER NOT NULL, before_credit INTEGER NOT NULL, after_credit INTEGER NOT NULL)");
+        // A resend is looked up among every record of its serial.
+        Exec("CREATE INDEX IF NOT EXISTS bingo_records_seq ON bingo_records (ssid, seq)");
     } catch (...) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -131,6 +147,24 @@ sqlite3_stmt* PlayerStore::Prepare(const char* sql) {
 
 void PlayerStore::Exec(const char* sql) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sql);
+}
+
+template <class Body>
+auto PlayerStore::Transaction(Body body) -> decltype(body()) {
+    Exec("BEGIN IMMEDIATE");
+    try {
+        if constexpr (std::is_void_v<decltype(body())>) {
+            body();
+            Exec("COMMIT");
+        } else {
+            auto result = body();
+            Exec("COMMIT");
+            return result;
+        }
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 std::optional<PlayerAccount> PlayerStore::FindOne(const char* where, const std::string& text, int64_t number) {
@@ -159,8 +193,7 @@ std::optional<PlayerAccount> PlayerStore::FindBySsid(int64_t ssid) { return Find
 
 PlayerAccount PlayerStore::Create(const std::string& identity, int32_t platform, int64_t credit,
                                   const std::vector<int32_t>& freeAvatars, const std::string& nickNameFormat) {
-    Exec("BEGIN IMMEDIATE");
-    try {
+    return Transaction([&] {
         Statement insert(Prepare("INSERT INTO accounts (identity, platform, credit, avatar_id) VALUES (?1, ?2, ?3, ?4)"));
         if (identity.empty())
             sqlite3_bind_null(*insert, 1);
@@ -181,12 +214,8 @@ PlayerAccount PlayerStore::Create(const std::string& identity, int32_t platform,
         name.Bind(3, ssid);
         if (sqlite3_step(*name) != SQLITE_DONE) Fail("name account");
         for (int32_t avatar : freeAvatars) AddAvatar(ssid, avatar);
-        Exec("COMMIT");
         return *FindBySsid(ssid);
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    });
 }
 
 void PlayerStore::BindIdentity(int64_t ssid, const std::string& identity) {
@@ -196,28 +225,38 @@ void PlayerStore::BindIdentity(int64_t ssid, const std::string& identity) {
     if (sqlite3_step(*update) != SQLITE_DONE) Fail("bind identity");
 }
 
-void PlayerStore::SetPassword(int64_t ssid, const std::string& password) {
-    engine::crypto::Bytes salt(16);
-    engine::crypto::SecureRandomBytes(salt);
+PasswordKey PlayerStore::DeriveKey(const std::string& password) {
+    PasswordKey key;
+    key.salt.resize(16);
+    engine::crypto::SecureRandomBytes(key.salt);
+    key.digest = PasswordDigest(password, key.salt);
+    return key;
+}
+
+bool PlayerStore::Matches(const PasswordKey& key, const std::string& password) {
+    if (key.salt.empty() || key.digest.size() != kDigestLength) return false;
+    const engine::crypto::Bytes given = PasswordDigest(password, key.salt);
+    return CRYPTO_memcmp(given.data(), key.digest.data(), kDigestLength) == 0;
+}
+
+void PlayerStore::SetPassword(int64_t ssid, const PasswordKey& key) {
     Statement update(Prepare("UPDATE accounts SET password_salt = ?1, password_digest = ?2 WHERE ssid = ?3"));
-    update.Bind(1, salt);
-    update.Bind(2, PasswordDigest(password, salt));
+    update.Bind(1, key.salt);
+    update.Bind(2, key.digest);
     update.Bind(3, ssid);
     if (sqlite3_step(*update) != SQLITE_DONE) Fail("set password");
 }
 
-bool PlayerStore::CheckPassword(const std::string& account, const std::string& password) {
-    if (account.empty()) return false;
+std::optional<PasswordKey> PlayerStore::PasswordKeyOf(const std::string& account) {
+    if (account.empty()) return std::nullopt;
     Statement query(Prepare("SELECT password_salt, password_digest FROM accounts WHERE account = ?1"));
     query.Bind(1, std::string_view(account));
     const int rc = sqlite3_step(*query);
-    if (rc == SQLITE_DONE) return false;
-    if (rc != SQLITE_ROW) Fail("check password");
-    const engine::crypto::Bytes salt = query.Blob(0);
-    const engine::crypto::Bytes stored = query.Blob(1);
-    if (salt.empty() || stored.size() != kDigestLength) return false;
-    const engine::crypto::Bytes given = PasswordDigest(password, salt);
-    return CRYPTO_memcmp(given.data(), stored.data(), kDigestLength) == 0;
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) Fail("read password");
+    PasswordKey key{query.Blob(0), query.Blob(1)};
+    if (key.salt.empty() || key.digest.size() != kDigestLength) return std::nullopt;
+    return key;
 }
 
 void PlayerStore::SetCredit(int64_t ssid, int64_t credit) {
@@ -251,19 +290,32 @@ void PlayerStore::AddAvatar(int64_t ssid, int32_t avatarId) {
     if (sqlite3_step(*insert) != SQLITE_DONE) Fail("add avatar");
 }
 
+bool PlayerStore::UnlockAvatar(int64_t ssid, int32_t avatarId, int64_t price) {
+    return Transaction([&] {
+        Statement insert(Prepare("INSERT OR IGNORE INTO avatars (ssid, avatar_id) VALUES (?1, ?2)"));
+        insert.Bind(1, ssid);
+        insert.Bind(2, avatarId);
+        if (sqlite3_step(*insert) != SQLITE_DONE) Fail("unlock avatar");
+        if (sqlite3_changes(db_) == 0) return false;
+        Statement charge(Prepare("UPDATE accounts SET credit = credit - ?1 WHERE ssid = ?2 AND ?1 >= 0 AND credit >= ?1"));
+        charge.Bind(1, price);
+        charge.Bind(2, ssid);
+        if (sqlite3_step(*charge) != SQLITE_DONE) Fail("charge avatar");
+        // Nothing may stay of a charge that failed: the avatar goes with the transaction.
+        if (sqlite3_changes(db_) == 0) throw StoreError("player store: the credit does not cover avatar " + std::to_string(avatarId));
+        return true;
+    });
+}
+
 bool PlayerStore::ApplyPurchase(int64_t ssid, const std::string& orderId, int32_t productType, int32_t productIndex,
                                 bool oncePerPlayer, int64_t credit) {
-    Exec("BEGIN IMMEDIATE");
-    try {
+    return Transaction([&] {
         if (oncePerPlayer) {
             Statement bought(Prepare("SELECT 1 FROM purchases WHERE ssid = ?1 AND product_type = ?2 AND product_index = ?3"));
             bought.Bind(1, ssid);
             bought.Bind(2, static_cast<int64_t>(productType));
             bought.Bind(3, static_cast<int64_t>(productIndex));
-            if (sqlite3_step(*bought) == SQLITE_ROW) {
-                Exec("ROLLBACK");
-                return false;
-            }
+            if (sqlite3_step(*bought) == SQLITE_ROW) return false;
         }
         Statement insert(Prepare("INSERT OR IGNORE INTO purchases (order_id, ssid, product_type, product_index)"
                                  " VALUES (?1, ?2, ?3, ?4)"));
@@ -272,61 +324,33 @@ bool PlayerStore::ApplyPurchase(int64_t ssid, const std::string& orderId, int32_
         insert.Bind(3, static_cast<int64_t>(productType));
         insert.Bind(4, static_cast<int64_t>(productIndex));
         if (sqlite3_step(*insert) != SQLITE_DONE) Fail("store purchase");
-        if (sqlite3_changes(db_) == 0) {
-            Exec("ROLLBACK");
-            return false;
-        }
+        if (sqlite3_changes(db_) == 0) return false;
         const std::optional<PlayerAccount> account = FindBySsid(ssid);
         if (!account) Fail("purchase for an unknown account");
-        SetCredit(ssid, account->credit + credit);
-        Exec("COMMIT");
+        int64_t after = 0;
+        if (__builtin_add_overflow(account->credit, credit, &after)) throw StoreError("player store: the purchase overflows the credit");
+        SetCredit(ssid, after);
         return true;
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    });
 }
 
 void PlayerStore::ApplyBingoRecord(int64_t ssid, const BingoPlayRecord& record) {
-    Exec("BEGIN IMMEDIATE");
-    try {
+    Transaction([&] {
         Statement insert(Prepare("INSERT INTO bingo_records (ssid, seq, game_name, total_bet, bet, extra_balls, win_credit,"
                                  " before_credit, after_credit) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"));
-        insert.Bind(1, ssid);
-        insert.Bind(2, std::string_view(record.seq));
-        insert.Bind(3, std::string_view(record.gameName));
-        insert.Bind(4, record.totalBet);
-        insert.Bind(5, record.bet);
-        insert.Bind(6, std::string_view(record.extraBalls));
-        insert.Bind(7, record.winCredit);
-        insert.Bind(8, record.beforeCredit);
-        insert.Bind(9, record.afterCredit);
+        BindPlay(insert, ssid, record);
         if (sqlite3_step(*insert) != SQLITE_DONE) Fail("store bingo record");
         SetCredit(ssid, record.afterCredit);
-        Exec("COMMIT");
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    });
 }
 
-std::optional<BingoPlayRecord> PlayerStore::LastBingoRecord(int64_t ssid) {
-    Statement query(Prepare("SELECT seq, game_name, total_bet, bet, extra_balls, win_credit, before_credit, after_credit"
-                            " FROM bingo_records WHERE ssid = ?1 ORDER BY id DESC LIMIT 1"));
-    query.Bind(1, ssid);
+bool PlayerStore::HasBingoRecord(int64_t ssid, const BingoPlayRecord& record) {
+    Statement query(Prepare("SELECT 1 FROM bingo_records WHERE ssid = ?1 AND seq = ?2 AND game_name = ?3 AND total_bet = ?4"
+                            " AND bet = ?5 AND extra_balls = ?6 AND win_credit = ?7 AND before_credit = ?8 AND after_credit = ?9"));
+    BindPlay(query, ssid, record);
     const int rc = sqlite3_step(*query);
-    if (rc == SQLITE_DONE) return std::nullopt;
-    if (rc != SQLITE_ROW) Fail("read bingo record");
-    BingoPlayRecord record;
-    record.seq = query.Text(0);
-    record.gameName = query.Text(1);
-    record.totalBet = sqlite3_column_int(*query, 2);
-    record.bet = sqlite3_column_int(*query, 3);
-    record.extraBalls = query.Text(4);
-    record.winCredit = sqlite3_column_int64(*query, 5);
-    record.beforeCredit = sqlite3_column_int64(*query, 6);
-    record.afterCredit = sqlite3_column_int64(*query, 7);
-    return record;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail("find bingo record");
+    return rc == SQLITE_ROW;
 }
 
 }  // namespace devserver

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/runtime/Crypto.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -38,6 +40,14 @@ struct BingoPlayRecord {
     bool operator==(const BingoPlayRecord&) const = default;
 };
 
+// What the store keeps of a password: a salt and the PBKDF2 digest made with it.
+struct PasswordKey {
+    engine::crypto::Bytes salt;
+    engine::crypto::Bytes digest;
+
+    bool operator==(const PasswordKey&) const = default;
+};
+
 struct StoreError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -67,30 +77,42 @@ public:
     // Lets `identity` find the existing account from now on (a player linking a social login).
     void BindIdentity(int64_t ssid, const std::string& identity);
 
-    // Replaces the account's password (only its digest is kept).
-    void SetPassword(int64_t ssid, const std::string& password);
-    bool CheckPassword(const std::string& account, const std::string& password);
+    // The key of a password under a fresh salt, and whether a password matches a key. Both derive
+    // a key, which is slow by design: callers run them outside any lock.
+    static PasswordKey DeriveKey(const std::string& password);
+    static bool Matches(const PasswordKey& key, const std::string& password);
+    // Replaces the account's password by its key.
+    void SetPassword(int64_t ssid, const PasswordKey& key);
+    // The key of the account's password; none for an unknown account or one without a password.
+    std::optional<PasswordKey> PasswordKeyOf(const std::string& account);
 
     void SetCredit(int64_t ssid, int64_t credit);
     void SetAvatarId(int64_t ssid, int32_t avatarId);
     std::vector<int32_t> Avatars(int64_t ssid);
     void AddAvatar(int64_t ssid, int32_t avatarId);
+    // Takes `price` from the credit and unlocks the avatar, in one transaction; false (and nothing
+    // changed) when the avatar is unlocked already or the credit is short.
+    bool UnlockAvatar(int64_t ssid, int32_t avatarId, int64_t price);
 
     // Records a store order and adds `credit` to the account, in one transaction; false (and
     // nothing changed) when the order was recorded before, or when `oncePerPlayer` and the
-    // player bought that product before.
+    // player bought that product before. Throws when the credit would leave the 64-bit range.
     bool ApplyPurchase(int64_t ssid, const std::string& orderId, int32_t productType, int32_t productIndex,
                        bool oncePerPlayer, int64_t credit);
 
     // Stores an applied record and sets the credit to its after-credit, in one transaction.
     void ApplyBingoRecord(int64_t ssid, const BingoPlayRecord& record);
-    std::optional<BingoPlayRecord> LastBingoRecord(int64_t ssid);
+    // Whether this very record was applied to the account before.
+    bool HasBingoRecord(int64_t ssid, const BingoPlayRecord& record);
 
 private:
     sqlite3_stmt* Prepare(const char* sql);
     void Exec(const char* sql);
     std::optional<PlayerAccount> FindOne(const char* sql, const std::string& text, int64_t number);
     [[noreturn]] void Fail(const std::string& what);
+    // Runs `body` in one immediate transaction: committed when it returns, rolled back when it throws.
+    template <class Body>
+    auto Transaction(Body body) -> decltype(body());
 
     sqlite3* db_ = nullptr;
 };

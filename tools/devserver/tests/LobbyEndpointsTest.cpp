@@ -3,15 +3,22 @@
 #include "engine/runtime/Crypto.h"
 #include "engine/tests/TestFolders.h"
 #include "net/DataStruct/LobbyRecords.h"
+#include "tools/devserver/tests/RawConnection.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -90,6 +97,32 @@ protected:
         const Answer info = Post("LoginService/GetAccountInfo", Json::object(), token);
         EXPECT_EQ(info.Status(), LobbyStatus::Success) << info.text;
         return info.body["userMoney"][0][1].get<int64_t>();
+    }
+    Answer Buy(const std::string& token, const std::string& order, const std::string& product, int32_t index, int32_t type,
+               bool signedRight = true) {
+        const std::string receipt = Json{{"orderId", order}, {"productId", product}, {"purchaseState", 0}}.dump();
+        const std::string signature =
+            signedRight ? engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt))) : "c2ln";
+        return Post("ShopService/Purchase", {{"Receipt", receipt}, {"Signature", signature}, {"ProductIndex", index}, {"ProductType", type}},
+                    token);
+    }
+    Answer Play(const std::string& token, const std::string& seq, int32_t totalBet, int64_t winCredit, int64_t beforeCredit,
+                int64_t afterCredit) {
+        return Post("BingoService/UpdateBingoBetAmount",
+                    {{"seq", seq}, {"gameName", "Quenmoor"}, {"totalBet", totalBet}, {"bet", totalBet}, {"extraBalls", Json::array()},
+                     {"winCredit", winCredit}, {"beforeCredit", beforeCredit}, {"afterCredit", afterCredit}},
+                    token);
+    }
+    Json Avatars(const std::string& token) { return Post("LoginService/GetAvatorList", Json::object(), token).body["avatorList"]; }
+    // Runs SQL on the player store beside the server, as an operator (or a failing disk) would.
+    void Sql(const std::string& statement) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dbFile_.c_str(), &db), SQLITE_OK);
+        sqlite3_busy_timeout(db, 5000);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
     }
     std::vector<std::string> Log() {
         std::lock_guard lock(logMutex_);
@@ -263,11 +296,7 @@ TEST_F(LobbyEndpointsTest, AvatarsUnlockOnlyWithinTheRulesOfTheAvatarBook) {
 TEST_F(LobbyEndpointsTest, AShopPurchaseCreditsItsRewardsOncePerOrderAndAOneTimePackageOncePerPlayer) {
     const Player player = NewPlayer();
     auto buy = [&](const std::string& order, const std::string& product, int32_t index, int32_t type, bool signedRight = true) {
-        const std::string receipt = Json{{"orderId", order}, {"productId", product}, {"purchaseState", 0}}.dump();
-        const std::string signature =
-            signedRight ? engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt))) : "c2ln";
-        return Post("ShopService/Purchase",
-                    {{"Receipt", receipt}, {"Signature", signature}, {"ProductIndex", index}, {"ProductType", type}}, player.jwt);
+        return Buy(player.jwt, order, product, index, type, signedRight);
     };
     const Answer starter = buy("GPA.1", "com.pellarine.casino.starter", 1, 2);
     ASSERT_EQ(starter.Status(), LobbyStatus::Success) << starter.text;
@@ -396,6 +425,156 @@ TEST_F(LobbyEndpointsTest, TheRequestLogNamesPathAndStatusButNoSecret) {
         EXPECT_EQ(line.find(player.jwt), std::string::npos) << line;
         EXPECT_EQ(line.find("stale-token"), std::string::npos) << line;
     }
+}
+
+// A failure between the charge and the unlock (a full disk, a killed process) leaves neither, so
+// the client's retry is charged once.
+TEST_F(LobbyEndpointsTest, AnAvatarUnlockChargesAndUnlocksTogetherOrNotAtAll) {
+    const Player player = NewPlayer();
+    Sql("UPDATE accounts SET lv = 5");  // avatar 5 asks level 5 and 10000
+    for (const char* failing : {"BEFORE INSERT ON avatars", "AFTER UPDATE OF credit ON accounts"}) {
+        SCOPED_TRACE(failing);
+        Sql(std::string("CREATE TRIGGER failing ") + failing + " BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+        EXPECT_NE(Post("LoginService/UnLockAvatorId", {{"Id", 5}}, player.jwt).Status(), LobbyStatus::Success);
+        Sql("DROP TRIGGER failing");
+        EXPECT_EQ(Credit(player.jwt), 1000000);
+        EXPECT_EQ(Avatars(player.jwt), Json({1, 2, 3, 4}));
+    }
+    const Answer unlocked = Post("LoginService/UnLockAvatorId", {{"Id", 5}}, player.jwt);
+    ASSERT_EQ(unlocked.Status(), LobbyStatus::Success) << unlocked.text;
+    EXPECT_EQ(unlocked.body["avatarList"], Json({1, 2, 3, 4, 5}));
+    EXPECT_EQ(Post("LoginService/UnLockAvatorId", {{"Id", 5}}, player.jwt).Status(), LobbyStatus::RequestRefused);
+    EXPECT_EQ(Credit(player.jwt), 990000);
+}
+
+TEST_F(LobbyEndpointsTest, CreditBeyondTheSixtyFourBitRangeIsRefusedAndChangesNothing) {
+    const Player player = NewPlayer();
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    // before + win wraps below zero, which the floor at zero would have turned into an after-credit of 0.
+    const Answer wrapped = Play(player.jwt, "R1", 0, kMax, 1000000, 0);
+    EXPECT_EQ(wrapped.http, 200);
+    EXPECT_EQ(wrapped.Status(), LobbyStatus::RequestRefused) << wrapped.text;
+    EXPECT_EQ(Credit(player.jwt), 1000000);
+
+    const Answer topped = Play(player.jwt, "R2", 0, kMax - 1000000 - 10, 1000000, kMax - 10);
+    ASSERT_EQ(topped.Status(), LobbyStatus::Success) << topped.text;
+    const Answer bought = Buy(player.jwt, "GPA.1", "com.pellarine.casino.coins1", 1, 1);
+    EXPECT_EQ(bought.http, 200);
+    EXPECT_EQ(bought.Status(), LobbyStatus::RequestRefused) << bought.text;
+    EXPECT_EQ(Credit(player.jwt), kMax - 10);
+    // The refused order was not recorded: once the credit has room, it is bought.
+    ASSERT_EQ(Play(player.jwt, "R3", 1000000, 0, kMax - 10, kMax - 1000010).Status(), LobbyStatus::Success);
+    EXPECT_EQ(Buy(player.jwt, "GPA.1", "com.pellarine.casino.coins1", 1, 1).Status(), LobbyStatus::Success);
+}
+
+TEST_F(LobbyEndpointsTest, APlayRecordResentAfterLaterOnesIsAppliedOnce) {
+    const Player player = NewPlayer();
+    ASSERT_EQ(Play(player.jwt, "R1", 300, 0, 1000000, 999700).Status(), LobbyStatus::Success);
+    ASSERT_EQ(Play(player.jwt, "R2", 100, 400, 999700, 1000000).Status(), LobbyStatus::Success);
+    // R1's reply was lost; its resend starts from the credit the player has again.
+    for (const char* seq : {"R1", "R2"}) {
+        SCOPED_TRACE(seq);
+        const Answer again = seq == std::string("R1") ? Play(player.jwt, "R1", 300, 0, 1000000, 999700)
+                                                       : Play(player.jwt, "R2", 100, 400, 999700, 1000000);
+        EXPECT_EQ(again.Status(), LobbyStatus::Success) << again.text;
+        EXPECT_EQ(again.body["afterCredit"], seq == std::string("R1") ? 999700 : 1000000);
+        EXPECT_EQ(Credit(player.jwt), 1000000);
+    }
+    StartServer();  // the serials live in the store
+    const Player back = {player.account, player.password, LogIn(player), player.ssid};
+    EXPECT_EQ(Play(back.jwt, "R1", 300, 0, 1000000, 999700).Status(), LobbyStatus::Success);
+    EXPECT_EQ(Credit(back.jwt), 1000000);
+}
+
+// A login's key derivation is slow by design; other clients go on being answered meanwhile.
+TEST_F(LobbyEndpointsTest, ALoginDerivingItsKeyHoldsUpNoOtherClient) {
+    const Player slow = CreateGuest("device-1");
+    const Player other = NewPlayer("device-2");
+    std::promise<void> entered, release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> first{true};
+    server_->Lobby().SetKeyDerivationObserver([&] {
+        if (!first.exchange(false)) return;
+        entered.set_value();
+        released.wait_for(std::chrono::seconds(30));
+    });
+    std::string token;
+    std::thread login([&] { token = LogIn(slow); });
+    const bool deriving = entered.get_future().wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    EXPECT_TRUE(deriving);
+    if (deriving) {
+        EXPECT_EQ(Post("LoginService/GetAccountInfo", Json::object(), other.jwt).Status(), LobbyStatus::Success);
+        EXPECT_FALSE(NewPlayer("device-3").jwt.empty());  // another login, deriving beside the first
+    }
+    release.set_value();
+    login.join();
+    EXPECT_FALSE(token.empty());
+    server_->Lobby().SetKeyDerivationObserver(nullptr);
+}
+
+// The file system and the header's C string would end these at the NUL.
+TEST_F(LobbyEndpointsTest, ANulInAPathOrAHeaderIsRefused) {
+    const Player player = NewPlayer();
+    httplib::Client client("127.0.0.1", port_);
+    ASSERT_EQ(client.Get("/gamesettings.txt")->status, 200);
+    const auto cut = client.Get("/gamesettings.txt%00.x");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->status, 400);
+
+    const std::string body = "{}";
+    for (const std::string& authorization : {player.jwt + std::string(1, '\0') + "junk", std::string(1, '\0') + player.jwt}) {
+        devserver::testing::RawConnection connection(port_);
+        ASSERT_TRUE(connection.Send("POST /LoginService/GetAccountInfo HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " + authorization +
+                                    "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+                                    "\r\nConnection: close\r\n\r\n" + body));
+        const auto answer = connection.ReadUntilClosed();
+        ASSERT_TRUE(answer);
+        EXPECT_TRUE(answer->starts_with("HTTP/1.1 400")) << *answer;
+    }
+    EXPECT_EQ(Credit(player.jwt), 1000000);
+}
+
+TEST_F(LobbyEndpointsTest, AnOversizedOrDeeplyNestedBodyIsRefusedAndTheServerGoesOn) {
+    const Player player = NewPlayer();
+    httplib::Client client("127.0.0.1", port_);
+    const std::string big = Json{{"padding", std::string(2 << 20, 'x')}}.dump();
+    const auto sized = client.Post("/LoginService/GetAccountInfo", {{"Authorization", player.jwt}}, big, "application/json");
+    ASSERT_TRUE(sized);
+    EXPECT_EQ(sized->status, 413);
+    // Without a length, in chunks: cut off at the same size.
+    const auto chunked = client.Post(
+        "/LoginService/GetAccountInfo", {{"Authorization", player.jwt}},
+        [&](size_t offset, httplib::DataSink& sink) {
+            if (offset < big.size()) return sink.write(big.data() + offset, std::min<size_t>(65536, big.size() - offset));
+            sink.done();
+            return true;
+        },
+        "application/json");
+    ASSERT_TRUE(chunked);
+    EXPECT_EQ(chunked->status, 400);
+
+    auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const Answer deep = Send("/_devserver/ServiceSetting", "{\"isoldversion\": " + nested(50000) + "}");
+    EXPECT_EQ(deep.http, 400);
+    const auto setting = client.Get("/ServiceSetting/service_setting_1-1-10.json");
+    ASSERT_TRUE(setting);
+    EXPECT_EQ(setting->status, 200);
+    EXPECT_FALSE(Json::parse(setting->body)["serviceSetting"]["isoldversion"].is_array());
+    const Answer deepLobby = Send("/LoginService/GetAccountInfo", "{\"x\": " + nested(100) + "}", player.jwt);
+    EXPECT_EQ(deepLobby.http, 400);
+    EXPECT_EQ(deepLobby.Status(), LobbyStatus::BadRequest);
+    const std::string receipt = "{\"orderId\": \"GPA.9\", \"x\": " + nested(50000) + "}";
+    const Answer deepReceipt = Post("ShopService/Purchase",
+                                    {{"Receipt", receipt},
+                                     {"Signature", engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt)))},
+                                     {"ProductIndex", 1},
+                                     {"ProductType", 1}},
+                                    player.jwt);
+    EXPECT_EQ(deepReceipt.Status(), LobbyStatus::RequestRefused);
+    // Nesting within the limit still passes.
+    EXPECT_EQ(Send("/_devserver/ServiceSetting", "{\"isoldversion\": " + nested(60) + "}").http, 200);
+    EXPECT_EQ(Send("/_devserver/ServiceSetting", "{}").http, 200);
+    EXPECT_EQ(Credit(player.jwt), 1000000);
 }
 
 }  // namespace
