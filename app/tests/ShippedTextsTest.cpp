@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -68,20 +67,6 @@ std::string ReadText(const fs::path& path) {
     return text.str();
 }
 
-// The body of `name`'s definition: from the brace after its parameter list to the matching one.
-std::string BodyOf(const std::string& text, const std::string& name) {
-    const std::regex definition("\\b" + name + R"(\([^()]*\)\s*(const\s*)?\{)");
-    std::smatch match;
-    if (!std::regex_search(text, match, definition)) return {};
-    size_t at = static_cast<size_t>(match.position(0) + match.length(0));
-    const size_t begin = at;
-    for (int depth = 1; at < text.size() && depth > 0; ++at) {
-        if (text[at] == '{') ++depth;
-        if (text[at] == '}') --depth;
-    }
-    return text.substr(begin, at - begin);
-}
-
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':'; }
 
 // Each call whose last argument is a literal number: the name it is called by and the number.
@@ -118,6 +103,40 @@ std::vector<std::pair<std::string, int32_t>> CallsWithLiteralLastArgument(const 
     return calls;
 }
 
+// The body of `name`'s definition: from the brace after its parameter list to the matching one.
+std::string BodyOf(const std::string& text, const std::string& name) {
+    for (size_t at = text.find(name + "("); at != std::string::npos; at = text.find(name + "(", at + 1)) {
+        if (at > 0 && IsNameChar(text[at - 1])) continue;
+        size_t open = text.find(')', at);
+        if (open == std::string::npos) return {};
+        open = text.find_first_not_of(" \t\r\n", open + 1);
+        if (open != std::string::npos && text.compare(open, 5, "const") == 0) open = text.find_first_not_of(" \t\r\n", open + 5);
+        if (open == std::string::npos || text[open] != '{') continue;  // a declaration or a call
+        size_t close = open + 1;
+        for (int depth = 1; close < text.size() && depth > 0; ++close) {
+            if (text[close] == '{') ++depth;
+            if (text[close] == '}') --depth;
+        }
+        return text.substr(open + 1, close - open - 1);
+    }
+    return {};
+}
+
+// The numbers that `return N;` statements of `body` give.
+std::vector<int32_t> ReturnedNumbers(const std::string& body) {
+    std::vector<int32_t> numbers;
+    for (size_t at = body.find("return"); at != std::string::npos; at = body.find("return", at + 1)) {
+        size_t digits = body.find_first_not_of(" \t\r\n", at + 6);
+        if (digits == std::string::npos || digits == at + 6) continue;
+        const size_t end = body.find_first_not_of("0123456789", digits);
+        if (end == digits || end == std::string::npos || end - digits > 9) continue;
+        const size_t semicolon = body.find_first_not_of(" \t\r\n", end);
+        if (semicolon == std::string::npos || body[semicolon] != ';') continue;
+        numbers.push_back(std::stoi(body.substr(digits, end - digits)));
+    }
+    return numbers;
+}
+
 void Scan(const fs::path& file, const fs::path& root, Asked& asked) {
     const std::string text = ReadText(file);
     const std::string where = fs::relative(file, root).string();
@@ -129,11 +148,9 @@ void Scan(const fs::path& file, const fs::path& root, Asked& asked) {
     }
     for (const std::string& chooser : SystemStringChoosers()) {
         if (text.find(chooser) == std::string::npos) continue;
-        const std::string body = BodyOf(text, chooser);
-        static const std::regex chosen(R"(return\s+(\d+)\s*;)");
-        for (auto it = std::sregex_iterator(body.begin(), body.end(), chosen); it != std::sregex_iterator(); ++it) {
+        for (int32_t id : ReturnedNumbers(BodyOf(text, chooser))) {
             ++asked.calls;
-            asked.ids[Source::SystemStrings].emplace(std::stoi((*it)[1].str()), where + " (" + chooser + ")");
+            asked.ids[Source::SystemStrings].emplace(id, where + " (" + chooser + ")");
         }
     }
 }
