@@ -236,6 +236,8 @@ void LoginController::ShowUpdateDialog(const std::string& address) { CSMessage::
 void LoginController::OnClickUpdate() {
     if (Config::LobbyInitSetting && Config::LobbyInitSetting->isoldversion)
         ShowUpdateDialog(Config::LobbyInitSetting->apppath);
+    else if (tooOldAddress_)
+        ShowUpdateDialog(*tooOldAddress_);
 }
 
 void LoginController::OnVersionCheckComplete() {
@@ -644,7 +646,10 @@ engine::Coroutine LoginController::OnLogin() {
         SetDay();
         co_yield OnLoginResult(call->reply.ssid, call->reply.jwt.value_or(""), call->reply.fbtoken.value_or(""));
     } else if (call->status == 1203) {
-        ShowUpdateDialog(call->reply.newVersion.value_or(""));
+        // A new player's buttons are gone by now: the update button keeps a way to the store.
+        tooOldAddress_ = call->reply.newVersion.value_or("");
+        ShowUpdateDialog(*tooOldAddress_);
+        SetShown(UpdateButton, true);
     } else if (MainControl* root = Root()) {
         root->CommonResponseError(call->status);
     }

@@ -184,4 +184,6 @@ private:
     int32_t loadStepCount_ = 0;
     int32_t loadStepIndex_ = 0;
     int32_t singleAddValue_ = 0;
+    // The store address of a login the server refused as too old; the update button offers it again.
+    std::optional<std::string> tooOldAddress_;
 };

@@ -12,6 +12,7 @@
 #include "app/lobby/LobbyBingoHost.h"
 #include "app/lobby/LobbyMain.h"
 #include "app/lobby/LobbyStageHooks.h"
+#include "app/lobby/LobbyViewSupport.h"
 #include "app/lobby/PopFlowManager.h"
 #include "core/EventManager.h"
 #include "core/audio/CSAudio.h"
@@ -294,7 +295,7 @@ void LobbyController::OnSlotGameResponseError(const EventParam& obj) {
         return;
     }
     CSMessage::createOkUI(
-        LanguageManager::GetString(1208) + "\n(" + std::to_string(code) + ")",
+        LobbyViewSupport::Msg(1208) + "\n(" + std::to_string(code) + ")",
         [self = engine::Ref<LobbyController>(this)](const engine::ObjectArray&) {
             if (self) self->Home(engine::ObjectArray{});
         },
@@ -488,7 +489,7 @@ void LobbyController::Home(engine::ObjectArray obj) {
     if (LobbyMode == LobbyType::LOBBY || homing_) return;
     if (!obj.empty()) {
         if (const std::string* text = obj[0].TryAs<std::string>(); text && *text == "disconnect") {
-            CSMessage::createOkUI(LanguageManager::GetString(1208), {}, "", "");
+            CSMessage::createOkUI(LobbyViewSupport::Msg(1208), {}, "", "");
             obj[0] = engine::Any();
         }
     }

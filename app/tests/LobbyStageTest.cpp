@@ -317,11 +317,14 @@ TEST_F(LobbyGameTest, ABingoGameGetsTheWhole64BitCreditAndGoingHomeRecordsItsTak
 }
 
 TEST_F(LobbyGameTest, ALostBingoConnectionShowsItsMessageAndRunsNoCallback) {
+    // Message 1208 comes from the string book, not from the games' text sheet.
+    TableManager::AddTable(lobbytest::ReadFile(engine::Settings::ContentDir() / "bundles" / "table_string" / "string.json"), true);
+    LanguageManager::SetLanguageForTests(LanguageType::POR);
     Open(5);
     lobby_->GameDisconnect();
     ASSERT_TRUE(RunUntil([] { return LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY; }));
     ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
-    EXPECT_EQ(Shown()->Content->text(), "");  // message 1208 of the string book, which is not loaded here
+    EXPECT_EQ(Shown()->Content->text(), "O jogo foi interrompido. Voltando ao lobby.");
     EXPECT_EQ(host_.trace.back(), "DisConnect");
     engine::Engine::RunFrames(150);
     EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "callback"), 0);

@@ -23,6 +23,7 @@
 #include "data/models/CSDatas.h"
 #include "data/models/CSGameConfig.h"
 #include "data/models/LobbyData.h"
+#include "data/tables/LanguageManager.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/http/HttpPump.h"
@@ -179,6 +180,7 @@ protected:
         LobbyShellHooks::Instance() = {};
         GameBridge::SlotProviderFactory() = {};
         SystemStringSource::Lookup() = {};
+        LanguageManager::ResetForTests();
         PopFlowManager::today() = [] { return engine::DateTime::Now().Day(); };
         Config::LobbyInitSetting.reset();
         PathSetting::streamingAssetsPath.clear();
