@@ -78,16 +78,21 @@ MessageDictionary PlayReply() {
             {27, Any(false)}, {31, Any(std::vector<int32_t>{0, 0, 0, 0})}};
 }
 
-void BM_KorvaneRequestReply(benchmark::State& state) {
-    KorvaneServer server(KeepAliveTicks::Manual);
-    const MessageDictionary reply = PlayReply();
-    server.ReceiveMessageEvent.Add([&](const HandlerPtr& handler, const MessagePtr& message) {
+// Decodes every request and answers it with `reply`, on the connection's receive thread.
+void StartReplying(KorvaneServer& server, const MessageDictionary& reply) {
+    server.ReceiveMessageEvent.Add([&reply](const HandlerPtr& handler, const MessagePtr& message) {
         const MessageDictionary& request = static_cast<const KorvaneMessage&>(*message).ReceiveData();
         benchmark::DoNotOptimize(&request);
         handler->SendAsync(KorvaneMessage(1, 20, reply));
     });
     server.Init({"127.0.0.1", 0});
     server.StartUp();
+}
+
+void BM_KorvaneRequestReply(benchmark::State& state) {
+    KorvaneServer server(KeepAliveTicks::Manual);
+    const MessageDictionary reply = PlayReply();
+    StartReplying(server, reply);
 
     KorvaneClient client(KeepAliveTicks::Manual);
     std::mutex mutex;
@@ -124,13 +129,7 @@ BENCHMARK(BM_KorvaneRequestReply)->UseRealTime();
 void BM_KorvanePingPong(benchmark::State& state) {
     KorvaneServer server(KeepAliveTicks::Manual);
     const MessageDictionary reply = PlayReply();
-    server.ReceiveMessageEvent.Add([&](const HandlerPtr& handler, const MessagePtr& message) {
-        const MessageDictionary& request = static_cast<const KorvaneMessage&>(*message).ReceiveData();
-        benchmark::DoNotOptimize(&request);
-        handler->SendAsync(KorvaneMessage(1, 20, reply));
-    });
-    server.Init({"127.0.0.1", 0});
-    server.StartUp();
+    StartReplying(server, reply);
 
     const MessageDictionary request = PlayRequest();
     KorvaneClient client(KeepAliveTicks::Manual);
