@@ -59,7 +59,7 @@ protected:
     Recorder<Received> received;
 };
 
-TEST_F(SocketTest, DeliversEachConnectionsMessagesInOrderOnItsDequeuer) {
+TEST_F(SocketTest, DeliversEachConnectionsMessagesInOrderOnItsReceiveThread) {
     auto client = Connect();
     EXPECT_TRUE(client->Connected());
     ASSERT_TRUE(connected.WaitFor(1));
@@ -88,7 +88,7 @@ TEST_F(SocketTest, WhatAPeerSentBeforeClosingIsDelivered) {
         ASSERT_TRUE(peer.Write(burst));
     }
     ASSERT_TRUE(closed.WaitFor(1));
-    // The close event comes after the dequeuer has handed on everything received.
+    // The close event comes after everything received has been handed on.
     ASSERT_EQ(received.Count(), 20u);
     for (int32_t seq = 0; seq < 20; ++seq) EXPECT_EQ(received.Items()[seq].datas.At(2).As<int32_t>(), seq);
 }
