@@ -276,18 +276,23 @@ namespace {
 // A client that asks for echoes of half a megabyte and never reads them (its receive buffer shrunk).
 class StuckClient {
 public:
-    StuckClient(BingoDummyServer& host, uint16_t port) : connection_(port, 4096), relayed_(std::make_shared<std::atomic<int>>(0)) {
-        host.relayTrace = [relayed = relayed_](const std::string& line) {
-            if (line == "relay op 20 kind 16") ++*relayed;
-        };
-    }
+    // Counts the echoes relayed from before it connects.
+    StuckClient(BingoDummyServer& host, uint16_t port) : relayed_(CountEchoes(host)), connection_(port, 4096) {}
     // Asks for one more echo.
     bool Ask() { return connection_.Write(echo_.GetEnvelope()); }
     int Relayed() const { return relayed_->load(); }
 
 private:
-    nettest::RawConnection connection_;
+    static std::shared_ptr<std::atomic<int>> CountEchoes(BingoDummyServer& host) {
+        auto relayed = std::make_shared<std::atomic<int>>(0);
+        host.relayTrace = [relayed](const std::string& line) {
+            if (line == "relay op 20 kind 16") ++*relayed;
+        };
+        return relayed;
+    }
+
     std::shared_ptr<std::atomic<int>> relayed_;
+    nettest::RawConnection connection_;
     const KorvaneMessage echo_{KorvaneMessage::TypeClientToHost, KorvaneMessage::OpGameRequest,
                                {{104, engine::Any(int32_t{5})}, {7, engine::Any(int32_t{99})},
                                 {20, engine::Any(std::string(size_t{1} << 19, 'x'))}}};
