@@ -272,7 +272,7 @@ void BingoDummyServer::SetGame(GameType type, int32_t level, int64_t ciredit, in
     BingoGameTempManager::Instance()->SetBingoGameGameNameTemp(name);
     using Common::Data::CSGameConfig;
 
-    HostLock lock(*this);
+    std::lock_guard lock(mutex_);
     _level = level;
     _updateMoneyCallBack = std::move(updateMoney);
     _updateGameRewardsCallBack = std::move(updateGGameRewardsValue);
@@ -310,7 +310,7 @@ void BingoDummyServer::SetMoney(int64_t money) {
         engine::Log::Error(kSource, "SetMoney: negative credit " + std::to_string(money) + " ignored");
         return;
     }
-    HostLock lock(*this);
+    std::lock_guard lock(mutex_);
     int64_t before = m_iTotalCiredit;
     tween.Kill();
     setCreditLocked(money);
@@ -320,7 +320,7 @@ void BingoDummyServer::SetMoney(int64_t money) {
     }
     const uint64_t version = creditVersion_;
     tween = engine::Tweens::Value<int64_t>(before, money, 0.8f, [this, version](const int64_t& value) {
-        HostLock stepLock(*this);
+        std::lock_guard stepLock(mutex_);
         // A newer credit (a stake, a win, another SetMoney) has been set: this count-up is stale.
         if (version != creditVersion_) return;
         if (m_clsGame) m_clsGame->ExpressCreditChange(BingoMoney::ToServerMoney(value), false);
@@ -332,7 +332,7 @@ void BingoDummyServer::SetMoneyAbsolute(int64_t money) {
         engine::Log::Error(kSource, "SetMoneyAbsolute: negative credit " + std::to_string(money) + " ignored");
         return;
     }
-    HostLock lock(*this);
+    std::lock_guard lock(mutex_);
     tween.Kill();
     setCreditLocked(money);
     if (m_clsGame) m_clsGame->ExpressCreditChange(BingoMoney::ToServerMoney(money), false);
@@ -345,28 +345,28 @@ int64_t BingoDummyServer::GetAllWinMoney() const {
 }
 
 void BingoDummyServer::ClearGameWinMoney() {
-    HostLock lock(*this);
+    std::lock_guard lock(mutex_);
     m_iAllWon = 0;
     m_iBonusGameWon = 0;
 }
 
 void BingoDummyServer::ResetTaskValue() {
-    HostLock lock(*this);
+    std::lock_guard lock(mutex_);
     m_iGameRewardsValue = 0;
 }
 
 void BingoDummyServer::SetPlayLevel(int32_t level) {
-    HostLock lock(*this);
+    std::lock_guard lock(mutex_);
     if (m_clsGame) m_clsGame->SetPlayerLevel(level);
 }
 
 void BingoDummyServer::SetWildRange(int32_t low, int32_t high) {
-    HostLock lock(*this);
+    std::lock_guard lock(mutex_);
     if (m_clsGame) m_clsGame->SetWildRange(low, high);
 }
 
 void BingoDummyServer::SetExtraRtp() {
-    HostLock lock(*this);
+    std::lock_guard lock(mutex_);
     setExtraRtpLocked();
 }
 
@@ -382,7 +382,7 @@ void BingoDummyServer::LevelUpdate(const engine::ObjectArray& para) {
         engine::Log::Error(kSource, "level-up notice without an int level");
         return;
     }
-    HostLock lock(*this);
+    std::lock_guard lock(mutex_);
     _level = *level;
     if (m_clsGame) m_clsGame->SetPlayerLevel(*level);
     setExtraRtpLocked();
@@ -433,7 +433,7 @@ void BingoDummyServer::Unsubscribe() {
 }
 
 void BingoDummyServer::ConnectionEventWithGame(const HandlerPtr& handler) {
-    HostLock lock(*this);
+    std::lock_guard lock(mutex_);
     DummyCore::PBDebug::Debug("Game connected");
     m_clsSendToPlayerSocket = handler;
     Subscribe(handler);
@@ -441,14 +441,14 @@ void BingoDummyServer::ConnectionEventWithGame(const HandlerPtr& handler) {
 }
 
 void BingoDummyServer::CloseConnectionEventWithGame(const HandlerPtr& handler) {
-    HostLock lock(*this);
+    std::lock_guard lock(mutex_);
     DummyCore::PBDebug::Debug("Game disconnected");
     // A late notice about an older connection leaves the newer one's forwarding alone.
     if (handler == forwardingFor_) Unsubscribe();
 }
 
 void BingoDummyServer::DisconnectedEventWithGame(const HandlerPtr& handler) {
-    HostLock lock(*this);
+    std::lock_guard lock(mutex_);
     DummyCore::PBDebug::Debug("Disconnected with game");
     if (handler && handler == m_clsSendToPlayerSocket) {
         m_clsSendToPlayerSocket.reset();
@@ -458,43 +458,18 @@ void BingoDummyServer::DisconnectedEventWithGame(const HandlerPtr& handler) {
 }
 
 void BingoDummyServer::SendPlayerLoginInfo() {
-    queueSendLocked(m_clsSendToPlayerSocket, KorvaneMessage::OpLoginInfo,
-         Dictionary({{10, int32_t{0}}, {11, m_iGameType}, {12, m_iPlayerID}}));
+    sendLocked(m_clsSendToPlayerSocket, KorvaneMessage::OpLoginInfo,
+               Dictionary({{10, int32_t{0}}, {11, m_iGameType}, {12, m_iPlayerID}}));
     Trace("send op 24 login info");
 }
 
-void BingoDummyServer::queueSendLocked(const HandlerPtr& handler, uint8_t op, MessageDictionary d) {
-    if (handler) outbox_.push_back({handler, op, std::move(d)});
-}
-
-BingoDummyServer::HostLock::~HostLock() {
-    const bool flush = !host_.flushing_ && !host_.outbox_.empty();
-    if (flush) host_.flushing_ = true;
-    lock_.unlock();
-    if (flush) host_.flushOutbox();
-}
-
-void BingoDummyServer::flushOutbox() {
-    std::vector<Outgoing> batch;
-    while (true) {
-        batch.clear();
-        {
-            std::lock_guard lock(mutex_);
-            if (outbox_.empty()) {
-                flushing_ = false;
-                return;
-            }
-            batch.swap(outbox_);
-        }
-        for (const Outgoing& message : batch) SendNow(message);
-    }
-}
-
-void BingoDummyServer::SendNow(const Outgoing& message) {
+void BingoDummyServer::sendLocked(const HandlerPtr& handler, uint8_t op, const MessageDictionary& d) {
+    if (!handler) return;
+    // Only queued on the connection's own sender: a client that stops reading holds up no one.
     try {
-        message.handler->SendAsync(KorvaneMessage(KorvaneMessage::TypeHostToClient, message.op, message.data));
+        handler->SendAsync(KorvaneMessage(KorvaneMessage::TypeHostToClient, op, d));
     } catch (const std::exception& e) {
-        engine::Log::Warning(kSource, "send of op " + std::to_string(message.op) + " failed: " + e.what());
+        engine::Log::Warning(kSource, "send of op " + std::to_string(op) + " failed: " + e.what());
     }
 }
 
@@ -511,7 +486,7 @@ void BingoDummyServer::ReceiveMessageEventFromGame(const HandlerPtr& handler, co
         return;
     }
     const MessageDictionary& d = *decoded;
-    HostLock lock(*this);
+    std::lock_guard lock(mutex_);
     switch (op) {
         case KorvaneMessage::OpLogin: {
             DummyCore::PBDebug::Debug("CG_INI_LOGIN");
@@ -522,7 +497,7 @@ void BingoDummyServer::ReceiveMessageEventFromGame(const HandlerPtr& handler, co
                 m_clsGame->NeedRecover();
                 m_clsGame->RecoverReadFile(recoverRecord_);
             }
-            queueSendLocked(handler, KorvaneMessage::OpGameData, std::move(reply));
+            sendLocked(handler, KorvaneMessage::OpGameData, reply);
             Trace("relay op 20 kind 31");
             break;
         }
@@ -554,7 +529,7 @@ void BingoDummyServer::ReceiveMessageEventFromGame(const HandlerPtr& handler, co
 }
 
 void BingoDummyServer::SendDataToClientEventHandler(TormelisGameBase* sender, SendDataEventArgs& e) {
-    HostLock lock(*this);
+    std::lock_guard lock(mutex_);
     sendDataToClientLocked(sender, e);
 }
 
@@ -719,7 +694,7 @@ void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {
     m_clsGame->RecoverWriteToFile();
     if (m_clsSendToPlayerSocket) {
         m_clsProcessPacket.ProcessData(e);
-        queueSendLocked(m_clsSendToPlayerSocket, KorvaneMessage::OpGameData, d);
+        sendLocked(m_clsSendToPlayerSocket, KorvaneMessage::OpGameData, d);
         Trace("relay op 20 kind " + (kind ? std::to_string(*kind) : std::string("none")));
     }
 }

@@ -31,9 +31,9 @@ public:
 // client requests, the game server and the money handshake run on the listener's threads. One
 // plain lock (`mutex_`) serialises every call into the game server and every money field; the game
 // server raises SendDataToClient only inside those calls, so its handler runs with the lock held.
-// What it sends is queued there and goes out, in order, after the lock is released, so a client
-// that stops reading blocks only the thread sending to it. Values cross to the main thread only
-// through the locked queues.
+// What it sends goes to the connection's own sender there, in order, which never waits for the
+// peer, so a client that stops reading holds up neither the lock nor any other client. Values
+// cross to the main thread only through the locked queues.
 class BingoDummyServer : public engine::Behaviour {
 public:
     using ValueCallback = std::function<void(int64_t)>;
@@ -103,7 +103,7 @@ public:
     // what `f` returns; the server is never handed out beyond the call. `f` must not call the host.
     template <class F>
     auto withGame(F&& f) {
-        HostLock lock(*this);
+        std::lock_guard lock(mutex_);
         return std::forward<F>(f)(m_clsGame.get());
     }
     BingoProtocol::GameType CurrentGame() const;
@@ -121,25 +121,6 @@ protected:
 
 private:
     struct Liveness;
-    struct Outgoing {
-        HandlerPtr handler;
-        uint8_t op;
-        MessageDictionary data;
-    };
-    // The lock for every call that may reach the game server: on release it sends what was queued
-    // meanwhile, unless another thread is already sending the queue.
-    class HostLock {
-    public:
-        explicit HostLock(BingoDummyServer& host) : host_(host), lock_(host.mutex_) {}
-        ~HostLock();
-        HostLock(const HostLock&) = delete;
-        HostLock& operator=(const HostLock&) = delete;
-
-    private:
-        BingoDummyServer& host_;
-        std::unique_lock<std::mutex> lock_;
-    };
-
     void InitServerSocket();
     void SubscribeListener();
     void UnsubscribeListener();
@@ -159,10 +140,7 @@ private:
     // Keeps the recovery record the game server raises, and whether the next login restores it.
     void keepRecoverRecordLocked(const MessageDictionary& record);
     void Trace(const std::string& line) const;
-    void queueSendLocked(const HandlerPtr& handler, uint8_t op, MessageDictionary d);
-    // Sends the queue until it is empty; only the thread that set `flushing_` calls it.
-    void flushOutbox();
-    static void SendNow(const Outgoing& message);
+    void sendLocked(const HandlerPtr& handler, uint8_t op, const MessageDictionary& d);
     void UpdataLobbyData();
     void BingoGameTemp();
 
@@ -170,9 +148,6 @@ private:
     // Fixed at construction; what it guards is its own.
     std::shared_ptr<Liveness> liveness_;
     HandlerPtr m_clsSendToPlayerSocket;  // GUARDED_BY(mutex_)
-    std::vector<Outgoing> outbox_;       // GUARDED_BY(mutex_)
-    // One thread at a time sends the outbox, so messages leave in the order they were queued.
-    bool flushing_ = false;  // GUARDED_BY(mutex_)
     // The connection whose arrival subscribed forwarding; none while unsubscribed.
     HandlerPtr forwardingFor_;  // GUARDED_BY(mutex_)
     std::unique_ptr<Tormelis::TormelisGameBase> m_clsGame;  // GUARDED_BY(mutex_)

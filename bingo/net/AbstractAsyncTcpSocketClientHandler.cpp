@@ -4,9 +4,8 @@
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
-AbstractAsyncTcpSocketClientHandler::AbstractAsyncTcpSocketClientHandler(std::unique_ptr<TcpSocket> socket_,
-                                                                         bool useReceiveQueue)
-    : AbstractTcpSocketClientHandler(std::move(socket_), useReceiveQueue) {
+AbstractAsyncTcpSocketClientHandler::AbstractAsyncTcpSocketClientHandler(std::unique_ptr<TcpSocket> socket_)
+    : AbstractTcpSocketClientHandler(std::move(socket_)) {
     stateObject.workHandler = this;
 }
 

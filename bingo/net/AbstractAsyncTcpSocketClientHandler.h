@@ -7,7 +7,7 @@
 // ("Invalid message"), a socket error or the peer closing ends the connection.
 class AbstractAsyncTcpSocketClientHandler : public AbstractTcpSocketClientHandler {
 protected:
-    AbstractAsyncTcpSocketClientHandler(std::unique_ptr<TcpSocket> socket, bool useReceiveQueue);
+    explicit AbstractAsyncTcpSocketClientHandler(std::unique_ptr<TcpSocket> socket);
     void ProcessReceive() override;
 
 private:

@@ -11,8 +11,8 @@
 
 // The client side: one TCP connection, wrapped in a handler whose events it passes on.
 //
-// Threads: ConnectionEvent on the thread calling Connect, ReceiveMessageEvent on the connection's
-// dequeuer thread, CloseConnectionEvent on its receive thread.
+// Threads: ConnectionEvent on the thread calling Connect, ReceiveMessageEvent and
+// CloseConnectionEvent on the connection's receive thread.
 class AbstractSocketClient {
 public:
     AbstractSocketClient() = default;

@@ -14,9 +14,9 @@
 // A listening TCP server: its accept thread takes one connection at a time, makes its handler,
 // lists it and raises ConnectionEvent before the handler starts receiving.
 //
-// Threads: ConnectionEvent on the accept thread, ReceiveMessageEvent on the connection's dequeuer
-// thread, CloseConnectionEvent on the connection's receive thread. Shutdown and Dispose wait for
-// these threads, so a subscriber must not wait for the thread that shuts the server down.
+// Threads: ConnectionEvent on the accept thread, ReceiveMessageEvent and CloseConnectionEvent on the
+// connection's receive thread. Shutdown and Dispose wait for these threads, so a subscriber must
+// not wait for the thread that shuts the server down.
 class AbstractSocketServer : public AbstractThread {
 public:
     AbstractSocketServer();

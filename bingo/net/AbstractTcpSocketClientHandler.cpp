@@ -21,30 +21,33 @@ void JoinUnlessSelf(std::thread& thread) {
 
 }  // namespace
 
-AbstractTcpSocketClientHandler::AbstractTcpSocketClientHandler(std::unique_ptr<TcpSocket> socket_, bool useReceiveQueue)
-    : socket(std::move(socket_)) {
-    if (useReceiveQueue) receiveQueue = std::make_unique<SocketReceiveQueue<ReceiveMessageStateObject>>();
-}
+AbstractTcpSocketClientHandler::AbstractTcpSocketClientHandler(std::unique_ptr<TcpSocket> socket_)
+    : socket(std::move(socket_)) {}
 
 AbstractTcpSocketClientHandler::~AbstractTcpSocketClientHandler() {
     // Only reached once both threads have let go of the handler (or from one of them).
-    if (receiveQueue) receiveQueue->Cancel();
+    sender_.Close();
     if (socket) socket->Close();
-    JoinUnlessSelf(dequeuerThread);
+    JoinUnlessSelf(senderThread);
     JoinUnlessSelf(receiveThread);
 }
 
-void AbstractTcpSocketClientHandler::StartDequeuer() {
+void AbstractTcpSocketClientHandler::StartSender() {
     std::lock_guard start(startMutex_);
-    std::lock_guard join(dequeuerJoin_);
-    if (!receiveQueue || dequeuerThread.joinable()) return;
-    dequeuerThread = std::thread([self = shared_from_this()]() mutable {
+    std::lock_guard join(senderJoin_);
+    if (senderThread.joinable() || !socket) return;
+    senderThread = std::thread([self = shared_from_this()]() mutable {
         { std::lock_guard started(self->startMutex_); }  // the thread object and id are assigned
-        NameThread("sock-dequeue");
-        self->ReceiveDequeuer();
+        NameThread("sock-send");
+        self->SenderThreadMain();
         self.reset();
     });
-    dequeuerId_ = dequeuerThread.get_id();
+    senderId_ = senderThread.get_id();
+}
+
+void AbstractTcpSocketClientHandler::SenderThreadMain() {
+    // A write the socket refused: the peer is gone, and the receive side learns it at once.
+    if (!sender_.Run(*socket)) shutSocket();
 }
 
 std::string AbstractTcpSocketClientHandler::ToString() const {
@@ -62,7 +65,12 @@ void AbstractTcpSocketClientHandler::SetKeepAlive(bool enabled) {
 bool AbstractTcpSocketClientHandler::OnOwnThread() const {
     std::lock_guard start(startMutex_);
     auto me = std::this_thread::get_id();
-    return me == dequeuerId_ || me == receiveId_;
+    return me == senderId_ || me == receiveId_;
+}
+
+bool AbstractTcpSocketClientHandler::OnReceiveThread() const {
+    std::lock_guard start(startMutex_);
+    return std::this_thread::get_id() == receiveId_;
 }
 
 void AbstractTcpSocketClientHandler::StartReceive() {
@@ -81,13 +89,7 @@ void AbstractTcpSocketClientHandler::StartReceive() {
 void AbstractTcpSocketClientHandler::ReceiveThreadMain() {
     engine::ContainLogged(ClassName(), "receive failed: ", [&] { ProcessReceive(); });
     try {
-        // The peer ended the stream: what it sent before still reaches the consumer.
-        if (receiveQueue && !flagShutdown) {
-            receiveQueue->CompleteAdding();
-            JoinDequeuer();
-        }
         Close();
-        JoinDequeuer();
         RaiseCloseConnectionEvent();
     } catch (...) {
         engine::Log::Error(ClassName(), "close handler failed: " + engine::CurrentExceptionText());
@@ -96,11 +98,18 @@ void AbstractTcpSocketClientHandler::ReceiveThreadMain() {
 }
 
 void AbstractTcpSocketClientHandler::OnReceiveMessage(ReceiveMessageStateObject rcvObj) {
-    if (receiveQueue) {
-        receiveQueue->Push(std::move(rcvObj));
-    } else {
-        RaiseReceiveMessageEvent(rcvObj);
+    {
+        std::lock_guard lock(deliverMutex_);
+        if (flagShutdown) return;
+        delivering_ = true;
     }
+    // A failing consumer loses only its message; the connection goes on.
+    engine::ContainLogged(ClassName(), "message handler failed: ", [&] { RaiseReceiveMessageEvent(rcvObj); });
+    {
+        std::lock_guard lock(deliverMutex_);
+        delivering_ = false;
+    }
+    delivered_.notify_all();
 }
 
 void AbstractTcpSocketClientHandler::RaiseReceiveMessageEvent(const ReceiveMessageStateObject& stateObj) {
@@ -109,34 +118,41 @@ void AbstractTcpSocketClientHandler::RaiseReceiveMessageEvent(const ReceiveMessa
 
 void AbstractTcpSocketClientHandler::OnReceivingMessage(const HandlerPtr& handler) { InReceivingEvent.Raise(handler); }
 
-void AbstractTcpSocketClientHandler::ReceiveDequeuer() {
-    while (!flagShutdown) {
-        std::optional<ReceiveMessageStateObject> item = receiveQueue->Take();
-        if (!item) {
-            flagShutdown = true;
-            break;
-        }
-        if (flagShutdown) break;
-        // A failing consumer loses only its message; the connection goes on.
-        engine::ContainLogged(ClassName(), "message handler failed: ", [&] { RaiseReceiveMessageEvent(*item); });
-    }
-}
-
 void AbstractTcpSocketClientHandler::SendAsync(const AbstractMessage& message) {
-    std::lock_guard gate(sendDone_);
     if (!Connected()) throw std::runtime_error(ToString() + ": cannot send on a closed connection");
-    std::vector<uint8_t> envelope = message.GetEnvelope();
-    socket->Send(envelope);
+    switch (sender_.Send(*socket, message.GetEnvelope())) {
+        case SocketSender::Result::Sent:
+        case SocketSender::Result::Queued:
+            return;
+        case SocketSender::Result::Failed:
+            shutSocket();
+            return;
+        case SocketSender::Result::Closed:
+            throw std::runtime_error(ToString() + ": cannot send on a closed connection");
+        case SocketSender::Result::Full:
+            break;
+    }
+    engine::Log::Warning(ClassName(), ToString() + ": the peer is not reading; more than " +
+                                          std::to_string(SocketSender::kMaxMessages) + " messages or " +
+                                          std::to_string(SocketSender::kMaxBytes) +
+                                          " bytes wait to be sent; dropping the connection");
+    shutSocket();
+    throw std::runtime_error(ToString() + ": send queue full; the connection was dropped");
 }
 
-void AbstractTcpSocketClientHandler::JoinDequeuer() {
-    std::lock_guard lock(dequeuerJoin_);
-    if (dequeuerThread.joinable() && dequeuerThread.get_id() != std::this_thread::get_id()) dequeuerThread.join();
+void AbstractTcpSocketClientHandler::WaitForDelivery() {
+    std::unique_lock lock(deliverMutex_);
+    delivered_.wait(lock, [&] { return !delivering_; });
+}
+
+void AbstractTcpSocketClientHandler::JoinSender() {
+    std::lock_guard lock(senderJoin_);
+    if (senderThread.joinable() && senderThread.get_id() != std::this_thread::get_id()) senderThread.join();
 }
 
 void AbstractTcpSocketClientHandler::shutSocket() {
     flagShutdown = true;
-    if (receiveQueue) receiveQueue->Cancel();
+    sender_.Close();
     // Marked in the same step as the shutdown, so the receive thread it wakes sees it.
     std::lock_guard lock(closeMutex_);
     if (socket && socket->Close()) closeEventPending_ = true;
@@ -144,9 +160,9 @@ void AbstractTcpSocketClientHandler::shutSocket() {
 
 void AbstractTcpSocketClientHandler::Close() {
     shutSocket();
-    // Only now wait for the dequeuer: a reply it is sending to a peer that stopped reading fails
-    // once the socket is shut down, instead of holding this close for as long as the peer likes.
-    JoinDequeuer();
+    if (!OnReceiveThread()) WaitForDelivery();
+    // Ends at once: the queue is closed and a write in progress fails on the shut socket.
+    JoinSender();
     bool pending;
     {
         std::lock_guard lock(closeMutex_);

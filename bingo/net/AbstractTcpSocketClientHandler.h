@@ -1,26 +1,29 @@
 #pragma once
 
 #include "bingo/net/AbstractMessage.h"
-#include "bingo/net/SocketReceiveQueue.h"
 #include "bingo/net/ReceiveMessageStateObject.h"
 #include "bingo/net/SocketDelegates.h"
 #include "bingo/net/SocketEvent.h"
+#include "bingo/net/SocketSender.h"
 #include "bingo/net/TcpSocket.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
-// One connection: a receive thread that cuts the byte stream into messages, a dequeuer thread that
-// hands each message to ReceiveMessageEvent in arrival order, and a send gate that lets one sender
-// through at a time. Handlers live in shared pointers; their threads keep them alive until closed.
+// One connection: a receive thread that cuts the byte stream into messages and hands each to
+// ReceiveMessageEvent itself, in arrival order, and a sender with a bounded queue and a thread of
+// its own, so that no send waits for the peer. What the connection holds of received bytes is one
+// message under assembly (bounded by the framing) and the rest of one read. Handlers live in
+// shared pointers; their threads keep them alive until closed.
 //
-// Threads: ReceiveMessageEvent runs on the dequeuer thread; CloseConnectionEvent runs on the
-// receive thread, after the dequeuer has ended, once: for the Close that shut the socket down.
-// When the peer ends the stream, the messages already received are delivered before the close;
-// a local Close drops those not yet delivered.
+// Threads: ReceiveMessageEvent and CloseConnectionEvent run on the receive thread, the close event
+// last, once: for the Close that shut the socket down. When the peer ends the stream, what it sent
+// before has reached the consumer; nothing reaches it once a Close from another thread returned.
+// A consumer that takes long delays only this connection's reading.
 class AbstractTcpSocketClientHandler : public std::enable_shared_from_this<AbstractTcpSocketClientHandler> {
 public:
     virtual ~AbstractTcpSocketClientHandler();
@@ -34,26 +37,34 @@ public:
     virtual void Dispose();
     // A fresh empty message of the protocol.
     virtual std::unique_ptr<AbstractMessage> GetMessageInstance() const = 0;
+    // Raises ReceiveMessageEvent unless the connection is closing; a failing consumer loses only
+    // its message.
     virtual void OnReceiveMessage(ReceiveMessageStateObject rcvObj);
     virtual void OnCloseConnection(const HandlerPtr& closedHandler);
     virtual void OnReceivingMessage(const HandlerPtr& handler);
     // Starts the receive thread.
     virtual void StartReceive();
-    // Waits for the send gate, then sends the whole envelope. Throws std::runtime_error when the
-    // connection is already closed; a failure during the send is not reported.
+    // Hands the envelope to this connection's sender and returns without waiting for the peer.
+    // Throws std::runtime_error when the connection is closed, and when the sender's queue is over
+    // its bound, which also drops the peer (logged). A failure while sending is not reported; it
+    // ends the connection.
     virtual void SendAsync(const AbstractMessage& message);
-    // Shuts the socket down (which fails a send blocked on a peer that stopped reading), ends the
-    // dequeuer (waiting for it unless called on it) and, the first time, raises
-    // CloseConnectionEvent on the receive thread.
+    // Shuts the socket down and stops the sender; unless called on the receive thread, waits for
+    // a message being delivered, so none is delivered after Close returns. The first time, the
+    // receive thread then raises CloseConnectionEvent.
     virtual void Close();
-    // Close's first step alone: drops what is queued and shuts the socket down, waiting for
-    // nothing. Closing several connections shuts them all first, so a dequeuer of one that waits
-    // for a lock held by another's blocked send is released before anyone waits for it.
+    // Close's first step alone: drops what waits to be sent and shuts the socket down, waiting for
+    // nothing, so it is safe from any thread and under any lock.
     void shutSocket();
 
     bool Connected() const;
     // The receive thread has run to its end (close event raised); Dispose then returns at once.
     bool ReceiveEnded() const { return receiveEnded_; }
+    // Bytes waiting for the sender thread.
+    size_t SendBacklog() const { return sender_.Backlog(); }
+    // For the owner's once-a-second check: how many checks in a row found sends waiting that the
+    // peer has not taken a byte of since the check before.
+    int CountSendStall() { return sender_.CountStall(); }
     bool KeepAlive() const;
     void SetKeepAlive(bool enabled);
 
@@ -62,9 +73,9 @@ public:
     SocketEvent<void(const HandlerPtr&)> InReceivingEvent;
 
 protected:
-    AbstractTcpSocketClientHandler(std::unique_ptr<TcpSocket> socket, bool useReceiveQueue);
+    explicit AbstractTcpSocketClientHandler(std::unique_ptr<TcpSocket> socket);
     // Called once the handler is owned by a shared pointer.
-    void StartDequeuer();
+    void StartSender();
     // The receive thread's work: read until the connection ends.
     virtual void ProcessReceive() = 0;
     void RaiseReceiveMessageEvent(const ReceiveMessageStateObject& stateObj);
@@ -74,27 +85,31 @@ protected:
     std::unique_ptr<TcpSocket> socket;
 
 private:
-    void ReceiveDequeuer();
+    void SenderThreadMain();
     void ReceiveThreadMain();
     void RaiseCloseConnectionEvent();
     bool OnOwnThread() const;
-    void JoinDequeuer();
+    bool OnReceiveThread() const;
+    void WaitForDelivery();
+    void JoinSender();
 
-    // The send gate: one sender at a time.
-    std::mutex sendDone_;
-    // Made at construction and never replaced; the queue has its own lock.
-    std::unique_ptr<SocketReceiveQueue<ReceiveMessageStateObject>> receiveQueue;
+    // Locks itself.
+    SocketSender sender_;
     std::atomic<bool> flagShutdown{false};
     // Held while a thread is started and its id recorded; the thread takes it once before it runs,
     // so it sees its own id and thread object assigned.
     mutable std::mutex startMutex_;
-    std::thread::id dequeuerId_;  // GUARDED_BY(startMutex_)
-    std::thread::id receiveId_;   // GUARDED_BY(startMutex_)
+    std::thread::id senderId_;   // GUARDED_BY(startMutex_)
+    std::thread::id receiveId_;  // GUARDED_BY(startMutex_)
     // Ordered after startMutex_; held while a thread is waited for.
-    std::mutex dequeuerJoin_;
-    std::thread dequeuerThread;  // GUARDED_BY(dequeuerJoin_)
+    std::mutex senderJoin_;
+    std::thread senderThread;  // GUARDED_BY(senderJoin_)
     std::mutex receiveJoin_;
     std::thread receiveThread;  // GUARDED_BY(receiveJoin_)
+    // Never held while a consumer runs: a Close waits on `delivered_` for the flag to drop.
+    std::mutex deliverMutex_;
+    std::condition_variable delivered_;
+    bool delivering_ = false;  // GUARDED_BY(deliverMutex_)
     std::mutex closeMutex_;
     bool closeEventPending_ = false;  // GUARDED_BY(closeMutex_)
     std::atomic<bool> receiveStarted_{false};

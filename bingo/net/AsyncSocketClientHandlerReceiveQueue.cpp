@@ -3,12 +3,12 @@
 #include "bingo/net/KorvaneMessage.h"
 
 AsyncSocketClientHandlerReceiveQueue::AsyncSocketClientHandlerReceiveQueue(std::unique_ptr<TcpSocket> socket_)
-    : AbstractAsyncTcpSocketClientHandler(std::move(socket_), true) {}
+    : AbstractAsyncTcpSocketClientHandler(std::move(socket_)) {}
 
 std::shared_ptr<AsyncSocketClientHandlerReceiveQueue> AsyncSocketClientHandlerReceiveQueue::Create(
     std::unique_ptr<TcpSocket> socket_) {
     std::shared_ptr<AsyncSocketClientHandlerReceiveQueue> handler(new AsyncSocketClientHandlerReceiveQueue(std::move(socket_)));
-    handler->StartDequeuer();
+    handler->StartSender();
     return handler;
 }
 

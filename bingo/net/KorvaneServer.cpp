@@ -88,32 +88,38 @@ void KorvaneServer::KorvaneServer_CloseConnectionEvent(const HandlerPtr& handler
 }
 
 void KorvaneServer::timer_check_timeout() {
-    std::vector<HandlerPtr> givenUp;
+    std::vector<std::pair<HandlerPtr, const char*>> givenUp;
     {
         std::lock_guard lock(bookkeeping_);
         for (const HandlerPtr& handler : std::vector<HandlerPtr>(DicCounts)) {
+            const char* reason = nullptr;
             if (!handler->Connected()) {
-                Forget(handler);
-                givenUp.push_back(handler);
+                reason = "connection lost";
+            } else if (handler->CountSendStall() > kGiveUpCount) {
+                // A peer that takes none of what is sent to it is as gone as a silent one.
+                reason = "not reading what is sent to it";
             }
+            if (!reason) continue;
+            Forget(handler);
+            givenUp.emplace_back(handler, reason);
         }
         for (auto it = m_dicHandler.begin(); it != m_dicHandler.end();) {
             if (it->second >= kGiveUpCount) {
                 HandlerPtr handler = it->first;
                 std::erase(DicCounts, handler);
                 it = m_dicHandler.erase(it);
-                givenUp.push_back(std::move(handler));
+                givenUp.emplace_back(std::move(handler), "keep-alive silence");
             } else {
                 if (it->second >= 0) ++it->second;
                 ++it;
             }
         }
     }
-    // Outside the lock, and only shut down, never waited for: the handler's dequeuer may be waiting
-    // for the bookkeeping lock, or for a consumer's lock that another connection's blocked send
-    // holds until a later check gives that one up. The receive thread raises the close event.
-    for (const HandlerPtr& handler : givenUp) {
-        engine::Log::Info("KorvaneServer", handler->ToString() + ": given up after keep-alive silence");
+    // Outside the lock, and only shut down, never waited for: the handler's receive thread may be
+    // waiting for the bookkeeping lock, or for a consumer's lock. The receive thread raises the
+    // close event.
+    for (const auto& [handler, reason] : givenUp) {
+        engine::Log::Info("KorvaneServer", handler->ToString() + ": given up: " + reason);
         try {
             handler->shutSocket();
             DisconnectedEvent.Raise(handler);

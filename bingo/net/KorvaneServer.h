@@ -11,7 +11,8 @@
 
 // The local host's listening server: answers every keep-alive, passes every other message that
 // deciphers and decodes to ReceiveMessageEvent, and gives up a connection that has kept silent for
-// six to seven idle checks after its last keep-alive (never one that has sent none).
+// six to seven idle checks after its last keep-alive (never one that has sent none for silence
+// alone), or whose peer has taken nothing of what waits to be sent to it for as long.
 //
 // DisconnectedEvent runs on the timer thread (or on the caller of a manual tick).
 class KorvaneServer : public AbstractSocketServer {

@@ -2,7 +2,7 @@
 
 #include "bingo/net/SocketDelegates.h"
 
-// One complete message waiting for its connection's dequeuer.
+// One complete message on its way to the connection's consumer.
 struct ReceiveMessageStateObject {
     HandlerPtr Handler;
     MessagePtr Message;

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -50,19 +51,28 @@ ssize_t TcpSocket::Receive(uint8_t* buffer, size_t size) {
     }
 }
 
-size_t TcpSocket::Send(std::span<const uint8_t> data) {
-    if (fd_ < 0) return 0;
-    size_t sent = 0;
-    while (sent < data.size()) {
-        ssize_t n = ::send(fd_, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            connected_ = false;
-            return 0;
-        }
-        sent += static_cast<size_t>(n);
+ssize_t TcpSocket::SendSome(std::span<const uint8_t> data) {
+    if (fd_ < 0) return -1;
+    while (true) {
+        ssize_t n = ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n >= 0) return n;
+        if (errno == EINTR) continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
+        connected_ = false;
+        return -1;
     }
-    return sent;
+}
+
+bool TcpSocket::WaitWritable() {
+    while (fd_ >= 0 && !shut_) {
+        pollfd wait{fd_, POLLOUT, 0};
+        int ready = ::poll(&wait, 1, -1);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0 || (wait.revents & (POLLERR | POLLHUP | POLLNVAL))) break;
+        if (wait.revents & POLLOUT) return true;
+    }
+    connected_ = false;
+    return false;
 }
 
 bool TcpSocket::KeepAlive() const {

@@ -7,9 +7,9 @@
 #include <string>
 #include <sys/types.h>
 
-// A connected, blocking TCP socket. Close shuts both directions down, which releases a receive or
-// send blocked on another thread; the descriptor itself is released by Dispose or the destructor,
-// once no thread uses it.
+// A connected TCP socket: receives block, sends never do. Close shuts both directions down, which
+// releases a receive or a wait for writing on another thread; the descriptor itself is released by
+// Dispose or the destructor, once no thread uses it.
 class TcpSocket {
 public:
     explicit TcpSocket(int fd);
@@ -23,8 +23,11 @@ public:
 
     // Up to `size` bytes: the count, 0 when the peer closed or the socket was shut down, -1 on error.
     ssize_t Receive(uint8_t* buffer, size_t size);
-    // Sends all of `data`; returns the count sent, 0 on failure.
-    size_t Send(std::span<const uint8_t> data);
+    // Writes what the socket takes now, without waiting: the count (0 while its buffer is full), or
+    // -1 on failure.
+    ssize_t SendSome(std::span<const uint8_t> data);
+    // Waits until the socket takes bytes again; false once it is shut down or failed.
+    bool WaitWritable();
 
     // False once closed or after a failed operation.
     bool Connected() const { return connected_.load(); }

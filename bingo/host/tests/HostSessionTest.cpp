@@ -1,5 +1,6 @@
 #include "HostTestSupport.h"
 
+#include "bingo/net/AbstractTcpSocketClientHandler.h"
 #include "bingo/net/tests/NetTestSupport.h"
 #include "engine/runtime/Log.h"
 
@@ -271,38 +272,70 @@ TEST_F(HostFixture, SetGameAndLevelUpsPickRatesBonusAndWildRangeByTheNewbieLevel
     BingoGameServers::Unregister(GameType::Halvane);
 }
 
-// A client asks for echoes far larger than the socket buffers hold and never reads them, so the
-// host's thread sending to it blocks. The lobby's calls into the game server go on meanwhile.
-TEST_F(HostFixture, AClientThatStopsReadingNeverHoldsUpTheLobbysCalls) {
-    OpenGame(100);
-    auto relayed = std::make_shared<std::atomic<int>>(0);
-    host->relayTrace = [relayed](const std::string& line) {
-        if (line == "relay op 20 kind 16") ++*relayed;
-    };
-    nettest::RawConnection peer(port, 4096);
-    ASSERT_TRUE(FramesUntil([&] { return host->SendToPlayerSocket() != nullptr; }));
-    const KorvaneMessage echo(KorvaneMessage::TypeClientToHost, KorvaneMessage::OpGameRequest,
-                              {{104, engine::Any(int32_t{5})}, {7, engine::Any(int32_t{99})},
-                               {20, engine::Any(std::string(size_t{1} << 19, 'x'))}});
-    for (int i = 0; i < 32; ++i) ASSERT_TRUE(peer.Write(echo.GetEnvelope()));
-    // A blocked send raises no event: stalled means some echoes went out and none followed for
-    // 100 ms.
-    ASSERT_TRUE(FramesUntil([&] { return relayed->load() > 0; }));
-    int seen = -1;
-    for (int quiet = 0; quiet < 20;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        quiet = relayed->load() == seen ? quiet + 1 : 0;
-        seen = relayed->load();
-    }
-    ASSERT_LT(seen, 32);
+namespace {
+// A client that asks for echoes of half a megabyte and never reads them (its receive buffer shrunk).
+class StuckClient {
+public:
+    // Counts the echoes relayed from before it connects.
+    StuckClient(BingoDummyServer& host, uint16_t port) : relayed_(CountEchoes(host)), connection_(port, 4096) {}
+    // Asks for one more echo.
+    bool Ask() { return connection_.Write(echo_.GetEnvelope()); }
+    int Relayed() const { return relayed_->load(); }
 
-    nettest::Recorder<int> done;
-    std::thread lobby([&] {
-        host->SetPlayLevel(3);
-        done.Add(static_cast<int>(host->GetAllWinMoney()));
-    });
-    const bool finished = done.WaitFor(1);
-    if (!finished) peer.Abort();
-    lobby.join();
-    EXPECT_TRUE(finished);
+private:
+    static std::shared_ptr<std::atomic<int>> CountEchoes(BingoDummyServer& host) {
+        auto relayed = std::make_shared<std::atomic<int>>(0);
+        host.relayTrace = [relayed](const std::string& line) {
+            if (line == "relay op 20 kind 16") ++*relayed;
+        };
+        return relayed;
+    }
+
+    std::shared_ptr<std::atomic<int>> relayed_;
+    nettest::RawConnection connection_;
+    const KorvaneMessage echo_{KorvaneMessage::TypeClientToHost, KorvaneMessage::OpGameRequest,
+                               {{104, engine::Any(int32_t{5})}, {7, engine::Any(int32_t{99})},
+                                {20, engine::Any(std::string(size_t{1} << 19, 'x'))}}};
+};
+}  // namespace
+
+// While the host's sends to a stuck client pile up, a player who connects is served at once, and
+// the lobby's calls go on.
+TEST_F(HostFixture, AClientThatStopsReadingHoldsUpNeitherAnotherPlayerNorTheLobby) {
+    OpenGame(100);
+    StuckClient stuck(*host, port);
+    ASSERT_TRUE(FramesUntil([&] { return host->SendToPlayerSocket() != nullptr; }));
+    const HandlerPtr stuckHandler = host->SendToPlayerSocket();
+    // Until more than the sockets take waits for the sender, still far below its bound.
+    for (int asked = 1; stuckHandler->SendBacklog() == 0; ++asked) {
+        ASSERT_LT(asked, 64);
+        ASSERT_TRUE(stuck.Ask());
+        ASSERT_TRUE(FramesUntil([&] { return stuck.Relayed() == asked; }));
+    }
+    host->SetPlayLevel(3);
+
+    ConnectAndLogin();
+    model->Command(2, {{8, int32_t{10}}, {9, int32_t{1}}});
+    ASSERT_TRUE(FramesUntil([&] { return model->Last(2) != nullptr; }));
+    EXPECT_EQ(host->TotalCredit(), 90);
+    EXPECT_TRUE(stuckHandler->Connected());  // the fixture's DisConnect ends it without waiting for it
+}
+
+TEST_F(HostFixture, AClientThatStopsReadingIsDroppedOnceItsQueueIsFull) {
+    nettest::QuietConsole quiet;
+    engine::LogCapture log;
+    OpenGame(100);
+    StuckClient stuck(*host, port);
+    ASSERT_TRUE(FramesUntil([&] { return host->SendToPlayerSocket() != nullptr; }));
+    const HandlerPtr stuckHandler = host->SendToPlayerSocket();
+    for (int asked = 1; stuckHandler->Connected(); ++asked) {
+        ASSERT_LT(asked, 64);
+        if (!stuck.Ask()) break;  // the host shut the connection meanwhile
+        ASSERT_TRUE(FramesUntil([&] { return stuck.Relayed() == asked || !stuckHandler->Connected(); }));
+    }
+    EXPECT_TRUE(log.Contains("the peer is not reading", engine::LogLevel::Warning));
+    ASSERT_TRUE(FramesUntil([&] { return !host->ForwardingActive(); }));
+
+    ConnectAndLogin();
+    EXPECT_TRUE(host->ForwardingActive());
 }

@@ -1,6 +1,9 @@
 // One request and its reply over the loop-back protocol (frame, encipher, send, receive, decipher,
 // decode on both ends), beside a bare TCP ping-pong of the same byte counts; the run ends with the
 // ratio of their medians (or of their single runs). Run with --benchmark_repetitions=5 for medians.
+// The request-reply form waits for each reply on the benchmark's own thread, so it adds the hand-off
+// from the client's receive thread to that waiting thread; the ping-pong form sends each next
+// request from the client's receive thread, as the bare ping-pong's one thread does.
 // Also: the process's CPU time while a connected host and client sit idle.
 #include "bingo/net/AbstractTcpSocketClientHandler.h"
 #include "bingo/net/KorvaneClient.h"
@@ -10,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -74,16 +78,21 @@ MessageDictionary PlayReply() {
             {27, Any(false)}, {31, Any(std::vector<int32_t>{0, 0, 0, 0})}};
 }
 
-void BM_KorvaneRequestReply(benchmark::State& state) {
-    KorvaneServer server(KeepAliveTicks::Manual);
-    const MessageDictionary reply = PlayReply();
-    server.ReceiveMessageEvent.Add([&](const HandlerPtr& handler, const MessagePtr& message) {
+// Decodes every request and answers it with `reply`, on the connection's receive thread.
+void StartReplying(KorvaneServer& server, const MessageDictionary& reply) {
+    server.ReceiveMessageEvent.Add([&reply](const HandlerPtr& handler, const MessagePtr& message) {
         const MessageDictionary& request = static_cast<const KorvaneMessage&>(*message).ReceiveData();
         benchmark::DoNotOptimize(&request);
         handler->SendAsync(KorvaneMessage(1, 20, reply));
     });
     server.Init({"127.0.0.1", 0});
     server.StartUp();
+}
+
+void BM_KorvaneRequestReply(benchmark::State& state) {
+    KorvaneServer server(KeepAliveTicks::Manual);
+    const MessageDictionary reply = PlayReply();
+    StartReplying(server, reply);
 
     KorvaneClient client(KeepAliveTicks::Manual);
     std::mutex mutex;
@@ -116,6 +125,47 @@ void BM_KorvaneRequestReply(benchmark::State& state) {
     server.Dispose();
 }
 BENCHMARK(BM_KorvaneRequestReply)->UseRealTime();
+
+void BM_KorvanePingPong(benchmark::State& state) {
+    KorvaneServer server(KeepAliveTicks::Manual);
+    const MessageDictionary reply = PlayReply();
+    StartReplying(server, reply);
+
+    const MessageDictionary request = PlayRequest();
+    KorvaneClient client(KeepAliveTicks::Manual);
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::atomic<int64_t> left{0};
+    bool done = false;
+    client.ReceiveMessageEvent.Add([&](const HandlerPtr& handler, const MessagePtr& message) {
+        const MessageDictionary& datas = static_cast<const KorvaneMessage&>(*message).ReceiveData();
+        benchmark::DoNotOptimize(&datas);
+        if (--left > 0) {
+            handler->SendAsync(KorvaneMessage(2, 14, request));
+            return;
+        }
+        {
+            std::lock_guard lock(mutex);
+            done = true;
+        }
+        finished.notify_one();
+    });
+    client.Connect(server.LocalEndPoint());
+
+    constexpr int64_t kBatch = 1000;
+    std::optional<ProcessCost> cost(state);
+    while (state.KeepRunningBatch(kBatch)) {
+        std::unique_lock lock(mutex);
+        left = kBatch;
+        done = false;
+        client.SendAsync(KorvaneMessage(2, 14, request));
+        finished.wait(lock, [&] { return done; });
+    }
+    cost.reset();
+    client.Dispose();
+    server.Dispose();
+}
+BENCHMARK(BM_KorvanePingPong)->UseRealTime();
 
 bool ReadExactly(int fd, uint8_t* buffer, size_t size) {
     size_t got = 0;
@@ -242,15 +292,17 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const bool median = medians_.count(kProtocol) && medians_.count(kBare);
+        const bool median = medians_.count(kBare) != 0;
         const auto& times = median ? medians_ : singles_;
-        if (!times.count(kProtocol) || !times.count(kBare)) return;
-        std::printf("%s / %s (%s): %.2fx\n", kProtocol, kBare, median ? "medians" : "single runs",
-                    times.at(kProtocol) / times.at(kBare));
+        if (!times.count(kBare)) return;
+        for (const char* protocol : {"BM_KorvaneRequestReply", "BM_KorvanePingPong"}) {
+            if (!times.count(protocol)) continue;
+            std::printf("%s / %s (%s): %.2fx\n", protocol, kBare, median ? "medians" : "single runs",
+                        times.at(protocol) / times.at(kBare));
+        }
     }
 
 private:
-    static constexpr const char* kProtocol = "BM_KorvaneRequestReply";
     static constexpr const char* kBare = "BM_BareTcpPingPong";
     std::map<std::string, double> medians_, singles_;
 };

@@ -147,57 +147,64 @@ TEST_F(KeepAliveTest, AClosedClientLeavesTheServersBooks) {
     EXPECT_EQ(serverGaveUp.Count(), 0u);
 }
 
-// A raw peer asks for a reply far larger than the socket buffers between the two ends can hold and
-// never reads it, so the server's dequeuer for that connection stays blocked in the send until the
-// connection is shut down. The well-behaved client's requests (key 1 = 0) get one echo each.
+// A raw peer asks for replies of half a megabyte each and never reads them (its receive buffer
+// shrunk), beside a well-behaved client. Every request takes one consumer lock while it is
+// answered, as the host's do. A request with key 1 = n asks for n replies; n = 0 for one echo of
+// key 2.
 class StalledPeerTest : public KeepAliveTest {
 protected:
     void SetUp() override {
         KeepAliveTest::SetUp();
         server.ReceiveMessageEvent.Add([this](const HandlerPtr& handler, const MessagePtr& message) {
             const MessageDictionary& request = static_cast<const KorvaneMessage&>(*message).ReceiveData();
-            std::unique_lock shared(consumer, std::defer_lock);
-            if (shareConsumerLock) {
-                consuming.Add(1);
-                shared.lock();
-            }
-            if (request.At(1).As<int32_t>() == 0) {
+            std::lock_guard shared(consumer);
+            const int32_t replies = request.At(1).As<int32_t>();
+            if (replies == 0) {
                 handler->SendAsync(KorvaneMessage(1, 20, {{11, request.At(2)}}));
                 return;
             }
-            flooding.Add(1);
             try {
-                for (int i = 0; i < 64; ++i) handler->SendAsync(flood);
+                for (int32_t i = 0; i < replies; ++i) handler->SendAsync(flood);
+                flooded.Add(1);
             } catch (const std::runtime_error&) {
-                // The connection was shut down under the blocked send.
+                refused.Add(1);  // the sender's queue was over its bound
             }
         });
         client.ReceiveMessageEvent.Add([this](const HandlerPtr&, const MessagePtr& message) {
-            replies.Add(static_cast<const KorvaneMessage&>(*message).ReceiveData().At(11).As<int32_t>());
+            answered.Add(static_cast<const KorvaneMessage&>(*message).ReceiveData().At(11).As<int32_t>());
         });
     }
 
-    static KorvaneMessage Request(int32_t flooded, int32_t seq) {
-        return KorvaneMessage(2, 14, {{1, engine::Any(flooded)}, {2, engine::Any(seq)}});
+    static KorvaneMessage Request(int32_t replies, int32_t seq) {
+        return KorvaneMessage(2, 14, {{1, engine::Any(replies)}, {2, engine::Any(seq)}});
     }
     // One served round trip of the well-behaved client; the keep-alive's reply comes first.
     bool RoundTrip() {
         client.keepAlive();
         client.SendAsync(Request(0, served));
         ++served;
-        return replies.WaitFor(static_cast<size_t>(served)) && replies.Items().back() == served - 1;
+        return answered.WaitFor(static_cast<size_t>(served)) && answered.Items().back() == served - 1;
     }
-    // Connects the peer, which sends a keep-alive, reads its answer, then asks for the flood.
-    void StallPeer() {
+    // Connects the peer and asks for `replies` of the flood.
+    HandlerPtr StallPeer(int32_t replies) {
         peer = std::make_unique<nettest::RawConnection>(server.LocalEndPoint().Port, 4096);
-        ASSERT_TRUE(accepted.WaitFor(2));
-        ASSERT_TRUE(peer->Write(KorvaneMessage::KeepAliveMessage().GetEnvelope()));
-        ASSERT_TRUE(peer->Read(KorvaneMessage::KeepAliveMessage().GetEnvelope().size()));
-        ASSERT_TRUE(peer->Write(Request(1, 0).GetEnvelope()));
-        ASSERT_TRUE(flooding.WaitFor(1));
+        if (!accepted.WaitFor(2) || !peer->Write(Request(replies, 0).GetEnvelope())) return nullptr;
+        return accepted.Items()[1];
     }
-    // One idle check, which must finish although a dequeuer is stuck. Should it not, dropping the
-    // peer releases the blocked send, so the test ends either way.
+    // Asks for one reply at a time until the socket takes no more and the rest waits for the sender.
+    bool BackUp(const HandlerPtr& flooder) {
+        for (size_t asked = flooded.Count(); flooder->SendBacklog() == 0; ++asked) {
+            if (asked > 64 || !peer->Write(Request(1, 0).GetEnvelope()) || !flooded.WaitFor(asked + 1)) return false;
+        }
+        return true;
+    }
+    // The peer keeps its keep-alives going, so only its reading is at fault; then one check.
+    bool KeepAliveAndCheck(const HandlerPtr& flooder) {
+        return peer->Write(KorvaneMessage::KeepAliveMessage().GetEnvelope()) &&
+               nettest::WaitUntil([&] { return server.IdleCount(flooder) == 0; }) && Check();
+    }
+    // One idle check, which must finish. Should it not, dropping the peer releases whatever it
+    // waits for, so the test ends either way.
     bool Check() {
         Recorder<int> done;
         std::thread ticker([&] {
@@ -212,24 +219,82 @@ protected:
 
     const KorvaneMessage flood{1, 20, {{11, engine::Any(std::string(size_t{1} << 19, 'x'))}}};
     std::mutex consumer;
-    bool shareConsumerLock = false;
-    Recorder<int> flooding, consuming;
-    Recorder<int32_t> replies;
+    Recorder<int> flooded, refused;
+    Recorder<int32_t> answered;
     int32_t served = 0;
     std::unique_ptr<nettest::RawConnection> peer;
 };
 
-TEST_F(StalledPeerTest, IsDroppedWhileTheOthersAreServedAndDroppedOnTime) {
+TEST_F(StalledPeerTest, AQueueOverItsBoundDropsThePeerAtOnceAndHoldsUpNoOne) {
+    nettest::QuietConsole quiet;
+    engine::LogCapture log;
     ConnectToServer();
-    StallPeer();
-    const HandlerPtr good = accepted.Items()[0], flooder = accepted.Items()[1];
+    ASSERT_TRUE(RoundTrip());
+    const HandlerPtr flooder = StallPeer(64);  // 32 MB, far more than the bound
+    ASSERT_NE(flooder, nullptr);
 
-    for (int second = 1; second <= 7; ++second) {
-        ASSERT_TRUE(RoundTrip()) << second;
-        ASSERT_TRUE(Check()) << "the idle check hung at second " << second;
+    // The sends returned and the lock was let go: the flood ended with the drop, no check needed.
+    ASSERT_TRUE(refused.WaitFor(1));
+    EXPECT_FALSE(flooder->Connected());
+    EXPECT_TRUE(log.Contains("the peer is not reading", engine::LogLevel::Warning));
+    ASSERT_TRUE(serverClosed.WaitFor(1));
+    EXPECT_EQ(serverClosed.Items()[0], flooder);
+    EXPECT_TRUE(RoundTrip());
+    EXPECT_EQ(serverGaveUp.Count(), 0u);
+}
+
+TEST_F(StalledPeerTest, TheQueueIsBoundInBytesAndInMessages) {
+    nettest::QuietConsole quiet;
+    struct Case {
+        size_t payload;
+        bool overBytes;  // else over in messages
+    } cases[] = {{size_t{1} << 19, true}, {8, false}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        nettest::RawConnection stuck(server.LocalEndPoint().Port, 4096);
+        ASSERT_TRUE(accepted.WaitFor(i + 1));
+        const HandlerPtr handler = accepted.Items()[i];
+        const KorvaneMessage message(1, 20, {{11, engine::Any(std::string(cases[i].payload, 'x'))}});
+        const size_t size = message.GetEnvelope().size();
+        size_t backlog = 0;
+        bool dropped = false;
+        for (int sent = 0; sent < 200000 && !dropped; ++sent) {
+            backlog = handler->SendBacklog();
+            try {
+                handler->SendAsync(message);
+            } catch (const std::runtime_error&) {
+                dropped = true;
+            }
+        }
+        ASSERT_TRUE(dropped) << cases[i].payload;
+        EXPECT_FALSE(handler->Connected());
+        EXPECT_EQ(backlog + size > SocketSender::kMaxBytes, cases[i].overBytes) << backlog;
+    }
+}
+
+TEST_F(StalledPeerTest, APeerThatTakesNothingIsGivenUpOnTheSeventhCheckThoughItKeepsItsKeepAlives) {
+    engine::LogCapture log;
+    ConnectToServer();
+    const HandlerPtr flooder = StallPeer(1);
+    ASSERT_NE(flooder, nullptr);
+    ASSERT_TRUE(flooded.WaitFor(1));
+    ASSERT_TRUE(BackUp(flooder));
+    const HandlerPtr good = accepted.Items()[0];
+
+    // The first check notes where the sender stands; six more find it where it was.
+    int checks = 0;
+    for (; checks < 7; ++checks) {
+        ASSERT_TRUE(RoundTrip()) << checks;
+        ASSERT_TRUE(KeepAliveAndCheck(flooder)) << "the idle check hung at " << checks;
+    }
+    EXPECT_EQ(serverGaveUp.Count(), 0u);
+    // Any later check gives it up, unless the socket took a few more bytes since the one before.
+    while (serverGaveUp.Count() == 0 && checks++ < 20) {
+        ASSERT_TRUE(RoundTrip());
+        ASSERT_TRUE(KeepAliveAndCheck(flooder));
     }
     ASSERT_EQ(serverGaveUp.Items(), std::vector<HandlerPtr>{flooder});
     EXPECT_FALSE(flooder->Connected());
+    EXPECT_TRUE(log.Contains("not reading what is sent to it", engine::LogLevel::Info));
     ASSERT_TRUE(serverClosed.WaitFor(1));
     EXPECT_EQ(serverClosed.Items()[0], flooder);
 
@@ -239,34 +304,8 @@ TEST_F(StalledPeerTest, IsDroppedWhileTheOthersAreServedAndDroppedOnTime) {
         ASSERT_TRUE(Check());
         EXPECT_EQ(server.IdleCount(good), silent);
     }
-    EXPECT_EQ(serverGaveUp.Count(), 1u);
     ASSERT_TRUE(Check());
     EXPECT_EQ(serverGaveUp.Items(), (std::vector<HandlerPtr>{flooder, good}));
-    ASSERT_TRUE(clientClosed.WaitFor(1));
-}
-
-TEST_F(StalledPeerTest, AConnectionWaitingBehindTheStalledOneIsStillGivenUpOnTime) {
-    // One consumer lock for every connection, held by the stalled reply: the well-behaved client's
-    // next request waits for it in that client's dequeuer.
-    nettest::QuietConsole quiet;  // that request fails once its connection is given up
-    shareConsumerLock = true;
-    ConnectToServer();
-    ASSERT_TRUE(RoundTrip());
-    ASSERT_TRUE(Check());
-    StallPeer();
-    const HandlerPtr good = accepted.Items()[0], flooder = accepted.Items()[1];
-    client.SendAsync(Request(0, served));
-    ASSERT_TRUE(consuming.WaitFor(3));  // the round trip, the flood, and now this request
-
-    for (int check = 2; check <= 6; ++check) ASSERT_TRUE(Check()) << check;
-    EXPECT_EQ(serverGaveUp.Count(), 0u);
-    // The client is given up first, while the flooder still holds the lock its dequeuer waits for.
-    ASSERT_TRUE(Check()) << "giving up the waiting client hung";
-    ASSERT_EQ(serverGaveUp.Items(), std::vector<HandlerPtr>{good});
-    EXPECT_FALSE(good->Connected());
-    ASSERT_TRUE(Check());
-    EXPECT_EQ(serverGaveUp.Items(), (std::vector<HandlerPtr>{good, flooder}));
-    ASSERT_TRUE(serverClosed.WaitFor(2));
     ASSERT_TRUE(clientClosed.WaitFor(1));
 }
 

@@ -72,10 +72,12 @@ private:
 // peer that reads only when told to.
 class RawConnection {
 public:
-    // A positive `receiveBuffer` caps the socket's receive buffer, so an unread peer backs up soon.
-    explicit RawConnection(uint16_t port, int receiveBuffer = 0) {
+    // A positive `receiveBuffer` caps the socket's receive buffer, so an unread peer backs up soon;
+    // a positive `sendBuffer` caps what the socket takes before the other end reads.
+    explicit RawConnection(uint16_t port, int receiveBuffer = 0, int sendBuffer = 0) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         if (receiveBuffer > 0) ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
+        if (sendBuffer > 0) ::setsockopt(fd_, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof(sendBuffer));
         timeval bound{5, 0};
         ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof(bound));
         sockaddr_in address{};
@@ -94,6 +96,16 @@ public:
 
     bool Write(const std::vector<uint8_t>& bytes) {
         return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+    // Writes without waiting until the socket takes no more; the count written.
+    size_t WriteUntilFull(const std::vector<uint8_t>& bytes) {
+        size_t written = 0;
+        while (written < bytes.size()) {
+            ssize_t n = ::send(fd_, bytes.data() + written, bytes.size() - written, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n <= 0) break;
+            written += static_cast<size_t>(n);
+        }
+        return written;
     }
     // Exactly `count` bytes, or false (bounded by the receive time-out).
     bool Read(size_t count) {

@@ -2,7 +2,6 @@
 #include "bingo/net/KorvaneClient.h"
 #include "bingo/net/KorvaneMessage.h"
 #include "bingo/net/KorvaneServer.h"
-#include "bingo/net/SocketReceiveQueue.h"
 #include "bingo/net/tests/NetTestSupport.h"
 #include "engine/runtime/Log.h"
 
@@ -11,6 +10,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <random>
+#include <utility>
 #include <sys/socket.h>
 #include <system_error>
 #include <unistd.h>
@@ -59,7 +59,7 @@ protected:
     Recorder<Received> received;
 };
 
-TEST_F(SocketTest, DeliversEachConnectionsMessagesInOrderOnItsDequeuer) {
+TEST_F(SocketTest, DeliversEachConnectionsMessagesInOrderOnItsReceiveThread) {
     auto client = Connect();
     EXPECT_TRUE(client->Connected());
     ASSERT_TRUE(connected.WaitFor(1));
@@ -88,9 +88,51 @@ TEST_F(SocketTest, WhatAPeerSentBeforeClosingIsDelivered) {
         ASSERT_TRUE(peer.Write(burst));
     }
     ASSERT_TRUE(closed.WaitFor(1));
-    // The close event comes after the dequeuer has handed on everything received.
+    // The close event comes after everything received has been handed on.
     ASSERT_EQ(received.Count(), 20u);
     for (int32_t seq = 0; seq < 20; ++seq) EXPECT_EQ(received.Items()[seq].datas.At(2).As<int32_t>(), seq);
+}
+
+// While the consumer holds the first message, the connection reads nothing more: a flooding peer
+// is held back by the socket itself instead of piling its messages up on this side. Once the
+// consumer goes on, every message arrives, in order.
+TEST_F(SocketTest, AFloodingPeerIsReadNoFasterThanItsMessagesAreHandled) {
+    // Shared with the server's threads, which may outlive a failed assertion.
+    struct Consumer {
+        std::mutex gate;
+        std::atomic<bool> first{true};
+        std::atomic<int> reads{0};
+        Recorder<int> holding;
+    };
+    auto consumer = std::make_shared<Consumer>();
+    std::unique_lock closedGate(consumer->gate);
+    server.ConnectionEvent.Add([consumer](const HandlerPtr& h) {
+        h->InReceivingEvent.Add([consumer](const HandlerPtr&) { ++consumer->reads; });
+    });
+    server.ReceiveMessageEvent.Add([consumer](const HandlerPtr&, const MessagePtr&) {
+        if (!consumer->first.exchange(false)) return;
+        consumer->holding.Add(1);
+        std::lock_guard wait(consumer->gate);
+    });
+
+    constexpr int32_t kFrames = 20000;
+    std::vector<uint8_t> flood;
+    for (int32_t seq = 0; seq < kFrames; ++seq) {
+        std::vector<uint8_t> envelope = KorvaneMessage(2, 14, Numbered(0, seq), 7).GetEnvelope();
+        flood.insert(flood.end(), envelope.begin(), envelope.end());
+    }
+    RawConnection flooder(server.LocalEndPoint().Port, 0, 4096);
+    size_t accepted = flooder.WriteUntilFull(flood);
+    ASSERT_TRUE(consumer->holding.WaitFor(1));
+    // The socket buffers between the two ends took a small part of it; this side read one chunk.
+    EXPECT_LT(accepted, flood.size() / 4);
+    EXPECT_EQ(consumer->reads.load(), 1);
+
+    closedGate.unlock();
+    ASSERT_TRUE(flooder.Write(std::vector<uint8_t>(flood.begin() + static_cast<std::ptrdiff_t>(accepted), flood.end())));
+    ASSERT_TRUE(received.WaitFor(kFrames, std::chrono::seconds(60)));
+    std::vector<Received> items = received.Items();
+    for (int32_t seq = 0; seq < kFrames; ++seq) ASSERT_EQ(items[seq].datas.At(2).As<int32_t>(), seq);
 }
 
 TEST_F(SocketTest, ConcurrentSendersPassTheGateWhole) {
@@ -295,33 +337,6 @@ TEST_F(SocketTest, GarbageFromOneClientLeavesTheOthersServed) {
     EXPECT_EQ(received.Count(), static_cast<size_t>(kRequests + 1));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), static_cast<size_t>(kGarbageFrames + 2));
     EXPECT_TRUE(log.Contains("Invalid message", engine::LogLevel::Warning));
-}
-
-TEST(SocketReceiveQueueTest, HandsOverEveryItemInOrderThenTheEnd) {
-    SocketReceiveQueue<int> queue;
-    std::vector<int> taken;
-    std::thread taker([&] {
-        while (auto item = queue.Take()) taken.push_back(*item);
-    });
-    // Pushed back to back, faster than taken, then the end: everything before it arrives.
-    for (int i = 0; i < 20000; ++i) queue.Push(i);
-    queue.CompleteAdding();
-    queue.Push(-1);  // after the end: dropped
-    taker.join();
-    ASSERT_EQ(taken.size(), 20000u);
-    for (int i = 0; i < 20000; ++i) ASSERT_EQ(taken[i], i);
-}
-
-TEST(SocketReceiveQueueTest, CancelReleasesAWaitingTakerAndDropsWhatIsQueued) {
-    SocketReceiveQueue<int> queue;
-    std::optional<int> got = 0;
-    std::thread taker([&] { got = queue.Take(); });
-    queue.Cancel();
-    taker.join();
-    EXPECT_EQ(got, std::nullopt);
-    queue.Push(1);
-    EXPECT_EQ(queue.Count(), 0u);
-    EXPECT_EQ(queue.Take(), std::nullopt);
 }
 
 }  // namespace

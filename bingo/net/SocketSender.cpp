@@ -1,0 +1,86 @@
+#include "bingo/net/SocketSender.h"
+
+#include <span>
+#include <utility>
+
+SocketSender::Result SocketSender::Send(TcpSocket& socket, std::vector<uint8_t> envelope) {
+    std::lock_guard lock(mutex_);
+    if (closed_) return Result::Closed;
+    size_t offset = 0;
+    if (queue_.empty() && !writing_) {
+        // Nothing waits before this message: the socket takes what it can now, without blocking.
+        ssize_t taken = socket.SendSome(envelope);
+        if (taken < 0) return Result::Failed;
+        written_ += static_cast<uint64_t>(taken);
+        offset = static_cast<size_t>(taken);
+        if (offset == envelope.size()) return Result::Sent;
+    }
+    const size_t rest = envelope.size() - offset;
+    if (queue_.size() + (writing_ ? 1 : 0) >= kMaxMessages || backlog_ + rest > kMaxBytes) return Result::Full;
+    queue_.push_back({std::move(envelope), offset});
+    backlog_ += rest;
+    queued_.notify_one();
+    return Result::Queued;
+}
+
+bool SocketSender::Run(TcpSocket& socket) {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        queued_.wait(lock, [&] { return closed_ || !queue_.empty(); });
+        if (closed_) return true;
+        Pending pending = std::move(queue_.front());
+        queue_.pop_front();
+        writing_ = true;
+        lock.unlock();
+        const bool written = WriteAll(socket, pending);
+        lock.lock();
+        writing_ = false;
+        if (closed_) return written;
+        if (!written) {
+            closed_ = true;
+            queue_.clear();
+            backlog_ = 0;
+            return false;
+        }
+        backlog_ -= pending.bytes.size() - pending.offset;
+    }
+}
+
+bool SocketSender::WriteAll(TcpSocket& socket, const Pending& pending) {
+    std::span<const uint8_t> rest(pending.bytes.data() + pending.offset, pending.bytes.size() - pending.offset);
+    while (!rest.empty()) {
+        ssize_t taken = socket.SendSome(rest);
+        if (taken < 0) return false;
+        if (taken == 0) {
+            if (!socket.WaitWritable()) return false;
+            continue;
+        }
+        written_ += static_cast<uint64_t>(taken);
+        rest = rest.subspan(static_cast<size_t>(taken));
+    }
+    return true;
+}
+
+void SocketSender::Close() {
+    {
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+        queue_.clear();
+        backlog_ = 0;
+    }
+    queued_.notify_all();
+}
+
+size_t SocketSender::Backlog() const {
+    std::lock_guard lock(mutex_);
+    return backlog_;
+}
+
+int SocketSender::CountStall() {
+    std::lock_guard lock(mutex_);
+    const uint64_t written = written_;
+    const bool waiting = writing_ || !queue_.empty();
+    stalledChecks_ = waiting && written == checkedWritten_ ? stalledChecks_ + 1 : 0;
+    checkedWritten_ = written;
+    return stalledChecks_;
+}
