@@ -5,6 +5,7 @@
 #include "bingo/quenmoor/math/IEmulatorMath.h"
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
 #include "bingo/quenmoor/math/MathObjectFactory.h"
+#include "bingo/quenmoor/math/PatternID.h"
 #include "bingo/quenmoor/math/SeededRng.h"
 #include "engine/runtime/Log.h"
 
@@ -306,7 +307,8 @@ void Quenmoor::ReadRecord(const MessageDictionary& d) {
 
     r.uiExtraballCredit = Read<uint32_t>(d, 10);
     m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
-    r.HasExtraBall = Read<bool>(d, 11);
+    const bool offered = Read<bool>(d, 11);
+    r.HasExtraBall = offered;
     r.CardAmount = amount;
     m_iCurrentCardCount = amount;
     r.SetPickCard(std::vector<bool>(picks.begin(), picks.begin() + kCardCount));
@@ -374,6 +376,8 @@ void Quenmoor::ReadRecord(const MessageDictionary& d) {
     }
     for (size_t i = 0; i < static_cast<size_t>(kCardNumbers); ++i) m_ary_byNeedRecordCard[i] = static_cast<uint8_t>(cards[i]);
     round_ = over ? Round::Ended : (info.GameState == MathDLL_QLV003::GameNowState::GameWild ? Round::WaitingWild : Round::Dealt);
+    // A ball bought means the play offered them; the flag alone may have dropped since.
+    extraOffered_ = !over && (extraCount > 0 || offered) && !CardsInPlayComplete();
     winPaid_ = over;
 }
 
@@ -584,6 +588,7 @@ void Quenmoor::InitRound() {
     m_iCurrentExtraBallIdx = 0;
     m_iExtraBallPosIdx = 0;
     m_tGameEndInfo.Reset();
+    extraOffered_ = false;
 }
 
 void Quenmoor::NewCards() {
@@ -632,7 +637,21 @@ void Quenmoor::SaveGameInfo(int32_t slot, int32_t number, int32_t position, bool
     if (it != m_vec_iRemainExtraBallPosIdx.end()) m_vec_iRemainExtraBallPosIdx.erase(it);
 }
 
-bool Quenmoor::ExtraBallOffered() const { return round_ == Round::Dealt && m_iCurrentExtraBallIdx < kExtraBalls; }
+// Every card in play has won the full card: no ball can add to the round.
+bool Quenmoor::CardsInPlayComplete() const {
+    const auto& r = m_clsMath->SpinResult();
+    for (size_t i = 0; i < kCardCount; ++i) {
+        if (!r.ary_PickCards[i]) continue;
+        const auto& won = m_clsMath->vec_cCards()[i].vec_iWonPatternID();
+        if (std::find(won.begin(), won.end(), static_cast<int32_t>(MathDLL_QLV003::PatternID::BingoBingo)) == won.end())
+            return false;
+    }
+    return true;
+}
+
+bool Quenmoor::ExtraBallOffered() const {
+    return round_ == Round::Dealt && extraOffered_ && m_iCurrentExtraBallIdx < kExtraBalls;
+}
 
 // ---- commands ----
 
@@ -795,6 +814,7 @@ void Quenmoor::PlayEvaluation() {
     m_clsMath->GetSpinResult();
     round_ = Round::Dealt;
     winPaid_ = false;
+    extraOffered_ = r.HasExtraBall;
 
     CalculateWonAndPossibleUsingMath();
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_GamePlay);
@@ -925,6 +945,7 @@ void Quenmoor::BuyExtraBall() {
     reply.Set(26, Any(m_iLoan));
     m_iRecoverType = RecoverType::ExtraBall;
     ++m_iCurrentExtraBallIdx;
+    if (CardsInPlayComplete()) extraOffered_ = false;
     AnnounceTriggeredBonus(reply, {27, 28, 29, 31});
     reply.Set(30, Any(r.HasBonusGame));
     Send(std::move(reply), 3);
@@ -987,6 +1008,7 @@ void Quenmoor::CommandSetWildBall(const MessageDictionary& d) {
     reply.Set(18, Any(m_iAllCardAndBonusWon));
     reply.Set(19, Any(r.PossibleCandidate));
     ++m_iCurrentExtraBallIdx;
+    if (CardsInPlayComplete()) extraOffered_ = false;
     AnnounceTriggeredBonus(reply, {21, 22, 23, 24});
     reply.Set(20, Any(r.HasBonusGame));
     m_iRecoverType = RecoverType::ExtraBall;
