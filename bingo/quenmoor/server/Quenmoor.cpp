@@ -36,6 +36,11 @@ int32_t WholeCredits(int64_t hundredths) {
     return hundredths > 0 ? static_cast<int32_t>(std::floor(static_cast<double>(hundredths) / 100.0)) : 0;
 }
 
+// Credit and money cross as signed 32-bit ints: a larger figure is sent as the largest they hold.
+int32_t Field(uint32_t value) {
+    return static_cast<int32_t>(std::min<uint32_t>(value, std::numeric_limits<int32_t>::max()));
+}
+
 // The seed of the source new games deal from; read and written on the main thread, where the
 // host builds its games.
 std::optional<uint64_t>& DealingSeed() {
@@ -166,8 +171,8 @@ void Quenmoor::ExpressCreditChange(int32_t r_iMoney, bool r_bIsCloseLoan) {
     std::lock_guard lock(mutex_);
     SetCreditFromMoney(r_iMoney);
     MessageDictionary d = Packet(udeServerPacketHeader::GP_ExpressChangeCredit);
-    d.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
-    d.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+    d.Set(11, Any(Field(m_uiTotalCredit)));
+    d.Set(12, Any(Field(m_uiMoney)));
     d.Set(13, Any(r_bIsCloseLoan));
     Send(std::move(d), 3);
 }
@@ -386,8 +391,8 @@ void Quenmoor::SendRecoverAnswer() {
     const bool plain = m_iRecoverType == RecoverType::Normal;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_Recover);
     reply.Set(11, Any(static_cast<int32_t>(m_iRecoverType)));
-    reply.Set(12, Any(static_cast<int32_t>(m_uiTotalCredit)));
-    reply.Set(13, Any(static_cast<int32_t>(m_uiMoney)));
+    reply.Set(12, Any(Field(m_uiTotalCredit)));
+    reply.Set(13, Any(Field(m_uiMoney)));
     reply.Set(14, Any(m_iLoan));
     reply.Set(24, Any(r.vec_iDealingBall));
     reply.Set(25, Any(static_cast<int32_t>(r.uiExtraballCredit)));
@@ -669,8 +674,8 @@ void Quenmoor::CommandInit() {
     round_ = Round::None;
     winPaid_ = true;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_InitFinish);
-    reply.Set(11, Any(static_cast<int32_t>(m_uiMoney)));
-    reply.Set(12, Any(static_cast<int32_t>(m_uiTotalCredit)));
+    reply.Set(11, Any(Field(m_uiMoney)));
+    reply.Set(12, Any(Field(m_uiTotalCredit)));
     reply.Set(13, Any(m_ary_byNeedRecordCard));
     reply.Set(14, Any(kCardNumbers));
     RecoverWriteToFile();
@@ -832,8 +837,8 @@ void Quenmoor::PlayEvaluation() {
     const bool free = r.ExtraBallState == MathDLL_QLV003::NextExtralType::FreeBall;
     if (free) m_iNextExtraBallCredit = 0;
     reply.Set(23, Any(free));
-    reply.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
-    reply.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+    reply.Set(11, Any(Field(m_uiTotalCredit)));
+    reply.Set(12, Any(Field(m_uiMoney)));
     reply.Set(24, Any(m_bIsNeedRecordCard));
     m_bIsNeedRecordCard = false;
     reply.Set(33, Any(m_ary_byNeedRecordCard));
@@ -905,8 +910,8 @@ void Quenmoor::BuyExtraBall() {
     if (m_clsMath->PickExtraBall()) {
         MessageDictionary reply = Packet(udeServerPacketHeader::GP_ShowWildBall);
         reply.Set(13, Any(true));
-        reply.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
-        reply.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+        reply.Set(11, Any(Field(m_uiTotalCredit)));
+        reply.Set(12, Any(Field(m_uiMoney)));
         reply.Set(14, Any(m_iLoan));
         m_iTempWildPosition = m_iExtraBallPosIdx;
         m_ary_iTempExtraBallPosIdx[slot] = 0;
@@ -940,8 +945,8 @@ void Quenmoor::BuyExtraBall() {
     reply.Set(17, Any(r.PossibleCandidate));
     reply.Set(18, Any(r.PossibleCardID));
     reply.Set(19, Any(static_cast<int32_t>(r.uiMultiPay)));
-    reply.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
-    reply.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+    reply.Set(11, Any(Field(m_uiTotalCredit)));
+    reply.Set(12, Any(Field(m_uiMoney)));
     reply.Set(26, Any(m_iLoan));
     m_iRecoverType = RecoverType::ExtraBall;
     ++m_iCurrentExtraBallIdx;
@@ -1020,8 +1025,8 @@ void Quenmoor::CommandSetWildBall(const MessageDictionary& d) {
 void Quenmoor::CommandTakeWin() {
     TakeWin();
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_TakeWinOver);
-    reply.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
-    reply.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+    reply.Set(11, Any(Field(m_uiTotalCredit)));
+    reply.Set(12, Any(Field(m_uiMoney)));
     reply.Set(13, Any(false));
     Send(std::move(reply), 3);
     m_clsMath->GameEnd();
@@ -1056,8 +1061,8 @@ void Quenmoor::CommandGameEnd() {
     TakeWin();
     round_ = Round::Ended;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_GameEnd);
-    reply.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
-    reply.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+    reply.Set(11, Any(Field(m_uiTotalCredit)));
+    reply.Set(12, Any(Field(m_uiMoney)));
     reply.Set(13, Any(balls));
     reply.Set(14, Any(std::vector<int32_t>(positions.begin(), positions.begin() + std::min<size_t>(positions.size(), balls.size()))));
     RecoverWriteToFile();
@@ -1147,8 +1152,8 @@ void Quenmoor::CommandEndBonusGame() {
     RecoverWriteToFile();
     Send(Packet(udeServerPacketHeader::GP_EndBonusGameDone), 3);
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_TakeWinOver);
-    reply.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
-    reply.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+    reply.Set(11, Any(Field(m_uiTotalCredit)));
+    reply.Set(12, Any(Field(m_uiMoney)));
     reply.Set(13, Any(false));
     Send(std::move(reply), 3);
 }

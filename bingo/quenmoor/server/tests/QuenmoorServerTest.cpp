@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -380,6 +381,34 @@ TEST(QuenmoorServer, ExtraBallsAreSoldOnlyWithinTheRoundsOffer) {
         h.Command(13);  // the round still closes
         EXPECT_EQ(h.LastKind(), 14) << c.what;
     }
+}
+
+TEST(QuenmoorServer, CreditBeyondTheIntFieldIsReportedAsItsLargestValue) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    struct Case {
+        int32_t money, credit;
+    };
+    // Credit is money over the denomination in single precision: 2,147,483,584 and above round to
+    // 2^31, which the field cannot hold.
+    const Case cases[] = {{2147483583, 2147483520}, {2147483584, kMax}, {kMax, kMax}, {1000, 1000}};
+    for (const Case& c : cases) {
+        ServerHarness h(c.money);
+        h.Command(0);
+        ASSERT_EQ(h.LastKind(), 18);
+        EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 12), c.credit) << c.money;
+        EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 11), c.money) << c.money;
+        h.server->ExpressCreditChange(c.money, false);
+        ASSERT_EQ(h.LastKind(), 23);
+        EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 11), c.credit) << c.money;
+        EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 12), c.money) << c.money;
+    }
+    // After a play's stake from the largest credit, the credit still rounds to 2^31.
+    ServerHarness h(kMax);
+    h.Command(0);
+    h.Play();
+    ASSERT_EQ(h.LastKind(), 2);
+    EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 11), kMax);
+    EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 12), kMax - 4);
 }
 
 TEST(QuenmoorServer, BonusGameHoldsThePayoutUntilItEndsThenPaysRoundAndBonusOnce) {
