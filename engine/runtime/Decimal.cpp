@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <bit>
 #include <cmath>
-#include <cstdlib>
+#include <limits>
 #include <ostream>
 #include <stdexcept>
 
@@ -19,11 +19,14 @@ __extension__ typedef unsigned __int128 u128;
 constexpr u128 kTwo96 = u128{1} << 96;
 constexpr std::array<uint64_t, 10> kPow10 = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
-u128 Pow10(int n) {
-    u128 v = 1;
-    for (int i = 0; i < n; ++i) v *= 10;
-    return v;
-}
+constexpr std::array<u128, 29> kPow10Wide = [] {
+    std::array<u128, 29> powers{};
+    powers[0] = 1;
+    for (size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+u128 Pow10(int n) { return kPow10Wide[static_cast<size_t>(n)]; }
 
 // Unsigned integer of up to 256 bits, little-endian 32-bit limbs; enough for a 96 x 96-bit product
 // and for a coefficient scaled by 10^28.
@@ -60,7 +63,9 @@ struct Big {
     }
     uint32_t DivSmall(uint32_t d) {
         uint64_t rem = 0;
-        for (int i = static_cast<int>(limb.size()) - 1; i >= 0; --i) {
+        int top = static_cast<int>(limb.size()) - 1;
+        while (top > 0 && limb[static_cast<size_t>(top)] == 0) --top;
+        for (int i = top; i >= 0; --i) {
             uint64_t cur = (rem << 32) | limb[i];
             limb[i] = static_cast<uint32_t>(cur / d);
             rem = cur % d;
@@ -104,9 +109,73 @@ struct Big {
     }
     void MulPow10(int n) {
         for (; n >= 9; n -= 9) MulSmall(1000000000u);
-        for (; n > 0; --n) MulSmall(10);
+        if (n > 0) MulSmall(static_cast<uint32_t>(kPow10[static_cast<size_t>(n)]));
+    }
+    // Divides by 10^n; true when something was left over.
+    bool DivPow10(int n) {
+        bool rest = false;
+        for (; n >= 9; n -= 9) rest = DivSmall(1000000000u) != 0 || rest;
+        if (n > 0) rest = DivSmall(static_cast<uint32_t>(kPow10[static_cast<size_t>(n)])) != 0 || rest;
+        return rest;
+    }
+    // true when bits that were not zero were shifted out.
+    bool ShiftRight(int bits) {
+        bool lost = false;
+        const int words = bits / 32, shift = bits % 32;
+        for (int i = 0; i < std::min(words, static_cast<int>(limb.size())); ++i) lost = lost || limb[static_cast<size_t>(i)] != 0;
+        if (shift && words < static_cast<int>(limb.size())) lost = lost || (limb[static_cast<size_t>(words)] << (32 - shift)) != 0;
+        for (size_t i = 0; i < limb.size(); ++i) {
+            const size_t from = i + static_cast<size_t>(words);
+            const uint32_t low = from < limb.size() ? limb[from] : 0;
+            const uint32_t high = from + 1 < limb.size() ? limb[from + 1] : 0;
+            limb[i] = shift ? (low >> shift) | (high << (32 - shift)) : low;
+        }
+        return lost;
+    }
+    void ShiftLeft(int bits) {  // bits < 256 - the value's width
+        const int words = bits / 32, shift = bits % 32;
+        for (int i = static_cast<int>(limb.size()) - 1; i >= 0; --i) {
+            const int from = i - words;
+            uint32_t high = from >= 0 ? limb[static_cast<size_t>(from)] : 0;
+            uint32_t low = from >= 1 ? limb[static_cast<size_t>(from - 1)] : 0;
+            limb[static_cast<size_t>(i)] = shift ? (high << shift) | (low >> (32 - shift)) : high;
+        }
     }
 };
+
+int BitLength(u128 v) {
+    const auto high = static_cast<uint64_t>(v >> 64);
+    return high ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<uint64_t>(v));
+}
+
+// coefficient / 10^scale rounded once to the nearest F, ties to even: the value reading its text
+// gives, worked out on the integers.
+template <class F>
+F Nearest(u128 coefficient, int scale, bool negative) {
+    constexpr int precision = std::numeric_limits<F>::digits;
+    if (coefficient == 0) return F(0);
+    F value;
+    // Both operands exact and one division, so one rounding.
+    constexpr int exactPowers = std::is_same_v<F, float> ? 10 : 22;
+    if (coefficient < (u128{1} << precision) && scale <= exactPowers) {
+        F power = 1;
+        for (int i = 0; i < scale; ++i) power *= 10;
+        value = static_cast<F>(static_cast<uint64_t>(coefficient)) / power;
+    } else {
+        // Scaled by 2^k so that the integer quotient keeps at least 64 bits, the rest as a sticky bit.
+        const int k = std::max(0, 64 - BitLength(coefficient) + BitLength(Pow10(scale)));
+        Big n = Big::From(coefficient);
+        n.ShiftLeft(k);
+        const bool sticky = n.DivPow10(scale);
+        const u128 q = n.Low128();
+        const int drop = BitLength(q) - precision;
+        u128 mantissa = q >> drop;
+        const u128 rest = q & ((u128{1} << drop) - 1), half = u128{1} << (drop - 1);
+        if (rest > half || (rest == half && (sticky || (mantissa & 1)))) ++mantissa;
+        value = std::ldexp(static_cast<F>(static_cast<uint64_t>(mantissa)), drop - k);
+    }
+    return negative ? -value : value;
+}
 
 }  // namespace
 
@@ -169,17 +238,56 @@ namespace {
 
 // `value` rounded to `digits` significant digits (half to even on the exact binary value), as
 // decimal digits and the power of ten of the last one.
+// |value| rounded to `digits` significant digits (at most 15), half to even on its exact binary
+// value, worked out on the integers: the digits and the power of ten of the last one.
+struct Significant {
+    u128 coefficient;
+    int exponent;
+};
+Significant RoundToDigits(double magnitude, int digits) {
+    int binaryExponent = 0;
+    const double fraction = std::frexp(magnitude, &binaryExponent);
+    const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));  // magnitude = mantissa x 2^e
+    const int e = binaryExponent - 53;
+    const u128 low = Pow10(digits - 1), high = Pow10(digits);
+    // A first guess at the power of ten, corrected on the exact value.
+    int decimalExponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    for (;;) {
+        const int t = decimalExponent - (digits - 1);
+        // twice = floor(2 x magnitude / 10^t), the bits below it in `sticky`.
+        Big x = Big::From(mantissa);
+        x.ShiftLeft(1 + std::max(e, 0));
+        if (t < 0) x.MulPow10(-t);
+        bool sticky = t > 0 && x.DivPow10(t);
+        if (e < 0) sticky = x.ShiftRight(-e) || sticky;
+        const u128 twice = x.Fits96() ? x.Low128() : kTwo96;
+        const u128 q = twice >> 1;
+        if (q < low) {
+            --decimalExponent;
+        } else if (q >= high) {
+            ++decimalExponent;
+        } else {
+            u128 n = q + ((twice & 1) && (sticky || (q & 1)) ? 1 : 0);
+            if (n == high) {
+                n = low;
+                ++decimalExponent;
+            }
+            return {n, decimalExponent - (digits - 1)};
+        }
+    }
+}
+
+// `value` rounded to `digits` significant digits (half to even on the exact binary value), as a
+// decimal: the runtime's conversion of a double or float.
 Decimal FromBinary(double value, int digits) {
     if (!std::isfinite(value)) throw OverflowException("Value was either too large or too small for a Decimal.");
     if (value == 0) return Decimal();
-    char buf[64];
-    auto printed = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, digits - 1);
-    *printed.ptr = '\0';
-    u128 coefficient = 0;
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') coefficient = coefficient * 10 + static_cast<unsigned>(*p - '0');
-    int exponent = std::atoi(p + 1) - (digits - 1);  // value = coefficient * 10^exponent
+    // Beyond 2^100 no rounding comes back within 96 bits; below 1e-31 nothing is left at 28 places.
+    if (std::fabs(value) >= 0x1p100) throw OverflowException("Value was either too large or too small for a Decimal.");
+    if (std::fabs(value) < 1e-31) return Decimal();
+    const Significant rounded = RoundToDigits(std::fabs(value), digits);
+    const u128 coefficient = rounded.coefficient;
+    const int exponent = rounded.exponent;  // value = coefficient * 10^exponent
     bool negative = value < 0;
     if (exponent >= 0) {
         if (exponent > 28) throw OverflowException("Value was either too large or too small for a Decimal.");
@@ -192,7 +300,7 @@ Decimal FromBinary(double value, int digits) {
     if (scale > Decimal::MaxScale + digits) return Decimal();
     Decimal d = DecimalAccess::Reduce(Big::From(coefficient), scale, negative);
     // Drop trailing zeros: a converted double keeps the shortest scale (0.5, not 0.500000000000000).
-    u128 c = DecimalAccess::Coefficient(d);
+    auto c = static_cast<uint64_t>(DecimalAccess::Coefficient(d));  // at most `digits` digits
     int s = d.Scale();
     while (s > 0 && c != 0 && c % 10 == 0) {
         c /= 10;
@@ -230,19 +338,9 @@ std::string Decimal::ToString() const {
 
 std::string Decimal::ToString(std::string_view format) const { return NetFormat::ToString(*this, format); }
 
-double Decimal::ToDouble() const {
-    std::string text = CoefficientDigits() + "e-" + std::to_string(scale_);
-    double v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
-    return negative_ ? -v : v;
-}
+double Decimal::ToDouble() const { return Nearest<double>(A::Coefficient(*this), scale_, negative_); }
 
-float Decimal::ToFloat() const {
-    std::string text = CoefficientDigits() + "e-" + std::to_string(scale_);
-    float v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
-    return negative_ ? -v : v;
-}
+float Decimal::ToFloat() const { return Nearest<float>(A::Coefficient(*this), scale_, negative_); }
 
 uint64_t Decimal::ToUInt64() const {
     u128 c = A::Coefficient(Truncate(*this));
@@ -312,63 +410,101 @@ Decimal operator*(const Decimal& a, const Decimal& b) {
     return A::Reduce(product, a.Scale() + b.Scale(), a.IsNegative() != b.IsNegative());
 }
 
-Decimal operator/(const Decimal& a, const Decimal& b) {
-    u128 divisor = A::Coefficient(b);
-    if (divisor == 0) throw DivideByZeroException();
-    bool negative = a.IsNegative() != b.IsNegative();
-    u128 dividend = A::Coefficient(a);
-    u128 q = dividend / divisor;
-    u128 r = dividend % divisor;
-    int scale = a.Scale() - b.Scale();
-    // Whole-number scales are compulsory; further digits only while the remainder is not zero.
-    while (scale < 0 || (r != 0 && scale < Decimal::MaxScale)) {
-        // A divisor below 2^32 keeps r * 10^9 within 64 bits: up to nine digits per machine
-        // division. Digits after the remainder reaches zero are zeros, and are dropped again.
-        if (scale >= 0 && divisor < (u128{1} << 32)) {
-            const int k = std::min(9, Decimal::MaxScale - scale);
-            const uint64_t p = kPow10[k];
-            const auto d64 = static_cast<uint64_t>(divisor);
-            const uint64_t wide = static_cast<uint64_t>(r) * p;
-            uint64_t chunk = wide / d64;
-            const uint64_t rest = wide % d64;
-            if (q <= (kTwo96 - 1 - chunk) / p) {
-                int digits = k;
-                if (rest == 0)
-                    while (digits > 0 && chunk % 10 == 0) {
-                        chunk /= 10;
-                        --digits;
-                    }
-                q = q * kPow10[digits] + chunk;
-                r = rest;
-                scale += digits;
-                continue;
+namespace {
+
+u128 Quotient(u128 x, u128 d) {
+    if ((x >> 64) == 0 && (d >> 64) == 0) return static_cast<uint64_t>(x) / static_cast<uint64_t>(d);
+    return x / d;
+}
+
+// The number of decimal digits of v (at least 1).
+int DecimalDigits(u128 v) {
+    return static_cast<int>(std::upper_bound(kPow10Wide.begin() + 1, kPow10Wide.end(), v) - kPow10Wide.begin());
+}
+
+// The next k digits of r / divisor (r < divisor), the remainder left in r. k is at most 9 for a
+// divisor of more than 64 bits and at most 19 for one of more than 32, so the product stays within
+// 128 bits; below 2^32 nine digits work in 64 bits.
+uint64_t NextDigits(u128& r, u128 divisor, int k) {
+    if ((divisor >> 32) == 0) {
+        const uint64_t wide = static_cast<uint64_t>(r) * kPow10[static_cast<size_t>(k)];
+        const auto d = static_cast<uint64_t>(divisor);
+        r = wide % d;
+        return wide / d;
+    }
+    const u128 wide = r * Pow10(k);
+    const u128 part = Quotient(wide, divisor);
+    r = wide - part * divisor;
+    return static_cast<uint64_t>(part);
+}
+
+// The longest run of digits NextDigits takes at once for this divisor.
+int DigitRun(u128 divisor) { return (divisor >> 32) != 0 && (divisor >> 64) == 0 ? 19 : 9; }
+
+// q x 10^digits + the next `digits` digits of r / divisor, r left as the remainder; stops early,
+// without trailing zeros, once the remainder is zero. `digits` is lowered to the digits taken.
+u128 AppendDigits(u128 q, u128& r, u128 divisor, int& digits) {
+    const int run = DigitRun(divisor);
+    int added = 0;
+    while (added < digits && r != 0) {
+        int k = std::min(run, digits - added);
+        uint64_t part = NextDigits(r, divisor, k);
+        if (r == 0)
+            while (part % 10 == 0) {  // part > 0: a remainder that was not zero leaves digits
+                part /= 10;
+                --k;
             }
+        q = q * Pow10(k) + part;
+        added += k;
+    }
+    digits = added;
+    return q;
+}
+
+}  // namespace
+
+// As many digits as fit in 96 bits, up to the last scale, stopping once the remainder is zero,
+// then rounded half to even; whole-number digits are compulsory.
+Decimal operator/(const Decimal& a, const Decimal& b) {
+    const u128 divisor = A::Coefficient(b);
+    if (divisor == 0) throw DivideByZeroException();
+    const bool negative = a.IsNegative() != b.IsNegative();
+    const u128 dividend = A::Coefficient(a);
+    int scale = a.Scale() - b.Scale();
+    u128 q = Quotient(dividend, divisor);
+    u128 r = dividend - q * divisor;
+    if (scale < 0) {
+        const int whole = -scale;
+        if (q > (kTwo96 - 1) / Pow10(whole)) throw OverflowException("Value was either too large or too small for a Decimal.");
+        // Whole-number digits: zeros too, once the remainder is zero.
+        int taken = whole;
+        q = AppendDigits(q, r, divisor, taken);
+        q *= Pow10(whole - taken);
+        if (q >= kTwo96) throw OverflowException("Value was either too large or too small for a Decimal.");
+        scale = 0;
+    }
+    if (r != 0 && scale < Decimal::MaxScale) {
+        // (q + 1) x 10^fit still fits, so q x 10^fit plus the next digits does: with q + 1 of n
+        // digits that holds for 28 - n, may hold for 29 - n and never for more.
+        const int n = DecimalDigits(q + 1);
+        int fit = 28 - n;
+        if ((q + 1) * Pow10(fit + 1) <= kTwo96) ++fit;
+        int digits = std::min(Decimal::MaxScale - scale, fit + 1);
+        q = AppendDigits(q, r, divisor, digits);
+        if (q >= kTwo96) {
+            // The digit beyond what fits: dropped, and the remainder is that of one digit less.
+            const auto last = static_cast<uint32_t>(q % 10);
+            q /= 10;
+            r = (divisor * last + r) / 10;
+            --digits;
         }
-        // r < divisor, so the next digit is below 10: subtracting is far cheaper than a 128-bit
-        // division, and a quotient that does not end takes one step per digit up to the last scale.
-        u128 r10 = r * 10;
-        u128 digit = 0;
-        while (r10 >= divisor) {
-            r10 -= divisor;
-            ++digit;
-        }
-        u128 next = q * 10 + digit;
-        if (q > (kTwo96 - 1) / 10 || next >= kTwo96) {
-            if (scale < 0) throw OverflowException("Value was either too large or too small for a Decimal.");
-            break;
-        }
-        q = next;
-        r = r10;
-        ++scale;
+        scale += digits;
     }
     if (r != 0) {
-        u128 twice = r * 2;
+        const u128 twice = r * 2;
         if (twice > divisor || (twice == divisor && (q & 1))) {
             ++q;
-            if (q == kTwo96) {
-                Big big = Big::From(q);
-                return A::Reduce(big, scale, negative);
-            }
+            if (q == kTwo96) return A::Reduce(Big::From(q), scale, negative);
         }
     }
     return A::Make(q, scale, negative);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <functional>
 
@@ -160,46 +161,176 @@ TEST(Decimal, ComparesByValue) {
 namespace {
 __extension__ typedef unsigned __int128 U128;
 
-Decimal FromCoefficient(U128 c, int scale) {
-    return Decimal(static_cast<uint32_t>(c), static_cast<uint32_t>(c >> 32), static_cast<uint32_t>(c >> 64), false, scale);
+Decimal FromCoefficient(U128 c, int scale, bool negative = false) {
+    return Decimal(static_cast<uint32_t>(c), static_cast<uint32_t>(c >> 32), static_cast<uint32_t>(c >> 64), negative, scale);
 }
 
 // Long division one digit at a time, the plain way the result is defined: as many digits as fit
-// in 96 bits up to scale 28, stopping when the remainder is zero, rounded half to even.
-std::string ReferenceQuotient(U128 a, int aScale, U128 b, int bScale) {
+// in 96 bits up to scale 28 (the whole-number ones compulsory), stopping when the remainder is
+// zero, rounded half to even. "overflow" when the whole number does not fit, "last place" when
+// rounding carries out of 96 bits.
+std::string ReferenceQuotient(U128 a, int aScale, U128 b, int bScale, bool negative) {
     const U128 limit = U128{1} << 96;
     U128 q = a / b, r = a % b;
     int scale = aScale - bScale;
     while (scale < 0 || (r != 0 && scale < 28)) {
         const U128 next = q * 10 + r * 10 / b;
-        if (q > (limit - 1) / 10 || next >= limit) break;
+        if (q > (limit - 1) / 10 || next >= limit) {
+            if (scale < 0) return "overflow";
+            break;
+        }
         q = next;
         r = r * 10 % b;
         ++scale;
     }
     if (r != 0 && (r * 2 > b || (r * 2 == b && (q & 1)))) ++q;
-    if (q >= limit) return "overflow";
-    return FromCoefficient(q, scale).ToString();
+    if (q >= limit) return "last place";
+    return FromCoefficient(q, scale, negative).ToString();
 }
-}  // namespace
 
-TEST(Decimal, DivisionMatchesDigitByDigitLongDivision) {
+// xorshift64: a repeatable spread of operands.
+struct Operands {
     uint64_t x = 0x9E3779B97F4A7C15ull;
-    auto next = [&x] {
+    uint64_t Next() {
         x ^= x << 13;
         x ^= x >> 7;
         x ^= x << 17;
         return x;
+    }
+    // A coefficient of any width up to 96 bits.
+    U128 Coefficient() { return ((U128{Next()} << 64) | Next()) >> (32 + Next() % 96); }
+};
+
+std::string QuotientText(const Decimal& a, const Decimal& b) {
+    try {
+        return (a / b).ToString();
+    } catch (const engine::OverflowException&) {
+        return "overflow";
+    } catch (const engine::DivideByZeroException&) {
+        return "divide by zero";
+    }
+}
+}  // namespace
+
+TEST(Decimal, DivisionMatchesDigitByDigitLongDivision) {
+    Operands operands;
+    for (int i = 0; i < 200000; ++i) {
+        const U128 a = operands.Coefficient();
+        const int aScale = static_cast<int>(operands.Next() % 29);
+        // Divisors below 2^32 (the usual case) as often as wider ones.
+        U128 b = operands.Coefficient();
+        if (i % 2) b >>= 64;
+        b |= 1;
+        // Products of twos and fives: quotients that end, some with zeros to drop.
+        if (i % 4 == 3) {
+            b = U128{1} << (operands.Next() % 40);
+            for (uint64_t fives = operands.Next() % 20; fives > 0; --fives) b *= 5;
+        }
+        const int bScale = static_cast<int>(operands.Next() % 29);
+        const bool aNegative = operands.Next() & 1, bNegative = operands.Next() & 1;
+        const std::string expected = ReferenceQuotient(a, aScale, b, bScale, aNegative != bNegative);
+        if (expected == "last place") continue;  // pinned by the table below
+        ASSERT_EQ(QuotientText(FromCoefficient(a, aScale, aNegative), FromCoefficient(b, bScale, bNegative)), expected)
+            << static_cast<double>(a) << "e-" << aScale << " / " << static_cast<double>(b) << "e-" << bScale;
+    }
+}
+
+TEST(Decimal, DivisionGivesTheRecordedQuotients) {
+    struct Case {
+        const char *a, *b, *quotient;
     };
-    for (int i = 0; i < 20000; ++i) {
-        const U128 a = next() >> (next() % 64);
-        const int aScale = static_cast<int>(next() % 8);
-        // Mostly divisors below 2^32 (the usual case), some wider ones.
-        const U128 b = (i % 4 == 0 ? next() : next() >> 32) >> (next() % 32) | 1;
-        const int bScale = static_cast<int>(next() % 8);
-        const std::string expected = ReferenceQuotient(a, aScale, b, bScale);
-        if (expected == "overflow") continue;
-        EXPECT_EQ((FromCoefficient(a, aScale) / FromCoefficient(b, bScale)).ToString(), expected)
-            << static_cast<uint64_t>(a) << "e-" << aScale << " / " << static_cast<uint64_t>(b) << "e-" << bScale;
+    const Case cases[] = {
+#include "engine/tests/DecimalQuotientTable.inc"
+    };
+    for (const Case& c : cases) EXPECT_EQ(QuotientText(D(c.a), D(c.b)), c.quotient) << c.a << " / " << c.b;
+}
+
+TEST(Decimal, BinaryConversionIsTheNearestValueToItsText) {
+    // Halfway cases go to the even neighbour.
+    EXPECT_EQ(D("9007199254740993").ToDouble(), 9007199254740992.0);
+    EXPECT_EQ(D("9007199254740995").ToDouble(), 9007199254740996.0);
+    EXPECT_EQ(D("9007199254740993.0000000000").ToDouble(), 9007199254740992.0);
+    EXPECT_EQ(D("9007199254740993.0000000001").ToDouble(), 9007199254740994.0);
+    EXPECT_EQ(D("16777217").ToFloat(), 16777216.0f);
+    EXPECT_EQ(D("16777219").ToFloat(), 16777220.0f);
+    EXPECT_EQ(D("-16777217.00000000000000000001").ToFloat(), -16777218.0f);
+    EXPECT_EQ(D("0.0000000000000000000000000001").ToDouble(), 1e-28);
+    EXPECT_EQ(Decimal::MaxValue().ToFloat(), 79228162514264337593543950335.0f);
+    EXPECT_EQ(D("-0.000").ToDouble(), 0.0);
+    Operands operands;
+    for (int i = 0; i < 200000; ++i) {
+        const Decimal d = FromCoefficient(operands.Coefficient(), static_cast<int>(operands.Next() % 29), operands.Next() & 1);
+        const std::string text = d.ToString();
+        double asDouble = 0;
+        float asFloat = 0;
+        std::from_chars(text.data(), text.data() + text.size(), asDouble);
+        std::from_chars(text.data(), text.data() + text.size(), asFloat);
+        ASSERT_EQ(d.ToDouble(), asDouble) << text;
+        ASSERT_EQ(d.ToFloat(), asFloat) << text;
+    }
+}
+
+namespace {
+// The conversion by way of text: `digits` significant digits printed, the plain number read back
+// and its trailing zeros dropped.
+std::string ViaText(double value, int digits) {
+    char buf[64];
+    const auto printed = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, digits - 1);
+    const std::string text(buf, printed.ptr);
+    const size_t e = text.find('e');
+    std::string mantissa;
+    for (char c : text.substr(0, e))
+        if (c != '.') mantissa += c;
+    const int exponent = std::stoi(text.substr(e + 1)) - (digits - 1);
+    std::string plain;
+    if (exponent >= 0) {
+        plain = mantissa + std::string(static_cast<size_t>(exponent), '0');
+    } else if (static_cast<int>(mantissa.size()) > -exponent) {
+        plain = mantissa;
+        plain.insert(plain.size() - static_cast<size_t>(-exponent), ".");
+    } else {
+        plain = "0." + std::string(static_cast<size_t>(-exponent) - mantissa.size(), '0') + mantissa;
+    }
+    std::string result;
+    try {
+        result = Decimal::Parse((value < 0 ? "-" : "") + plain).ToString();
+    } catch (const engine::OverflowException&) {
+        return "overflow";
+    }
+    if (result.find('.') != std::string::npos) {
+        while (result.back() == '0') result.pop_back();
+        if (result.back() == '.') result.pop_back();
+    }
+    return result == "-0" ? "0" : result;
+}
+
+std::string FromBinaryText(double value, bool single) {
+    try {
+        return (single ? Decimal::FromFloat(static_cast<float>(value)) : Decimal::FromDouble(value)).ToString();
+    } catch (const engine::OverflowException&) {
+        return "overflow";
+    }
+}
+}  // namespace
+
+TEST(Decimal, FromBinaryRoundsTheExactValueToItsSignificantDigits) {
+    // Halfway on the exact value goes to the even digit.
+    EXPECT_EQ(Decimal::FromDouble(1000000000000005.0).ToString(), "1000000000000000");
+    EXPECT_EQ(Decimal::FromDouble(1000000000000015.0).ToString(), "1000000000000020");
+    EXPECT_EQ(Decimal::FromFloat(10000005.0f).ToString(), "10000000");
+    EXPECT_EQ(Decimal::FromFloat(10000015.0f).ToString(), "10000020");
+    EXPECT_EQ(Decimal::FromDouble(0.999999999999999944).ToString(), "1");
+    EXPECT_EQ(Decimal::FromDouble(-7.9228162514264e28).ToString(), "-79228162514264000000000000000");
+    EXPECT_THROW((void)Decimal::FromDouble(7.92281625142644e28), engine::OverflowException);
+    EXPECT_EQ(Decimal::FromDouble(5e-29).ToString(), "0");
+    EXPECT_EQ(Decimal::FromDouble(5.1e-29).ToString(), "0.0000000000000000000000000001");
+    Operands operands;
+    for (int i = 0; i < 200000; ++i) {
+        // Any mantissa, magnitudes from 1e-33 to 1e31.
+        const double value = std::ldexp(static_cast<double>(operands.Next() >> 11) * (operands.Next() & 1 ? -1 : 1),
+                                        static_cast<int>(operands.Next() % 210) - 163);
+        const bool single = i % 2;
+        const double converted = single ? static_cast<double>(static_cast<float>(value)) : value;
+        ASSERT_EQ(FromBinaryText(value, single), ViaText(converted, single ? 7 : 15)) << value;
     }
 }

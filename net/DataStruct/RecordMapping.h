@@ -1,14 +1,17 @@
 #pragma once
 
-// Mapping of the lobby records to and from the platform's JSON object mapper (ordered JSON):
-// members go out in declaration order, null members are written as null, members a record does
-// not have are ignored on reading and absent members keep their defaults.
+// Mapping of the lobby records to and from the platform's JSON object mapper, its objects kept in
+// insertion order and indexed by name (MemberMap): members go out in declaration order, null
+// members are written as null, members a record does not have are ignored on reading and absent
+// members keep their defaults.
 
 #include "engine/runtime/OrderedMap.h"
+#include "net/DataStruct/MemberMap.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <string>
@@ -57,7 +60,7 @@ struct adl_serializer<engine::OrderedMap<std::string, V>> {
 
 namespace lobbyrecord {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::basic_json<MemberMap>;
 
 [[noreturn]] inline void NotAnObject(const Json& j) {
     throw Json::type_error::create(302, "a record must be a JSON object, but is " + std::string(j.type_name()), &j);
@@ -66,8 +69,7 @@ using Json = nlohmann::ordered_json;
 // Appends a member; a record's member names are unique, so no search for an equal key is needed.
 template <class M>
 void Write(Json& j, const char* key, const M& member) {
-    auto& members = static_cast<Json::object_t::Container&>(*j.template get_ptr<Json::object_t*>());
-    members.emplace_back(key, Json(member));
+    j.template get_ptr<Json::object_t*>()->Append(key, Json(member));
 }
 
 namespace detail {
@@ -183,18 +185,16 @@ public:
 
     template <class M>
     void operator()(const char* key, M& member) {
-        const auto& members = static_cast<const Json::object_t::Container&>(*j_.template get_ptr<const Json::object_t*>());
+        const Json::object_t& members = *j_.template get_ptr<const Json::object_t*>();
         // Replies usually list their members in declaration order: try the next one first.
-        if (next_ < members.size() && members[next_].first == key) {
-            detail::ReadValue(members[next_++].second, member);
+        const auto first = members.begin();
+        if (next_ < members.size() && first[static_cast<std::ptrdiff_t>(next_)].first == key) {
+            detail::ReadValue(first[static_cast<std::ptrdiff_t>(next_++)].second, member);
             return;
         }
-        for (size_t i = 0; i < members.size(); ++i) {
-            if (members[i].first == key) {
-                detail::ReadValue(members[i].second, member);
-                next_ = i + 1;
-                return;
-            }
+        if (const auto it = members.find(key); it != members.end()) {
+            detail::ReadValue(it->second, member);
+            next_ = static_cast<size_t>(it - first) + 1;
         }
     }
 

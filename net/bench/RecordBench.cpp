@@ -78,4 +78,27 @@ void BM_RecordsFromJson(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordsFromJson)->Unit(benchmark::kMillisecond);
 
+// A game-setting reply whose return-rate table names 80,000 titles: one object of 80,000 members.
+const std::string& WideText() {
+    static const std::string text = [] {
+        std::string body = R"({"retstatus":{"statuscode":1000,"statusMsg":"success"},"gameSetting":{"version":"1.0","gamertp":{)";
+        for (int i = 0; i < 80000; ++i) body += (i ? ",\"title" : "\"title") + std::to_string(i) + "\":\"90,92,94\"";
+        return body + "}}}";
+    }();
+    return text;
+}
+
+void BM_RecordWideObjectFromJson(benchmark::State& state) {
+    const std::string& text = WideText();
+    for (auto _ : state) {
+        GameSettingService_GetGameSetting_Response reply;
+        from_json(Json::parse(text), reply);
+        if (!reply.gameSetting || !reply.gameSetting->gamertp || reply.gameSetting->gamertp->size() != 80000)
+            state.SkipWithError("the table did not map");
+        benchmark::DoNotOptimize(reply);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_RecordWideObjectFromJson)->Unit(benchmark::kMillisecond);
+
 }  // namespace

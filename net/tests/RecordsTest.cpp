@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <type_traits>
 #include <string>
 #include <vector>
@@ -315,3 +316,35 @@ TEST(RecordsTest, EnvelopesCarryTheirEntityAsJsonText) {
 }
 
 }  // namespace
+
+TEST(RecordsTest, WideObjectsKeepTheirOrderAndFindEveryMember) {
+    // A return-rate table of 20,000 titles in no sorted order, one name given twice: the later
+    // value wins in the place of the first, as the platform's JSON has always read it.
+    std::string table;
+    for (int i = 20000; i > 0; --i) table += "\"t" + std::to_string(i * 7919 % 20011) + "\":\"" + std::to_string(i) + "\",";
+    table += "\"t" + std::to_string(20000 * 7919 % 20011) + "\":\"again\"";
+    const std::string text = R"({"gameSetting":{"version":"2","gamertp":{)" + table + R"(}},"retstatus":{"statuscode":1000}})";
+    const auto reply = Read<GameSettingService_GetGameSetting_Response>(text);
+    ASSERT_TRUE(reply.gameSetting && reply.gameSetting->gamertp);
+    const auto& rates = *reply.gameSetting->gamertp;
+    ASSERT_EQ(rates.size(), 20000u);
+    auto it = rates.begin();
+    for (int i = 20000; i > 0; --i, ++it) ASSERT_EQ(it->first, "t" + std::to_string(i * 7919 % 20011));
+    EXPECT_EQ(rates.At("t" + std::to_string(20000 * 7919 % 20011)), "again");
+    EXPECT_EQ(rates.At("t" + std::to_string(7919 % 20011)), "1");
+    EXPECT_EQ(reply.retstatus->statuscode, 1000);  // found after the wide member
+
+    // Edited in place: removed and added members are found, the rest keep their order.
+    Json j = Json::parse("{" + table + "}");
+    ASSERT_EQ(j.size(), 20000u);
+    EXPECT_EQ(j.erase("t" + std::to_string(5000 * 7919 % 20011)), 1u);
+    EXPECT_FALSE(j.contains("t" + std::to_string(5000 * 7919 % 20011)));
+    EXPECT_EQ(j.at("t" + std::to_string(4999 * 7919 % 20011)), "4999");
+    j["added"] = 1;
+    EXPECT_EQ(j.find("added").key(), "added");
+    EXPECT_EQ(std::prev(j.end()).key(), "added");
+    const Json copy = j;
+    EXPECT_EQ(copy, j);
+    EXPECT_EQ(copy.at("t" + std::to_string(7919 % 20011)), "1");
+    EXPECT_EQ(Json::parse(copy.dump()), j);
+}

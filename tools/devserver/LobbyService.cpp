@@ -17,7 +17,7 @@ namespace DS = Pellarine::Lobby::DataStruct;
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = lobbyrecord::Json;
 
 constexpr size_t kRetiredTokensKept = 4096;
 constexpr int64_t kMoney = 2;  // the resource type of credit in resource rows

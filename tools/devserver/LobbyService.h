@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/DataStruct/RecordMapping.h"
 #include "tools/devserver/PlayerStore.h"
 
 #include <nlohmann/json.hpp>
@@ -65,7 +66,7 @@ public:
     void SetKeyDerivationObserver(std::function<void()> observer);
 
 private:
-    using Json = nlohmann::ordered_json;
+    using Json = lobbyrecord::Json;
     struct Request {
         const Json& body;
         int64_t ssid;  // 0 for the methods that need no login

@@ -5,6 +5,7 @@
 #include "bingo/quenmoor/math/IEmulatorMath.h"
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
 #include "bingo/quenmoor/math/MathObjectFactory.h"
+#include "bingo/quenmoor/math/PatternID.h"
 #include "bingo/quenmoor/math/SeededRng.h"
 #include "engine/runtime/Log.h"
 
@@ -33,6 +34,11 @@ MessageDictionary Packet(udeServerPacketHeader kind) {
 // A total in hundredths to whole credits, the fraction dropped.
 int32_t WholeCredits(int64_t hundredths) {
     return hundredths > 0 ? static_cast<int32_t>(std::floor(static_cast<double>(hundredths) / 100.0)) : 0;
+}
+
+// Credit and money cross as signed 32-bit ints: a larger figure is sent as the largest they hold.
+int32_t Field(uint32_t value) {
+    return static_cast<int32_t>(std::min<uint32_t>(value, std::numeric_limits<int32_t>::max()));
 }
 
 // The seed of the source new games deal from; read and written on the main thread, where the
@@ -165,8 +171,8 @@ void Quenmoor::ExpressCreditChange(int32_t r_iMoney, bool r_bIsCloseLoan) {
     std::lock_guard lock(mutex_);
     SetCreditFromMoney(r_iMoney);
     MessageDictionary d = Packet(udeServerPacketHeader::GP_ExpressChangeCredit);
-    d.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
-    d.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+    d.Set(11, Any(Field(m_uiTotalCredit)));
+    d.Set(12, Any(Field(m_uiMoney)));
     d.Set(13, Any(r_bIsCloseLoan));
     Send(std::move(d), 3);
 }
@@ -306,7 +312,8 @@ void Quenmoor::ReadRecord(const MessageDictionary& d) {
 
     r.uiExtraballCredit = Read<uint32_t>(d, 10);
     m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
-    r.HasExtraBall = Read<bool>(d, 11);
+    const bool offered = Read<bool>(d, 11);
+    r.HasExtraBall = offered;
     r.CardAmount = amount;
     m_iCurrentCardCount = amount;
     r.SetPickCard(std::vector<bool>(picks.begin(), picks.begin() + kCardCount));
@@ -374,6 +381,8 @@ void Quenmoor::ReadRecord(const MessageDictionary& d) {
     }
     for (size_t i = 0; i < static_cast<size_t>(kCardNumbers); ++i) m_ary_byNeedRecordCard[i] = static_cast<uint8_t>(cards[i]);
     round_ = over ? Round::Ended : (info.GameState == MathDLL_QLV003::GameNowState::GameWild ? Round::WaitingWild : Round::Dealt);
+    // A ball bought means the play offered them; the flag alone may have dropped since.
+    extraOffered_ = !over && (extraCount > 0 || offered) && !CardsInPlayComplete();
     winPaid_ = over;
 }
 
@@ -382,8 +391,8 @@ void Quenmoor::SendRecoverAnswer() {
     const bool plain = m_iRecoverType == RecoverType::Normal;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_Recover);
     reply.Set(11, Any(static_cast<int32_t>(m_iRecoverType)));
-    reply.Set(12, Any(static_cast<int32_t>(m_uiTotalCredit)));
-    reply.Set(13, Any(static_cast<int32_t>(m_uiMoney)));
+    reply.Set(12, Any(Field(m_uiTotalCredit)));
+    reply.Set(13, Any(Field(m_uiMoney)));
     reply.Set(14, Any(m_iLoan));
     reply.Set(24, Any(r.vec_iDealingBall));
     reply.Set(25, Any(static_cast<int32_t>(r.uiExtraballCredit)));
@@ -584,6 +593,7 @@ void Quenmoor::InitRound() {
     m_iCurrentExtraBallIdx = 0;
     m_iExtraBallPosIdx = 0;
     m_tGameEndInfo.Reset();
+    extraOffered_ = false;
 }
 
 void Quenmoor::NewCards() {
@@ -632,7 +642,21 @@ void Quenmoor::SaveGameInfo(int32_t slot, int32_t number, int32_t position, bool
     if (it != m_vec_iRemainExtraBallPosIdx.end()) m_vec_iRemainExtraBallPosIdx.erase(it);
 }
 
-bool Quenmoor::ExtraBallOffered() const { return round_ == Round::Dealt && m_iCurrentExtraBallIdx < kExtraBalls; }
+// Every card in play has won the full card: no ball can add to the round.
+bool Quenmoor::CardsInPlayComplete() const {
+    const auto& r = m_clsMath->SpinResult();
+    for (size_t i = 0; i < kCardCount; ++i) {
+        if (!r.ary_PickCards[i]) continue;
+        const auto& won = m_clsMath->vec_cCards()[i].vec_iWonPatternID();
+        if (std::find(won.begin(), won.end(), static_cast<int32_t>(MathDLL_QLV003::PatternID::BingoBingo)) == won.end())
+            return false;
+    }
+    return true;
+}
+
+bool Quenmoor::ExtraBallOffered() const {
+    return round_ == Round::Dealt && extraOffered_ && m_iCurrentExtraBallIdx < kExtraBalls;
+}
 
 // ---- commands ----
 
@@ -650,8 +674,8 @@ void Quenmoor::CommandInit() {
     round_ = Round::None;
     winPaid_ = true;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_InitFinish);
-    reply.Set(11, Any(static_cast<int32_t>(m_uiMoney)));
-    reply.Set(12, Any(static_cast<int32_t>(m_uiTotalCredit)));
+    reply.Set(11, Any(Field(m_uiMoney)));
+    reply.Set(12, Any(Field(m_uiTotalCredit)));
     reply.Set(13, Any(m_ary_byNeedRecordCard));
     reply.Set(14, Any(kCardNumbers));
     RecoverWriteToFile();
@@ -795,6 +819,7 @@ void Quenmoor::PlayEvaluation() {
     m_clsMath->GetSpinResult();
     round_ = Round::Dealt;
     winPaid_ = false;
+    extraOffered_ = r.HasExtraBall;
 
     CalculateWonAndPossibleUsingMath();
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_GamePlay);
@@ -812,8 +837,8 @@ void Quenmoor::PlayEvaluation() {
     const bool free = r.ExtraBallState == MathDLL_QLV003::NextExtralType::FreeBall;
     if (free) m_iNextExtraBallCredit = 0;
     reply.Set(23, Any(free));
-    reply.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
-    reply.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+    reply.Set(11, Any(Field(m_uiTotalCredit)));
+    reply.Set(12, Any(Field(m_uiMoney)));
     reply.Set(24, Any(m_bIsNeedRecordCard));
     m_bIsNeedRecordCard = false;
     reply.Set(33, Any(m_ary_byNeedRecordCard));
@@ -885,8 +910,8 @@ void Quenmoor::BuyExtraBall() {
     if (m_clsMath->PickExtraBall()) {
         MessageDictionary reply = Packet(udeServerPacketHeader::GP_ShowWildBall);
         reply.Set(13, Any(true));
-        reply.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
-        reply.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+        reply.Set(11, Any(Field(m_uiTotalCredit)));
+        reply.Set(12, Any(Field(m_uiMoney)));
         reply.Set(14, Any(m_iLoan));
         m_iTempWildPosition = m_iExtraBallPosIdx;
         m_ary_iTempExtraBallPosIdx[slot] = 0;
@@ -920,11 +945,12 @@ void Quenmoor::BuyExtraBall() {
     reply.Set(17, Any(r.PossibleCandidate));
     reply.Set(18, Any(r.PossibleCardID));
     reply.Set(19, Any(static_cast<int32_t>(r.uiMultiPay)));
-    reply.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
-    reply.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+    reply.Set(11, Any(Field(m_uiTotalCredit)));
+    reply.Set(12, Any(Field(m_uiMoney)));
     reply.Set(26, Any(m_iLoan));
     m_iRecoverType = RecoverType::ExtraBall;
     ++m_iCurrentExtraBallIdx;
+    if (CardsInPlayComplete()) extraOffered_ = false;
     AnnounceTriggeredBonus(reply, {27, 28, 29, 31});
     reply.Set(30, Any(r.HasBonusGame));
     Send(std::move(reply), 3);
@@ -987,6 +1013,7 @@ void Quenmoor::CommandSetWildBall(const MessageDictionary& d) {
     reply.Set(18, Any(m_iAllCardAndBonusWon));
     reply.Set(19, Any(r.PossibleCandidate));
     ++m_iCurrentExtraBallIdx;
+    if (CardsInPlayComplete()) extraOffered_ = false;
     AnnounceTriggeredBonus(reply, {21, 22, 23, 24});
     reply.Set(20, Any(r.HasBonusGame));
     m_iRecoverType = RecoverType::ExtraBall;
@@ -998,8 +1025,8 @@ void Quenmoor::CommandSetWildBall(const MessageDictionary& d) {
 void Quenmoor::CommandTakeWin() {
     TakeWin();
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_TakeWinOver);
-    reply.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
-    reply.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+    reply.Set(11, Any(Field(m_uiTotalCredit)));
+    reply.Set(12, Any(Field(m_uiMoney)));
     reply.Set(13, Any(false));
     Send(std::move(reply), 3);
     m_clsMath->GameEnd();
@@ -1034,8 +1061,8 @@ void Quenmoor::CommandGameEnd() {
     TakeWin();
     round_ = Round::Ended;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_GameEnd);
-    reply.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
-    reply.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+    reply.Set(11, Any(Field(m_uiTotalCredit)));
+    reply.Set(12, Any(Field(m_uiMoney)));
     reply.Set(13, Any(balls));
     reply.Set(14, Any(std::vector<int32_t>(positions.begin(), positions.begin() + std::min<size_t>(positions.size(), balls.size()))));
     RecoverWriteToFile();
@@ -1125,8 +1152,8 @@ void Quenmoor::CommandEndBonusGame() {
     RecoverWriteToFile();
     Send(Packet(udeServerPacketHeader::GP_EndBonusGameDone), 3);
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_TakeWinOver);
-    reply.Set(11, Any(static_cast<int32_t>(m_uiTotalCredit)));
-    reply.Set(12, Any(static_cast<int32_t>(m_uiMoney)));
+    reply.Set(11, Any(Field(m_uiTotalCredit)));
+    reply.Set(12, Any(Field(m_uiMoney)));
     reply.Set(13, Any(false));
     Send(std::move(reply), 3);
 }

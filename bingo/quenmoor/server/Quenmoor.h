@@ -130,6 +130,7 @@ private:
     void SaveGameInfo(int32_t slot, int32_t number, int32_t position, bool wild);
     void SetCreditFromMoney(int32_t money);
     uint32_t ToMoney(int32_t credits) const;
+    bool CardsInPlayComplete() const;
     bool ExtraBallOffered() const;
     void ReocverWriteToFileBonusGame();
 
@@ -170,6 +171,9 @@ private:
     // The round's progress and whether its win has been paid: a round pays once.
     Round round_ = Round::None;
     bool winPaid_ = true;
+    // The play's answer offered extra balls (a card could still pay enough); only then are they
+    // sold, up to the twelfth or until every card in play is full.
+    bool extraOffered_ = false;
 };
 
 }  // namespace Tormelis::Quenmoor

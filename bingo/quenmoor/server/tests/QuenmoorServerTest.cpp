@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -73,6 +75,15 @@ struct ServerHarness {
             auto pool = server->Math().GetRemainBall();
             Command(9, {{8, Any(*std::min_element(pool.begin(), pool.end()))}});
         }
+    }
+    // Plays rounds (each closed by game end) until a play offers extra balls.
+    void PlayUntilOffered(std::vector<bool> picks = {true, true, true, true}) {
+        for (int round = 0; round < 200; ++round) {
+            Play(1, picks);
+            if (server->Math().SpinResult().HasExtraBall) return;
+            Command(13);
+        }
+        FAIL() << "no play offered extra balls";
     }
     int32_t LastKind() const { return replies.empty() ? -1 : *PacketReader::Int32(replies.back(), 10); }
     const MessageDictionary* Last(int32_t kind) const {
@@ -270,8 +281,9 @@ TEST(QuenmoorServer, CommandsOutOfOrderOrOutOfRangeAreRefusedAndChangeNothing) {
         EXPECT_EQ(h.money.size(), money) << c.what;
     }
 
-    // After a play: a position used twice, a thirteenth ball and a wild number outside the pool.
-    h.Play();
+    // After a play that offers extra balls: a position used twice, a thirteenth ball and a wild
+    // number outside the pool.
+    h.PlayUntilOffered();
     std::vector<int32_t> buy(15, 0);
     h.BuyExtraBall(buy, 30);
     buy[static_cast<size_t>(h.server->CurrentExtraBallIdx())] = 30;
@@ -313,6 +325,90 @@ TEST(QuenmoorServer, CommandsOutOfOrderOrOutOfRangeAreRefusedAndChangeNothing) {
         return;
     }
     FAIL() << "no wild ball came";
+}
+
+TEST(QuenmoorServer, ExtraBallsAreSoldOnlyWithinTheRoundsOffer) {
+    using R = Quenmoor::Refusal;
+    auto cardFull = [](ServerHarness& h, size_t card) {
+        const auto& won = h.server->Math().vec_cCards()[card].vec_iWonPatternID();
+        return std::find(won.begin(), won.end(), 15) != won.end();
+    };
+    struct Case {
+        const char* what;
+        // Plays until the round has no offer left; false when none such came.
+        std::function<bool(ServerHarness&, std::vector<int32_t>&)> reach;
+    };
+    const Case cases[] = {
+        {"the play's answer offered none",
+         [](ServerHarness& h, std::vector<int32_t>&) {
+             for (int round = 0; round < 200; ++round) {
+                 h.Play();
+                 if (!h.server->Math().SpinResult().HasExtraBall) return true;
+                 h.Command(13);
+             }
+             return false;
+         }},
+        {"the one card in play is full",
+         [&](ServerHarness& h, std::vector<int32_t>& slots) {
+             for (int round = 0; round < 5000; ++round) {
+                 h.PlayUntilOffered({true, false, false, false});
+                 std::fill(slots.begin(), slots.end(), 0);
+                 for (int32_t p = 30; p < 41 && !cardFull(h, 0); ++p) h.BuyExtraBall(slots, p);
+                 if (cardFull(h, 0) && h.server->CurrentExtraBallIdx() < 12) return true;
+                 h.Command(13);
+             }
+             return false;
+         }},
+    };
+    for (const Case& c : cases) {
+        ServerHarness h(10000000, 5);
+        h.Command(0);
+        std::vector<int32_t> slots(15, 0);
+        ASSERT_TRUE(c.reach(h, slots)) << c.what;
+        const int64_t credit = h.credit;
+        const size_t money = h.money.size();
+        const int32_t bought = h.server->CurrentExtraBallIdx();
+        slots[static_cast<size_t>(bought)] = 41;
+        h.Command(3, {{8, Any(slots)}});
+        ASSERT_EQ(h.LastKind(), Quenmoor::kRequestRefused) << c.what;
+        EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 11), 3) << c.what;
+        EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 12), static_cast<int32_t>(R::NoOffer)) << c.what;
+        h.Command(12);  // nor on loan
+        EXPECT_EQ(h.LastKind(), Quenmoor::kRequestRefused) << c.what;
+        EXPECT_EQ(h.money.size(), money) << c.what;
+        EXPECT_EQ(h.credit, credit) << c.what;
+        EXPECT_EQ(h.server->CurrentExtraBallIdx(), bought) << c.what;
+        h.Command(13);  // the round still closes
+        EXPECT_EQ(h.LastKind(), 14) << c.what;
+    }
+}
+
+TEST(QuenmoorServer, CreditBeyondTheIntFieldIsReportedAsItsLargestValue) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    struct Case {
+        int32_t money, credit;
+    };
+    // Credit is money over the denomination in single precision: 2,147,483,584 and above round to
+    // 2^31, which the field cannot hold.
+    const Case cases[] = {{2147483583, 2147483520}, {2147483584, kMax}, {kMax, kMax}, {1000, 1000}};
+    for (const Case& c : cases) {
+        ServerHarness h(c.money);
+        h.Command(0);
+        ASSERT_EQ(h.LastKind(), 18);
+        EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 12), c.credit) << c.money;
+        EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 11), c.money) << c.money;
+        h.server->ExpressCreditChange(c.money, false);
+        ASSERT_EQ(h.LastKind(), 23);
+        EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 11), c.credit) << c.money;
+        EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 12), c.money) << c.money;
+    }
+    // After a play's stake from the largest credit, the credit still rounds to 2^31.
+    ServerHarness h(kMax);
+    h.Command(0);
+    h.Play();
+    ASSERT_EQ(h.LastKind(), 2);
+    EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 11), kMax);
+    EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 12), kMax - 4);
 }
 
 TEST(QuenmoorServer, BonusGameHoldsThePayoutUntilItEndsThenPaysRoundAndBonusOnce) {
