@@ -279,6 +279,25 @@ TEST(JsonWrite, IndentPutsObjectsOnLines) {
     EXPECT_EQ(Json::Parse(tree.ToString(Format::Indent)).ToString(), tree.ToString());
 }
 
+TEST(JsonWrite, NumberTextLosesOnlyTheBlanksTheReaderDrops) {
+    // A form feed or a vertical tab is part of a bare token; it is written back with it, so the
+    // token reads as the same text again instead of turning into a boolean, a null or a number.
+    struct Case {
+        const char* text;
+        const char* written;
+    };
+    for (const Case& c : {Case{"\ftrue", "\ftrue"}, Case{"false\v", "false\v"}, Case{"[\fnull]", "[\fnull]"},
+                          Case{"{a:\v1\f}", "{\"a\":\v1\f}"}, Case{" \t7\r\n", "7"}}) {
+        const Json tree = Json::Parse(c.text);
+        EXPECT_EQ(tree.ToString(), c.written) << c.text;
+        EXPECT_EQ(Json::Parse(tree.ToString()).ToString(), c.written) << c.text;
+    }
+    EXPECT_TRUE(Json::Parse("\ftrue").ForceNumber());
+    Json blanks(" \t\n\r5\r\n\t ");
+    blanks.SetForceNumber(true);
+    EXPECT_EQ(blanks.ToString(), "5");
+}
+
 TEST(JsonEdit, MembersPositionsAndSharing) {
     Json object = Json::New();
     object.Set(5, "x");
