@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -154,6 +155,43 @@ TEST(JsonConvert, NumberTextToEachTarget) {
         EXPECT_EQ(n.ByteValue(), c.b) << c.text;
     }
     EXPECT_FALSE(std::signbit(Json::Parse("[-0.0]")[0].DoubleValue()));
+}
+
+TEST(JsonConvert, ExactIntegersOnlyForWholeNumbersInRange) {
+    struct Case {
+        const char* text;
+        std::optional<int32_t> i;
+        std::optional<int64_t> l;
+    };
+    const Case cases[] = {
+        {"7", 7, 7},
+        {"-7", -7, -7},
+        {"7.0", 7, 7},
+        {"\"8\"", 8, 8},
+        {"2147483647", 2147483647, 2147483647},
+        {"4294967297", std::nullopt, 4294967297},
+        {"9223372036854775807", std::nullopt, std::numeric_limits<int64_t>::max()},
+        {"9223372036854775808", std::nullopt, std::nullopt},
+        {"1.5", std::nullopt, std::nullopt},
+        {"1e30", std::nullopt, std::nullopt},
+        {"\"x\"", std::nullopt, std::nullopt},
+        {"true", std::nullopt, std::nullopt},
+        {"null", std::nullopt, std::nullopt},
+        {"[1]", std::nullopt, std::nullopt},
+        {"{\"a\":1}", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const Json node = Json::Parse(c.text);
+        EXPECT_EQ(node.ExactIntValue(), c.i) << c.text;
+        EXPECT_EQ(node.ExactLongValue(), c.l) << c.text;
+        if (c.i) {
+            EXPECT_EQ(node.IntValue(), *c.i) << c.text;  // agrees with the lenient reading
+        }
+    }
+    EXPECT_EQ(Json(uint64_t{5}).ExactIntValue(), 5);
+    EXPECT_EQ(Json(2.0).ExactLongValue(), 2);
+    EXPECT_EQ(Json(2.5f).ExactLongValue(), std::nullopt);
+    EXPECT_EQ(Json(int64_t{1} << 40).ExactIntValue(), std::nullopt);
 }
 
 TEST(JsonConvert, BoolAndTextRules) {
