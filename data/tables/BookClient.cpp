@@ -13,6 +13,9 @@ std::vector<std::string> Texts(const Json& node) {
 
 std::string SheetName(const BookClientSheet& sheet) { return sheet.ClassName.empty() ? "a sheet" : sheet.ClassName; }
 
+// An object with members; the reader gives "{}" neither flag, and arrays both.
+bool IsObjectNode(const Json& node) { return node != nullptr && !node.IsArray() && node.IsObject(); }
+
 Json TextsToJson(const std::vector<std::string>& texts) {
     Json node = Json::New();
     node.SetIsArray(true);
@@ -51,20 +54,20 @@ void BookClientSheet::Fill(BookClientSheet& sheet, const Json& node) {
     if (!rows.IsArray()) throw std::invalid_argument(SheetName(sheet) + ": Rows is not a list");
     if (rows.IsObject())
         for (const JsonEntry& row : rows) {
-            if (row.value == nullptr || row.value.IsArray() || !row.value.IsObject())
+            if (!IsObjectNode(row.value))
                 throw std::invalid_argument(SheetName(sheet) + ": row " + row.key + " is not an object");
             sheet.Rows.push_back(row.value);
         }
 }
 
 std::shared_ptr<BookClient> BookClient::FromJson(const Json& node) {
-    if (node == nullptr || node.IsArray() || !node.IsObject()) throw std::invalid_argument("a book is not a JSON object");
+    if (!IsObjectNode(node)) throw std::invalid_argument("a book is not a JSON object");
     auto book = std::make_shared<BookClient>();
     Fill(*book, node);
     const Json sheets = node["Sheets"];
     if (sheets.IsObject()) {
         for (const JsonEntry& entry : sheets) {
-            if (entry.value == nullptr || entry.value.IsArray() || !entry.value.IsObject())
+            if (!IsObjectNode(entry.value))
                 throw std::invalid_argument(SheetName(*book) + ": sheet " + entry.key + " is not an object");
             auto sheet = std::make_shared<BookClientSheet>();
             Fill(*sheet, entry.value);
