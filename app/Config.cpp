@@ -35,8 +35,11 @@ ServiceSetting ServiceSetting::FromResponseJson(std::string_view text) {
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) throw std::invalid_argument("service setting is not a JSON object");
     ServiceSetting setting;
+    // Without the setting's object there is nothing to reach a server with: the same data error
+    // as a body that does not read, so the download is offered again.
     auto body = root.find("serviceSetting");
-    if (body == root.end() || !body->is_object()) return setting;
+    if (body == root.end() || !body->is_object())
+        throw std::invalid_argument("service setting has no \"serviceSetting\" object");
     const nlohmann::json& s = *body;
     setting.clearcache = ReadString(s, "clearcache");
     if (auto it = s.find("fbrewards"); it != s.end() && it->is_number_integer()) setting.fbrewards = it->get<int32_t>();

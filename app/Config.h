@@ -29,7 +29,8 @@ struct ServiceSetting {
     std::string apppath;
 
     // Reads the file's envelope {"serviceSetting": {...}}; a missing key leaves its member empty.
-    // Throws std::invalid_argument on text that is not such a JSON object.
+    // Throws std::invalid_argument on text that is not such a JSON object, or whose
+    // "serviceSetting" is missing or no object.
     static ServiceSetting FromResponseJson(std::string_view text);
 };
 

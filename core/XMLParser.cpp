@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <stdexcept>
+#include <string_view>
 
 ENGINE_TYPE(XMLParser, "XMLParser") {
     type.Implements<ZentIoC::IParsable>()
@@ -42,16 +43,24 @@ std::shared_ptr<InjectMap> XMLParser::ParseMap(std::string_view rawData) {
     }
     pugi::xml_document document;
     pugi::xml_parse_result result = document.load_buffer(
-        rawData.data(), rawData.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+        rawData.data(), rawData.size(), pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment,
+        pugi::encoding_utf8);
     if (!result)
         throw std::runtime_error(std::string("XMLParser: ") + result.description() + " at offset " +
                                  std::to_string(result.offset));
     pugi::xml_node root = document.document_element();
-    // pugixml reads a document with several top-level elements; a map has exactly one.
+    // pugixml reads a document with several top-level elements, and (read as a fragment, which
+    // keeps it) text beside its element; a map is one element with only markup around it.
     for (pugi::xml_node extra = root.next_sibling(); extra; extra = extra.next_sibling())
         if (extra.type() == pugi::node_element)
             throw std::runtime_error("XMLParser: there are multiple root elements at offset " +
                                      std::to_string(extra.offset_debug()));
+    for (pugi::xml_node extra : document.children()) {
+        const bool text = extra.type() == pugi::node_pcdata || extra.type() == pugi::node_cdata;
+        if (text && std::string_view(extra.value()).find_first_not_of(" \t\r\n") != std::string_view::npos)
+            throw std::runtime_error("XMLParser: there is text outside the root element at offset " +
+                                     std::to_string(extra.offset_debug()));
+    }
     if (std::string_view(root.name()) != "InjectMap")
         throw std::runtime_error(std::string("XMLParser: the root element is ") + root.name() + ", not InjectMap");
 

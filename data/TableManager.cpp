@@ -153,6 +153,11 @@ void TableManager::AddSheet(const BookClientSheet& sheet, const std::string& ns,
         if (rowType && rowType->CanCreate() && rowType->IsA(*rowBase)) {
             try {
                 for (const Json& node : sheet.Rows) {
+                    // The mapper reads an id it cannot hold (1e10, 1.5, "x") as 0; that is a
+                    // broken row, not row 0.
+                    const Json id = node["Id"];
+                    if (!id.ExactIntValue())
+                        throw std::invalid_argument(key + ": a row's Id " + id.ToString() + " is no 32-bit integer");
                     std::shared_ptr<void> object = rowType->Create();
                     JsonMapper::FillRecord(engine::TypedObject{object.get(), rowType}, node);
                     table->AddRow(std::shared_ptr<ITableRow>(

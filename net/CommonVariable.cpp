@@ -1,6 +1,7 @@
 #include "net/CommonVariable.h"
 
 #include "engine/device/Application.h"
+#include "engine/runtime/CheckedJson.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
 
@@ -29,7 +30,7 @@ void Take(const nlohmann::json& section, const char* key, T& into) {
     auto it = section.find(key);
     if (it == section.end()) return;
     try {
-        it->get_to(into);
+        engine::checkedjson::ReadValue(*it, into);
     } catch (const std::exception& e) {
         engine::Log::Warning("CommonVariable", std::string("settings lobby.json: ") + key + ": " + e.what());
     }

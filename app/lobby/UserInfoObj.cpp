@@ -22,7 +22,9 @@
 #include "ui/core/PanelManager.h"
 
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <string>
 
 using Common::Data::CSGameConfig;
 using Common::Data::UserData;
@@ -47,7 +49,13 @@ const Common::Settings::TablesV3::LevelTableRow* LevelRow(int32_t level) {
 
 int64_t Money(const Common::Settings::TablesV3::LevelTableRow* row, bool adverts) {
     if (!row) return 0;
-    return BGUtility::GetResourceValue(adverts ? row->AdsBouns : row->TreasureBonus, MoneyResource);
+    try {
+        return BGUtility::GetResourceValue(adverts ? row->AdsBouns : row->TreasureBonus, MoneyResource);
+    } catch (const std::exception& error) {
+        // A broken level row shows no bonus rather than a wrapped one.
+        engine::Log::Error("UserInfoObj", "level " + std::to_string(row->Id) + ": " + error.what());
+        return 0;
+    }
 }
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {

@@ -60,8 +60,10 @@ TEST_F(ConfigTest, TheServiceSettingFileReadsEveryKeyAndLeavesMissingOnesEmpty) 
     const ServiceSetting empty = ServiceSetting::FromResponseJson(R"({"serviceSetting":{"serverpath":7}})");
     EXPECT_EQ(empty.serverpath.pro, "");
     EXPECT_FALSE(empty.isoldversion);
-    EXPECT_THROW(ServiceSetting::FromResponseJson("{broken"), std::invalid_argument);
-    EXPECT_THROW(ServiceSetting::FromResponseJson("[1]"), std::invalid_argument);
+    // Text that does not read, and JSON without the setting's object, are both refused.
+    for (const char* body : {"{broken", "[1]", "{}", R"({"serviceSetting":5})", R"({"serviceSetting":null})",
+                             R"({"serviceSetting":[{"apppath":"x"}]})", R"({"ServiceSetting":{}})"})
+        EXPECT_THROW(ServiceSetting::FromResponseJson(body), std::invalid_argument) << body;
 
     EXPECT_EQ(Config::ServiceSettingFile(1700000000), "ServiceSetting/service_setting_1-1-10.json?v=1700000000");
 }

@@ -409,8 +409,12 @@ TEST_F(LoginControllerTest, AFailingLoadStepReturnsToTheAccountStepWithTheLoadin
     EXPECT_EQ(LobbyStandIn::woken, 0);
 }
 
-TEST_F(LoginControllerTest, AnUnreadableServiceSettingIsRetriedLikeAFailedDownload) {
-    server_.SetServiceSettingBody("<html>maintenance</html>");
+class UnusableServiceSettingTest : public LoginControllerTest, public ::testing::WithParamInterface<const char*> {};
+
+// A body that does not read, and JSON without the setting's object, are retried like a failed
+// download: the retry fetches the setting again and the login goes on.
+TEST_P(UnusableServiceSettingTest, IsRetriedLikeAFailedDownload) {
+    server_.SetServiceSettingBody(GetParam());
     engine::SceneManager::LoadScene("Login");
     ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
     EXPECT_EQ(ShownText(), "S10");
@@ -419,6 +423,9 @@ TEST_F(LoginControllerTest, AnUnreadableServiceSettingIsRetriedLikeAFailedDownlo
     PressOk();
     ASSERT_TRUE(RunUntil([] { return Stage() && Active(Stage()->CreateBtn_Android); }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Bodies, UnusableServiceSettingTest,
+                         ::testing::Values("<html>maintenance</html>", "{}", R"({"serviceSetting":5})"));
 
 TEST_F(LoginControllerTest, ClearingTheAccountBeforeTheSettingArrivesWaitsForIt) {
     engine::SceneManager::LoadScene("Login");

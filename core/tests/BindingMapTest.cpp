@@ -60,8 +60,12 @@ TEST(XmlMap, RejectsBrokenTextWrongRootsAndMissingLists) {
     for (const char* text : {"<InjectMap><BindMaps>", "<Other><BindMaps/><PrimitiveMaps/><PrimitiveArrayMaps/></Other>",
                              "<InjectMap><BindMaps/><PrimitiveMaps/></InjectMap>", ""})
         EXPECT_THROW(Parse(text), std::runtime_error) << text;
-    for (const std::string& text : {MapText("") + MapText(""), MapText("") + "<!-- note --><Other/>"})
+    // One root element and nothing but comments and white space beside it.
+    for (const std::string& text : {MapText("") + MapText(""), MapText("") + "<!-- note --><Other/>",
+                                    MapText("") + "trailing", MapText("") + "\n<!-- note -->\ntrailing\n",
+                                    "leading" + MapText(""), MapText("") + "<![CDATA[x]]>"})
         EXPECT_THROW(Parse(text), std::runtime_error) << text;
+    EXPECT_TRUE(Parse("<!-- head -->\n" + MapText("") + "\n<!-- tail -->\n"));
     XMLParser parser;
     EXPECT_THROW(parser.Parse(*engine::TypeRegistry::Of<LoggerFilters>(), MapText("")), std::invalid_argument);
     EXPECT_TRUE(parser.Parse<InjectMap>(MapText("")));

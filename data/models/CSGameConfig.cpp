@@ -66,7 +66,17 @@ void CSGameConfig::SetData(const Pellarine::Lobby::DataStruct::GameSettingServic
 
 void CSGameConfig::SetOpenGameId() {
     const auto* row = CSSettingsV3::Game()->Layout()->Item(1);
-    OpenGameIdList = row ? row->Data.ToIntArray() : std::vector<int32_t>{};
+    // Without the layout the lobby has no games to show; that is broken table data, said so.
+    if (!row) {
+        engine::Log::Error("CSGameConfig", "#game#layout has no row 1: the lobby lists no games");
+        OpenGameIdList.clear();
+    } else if (!row->Data.IsArray()) {
+        engine::Log::Error("CSGameConfig", "#game#layout row 1: Data " + row->Data.ToString() +
+                                               " is no list of game ids: the lobby lists no games");
+        OpenGameIdList.clear();
+    } else {
+        OpenGameIdList = row->Data.ToIntArray();
+    }
 }
 
 std::string CSGameConfig::LobbyTheme() { return Text("LobbyTheme", "normal"); }

@@ -46,7 +46,8 @@ public:
     // Copies the settings, rebuilds GameRtp (a key that names no title is logged and skipped) and
     // the open-game list.
     static void SetData(const Pellarine::Lobby::DataStruct::GameSettingService_GetGameSetting_Response& reply);
-    // OpenGameIdList = row 1 "Data" of "#game#layout" as integers.
+    // OpenGameIdList = row 1 "Data" of "#game#layout" as integers; empty, with a logged error,
+    // when the row is missing or its Data is no list.
     static void SetOpenGameId();
 
     static std::string LobbyTheme();

@@ -24,7 +24,19 @@ std::string ResourceItemTypeName(ResourceItemType type) {
     return std::to_string(static_cast<int32_t>(type));
 }
 
-CountableResourceItem::CountableResourceItem(const Json& db) : count_(db[2].LongValue()) {}
+namespace {
+
+// The count of a reward array [kind, item id, count]: a count that is missing or no whole 64-bit
+// number is a broken entry, refused rather than credited as 0.
+int64_t CountOf(const Json& db) {
+    const std::optional<int64_t> count = db != nullptr ? db[2].ExactLongValue() : std::nullopt;
+    if (!count) throw std::invalid_argument("reward entry " + db.ToString() + " has no whole count");
+    return *count;
+}
+
+}  // namespace
+
+CountableResourceItem::CountableResourceItem(const Json& db) : count_(CountOf(db)) {}
 
 std::string CountableResourceItem::ResourceName() const { throw std::logic_error("The method or operation is not implemented."); }
 

@@ -35,6 +35,7 @@ public:
 // amount the server's 64-bit balances can.
 class CountableResourceItem : public IResourceItem {
 public:
+    // Throws std::invalid_argument when element 2 is missing or no whole 64-bit number.
     explicit CountableResourceItem(const Json& db);
 
     int64_t Count() const override { return count_; }

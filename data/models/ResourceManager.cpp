@@ -2,9 +2,11 @@
 
 #include "core/DebugEx.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Wrapping.h"
 
 #include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -143,8 +145,11 @@ std::vector<std::shared_ptr<IResourceItem>> CSResource::GetListRewardFromPackage
 
 int64_t BGUtility::GetResourceValue(const std::vector<std::vector<int64_t>>& res, int32_t type) {
     int64_t sum = 0;
-    for (const std::vector<int64_t>& item : res)
-        if (!item.empty() && item[0] == type) sum = engine::wrapping::Add(sum, item.at(2));
+    for (const std::vector<int64_t>& item : res) {
+        if (item.empty() || item[0] != type) continue;
+        if (__builtin_add_overflow(sum, item.at(2), &sum))
+            throw std::overflow_error("the rewards of kind " + std::to_string(type) + " add up beyond 64 bits");
+    }
     return sum;
 }
 
@@ -152,7 +157,11 @@ int64_t BGUtility::GetResourceValue(const Json& res, int32_t type) {
     std::vector<std::vector<int64_t>> arrays;
     for (const Json& element : Elements(res)) {
         std::vector<int64_t> values;
-        for (const Json& value : Elements(element)) values.push_back(value.LongValue());
+        for (const Json& value : Elements(element)) {
+            const std::optional<int64_t> number = value.ExactLongValue();
+            if (!number) throw std::invalid_argument("reward entry " + element.ToString() + " holds a value that is no whole number");
+            values.push_back(*number);
+        }
         arrays.push_back(std::move(values));
     }
     return GetResourceValue(arrays, type);

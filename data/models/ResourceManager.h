@@ -80,7 +80,8 @@ public:
 class BGUtility {
 public:
     // The sum of element 2 over the arrays whose element 0 is type; a matching array shorter
-    // than three elements throws std::out_of_range.
+    // than three elements throws std::out_of_range, a sum beyond 64 bits std::overflow_error and
+    // (in the Json form) a value that is no whole 64-bit number std::invalid_argument.
     static int64_t GetResourceValue(const std::vector<std::vector<int64_t>>& res, int32_t type);
     static int64_t GetResourceValue(const Json& res, int32_t type);
 };

@@ -1,5 +1,7 @@
 #include "data/tables/BookClient.h"
 
+#include <stdexcept>
+
 namespace {
 
 std::vector<std::string> Texts(const Json& node) {
@@ -8,6 +10,11 @@ std::vector<std::string> Texts(const Json& node) {
     for (const auto& text : node.ToStringArray()) texts.push_back(text.value_or(""));
     return texts;
 }
+
+std::string SheetName(const BookClientSheet& sheet) { return sheet.ClassName.empty() ? "a sheet" : sheet.ClassName; }
+
+// An object with members; the reader gives "{}" neither flag, and arrays both.
+bool IsObjectNode(const Json& node) { return node != nullptr && !node.IsArray() && node.IsObject(); }
 
 Json TextsToJson(const std::vector<std::string>& texts) {
     Json node = Json::New();
@@ -40,17 +47,28 @@ void BookClientSheet::Fill(BookClientSheet& sheet, const Json& node) {
     sheet.Types = Texts(node["Types"]);
     sheet.Descriptions = Texts(node["Descriptions"]);
     sheet.Foreigns = Texts(node["Foreigns"]);
+    // Rows are a list of row objects, or left out; anything else is a broken book, not one
+    // without rows.
     const Json rows = node["Rows"];
+    if (rows == nullptr) return;
+    if (!rows.IsArray()) throw std::invalid_argument(SheetName(sheet) + ": Rows is not a list");
     if (rows.IsObject())
-        for (const JsonEntry& row : rows) sheet.Rows.push_back(row.value);
+        for (const JsonEntry& row : rows) {
+            if (!IsObjectNode(row.value))
+                throw std::invalid_argument(SheetName(sheet) + ": row " + row.key + " is not an object");
+            sheet.Rows.push_back(row.value);
+        }
 }
 
 std::shared_ptr<BookClient> BookClient::FromJson(const Json& node) {
+    if (!IsObjectNode(node)) throw std::invalid_argument("a book is not a JSON object");
     auto book = std::make_shared<BookClient>();
     Fill(*book, node);
     const Json sheets = node["Sheets"];
     if (sheets.IsObject()) {
         for (const JsonEntry& entry : sheets) {
+            if (!IsObjectNode(entry.value))
+                throw std::invalid_argument(SheetName(*book) + ": sheet " + entry.key + " is not an object");
             auto sheet = std::make_shared<BookClientSheet>();
             Fill(*sheet, entry.value);
             book->Sheets.Set(entry.key, std::move(sheet));

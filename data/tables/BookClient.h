@@ -17,7 +17,8 @@ public:
     std::vector<std::string> Tags, Types, Descriptions, Foreigns;
     std::vector<Json> Rows;
 
-    // Members by exact name; missing ones keep their defaults.
+    // Members by exact name; missing ones keep their defaults. Throws std::invalid_argument when
+    // Rows is given but is no list of objects.
     static void Fill(BookClientSheet& sheet, const Json& node);
 };
 
@@ -26,6 +27,7 @@ class BookClient : public BookClientSheet {
 public:
     engine::OrderedMap<std::string, std::shared_ptr<BookClientSheet>> Sheets;
 
+    // Throws std::invalid_argument for a book or sheet that is no object, or rows as Fill does.
     static std::shared_ptr<BookClient> FromJson(const Json& node);
     Json ToJson() const;
 };

@@ -87,6 +87,45 @@ TEST_F(BookMappingTest, BooksAndSheetsRegisterUnderTheirKeysWithTypedRows) {
     EXPECT_THROW(CSSettingsV3::Level(), std::out_of_range);
 }
 
+TEST_F(BookMappingTest, BooksWithBrokenRowsOrRowIdsAreRefusedAndNothingOfThemRegisters) {
+    for (const char* book : {
+             R"({"ClassName": "#level", "Rows": {"a": {"Id": 1}}})",   // rows as an object
+             R"({"ClassName": "#level", "Rows": {}})",
+             R"({"ClassName": "#level", "Rows": 5})",
+             R"({"ClassName": "#level", "Rows": ""})",
+             R"({"ClassName": "#level", "Rows": [{"Id": 1}, 7]})",     // a row that is no object
+             R"({"ClassName": "#level", "Rows": [{"Id": 1}, {}]})",
+             R"({"ClassName": "#level", "Rows": [{"Id": 4294967297}]})",  // ids a row cannot hold
+             R"({"ClassName": "#level", "Rows": [{"Id": -2147483649}]})",
+             R"({"ClassName": "#level", "Rows": [{"Id": 1.5}]})",
+             R"({"ClassName": "#level", "Rows": [{"Id": "one"}]})",
+             R"({"ClassName": "#level", "Rows": [{"Id": true}]})",
+             R"({"ClassName": "#level", "Rows": [{"Exp": 5}]})",
+             R"({"ClassName": "#game", "Sheets": {"l": {"ClassName": "#layout", "Rows": 3}}})",
+             R"({"ClassName": "#game", "Sheets": {"l": 3}})",
+             "", "5", "[]", "{}"}) {
+        SCOPED_TRACE(book);
+        EXPECT_THROW(TableManager::AddTable(std::string(book), true), std::invalid_argument);
+        EXPECT_FALSE(TableManager::ContainsTable("#level"));
+        EXPECT_FALSE(TableManager::ContainsTable("#game#layout"));
+    }
+    EXPECT_EQ(TableManager::Count(), 0);
+
+    // Ids that are whole numbers in range, in any of the forms the mapper reads, and rows left out
+    // or empty, still load.
+    TableManager::AddTable(R"({"ClassName": "#level", "Rows": [{"Id": 2147483647}, {"Id": -2147483648}, {"Id": 7.0},
+                                                            {"Id": "8"}]})",
+                           true);
+    EXPECT_EQ(CSSettingsV3::Level()->Count(), 4);
+    EXPECT_NE(CSSettingsV3::Level()->Item(8), nullptr);
+    for (const char* book : {R"({"ClassName": "#level", "Rows": []})", R"({"ClassName": "#level", "Rows": null})",
+                             R"({"ClassName": "#level"})"}) {
+        TableManager::RemoveTable("#level");
+        TableManager::AddTable(std::string(book), true);
+        EXPECT_TRUE(TableManager::ContainsTable("#level")) << book;
+    }
+}
+
 TEST_F(BookMappingTest, CompositeBooksHoldOnlySheets) {
     TableManager::AddTable(R"({"ClassName": "#game", "Rows": [{"Id": 1}], "Sheets": {
         "a": {"ClassName": "#layout", "Rows": [{"Id": 1, "Data": [101, 7]}]},

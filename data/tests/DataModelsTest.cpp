@@ -237,6 +237,28 @@ TEST_F(DataModelsTest, AdvertListsFollowTheirKindsAndWindows) {
     EXPECT_EQ((*lobby.AdvIconList)[0]->AdvClickId, 5);
 }
 
+TEST_F(DataModelsTest, AGameLayoutWithoutItsListIsReportedAndListsNoGames) {
+    struct Case {
+        const char* layoutRows;
+        const char* logged;
+    };
+    for (const Case& c : {Case{R"([{"Id": 2, "Data": [5]}])", "#game#layout has no row 1"}, Case{"[]", "has no row 1"},
+                          Case{R"([{"Id": 1, "Data": 5}])", "Data 5 is no list of game ids"},
+                          Case{R"([{"Id": 1}])", "Data null is no list of game ids"}}) {
+        SCOPED_TRACE(c.layoutRows);
+        TableManager::AddTable(std::string(R"({"ClassName": "#game", "Sheets": {"l": {"ClassName": "#layout", "Rows": )") +
+                                   c.layoutRows + "}}}",
+                               true);
+        Common::Data::CSGameConfig::OpenGameIdList = {5};
+        engine::LogCapture log;
+        Common::Data::CSGameConfig::SetOpenGameId();
+        EXPECT_TRUE(Common::Data::CSGameConfig::OpenGameIdList.empty());
+        EXPECT_TRUE(log.Contains(c.logged, engine::LogLevel::Error));
+        EXPECT_TRUE(log.Contains("the lobby lists no games", engine::LogLevel::Error));
+        CSSettingsV3::Reset();
+    }
+}
+
 TEST_F(DataModelsTest, GameSettingsSkipAnUnknownTitleAndKeepTheRest) {
     TableManager::AddTable(R"({"ClassName": "#game", "Sheets": {"l": {"ClassName": "#layout", "Rows": [{"Id": 1, "Data": [5, 12]}]}}})",
                            false);

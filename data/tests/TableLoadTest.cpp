@@ -115,9 +115,12 @@ TEST_F(TableLoadTest, AnEmptyListLoadsAtOnceAndAMissingListFails) {
 
 TEST_F(TableLoadTest, ABookThatDoesNotReadOrRepeatsAnIdFailsOnlyItsTable) {
     server_.Put("gamesettings.txt", R"({"Tables": {"config": {"Version": 1}, "level": {"Version": 1},
-                                                  "avatar": {"Version": 1}, "notabundle": {"Version": 1}}})");
+                                                  "avatar": {"Version": 1}, "notabundle": {"Version": 1},
+                                                  "rowsnumber": {"Version": 1}, "halfid": {"Version": 1}}})");
     server_.PutTable("config", ConfigBook(1));
     server_.PutTable("level", R"({"ClassName": "#level", "Rows": [{"Id": 1}, {"Id": 1}]})");
+    server_.PutTable("rowsnumber", R"({"ClassName": "#level", "Rows": 5})");
+    server_.PutTable("halfid", R"({"ClassName": "#level", "Rows": [{"Id": 1.5}]})");
     server_.PutTable("avatar", R"({"ClassName": "#avatar", "Rows": [)");
     server_.Put("tables/notabundle_Android.vexpak", "plain text");
     LoadAll();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/runtime/CheckedJson.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -23,12 +26,20 @@ public:
     // The parsed file, loaded once and cached. Throws std::runtime_error naming the file when it is
     // missing or not JSON.
     static const nlohmann::json& Get(std::string_view name);
-    // A member of a settings file, or `fallback` when absent.
+    // A member of a settings file, or `fallback` when absent. A member of another type, or a
+    // number that T cannot hold exactly (out of range, a fraction for an integer), throws
+    // std::runtime_error naming the file and the member.
     template <class T>
     static T Value(std::string_view name, std::string_view key, T fallback) {
         const nlohmann::json& doc = Get(name);
         auto it = doc.find(std::string(key));
-        return it == doc.end() ? fallback : it->template get<T>();
+        if (it == doc.end()) return fallback;
+        try {
+            return checkedjson::Read<T>(*it);
+        } catch (const nlohmann::json::exception& error) {
+            throw std::runtime_error("settings " + std::string(name) + ".json: \"" + std::string(key) + "\": " +
+                                     error.what());
+        }
     }
     // Puts `value` in place of a top-level member of a settings file for the rest of the run, as a
     // value given on the command line does; nullopt takes the file's own value back.

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +31,48 @@ TEST(SettingsTest, AFolderSetAndAnOverrideGivenWinOverTheShippedFiles) {
     Settings::SetDirectory({});
     EXPECT_EQ(Settings::Directory(), Settings::ContentDir() / "settings");
     EXPECT_THROW(Settings::Get("no-such-settings"), std::runtime_error);
+}
+
+TEST(SettingsTest, NumbersAreReadOnlyWhenTheMembersTypeHoldsThemExactly) {
+    const std::filesystem::path folder = engine::testing::FreshFolder("settings-numbers");
+    std::ofstream(folder / "numbers.json") << R"({"huge": 1e30, "wide": 4294967297, "half": 3.5, "whole": 7.0,
+        "negative": -1, "flag": true, "text": "5", "big": 1e39, "port": 8080, "list": [1, 2.5]})";
+    Settings::SetDirectory(folder);
+    EXPECT_EQ(Settings::Value<int32_t>("numbers", "whole", 0), 7);
+    EXPECT_EQ(Settings::Value<uint16_t>("numbers", "port", 0), 8080);
+    EXPECT_EQ(Settings::Value<int64_t>("numbers", "wide", 0), 4294967297);
+    EXPECT_EQ(Settings::Value<double>("numbers", "half", 0), 3.5);
+    EXPECT_EQ(Settings::Value<double>("numbers", "big", 0), 1e39);
+    EXPECT_EQ(Settings::Value<std::vector<double>>("numbers", "list", {}), (std::vector<double>{1, 2.5}));
+    EXPECT_EQ(Settings::Value<int32_t>("numbers", "absent", 9), 9);
+
+    struct Case {
+        const char* key;
+        std::function<void()> read;
+    };
+    const Case refused[] = {
+        {"huge", [] { Settings::Value<int64_t>("numbers", "huge", 0); }},
+        {"huge", [] { Settings::Value<int32_t>("numbers", "huge", 0); }},
+        {"wide", [] { Settings::Value<int32_t>("numbers", "wide", 0); }},
+        {"wide", [] { Settings::Value<uint32_t>("numbers", "wide", 0); }},
+        {"half", [] { Settings::Value<int32_t>("numbers", "half", 0); }},
+        {"negative", [] { Settings::Value<uint32_t>("numbers", "negative", 0); }},
+        {"flag", [] { Settings::Value<int32_t>("numbers", "flag", 0); }},
+        {"text", [] { Settings::Value<int32_t>("numbers", "text", 0); }},
+        {"big", [] { Settings::Value<float>("numbers", "big", 0); }},
+        {"port", [] { Settings::Value<int8_t>("numbers", "port", 0); }},
+        {"list", [] { Settings::Value<std::vector<int32_t>>("numbers", "list", {}); }},
+    };
+    for (const Case& c : refused) {
+        try {
+            c.read();
+            ADD_FAILURE() << c.key << " was read";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(std::string("numbers.json: \"") + c.key + "\""), std::string::npos)
+                << error.what();
+        }
+    }
+    Settings::SetDirectory({});
 }
 
 }  // namespace

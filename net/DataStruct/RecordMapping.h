@@ -5,6 +5,7 @@
 // members are written as null, members a record does not have are ignored on reading and absent
 // members keep their defaults.
 
+#include "engine/runtime/CheckedJson.h"
 #include "engine/runtime/OrderedMap.h"
 #include "net/DataStruct/MemberMap.h"
 
@@ -74,103 +75,9 @@ void Write(Json& j, const char* key, const M& member) {
 
 namespace detail {
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T>
-struct IsTextMap : std::false_type {};
-template <class V>
-struct IsTextMap<engine::OrderedMap<std::string, V>> : std::true_type {
-    using Value = V;
-};
-
-[[noreturn]] inline void WrongNumber(const Json& j, const char* wanted) {
-    throw Json::type_error::create(302, std::string("type must be ") + wanted + ", but is " +
-                                            (j.is_number() ? "the number " + j.dump() : std::string(j.type_name())), &j);
-}
-
-// An integer member takes an integer within its type's range, or a floating-point number that is
-// one exactly (1e3, 7.0); anything else is a wrong type rather than a wrapped or truncated value.
-template <class I>
-I ReadInteger(const Json& j) {
-    constexpr const char* kWanted = "an integer in the member's range";
-    if (j.is_number_unsigned()) {
-        const auto value = j.template get<uint64_t>();
-        if (!std::in_range<I>(value)) WrongNumber(j, kWanted);
-        return static_cast<I>(value);
-    }
-    if (j.is_number_integer()) {
-        const auto value = j.template get<int64_t>();
-        if (!std::in_range<I>(value)) WrongNumber(j, kWanted);
-        return static_cast<I>(value);
-    }
-    if (j.is_number_float()) {
-        const double value = j.template get<double>();
-        // Every value of I lies in [low, high); both bounds are powers of two, exact as doubles.
-        const double high = std::ldexp(1.0, std::numeric_limits<I>::digits);
-        const double low = std::is_signed_v<I> ? -high : 0.0;
-        if (!(value >= low && value < high) || std::trunc(value) != value) WrongNumber(j, kWanted);
-        return static_cast<I>(value);
-    }
-    WrongNumber(j, "number");
-}
-
-template <class F>
-F ReadFloating(const Json& j) {
-    if (!j.is_number()) WrongNumber(j, "number");
-    const double value = j.template get<double>();
-    if constexpr (std::is_same_v<F, float>)
-        if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
-            WrongNumber(j, "a number in the range of float");
-    return static_cast<F>(value);
-}
-
-// A member's value, with numbers checked as above, also inside nullable members, lists and
-// dictionaries; every other type reads through its own mapping.
-template <class M>
-void ReadValue(const Json& j, M& member) {
-    if constexpr (std::is_same_v<M, bool>) {
-        j.get_to(member);
-    } else if constexpr (std::is_integral_v<M>) {
-        member = ReadInteger<M>(j);
-    } else if constexpr (std::is_floating_point_v<M>) {
-        member = ReadFloating<M>(j);
-    } else if constexpr (IsOptional<M>::value) {
-        if (j.is_null()) {
-            member.reset();
-        } else {
-            typename M::value_type value{};
-            ReadValue(j, value);
-            member = std::move(value);
-        }
-    } else if constexpr (IsVector<M>::value) {
-        if (!j.is_array()) throw Json::type_error::create(302, "type must be array, but is " + std::string(j.type_name()), &j);
-        M values;
-        values.reserve(j.size());
-        for (const Json& item : j) {
-            typename M::value_type value{};
-            ReadValue(item, value);
-            values.push_back(std::move(value));
-        }
-        member = std::move(values);
-    } else if constexpr (IsTextMap<M>::value) {
-        if (!j.is_object()) throw Json::type_error::create(302, "a dictionary must be a JSON object", &j);
-        M map;
-        for (const auto& [key, item] : j.items()) {
-            typename IsTextMap<M>::Value value{};
-            ReadValue(item, value);
-            map.Set(key, std::move(value));
-        }
-        member = std::move(map);
-    } else {
-        j.get_to(member);
-    }
-}
+// Numbers are checked as the settings readers check them: a number its member's type cannot hold
+// exactly is a wrong type, also inside nullable members, lists and dictionaries.
+using engine::checkedjson::ReadValue;
 
 }  // namespace detail
 

@@ -190,7 +190,27 @@ T NumberOf(const JsonNode* n, bool integerOnly = false) {
     return out;
 }
 
+// A node's value as the integer type T only when it is a number that T holds exactly.
+template <class T>
+std::optional<T> ExactIntegerOf(const JsonNode* n) {
+    if (T plain; ReadPlainNumber(n, plain)) return plain;
+    std::string scratch;
+    const ScalarRead read = ReadScalar(n, scratch);
+    if (read.form != ScalarRead::Form::Text && read.form != ScalarRead::Form::Owned) return std::nullopt;
+    if (read.owned) {
+        if (const T* same = std::get_if<T>(read.owned)) return *same;
+    }
+    T out = 0;
+    if (JsonNumberScanner::ReadPlain(read.text, out)) return out;
+    JsonNumberScanner number;
+    if (!number.Scan(read.text, false) || !number.ToInteger(out)) return std::nullopt;
+    return out;
+}
+
 }  // namespace
+
+std::optional<int32_t> Json::ExactIntValue() const { return ExactIntegerOf<int32_t>(node_); }
+std::optional<int64_t> Json::ExactLongValue() const { return ExactIntegerOf<int64_t>(node_); }
 
 bool Json::BoolValue() const {
     if (!node_) return false;

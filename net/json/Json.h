@@ -136,6 +136,11 @@ public:
     std::optional<std::string> StringValue() const;
     uint32_t UIntValue() const;
     uint64_t ULongValue() const;
+    // The value when it is a number, or number text, that the 32- or 64-bit integer holds exactly;
+    // none for an absent node, a container, a boolean, other text, a fraction or a number out of
+    // range, where IntValue and LongValue give 0 or a neighbour.
+    std::optional<int32_t> ExactIntValue() const;
+    std::optional<int64_t> ExactLongValue() const;
     // Text in the form "y/M/d H:m:s.fff"; the smallest date-time when it does not match.
     DateTime ToDateTime() const;
     std::vector<int32_t> ToIntArray() const { return ConverToIntArray(); }

@@ -3,6 +3,7 @@
 #include "engine/runtime/Ascii.h"
 
 #include "net/json/JsonArena.h"
+#include "net/json/JsonBlank.h"
 #include "net/json/JsonNode.h"
 
 #include <algorithm>
@@ -49,8 +50,9 @@ constexpr uint8_t kStopPlain = 1;
 constexpr uint8_t kStopQuoted = 2;
 constexpr std::array<uint8_t, 256> MakeClasses() {
     std::array<uint8_t, 256> table{};
+    for (unsigned char c : JsonBlank::kCharacters) table[c] = kStopPlain;
     for (unsigned char c : std::string_view("\n\r\"'\\")) table[c] = kStopPlain | kStopQuoted;
-    for (unsigned char c : std::string_view("\t []{},:")) table[c] = kStopPlain;
+    for (unsigned char c : std::string_view("[]{},:")) table[c] = kStopPlain;
     return table;
 }
 constexpr std::array<uint8_t, 256> kClasses = MakeClasses();

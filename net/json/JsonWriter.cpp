@@ -1,7 +1,6 @@
 #include "net/json/JsonWriter.h"
 
-#include "engine/runtime/Ascii.h"
-
+#include "net/json/JsonBlank.h"
 #include "net/json/JsonMap.h"
 #include "net/json/JsonNode.h"
 #include "net/json/JsonNumberScanner.h"
@@ -172,7 +171,7 @@ void JsonWriter::WriteParsed(std::string& builder, JsonParsedContainer& containe
 }
 
 void JsonWriter::WriteNumber(std::string& builder, std::string_view text) {
-    const std::string_view trimmed = engine::Trim(text);
+    const std::string_view trimmed = JsonBlank::Trim(text);
     builder += trimmed.empty() ? "0" : trimmed;
 }
 

@@ -56,7 +56,7 @@ TEST(JsonFuzz, EveryTruncationParsesOrFailsCleanly) {
 }
 
 TEST(JsonFuzz, MutatedInputParsesOrFailsCleanly) {
-    static const std::string alphabet = "[]{}\"',:\\ \n\tu0aZ-.e\xC2\x85\xFF";
+    static const std::string alphabet = "[]{}\"',:\\ \n\t\f\vu0aZ-.e\xC2\x85\xFF";
     std::mt19937 random(20261225);
     for (int round = 0; round < 6000; ++round) {
         std::string text = Seeds()[static_cast<size_t>(round) % Seeds().size()];

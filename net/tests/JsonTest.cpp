@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -156,6 +157,43 @@ TEST(JsonConvert, NumberTextToEachTarget) {
     EXPECT_FALSE(std::signbit(Json::Parse("[-0.0]")[0].DoubleValue()));
 }
 
+TEST(JsonConvert, ExactIntegersOnlyForWholeNumbersInRange) {
+    struct Case {
+        const char* text;
+        std::optional<int32_t> i;
+        std::optional<int64_t> l;
+    };
+    const Case cases[] = {
+        {"7", 7, 7},
+        {"-7", -7, -7},
+        {"7.0", 7, 7},
+        {"\"8\"", 8, 8},
+        {"2147483647", 2147483647, 2147483647},
+        {"4294967297", std::nullopt, 4294967297},
+        {"9223372036854775807", std::nullopt, std::numeric_limits<int64_t>::max()},
+        {"9223372036854775808", std::nullopt, std::nullopt},
+        {"1.5", std::nullopt, std::nullopt},
+        {"1e30", std::nullopt, std::nullopt},
+        {"\"x\"", std::nullopt, std::nullopt},
+        {"true", std::nullopt, std::nullopt},
+        {"null", std::nullopt, std::nullopt},
+        {"[1]", std::nullopt, std::nullopt},
+        {"{\"a\":1}", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const Json node = Json::Parse(c.text);
+        EXPECT_EQ(node.ExactIntValue(), c.i) << c.text;
+        EXPECT_EQ(node.ExactLongValue(), c.l) << c.text;
+        if (c.i) {
+            EXPECT_EQ(node.IntValue(), *c.i) << c.text;  // agrees with the lenient reading
+        }
+    }
+    EXPECT_EQ(Json(uint64_t{5}).ExactIntValue(), 5);
+    EXPECT_EQ(Json(2.0).ExactLongValue(), 2);
+    EXPECT_EQ(Json(2.5f).ExactLongValue(), std::nullopt);
+    EXPECT_EQ(Json(int64_t{1} << 40).ExactIntValue(), std::nullopt);
+}
+
 TEST(JsonConvert, BoolAndTextRules) {
     struct Case {
         Json node;
@@ -277,6 +315,25 @@ TEST(JsonWrite, IndentPutsObjectsOnLines) {
         tree.ToString(Format::Indent),
         "{\n\t\"a\" : 1,\n\t\"b\" : \n\t{\n\t\t\"c\" : 2\n\t},\n\t\"d\" : [1,\n\t\t{\n\t\t\t\"e\" : 3\n\t\t}]\n}");
     EXPECT_EQ(Json::Parse(tree.ToString(Format::Indent)).ToString(), tree.ToString());
+}
+
+TEST(JsonWrite, NumberTextLosesOnlyTheBlanksTheReaderDrops) {
+    // A form feed or a vertical tab is part of a bare token; it is written back with it, so the
+    // token reads as the same text again instead of turning into a boolean, a null or a number.
+    struct Case {
+        const char* text;
+        const char* written;
+    };
+    for (const Case& c : {Case{"\ftrue", "\ftrue"}, Case{"false\v", "false\v"}, Case{"[\fnull]", "[\fnull]"},
+                          Case{"{a:\v1\f}", "{\"a\":\v1\f}"}, Case{" \t7\r\n", "7"}}) {
+        const Json tree = Json::Parse(c.text);
+        EXPECT_EQ(tree.ToString(), c.written) << c.text;
+        EXPECT_EQ(Json::Parse(tree.ToString()).ToString(), c.written) << c.text;
+    }
+    EXPECT_TRUE(Json::Parse("\ftrue").ForceNumber());
+    Json blanks(" \t\n\r5\r\n\t ");
+    blanks.SetForceNumber(true);
+    EXPECT_EQ(blanks.ToString(), "5");
 }
 
 TEST(JsonEdit, MembersPositionsAndSharing) {

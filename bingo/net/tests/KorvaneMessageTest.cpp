@@ -128,6 +128,21 @@ TEST(KorvaneMessageTest, APortOfZeroIsThePortTheHostTookOnceItHasTakenOne) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(KorvaneMessageTest, APortThatIsNoWholeNumberInRangeIsRefused) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "korvane-port-bad";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path shipped = engine::Settings::Directory();
+    engine::Settings::SetDirectory(folder);
+    for (const char* port : {"1e30", "-1e30", "4294967297", "65536", "-1", "3.5", "\"7788\"", "true"}) {
+        std::ofstream(folder / "bingo.json") << R"({"port": )" << port << R"(, "cipherKeyPrefix": "k", "cipherIvSource": "i"})";
+        engine::Settings::Reload();
+        EXPECT_THROW(KorvaneSettings::Port(), std::runtime_error) << port;
+    }
+    engine::Settings::SetDirectory(shipped);
+    EXPECT_EQ(KorvaneSettings::Port(), 7788);
+    std::filesystem::remove_all(folder);
+}
+
 TEST(KorvaneMessageTest, BodySizesFollowTheBlockFill) {
     struct Case {
         const char* name;
