@@ -1,7 +1,9 @@
 #include "app/lobby/LobbyWiring.h"
 
 #include "app/BingoGameTempManager.h"
+#include "app/BingoTitleNames.h"
 #include "app/GameAnalyticsController.h"
+#include "app/MainControl.h"
 #include "app/StartupRequestHooks.h"
 #include "app/bridge/GameLoadFailure.h"
 #include "app/lobby/AdvIconResource.h"
@@ -47,6 +49,11 @@ void LobbyWiring::Install() {
         return AdvIconResource::LoadAdvIconResource(data, std::move(done));
     };
     stage.updateBingoBetAmount = UploadBingoBetAmount;
+    // The return home refreshes the account and asks for level-up rewards; a failure there shows
+    // its own dialog, and the return goes on beneath it.
+    stage.getAccountInfo = [] { return MainControl::GetAccountInfo({}); };
+    stage.checkLvUpRewardsStatus = [] { return MainControl::CheckLvUpRewardsStatus(false, {}); };
+    stage.bingoGameName = &BingoTitleNames::Of;
 
     auto& panels = LobbyPanelHooks::Instance();
     panels.initPopPanel = [](const std::vector<int32_t>& advIds, PopType popType) {
