@@ -48,7 +48,20 @@ void InstallDataHooks(PanelManagerHooks& hooks) {
             return row ? std::optional<std::string>(row->Url) : std::nullopt;
         };
     if (!hooks.stringMsg) hooks.stringMsg = &LobbyViewSupport::Msg;
-    if (!hooks.okDialog) hooks.okDialog = [](const std::string& msg) { CSMessage::createOkUI(msg); };
+    // Through the lobby's dialog functions, so empty titles and buttons take the system strings
+    // of the player's language.
+    if (!hooks.okDialog)
+        hooks.okDialog = [](const std::string& msg, std::function<void()> done) {
+            CSMessage::createOkUI(msg, [done = std::move(done)](const engine::ObjectArray&) {
+                if (done) done();
+            });
+        };
+    if (!hooks.yesNoDialog)
+        hooks.yesNoDialog = [](const std::string& msg, std::function<void()> yes, std::function<void()> no) {
+            CSMessage::createYesNoUI(
+                msg, [yes = std::move(yes)](const engine::ObjectArray&) { if (yes) yes(); },
+                [no = std::move(no)](const engine::ObjectArray&) { if (no) no(); });
+        };
     if (!hooks.isDoForceLogout)
         hooks.isDoForceLogout = [] {
             const MainControl* root = MainControl::Instance();
