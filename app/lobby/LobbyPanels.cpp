@@ -71,6 +71,11 @@ void InstallDataHooks(PanelManagerHooks& hooks) {
         hooks.setResourceLoadingMask = [](bool isShow, bool isForceHide) {
             if (MainControl* root = MainControl::Instance()) root->SetMask(MainControl::MaskType::ResourceLoading, isShow, isForceHide);
         };
+    if (!hooks.setMaskProgress)
+        hooks.setMaskProgress = [](float progress, float seconds) {
+            if (MainControl* root = MainControl::Instance())
+                root->SetMaskProgress(static_cast<int32_t>(progress), static_cast<int32_t>(seconds));
+        };
     if (!hooks.packageCount)
         hooks.packageCount = [] {
             if (!GameDatasManager::Contains<Common::Data::ShopData>()) return 0;
@@ -116,6 +121,7 @@ void LobbyPanels::Install() {
     PanelManagerHooks& hooks = PanelManager::Hooks();
     if (!hooks.makeGate) hooks.makeGate = AdvPanelSetting::ForPanel;
     if (!hooks.loadAssetBundle) hooks.loadAssetBundle = LoadBuiltInLayout;
+    if (!hooks.unloadAssetBundle) hooks.unloadAssetBundle = UnloadBuiltInLayout;
     InstallDataHooks(hooks);
 }
 
@@ -124,3 +130,5 @@ engine::Coroutine LobbyPanels::LoadBuiltInLayout(PanelBundleRequest& request) {
     if (!request.loadedTemplate && request.onFail) request.onFail();
     co_return;
 }
+
+void LobbyPanels::UnloadBuiltInLayout(PanelBundleRequest& request) { request.loadedTemplate.reset(); }

@@ -5,6 +5,7 @@
 #include "app/GameAnalyticsController.h"
 #include "app/MainControl.h"
 #include "app/StartupRequestHooks.h"
+#include "app/bridge/GameBridge.h"
 #include "app/bridge/GameLoadFailure.h"
 #include "app/lobby/AdvIconResource.h"
 #include "app/lobby/LobbyPanelHooks.h"
@@ -12,6 +13,9 @@
 #include "app/lobby/PopFlowManager.h"
 #include "app/lobby/UpDownBar.h"
 #include "core/routine/CoroutineV2.h"
+#include "data/GameDatasManager.h"
+#include "data/LobbyShellHooks.h"
+#include "data/models/LobbyData.h"
 #include "engine/object/Object.h"
 
 namespace {
@@ -63,6 +67,15 @@ void LobbyWiring::Install() {
     panels.popFlowIsProcess = [] { return PopFlowManager::Instance()->IsProcess(); };
     panels.popHideFlag = [] { return PopFlowManager::Instance()->PopHideFlag; };
     panels.setPopHideFlag = [](bool hide) { PopFlowManager::Instance()->PopHideFlag = hide; };
+    panels.newMailFlag = [] {
+        return GameDatasManager::Contains<Common::Data::LobbyData>() &&
+               GameDatasManager::Get<Common::Data::LobbyData>().MailAllDatas().NewMailFlag;
+    };
+
+    // A language chosen in the lobby reaches the running slot game.
+    LobbyShellHooks::Instance().bridgeOnLanguageChange = [](int32_t language) {
+        GameBridge::Instance()->OnLanguageChange(language);
+    };
 
     GameLoadFailure::Hooks().barsBackToLobby = BarsBackToLobby;
     GameLoadFailure::Hooks().closeGameAnalytics = GameAnalyticsController::OnBackToLobby;
