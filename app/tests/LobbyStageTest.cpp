@@ -1,3 +1,4 @@
+#include "app/lobby/UpDownBar.h"
 #include "app/BingoTitleNames.h"
 #include "app/BingoGameTempManager.h"
 #include "app/lobby/BingoGameIcon.h"
@@ -47,6 +48,23 @@ std::map<int32_t, BingoGameIcon*> BoundIcons(engine::GameObject* view) {
         if (std::sscanf(cell->name().c_str(), "item [%d]", &index) == 1) icons[index] = cell->GetComponent<BingoGameIcon>();
     }
     return icons;
+}
+
+// The lobby scene carries the bars: woken, the top bar shows the player's credit and the bottom
+// bar its feature buttons; the home button waits for a game.
+TEST_F(LobbyStageTest, TheLobbySceneCarriesTheBarsAndWakingSetsThemUp) {
+    User().Credit = 1'234'567;
+    ASSERT_NE(Wake(), nullptr);
+    auto* bar = engine::Object::FindObjectOfType<UpDownBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(engine::ConsolePresenter::PathOf(*bar->gameObject()), "Canvas/LobbyController/UpDownBar");
+    ASSERT_TRUE(RunUntil([&] {
+        const auto texts = engine::ConsolePresenter::VisibleTexts(*bar->transform()->Find("UpBar")->gameObject());
+        return std::find(texts.begin(), texts.end(), "1,234,567") != texts.end();
+    }));
+    EXPECT_TRUE(bar->DownBar->activeInHierarchy());
+    EXPECT_FALSE(bar->Homebutton->activeInHierarchy());
+    EXPECT_TRUE(bar->ProfileIcon->activeInHierarchy());
 }
 
 TEST_F(LobbyStageTest, WakingShowsTheMainViewWithAnIconPerOpenGameFromTheBooks) {
