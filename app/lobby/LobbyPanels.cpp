@@ -48,7 +48,20 @@ void InstallDataHooks(PanelManagerHooks& hooks) {
             return row ? std::optional<std::string>(row->Url) : std::nullopt;
         };
     if (!hooks.stringMsg) hooks.stringMsg = &LobbyViewSupport::Msg;
-    if (!hooks.okDialog) hooks.okDialog = [](const std::string& msg) { CSMessage::createOkUI(msg); };
+    // Through the lobby's dialog functions, so empty titles and buttons take the system strings
+    // of the player's language.
+    if (!hooks.okDialog)
+        hooks.okDialog = [](const std::string& msg, std::function<void()> done) {
+            CSMessage::createOkUI(msg, [done = std::move(done)](const engine::ObjectArray&) {
+                if (done) done();
+            });
+        };
+    if (!hooks.yesNoDialog)
+        hooks.yesNoDialog = [](const std::string& msg, std::function<void()> yes, std::function<void()> no) {
+            CSMessage::createYesNoUI(
+                msg, [yes = std::move(yes)](const engine::ObjectArray&) { if (yes) yes(); },
+                [no = std::move(no)](const engine::ObjectArray&) { if (no) no(); });
+        };
     if (!hooks.isDoForceLogout)
         hooks.isDoForceLogout = [] {
             const MainControl* root = MainControl::Instance();
@@ -57,6 +70,11 @@ void InstallDataHooks(PanelManagerHooks& hooks) {
     if (!hooks.setResourceLoadingMask)
         hooks.setResourceLoadingMask = [](bool isShow, bool isForceHide) {
             if (MainControl* root = MainControl::Instance()) root->SetMask(MainControl::MaskType::ResourceLoading, isShow, isForceHide);
+        };
+    if (!hooks.setMaskProgress)
+        hooks.setMaskProgress = [](float progress, float seconds) {
+            if (MainControl* root = MainControl::Instance())
+                root->SetMaskProgress(static_cast<int32_t>(progress), static_cast<int32_t>(seconds));
         };
     if (!hooks.packageCount)
         hooks.packageCount = [] {
@@ -103,6 +121,7 @@ void LobbyPanels::Install() {
     PanelManagerHooks& hooks = PanelManager::Hooks();
     if (!hooks.makeGate) hooks.makeGate = AdvPanelSetting::ForPanel;
     if (!hooks.loadAssetBundle) hooks.loadAssetBundle = LoadBuiltInLayout;
+    if (!hooks.unloadAssetBundle) hooks.unloadAssetBundle = UnloadBuiltInLayout;
     InstallDataHooks(hooks);
 }
 
@@ -111,3 +130,5 @@ engine::Coroutine LobbyPanels::LoadBuiltInLayout(PanelBundleRequest& request) {
     if (!request.loadedTemplate && request.onFail) request.onFail();
     co_return;
 }
+
+void LobbyPanels::UnloadBuiltInLayout(PanelBundleRequest& request) { request.loadedTemplate.reset(); }

@@ -12,4 +12,6 @@ public:
     static void Install();
     // The built-in layout of a lobby panel, by its template name under "prefabs/LobbyPanels/".
     static engine::Coroutine LoadBuiltInLayout(PanelBundleRequest& request);
+    // Lets go of the layout when its panel closes; the next opening reads it again.
+    static void UnloadBuiltInLayout(PanelBundleRequest& request);
 };

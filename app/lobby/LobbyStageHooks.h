@@ -43,7 +43,8 @@ struct LobbyStageHooks {
     std::function<void()> deepLinkTrigger;
     // BigWheelModule.SlotGameLastGameIdTemp.
     std::function<void(int32_t gameId)> setSlotGameLastGameId;
-    // The bingo title's name for an id (the bingo GameType value's name); empty when unknown.
+    // The bingo title's name for an id (the bingo GameType value's name); the id's decimal text
+    // when it names none.
     std::function<std::string(int32_t gameId)> bingoGameName;
     // AdvIconSingleData.LoadAdvIconResource: loads the picture for the current language into the
     // entry, then calls back with the entry's AdvIndex.

@@ -1,8 +1,11 @@
 #include "app/lobby/LobbyWiring.h"
 
 #include "app/BingoGameTempManager.h"
+#include "app/BingoTitleNames.h"
 #include "app/GameAnalyticsController.h"
+#include "app/MainControl.h"
 #include "app/StartupRequestHooks.h"
+#include "app/bridge/GameBridge.h"
 #include "app/bridge/GameLoadFailure.h"
 #include "app/lobby/AdvIconResource.h"
 #include "app/lobby/LobbyPanelHooks.h"
@@ -10,6 +13,9 @@
 #include "app/lobby/PopFlowManager.h"
 #include "app/lobby/UpDownBar.h"
 #include "core/routine/CoroutineV2.h"
+#include "data/GameDatasManager.h"
+#include "data/LobbyShellHooks.h"
+#include "data/models/LobbyData.h"
 #include "engine/object/Object.h"
 
 namespace {
@@ -47,6 +53,11 @@ void LobbyWiring::Install() {
         return AdvIconResource::LoadAdvIconResource(data, std::move(done));
     };
     stage.updateBingoBetAmount = UploadBingoBetAmount;
+    // The return home refreshes the account and asks for level-up rewards; a failure there shows
+    // its own dialog, and the return goes on beneath it.
+    stage.getAccountInfo = [] { return MainControl::GetAccountInfo({}); };
+    stage.checkLvUpRewardsStatus = [] { return MainControl::CheckLvUpRewardsStatus(false, {}); };
+    stage.bingoGameName = &BingoTitleNames::Of;
 
     auto& panels = LobbyPanelHooks::Instance();
     panels.initPopPanel = [](const std::vector<int32_t>& advIds, PopType popType) {
@@ -56,6 +67,15 @@ void LobbyWiring::Install() {
     panels.popFlowIsProcess = [] { return PopFlowManager::Instance()->IsProcess(); };
     panels.popHideFlag = [] { return PopFlowManager::Instance()->PopHideFlag; };
     panels.setPopHideFlag = [](bool hide) { PopFlowManager::Instance()->PopHideFlag = hide; };
+    panels.newMailFlag = [] {
+        return GameDatasManager::Contains<Common::Data::LobbyData>() &&
+               GameDatasManager::Get<Common::Data::LobbyData>().MailAllDatas().NewMailFlag;
+    };
+
+    // A language chosen in the lobby reaches the running slot game.
+    LobbyShellHooks::Instance().bridgeOnLanguageChange = [](int32_t language) {
+        GameBridge::Instance()->OnLanguageChange(language);
+    };
 
     GameLoadFailure::Hooks().barsBackToLobby = BarsBackToLobby;
     GameLoadFailure::Hooks().closeGameAnalytics = GameAnalyticsController::OnBackToLobby;

@@ -183,6 +183,32 @@ TEST_F(AdvPanelTest, ThePanelManagerReadsTheAdvertBookThroughTheAppsHooks) {
     EXPECT_FALSE(hooks.isDoForceLogout());
 }
 
+// The panel manager's game dialogs are the lobby's own: titles and buttons left empty read the
+// system strings of the player's language, 1 for the title and confirm and 2 for cancel.
+TEST_F(AdvPanelTest, TheOpenGameDialogsTakeTheirWordingFromTheSystemStrings) {
+    PanelManagerHooks& hooks = PanelManager::Hooks();
+    hooks.checkGameOpen = [](int32_t) { return true; };
+    hooks.checkUnLockLevel = [](int32_t) { return true; };
+    for (bool cached : {true, false}) {
+        hooks.checkIsCache = [cached](int32_t) { return cached; };
+        PanelManager::Instance().OpenGame(5);
+        auto* dialog = dynamic_cast<MessageNormal*>(MessageManager::CurrentMessage());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->Title->text(), "S1");
+        EXPECT_EQ(dialog->EnterText->text(), "S1");
+        EXPECT_EQ(dialog->CancalText->text(), "S2");
+        dialog->OnCancel();
+        engine::Engine::RunFrames(2);
+    }
+    hooks.checkGameOpen = [](int32_t) { return false; };
+    PanelManager::Instance().OpenGame(5);
+    auto* ok = dynamic_cast<MessageNormal*>(MessageManager::CurrentMessage());
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->EnterText->text(), "S1");
+    EXPECT_FALSE(ok->CancalBtn->gameObject()->activeSelf());
+    ok->OnEnter();
+}
+
 TEST_F(AdvPanelTest, TheExpiryTextCountsDaysOnlyFromOneDay) {
     EXPECT_EQ(AdvPanelContent::FormatTime(90061), "1d 01:01:01");
     EXPECT_EQ(AdvPanelContent::FormatTime(3725), "01:02:05");

@@ -1,3 +1,5 @@
+#include "app/lobby/UpDownBar.h"
+#include "app/BingoTitleNames.h"
 #include "app/BingoGameTempManager.h"
 #include "app/lobby/BingoGameIcon.h"
 #include "app/lobby/LobbyMain.h"
@@ -46,6 +48,23 @@ std::map<int32_t, BingoGameIcon*> BoundIcons(engine::GameObject* view) {
         if (std::sscanf(cell->name().c_str(), "item [%d]", &index) == 1) icons[index] = cell->GetComponent<BingoGameIcon>();
     }
     return icons;
+}
+
+// The lobby scene carries the bars: woken, the top bar shows the player's credit and the bottom
+// bar its feature buttons; the home button waits for a game.
+TEST_F(LobbyStageTest, TheLobbySceneCarriesTheBarsAndWakingSetsThemUp) {
+    User().Credit = 1'234'567;
+    ASSERT_NE(Wake(), nullptr);
+    auto* bar = engine::Object::FindObjectOfType<UpDownBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(engine::ConsolePresenter::PathOf(*bar->gameObject()), "Canvas/LobbyController/UpDownBar");
+    ASSERT_TRUE(RunUntil([&] {
+        const auto texts = engine::ConsolePresenter::VisibleTexts(*bar->transform()->Find("UpBar")->gameObject());
+        return std::find(texts.begin(), texts.end(), "1,234,567") != texts.end();
+    }));
+    EXPECT_TRUE(bar->DownBar->activeInHierarchy());
+    EXPECT_FALSE(bar->Homebutton->activeInHierarchy());
+    EXPECT_TRUE(bar->ProfileIcon->activeInHierarchy());
 }
 
 TEST_F(LobbyStageTest, WakingShowsTheMainViewWithAnIconPerOpenGameFromTheBooks) {
@@ -282,13 +301,19 @@ TEST_F(LobbyGameTest, ABingoGameGetsTheWhole64BitCreditAndGoingHomeRecordsItsTak
     User().Credit = 5'000'000'000;
     User().SetLevel(4);
     host_.serverUp = false;  // the probe finds no server: the host is rebuilt before the bingo scene loads
+    // The analytics record names the title as the bingo layer does.
+    const auto kept = BingoTitleNames::Lookup();
+    BingoTitleNames::Lookup() = [](int32_t id) -> std::optional<std::string> {
+        return id == 5 ? std::optional<std::string>("Quenmoor") : std::nullopt;
+    };
     Open(5);
     EXPECT_EQ(LobbyController::LobbyGameType, LobbyGameType::BingoGame);
     EXPECT_EQ(host_.game.type, 5);
     EXPECT_EQ(host_.game.level, 4);
     EXPECT_EQ(host_.game.credit, 5'000'000'000);
     EXPECT_EQ(host_.trace, (std::vector<std::string>{"SetGame", "probe failed", "ResrartServer"}));
-    EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "analytics event 5 OpenGame 1"), 1);
+    EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "analytics event Quenmoor OpenGame 1"), 1) << ::testing::PrintToString(trace_);
+    BingoTitleNames::Lookup() = kept;
 
     // The stage drains the host's queues each frame while the game is open; relays reach the player.
     const int drains = host_.drains;

@@ -134,7 +134,7 @@ TEST_F(StoreDirectoryTest, ARowTapReportsTheStoreAndOpensItsDetailAndAGameIconAs
 
     std::vector<std::string> asked;
     PanelManager::Hooks().stringMsg = [](int32_t row) { return "M" + std::to_string(row); };
-    PanelManager::Hooks().okDialog = [&](const std::string& msg) { asked.push_back(msg); };
+    PanelManager::Hooks().okDialog = [&](const std::string& msg, std::function<void()>) { asked.push_back(msg); };
     PanelManager::Hooks().checkGameOpen = [](int32_t id) { return id != 9; };
     auto* icon = engine::GameObject::Create("Icon")->AddComponent<StoreGameObj>();
     icon->SetItemIndex(9);

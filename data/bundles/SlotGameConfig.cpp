@@ -3,12 +3,9 @@
 #include "core/DebugEx.h"
 #include "data/bundles/GameConfigFile.h"
 #include "data/bundles/LobbyAssetBundleManager.h"
-#include "data/tables/LoaderManager.h"
 
-std::string SlotGameConfig::ConfigPath() {
-    return "slotgames/" + std::string("Android") + "/slotgameconfig.txt" + "?v=" +
-           std::to_string(LoaderManager::NowSeconds());
-}
+// The loader adds the cache query of the current seconds itself.
+std::string SlotGameConfig::ConfigPath() { return "slotgames/" + std::string("Android") + "/slotgameconfig.txt"; }
 
 engine::Coroutine SlotGameConfig::LoadSetting(std::function<void()> onFail) {
     const std::string path = ConfigPath();

@@ -50,7 +50,10 @@ TEST_F(GameConfigTest, BothGameListsFillTheLobbyVersionTable) {
     EXPECT_FALSE(SlotGameConfig::GetBundleName(1001, SlotGameConfig::kComingSoon));
     EXPECT_FALSE(SlotGameConfig::GetBundleName(1003, 1));
     EXPECT_EQ(BingoGameConfig::GetBundleName("Quenmoor"), "quenmoor");
-    EXPECT_NE(server_.Queries().at(0).find("slotgameconfig.txt?v="), std::string::npos);
+    // One cache query, the loader's: "slotgameconfig.txt?v=N", never "?v=N?v=N".
+    const std::string slotQuery = server_.Queries().at(0);
+    EXPECT_EQ(slotQuery.rfind("/slotgames/Android/slotgameconfig.txt?v=", 0), 0u) << slotQuery;
+    EXPECT_EQ(slotQuery.find('?'), slotQuery.rfind('?')) << slotQuery;
     EXPECT_EQ(server_.Queries().at(1), "/bingo/Android/bingogameconfig.txt");
 }
 

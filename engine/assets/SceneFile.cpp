@@ -149,20 +149,35 @@ private:
     int32_t ReadInstance(const ValueReader& reader, int32_t parent, int32_t depth) {
         reader.AllowKeys({"prefab", "name", "active", "transform"});
         ValueReader prefab = reader.Member("prefab");
-        const std::string& text = prefab.String();
-        const size_t colon = text.find(':');
-        std::string bundleName = colon == std::string::npos ? homeBundle() : text.substr(0, colon);
-        const std::string assetName = colon == std::string::npos ? text : text.substr(colon + 1);
-        if (bundleName.empty()) prefab.Fail("name the bundle: \"bundle:" + assetName + "\"");
-        std::shared_ptr<AssetBundle> bundle;
-        for (const auto& loaded : AssetBundle::GetAllLoadedAssetBundles())
-            if (loaded->name() == bundleName) bundle = loaded;
-        if (!bundle) prefab.Fail("no loaded bundle is named " + Quoted(bundleName));
+        std::string bundleName;
+        std::string fileName;
         std::optional<std::vector<uint8_t>> bytes;
-        if (std::optional<std::string> failure = Contain([&] { bytes = bundle->ReadAsset(assetName, "GameObject"); }))
-            prefab.Fail("prefab " + Quoted(text) + " cannot be read: " + *failure);
-        if (!bytes) prefab.Fail("bundle " + Quoted(bundleName) + " has no prefab " + Quoted(assetName));
-        const std::string fileName = bundleName + ":" + assetName;
+        if (prefab.json().is_object()) {
+            // {"resource": "path"}: a prefab of the built-in resources; its assets name their bundles.
+            prefab.AllowKeys({"resource"});
+            ValueReader path = prefab.Member("resource");
+            const std::string& text = path.String();
+            std::optional<std::string> body;
+            if (std::optional<std::string> failure = Contain([&] { body = Resources::LoadText(text); }))
+                path.Fail("resource " + Quoted(text) + " cannot be read: " + *failure);
+            if (!body) path.Fail("no built-in resource " + Quoted(text));
+            bytes.emplace(body->begin(), body->end());
+            fileName = "resources/" + text;
+        } else {
+            const std::string& text = prefab.String();
+            const size_t colon = text.find(':');
+            bundleName = colon == std::string::npos ? homeBundle() : text.substr(0, colon);
+            const std::string assetName = colon == std::string::npos ? text : text.substr(colon + 1);
+            if (bundleName.empty()) prefab.Fail("name the bundle: \"bundle:" + assetName + "\"");
+            std::shared_ptr<AssetBundle> bundle;
+            for (const auto& loaded : AssetBundle::GetAllLoadedAssetBundles())
+                if (loaded->name() == bundleName) bundle = loaded;
+            if (!bundle) prefab.Fail("no loaded bundle is named " + Quoted(bundleName));
+            if (std::optional<std::string> failure = Contain([&] { bytes = bundle->ReadAsset(assetName, "GameObject"); }))
+                prefab.Fail("prefab " + Quoted(text) + " cannot be read: " + *failure);
+            if (!bytes) prefab.Fail("bundle " + Quoted(bundleName) + " has no prefab " + Quoted(assetName));
+            fileName = bundleName + ":" + assetName;
+        }
         for (const Instance& open : instances_)
             if (open.fileName == fileName) prefab.Fail("the prefab " + Quoted(fileName) + " contains itself");
         if (instances_.size() >= kMaxPrefabNesting)

@@ -19,11 +19,13 @@
 //                  "label": {"ref": "Panel/Label", "component": "engine.Text"}}}],
 //    "children": [ <object>, ... ]}
 //
-// An object can instead be a prefab of a loaded bundle, placed as if its objects were written there:
+// An object can instead be a prefab of a loaded bundle or of the built-in resources, placed as if its
+// objects were written there:
 //
 //   {"prefab": "CardModule", "name": "Cards", "active": false, "transform": {...}}
 //
-// "prefab" names the asset ("bundle:name", or a name of the file's own bundle); the other keys are
+// "prefab" names the asset ("bundle:name", or a name of the file's own bundle) or a prefab of the
+// built-in resources ({"resource": "prefabs/Bars/Bar"}); the other keys are
 // optional and replace the prefab root's values. References inside the prefab start at its root
 // and stay inside the instance; the file's own references reach into it by the instance's path.
 //

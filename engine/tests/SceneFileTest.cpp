@@ -287,6 +287,43 @@ TEST_F(SceneFileTest, SceneFilesLoadByNameFromBundlesAndResourcesSingleAndAdditi
     EXPECT_EQ(menu->GetComponent<Spinner>()->note->text(), "hi");
 }
 
+// A scene places a prefab of the built-in resources as it places one of a bundle.
+TEST_F(SceneFileTest, AScenePlacesAPrefabOfTheBuiltInResources) {
+    auto folder = engine::testing::FreshFolder("scenefile-resource-prefab");
+    std::filesystem::create_directories(folder / "prefabs" / "Bars");
+    std::ofstream(folder / "prefabs" / "Bars" / "Bar.json") << R"({"root": {"name": "Bar",
+        "components": [{"type": "Fixture.Spinner", "fields": {"target": {"ref": "Bar/Home"}}}],
+        "children": [{"name": "Home"}]}})";
+    Resources::SetRoot(folder);
+    SceneFile scene = SceneFile::ParseScene(R"({"objects": [{"name": "Canvas",
+        "components": [{"type": "Fixture.Spinner", "fields": {"target": {"ref": "Canvas/TopBar/Home"}}}],
+        "children": [{"prefab": {"resource": "prefabs/Bars/Bar"}, "name": "TopBar", "transform": {"localPosition": [0, 300, 0]}}]}]})",
+                                            "resources/scenes/Hall.scene.json", "");
+    scene.Build();
+    GameObject* bar = GameObject::Find("Canvas/TopBar");
+    GameObject* home = GameObject::Find("Canvas/TopBar/Home");
+    ASSERT_TRUE(bar && home);
+    EXPECT_EQ(bar->transform()->localPosition(), Vector3(0, 300, 0));
+    EXPECT_EQ(bar->GetComponent<Spinner>()->target.Get(), home);
+    EXPECT_EQ(GameObject::Find("Canvas")->GetComponent<Spinner>()->target.Get(), home);
+
+    const size_t before = ObjectCount();
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"objects": [{"prefab": {"resource": "prefabs/Bars/None"}}]})", "no built-in resource \"prefabs/Bars/None\""},
+        {R"({"objects": [{"prefab": {"resource": "prefabs/Bars/Bar", "asset": "x"}}]})", "asset"},
+    };
+    for (const auto& [text, reason] : refused) {
+        SCOPED_TRACE(text);
+        try {
+            SceneFile::ParseScene(text, "resources/scenes/Bad.scene.json", "");
+            ADD_FAILURE() << "accepted";
+        } catch (const SceneFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(ObjectCount(), before);
+}
+
 TEST_F(SceneFileTest, AMalformedSceneChangesNothingAndItsOperationStillCompletes) {
     auto levels = AssetBundle::LoadFromMemory(
         BundleWriter("levels")

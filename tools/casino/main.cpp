@@ -1,12 +1,8 @@
 // casino: the app on the console (casino --help lists its options and commands).
 #include "app/CasinoApp.h"
-#include "bingo/host/LobbyHostBinding.h"
-#include "bingo/quenmoor/client/QuenmoorConsole.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "data/bundles/PathSetting.h"
-#include "lobby/rewards/LevelUpPanel.h"
-#include "lobby/rewards/RewardModules.h"
-#include "lobby/social/SocialPanels.h"
+#include "tools/casino/ProgramParts.h"
 #include "tools/casino/SelfCheck.h"
 
 #include <unistd.h>
@@ -21,12 +17,7 @@ int main(int argc, char** argv) {
     if (parsed.error.empty() && parsed.options.selfCheck && !parsed.options.help) return SelfCheck();
     // The bundles packaged with the program: the build packs them beside it.
     PathSetting::streamingAssetsPath = "file://" CASINO_BUNDLE_DIR "/StreamingAssets";
-    // The lobby reaches these through hooks, since the app library cannot link them.
-    LevelUpPanel::BindHooks();
-    RewardModules::BindHooks();
-    SocialPanels::BindHooks();
-    LobbyHostBinding::Install();
-    Korvane::Bingo::Quenmoor::QuenmoorConsole::Install();
+    JoinProgramParts();
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(parsed.options.bingoSeed);
     return CasinoApp::Main(parsed, std::cout, std::cerr);
 }

@@ -13,6 +13,8 @@ struct State {
     std::string _resMsgPath;
     Ref<GameObject> _sysParent;
     Ref<BaseMessage> _sysMessage;
+    // The dialog answered last: it is destroyed at the end of its frame.
+    Ref<BaseMessage> _closing;
     std::deque<std::shared_ptr<MessageData>> _messageQueue;
     bool _isLoading = false;
 };
@@ -32,6 +34,7 @@ void MessageManager::Initialize(GameObject* sysParent, std::string resMsgPath) {
     S()._sysParent = sysParent;
     S()._resMsgPath = std::move(resMsgPath);
     S()._sysMessage = nullptr;
+    S()._closing = nullptr;
     S()._isLoading = false;
 }
 
@@ -44,6 +47,10 @@ void MessageManager::AddMessage(std::shared_ptr<MessageData> data) {
 
 Coroutine MessageManager::ShowMessage() {
     State& s = S();
+    // The next dialog waits for the answered one to be gone, so the two never share the layer and
+    // the layer coming back on cannot show the answered one again. Its destroy lands at the end of
+    // its frame, or of the next one when it was answered between frames.
+    for (int32_t frames = 0; s._closing && !s._messageQueue.empty() && frames < 2; ++frames) co_yield nullptr;
     // A record whose dialog cannot be made is dropped and the next one tried, so a broken
     // template never stalls the queue.
     while (!s._messageQueue.empty() && !HasMessage() && !s._isLoading) {
@@ -67,6 +74,7 @@ Coroutine MessageManager::ShowMessage() {
 bool MessageManager::HasMessage() { return static_cast<bool>(S()._sysMessage); }
 
 void MessageManager::ClearMessage() {
+    S()._closing = S()._sysMessage;
     S()._sysMessage = nullptr;
     SetLayer(false);
     CoroutineV2::StartCoroutine(ShowMessage());

@@ -220,13 +220,13 @@ Coroutine PanelManager::SwitchSystem(SystemType type, int32_t index, GameObject*
     switch (type) {
         case SystemType::AdvPanel: co_yield AddObject(PanelType::AdvPanel, parentRef.Get(), popType, objs); break;
         case SystemType::WebUrl: OpenUrl(index); break;
-        case SystemType::Game: OpenGame(index); break;
+        case SystemType::Game: OpenGame(index, popType); break;
         case SystemType::LobbySystem: co_yield OpenLobbySystem(index, parentRef.Get(), popType); break;
         case SystemType::ShopPackage: {
             if (Hooks().isAlreadyBuyPackage && Hooks().isAlreadyBuyPackage(index)) {
                 const std::string msg = Hooks().stringMsg ? Hooks().stringMsg(1304) : std::to_string(1304);
                 if (Hooks().okDialog)
-                    Hooks().okDialog(msg);
+                    Hooks().okDialog(msg, {});
                 else
                     MessageManager::AddMessage(MessageNormalData::CreateYes(msg, {}));
                 break;
@@ -266,14 +266,25 @@ void PanelManager::ReleaseSuspendKey() {
     if (Hooks().onLobbyUnSuspend) Hooks().onLobbyUnSuspend(OpenGameSuspendKey);
 }
 
-void PanelManager::OpenGame(int32_t gameId) {
+void PanelManager::OpenGame(int32_t gameId, PopType popType) {
     _gameId = gameId;
     auto msg = [](int32_t row) { return Hooks().stringMsg ? Hooks().stringMsg(row) : std::to_string(row); };
-    auto ok = [](const std::string& text) {
-        if (Hooks().okDialog)
-            Hooks().okDialog(text);
-        else
-            MessageManager::AddMessage(MessageNormalData::CreateYes(text, {}));
+    // Whatever the answer, a series that offered the game goes on to its next entry; an answer
+    // that opens the game has ended the series already, so the call then does nothing.
+    auto answered = [this, popType](std::function<void()> answer) {
+        return [this, popType, answer = std::move(answer)] {
+            if (answer) answer();
+            if (popType != PopType::None) NextPopPanelStart(popType);
+        };
+    };
+    auto ok = [](const std::string& text, std::function<void()> done) {
+        if (Hooks().okDialog) {
+            Hooks().okDialog(text, std::move(done));
+            return;
+        }
+        MessageManager::AddMessage(MessageNormalData::CreateYes(text, [done = std::move(done)](const ObjectArray&) {
+            if (done) done();
+        }));
     };
     auto yesNo = [](const std::string& text, std::function<void()> yes, std::function<void()> no) {
         if (Hooks().yesNoDialog) {
@@ -284,29 +295,29 @@ void PanelManager::OpenGame(int32_t gameId) {
             text, [yes = std::move(yes)](const ObjectArray&) { yes(); }, [no = std::move(no)](const ObjectArray&) { no(); }));
     };
     if (Hooks().checkGameOpen && !Hooks().checkGameOpen(gameId)) {
-        ok(msg(402));
+        ok(msg(402), answered({}));
         return;
     }
     if (!CheckUnLockLevel(gameId)) {
-        ok(msg(1201));
+        ok(msg(1201), answered({}));
         return;
     }
     if (CheckIsCache(gameId)) {
-        yesNo(msg(401), [this] { ClickPlayGame({}); }, [this] { ReleaseSuspendKey(); });
+        yesNo(msg(401), answered([this] { ClickPlayGame({}); }), answered([this] { ReleaseSuspendKey(); }));
         return;
     }
     if (Hooks().onLobbySuspend) Hooks().onLobbySuspend(OpenGameSuspendKey);
     // Either answer ends the wait, so either releases the key.
     yesNo(
         msg(1202),
-        [this] {
+        answered([this] {
             ReleaseSuspendKey();
             if (Hooks().isGameShowing && Hooks().isGameShowing())
                 BackToLobbyDownloadGame({});
             else
                 CloseUItoDownloadGame({});
-        },
-        [this] { ReleaseSuspendKey(); });
+        }),
+        answered([this] { ReleaseSuspendKey(); }));
 }
 
 void PanelManager::CloseUItoDownloadGame(const ObjectArray&) {

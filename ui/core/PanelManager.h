@@ -43,7 +43,8 @@ public:
     engine::Coroutine SwitchSystem(SystemType type, int32_t index, engine::GameObject* parent, PopType popType);
     engine::Coroutine OpenLobbySystem(int32_t index, engine::GameObject* parent, PopType popType);
     void OpenUrl(int32_t urlIndex);
-    void OpenGame(int32_t gameId);
+    // A series entry (`popType` not None) moves its series on once the player has answered.
+    void OpenGame(int32_t gameId, PopType popType = PopType::None);
     bool CheckUnLockLevel(int32_t gameId) const;
     bool CheckIsCache(int32_t gameId) const;
     void StartPreloadGame(int32_t gameId);

@@ -50,8 +50,9 @@ struct PanelManagerHooks {
     std::function<void(PanelBundleRequest&)> unloadAssetBundle;
     // Texts of the string book by row; empty: the row number.
     std::function<std::string(int32_t)> stringMsg;
-    // Dialogs through the lobby's dialog functions; empty: straight to the message queue.
-    std::function<void(const std::string& msg)> okDialog;
+    // Dialogs through the lobby's dialog functions; empty: straight to the message queue. `done`
+    // (may be empty) runs when the OK button is pressed.
+    std::function<void(const std::string& msg, std::function<void()> done)> okDialog;
     std::function<void(const std::string& msg, std::function<void()> yes, std::function<void()> no)> yesNoDialog;
     // Advert book: whether advert row `id` exists, the target row, the URL row.
     std::function<bool(int32_t)> hasAdvRow;

@@ -63,11 +63,13 @@ TEST_F(MessageManagerTest, DialogsQueuedInOneFrameShowOneAtATimeInOrder) {
     Engine::Tick();
     EXPECT_EQ(ShownContent(), "one");
 
+    // Each answered dialog is gone before the next one is made.
     PressOk();
+    Engine::RunFrames(2);
     EXPECT_EQ(ShownContent(), "two");
-    Engine::Tick();
-    EXPECT_EQ(layer->transform()->childCount(), 1);  // the first dialog is gone
+    EXPECT_EQ(layer->transform()->childCount(), 1);
     PressOk();
+    Engine::RunFrames(2);
     PressOk();
     Engine::Tick();
     EXPECT_EQ(calls, (std::vector<std::string>{"one while showing one", "two while showing two", "three while showing three"}));
@@ -93,7 +95,9 @@ TEST_F(MessageManagerTest, YesNoDialogsRunTheAnswerGivenAndOkDialogsRunOneCallba
     dialog->EnterBtn->onClick().Invoke();  // the same frame: the dialog has already answered
 
     MessageManager::AddMessage(MessageNormalData::CreateYes("ok", [&](const ObjectArray&) { calls.push_back("ok"); }));
+    Engine::RunFrames(2);
     auto* ok = dynamic_cast<MessageNormal*>(MessageManager::CurrentMessage());
+    ASSERT_NE(ok, nullptr);
     EXPECT_FALSE(ok->CancalBtn->gameObject()->activeSelf());
     ok->OnCancel();
     Engine::Tick();
@@ -120,6 +124,7 @@ TEST_F(MessageManagerTest, ABrokenTemplateIsDroppedAndTheQueueGoesOn) {
     MessageManager::AddMessage(std::make_shared<MissingTemplateData>());
     MessageManager::AddMessage(MessageNormalData::CreateYes("third", {}));
     PressOk();
+    Engine::RunFrames(2);
     EXPECT_EQ(ShownContent(), "third");
     PressOk();
     EXPECT_FALSE(layer->activeSelf());
@@ -154,6 +159,34 @@ TEST_F(MessageManagerTest, TheConsoleShowsTheDialogAndTakesATapOnItsButton) {
     presenter.Execute("tap Canvas/SystemMsgLayer/MessageNormal/EnterBtn");
     EXPECT_TRUE(answered);
     EXPECT_NE(out.str().find("dialog hidden: MessageNormal"), std::string::npos) << out.str();
+}
+
+// The answered dialog is gone before the next one is made: it never shares the layer with it, and
+// the console announces each dialog shown once and hidden once.
+TEST_F(MessageManagerTest, TheNextDialogComesOnlyOnceTheAnsweredOneIsGone) {
+    std::ostringstream out;
+    ConsolePresenter presenter(out);
+    for (const char* text : {"Download this game now?", "Welcome"}) MessageManager::AddMessage(MessageNormalData::CreateYes(text, {}));
+    Engine::Tick();
+    presenter.Execute("tap Canvas/SystemMsgLayer/MessageNormal/EnterBtn");
+    EXPECT_LE(layer->transform()->childCount(), 1) << "as answered";
+    for (int frame = 0; frame < 3; ++frame) {
+        Engine::Tick();
+        EXPECT_LE(layer->transform()->childCount(), 1) << "frame " << frame;
+    }
+    EXPECT_EQ(ShownContent(), "Welcome");
+    ASSERT_EQ(layer->transform()->childCount(), 1);
+    EXPECT_EQ(layer->transform()->GetChild(0)->gameObject(), MessageManager::CurrentMessage()->gameObject());
+
+    const std::string printed = out.str();
+    auto count = [&printed](const std::string& line) {
+        size_t n = 0;
+        for (size_t at = printed.find(line); at != std::string::npos; at = printed.find(line, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("dialog shown: MessageNormal: Confirm: Download this game now?"), 1u) << printed;
+    EXPECT_EQ(count("dialog hidden: MessageNormal"), 1u) << printed;
+    EXPECT_EQ(count("dialog shown: MessageNormal: Confirm: Welcome"), 1u) << printed;
 }
 
 }  // namespace

@@ -209,6 +209,42 @@ TEST_F(PanelManagerTest, OpenGameAsksAsTheTableSaysAndAlwaysReleasesTheSuspendKe
     }
 }
 
+// A pop-up series that offers a game goes on once the player has answered, whichever dialog it
+// was and whatever the answer; the same offer made outside a series leaves the series alone.
+TEST_F(PanelManagerTest, AGameOfferedByASeriesMovesTheSeriesOnOnceAnswered) {
+    struct Case {
+        bool open, unlocked, cached, answerYes;
+        int32_t dialogRow;
+    };
+    const Case cases[] = {
+        {false, true, true, true, 402}, {true, false, true, true, 1201}, {true, true, true, false, 401},
+        {true, true, false, true, 1202}, {true, true, false, false, 1202},
+    };
+    Common::Event::EventManager::ExInitialize();
+    for (PopType flow : {PopType::Init, PopType::None}) {
+        for (const Case& c : cases) {
+            PanelManagerHooks& hooks = PanelManager::Hooks();
+            hooks.stringMsg = [](int32_t row) { return "row " + std::to_string(row); };
+            hooks.checkGameOpen = [&c](int32_t) { return c.open; };
+            hooks.checkUnLockLevel = [&c](int32_t) { return c.unlocked; };
+            hooks.checkIsCache = [&c](int32_t) { return c.cached; };
+            flows.clear();
+            CoroutineV2::StartCoroutine(PanelManager::Instance().SwitchSystem(SystemType::Game, 7, nullptr, flow));
+            auto* dialog = dynamic_cast<MessageNormal*>(MessageManager::CurrentMessage());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->Content->text(), "row " + std::to_string(c.dialogRow));
+            EXPECT_TRUE(flows.empty()) << "before the answer";
+            if (c.answerYes)
+                dialog->OnEnter();
+            else
+                dialog->OnCancel();
+            const std::vector<int> expected = flow == PopType::None ? std::vector<int>{} : std::vector<int>{1};
+            EXPECT_EQ(flows, expected) << c.dialogRow << (c.answerYes ? " yes" : " no") << ", flow " << static_cast<int>(flow);
+            Engine::RunFrames(2);
+        }
+    }
+}
+
 TEST_F(PanelManagerTest, PackagesOutsideTheShopListBuyNothing) {
     std::vector<int32_t> bought;
     PanelManager::Hooks().packageCount = [] { return 3; };
