@@ -58,18 +58,18 @@ void DevServer::AddRoute(std::string method, const std::string& pattern, Handler
     routes_.push_back({std::move(method), std::regex(pattern), std::move(handler)});
 }
 
-void DevServer::OverrideServiceSetting(nlohmann::ordered_json members) {
+void DevServer::OverrideServiceSetting(lobbyrecord::Json members) {
     std::lock_guard lock(mutex_);
     settingOverrides_ = std::move(members);
 }
 
 std::string DevServer::RewriteServiceSetting(const std::string& text, const std::string& baseUrl,
-                                             const nlohmann::ordered_json& overrides) {
-    nlohmann::ordered_json file = nlohmann::ordered_json::parse(text);
-    nlohmann::ordered_json& setting = file.at("serviceSetting");
+                                             const lobbyrecord::Json& overrides) {
+    lobbyrecord::Json file = lobbyrecord::Json::parse(text);
+    lobbyrecord::Json& setting = file.at("serviceSetting");
     for (const auto& [key, value] : overrides.items()) setting[key] = value;
     for (const char* group : {"serverpath", "storagepath", "slotgamepath"}) {
-        nlohmann::ordered_json& paths = setting[group];
+        lobbyrecord::Json& paths = setting[group];
         for (const char* environment : {"pro", "dev", "qa", "submit"})
             paths[environment] = MoveToBase(paths.value(environment, std::string()), baseUrl);
     }
@@ -125,7 +125,7 @@ void DevServer::AddLobbyRoutes() {
                      return;
                  }
                  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-                 nlohmann::ordered_json overrides;
+                 lobbyrecord::Json overrides;
                  {
                      std::lock_guard lock(mutex_);
                      overrides = settingOverrides_;

@@ -63,12 +63,12 @@ public:
 
     // Members that replace the service setting's own in every download from now on (for tests of
     // the version gate or the store-review environment); an empty object restores the file's.
-    void OverrideServiceSetting(nlohmann::ordered_json members);
+    void OverrideServiceSetting(lobbyrecord::Json members);
 
     // The service setting with `overrides` applied and every server address moved to `baseUrl`
     // (paths kept). Throws nlohmann's exceptions on text that is no service setting.
     static std::string RewriteServiceSetting(const std::string& text, const std::string& baseUrl,
-                                             const nlohmann::ordered_json& overrides = nlohmann::ordered_json::object());
+                                             const lobbyrecord::Json& overrides = lobbyrecord::Json::object());
 
     // A file below root named by a request path: none for an absolute path, a ".." segment, or a
     // file that is not there.
@@ -88,7 +88,7 @@ private:
     int port_ = -1;
     mutable std::mutex mutex_;
     std::vector<std::string> requests_;  // GUARDED_BY(mutex_); also guards calls of options_.log
-    nlohmann::ordered_json settingOverrides_ = nlohmann::ordered_json::object();  // GUARDED_BY(mutex_)
+    lobbyrecord::Json settingOverrides_ = lobbyrecord::Json::object();  // GUARDED_BY(mutex_)
 };
 
 }  // namespace devserver

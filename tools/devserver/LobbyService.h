@@ -56,7 +56,8 @@ public:
     LobbyService(std::filesystem::path contentDir, const std::filesystem::path& dbFile);
 
     // The tree of a request's JSON text; discarded for text that is no JSON or nests too deep.
-    static nlohmann::ordered_json ParseRequestJson(const std::string& text);
+    using Json = lobbyrecord::Json;
+    static Json ParseRequestJson(const std::string& text);
 
     // Answers one request. `token` is the request's authorisation header (empty when absent).
     LobbyReply Handle(const std::string& method, const std::string& token, const std::string& body);
@@ -66,7 +67,6 @@ public:
     void SetKeyDerivationObserver(std::function<void()> observer);
 
 private:
-    using Json = lobbyrecord::Json;
     struct Request {
         const Json& body;
         int64_t ssid;  // 0 for the methods that need no login
