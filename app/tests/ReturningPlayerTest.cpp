@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -88,6 +90,41 @@ TEST_F(ReturningPlayerTest, TheSecondRunLogsInWithTheStoredAccount) {
                                 "expect stage shown: Lobby", "expect credit: 1,000,000, level: 1"}));
     EXPECT_EQ(Requests("/LoginService/CreateAccount"), 0);  // the stored account, not a second one
     EXPECT_EQ(Requests("/LoginService/Login"), 1);
+}
+
+TEST_F(ReturningPlayerTest, ADamagedPreferencesFileStillLogsTheSameAccountIn) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> damage;
+    };
+    const Case cases[] = {
+        {"truncated", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 100); }},
+        {"garbage", [](const std::filesystem::path& file) { std::ofstream(file, std::ios::trunc) << "not a database"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder_);
+        ASSERT_NO_FATAL_FAILURE(Run());
+        ASSERT_NO_FATAL_FAILURE(Do({"expect button shown: Create account", "tap Canvas/LoginController/CreateBtn_Android",
+                                    "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
+                                    "tap Canvas/LoginController/ObjRule/Confirm", "expect stage shown: Lobby"}));
+        Quit();
+        const std::filesystem::path prefs = folder_ / "data" / "prefs.sqlite";
+        for (const char* companion : {"-wal", "-shm"}) std::filesystem::remove(prefs.string() + companion);
+        c.damage(prefs);
+
+        ASSERT_NO_FATAL_FAILURE(Run());
+        ASSERT_NO_FATAL_FAILURE(Do({"expect button shown: Tap to log in", "tap Canvas/LoginController/LoginBtn",
+                                    "expect stage shown: Lobby", "expect credit: 1,000,000, level: 1"}));
+        EXPECT_EQ(Requests("/LoginService/CreateAccount"), 0);
+        EXPECT_EQ(Requests("/LoginService/Login"), 1);
+        // The damaged file was found out and set aside, not read.
+        bool setAside = false;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_ / "data"))
+            setAside = setAside || entry.path().filename().string().starts_with("prefs.sqlite.corrupt-");
+        EXPECT_TRUE(setAside);
+        Quit();
+    }
 }
 
 }  // namespace
