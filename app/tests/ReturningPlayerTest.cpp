@@ -69,6 +69,14 @@ protected:
         const std::vector<std::string> all = server_->Requests();
         return static_cast<int>(std::count(all.begin(), all.end(), path));
     }
+    // Lobby bundles fetched, the manifest aside.
+    int BundleDownloads() const {
+        const std::string folder = "/StreamingAssets/AssetBundles/Android/";
+        const std::vector<std::string> all = server_->Requests();
+        return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const std::string& path) {
+            return path.starts_with(folder) && path != folder + "config.json";
+        }));
+    }
 
     std::filesystem::path folder_;
     std::optional<devserver::DevServer> server_;
@@ -84,12 +92,15 @@ TEST_F(ReturningPlayerTest, TheSecondRunLogsInWithTheStoredAccount) {
                                 "expect dialog shown: Rules", "tap Canvas/LoginController/ObjRule/Confirm",
                                 "expect stage shown: Lobby"}));
     EXPECT_EQ(Requests("/LoginService/CreateAccount"), 1);
+    EXPECT_GT(BundleDownloads(), 20);
 
     ASSERT_NO_FATAL_FAILURE(Run());
     ASSERT_NO_FATAL_FAILURE(Do({"expect button shown: Tap to log in", "tap Canvas/LoginController/LoginBtn",
                                 "expect stage shown: Lobby", "expect credit: 1,000,000, level: 1"}));
     EXPECT_EQ(Requests("/LoginService/CreateAccount"), 0);  // the stored account, not a second one
     EXPECT_EQ(Requests("/LoginService/Login"), 1);
+    // The devserver listens on another port now; the bundles the first run cached still serve.
+    EXPECT_EQ(BundleDownloads(), 0);
 }
 
 TEST_F(ReturningPlayerTest, ADamagedPreferencesFileStillLogsTheSameAccountIn) {
