@@ -280,15 +280,23 @@ void StoreAccountPrefs(const LoginController::StoredLogin& login) {
     engine::PlayerPrefs::Save();
 }
 
+// Writes the protected entry; once it holds, a password kept the older ways goes.
+bool StoreLoginEntry(const LoginController::StoredLogin& login) {
+    auto& secrets = engine::sdk::Platform::ProtectedStorage();
+    if (!secrets.Set(LoginController::AccountKey, LoginEntry(login))) return false;
+    secrets.Delete(LoginController::PasswordKey);
+    engine::PlayerPrefs::DeleteKey(PlayerPrefsName::Password);
+    engine::PlayerPrefs::Save();
+    return true;
+}
+
 }  // namespace
 
 void LoginController::StoreAccount(const std::string& account, const std::string& password, LoginPlatform platform) {
     const StoredLogin login{account, password, platform};
-    auto& secrets = engine::sdk::Platform::ProtectedStorage();
-    if (secrets.Set(AccountKey, LoginEntry(login)))
-        secrets.Delete(PasswordKey);
-    else
+    if (!StoreLoginEntry(login))
         engine::Log::Warning(kLog, "the account could not be stored; the next start asks for a new account");
+    // A password of an earlier account would not fit the new one.
     engine::PlayerPrefs::DeleteKey(PlayerPrefsName::Password);
     StoreAccountPrefs(login);
 }
@@ -310,7 +318,8 @@ std::optional<LoginController::StoredLogin> LoginController::StoredAccount() {
                       static_cast<LoginPlatform>(engine::PlayerPrefs::GetInt(PlayerPrefsName::Platform, 0))};
     if (older.password.empty()) older.password = engine::PlayerPrefs::GetString(PlayerPrefsName::Password, "");
     if (older.account.empty() || older.password.empty()) return std::nullopt;
-    StoreAccount(older.account, older.password, older.platform);
+    // Kept where it was should the protected store refuse it.
+    StoreLoginEntry(older);
     return older;
 }
 

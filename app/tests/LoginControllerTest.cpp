@@ -358,6 +358,20 @@ TEST_F(LoginControllerTest, APasswordOlderBuildsKeptAloneInTheProtectedStoreJoin
     EXPECT_FALSE(engine::sdk::Platform::ProtectedStorage().Get(LoginController::PasswordKey).has_value());
 }
 
+TEST_F(LoginControllerTest, APlainPasswordStaysWhereItIsWhileTheProtectedStoreRefusesIt) {
+    // A protected store whose file cannot be written: below a plain file.
+    std::ofstream(folder_ / "plain-file") << "x";
+    auto refusing = std::make_shared<engine::sdk::ScriptedProtectedStorage>();
+    refusing->UseFile(folder_ / "plain-file" / "protected-storage.json");
+    engine::sdk::Platform::SetProtectedStorage(refusing);
+    engine::PlayerPrefs::SetString("Account", "guest-7");
+    engine::PlayerPrefs::SetString("Password", "pw-old");
+    StartApp();
+    EXPECT_TRUE(Active(Stage()->LoginBtn));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Password", ""), "pw-old");
+    EXPECT_EQ(GameDatasManager::Get<Common::Data::LoginData>().Password, "pw-old");
+}
+
 TEST_F(LoginControllerTest, ClearingTheAccountKeepsTheCacheMarkerSoTheNextLoginKeepsTheBundleCache) {
     // A login under the current marker, and a bundle it left in the cache.
     LoginController::StoreAccount("guest-7", "pw-7f3a", LoginPlatform::Guest);
