@@ -10,6 +10,7 @@
 #include "tools/devserver/DevServer.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -136,6 +137,32 @@ TEST_F(ReturningPlayerTest, ADamagedPreferencesFileStillLogsTheSameAccountIn) {
         EXPECT_TRUE(setAside);
         Quit();
     }
+}
+
+// The protected store holds the only copy of the password; without it the guest is found again
+// by its device when the player creates a guest account.
+TEST_F(ReturningPlayerTest, ADamagedProtectedStoreLeavesTheGuestReachableByItsDevice) {
+    const char* createGuest[] = {"expect button shown: Create account", "tap Canvas/LoginController/CreateBtn_Android",
+                                 "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
+                                 "tap Canvas/LoginController/ObjRule/Confirm", "expect stage shown: Lobby"};
+    const std::filesystem::path secrets = folder_ / "data" / "protected-storage.json";
+    auto storedAccount = [&] {
+        std::ifstream in(secrets);
+        const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+        const nlohmann::json entry = nlohmann::json::parse(root.value("Account", std::string()), nullptr, false);
+        return entry.is_object() ? entry.value("account", std::string()) : std::string();
+    };
+    ASSERT_NO_FATAL_FAILURE(Run());
+    for (const char* command : createGuest) ASSERT_NO_FATAL_FAILURE(Do({command}));
+    Quit();
+    const std::string first = storedAccount();
+    ASSERT_FALSE(first.empty());
+    std::ofstream(secrets, std::ios::trunc) << "{\"Acc";
+
+    ASSERT_NO_FATAL_FAILURE(Run());
+    for (const char* command : createGuest) ASSERT_NO_FATAL_FAILURE(Do({command}));
+    Quit();
+    EXPECT_EQ(storedAccount(), first);
 }
 
 }  // namespace
