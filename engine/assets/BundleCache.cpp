@@ -151,12 +151,16 @@ void BundleCache::Trim(const fs::path& kept) {
     std::vector<Entry> entries;
     uintmax_t total = 0;
     std::error_code ec;
-    for (const auto& folder : fs::directory_iterator(Root(), ec)) {
-        for (const auto& file : fs::directory_iterator(folder.path(), ec)) {
-            if (!file.is_regular_file(ec) || !Hash128::Parse(file.path().filename().string())) continue;
-            const uintmax_t size = file.file_size(ec);
-            if (ec) continue;
-            entries.push_back({file.path(), file.last_write_time(ec), size});
+    // Stepped with error codes: an entry that goes meanwhile is skipped, never thrown about.
+    for (fs::directory_iterator folder(Root(), ec), end; !ec && folder != end; folder.increment(ec)) {
+        std::error_code inner;
+        for (fs::directory_iterator file(folder->path(), inner); !inner && file != end; file.increment(inner)) {
+            std::error_code stat;
+            if (!file->is_regular_file(stat) || !Hash128::Parse(file->path().filename().string())) continue;
+            const uintmax_t size = file->file_size(stat);
+            const fs::file_time_type used = file->last_write_time(stat);
+            if (stat) continue;
+            entries.push_back({file->path(), used, size});
             total += size;
         }
     }
