@@ -45,6 +45,8 @@
 #include "net/WebService.h"
 #include "ui/core/PanelManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -251,38 +253,91 @@ void LoginController::OnVersionCheckComplete() {
 
 // ---- the account step ----
 
-void LoginController::StoreAccount(const std::string& account, const std::string& password, LoginPlatform platform) {
-    engine::PlayerPrefs::SetString(PlayerPrefsName::Account, account);
-    if (!engine::sdk::Platform::ProtectedStorage().Set(PasswordKey, password))
-        engine::Log::Warning(kLog, "the password could not be stored; the next start asks for a new account");
-    engine::PlayerPrefs::DeleteKey(PlayerPrefsName::Password);
-    engine::PlayerPrefs::SetInt(PlayerPrefsName::Platform, static_cast<int32_t>(platform));
+namespace {
+
+std::string LoginEntry(const LoginController::StoredLogin& login) {
+    return nlohmann::json{{"account", login.account},
+                          {"password", login.password},
+                          {"platform", static_cast<int32_t>(login.platform)}}
+        .dump();
+}
+
+std::optional<LoginController::StoredLogin> ParseLoginEntry(const std::string& text) {
+    const nlohmann::json entry = nlohmann::json::parse(text, nullptr, false);
+    if (!entry.is_object()) return std::nullopt;
+    const auto account = entry.find("account");
+    const auto password = entry.find("password");
+    const auto platform = entry.find("platform");
+    if (account == entry.end() || !account->is_string() || password == entry.end() || !password->is_string() ||
+        platform == entry.end() || !platform->is_number_integer())
+        return std::nullopt;
+    return LoginController::StoredLogin{account->get<std::string>(), password->get<std::string>(),
+                                        static_cast<LoginPlatform>(platform->get<int32_t>())};
+}
+
+// The name and platform also stay in the preferences, where the token refresh reads the name.
+void StoreAccountPrefs(const LoginController::StoredLogin& login) {
+    engine::PlayerPrefs::SetString(PlayerPrefsName::Account, login.account);
+    engine::PlayerPrefs::SetInt(PlayerPrefsName::Platform, static_cast<int32_t>(login.platform));
     engine::PlayerPrefs::Save();
 }
 
-std::string LoginController::StoredPassword() {
+// Writes the protected entry; once it holds, a password kept the older ways goes.
+bool StoreLoginEntry(const LoginController::StoredLogin& login) {
     auto& secrets = engine::sdk::Platform::ProtectedStorage();
-    if (engine::PlayerPrefs::HasKey(PlayerPrefsName::Password)) {
-        const std::string plain = engine::PlayerPrefs::GetString(PlayerPrefsName::Password, "");
-        if (!plain.empty() && secrets.Set(PasswordKey, plain)) {
-            engine::PlayerPrefs::DeleteKey(PlayerPrefsName::Password);
-            engine::PlayerPrefs::Save();
-        }
-    }
-    return secrets.Get(PasswordKey).value_or("");
+    if (!secrets.Set(LoginController::AccountKey, LoginEntry(login))) return false;
+    secrets.Delete(LoginController::PasswordKey);
+    engine::PlayerPrefs::DeleteKey(PlayerPrefsName::Password);
+    engine::PlayerPrefs::Save();
+    return true;
 }
 
-void LoginController::ForgetPassword() { engine::sdk::Platform::ProtectedStorage().Delete(PasswordKey); }
+}  // namespace
+
+void LoginController::StoreAccount(const std::string& account, const std::string& password, LoginPlatform platform) {
+    const StoredLogin login{account, password, platform};
+    if (!StoreLoginEntry(login))
+        engine::Log::Warning(kLog, "the account could not be stored; the next start asks for a new account");
+    // A password of an earlier account would not fit the new one.
+    engine::PlayerPrefs::DeleteKey(PlayerPrefsName::Password);
+    StoreAccountPrefs(login);
+}
+
+std::optional<LoginController::StoredLogin> LoginController::StoredAccount() {
+    auto& secrets = engine::sdk::Platform::ProtectedStorage();
+    if (const std::optional<std::string> entry = secrets.Get(AccountKey)) {
+        if (std::optional<StoredLogin> login = ParseLoginEntry(*entry)) {
+            // Preferences lost or replaced since: the entry names the account its password is for.
+            if (engine::PlayerPrefs::GetString(PlayerPrefsName::Account, "") != login->account ||
+                engine::PlayerPrefs::GetInt(PlayerPrefsName::Platform, 0) != static_cast<int32_t>(login->platform))
+                StoreAccountPrefs(*login);
+            return login;
+        }
+        engine::Log::Warning(kLog, "the stored account is unreadable");
+    }
+    StoredLogin older{engine::PlayerPrefs::GetString(PlayerPrefsName::Account, ""),
+                      secrets.Get(PasswordKey).value_or(""),
+                      static_cast<LoginPlatform>(engine::PlayerPrefs::GetInt(PlayerPrefsName::Platform, 0))};
+    if (older.password.empty()) older.password = engine::PlayerPrefs::GetString(PlayerPrefsName::Password, "");
+    if (older.account.empty() || older.password.empty()) return std::nullopt;
+    // Kept where it was should the protected store refuse it.
+    StoreLoginEntry(older);
+    return older;
+}
+
+void LoginController::ForgetAccount() {
+    auto& secrets = engine::sdk::Platform::ProtectedStorage();
+    secrets.Delete(AccountKey);
+    secrets.Delete(PasswordKey);
+}
 
 bool LoginController::InitialAccount() {
     SetShown(CreateBtn_Android, false);
     SetShown(LoginBtn, false);
     if (MainControl* root = Root()) root->StopRefreshJWT();
-    const std::string account = engine::PlayerPrefs::GetString(PlayerPrefsName::Account, "");
-    const std::string password = StoredPassword();
-    const auto platform = static_cast<LoginPlatform>(engine::PlayerPrefs::GetInt(PlayerPrefsName::Platform, 0));
-    const bool hasAccount = !account.empty() && !password.empty();
-    if (hasAccount) UserLoginData().SetLoginData(platform, account, password);
+    const std::optional<StoredLogin> stored = StoredAccount();
+    const bool hasAccount = stored && !stored->account.empty() && !stored->password.empty();
+    if (hasAccount) UserLoginData().SetLoginData(stored->platform, stored->account, stored->password);
     StartBound(StartLoadInitData());
     return hasAccount;
 }
@@ -380,7 +435,7 @@ void LoginController::CleanCache() {
 
 void LoginController::OnClearAccount() {
     UserLoginData().ClearAccount();
-    ForgetPassword();
+    ForgetAccount();
     InitialAccount();
 }
 
@@ -605,7 +660,7 @@ engine::Coroutine LoginController::OnCreateAccount(LoginPlatform platform, std::
     const auto& reply = call->reply;
     if (reply.hasaccount) {
         UserLoginData().ClearAccount();
-        ForgetPassword();
+        ForgetAccount();
     }
     StoreAccount(reply.account.value_or(""), reply.password.value_or(""), platform);
     CSGameConfig::SetSSID(reply.ssid);

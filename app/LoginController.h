@@ -34,7 +34,10 @@ class LoginServerBtn;
 class LoginController : public BaseUIStage {
 public:
     static constexpr const char* LoginDayKey = "LoginDayKey";
-    // The protected-store key of the account's password.
+    // The protected-store key of the stored account: its name, password and platform in one
+    // value, so one write keeps them together and the entry alone restores the login.
+    static constexpr const char* AccountKey = "Account";
+    // Where older builds kept the password alone in the protected store.
     static constexpr const char* PasswordKey = "Password";
 
     SID NowSID() const override { return SID::LoginController; }
@@ -159,11 +162,19 @@ public:
     // System string of the loading text for a progress value.
     static int32_t LoadingMsgId(int32_t progress);
 
-    // The stored account: "Account" and "Platform" in the preferences, the password in the
-    // platform's protected storage (moved there from a plain preference left by older builds).
+    struct StoredLogin {
+        std::string account;
+        std::string password;
+        LoginPlatform platform = LoginPlatform::Guest;
+    };
+    // The stored account: "Account" and "Platform" in the preferences, and all three in the
+    // platform's protected storage, which holds the only copy of the password.
     static void StoreAccount(const std::string& account, const std::string& password, LoginPlatform platform);
-    static std::string StoredPassword();
-    static void ForgetPassword();
+    // The protected entry; else what older builds left (the name in the preferences, the password
+    // alone in the protected store or in a plain preference), moved into the entry. Nullopt when
+    // no password is stored.
+    static std::optional<StoredLogin> StoredAccount();
+    static void ForgetAccount();
 
     LoginController() = default;
     LoginController(const LoginController&) = default;

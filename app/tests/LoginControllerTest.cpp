@@ -126,6 +126,9 @@ protected:
     static std::string ShownText() { return Shown() && Shown()->Content ? Shown()->Content->text() : std::string(); }
     static void PressOk() { Shown()->EnterBtn->onClick().Invoke(); }
     static bool Active(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+    static std::string StoredInProtectedStore() {
+        return engine::sdk::Platform::ProtectedStorage().Get(LoginController::AccountKey).value_or("");
+    }
 
     // The app's first scene, up to the account step.
     void StartApp() {
@@ -188,10 +191,10 @@ TEST_F(LoginControllerTest, AGuestIsCreatedLogsInAndTheSerialLoadFillsTheBarBefo
     ASSERT_EQ(LobbyStandIn::woken, 1) << ShownText();
     ASSERT_FALSE(frames.empty()) << (MainControl::Instance()->FullLoadingMask ? "page" : "nopage");
 
-    // The account went to the preferences, its password to the protected store only.
+    // The account went to the preferences, and with its password to the protected store only.
     EXPECT_EQ(engine::PlayerPrefs::GetString("Account", ""), "guest-7");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("Password"));
-    EXPECT_EQ(engine::sdk::Platform::ProtectedStorage().Get(LoginController::PasswordKey), "pw-7f3a");
+    EXPECT_EQ(StoredInProtectedStore(), R"({"account":"guest-7","password":"pw-7f3a","platform":0})");
     EXPECT_NE(server_.LastBody("LoginService/Login").find(R"("password":"pw-7f3a")"), std::string::npos);
 
     // Every step is preceded by its share, so the bar stands only on multiples of it while a
@@ -327,8 +330,65 @@ TEST_F(LoginControllerTest, APasswordLeftInThePreferencesMovesToTheProtectedStor
     StartApp();
     EXPECT_TRUE(Active(Stage()->LoginBtn));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("Password"));
-    EXPECT_EQ(engine::sdk::Platform::ProtectedStorage().Get(LoginController::PasswordKey), "pw-old");
+    EXPECT_EQ(StoredInProtectedStore(), R"({"account":"guest-7","password":"pw-old","platform":0})");
     EXPECT_EQ(GameDatasManager::Get<Common::Data::LoginData>().Password, "pw-old");
+}
+
+TEST_F(LoginControllerTest, TheProtectedEntryAloneRestoresTheAccountWhenThePreferencesAreLost) {
+    LoginController::StoreAccount("guest-7", "pw-7f3a", LoginPlatform::Apple);
+    // A damaged preferences file is replaced by an empty one: nothing of it is left.
+    engine::PlayerPrefs::DeleteAll();
+    StartApp();
+    EXPECT_TRUE(Active(Stage()->LoginBtn));
+    EXPECT_FALSE(Active(Stage()->CreateBtn_Android));
+    const auto& login = GameDatasManager::Get<Common::Data::LoginData>();
+    EXPECT_EQ(login.Account, "guest-7");
+    EXPECT_EQ(login.Password, "pw-7f3a");
+    EXPECT_EQ(login.LoginPlatform, LoginPlatform::Apple);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Account", ""), "guest-7");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Platform", 0), 2);
+}
+
+TEST_F(LoginControllerTest, APasswordOlderBuildsKeptAloneInTheProtectedStoreJoinsTheAccountEntry) {
+    engine::PlayerPrefs::SetString("Account", "guest-7");
+    engine::sdk::Platform::ProtectedStorage().Set(LoginController::PasswordKey, "pw-old");
+    StartApp();
+    EXPECT_TRUE(Active(Stage()->LoginBtn));
+    EXPECT_EQ(StoredInProtectedStore(), R"({"account":"guest-7","password":"pw-old","platform":0})");
+    EXPECT_FALSE(engine::sdk::Platform::ProtectedStorage().Get(LoginController::PasswordKey).has_value());
+}
+
+TEST_F(LoginControllerTest, APlainPasswordStaysWhereItIsWhileTheProtectedStoreRefusesIt) {
+    // A protected store whose file cannot be written: below a plain file.
+    std::ofstream(folder_ / "plain-file") << "x";
+    auto refusing = std::make_shared<engine::sdk::ScriptedProtectedStorage>();
+    refusing->UseFile(folder_ / "plain-file" / "protected-storage.json");
+    engine::sdk::Platform::SetProtectedStorage(refusing);
+    engine::PlayerPrefs::SetString("Account", "guest-7");
+    engine::PlayerPrefs::SetString("Password", "pw-old");
+    StartApp();
+    EXPECT_TRUE(Active(Stage()->LoginBtn));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Password", ""), "pw-old");
+    EXPECT_EQ(GameDatasManager::Get<Common::Data::LoginData>().Password, "pw-old");
+}
+
+TEST_F(LoginControllerTest, ClearingTheAccountKeepsTheCacheMarkerSoTheNextLoginKeepsTheBundleCache) {
+    // A login under the current marker, and a bundle it left in the cache.
+    LoginController::StoreAccount("guest-7", "pw-7f3a", LoginPlatform::Guest);
+    engine::PlayerPrefs::SetString("ClearCache", "1");
+    const std::string cached = server_.base() + "kept_Android.vexpak";
+    const auto hash = *engine::Hash128::Parse("0123456789abcdef0123456789abcdef");
+    const std::vector<uint8_t> bytes{1, 2, 3};
+    ASSERT_TRUE(engine::BundleCache::Store(cached, hash, bytes));
+    StartApp();
+    CoroutineV2::StartCoroutine(Stage()->AwakeStage(engine::ObjectArray{engine::Any(std::string("clearAccount"))}));
+    ASSERT_TRUE(RunUntil([] { return Active(Stage()->CreateBtn_Android); }));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("ClearCache", ""), "1");
+
+    CreateGuest();
+    RecordUntilLobby();
+    ASSERT_EQ(LobbyStandIn::woken, 1) << ShownText();
+    EXPECT_TRUE(engine::BundleCache::IsVersionCached(cached, hash));
 }
 
 TEST_F(LoginControllerTest, TheVersionGateStopsAnOldClientAtTheUpdateDialog) {
@@ -435,7 +495,7 @@ TEST_F(LoginControllerTest, ClearingTheAccountBeforeTheSettingArrivesWaitsForIt)
     CoroutineV2::StartCoroutine(Stage()->AwakeStage(engine::ObjectArray{engine::Any(std::string("clearAccount"))}));
     ASSERT_TRUE(RunUntil([] { return Active(Stage()->CreateBtn_Android); }));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("Account"));
-    EXPECT_FALSE(engine::sdk::Platform::ProtectedStorage().Get(LoginController::PasswordKey).has_value());
+    EXPECT_FALSE(engine::sdk::Platform::ProtectedStorage().Get(LoginController::AccountKey).has_value());
 }
 
 TEST_F(LoginControllerTest, TheDeveloperServerListOffersEveryEnvironmentButNone) {

@@ -10,9 +10,12 @@
 #include "tools/devserver/DevServer.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -67,6 +70,14 @@ protected:
         const std::vector<std::string> all = server_->Requests();
         return static_cast<int>(std::count(all.begin(), all.end(), path));
     }
+    // Lobby bundles fetched, the manifest aside.
+    int BundleDownloads() const {
+        const std::string folder = "/StreamingAssets/AssetBundles/Android/";
+        const std::vector<std::string> all = server_->Requests();
+        return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const std::string& path) {
+            return path.starts_with(folder) && path != folder + "config.json";
+        }));
+    }
 
     std::filesystem::path folder_;
     std::optional<devserver::DevServer> server_;
@@ -82,12 +93,76 @@ TEST_F(ReturningPlayerTest, TheSecondRunLogsInWithTheStoredAccount) {
                                 "expect dialog shown: Rules", "tap Canvas/LoginController/ObjRule/Confirm",
                                 "expect stage shown: Lobby"}));
     EXPECT_EQ(Requests("/LoginService/CreateAccount"), 1);
+    EXPECT_GT(BundleDownloads(), 20);
 
     ASSERT_NO_FATAL_FAILURE(Run());
     ASSERT_NO_FATAL_FAILURE(Do({"expect button shown: Tap to log in", "tap Canvas/LoginController/LoginBtn",
                                 "expect stage shown: Lobby", "expect credit: 1,000,000, level: 1"}));
     EXPECT_EQ(Requests("/LoginService/CreateAccount"), 0);  // the stored account, not a second one
     EXPECT_EQ(Requests("/LoginService/Login"), 1);
+    // The devserver listens on another port now; the bundles the first run cached still serve.
+    EXPECT_EQ(BundleDownloads(), 0);
+}
+
+TEST_F(ReturningPlayerTest, ADamagedPreferencesFileStillLogsTheSameAccountIn) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> damage;
+    };
+    const Case cases[] = {
+        {"truncated", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 100); }},
+        {"garbage", [](const std::filesystem::path& file) { std::ofstream(file, std::ios::trunc) << "not a database"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder_);
+        ASSERT_NO_FATAL_FAILURE(Run());
+        ASSERT_NO_FATAL_FAILURE(Do({"expect button shown: Create account", "tap Canvas/LoginController/CreateBtn_Android",
+                                    "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
+                                    "tap Canvas/LoginController/ObjRule/Confirm", "expect stage shown: Lobby"}));
+        Quit();
+        const std::filesystem::path prefs = folder_ / "data" / "prefs.sqlite";
+        for (const char* companion : {"-wal", "-shm"}) std::filesystem::remove(prefs.string() + companion);
+        c.damage(prefs);
+
+        ASSERT_NO_FATAL_FAILURE(Run());
+        ASSERT_NO_FATAL_FAILURE(Do({"expect button shown: Tap to log in", "tap Canvas/LoginController/LoginBtn",
+                                    "expect stage shown: Lobby", "expect credit: 1,000,000, level: 1"}));
+        EXPECT_EQ(Requests("/LoginService/CreateAccount"), 0);
+        EXPECT_EQ(Requests("/LoginService/Login"), 1);
+        // The damaged file was found out and set aside, not read.
+        bool setAside = false;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_ / "data"))
+            setAside = setAside || entry.path().filename().string().starts_with("prefs.sqlite.corrupt-");
+        EXPECT_TRUE(setAside);
+        Quit();
+    }
+}
+
+// The protected store holds the only copy of the password; without it the guest is found again
+// by its device when the player creates a guest account.
+TEST_F(ReturningPlayerTest, ADamagedProtectedStoreLeavesTheGuestReachableByItsDevice) {
+    const char* createGuest[] = {"expect button shown: Create account", "tap Canvas/LoginController/CreateBtn_Android",
+                                 "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
+                                 "tap Canvas/LoginController/ObjRule/Confirm", "expect stage shown: Lobby"};
+    const std::filesystem::path secrets = folder_ / "data" / "protected-storage.json";
+    auto storedAccount = [&] {
+        std::ifstream in(secrets);
+        const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+        const nlohmann::json entry = nlohmann::json::parse(root.value("Account", std::string()), nullptr, false);
+        return entry.is_object() ? entry.value("account", std::string()) : std::string();
+    };
+    ASSERT_NO_FATAL_FAILURE(Run());
+    for (const char* command : createGuest) ASSERT_NO_FATAL_FAILURE(Do({command}));
+    Quit();
+    const std::string first = storedAccount();
+    ASSERT_FALSE(first.empty());
+    std::ofstream(secrets, std::ios::trunc) << "{\"Acc";
+
+    ASSERT_NO_FATAL_FAILURE(Run());
+    for (const char* command : createGuest) ASSERT_NO_FATAL_FAILURE(Do({command}));
+    Quit();
+    EXPECT_EQ(storedAccount(), first);
 }
 
 }  // namespace

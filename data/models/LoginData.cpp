@@ -18,16 +18,10 @@ void LoginData::Clear() {
 
 void LoginData::ClearAccount() {
     DebugEx::Log("[LoginData]:<color=red>Clear Account!</color>");
-    using engine::PlayerPrefs;
-    // The two permanent keys survive: the cache-clear marker and the language choice.
-    const int32_t clearCache = PlayerPrefs::GetInt("ClearCache", 0);
-    const int32_t playerLanguage = PlayerPrefs::GetInt("PlayerLanguage", 0);
-    const bool hadClearCache = PlayerPrefs::HasKey("ClearCache");
-    const bool hadLanguage = PlayerPrefs::HasKey("PlayerLanguage");
-    PlayerPrefs::DeleteAll();
-    if (hadClearCache) PlayerPrefs::SetInt("ClearCache", clearCache);
-    if (hadLanguage) PlayerPrefs::SetInt("PlayerLanguage", playerLanguage);
-    PlayerPrefs::Save();
+    // The two permanent keys survive as they are stored: the cache-clear marker is a text, and
+    // rewriting it as anything else would empty the bundle cache at the next login.
+    engine::PlayerPrefs::DeleteAllExcept({"ClearCache", "PlayerLanguage"});
+    engine::PlayerPrefs::Save();
     Clear();
 }
 

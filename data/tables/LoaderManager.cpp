@@ -6,6 +6,7 @@
 #include "data/LobbyShellHooks.h"
 #include "data/bundles/BundleDownload.h"
 #include "data/tables/LoadEvent.h"
+#include "data/tables/StallWatch.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/DateTime.h"
 
@@ -41,12 +42,35 @@ std::string VersionedAddress(const std::string& fileName, int64_t version) {
     return LoaderManager::DownLoadPath() + fileName + "?v=" + std::to_string(version);
 }
 
+void DispatchComplete(const std::string& address) {
+    LoadEvent::DispatchEvent(LoadEvent(LoadEventType::EVENT_TYPE_LOAD_COMPLETE, address, nullptr));
+}
+
+void DispatchProgress(const std::string& address, float progress) {
+    auto param = std::make_shared<engine::ObjectArray>();
+    param->push_back(engine::Any(progress));
+    LoadEvent::DispatchEvent(LoadEvent(LoadEventType::EVENT_TYPE_LOAD_PROGRESS, address, std::move(param)));
+}
+
+// Watched for a stall as a plain download is, so a dead transfer frees the data manager's slot.
 engine::Coroutine LoadBundle(std::shared_ptr<DataLoadRequest> load) {
     const std::string address = VersionedAddress(load->FileName, load->Ver);
     auto download = BundleDownload::Create(address, BundleDownload::VersionHash(load->Ver));
     download->Send();
-    while (!download->isDone()) co_yield nullptr;
-    if (download->error().empty()) load->Data = download;
+    StallWatch watch(WWWRequest::TIME_OUT);
+    while (!download->isDone()) {
+        const StallWatch::Verdict verdict = watch.Check(download->progress());
+        if (verdict == StallWatch::Verdict::Stalled) {
+            DebugEx::LogWarning("WWWRequest Timeout");
+            download->Dispose();
+            co_return;
+        }
+        if (verdict == StallWatch::Verdict::Moved) DispatchProgress(address, download->progress());
+        co_yield nullptr;
+    }
+    if (!download->error().empty()) co_return;
+    load->Data = download;
+    DispatchComplete(address);
 }
 
 engine::Coroutine LoadFile(std::shared_ptr<DataLoadRequest> load) {
@@ -93,12 +117,6 @@ engine::Coroutine LoaderManager::LoadFromCacheOrDownload(std::shared_ptr<LoadReq
     co_yield RunRequest(request, std::make_shared<WWWLoadFromCacheOrDownloadRequest>(address, request->Ver));
 }
 
-void LoaderManager::CompleteLoad(WWWRequest& request) {
-    LoadEvent::DispatchEvent(LoadEvent(LoadEventType::EVENT_TYPE_LOAD_COMPLETE, request.Path, nullptr));
-}
+void LoaderManager::CompleteLoad(WWWRequest& request) { DispatchComplete(request.Path); }
 
-void LoaderManager::Loading(WWWRequest& request) {
-    auto param = std::make_shared<engine::ObjectArray>();
-    param->push_back(engine::Any(request.progress()));
-    LoadEvent::DispatchEvent(LoadEvent(LoadEventType::EVENT_TYPE_LOAD_PROGRESS, request.Path, std::move(param)));
-}
+void LoaderManager::Loading(WWWRequest& request) { DispatchProgress(request.Path, request.progress()); }

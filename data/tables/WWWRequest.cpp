@@ -3,17 +3,13 @@
 #include "core/DebugEx.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/bundles/BundleDownload.h"
+#include "data/tables/StallWatch.h"
 #include "engine/assets/BundleCache.h"
-#include "engine/loop/Time.h"
 
 #include <cstring>
 #include <exception>
 
 namespace {
-
-// Stalls are measured on the unscaled clock, so a paused game (time scale 0) cannot hold a dead
-// transfer for ever.
-double StallClock() { return engine::Time::unscaledTimeAsDouble(); }
 
 // The cache key: the address without its query.
 std::string CacheAddress(const std::string& path) { return path.substr(0, path.find('?')); }
@@ -53,8 +49,7 @@ void WWWRequest::Fail(const std::string& error) {
 engine::Coroutine WWWRequest::Run(std::shared_ptr<WWWRequest> self) {
     self->State = WWWRequestState::Run;
     self->StartCallback.Invoke(*self);
-    double mark = StallClock();
-    float lastProgress = 0;
+    StallWatch watch(TIME_OUT);
     try {
         self->StartWWW();
     } catch (const std::exception& error) {
@@ -68,8 +63,8 @@ engine::Coroutine WWWRequest::Run(std::shared_ptr<WWWRequest> self) {
         co_return;
     }
     while (!self->Data->isDone()) {
-        const double now = StallClock();
-        if (now - mark > TIME_OUT) {
+        const StallWatch::Verdict verdict = watch.Check(self->Data->downloadProgress());
+        if (verdict == StallWatch::Verdict::Stalled) {
             self->State = WWWRequestState::Timeout;
             DebugEx::LogWarning("WWWRequest Timeout");
             self->TimeOutCallback.Invoke(*self);
@@ -77,12 +72,7 @@ engine::Coroutine WWWRequest::Run(std::shared_ptr<WWWRequest> self) {
             self->Data = nullptr;
             co_return;
         }
-        const float progress = self->Data->downloadProgress();
-        if (progress != lastProgress) {
-            mark = now;
-            lastProgress = progress;
-            self->LoadingCallback.Invoke(*self);
-        }
+        if (verdict == StallWatch::Verdict::Moved) self->LoadingCallback.Invoke(*self);
         co_yield nullptr;
     }
     // The transfer's own result decides: an error status, a broken transfer or an error text of

@@ -301,12 +301,12 @@ TEST_F(DataModelsTest, PersistedValuesHaveDefaultsAndSurviveOnlyThePermanentKeys
     EXPECT_EQ(CSGameConfig::DailyBingoReceiptTemp(), "d");
 
     engine::PlayerPrefs::SetInt("PlayerLanguage", 3);
-    engine::PlayerPrefs::SetInt("ClearCache", 1);
+    engine::PlayerPrefs::SetString("ClearCache", "c7");
     auto& login = GameDatasManager::Get<Common::Data::LoginData>();
     login.SetLoginData(LoginPlatform::Facebook, "acc", "pw");
     login.ClearAccount();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("PlayerLanguage"), 3);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("ClearCache"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("ClearCache"), "c7");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("DailyBounsPopFlag"));
     EXPECT_EQ(login.Account, "");
     EXPECT_EQ(login.LoginPlatform, LoginPlatform::Facebook);

@@ -1,5 +1,7 @@
 #include "data/DatasManager.h"
+#include "data/tables/LoadEvent.h"
 #include "data/tests/DownloadTestSupport.h"
+#include "engine/loop/Time.h"
 
 #include <stdexcept>
 
@@ -66,6 +68,33 @@ TEST_F(DatasManagerTest, AFailedOrUnreadableBundleFreesItsSlotAndIsFetchedAgain)
     ASSERT_TRUE(RunUntil([&] { return !completions_.empty(); }));
     EXPECT_EQ(TextOf(mended->MainData()), "text of a");
     EXPECT_EQ(server_.Hits("bad_Android.vexpak"), 2);
+}
+
+TEST_F(DatasManagerTest, AStalledBundleDownloadTimesOutFreesItsSlotAndALaterOneRaisesItsLoadNotice) {
+    server_.Put("slow_Android.vexpak", datatest::TextBundle("slow", {"a"}));
+    server_.Hold("slow_Android.vexpak");
+    std::vector<std::string> events;
+    LoadEvent::Listener listener = [&](const LoadEvent& event) { events.push_back(event.EvtType + " " + event.FileName); };
+    LoadEvent::AddCallback(listener);
+    Time::SetTimeScale(0);  // the stall clock is unscaled
+    const float start = Time::unscaledTime();
+    auto stalled = StartLoad("slow", 4, {"a"});
+    ASSERT_TRUE(RunUntil([&] { return !completions_.empty(); }, 200));
+    EXPECT_GT(Time::unscaledTime() - start, 30.0f);
+    EXPECT_LT(Time::unscaledTime() - start, 31.0f);
+    EXPECT_EQ(completions_, (std::vector<std::string>{"bundle"}));
+    EXPECT_EQ(stalled->Count(), 0u);
+    EXPECT_EQ(DatasManager::loadingPathCount(), 0u);
+    EXPECT_TRUE(events.empty());  // a load that failed raises no notice
+    Time::SetTimeScale(1);
+
+    server_.Release();
+    completions_.clear();
+    auto mended = StartLoad("slow", 4, {"a"});
+    ASSERT_TRUE(RunUntil([&] { return !completions_.empty(); }));
+    LoadEvent::RemoveCallback(listener);
+    EXPECT_EQ(TextOf(mended->MainData()), "text of a");
+    EXPECT_EQ(events, (std::vector<std::string>{"event_type_load_complete " + server_.base() + "slow_Android.vexpak?v=4"}));
 }
 
 // A request whose object loading throws.

@@ -5,6 +5,10 @@
 #include "engine/runtime/Ascii.h"
 #include "engine/runtime/Crypto.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Settings.h"
+
+#include <algorithm>
+#include <chrono>
 
 #include <fstream>
 #include <iterator>
@@ -26,6 +30,27 @@ std::optional<fs::path>& RootOverride() {
 std::string_view WithoutQuery(std::string_view url) {
     size_t cut = url.find_first_of("?#");
     return cut == std::string_view::npos ? url : url.substr(0, cut);
+}
+
+// The path of an address: without its query, and without its scheme and host when it has them.
+std::string_view CacheKey(std::string_view url) {
+    std::string_view key = WithoutQuery(url);
+    if (size_t scheme = key.find("://"); scheme != std::string_view::npos) {
+        const size_t path = key.find('/', scheme + 3);
+        key = path == std::string_view::npos ? std::string_view("/") : key.substr(path);
+    }
+    return key;
+}
+
+// Marks an entry as used now. Stamps only grow within a run, so two uses in one clock tick still
+// keep their order.
+void Touch(const fs::path& entry) {
+    static fs::file_time_type last{};
+    fs::file_time_type now = fs::file_time_type::clock::now();
+    if (now <= last) now = last + std::chrono::microseconds(1);
+    last = now;
+    std::error_code ec;
+    fs::last_write_time(entry, now, ec);
 }
 
 }  // namespace
@@ -60,8 +85,7 @@ fs::path BundleCache::Root() {
 }
 
 fs::path BundleCache::FolderFor(std::string_view url) {
-    std::string_view key = WithoutQuery(url);
-    return Root() / crypto::ToHex(crypto::Md5(crypto::AsBytes(key)));
+    return Root() / crypto::ToHex(crypto::Md5(crypto::AsBytes(CacheKey(url))));
 }
 
 bool BundleCache::IsVersionCached(std::string_view url, const Hash128& hash) {
@@ -70,9 +94,12 @@ bool BundleCache::IsVersionCached(std::string_view url, const Hash128& hash) {
 }
 
 std::optional<std::vector<uint8_t>> BundleCache::Load(std::string_view url, const Hash128& hash) {
-    std::ifstream in(FolderFor(url) / hash.ToString(), std::ios::binary);
+    const fs::path entry = FolderFor(url) / hash.ToString();
+    std::ifstream in(entry, std::ios::binary);
     if (!in) return std::nullopt;
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Touch(entry);
+    return bytes;
 }
 
 bool BundleCache::Store(std::string_view url, const Hash128& hash, std::span<const uint8_t> bytes, uint32_t crc) {
@@ -101,7 +128,53 @@ bool BundleCache::Store(std::string_view url, const Hash128& hash, std::span<con
         fs::remove(partial, ec);
         return false;
     }
+    Touch(target);
+    Trim(target);
     return true;
+}
+
+uint64_t BundleCache::MaxBytes() {
+    try {
+        return Settings::Value<uint64_t>("bundles", "cacheMaxBytes", kDefaultMaxBytes);
+    } catch (const std::exception& error) {
+        Log::Warning("BundleCache", std::string("no cache bound in the settings (") + error.what() + "); using the default");
+        return kDefaultMaxBytes;
+    }
+}
+
+void BundleCache::Trim(const fs::path& kept) {
+    struct Entry {
+        fs::path path;
+        fs::file_time_type used;
+        uintmax_t size;
+    };
+    std::vector<Entry> entries;
+    uintmax_t total = 0;
+    std::error_code ec;
+    // Stepped with error codes: an entry that goes meanwhile is skipped, never thrown about.
+    for (fs::directory_iterator folder(Root(), ec), end; !ec && folder != end; folder.increment(ec)) {
+        std::error_code inner;
+        for (fs::directory_iterator file(folder->path(), inner); !inner && file != end; file.increment(inner)) {
+            std::error_code stat;
+            if (!file->is_regular_file(stat) || !Hash128::Parse(file->path().filename().string())) continue;
+            const uintmax_t size = file->file_size(stat);
+            const fs::file_time_type used = file->last_write_time(stat);
+            if (stat) continue;
+            entries.push_back({file->path(), used, size});
+            total += size;
+        }
+    }
+    const uint64_t bound = MaxBytes();
+    if (total <= bound) return;
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.used < b.used; });
+    for (const Entry& entry : entries) {
+        if (total <= bound) break;
+        if (entry.path == kept) continue;
+        if (!fs::remove(entry.path, ec)) continue;
+        total -= entry.size;
+        // A folder left without versions goes with its last one.
+        fs::remove(entry.path.parent_path(), ec);
+    }
 }
 
 std::vector<Hash128> BundleCache::GetCachedVersions(std::string_view url) {

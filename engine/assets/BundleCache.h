@@ -21,8 +21,10 @@ struct Hash128 {
     bool operator==(const Hash128&) const = default;
 };
 
-// Downloaded bundles kept on disk by address and version hash. The address's query is not part of
-// the key, so cache-busting queries still hit. Entries are written whole or not at all.
+// Downloaded bundles kept on disk by the address's path and the version hash. The scheme, host,
+// port and query are not part of the key, so a server that moves to another port and
+// cache-busting queries still hit. Entries are written whole or not at all. Beyond the size bound
+// ("cacheMaxBytes" of the "bundles" settings) the least recently stored or loaded entries go.
 class BundleCache {
 public:
     // An empty path goes back to the default, never to the working folder.
@@ -37,9 +39,14 @@ public:
     static std::vector<Hash128> GetCachedVersions(std::string_view url);
     static void ClearCachedVersions(std::string_view url);
     static bool ClearCache();
+    // The bound on the bytes of all entries; kDefaultMaxBytes when the settings give none.
+    static uint64_t MaxBytes();
+    static constexpr uint64_t kDefaultMaxBytes = uint64_t{256} << 20;
 
 private:
     static std::filesystem::path FolderFor(std::string_view url);
+    // Evicts the least recently used entries until the bound holds; `kept` stays.
+    static void Trim(const std::filesystem::path& kept);
 };
 
 }  // namespace engine

@@ -121,6 +121,21 @@ public:
         return Done(sqlite3_step(*use), "delete all keys", {});
     }
 
+    bool DeleteAllExcept(std::initializer_list<std::string_view> kept) {
+        if (kept.size() == 0) return DeleteAll();
+        std::string sql = "DELETE FROM prefs WHERE key NOT IN (";
+        for (size_t i = 0; i < kept.size(); ++i) sql += i == 0 ? "?" : ", ?";
+        sql += ")";
+        sqlite3_stmt* statement = nullptr;
+        int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr);
+        int index = 1;
+        for (std::string_view key : kept)
+            if (rc == SQLITE_OK) rc = BindText(statement, index++, key);
+        if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+        sqlite3_finalize(statement);
+        return Done(rc, "delete all keys", {});
+    }
+
     void Checkpoint() {
         if (!db_) return;
         int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
@@ -313,6 +328,11 @@ bool PlayerPrefs::DeleteKey(std::string_view key) {
 bool PlayerPrefs::DeleteAll() {
     std::lock_guard lock(gMutex);
     return OpenStore().DeleteAll();
+}
+
+bool PlayerPrefs::DeleteAllExcept(std::initializer_list<std::string_view> kept) {
+    std::lock_guard lock(gMutex);
+    return OpenStore().DeleteAllExcept(kept);
 }
 
 void PlayerPrefs::Save() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ public:
     static bool HasKey(std::string_view key);
     static bool DeleteKey(std::string_view key);
     static bool DeleteAll();
+    // Deletes every key but `kept`, in one commit; the kept values keep their types.
+    static bool DeleteAllExcept(std::initializer_list<std::string_view> kept);
     // Writes are durable already; this folds the write-ahead log into the main file.
     static void Save();
 

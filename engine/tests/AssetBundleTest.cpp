@@ -4,6 +4,7 @@
 #include "engine/device/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Settings.h"
 
 #include "engine/tests/TestFolders.h"
 
@@ -214,6 +215,54 @@ TEST(BundleDownloadCache, HitByHashIgnoringTheQueryAndRefusingABadCrc) {
 
     BundleCache::SetRoot({});
     EXPECT_EQ(BundleCache::Root(), std::filesystem::path(Application::persistentDataPath()) / "bundle-cache");
+}
+
+TEST(BundleDownloadCache, KeyedByThePathAloneSoAnotherHostOrPortStillHits) {
+    BundleCache::SetRoot(FreshFolder("bundle-key"));
+    const Hash128 v1 = *Hash128::Parse("0123456789abcdef0123456789abcdef");
+    const std::vector<uint8_t> bytes{1, 2, 3};
+    ASSERT_TRUE(BundleCache::Store("http://127.0.0.1:40001/storage/lobby_Android.vexpak?v=3", v1, bytes));
+    struct Case {
+        const char* url;
+        bool hit;
+    };
+    for (const Case& c : {Case{"http://127.0.0.1:40002/storage/lobby_Android.vexpak?v=4", true},
+                          Case{"https://cdn.example/storage/lobby_Android.vexpak", true},
+                          Case{"http://127.0.0.1:40001/other/lobby_Android.vexpak?v=3", false},
+                          Case{"http://127.0.0.1:40001/storage/shop_Android.vexpak?v=3", false}}) {
+        EXPECT_EQ(BundleCache::IsVersionCached(c.url, v1), c.hit) << c.url;
+        EXPECT_EQ(BundleCache::Load(c.url, v1).has_value(), c.hit) << c.url;
+    }
+    EXPECT_TRUE(BundleCache::ClearCache());
+    BundleCache::SetRoot({});
+}
+
+TEST(BundleDownloadCache, BeyondTheBoundTheLeastRecentlyUsedEntriesGo) {
+    BundleCache::SetRoot(FreshFolder("bundle-bound"));
+    Settings::SetOverride("bundles", "cacheMaxBytes", 300);
+    const Hash128 v1 = *Hash128::Parse("0123456789abcdef0123456789abcdef");
+    const Hash128 v2 = *Hash128::Parse("ffffffffffffffffffffffffffffffff");
+    const std::vector<uint8_t> hundred(100, 7);
+    const std::string a = "http://s/a", b = "http://s/b", c = "http://s/c", d = "http://s/d";
+    for (const std::string& url : {a, b, c}) ASSERT_TRUE(BundleCache::Store(url, v1, hundred));
+    ASSERT_TRUE(BundleCache::Load(a, v1));  // used again: b is now the oldest
+    ASSERT_TRUE(BundleCache::Store(d, v1, hundred));
+    EXPECT_TRUE(BundleCache::IsVersionCached(a, v1));
+    EXPECT_FALSE(BundleCache::IsVersionCached(b, v1));
+    EXPECT_TRUE(BundleCache::IsVersionCached(c, v1));
+    EXPECT_TRUE(BundleCache::IsVersionCached(d, v1));
+
+    // Versions count one by one; an entry larger than the bound alone still stays as the newest.
+    ASSERT_TRUE(BundleCache::Store(c, v2, std::vector<uint8_t>(250, 1)));
+    EXPECT_TRUE(BundleCache::IsVersionCached(c, v2));
+    for (const std::string& url : {a, c, d}) EXPECT_FALSE(BundleCache::IsVersionCached(url, v1)) << url;
+    ASSERT_TRUE(BundleCache::Store(a, v1, std::vector<uint8_t>(400, 2)));
+    EXPECT_TRUE(BundleCache::IsVersionCached(a, v1));
+    EXPECT_FALSE(BundleCache::IsVersionCached(c, v2));
+
+    Settings::SetOverride("bundles", "cacheMaxBytes", std::nullopt);
+    EXPECT_TRUE(BundleCache::ClearCache());
+    BundleCache::SetRoot({});
 }
 
 TEST(BundleDownloadCache, HashTextRoundTrip) {

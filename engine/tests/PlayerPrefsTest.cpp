@@ -129,6 +129,21 @@ TEST_F(PlayerPrefsTest, DeletesAreKeptAcrossReopening) {
     EXPECT_EQ(PlayerPrefs::GetInt("after"), 2);
 }
 
+TEST_F(PlayerPrefsTest, DeletingAllButSomeKeysKeepsThemWithTheirTypes) {
+    PlayerPrefs::SetString("marker", "c7");
+    PlayerPrefs::SetInt("language", 5);
+    PlayerPrefs::SetFloat("gone", 1.5f);
+    PlayerPrefs::SetString("also gone", "x");
+    EXPECT_TRUE(PlayerPrefs::DeleteAllExcept({"marker", "language", "never set"}));
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetString("marker"), "c7");
+    EXPECT_EQ(PlayerPrefs::GetInt("marker", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("language"), 5);
+    for (const char* key : {"gone", "also gone", "never set"}) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+    EXPECT_TRUE(PlayerPrefs::DeleteAllExcept({}));
+    EXPECT_FALSE(PlayerPrefs::HasKey("marker"));
+}
+
 TEST_F(PlayerPrefsTest, UnreadableFileIsMovedAsideAndReplacedByAnEmptyStore) {
     struct Case { const char* name; bool damagePages; };
     for (const Case& c : {Case{"not a database", false}, Case{"damaged table page", true}}) {
