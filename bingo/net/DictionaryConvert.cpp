@@ -3,10 +3,12 @@
 #include "engine/runtime/Array2D.h"
 #include "engine/runtime/Ascii.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <stdexcept>
 #include <type_traits>
+#include <typeinfo>
 
 namespace {
 
@@ -45,10 +47,13 @@ constexpr std::string_view GridTag() {
     else return "System.Int64[,]";
 }
 
-// Calls f(value-as-T) for the first kind of the list that the value holds; false when none.
+// Calls f(value-as-T) for the kind of the list that the value holds; false when none. The type_info
+// objects are compared by address first: a miss by name costs a strcmp per kind tried.
 template <template <class> class Wrap, class F, class... Ts>
 bool VisitKinds(TypeList<Ts...>, const engine::Any& value, F&& f) {
-    return (... || (value.Is<Wrap<Ts>>() && (f(value.As<Wrap<Ts>>()), true)));
+    const std::type_info& type = value.Type();
+    return (... || (&type == &typeid(Wrap<Ts>) && (f(value.As<Wrap<Ts>>()), true))) ||
+           (... || (type == typeid(Wrap<Ts>) && (f(value.As<Wrap<Ts>>()), true)));
 }
 template <class T>
 using Plain = T;
@@ -61,7 +66,7 @@ template <class T>
 void AppendNumber(std::string& out, T value) {
     char digits[24];
     auto [end, ec] = std::to_chars(digits, digits + sizeof(digits), value);
-    out.append(digits, end);
+    out.append(digits, static_cast<size_t>(end - digits));
 }
 
 void CheckText(std::string_view text, bool inArray) {
@@ -77,7 +82,7 @@ void AppendValue(std::string& out, const T& value, bool inArray) {
         CheckText(value, inArray);
         out += value;
     } else if constexpr (std::is_same_v<T, bool>) {
-        out += value ? "True" : "False";
+        out += value ? std::string_view("True") : std::string_view("False");
     } else if constexpr (std::is_same_v<T, uint8_t>) {
         AppendNumber(out, static_cast<unsigned>(value));
     } else {
@@ -85,31 +90,69 @@ void AppendValue(std::string& out, const T& value, bool inArray) {
     }
 }
 
+template <class Range>
+void AppendElements(std::string& out, const Range& values) {
+    using T = std::decay_t<decltype(*values.begin())>;
+    for (const auto& element : values) {
+        AppendValue<T>(out, element, true);
+        out += '`';
+    }
+}
+
+template <class T>
+void AppendArray(std::string& out, const std::vector<T>& values) {
+    AppendNumber(out, values.size());
+    out += '^';
+    AppendElements(out, values);
+}
+
+template <class T>
+void AppendGrid(std::string& out, const engine::Array2D<T>& grid) {
+    if (grid.Rows() > 255 || grid.Columns() > 255) throw std::invalid_argument("a 2-D array dimension is above 255");
+    AppendNumber(out, grid.Rows());
+    out += '^';
+    AppendNumber(out, grid.Columns());
+    out += '^';
+    AppendElements(out, grid);
+}
+
+// The digits of a number without sign; false unless all of `digits` are decimal digits that fit 64 bits.
+bool ReadMagnitude(std::string_view digits, uint64_t& magnitude) {
+    if (digits.empty()) return false;
+    if (digits.size() <= 19) {  // nineteen digits cannot overflow 64 bits
+        uint64_t value = 0;
+        for (char c : digits) {
+            unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
+            if (digit > 9) return false;
+            value = value * 10 + digit;
+        }
+        magnitude = value;
+        return true;
+    }
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    return ec == std::errc() && end == digits.data() + digits.size();
+}
+
 // Decimal as .NET's integer Parse reads it: surrounding white space and one leading sign allowed.
 template <class T>
 T ParseNumber(std::string_view text, std::string_view kind) {
-    std::string_view digits = engine::Trim(text);
+    std::string_view digits = text;
+    if (!digits.empty() && (engine::IsWhiteSpace(digits.front()) || engine::IsWhiteSpace(digits.back()))) {
+        digits = engine::Trim(digits);
+    }
     bool negative = false;
     if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
         negative = digits.front() == '-';
         digits.remove_prefix(1);
     }
-    using Wide = std::conditional_t<std::is_signed_v<T>, int64_t, uint64_t>;
     uint64_t magnitude = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
-    bool ok = !digits.empty() && ec == std::errc() && end == digits.data() + digits.size();
-    if (ok) {
+    if (ReadMagnitude(digits, magnitude)) {
         if constexpr (std::is_signed_v<T>) {
-            uint64_t limit = negative ? uint64_t(std::numeric_limits<T>::max()) + 1 : uint64_t(std::numeric_limits<T>::max());
-            ok = magnitude <= limit;
-            if (ok) {
-                Wide v = negative ? static_cast<Wide>(0 - magnitude) : static_cast<Wide>(magnitude);
-                if (negative && magnitude == uint64_t(std::numeric_limits<T>::max()) + 1) v = std::numeric_limits<T>::min();
-                return static_cast<T>(v);
-            }
+            const uint64_t max = uint64_t(std::numeric_limits<T>::max());
+            if (magnitude <= max) return static_cast<T>(negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude));
+            if (negative && magnitude == max + 1) return std::numeric_limits<T>::min();
         } else {
-            ok = (!negative || magnitude == 0) && magnitude <= std::numeric_limits<T>::max();
-            if (ok) return static_cast<T>(magnitude);
+            if ((!negative || magnitude == 0) && magnitude <= std::numeric_limits<T>::max()) return static_cast<T>(magnitude);
         }
     }
     throw std::invalid_argument("\"" + std::string(text) + "\" is not a valid " + std::string(kind));
@@ -122,36 +165,55 @@ T ParseElement(std::string_view text) {
     else return ParseNumber<T>(text, ScalarTag<T>());
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
+// The pieces of a text between separators, the one after the last separator included, read one at a
+// time without building a list.
+class Pieces {
+public:
+    Pieces(std::string_view text, char separator) : text_(text), separator_(separator) {}
 
+    bool Next(std::string_view& piece) {
+        if (done_) return false;
+        size_t end = text_.find(separator_, start_);
+        if (end == std::string_view::npos) {
+            piece = text_.substr(start_);
+            done_ = true;
+        } else {
+            piece = text_.substr(start_, end - start_);
+            start_ = end + 1;
+        }
+        return true;
+    }
+
+private:
+    std::string_view text_;
+    char separator_;
+    size_t start_ = 0;
+    bool done_ = false;
+};
+
+// Elements "e`e`...`": the piece after the last grave accent is not an element.
 template <class T>
-engine::Any MakeArray(const std::vector<std::string_view>& pieces) {
+engine::Any MakeArray(std::string_view elements) {
     std::vector<T> values;
-    size_t count = pieces.empty() ? 0 : pieces.size() - 1;
-    values.reserve(count);
-    for (size_t i = 0; i < count; ++i) values.push_back(ParseElement<T>(pieces[i]));
+    values.reserve(static_cast<size_t>(std::count(elements.begin(), elements.end(), '`')));
+    size_t start = 0;
+    for (size_t end; (end = elements.find('`', start)) != std::string_view::npos; start = end + 1) {
+        values.push_back(ParseElement<T>(elements.substr(start, end - start)));
+    }
     return engine::Any(std::move(values));
 }
 
 template <class T>
-engine::Any MakeGrid(uint8_t rows, uint8_t columns, const std::vector<std::string_view>& pieces) {
-    size_t need = size_t{rows} * columns;
-    if (pieces.size() < need) throw std::invalid_argument("a 2-D array has fewer elements than rows x columns");
+engine::Any MakeGrid(uint8_t rows, uint8_t columns, std::string_view elements) {
+    const size_t need = size_t{rows} * columns;
+    const size_t pieces = static_cast<size_t>(std::count(elements.begin(), elements.end(), '`')) + 1;
+    if (pieces < need) throw std::invalid_argument("a 2-D array has fewer elements than rows x columns");
     engine::Array2D<T> grid(rows, columns);
-    for (size_t i = 0; i < rows; ++i) {
-        for (size_t j = 0; j < columns; ++j) grid(i, j) = ParseElement<T>(pieces[i * columns + j]);
+    Pieces each(elements, '`');
+    std::string_view piece;
+    for (auto& cell : grid) {
+        each.Next(piece);
+        cell = ParseElement<T>(piece);
     }
     return engine::Any(std::move(grid));
 }
@@ -168,50 +230,43 @@ std::string_view DictionaryConvert::TypeTag(const engine::Any& value) {
 
 std::string DictionaryConvert::ArrayString(const engine::Any& value) {
     std::string out;
-    bool known = VisitKinds<Vector>(ScalarKinds{}, value, [&]<class T>(const std::vector<T>& values) {
-        AppendNumber(out, values.size());
-        out += '^';
-        for (const auto& element : values) {
-            AppendValue<T>(out, element, true);
-            out += '`';
-        }
-    }) || VisitKinds<Grid>(GridKinds{}, value, [&]<class T>(const engine::Array2D<T>& grid) {
-        if (grid.Rows() > 255 || grid.Columns() > 255) {
-            throw std::invalid_argument("a 2-D array dimension is above 255");
-        }
-        AppendNumber(out, grid.Rows());
-        out += '^';
-        AppendNumber(out, grid.Columns());
-        out += '^';
-        for (const auto& element : grid) {
-            AppendValue<T>(out, element, true);
-            out += '`';
-        }
-    });
+    bool known = VisitKinds<Vector>(ScalarKinds{}, value, [&](const auto& values) { AppendArray(out, values); }) ||
+                 VisitKinds<Grid>(GridKinds{}, value, [&](const auto& grid) { AppendGrid(out, grid); });
     if (!known) throw std::invalid_argument("not an array kind of the message dictionary");
     return out;
 }
 
 std::string DictionaryConvert::SerialString(const MessageDictionary& dictionary) {
     std::string out;
-    out.reserve(dictionary.size() * 24);
+    out.reserve(dictionary.size() * 32);
     for (const auto& [key, value] : dictionary) {
         if (!value.HasValue()) {
             throw std::invalid_argument("dictionary value of key " + std::to_string(key) + " is null");
         }
-        std::string_view tag = TypeTag(value);
-        if (tag.empty()) {
-            throw std::invalid_argument("dictionary value of key " + std::to_string(key) +
-                                        " is of a kind the message cannot carry");
-        }
         AppendNumber(out, static_cast<unsigned>(key));
         out += '^';
-        out += tag;
-        out += '^';
-        if (tag.back() == ']') {
-            out += ArrayString(value);
-        } else {
-            VisitKinds<Plain>(ScalarKinds{}, value, [&]<class T>(const T& v) { AppendValue<T>(out, v, false); });
+        // Tag and value in one look at the value's kind.
+        bool known =
+            VisitKinds<Plain>(ScalarKinds{}, value,
+                              [&]<class T>(const T& v) {
+                                  out += ScalarTag<T>();
+                                  out += '^';
+                                  AppendValue<T>(out, v, false);
+                              }) ||
+            VisitKinds<Vector>(ScalarKinds{}, value,
+                               [&]<class T>(const std::vector<T>& values) {
+                                   out += ArrayTag<T>();
+                                   out += '^';
+                                   AppendArray(out, values);
+                               }) ||
+            VisitKinds<Grid>(GridKinds{}, value, [&]<class T>(const engine::Array2D<T>& grid) {
+                out += GridTag<T>();
+                out += '^';
+                AppendGrid(out, grid);
+            });
+        if (!known) {
+            throw std::invalid_argument("dictionary value of key " + std::to_string(key) +
+                                        " is of a kind the message cannot carry");
         }
         out += '\t';
     }
@@ -220,20 +275,27 @@ std::string DictionaryConvert::SerialString(const MessageDictionary& dictionary)
 
 MessageDictionary DictionaryConvert::DeSerialString(std::string_view text) {
     MessageDictionary dictionary;
-    for (std::string_view piece : Split(text, '\t')) {
-        if (piece.empty()) continue;
-        std::vector<std::string_view> fields = Split(piece, '^');
-        if (fields.size() < 3) throw std::invalid_argument("a dictionary entry has too few fields");
+    Pieces entries(text, '\t');
+    for (std::string_view entry; entries.Next(entry);) {
+        if (entry.empty()) continue;
+        // An entry has three fields, four for an array, five for a 2-D array; any after the fifth are ignored.
+        std::string_view fields[5];
+        size_t count = 0;
+        Pieces each(entry, '^');
+        for (std::string_view field; each.Next(field); ++count) {
+            if (count < 5) fields[count] = field;
+        }
+        if (count < 3) throw std::invalid_argument("a dictionary entry has too few fields");
         uint8_t key = ParseNumber<uint8_t>(fields[0], "dictionary key");
         engine::Any value;
-        if (fields.size() == 3) {
+        if (count == 3) {
             value = GetValue(fields[1], fields[2]);
-        } else if (fields.size() == 4) {
-            value = GetValueArray(fields[1], fields[2], Split(fields[3], '`'));
+        } else if (count == 4) {
+            value = GetValueArray(fields[1], fields[2], fields[3]);
         } else {
             uint8_t rows = ParseNumber<uint8_t>(fields[2], "row count");
             uint8_t columns = ParseNumber<uint8_t>(fields[3], "column count");
-            value = GetValue2DArray(fields[1], rows, columns, Split(fields[4], '`'));
+            value = GetValue2DArray(fields[1], rows, columns, fields[4]);
         }
         if (!dictionary.TryAdd(key, std::move(value))) {
             throw std::invalid_argument("dictionary key " + std::to_string(key) + " repeats");
@@ -255,23 +317,23 @@ engine::Any DictionaryConvert::GetValue(std::string_view tag, std::string_view t
 }
 
 engine::Any DictionaryConvert::GetValueArray(std::string_view tag, std::string_view /*count*/,
-                                             const std::vector<std::string_view>& pieces) {
+                                             std::string_view elements) {
     auto has = [&](std::string_view name) { return tag.find(name) != std::string_view::npos; };
-    if (has("System.Int32[]")) return MakeArray<int32_t>(pieces);
-    if (has("System.Byte[]")) return MakeArray<uint8_t>(pieces);
-    if (has("System.UInt32[]")) return MakeArray<uint32_t>(pieces);
-    if (has("System.Int64[]")) return MakeArray<int64_t>(pieces);
-    if (has("System.UInt64[]")) return MakeArray<uint64_t>(pieces);
-    if (has("System.String[]")) return MakeArray<std::string>(pieces);
-    if (has("System.Boolean[]")) return MakeArray<bool>(pieces);
+    if (has("System.Int32[]")) return MakeArray<int32_t>(elements);
+    if (has("System.Byte[]")) return MakeArray<uint8_t>(elements);
+    if (has("System.UInt32[]")) return MakeArray<uint32_t>(elements);
+    if (has("System.Int64[]")) return MakeArray<int64_t>(elements);
+    if (has("System.UInt64[]")) return MakeArray<uint64_t>(elements);
+    if (has("System.String[]")) return MakeArray<std::string>(elements);
+    if (has("System.Boolean[]")) return MakeArray<bool>(elements);
     return std::string();
 }
 
 engine::Any DictionaryConvert::GetValue2DArray(std::string_view tag, uint8_t rows, uint8_t columns,
-                                               const std::vector<std::string_view>& pieces) {
+                                               std::string_view elements) {
     auto has = [&](std::string_view name) { return tag.find(name) != std::string_view::npos; };
-    if (has("System.Byte[,]")) return MakeGrid<uint8_t>(rows, columns, pieces);
-    if (has("System.UInt32[,]")) return MakeGrid<uint32_t>(rows, columns, pieces);
-    if (has("System.Int64[,]")) return MakeGrid<int64_t>(rows, columns, pieces);
+    if (has("System.Byte[,]")) return MakeGrid<uint8_t>(rows, columns, elements);
+    if (has("System.UInt32[,]")) return MakeGrid<uint32_t>(rows, columns, elements);
+    if (has("System.Int64[,]")) return MakeGrid<int64_t>(rows, columns, elements);
     return std::string();
 }

@@ -28,10 +28,9 @@ public:
 
     // A tag matching no kind yields the empty text.
     static engine::Any GetValue(std::string_view tag, std::string_view text);
-    static engine::Any GetValueArray(std::string_view tag, std::string_view count,
-                                     const std::vector<std::string_view>& pieces);
-    static engine::Any GetValue2DArray(std::string_view tag, uint8_t rows, uint8_t columns,
-                                       const std::vector<std::string_view>& pieces);
+    // `elements` is the entry's last field, "e`e`...`".
+    static engine::Any GetValueArray(std::string_view tag, std::string_view count, std::string_view elements);
+    static engine::Any GetValue2DArray(std::string_view tag, uint8_t rows, uint8_t columns, std::string_view elements);
 
     // The wire tag of a value ("System.Int32", "System.Byte[]", "System.Int64[,]", ...), or empty.
     static std::string_view TypeTag(const engine::Any& value);

@@ -88,7 +88,13 @@ uint8_t KorvaneMessage::Seed() const { return KorvaneHeaderOf().ByteEncryption()
 
 const MessageDictionary& KorvaneMessage::ReceiveData() const {
     if (!IsComplete()) throw std::logic_error("message is not complete");
-    std::call_once(decodeOnce_, [this] { Decode(); });
+    if (!decoded_.load(std::memory_order_acquire)) {
+        std::lock_guard lock(decodeMutex_);
+        if (!decoded_.load(std::memory_order_relaxed)) {
+            Decode();
+            decoded_.store(true, std::memory_order_release);
+        }
+    }
     if (decodeError_) std::rethrow_exception(decodeError_);
     return *datas_;
 }

@@ -5,6 +5,7 @@
 #include "bingo/net/KorvaneHeader.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <mutex>
@@ -65,8 +66,10 @@ public:
 private:
     void Decode() const;
 
-    // Written once, inside decodeOnce_.
-    mutable std::once_flag decodeOnce_;
+    // Written once, under decodeMutex_, before decoded_ is set. Not std::call_once: glibc's once
+    // makes a futex system call for every flag it completes, which is one per message here.
+    mutable std::mutex decodeMutex_;
+    mutable std::atomic<bool> decoded_{false};
     mutable std::optional<MessageDictionary> datas_;
     mutable std::exception_ptr decodeError_;
 };
