@@ -1,5 +1,6 @@
 #include "bingo/base/JackpotGameManager.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/BingoProtocol.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
@@ -62,7 +63,8 @@ void JackpotGameManager::ReceivePacket(const MessageDictionary& r_dic_Data) {
             m_clsData->AllDealingBalls() = *balls;
             m_clsData->RankingNumbers() = *ranks;
             m_clsData->SetJackpotAmount(*amount);
-            center.PostNotification(Notification(this, 21002, engine::Any(static_cast<IJackpotGameData*>(m_clsData.get()))));
+            center.PostNotification(Notification(this, BingoNotice::JackpotGameAnnounced,
+                                                 engine::Any(static_cast<IJackpotGameData*>(m_clsData.get()))));
             break;
         }
         case udeServerPacketHeader::GP_JackpotDealing: {
@@ -74,17 +76,18 @@ void JackpotGameManager::ReceivePacket(const MessageDictionary& r_dic_Data) {
                 throw std::invalid_argument("jackpot dealing without a rank");
             auto data = std::make_shared<JackpotBallData>(*ball, ranks[static_cast<size_t>(m_iCurrentBallCount)], *crucial);
             ++m_iCurrentBallCount;
-            center.PostNotification(Notification(this, 21003, engine::Any(std::shared_ptr<IJackpotBalData>(data))));
+            center.PostNotification(
+                Notification(this, BingoNotice::JackpotBallDealt, engine::Any(std::shared_ptr<IJackpotBalData>(data))));
             break;
         }
         case udeServerPacketHeader::GP_JackpotWinner: {
             auto amount = PacketReader::Int32(r_dic_Data, 11);
             if (!amount) throw std::invalid_argument("malformed jackpot winner");
-            center.PostNotification(this, 21004, *amount);
+            center.PostNotification(this, BingoNotice::JackpotGameWon, *amount);
             break;
         }
         case udeServerPacketHeader::GP_JackpotGameEnding:
-            center.PostNotification(this, 21018);
+            center.PostNotification(this, BingoNotice::JackpotGameEnded);
             break;
         default:
             break;

@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/CreditController.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/ButtonController.h"
@@ -378,7 +379,9 @@ void CreditController::Spin() {
                 if (engine::Transform* balls = parent->Find("BallSet"))
                     balls->gameObject()->SendMessage("PlayNextBall", engine::SendMessageOptions::DontRequireReceiver);
             break;
-        case GameState::PlayExtraBall: PBNotificationCenter::Instance().PostNotification(this, 10017); break;
+        case GameState::PlayExtraBall:
+            PBNotificationCenter::Instance().PostNotification(this, BingoNotice::GameEnd);
+            break;
         case GameState::Settlement:
         case GameState::HitJackPot:
             TakeWin();
@@ -391,7 +394,7 @@ void CreditController::Spin() {
         default:
             if (engine::Transform* frame = transform()->Find("Frame"))
                 frame->gameObject()->SendMessage("Hide", engine::SendMessageOptions::DontRequireReceiver);
-            PBNotificationCenter::Instance().PostNotification(this, 10002);
+            PBNotificationCenter::Instance().PostNotification(this, BingoNotice::StartDealing);
             break;
     }
 }

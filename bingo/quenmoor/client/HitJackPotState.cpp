@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/HitJackPotState.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/PBController.h"
@@ -49,7 +50,7 @@ void HitJackPotState::CheckHitJackpot() {
         PBDebug::Log("PBMsg.SYS_EnterHitJackPotState");
         PBDebug::Log("WinJackPotIsClose PatternBingoManager.Instance.vec_iHitJackPotList.Count is " +
                      std::to_string(m.vec_iHitJackPotList().size()));
-        PBNotificationCenter::Instance().PostNotification(this, 10027);
+        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::CanAddJackpotCredit);
         answerFramesLeft_ = RIZori::Quenmoor::PatternBingoManager::kAnswerFrames;
         return;
     }
@@ -68,7 +69,8 @@ void HitJackPotState::Leave() {
 void HitJackPotState::UpdateState() {
     if (!answerFramesLeft_ || --*answerFramesLeft_ > 0) return;
     PBDebug::LogWarning("no answer to the jackpot credit request; the round goes on");
-    PBNotificationCenter::Instance().PostNotification(this, 20000, RIZori::Quenmoor::PatternBingoManager::kWarningNoAnswer);
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::ErrorCode,
+                                                      RIZori::Quenmoor::PatternBingoManager::kWarningNoAnswer);
     Leave();
 }
 
@@ -111,12 +113,12 @@ void HitJackPotState::ReShowCreditInfo() {
 void HitJackPotState::OnNotify(const Notification& notify) {
     GameStateBase::OnNotify(notify);
     switch (notify.m_iMsgCode) {
-        case 15003: PBDebug::Log("HitJackpot unlock"); break;
-        case 20042:
+        case BingoNotice::UI_UNLOCK: PBDebug::Log("HitJackpot unlock"); break;
+        case BingoNotice::JackpotCreditAdded:
             PBDebug::Log("Show Hit jackpot ");
             ShowJackPot();
             break;
-        case 21019: CheckHitJackpot(); break;
+        case BingoNotice::CheckHitJackpot: CheckHitJackpot(); break;
         default: break;
     }
 }

@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/InitState.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/PBController.h"
@@ -49,7 +50,7 @@ void InitState::Exit() {
 
 void InitState::OnNotify(const Notification& notify) {
     GameStateBase::OnNotify(notify);
-    if (notify.m_iMsgCode != 20016) return;
+    if (notify.m_iMsgCode != BingoNotice::UI_GP_Init_Finish) return;
     const bool* recovered = notify.m_data.TryAs<bool>();
     OnInitFinish(recovered && *recovered);
 }
@@ -101,9 +102,9 @@ void InitState::OnInitFinish(bool recovered) {
             }
             case RecoverType::Normal:
                 SendRecord();
-                PBNotificationCenter::Instance().PostNotification(this, 20002);
+                PBNotificationCenter::Instance().PostNotification(this, BingoNotice::CardsInPlayChanged);
                 if (m_cPBController) m_cPBController->RecoverData();
-                PBNotificationCenter::Instance().PostNotification(this, 20007);
+                PBNotificationCenter::Instance().PostNotification(this, BingoNotice::BetChanged);
                 Send(goPatternIcon, "SetBet", Any(m.iBet()));
                 if (m_cCreditController) m_cCreditController->RecoverData();
                 ChangeState(GameState::Idle);
@@ -114,8 +115,8 @@ void InitState::OnInitFinish(bool recovered) {
         SendRecord();
     }
     if (!m.bIsChageShift() && !m.bIsLock() && !m.bIsPlayerDisconnect() && !m.bIsServerError()) {
-        PBNotificationCenter::Instance().PostNotification(this, 15003, int32_t{0});
-        if (m.cSettings().bHasLED()) PBNotificationCenter::Instance().PostNotification(this, 10015);
+        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::UI_UNLOCK, int32_t{0});
+        if (m.cSettings().bHasLED()) PBNotificationCenter::Instance().PostNotification(this, BingoNotice::LedReady);
     }
 }
 
@@ -145,8 +146,8 @@ void InitState::PlaceBoughtExtraBalls() {
 }
 
 void InitState::PostCardsAndBet() {
-    PBNotificationCenter::Instance().PostNotification(this, 20002);
-    PBNotificationCenter::Instance().PostNotification(this, 20007);
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::CardsInPlayChanged);
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::BetChanged);
     Send(goPatternIcon, "SetBet", Any(Model().iBet()));
 }
 

@@ -1,5 +1,6 @@
 // The round actions the states and views call on the controller, most of them by message name.
 #include "bingo/base/PBDebug.h"
+#include "bingo/base/BingoNotice.h"
 #include "bingo/quenmoor/client/HitJackPotState.h"
 #include "bingo/quenmoor/client/IRoundStates.h"
 #include "bingo/quenmoor/client/PBController.h"
@@ -120,9 +121,9 @@ void PBController::ShowExtraBall(int32_t iBallNumber, int32_t iMsgCode) {
     ball.uiMultiplier = m.uiMultiPay();
     if (auto* extra = dynamic_cast<IExtraBallState*>(StateOf(GS::PlayExtraBall))) extra->SetbIsSqueeze(ball.slow->extraSqueeze);
     if (!BallSet) return;
-    if (iMsgCode == 20006 || iMsgCode == 20012) {
+    if (iMsgCode == BingoNotice::ExtraBallDrawn || iMsgCode == BingoNotice::UI_Settlement) {
         BallSet->SendMessage("SetExtraBallData", Any(ball), engine::SendMessageOptions::DontRequireReceiver);
-    } else if (iMsgCode == 20010) {
+    } else if (iMsgCode == BingoNotice::WildBallSet) {
         BallSet->SendMessage("SetWildBallDecided", Any(ball), engine::SendMessageOptions::DontRequireReceiver);
         if (gui)
             if (engine::Transform* dialog = gui->transform()->Find("Dialog/NonBestNumberDialog"))

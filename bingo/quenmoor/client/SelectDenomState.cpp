@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/SelectDenomState.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/model/PBUtil.h"
@@ -52,12 +53,12 @@ void SelectDenomState::UpdateState() {
 void SelectDenomState::OnNotify(const Notification& notify) {
     GameStateBase::OnNotify(notify);
     switch (notify.m_iMsgCode) {
-        case 20028:
+        case BingoNotice::UI_GameStart:
             PBDebug::LogWarning("Select denom state OnNotify the UI_GameStart message");
             if (m_cPBController && m_cPBController->IdleStateAskAutoProcess()) m_cPBController->AutoPlay();
             ChangeState(GameState::RoundStart);
             break;
-        case 20018: {
+        case BingoNotice::DenomChanged: {
             const float denom = Model().fCurrentDenom();
             // The credit controller keeps the index to the presets; a denomination outside them
             // leaves the shown one as it is.

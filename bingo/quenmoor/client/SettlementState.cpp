@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/SettlementState.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/AutoPlayManager.h"
@@ -51,9 +52,11 @@ void SettlementState::Exit() {
 void SettlementState::OnNotify(const Notification& notify) {
     GameStateBase::OnNotify(notify);
     switch (notify.m_iMsgCode) {
-        case 20017: Send(goPatternIcon, "AppendCredit"); break;
-        case 20025: SendToGui("UI_BoardUnder", "UnDimButton", Any(std::vector<std::string>{"Button_Play"})); break;
-        case 15003:
+        case BingoNotice::TakeWinDone: Send(goPatternIcon, "AppendCredit"); break;
+        case BingoNotice::HelpClosed:
+            SendToGui("UI_BoardUnder", "UnDimButton", Any(std::vector<std::string>{"Button_Play"}));
+            break;
+        case BingoNotice::UI_UNLOCK:
             if (const int32_t* type = notify.m_data.TryAs<int32_t>();
                 type && *type == static_cast<int32_t>(udeMachineLockType::InitialMachine)) {
                 PBDebug::WriteLog("Settlement Unlock:InitialMachine", LogLevel::Warning, true);
@@ -128,7 +131,7 @@ void SettlementState::TakeWinOver() {
     ChangeState(GameState::RoundEnd);
     Send(goPatternIcon, "SetToTargetDirectly");
     if (m.bIsServerError() && m.bHasBeenTakeWin() && m.eLimitLockType() == udeLimitLockType::Credit) {
-        PBNotificationCenter::Instance().PostNotification(this, 15002, int32_t{0});
+        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::UI_Lock, int32_t{0});
         if (m.cSettings().bHasIOButton()) m.IO_ButtonLedSet(189, false);
     }
 }

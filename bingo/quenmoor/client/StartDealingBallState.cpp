@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/StartDealingBallState.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/PBController.h"
@@ -29,7 +30,9 @@ void StartDealingBallState::Exit() {
     GameStateBase::Exit();
 }
 
-void StartDealingBallState::RequestBalls() { PBNotificationCenter::Instance().PostNotification(this, 10002); }
+void StartDealingBallState::RequestBalls() {
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::StartDealing);
+}
 
 void StartDealingBallState::BallsReady() {
     auto& m = Model();
@@ -54,11 +57,11 @@ void StartDealingBallState::BallsReady() {
 void StartDealingBallState::OnNotify(const Notification& notify) {
     GameStateBase::OnNotify(notify);
     switch (notify.m_iMsgCode) {
-        case 20004: BallsReady(); break;
-        case 21020:
+        case BingoNotice::BallsReady: BallsReady(); break;
+        case BingoNotice::RetryDealing:
             if (!Model().bIsBVInserting() && !m_bHasBeenStartDrawBall) RequestBalls();
             break;
-        case 15003: {
+        case BingoNotice::UI_UNLOCK: {
             const int32_t* type = notify.m_data.TryAs<int32_t>();
             if (type && *type == static_cast<int32_t>(udeMachineLockType::InitialMachine)) {
                 PBDebug::WriteLog("StartDealingBall Unlock:InitialMachine", LogLevel::Warning, true);

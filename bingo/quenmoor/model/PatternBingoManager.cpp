@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/PacketReader.h"
@@ -21,9 +22,36 @@ using engine::Any;
 using engine::NetFormat;
 
 namespace {
-constexpr int32_t kCodes[] = {10002, 10000, 10006, 10005, 10004, 10003, 10007, 10008, 10009, 10010,
-                              10011, 10012, 10013, 10014, 10015, 10016, 10019, 10020, 10017, 10018,
-                              11000, 11001, 10026, 11002, 11003, 11004, 11005, 11007, 11006, 10027};
+constexpr int32_t kCodes[] = {BingoNotice::StartDealing,
+                              BingoNotice::ChangeCards,
+                              BingoNotice::CardCountDown,
+                              BingoNotice::ToggleCard,
+                              BingoNotice::BetDown,
+                              BingoNotice::BetUp,
+                              BingoNotice::AllCards,
+                              BingoNotice::BuyExtraBall,
+                              BingoNotice::UseWinnings,
+                              BingoNotice::SetWildBall,
+                              BingoNotice::ChangeDenom,
+                              BingoNotice::Idle10012,
+                              BingoNotice::Idle10013,
+                              BingoNotice::Idle10014,
+                              BingoNotice::LedReady,
+                              BingoNotice::ClearCards,
+                              BingoNotice::OpenCard,
+                              BingoNotice::CloseCard,
+                              BingoNotice::GameEnd,
+                              BingoNotice::Play,
+                              BingoNotice::ShootingStarted,
+                              BingoNotice::EndBonusGame,
+                              BingoNotice::CashOut,
+                              BingoNotice::BonusRoundData,
+                              BingoNotice::BonusRecoverInit,
+                              BingoNotice::BonusRoundEnd,
+                              BingoNotice::SurroundSound,
+                              BingoNotice::StartDecreaseGageTable,
+                              BingoNotice::StopDecreaseGageTable,
+                              BingoNotice::CanAddJackpotCredit};
 constexpr auto& kDenomSet = PatternBingoDefine::ary_fDenomSet;
 
 // A key the packet must carry with the stated type; a packet without it is not applied further.
@@ -127,42 +155,42 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
     const bool playPending = m_bIsSendPlayRequesetToServer;
     const int32_t* intData = notify.m_data.TryAs<int32_t>();
     switch (notify.m_iMsgCode) {
-        case 10000:
+        case BingoNotice::ChangeCards:
             if (!playPending) Request(1);
             break;
-        case 10002:
+        case BingoNotice::StartDealing:
             m_bIsCleared = false;
             m_uiMultiPay = 0;
-            Post(20004);
+            Post(BingoNotice::BallsReady);
             break;
-        case 10003:
-        case 10004:
+        case BingoNotice::BetUp:
+        case BingoNotice::BetDown:
             if (playPending) break;
-            StepBet(notify.m_iMsgCode == 10003 ? 1 : -1);
+            StepBet(notify.m_iMsgCode == BingoNotice::BetUp ? 1 : -1);
             ClearCardAndInit();
-            Post(20007);
+            Post(BingoNotice::BetChanged);
             break;
-        case 10005:
+        case BingoNotice::ToggleCard:
             if (playPending) break;
             ToggleCard();
             ClearCardAndInit();
-            Post(20002);
+            Post(BingoNotice::CardsInPlayChanged);
             break;
-        case 10006:
+        case BingoNotice::CardCountDown:
             if (playPending) break;
             CountDownCards();
             ClearCardAndInit();
-            Post(20002);
+            Post(BingoNotice::CardsInPlayChanged);
             break;
-        case 10007:
+        case BingoNotice::AllCards:
             if (playPending) break;
             // All cards: every card comes into play, so the count and the cards agree.
             m_ary_bSelectCard.fill(true);
             CountSelectedCards();
             ClearCardAndInit();
-            Post(20002);
+            Post(BingoNotice::CardsInPlayChanged);
             break;
-        case 10008: {
+        case BingoNotice::BuyExtraBall: {
             if (!intData || m_iCurrentExtraBallIdx < 0 || m_iCurrentExtraBallIdx >= 12) break;
             m_iTempExtraBallPosition = *intData;
             m_bIsWildBall = false;
@@ -170,15 +198,15 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
             Request(3, {{8, Any(std::vector<int32_t>(m_ary_iExtraBallPosition.begin(), m_ary_iExtraBallPosition.end()))}});
             break;
         }
-        case 10009: {
+        case BingoNotice::UseWinnings: {
             const bool* accept = notify.m_data.TryAs<bool>();
             if ((accept && *accept) || (intData && *intData != 0)) Request(12);
             break;
         }
-        case 10010:
+        case BingoNotice::SetWildBall:
             if (m_bTriggerWildBall && !m_bIsSendSetWildBallPacketToServer) ChooseWildBall(notify.m_data);
             break;
-        case 10011: {
+        case BingoNotice::ChangeDenom: {
             const float* denom = notify.m_data.TryAs<float>();
             if (!denom || *denom == m_fCurrentDenom) break;
             const auto it = std::find(kDenomSet.begin(), kDenomSet.end(), *denom);
@@ -186,12 +214,12 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
             m_iLoan = 0;
             break;
         }
-        case 10016: ClearCardAndInit(); break;
-        case 10017:
+        case BingoNotice::ClearCards: ClearCardAndInit(); break;
+        case BingoNotice::GameEnd:
             if (m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
             Request(13);
             break;
-        case 10018:
+        case BingoNotice::Play:
             if (m_bIsSendCashOutRequestToServer) break;
             m_bIsSendPlayRequesetToServer = true;
             answerFramesLeft_ = kAnswerFrames;
@@ -202,16 +230,18 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
                         {9, Any(m_iCurrentCardCount)},
                         {10, Any(std::vector<bool>(m_ary_bSelectCard.begin(), m_ary_bSelectCard.end()))}});
             break;
-        case 10019:
-        case 10020:
+        case BingoNotice::OpenCard:
+        case BingoNotice::CloseCard:
             if (playPending || !intData || *intData < 0 || *intData > 3) break;
-            if (notify.m_iMsgCode == 10019) OpenCard(*intData);
+            if (notify.m_iMsgCode == BingoNotice::OpenCard)
+                OpenCard(*intData);
             else CloseCard(*intData);
             ClearCardAndInit();
-            if (m_iCurrentCardCount >= 4 || m_iCurrentCardCount <= 1) m_bNowIsCloseCardTime = notify.m_iMsgCode == 10019;
-            Post(20002);
+            if (m_iCurrentCardCount >= 4 || m_iCurrentCardCount <= 1)
+                m_bNowIsCloseCardTime = notify.m_iMsgCode == BingoNotice::OpenCard;
+            Post(BingoNotice::CardsInPlayChanged);
             break;
-        case 10026:
+        case BingoNotice::CashOut:
             if (m_uiMoney != 0) {
                 CashOutRequestSendServer();
                 if (m_bIsSendCashOutRequestToServer) answerFramesLeft_ = kAnswerFrames;
@@ -219,10 +249,9 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
                 NoticeGameHallCashOutMoneyIsZero();
             }
             break;
-        case 10027: Request(21); break;
-        case 11001: Request(24); break;
-        case 11002:
-        {
+        case BingoNotice::CanAddJackpotCredit: Request(21); break;
+        case BingoNotice::EndBonusGame: Request(24); break;
+        case BingoNotice::BonusRoundData: {
             if (!m_clsBonusManager) break;
             const BonusManager& bonus = *m_clsBonusManager;
             const auto& sequence = bonus.GetBonusCardIDsSequence();
@@ -235,13 +264,13 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
                          {12, Any(card)}});
             break;
         }
-        case 11003: Request(26); break;
-        case 11004:
+        case BingoNotice::BonusRecoverInit: Request(26); break;
+        case BingoNotice::BonusRoundEnd:
             if (m_clsBonusManager) Request(27, {{8, Any(m_clsBonusManager->BonusCurrentIdx())}});
             break;
-        case 11005: break;  // surround sound: the host does not carry it to the game server
-        case 11006: Request(30); break;
-        case 11007: Request(29); break;
+        case BingoNotice::SurroundSound: break;  // surround sound: the host does not carry it to the game server
+        case BingoNotice::StopDecreaseGageTable: Request(30); break;
+        case BingoNotice::StartDecreaseGageTable: Request(29); break;
         default: break;
     }
 }
@@ -432,7 +461,7 @@ void PatternBingoManager::WatchAnswers() {
     answerFramesLeft_.reset();
     m_bIsSendPlayRequesetToServer = m_bIsSendSetWildBallPacketToServer = m_bIsSendCashOutRequestToServer = false;
     PBDebug::LogWarning("no answer from the game server; the request is dropped");
-    Post(20000, kWarningNoAnswer);
+    Post(BingoNotice::ErrorCode, kWarningNoAnswer);
 }
 
 void PatternBingoManager::ServerPacketIn(const MessageDictionary& d) {
@@ -443,18 +472,18 @@ void PatternBingoManager::ServerPacketIn(const MessageDictionary& d) {
         case 0: OnRecover(d); break;
         case 1:
             ChangeCardUsingExpress(NeedBytes(d, 11));
-            Post(10001);
+            Post(BingoNotice::CardsChanged);
             break;
         case 2: OnGamePlay(d); break;
         case 3: OnBuyExtraBall(d); break;
         case 9: OnSetWildBall(d); break;
         case 11:
             m_bIsShowLoanDialog = true;
-            Post(20008);
+            Post(BingoNotice::LoanOffer);
             break;
         case 13:
             m_bIsSendPlayRequesetToServer = false;
-            Post(20000, kWarningInsufficientCredit);
+            Post(BingoNotice::ErrorCode, kWarningInsufficientCredit);
             break;
         case 14: OnGameEnd(d); break;
         case 15: {
@@ -463,8 +492,8 @@ void PatternBingoManager::ServerPacketIn(const MessageDictionary& d) {
             m_fCurrentDenom = kDenomSet[static_cast<size_t>(index)];
             m_uiTotalCredit = CreditOf(m_uiMoney);
             m_iAllWon = 0;
-            Post(20013);
-            Post(20018);
+            Post(BingoNotice::CreditChanged);
+            Post(BingoNotice::DenomChanged);
             break;
         }
         case 16: OnShowWildBall(d); break;
@@ -483,17 +512,17 @@ void PatternBingoManager::ServerPacketIn(const MessageDictionary& d) {
                 m_bIsServerError = true;
             }
             InitCloseGameMessage();
-            Post(20017);
+            Post(BingoNotice::TakeWinDone);
             break;
         }
         case 23:
             m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, 11));
             m_uiMoney = static_cast<uint32_t>(NeedInt(d, 12));
             if (NeedBool(d, 13)) {
-                Post(20023);
+                Post(BingoNotice::LoanOfferWithdrawn);
                 m_bIsShowLoanDialog = false;
             }
-            Post(20013);
+            Post(BingoNotice::CreditChanged);
             break;
         case 31:
             if (NeedBool(d, 11)) Request(0);
@@ -506,7 +535,7 @@ void PatternBingoManager::ServerPacketIn(const MessageDictionary& d) {
                 m_iAllWon += m_clsBonusManager->iTotalBonusGameWon();
                 m_clsBonusManager->InitAllResults();
             }
-            Post(21013);
+            Post(BingoNotice::BonusGameFinished);
             break;
         case 55: {
             m_iCurrentAccumulationWon = m_iAllWon;
@@ -518,7 +547,7 @@ void PatternBingoManager::ServerPacketIn(const MessageDictionary& d) {
                 bonus.SetBonusCurrentIdx(PacketReader::Int32(d, 12).value_or(bonus.BonusCurrentIdx()));
                 bonus.SetBonusCurrentWon(PacketReader::Int32(d, 15).value_or(bonus.BonusCurrentWon()));
             }
-            Post(21015, resume);
+            Post(BingoNotice::BonusRecoverAnswer, resume);
             break;
         }
         case 60: OnRefused(d); break;
@@ -532,7 +561,7 @@ void PatternBingoManager::OnRefused(const MessageDictionary& d) {
     if (command == 9) m_bIsSendSetWildBallPacketToServer = false;  // the wild ball is still offered
     if (command == 20) m_bIsSendCashOutRequestToServer = false;
     PBDebug::LogWarning("the game server refused command " + std::to_string(command));
-    Post(20000, kWarningRequestRefused);
+    Post(BingoNotice::ErrorCode, kWarningRequestRefused);
 }
 
 void PatternBingoManager::ChangeCardUsingExpress(const std::vector<uint8_t>& block) {
@@ -542,7 +571,7 @@ void PatternBingoManager::ChangeCardUsingExpress(const std::vector<uint8_t>& blo
     m_sbCardNumbers = "[ChangeCard]:";
     for (uint32_t number : m_ary_uiCardNumber) m_sbCardNumbers += std::to_string(number) + "\t";
     PBDebug::Log(m_sbCardNumbers);
-    Post(10001);
+    Post(BingoNotice::CardsChanged);
 }
 
 void PatternBingoManager::FillCards(const std::vector<uint32_t>& numbers) {
@@ -558,7 +587,7 @@ void PatternBingoManager::FillCards(const std::vector<uint32_t>& numbers) {
 void PatternBingoManager::ApplyShiftState(int32_t state) {
     if (state == 0 || state == 2) {
         m_bIsChageShift = true;
-        Post(20020, state);
+        Post(BingoNotice::ShiftChange, state);
     } else if (state == 1) {
         m_bIsChageShift = false;
     }
@@ -581,13 +610,13 @@ void PatternBingoManager::OnInitFinish(const MessageDictionary& d) {
     if (auto shift = PacketReader::Int32(d, 15)) ApplyShiftState(*shift);
     iGageTableQualify = PacketReader::Int32(d, 20).value_or(iGageTableQualify);
     m_bIsServerError = PacketReader::Bool(d, 16).value_or(false);
-    if (m_bIsServerError) Post(15002, PacketReader::Int32(d, 17).value_or(-1));
+    if (m_bIsServerError) Post(BingoNotice::UI_Lock, PacketReader::Int32(d, 17).value_or(-1));
     ChangeCardUsingExpress(NeedBytes(d, 13));
     m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, 12));
     m_uiMoney = static_cast<uint32_t>(NeedInt(d, 11));
-    Post(20013);
-    Post(10001);
-    Post(20016, false);
+    Post(BingoNotice::CreditChanged);
+    Post(BingoNotice::CardsChanged);
+    Post(BingoNotice::UI_GP_Init_Finish, false);
     m_bInitDone = true;
 }
 
@@ -612,7 +641,7 @@ void PatternBingoManager::OnGamePlay(const MessageDictionary& d) {
     m_bIsSendPlayRequesetToServer = false;
     if (!IsCorrectCardNumber(NeedBytes(d, 33))) {
         m_bIsLock = true;
-        Post(20000, kWarningCardsOutOfStep);
+        Post(BingoNotice::ErrorCode, kWarningCardsOutOfStep);
         return;
     }
     if (auto seq = PacketReader::Int32(d, 32)) SetiGameSeqNo(*seq);
@@ -637,7 +666,7 @@ void PatternBingoManager::OnGamePlay(const MessageDictionary& d) {
     SpinUsingExpress();
     m_iCurrentBuyExtraBallResult = -1;
     m_bIsSendCashOutRequestToServer = false;
-    Post(20028);
+    Post(BingoNotice::UI_GameStart);
 }
 
 // Applying the deal: the round starts over with these 30 balls.
@@ -1001,7 +1030,7 @@ void PatternBingoManager::OnBuyExtraBall(const MessageDictionary& d) {
 // The server only answers a buy it offered, so its ball is applied even where the model's own
 // scoring would not have offered one.
 void PatternBingoManager::BuyExtraBallUsingExpress() {
-    Post(20013);
+    Post(BingoNotice::CreditChanged);
     if (m_iCurrentExtraBallIdx > 11) {
         m_iCurrentBuyExtraBallResult = -10000;
         return;
@@ -1012,16 +1041,16 @@ void PatternBingoManager::BuyExtraBallUsingExpress() {
         FindBestCandidateCard();
         m_sbWildPosLog += std::to_string(m_iCurrentExtraBallIdx + 1) + "\t";
         m_iCurrentBuyExtraBallResult = 10002;
-        Post(20009);
+        Post(BingoNotice::WildBallOffered);
         return;
     }
     m_iSetExtraBallType = SetExtraBallType::Normal;
     m_iCurrentBuyExtraBallResult = SetExtraBallUsingExpress(SetExtraBallType::Normal, 0);
     if (m_iCurrentBuyExtraBallResult == 10001) {
         if (m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
-        Post(20012, m_iNextExtraBallNumber);
+        Post(BingoNotice::UI_Settlement, m_iNextExtraBallNumber);
     } else if (m_iCurrentBuyExtraBallResult == 10000) {
-        Post(20006, m_iNextExtraBallNumber);
+        Post(BingoNotice::ExtraBallDrawn, m_iNextExtraBallNumber);
     }
 }
 
@@ -1051,7 +1080,8 @@ void PatternBingoManager::OnSetWildBall(const MessageDictionary& d) {
     m_bTriggerWildBall = false;
     m_bIsSendSetWildBallPacketToServer = false;
     if (m_iCurrentBuyExtraBallResult == 10001 && m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
-    if (m_iCurrentBuyExtraBallResult == 10000 || m_iCurrentBuyExtraBallResult == 10001) Post(20010, m_iWildBallNumber);
+    if (m_iCurrentBuyExtraBallResult == 10000 || m_iCurrentBuyExtraBallResult == 10001)
+        Post(BingoNotice::WildBallSet, m_iWildBallNumber);
     else PBDebug::Log("SYS_SetWildBall iMsgCode:" + std::to_string(m_iCurrentBuyExtraBallResult));
 }
 
@@ -1072,7 +1102,7 @@ void PatternBingoManager::OnGameEnd(const MessageDictionary& d) {
         m_bIsServerError = true;
     }
     InitCloseGameMessage();
-    Post(20026);
+    Post(BingoNotice::RoundEnded);
 }
 
 }  // namespace RIZori::Quenmoor
@@ -1120,18 +1150,18 @@ void PatternBingoManager::OnRecover(const MessageDictionary& d) {
         iGageTableQualify = static_cast<int32_t>(Converted(d, 66));
         ApplyShiftState(static_cast<int32_t>(Converted(d, 56)));
         m_bIsServerError = NeedBool(d, 57);
-        if (m_bIsServerError) Post(15002, static_cast<int32_t>(Converted(d, 58)));
+        if (m_bIsServerError) Post(BingoNotice::UI_Lock, static_cast<int32_t>(Converted(d, 58)));
         RecoverDataUsingExpress(d);
     } catch (const std::exception& e) {
         // The table stays as it was; the flow hears of it instead of waiting for an init.
         m_bHasRecoverData = false;
         PBDebug::LogError(std::string("recovery packet refused: ") + e.what());
-        Post(20000, kWarningRecoveryRefused);
+        Post(BingoNotice::ErrorCode, kWarningRecoveryRefused);
         return;
     }
     if (m_iCurrentCardCount == 1) m_bNowIsCloseCardTime = false;
-    Post(10001);
-    Post(20016, true);
+    Post(BingoNotice::CardsChanged);
+    Post(BingoNotice::UI_GP_Init_Finish, true);
     m_bHasRecoverData = false;
     m_bInitDone = true;
 }

@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/views/FrameController.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/views/IBallController.h"
@@ -31,7 +32,7 @@ using RIZori::Quenmoor::PatternBingoManager;
 
 namespace {
 
-constexpr int32_t kCodes[] = {20002, 20005, 20007};
+constexpr int32_t kCodes[] = {BingoNotice::CardsInPlayChanged, BingoNotice::NormalBallsShown, BingoNotice::BetChanged};
 
 PatternBingoManager* Model() { return PatternBingoManager::HasInstance() ? &PatternBingoManager::Instance() : nullptr; }
 
@@ -68,11 +69,11 @@ void FrameController::OnNotify(const Notification& notify) {
     PatternBingoManager* model = Model();
     if (!model) return;
     switch (notify.m_iMsgCode) {
-        case 20002:
+        case BingoNotice::CardsInPlayChanged:
             SwitchLayoutByCount(model->iCardCount());
             Hide();
             break;
-        case 20005: {
+        case BingoNotice::NormalBallsShown: {
             if (!model->bCanPlayExtraBall()) break;
             m_dic_CreditInfo.Set(102, engine::Any(model->iAllPossible()));
             m_dic_CreditInfo.Set(103, engine::Any(model->iAllWon()));
@@ -84,7 +85,7 @@ void FrameController::OnNotify(const Notification& notify) {
                                                   engine::SendMessageOptions::DontRequireReceiver);
             break;
         }
-        case 20007:
+        case BingoNotice::BetChanged:
             if (engine::TextMesh* bet = m_tmCardBet.Get())
                 bet->gameObject()->SendMessage("ChangeValue", engine::Any(model->iBet()),
                                                engine::SendMessageOptions::DontRequireReceiver);
