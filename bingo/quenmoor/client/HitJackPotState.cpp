@@ -3,6 +3,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/object/Transform.h"
@@ -13,7 +14,9 @@ using engine::Any;
 using GS = GameState;
 
 HitJackPotState::HitJackPotState(GameState iState) : GameStateBase(iState) {
-    for (uint8_t key : {20, 100, 102, 104, 105}) m_dic_CreditInfo.Set(key, Any(int32_t{0}));
+    for (uint8_t key : {ProtocolFields::uiCredit, ProtocolFields::uiBet, ProtocolFields::uiPossible,
+                        ProtocolFields::uiLoan, ProtocolFields::uiMoney})
+        m_dic_CreditInfo.Set(key, Any(int32_t{0}));
     m_iButtonLightOption = 44;
 }
 
@@ -89,23 +92,24 @@ void HitJackPotState::ShowJackPot() {
 void HitJackPotState::TakeWinOver() {
     PBDebug::Log("Settlement TakeWinOver");
     auto& m = Model();
-    m_dic_CreditInfo.Set(20, Any(static_cast<uint32_t>(static_cast<float>(m.Money()) / m.fCurrentDenom())));
-    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-    m_dic_CreditInfo.Set(102, Any(m.iAllPossible()));
-    m_dic_CreditInfo.Set(104, Any(m.iLoan()));
-    m_dic_CreditInfo.Set(105, Any(m.Money()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit,
+                         Any(static_cast<uint32_t>(static_cast<float>(m.Money()) / m.fCurrentDenom())));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(m.iAllPossible()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(m.Money()));
     Send(goGui, "HU_NumberForHitJackPot", Any(m_dic_CreditInfo));
 }
 
 void HitJackPotState::ReShowCreditInfo() {
     auto& m = Model();
-    m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-    m_dic_CreditInfo.Set(101, Any(m.iAllWon()));
-    m_dic_CreditInfo.Set(102, Any(m.iAllPossible()));
-    m_dic_CreditInfo.Set(103, Any(m.iAllWon()));
-    m_dic_CreditInfo.Set(104, Any(m.iLoan()));
-    m_dic_CreditInfo.Set(105, Any(m.Money()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiWin, Any(m.iAllWon()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(m.iAllPossible()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iAllWon()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(m.Money()));
     PBDebug::Log("ReShowCreditInfo iAllwon " + std::to_string(m.iAllWon()));
     Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
 }

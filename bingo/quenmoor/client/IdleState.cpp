@@ -5,6 +5,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/UIDefine.h"
 #include "bingo/quenmoor/client/views/IAutoPlayManager.h"
@@ -54,7 +55,9 @@ IdleState::BetAmountUpload& IdleState::LobbyBetAmountUpload() {
 }
 
 IdleState::IdleState(GameState iState) : GameStateBase(iState) {
-    for (uint8_t key : {20, 100, 101, 102, 103, 104}) m_dic_CreditInfo.Set(key, Any(int32_t{0}));
+    for (uint8_t key : {ProtocolFields::uiCredit, ProtocolFields::uiBet, ProtocolFields::uiWin,
+                        ProtocolFields::uiPossible, ProtocolFields::uiCardWin, ProtocolFields::uiLoan})
+        m_dic_CreditInfo.Set(key, Any(int32_t{0}));
     m_iButtonLightOption = 188;
     const float idleToDemo = RIZori::Quenmoor::PatternBingoManager::HasInstance() ? Model().cSettings().fIdleToDemo() : 0;
     m_bHasDemo = idleToDemo > 0;
@@ -329,9 +332,9 @@ void IdleState::ControlCashOutButtonLight() { Model().IO_ButtonLedSet(1, !Model(
 void IdleState::SendRecordFor20002() {
     if (m_cPBController) m_cPBController->SetCardWinToZero();
     auto& m = Model();
-    m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-    m_dic_CreditInfo.Set(101, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiWin, Any(int32_t{0}));
     Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
 }
 

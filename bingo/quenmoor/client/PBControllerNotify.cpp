@@ -3,6 +3,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/quenmoor/client/IdleState.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/views/BallEnterData.h"
@@ -166,12 +167,12 @@ void PBController::BoardMessage(const std::string& title, const std::string& con
 
 void PBController::RefreshRecord() {
     PatternBingoManager& m = Model();
-    m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-    m_dic_CreditInfo.Set(101, Any(int32_t{0}));
-    m_dic_CreditInfo.Set(102, Any(m.iAllPossible()));
-    m_dic_CreditInfo.Set(104, Any(m.iLoan()));
-    m_dic_CreditInfo.Set(105, Any(m.Money()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiWin, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(m.iAllPossible()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(m.Money()));
 }
 
 int64_t PBController::CreditValue(uint8_t key) const {
@@ -195,7 +196,7 @@ void PBController::OnNotify(const Notification& notify) {
     const int32_t code = notify.m_iMsgCode;
     PatternBingoManager& m = Model();
     switch (code) {
-        case BingoNotice::ClearCards: m_dic_CreditInfo.Set(103, Any(uint32_t{0})); break;
+        case BingoNotice::ClearCards: m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(uint32_t{0})); break;
         case BingoNotice::UI_Lock: Lock(notify); break;
         case BingoNotice::UI_UNLOCK: Unlock(notify); break;
         case BingoNotice::UI_ServerEventMessage: {
@@ -239,12 +240,12 @@ void PBController::OnNotify(const Notification& notify) {
             m_vec_iRemainExtraBallPosIdx.clear();
             for (int32_t p = 30; p < 42; ++p) m_vec_iRemainExtraBallPosIdx.push_back(p);
             m_tGameEndInfo.Reset();
-            m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-            m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-            m_dic_CreditInfo.Set(101, Any(int32_t{0}));
-            m_dic_CreditInfo.Set(103, Any(int32_t{0}));
-            m_dic_CreditInfo.Set(104, Any(int32_t{0}));
-            m_dic_CreditInfo.Set(105, Any(m.Money()));
+            m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+            m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+            m_dic_CreditInfo.Set(ProtocolFields::uiWin, Any(int32_t{0}));
+            m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(int32_t{0}));
+            m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(int32_t{0}));
+            m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(m.Money()));
             break;
         case BingoNotice::ExtraBallDrawn:
         case BingoNotice::LoanOffer:
@@ -266,8 +267,8 @@ void PBController::OnNotify(const Notification& notify) {
             break;
         case BingoNotice::DenomChanged:
             PBDebug::Log("ChangeDenomFinish");
-            m_dic_CreditInfo.Set(103, Any(uint32_t{0}));
-            m_dic_CreditInfo.Set(104, Any(int32_t{0}));
+            m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(uint32_t{0}));
+            m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(int32_t{0}));
             SendRecord();
             SendToGuiRoot("UpdateCashBet");
             break;
@@ -365,7 +366,7 @@ void PBController::OnNotify(const Notification& notify) {
             }
             break;
         case BingoNotice::AccumulatedWonChanged:
-            m_dic_CreditInfo.Set(103, Any(m.iCurrentAccumulationWon()));
+            m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iCurrentAccumulationWon()));
             SendRecord();
             break;
         case BingoNotice::BingoSurroundSound:
@@ -433,8 +434,8 @@ void PBController::Unlock(const Notification& notify) {
     if (m_cCardModuleController) m_cCardModuleController->SetBet(m.iBet());
     if (m_UnderUI) m_UnderUI->ActiveDenomButton();
     RefreshRecord();
-    m_dic_CreditInfo.Set(102, Any(int32_t{0}));
-    m_dic_CreditInfo.Set(103, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(int32_t{0}));
     SendRecord();
 }
 
@@ -463,7 +464,7 @@ void PBController::CreditChanged() {
         return;
     }
     const GS state = CurrentState();
-    if (CreditValue(105) == 0 && Model().Money() != 0 &&
+    if (CreditValue(ProtocolFields::uiMoney) == 0 && Model().Money() != 0 &&
         (state == GS::Idle || state == GS::SelectDenom || state == GS::Demo)) {
         PBDebug::LogError("Open");
         AutoOpenDenom();
@@ -478,7 +479,8 @@ void PBController::HelpClosed(bool& handOn) {
     if (m_bIsUpCreditInfoInGameHelp) {
         m_bIsUpCreditInfoInGameHelp = false;
         const GS state = CurrentState();
-        if (CreditValue(105) == 0 && Model().Money() != 0 && (state == GS::Idle || state == GS::SelectDenom))
+        if (CreditValue(ProtocolFields::uiMoney) == 0 && Model().Money() != 0 &&
+            (state == GS::Idle || state == GS::SelectDenom))
             AutoOpenDenom();
         RefreshRecord();
         SendRecord();

@@ -3,6 +3,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/quenmoor/client/AutoPlayManager.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/UIDefine.h"
@@ -26,7 +27,9 @@ bool MenuAutoState() { return Menu() && Menu()->AutoState(); }
 
 PlayExtraBallState::PlayExtraBallState(GameState iState) : GameStateBase(iState) {
     m_iButtonLightOption = 44;
-    for (uint8_t key : {20, 100, 102, 104}) m_dic_CreditInfo.Set(key, Any(int32_t{0}));
+    for (uint8_t key :
+         {ProtocolFields::uiCredit, ProtocolFields::uiBet, ProtocolFields::uiPossible, ProtocolFields::uiLoan})
+        m_dic_CreditInfo.Set(key, Any(int32_t{0}));
 }
 
 void PlayExtraBallState::Enter() {
@@ -179,10 +182,10 @@ void PlayExtraBallState::Action(InputAction action) {
 
 void PlayExtraBallState::SendCreditInfo(int32_t possible) {
     auto& m = Model();
-    m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-    m_dic_CreditInfo.Set(102, Any(possible));
-    m_dic_CreditInfo.Set(104, Any(m.iLoan()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(possible));
+    m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
     Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
 }
 

@@ -2,6 +2,7 @@
 
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/model/PBUtil.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
@@ -20,17 +21,22 @@ constexpr const char* kDenomButton = "UI_BoardUnder/Button_Denom/Denom";
 
 SelectDenomState::SelectDenomState(GameState iState) : GameStateBase(iState) {
     m_iButtonLightOption = 188;
-    for (uint8_t key : {20, 100, 101, 102, 103, 104, 105}) m_dic_CreditInfo.Set(key, Any(int32_t{0}));
+    for (uint8_t key :
+         {ProtocolFields::uiCredit, ProtocolFields::uiBet, ProtocolFields::uiWin, ProtocolFields::uiPossible,
+          ProtocolFields::uiCardWin, ProtocolFields::uiLoan, ProtocolFields::uiMoney})
+        m_dic_CreditInfo.Set(key, Any(int32_t{0}));
 }
 
 void SelectDenomState::Enter() {
     PBDebug::LogError("Select Denom");
     GameStateBase::Enter();
     auto& m = Model();
-    m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-    for (uint8_t key : {101, 102, 103, 104}) m_dic_CreditInfo.Set(key, Any(int32_t{0}));
-    m_dic_CreditInfo.Set(105, Any(m.Money()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    for (uint8_t key :
+         {ProtocolFields::uiWin, ProtocolFields::uiPossible, ProtocolFields::uiCardWin, ProtocolFields::uiLoan})
+        m_dic_CreditInfo.Set(key, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(m.Money()));
     Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
     engine::Transform* button = goGui ? goGui->transform()->Find(kDenomButton) : nullptr;
     m_pbDenom = ViewRef<IPopupButton>::On(button ? button->gameObject() : nullptr);

@@ -3,6 +3,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/quenmoor/client/AutoPlayManager.h"
 #include "bingo/quenmoor/client/CreditController.h"
 #include "bingo/quenmoor/client/PBController.h"
@@ -20,7 +21,9 @@ AutoPlayManager* Menu() { return AutoPlayManager::Instance(); }
 }
 
 SettlementState::SettlementState(GameState iState) : GameStateBase(iState) {
-    for (uint8_t key : {20, 100, 102, 104, 105}) m_dic_CreditInfo.Set(key, Any(int32_t{0}));
+    for (uint8_t key : {ProtocolFields::uiCredit, ProtocolFields::uiBet, ProtocolFields::uiPossible,
+                        ProtocolFields::uiLoan, ProtocolFields::uiMoney})
+        m_dic_CreditInfo.Set(key, Any(int32_t{0}));
 }
 
 void SettlementState::Enter() {
@@ -101,11 +104,11 @@ void SettlementState::BonusAdded() {
         const float denom = m.fCurrentDenom();
         const uint32_t money = m.Money() - static_cast<uint32_t>(static_cast<float>(m.iAllWon()) * denom) +
                                static_cast<uint32_t>(static_cast<float>(m.iLoan()) * denom);
-        m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-        m_dic_CreditInfo.Set(20, Any(credit));
-        m_dic_CreditInfo.Set(105, Any(money));
-        m_dic_CreditInfo.Set(104, Any(m.iLoan()));
-        m_dic_CreditInfo.Set(103, Any(m.iAllWon()));
+        m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+        m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(credit));
+        m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(money));
+        m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
+        m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iAllWon()));
         PBDebug::LogWarning("BounusAdded iLoan:" + std::to_string(m.iLoan()));
         Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
     }
@@ -121,12 +124,12 @@ void SettlementState::BonusAdded() {
 void SettlementState::TakeWinOver() {
     PBDebug::Log("Settlement TakeWinOver");
     auto& m = Model();
-    m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-    m_dic_CreditInfo.Set(102, Any(m.iAllPossible()));
-    m_dic_CreditInfo.Set(103, Any(m.iAllWon()));
-    m_dic_CreditInfo.Set(104, Any(m.iLoan()));
-    m_dic_CreditInfo.Set(105, Any(m.Money()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(m.iAllPossible()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iAllWon()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(m.Money()));
     Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
     ChangeState(GameState::RoundEnd);
     Send(goPatternIcon, "SetToTargetDirectly");
