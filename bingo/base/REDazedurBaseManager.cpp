@@ -1,9 +1,11 @@
 #include "bingo/base/REDazedurBaseManager.h"
 
+#include "bingo/base/BingoCommand.h"
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/BingoProtocol.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/net/KorvaneMessage.h"
 #include "bingo/net/KorvaneSettings.h"
@@ -226,12 +228,12 @@ bool REDazedurBaseManager::ProcessOneGamePacket() {
 }
 
 void REDazedurBaseManager::GameHallPacketHandler(const MessageDictionary& packet) {
-    auto header = PacketReader::Int32(packet, 10);
+    auto header = PacketReader::Int32(packet, LoginInfo::Header);
     if (!header) Malformed("hall packet kind");
     PBDebug::LogError("iPacketHeader:" + std::to_string(*header));
     if (*header != 0) return;
-    m_iGameType = Need(PacketReader::Int32(packet, 11), "game type");
-    m_iPlayerID = Need(PacketReader::Int32(packet, 12), "player id");
+    m_iGameType = Need(PacketReader::Int32(packet, LoginInfo::GameType), "game type");
+    m_iPlayerID = Need(PacketReader::Int32(packet, LoginInfo::PlayerId), "player id");
     PBDebug::Log("GameType is " + std::to_string(m_iGameType));
     LoginIn();
 }
@@ -239,8 +241,8 @@ void REDazedurBaseManager::GameHallPacketHandler(const MessageDictionary& packet
 void REDazedurBaseManager::LoginIn() {
     PBDebug::LogWarning("Login in");
     MessageDictionary& login = paramaterLogin();
-    login.Set(104, engine::Any(m_iPlayerID));
-    login.Set(105, engine::Any(m_iGameType));
+    login.Set(PacketKey::PlayerId, engine::Any(m_iPlayerID));
+    login.Set(PacketKey::PlayerGameType, engine::Any(m_iGameType));
     Send(KorvaneMessage::OpLogin, login);
 }
 
@@ -249,11 +251,11 @@ void REDazedurBaseManager::IO_ButtonLedSet(int32_t buttonIds, bool pressed) { Se
 void REDazedurBaseManager::SendButtonLightSignal(int32_t buttonIds, bool pressed) {
     PBDebug::Log("ButtonLight:" + std::to_string(buttonIds) + "," + (pressed ? "True" : "False"));
     MessageDictionary body;
-    body.Set(104, engine::Any(m_iPlayerID));
-    body.Set(105, engine::Any(m_iGameType));
-    body.Set(7, engine::Any(int32_t{1}));
-    body.Set(8, engine::Any(buttonIds));
-    body.Set(9, engine::Any(pressed));
+    body.Set(PacketKey::PlayerId, engine::Any(m_iPlayerID));
+    body.Set(PacketKey::PlayerGameType, engine::Any(m_iGameType));
+    body.Set(PacketKey::Command, engine::Any(WorkFlowCommand::ButtonLight));
+    body.Set(ButtonLightNotice::ButtonIds, engine::Any(buttonIds));
+    body.Set(ButtonLightNotice::Pressed, engine::Any(pressed));
     PBDebug::LogWarning("paramater Header:1");
     if (!m_bIsPlayerDisconnect) Send(KorvaneMessage::OpWorkFlow, body);
 }
@@ -263,15 +265,15 @@ void REDazedurBaseManager::CashOutRequestSendServer() {
     m_bIsSendCashOutRequestToServer = true;
     PBDebug::Log("CashOutRequestSendSever");
     MessageDictionary body;
-    body.Set(104, engine::Any(m_iPlayerID));
-    body.Set(7, engine::Any(int32_t{20}));
+    body.Set(PacketKey::PlayerId, engine::Any(m_iPlayerID));
+    body.Set(PacketKey::Command, engine::Any(BingoCommand::CashOutRequest));
     Send(KorvaneMessage::OpGameRequest, body);
 }
 
 void REDazedurBaseManager::NoticeGameHallCashOutMoneyIsZero() {
     MessageDictionary body;
-    body.Set(104, engine::Any(m_iPlayerID));
-    body.Set(7, engine::Any(int32_t{2}));
+    body.Set(PacketKey::PlayerId, engine::Any(m_iPlayerID));
+    body.Set(PacketKey::Command, engine::Any(WorkFlowCommand::CashOutMoneyIsZero));
     Send(KorvaneMessage::OpWorkFlow, body);
 }
 
@@ -336,7 +338,7 @@ void REDazedurBaseManager::MachineUnLock() {
 }
 
 void REDazedurBaseManager::MachineDoorState(const MessageDictionary& packet) {
-    auto signals = Need(PacketReader::BoolArray(packet, 12), "door signals");
+    auto signals = Need(PacketReader::BoolArray(packet, DoorStateReply::Signals), "door signals");
     if (signals.size() < 19) Malformed("door signals");
     struct Door {
         bool& closed;
@@ -392,12 +394,12 @@ void REDazedurBaseManager::AddJackPotMoney(int32_t amount) {
 }
 
 void REDazedurBaseManager::ServerPacketIn(const MessageDictionary& packet) {
-    const engine::Any* kindValue = packet.Find(10);
+    const engine::Any* kindValue = packet.Find(PacketKey::Kind);
     if (!kindValue || !kindValue->Is<int32_t>()) Malformed("packet kind");
     auto& center = PBNotificationCenter::Instance();
     switch (static_cast<udeServerPacketHeader>(kindValue->As<int32_t>())) {
         case udeServerPacketHeader::GP_ServerPasue:
-            if (PacketReader::Integer(packet, 0) == 1) {
+            if (PacketReader::Integer(packet, ServerPauseReply::Paused) == 1) {
                 PBDebug::Log("Lock");
                 center.PostNotification(this, BingoNotice::ErrorCode, int32_t{-10002});
             } else {
@@ -407,16 +409,16 @@ void REDazedurBaseManager::ServerPacketIn(const MessageDictionary& packet) {
             break;
         case udeServerPacketHeader::GP_HitJackPot: {
             PBDebug::LogError("HitJackpot");
-            int32_t amount = Need(PacketReader::Int32(packet, 12), "jackpot amount");
-            uint32_t money = NeedUInt32(packet, 11, "jackpot money");
+            int32_t amount = Need(PacketReader::Int32(packet, JackpotHitReply::Won), "jackpot amount");
+            uint32_t money = NeedUInt32(packet, JackpotHitReply::Money, "jackpot money");
             m_vec_iHitJackpotList.push_back(amount);
             m_vec_uiHitJackpotDBMoney.push_back(money);
             AddJackPotMoney(m_vec_iHitJackpotList.front());
             break;
         }
         case udeServerPacketHeader::GP_ExpressPrintTicket: {
-            std::string barCode = Need(PacketReader::Text(packet, 11), "bar code");
-            int32_t amount = Need(PacketReader::Int32(packet, 12), "ticket amount");
+            std::string barCode = Need(PacketReader::Text(packet, PrintTicketReply::BarCode), "bar code");
+            int32_t amount = Need(PacketReader::Int32(packet, PrintTicketReply::Amount), "ticket amount");
             PBDebug::LogError("sBarCode is " + barCode + " and amount is " + std::to_string(amount));
             center.PostNotification(this, BingoNotice::TicketPrinted, amount);
             if (m_uiMoney != 0)
@@ -425,29 +427,30 @@ void REDazedurBaseManager::ServerPacketIn(const MessageDictionary& packet) {
             break;
         }
         case udeServerPacketHeader::GP_ExpressChangeShift: {
-            int32_t state = Need(PacketReader::Int32(packet, 11), "shift state");
+            int32_t state = Need(PacketReader::Int32(packet, ChangeShiftReply::State), "shift state");
             if (state == 0 || state == 2) m_bIsChageShift = true;
             else if (state == 1) m_bIsChageShift = false;
             center.PostNotification(this, BingoNotice::ShiftChange, state);
             break;
         }
         case udeServerPacketHeader::GP_ExpressTicketOutRequestDone: {
-            bool accepted = Need(PacketReader::Bool(packet, 11), "ticket-out result");
+            bool accepted = Need(PacketReader::Bool(packet, TicketOutReply::Accepted), "ticket-out result");
             if (accepted) {
                 center.PostNotification(this, BingoNotice::TicketOutAccepted,
-                                        Need(PacketReader::Int32(packet, 14), "ticket-out amount"));
+                                        Need(PacketReader::Int32(packet, TicketOutReply::Amount), "ticket-out amount"));
                 CashOutFlow();
             } else {
                 m_bIsSendCashOutRequestToServer = false;
-                std::string text = PacketReader::Text(packet, 12).value_or("");
+                std::string text = PacketReader::Text(packet, TicketOutReply::Text).value_or("");
                 if (!text.empty()) m_que_sServerMessage.Enqueue(text);
             }
             break;
         }
         case udeServerPacketHeader::GP_Zorbane_JackPotBrocastInfo:
         case udeServerPacketHeader::GP_Old_JackpotBrocastInfo:
-            center.PostNotification(this, BingoNotice::JackpotBroadcast,
-                                    Need(PacketReader::Int32(packet, 11), "jackpot broadcast"));
+            center.PostNotification(
+                this, BingoNotice::JackpotBroadcast,
+                Need(PacketReader::Int32(packet, JackpotBroadcastReply::Amount), "jackpot broadcast"));
             break;
         case udeServerPacketHeader::GP_BrocastHitJackpot:
             PBDebug::LogError("GP_BrocastHitJackpot");
@@ -461,7 +464,7 @@ void REDazedurBaseManager::ServerPacketIn(const MessageDictionary& packet) {
             m_clsJackpotGameManager->ReceivePacket(packet);
             break;
         case udeServerPacketHeader::GP_BlackoutJackpotBrocast: {
-            auto amount = PacketReader::Integer(packet, 11);
+            auto amount = PacketReader::Integer(packet, JackpotBroadcastReply::Amount);
             if (!amount || *amount < 0) Malformed("blackout broadcast");
             ulBlackoutJackpotBrocastInfo_ = static_cast<uint64_t>(*amount);
             center.PostNotification(this, BingoNotice::BlackoutJackpotBroadcast,
@@ -469,8 +472,8 @@ void REDazedurBaseManager::ServerPacketIn(const MessageDictionary& packet) {
             break;
         }
         case udeServerPacketHeader::GP_BlackoutJackpot: {
-            uint32_t money = NeedUInt32(packet, 11, "blackout money");
-            int32_t won = Need(PacketReader::Int32(packet, 12), "blackout won");
+            uint32_t money = NeedUInt32(packet, JackpotHitReply::Money, "blackout money");
+            int32_t won = Need(PacketReader::Int32(packet, JackpotHitReply::Won), "blackout won");
             m_bIsRecoverPlayedBlackoutJackpot = false;
             m_uiMoney = money;
             m_uiTotalCredit = CreditOf(money);
@@ -484,7 +487,7 @@ void REDazedurBaseManager::ServerPacketIn(const MessageDictionary& packet) {
             break;
         case udeServerPacketHeader::GP_IsPromotioning: center.PostNotification(this, BingoNotice::InPromotion); break;
         case udeServerPacketHeader::GP_PromotionSate:
-            m_bIsPromotion = Need(PacketReader::Bool(packet, 11), "promotion state");
+            m_bIsPromotion = Need(PacketReader::Bool(packet, PromotionReply::On), "promotion state");
             center.PostNotification(this, BingoNotice::PromotionState, m_bIsPromotion);
             break;
         default:

@@ -2,6 +2,8 @@
 
 #include "app/BingoGameTempManager.h"
 #include "app/LobbyGameUpdate.h"
+#include "bingo/base/BingoCommand.h"
+#include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/host/BingoMoney.h"
@@ -24,6 +26,8 @@
 #include <optional>
 
 using BingoProtocol::GameType;
+using BingoProtocol::PacketKind;
+using BingoProtocol::udeServerPacketHeader;
 using Tormelis::SendDataEventArgs;
 using Tormelis::TormelisGameBase;
 
@@ -458,8 +462,10 @@ void BingoDummyServer::DisconnectedEventWithGame(const HandlerPtr& handler) {
 }
 
 void BingoDummyServer::SendPlayerLoginInfo() {
-    sendLocked(m_clsSendToPlayerSocket, KorvaneMessage::OpLoginInfo,
-               Dictionary({{10, int32_t{0}}, {11, m_iGameType}, {12, m_iPlayerID}}));
+    sendLocked(
+        m_clsSendToPlayerSocket, KorvaneMessage::OpLoginInfo,
+        Dictionary(
+            {{LoginInfo::Header, int32_t{0}}, {LoginInfo::GameType, m_iGameType}, {LoginInfo::PlayerId, m_iPlayerID}}));
     Trace("send op 24 login info");
 }
 
@@ -491,7 +497,9 @@ void BingoDummyServer::ReceiveMessageEventFromGame(const HandlerPtr& handler, co
         case KorvaneMessage::OpLogin: {
             DummyCore::PBDebug::Debug("CG_INI_LOGIN");
             Trace("recv op 0 login");
-            MessageDictionary reply = Dictionary({{10, int32_t{31}}, {11, true}});
+            MessageDictionary reply =
+                Dictionary({{PacketKey::Kind, PacketKind(udeServerPacketHeader::GP_ExpressLoginDone)},
+                            {LoginDoneReply::Accepted, true}});
             // A round the last connection left in play is restored on the server of its own game.
             if (m_bIsNeedRecover && m_clsGame && recoverGame_ == currentGame_) {
                 m_clsGame->NeedRecover();
@@ -503,15 +511,15 @@ void BingoDummyServer::ReceiveMessageEventFromGame(const HandlerPtr& handler, co
         }
         case KorvaneMessage::OpGameRequest: {
             DummyCore::PBDebug::Debug("CG_GF_GAME_START");
-            auto command = PacketReader::Int32(d, 7);
+            auto command = PacketReader::Int32(d, PacketKey::Command);
             if (!command) {
                 engine::Log::Warning(kSource, "game request without a command ignored");
                 return;
             }
             Trace("recv op 14 command " + std::to_string(*command));
-            if (*command == 11 && m_bIsHasBonus) return;
-            if (*command == 2) m_bIsHasBonus = false;
-            if (*command == 24) m_bIsHasBonus = true;
+            if (*command == BingoCommand::TakeWin && m_bIsHasBonus) return;
+            if (*command == BingoCommand::Play) m_bIsHasBonus = false;
+            if (*command == BingoCommand::EndBonusGame) m_bIsHasBonus = true;
             if (!m_clsGame) {
                 engine::Log::Warning(kSource, "game request with no game open ignored");
                 return;
@@ -535,7 +543,8 @@ void BingoDummyServer::SendDataToClientEventHandler(TormelisGameBase* sender, Se
 
 void BingoDummyServer::sendDataToClientLocked(TormelisGameBase* sender, SendDataEventArgs& e) {
     if (sender != m_clsGame.get()) return;
-    if (e.dic_Paramater().ContainsKey(7)) HandleMoneyRequest(e);
+    if (e.dic_Paramater().ContainsKey(MoneyEventKey::Code))
+        HandleMoneyRequest(e);
     else HandleClientPacket(e);
 }
 
@@ -551,9 +560,9 @@ void BingoDummyServer::OnBet(int64_t betvalue) {
 void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
     const MessageDictionary& d = e.dic_Paramater();
     m_iBetMoney = 0;
-    const int32_t kind = PacketReader::Int32(d, 7).value_or(-1);
-    if (kind == 1 || kind == 3) {
-        auto amount = PacketReader::Integer(d, 12);
+    const int32_t kind = PacketReader::Int32(d, MoneyEventKey::Code).value_or(-1);
+    if (kind == MoneyEvent::Bet || kind == MoneyEvent::ExtraBall) {
+        auto amount = PacketReader::Integer(d, MoneyEventKey::Amount);
         BingoMoney::Debit debit = amount ? BingoMoney::DebitStake(m_iTotalCiredit, *amount)
                                          : BingoMoney::Debit{BingoMoney::StakeResult::Refused, m_iTotalCiredit};
         m_iBuyMoney = amount.value_or(0);
@@ -564,8 +573,9 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
                   (refused ? "" : std::to_string(m_iBuyMoney) + " insufficient") + " credit " + std::to_string(m_iTotalCiredit));
             m_clsGame->CheckMoneyOver(-1, 0, d);
         } else {
-            gameRecordQueue_.Enqueue({kind == 1 ? GameRecordEntry::Kind::Bet : GameRecordEntry::Kind::ExtraBall,
-                                       m_iBuyMoney, m_iTotalCiredit});
+            gameRecordQueue_.Enqueue(
+                {kind == MoneyEvent::Bet ? GameRecordEntry::Kind::Bet : GameRecordEntry::Kind::ExtraBall, m_iBuyMoney,
+                 m_iTotalCiredit});
             setCreditLocked(debit.credit);
             OnBet(m_iBuyMoney);
             m_iBetMoney = m_iBuyMoney;
@@ -573,8 +583,8 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
                   std::to_string(m_iTotalCiredit));
             m_clsGame->CheckMoneyOver(BingoMoney::ToServerMoney(m_iTotalCiredit), 0, d);
         }
-    } else if (kind == 4) {
-        auto win = PacketReader::Integer(d, 12);
+    } else if (kind == MoneyEvent::TakeWin) {
+        auto win = PacketReader::Integer(d, MoneyEventKey::Amount);
         auto credited = win ? BingoMoney::CreditWin(m_iTotalCiredit, *win) : std::nullopt;
         if (!credited) {
             engine::Log::Warning(kSource, "refused a win that is missing, negative or out of range");
@@ -596,7 +606,7 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
 }
 
 int64_t BingoDummyServer::GetBonusWon(const MessageDictionary& d) const {
-    auto kind = PacketReader::Integer(d, 10);
+    auto kind = PacketReader::Integer(d, PacketKey::Kind);
     if (!kind) return 0;
     auto addAll = [](const std::vector<int32_t>& values) {
         int64_t sum = 0;
@@ -604,23 +614,23 @@ int64_t BingoDummyServer::GetBonusWon(const MessageDictionary& d) const {
         return sum;
     };
     switch (*kind) {
-        case 2:
-            if (PacketReader::Bool(d, 27).value_or(false)) {
-                auto results = PacketReader::Int32Array(d, 31);
+        case PacketKind(udeServerPacketHeader::GP_GamePlay):
+            if (PacketReader::Bool(d, PlayReply::HasBonusGame).value_or(false)) {
+                auto results = PacketReader::Int32Array(d, PlayReply::BonusResults);
                 if (!results) throw std::invalid_argument("bonus results missing");
                 return addAll(*results);
             }
             return 0;
-        case 3:
-            if (PacketReader::Bool(d, 30).value_or(false)) {
-                auto won = PacketReader::Integer(d, 31);
+        case PacketKind(udeServerPacketHeader::GP_BuyExtraBall):
+            if (PacketReader::Bool(d, BuyExtraBallReply::HasBonusGame).value_or(false)) {
+                auto won = PacketReader::Integer(d, BuyExtraBallReply::BonusResult);
                 if (!won) throw std::invalid_argument("bonus won missing");
                 return *won;
             }
             return 0;
-        case 9:
-            if (PacketReader::Bool(d, 20).value_or(false)) {
-                auto won = PacketReader::Integer(d, 24);
+        case PacketKind(udeServerPacketHeader::GP_SetWildBall):
+            if (PacketReader::Bool(d, SetWildBallReply::HasBonusGame).value_or(false)) {
+                auto won = PacketReader::Integer(d, SetWildBallReply::BonusResult);
                 if (!won) throw std::invalid_argument("bonus won missing");
                 return *won;
             }
@@ -632,7 +642,8 @@ int64_t BingoDummyServer::GetBonusWon(const MessageDictionary& d) const {
 
 void BingoDummyServer::keepRecoverRecordLocked(const MessageDictionary& record) {
     using RIZori::RecoverType;
-    const auto stage = static_cast<RecoverType>(PacketReader::Int32(record, 11).value_or(static_cast<int32_t>(RecoverType::None)));
+    const auto stage = static_cast<RecoverType>(
+        PacketReader::Int32(record, RecoveryRecord::Stage).value_or(static_cast<int32_t>(RecoverType::None)));
     // Only a round still in play is worth restoring; an ended one starts the next game afresh.
     m_bIsNeedRecover = stage == RecoverType::ExtraBall || stage == RecoverType::WildBall ||
                        stage == RecoverType::DealingBall || stage == RecoverType::BonusGame;
@@ -640,18 +651,19 @@ void BingoDummyServer::keepRecoverRecordLocked(const MessageDictionary& record) 
     if (!m_bIsNeedRecover) return;
     recoverGame_ = currentGame_;
     // Read back, key k holds what the record wrote under k + 10; key 0 says a record exists.
-    recoverRecord_.Set(0, engine::Any(true));
+    recoverRecord_.Set(RecoveryRecord::ReadBackExists, engine::Any(true));
     for (const auto& [key, value] : record)
-        if (key >= 11 && key <= 40) recoverRecord_.Set(static_cast<uint8_t>(key - 10), value);
+        if (key >= RecoveryRecord::First && key <= RecoveryRecord::Last)
+            recoverRecord_.Set(RecoveryRecord::ReadBack(key), value);
 }
 
 void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {
     MessageDictionary& d = e.dic_Paramater();
-    if (d.ContainsKey(8)) {
+    if (d.ContainsKey(RecoveryRecord::Marker)) {
         keepRecoverRecordLocked(d);
         return;
     }
-    auto kind = PacketReader::Integer(d, 10);
+    auto kind = PacketReader::Integer(d, PacketKey::Kind);
     if (kind) {
         auto addBonus = [&] {
             try {
@@ -661,34 +673,35 @@ void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {
             }
         };
         switch (*kind) {
-            case 0:
-                d.Set(56, engine::Any(int32_t{1}));
-                d.Set(57, engine::Any(false));
-                d.Set(58, engine::Any(int32_t{-1}));
-                d.Set(59, engine::Any(int32_t{5}));
-                d.Set(66, engine::Any(int32_t{60}));
-                d.Set(68, engine::Any(std::vector<bool>{false, true, true, true, true, true, false}));
-                d.Set(69, engine::Any(uint32_t{25}));
+            case PacketKind(udeServerPacketHeader::GP_Recover):
+                d.Set(RecoverReply::ShiftState, engine::Any(int32_t{1}));
+                d.Set(RecoverReply::ServerError, engine::Any(false));
+                d.Set(RecoverReply::ErrorData, engine::Any(int32_t{-1}));
+                d.Set(RecoverReply::MaxBet, engine::Any(int32_t{5}));
+                d.Set(RecoverReply::GageTableQualify, engine::Any(int32_t{60}));
+                d.Set(RecoverReply::DenomSwitches,
+                      engine::Any(std::vector<bool>{false, true, true, true, true, true, false}));
+                d.Set(RecoverReply::MinDenom, engine::Any(uint32_t{25}));
                 break;
-            case 2:
+            case PacketKind(udeServerPacketHeader::GP_GamePlay):
                 m_iAllWon = 0;
                 m_iBonusGameWon = 0;
                 m_bHasTakeWin = false;
-                m_iAllWon = PacketReader::Integer(d, 16).value_or(0);
+                m_iAllWon = PacketReader::Integer(d, PlayReply::WinTotals.allWon).value_or(0);
                 addBonus();
                 break;
-            case 3:
-                m_iAllWon = PacketReader::Integer(d, 22).value_or(m_iAllWon);
+            case PacketKind(udeServerPacketHeader::GP_BuyExtraBall):
+                m_iAllWon = PacketReader::Integer(d, BuyExtraBallReply::WinTotals.allWon).value_or(m_iAllWon);
                 addBonus();
                 break;
-            case 9:
-                m_iAllWon = PacketReader::Integer(d, 15).value_or(m_iAllWon);
+            case PacketKind(udeServerPacketHeader::GP_SetWildBall):
+                m_iAllWon = PacketReader::Integer(d, SetWildBallReply::WinTotals.allWon).value_or(m_iAllWon);
                 addBonus();
                 break;
             default:
                 break;
         }
-    } else if (d.ContainsKey(9)) {
+    } else if (d.ContainsKey(BonusRecord::Marker)) {
         return;
     }
     m_clsGame->RecoverWriteToFile();

@@ -1,8 +1,11 @@
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 
+#include "bingo/base/BingoCommand.h"
 #include "bingo/base/BingoNotice.h"
+#include "bingo/base/BingoProtocol.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/host/MissionSystem.h"
 #include "bingo/net/KorvaneMessage.h"
@@ -18,6 +21,8 @@
 
 namespace RIZori::Quenmoor {
 
+using BingoProtocol::PacketKind;
+using BingoProtocol::udeServerPacketHeader;
 using engine::Any;
 using engine::NetFormat;
 
@@ -134,13 +139,13 @@ void PatternBingoManager::Free() {
 
 void PatternBingoManager::NormalBallHitBlackoutJackpot(int32_t r_iCardID) {
     PBDebug::LogErrorF("NormalBallHitBlackoutJackpot!!!! Card id {0}", r_iCardID);
-    Request(22, {{8, Any(r_iCardID)}});
+    Request(BingoCommand::BlackoutJackpotHit, {{BlackoutJackpotRequest::CardId, Any(r_iCardID)}});
 }
 
 void PatternBingoManager::Request(int32_t command, std::initializer_list<std::pair<uint8_t, Any>> keys) {
     MessageDictionary d;
-    d.Set(104, Any(m_iPlayerID));
-    d.Set(7, Any(command));
+    d.Set(PacketKey::PlayerId, Any(m_iPlayerID));
+    d.Set(PacketKey::Command, Any(command));
     for (const auto& [key, value] : keys) d.Set(key, value);
     Send(KorvaneMessage::OpGameRequest, d);
 }
@@ -156,7 +161,7 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
     const int32_t* intData = notify.m_data.TryAs<int32_t>();
     switch (notify.m_iMsgCode) {
         case BingoNotice::ChangeCards:
-            if (!playPending) Request(1);
+            if (!playPending) Request(BingoCommand::ChangeCards);
             break;
         case BingoNotice::StartDealing:
             m_bIsCleared = false;
@@ -195,12 +200,14 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
             m_iTempExtraBallPosition = *intData;
             m_bIsWildBall = false;
             m_ary_iExtraBallPosition[static_cast<size_t>(m_iCurrentExtraBallIdx)] = *intData;
-            Request(3, {{8, Any(std::vector<int32_t>(m_ary_iExtraBallPosition.begin(), m_ary_iExtraBallPosition.end()))}});
+            Request(BingoCommand::BuyExtraBall,
+                    {{BuyExtraBallRequest::Positions,
+                      Any(std::vector<int32_t>(m_ary_iExtraBallPosition.begin(), m_ary_iExtraBallPosition.end()))}});
             break;
         }
         case BingoNotice::UseWinnings: {
             const bool* accept = notify.m_data.TryAs<bool>();
-            if ((accept && *accept) || (intData && *intData != 0)) Request(12);
+            if ((accept && *accept) || (intData && *intData != 0)) Request(BingoCommand::BuyExtraBallOnLoan);
             break;
         }
         case BingoNotice::SetWildBall:
@@ -210,14 +217,16 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
             const float* denom = notify.m_data.TryAs<float>();
             if (!denom || *denom == m_fCurrentDenom) break;
             const auto it = std::find(kDenomSet.begin(), kDenomSet.end(), *denom);
-            Request(14, {{8, Any(it == kDenomSet.end() ? int32_t{-1} : static_cast<int32_t>(it - kDenomSet.begin()))}});
+            Request(BingoCommand::ChangeDenom,
+                    {{ChangeDenomRequest::DenomIndex,
+                      Any(it == kDenomSet.end() ? int32_t{-1} : static_cast<int32_t>(it - kDenomSet.begin()))}});
             m_iLoan = 0;
             break;
         }
         case BingoNotice::ClearCards: ClearCardAndInit(); break;
         case BingoNotice::GameEnd:
             if (m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
-            Request(13);
+            Request(BingoCommand::GameEnd);
             break;
         case BingoNotice::Play:
             if (m_bIsSendCashOutRequestToServer) break;
@@ -226,9 +235,10 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
             if (BetIndex == MaxbetIndex)
                 Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Maxbet,
                                                              BingoProtocol::GameType::Quenmoor);
-            Request(2, {{8, Any(m_iBet)},
-                        {9, Any(m_iCurrentCardCount)},
-                        {10, Any(std::vector<bool>(m_ary_bSelectCard.begin(), m_ary_bSelectCard.end()))}});
+            Request(BingoCommand::Play,
+                    {{PlayRequest::Bet, Any(m_iBet)},
+                     {PlayRequest::Cards, Any(m_iCurrentCardCount)},
+                     {PlayRequest::Picks, Any(std::vector<bool>(m_ary_bSelectCard.begin(), m_ary_bSelectCard.end()))}});
             break;
         case BingoNotice::OpenCard:
         case BingoNotice::CloseCard:
@@ -249,28 +259,31 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
                 NoticeGameHallCashOutMoneyIsZero();
             }
             break;
-        case BingoNotice::CanAddJackpotCredit: Request(21); break;
-        case BingoNotice::EndBonusGame: Request(24); break;
+        case BingoNotice::CanAddJackpotCredit: Request(BingoCommand::CanAddJackpotCredit); break;
+        case BingoNotice::EndBonusGame: Request(BingoCommand::EndBonusGame); break;
         case BingoNotice::BonusRoundData: {
             if (!m_clsBonusManager) break;
             const BonusManager& bonus = *m_clsBonusManager;
             const auto& sequence = bonus.GetBonusCardIDsSequence();
             const int32_t at = bonus.BonusCurrentIdx();
             const int32_t card = at >= 0 && at < static_cast<int32_t>(sequence.size()) ? sequence[static_cast<size_t>(at)] : -1;
-            Request(25, {{8, Any(bonus.BonusGameDataBallData())},
-                         {9, Any(bonus.BonusGameDataRound())},
-                         {10, Any(at)},
-                         {11, Any(bonus.BonusCurrentWon())},
-                         {12, Any(card)}});
+            Request(BingoCommand::BonusRoundData,
+                    {{BonusRoundDataRequest::BallPositions, Any(bonus.BonusGameDataBallData())},
+                     {BonusRoundDataRequest::Round, Any(bonus.BonusGameDataRound())},
+                     {BonusRoundDataRequest::CardIndex, Any(at)},
+                     {BonusRoundDataRequest::Won, Any(bonus.BonusCurrentWon())},
+                     {BonusRoundDataRequest::CardId, Any(card)}});
             break;
         }
-        case BingoNotice::BonusRecoverInit: Request(26); break;
+        case BingoNotice::BonusRecoverInit: Request(BingoCommand::BonusRecoverInit); break;
         case BingoNotice::BonusRoundEnd:
-            if (m_clsBonusManager) Request(27, {{8, Any(m_clsBonusManager->BonusCurrentIdx())}});
+            if (m_clsBonusManager)
+                Request(BingoCommand::BonusRoundEnd,
+                        {{BonusRoundEndRequest::CardIndex, Any(m_clsBonusManager->BonusCurrentIdx())}});
             break;
         case BingoNotice::SurroundSound: break;  // surround sound: the host does not carry it to the game server
-        case BingoNotice::StopDecreaseGageTable: Request(30); break;
-        case BingoNotice::StartDecreaseGageTable: Request(29); break;
+        case BingoNotice::StopDecreaseGageTable: Request(BingoCommand::StopDecreaseGageTable); break;
+        case BingoNotice::StartDecreaseGageTable: Request(BingoCommand::StartDecreaseGageTable); break;
         default: break;
     }
 }
@@ -297,7 +310,7 @@ void PatternBingoManager::ChooseWildBall(const Any& data) {
     answerFramesLeft_ = kAnswerFrames;
     m_iWildCardID = card;
     m_iWildBallNumber = number;
-    Request(9, {{8, Any(number)}});
+    Request(BingoCommand::SetWildBall, {{SetWildBallRequest::Number, Any(number)}});
 }
 
 void PatternBingoManager::StepBet(int32_t step) {
@@ -411,7 +424,7 @@ void PatternBingoManager::ClearCardAndInit() {
 void PatternBingoManager::TakeWin() {
     if (m_bHasBeenTakeWin) return;
     m_iAllPossible = 0;
-    Request(11);
+    Request(BingoCommand::TakeWin);
     const std::string credit = NetFormat::Format("Credit:{0} \t Money:{1}: \t All CardWon:{2}", m_uiTotalCredit, m_uiMoney, m_iAllCardWon);
     const std::string won = NetFormat::Format("All Won:{0} \t All ExtraWon:{1}: \t Loan:{2}", m_iAllWon, m_iAllExtraWon, m_iLoan);
     m_sbGameEndLog += credit + "\n" + won + "\n";
@@ -437,7 +450,7 @@ void PatternBingoManager::DumpLog(const std::string& sGameState) const { PBDebug
 
 void PatternBingoManager::CashOutFlow() {
     ClearCardAndInit();
-    if (m_uiMoney != 0) Request(15);
+    if (m_uiMoney != 0) Request(BingoCommand::CashOut);
 }
 
 // ---- packets ----
@@ -466,28 +479,28 @@ void PatternBingoManager::WatchAnswers() {
 
 void PatternBingoManager::ServerPacketIn(const MessageDictionary& d) {
     REDazedurBaseManager::ServerPacketIn(d);
-    const int32_t kind = NeedInt(d, 10);
+    const int32_t kind = NeedInt(d, PacketKey::Kind);
     m_iPreAllPossible = m_iAllPossible;
     switch (kind) {
-        case 0: OnRecover(d); break;
-        case 1:
-            ChangeCardUsingExpress(NeedBytes(d, 11));
+        case PacketKind(udeServerPacketHeader::GP_Recover): OnRecover(d); break;
+        case PacketKind(udeServerPacketHeader::GP_ChangeCard):
+            ChangeCardUsingExpress(NeedBytes(d, ChangeCardReply::Cards));
             Post(BingoNotice::CardsChanged);
             break;
-        case 2: OnGamePlay(d); break;
-        case 3: OnBuyExtraBall(d); break;
-        case 9: OnSetWildBall(d); break;
-        case 11:
+        case PacketKind(udeServerPacketHeader::GP_GamePlay): OnGamePlay(d); break;
+        case PacketKind(udeServerPacketHeader::GP_BuyExtraBall): OnBuyExtraBall(d); break;
+        case PacketKind(udeServerPacketHeader::GP_SetWildBall): OnSetWildBall(d); break;
+        case PacketKind(udeServerPacketHeader::GP_ShowLoan):
             m_bIsShowLoanDialog = true;
             Post(BingoNotice::LoanOffer);
             break;
-        case 13:
+        case PacketKind(udeServerPacketHeader::GP_Insufficient_credit):
             m_bIsSendPlayRequesetToServer = false;
             Post(BingoNotice::ErrorCode, kWarningInsufficientCredit);
             break;
-        case 14: OnGameEnd(d); break;
-        case 15: {
-            const int32_t index = NeedInt(d, 11);
+        case PacketKind(udeServerPacketHeader::GP_GameEnd): OnGameEnd(d); break;
+        case PacketKind(udeServerPacketHeader::GP_ChangeDenom): {
+            const int32_t index = NeedInt(d, ChangeDenomReply::DenomIndex);
             if (index < 0 || index >= static_cast<int32_t>(kDenomSet.size())) break;
             m_fCurrentDenom = kDenomSet[static_cast<size_t>(index)];
             m_uiTotalCredit = CreditOf(m_uiMoney);
@@ -496,18 +509,18 @@ void PatternBingoManager::ServerPacketIn(const MessageDictionary& d) {
             Post(BingoNotice::DenomChanged);
             break;
         }
-        case 16: OnShowWildBall(d); break;
-        case 18: OnInitFinish(d); break;
-        case 22: {
-            m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, 11));
-            m_uiMoney = static_cast<uint32_t>(NeedInt(d, 12));
+        case PacketKind(udeServerPacketHeader::GP_ShowWildBall): OnShowWildBall(d); break;
+        case PacketKind(udeServerPacketHeader::GP_InitFinish): OnInitFinish(d); break;
+        case PacketKind(udeServerPacketHeader::GP_TakeWinOver): {
+            m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, TakeWinOverReply::Credit));
+            m_uiMoney = static_cast<uint32_t>(NeedInt(d, TakeWinOverReply::Money));
             m_bIsSendCashOutRequestToServer = false;
             m_iCurrentAccumulationWon = m_iAllWon;
             if (!m_bHasBeenAddBonusTotalWonToAllWon && !HasBonusGame() && m_clsBonusManager) {
                 m_iAllWon += m_clsBonusManager->iTotalBonusGameWon();
                 m_bHasBeenAddBonusTotalWonToAllWon = true;
             }
-            if (PacketReader::Bool(d, 13).value_or(false)) {
+            if (PacketReader::Bool(d, TakeWinOverReply::CreditLimitReached).value_or(false)) {
                 m_eLimitLockType = udeLimitLockType::Credit;
                 m_bIsServerError = true;
             }
@@ -515,49 +528,55 @@ void PatternBingoManager::ServerPacketIn(const MessageDictionary& d) {
             Post(BingoNotice::TakeWinDone);
             break;
         }
-        case 23:
-            m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, 11));
-            m_uiMoney = static_cast<uint32_t>(NeedInt(d, 12));
-            if (NeedBool(d, 13)) {
+        case PacketKind(udeServerPacketHeader::GP_ExpressChangeCredit):
+            m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, CreditChangeReply::Credit));
+            m_uiMoney = static_cast<uint32_t>(NeedInt(d, CreditChangeReply::Money));
+            if (NeedBool(d, CreditChangeReply::CloseLoanDialog)) {
                 Post(BingoNotice::LoanOfferWithdrawn);
                 m_bIsShowLoanDialog = false;
             }
             Post(BingoNotice::CreditChanged);
             break;
-        case 31:
-            if (NeedBool(d, 11)) Request(0);
+        case PacketKind(udeServerPacketHeader::GP_ExpressLoginDone):
+            if (NeedBool(d, LoginDoneReply::Accepted))
+                Request(BingoCommand::Init);
             else m_bIsPlayerDisconnect = true;
             m_clsBonusManager = std::make_unique<BonusManager>(PBPattern::patterns());
             m_clsBonusManager->InitAllResults();
             break;
-        case 53:
+        case PacketKind(udeServerPacketHeader::GP_EndBonusGameDone):
             if (m_clsBonusManager) {
                 m_iAllWon += m_clsBonusManager->iTotalBonusGameWon();
                 m_clsBonusManager->InitAllResults();
             }
             Post(BingoNotice::BonusGameFinished);
             break;
-        case 55: {
+        case PacketKind(udeServerPacketHeader::GP_BonusGameRecoverInitDone): {
             m_iCurrentAccumulationWon = m_iAllWon;
-            const bool resume = PacketReader::Integer(d, 11).value_or(0) != 0 || PacketReader::Bool(d, 11).value_or(false);
+            const bool resume = PacketReader::Integer(d, BonusRecoverReply::CanResume).value_or(0) != 0 ||
+                                PacketReader::Bool(d, BonusRecoverReply::CanResume).value_or(false);
             if (resume && m_clsBonusManager) {
                 BonusManager& bonus = *m_clsBonusManager;
-                bonus.SetBonusGameDataRound(PacketReader::Int32(d, 14).value_or(bonus.BonusGameDataRound()));
-                bonus.SetBonusGameDataBallData(PacketReader::Int32Array(d, 13).value_or(bonus.BonusGameDataBallData()));
-                bonus.SetBonusCurrentIdx(PacketReader::Int32(d, 12).value_or(bonus.BonusCurrentIdx()));
-                bonus.SetBonusCurrentWon(PacketReader::Int32(d, 15).value_or(bonus.BonusCurrentWon()));
+                bonus.SetBonusGameDataRound(
+                    PacketReader::Int32(d, BonusRecoverReply::Round).value_or(bonus.BonusGameDataRound()));
+                bonus.SetBonusGameDataBallData(PacketReader::Int32Array(d, BonusRecoverReply::BallPositions)
+                                                   .value_or(bonus.BonusGameDataBallData()));
+                bonus.SetBonusCurrentIdx(
+                    PacketReader::Int32(d, BonusRecoverReply::CardIndex).value_or(bonus.BonusCurrentIdx()));
+                bonus.SetBonusCurrentWon(
+                    PacketReader::Int32(d, BonusRecoverReply::Won).value_or(bonus.BonusCurrentWon()));
             }
             Post(BingoNotice::BonusRecoverAnswer, resume);
             break;
         }
-        case 60: OnRefused(d); break;
+        case RefusedReply::Kind: OnRefused(d); break;
         default: break;
     }
 }
 
 void PatternBingoManager::OnRefused(const MessageDictionary& d) {
-    const int32_t command = PacketReader::Int32(d, 11).value_or(-1);
-    if (command == 2) m_bIsSendPlayRequesetToServer = false;
+    const int32_t command = PacketReader::Int32(d, RefusedReply::Command).value_or(-1);
+    if (command == BingoCommand::Play) m_bIsSendPlayRequesetToServer = false;
     if (command == 9) m_bIsSendSetWildBallPacketToServer = false;  // the wild ball is still offered
     if (command == 20) m_bIsSendCashOutRequestToServer = false;
     PBDebug::LogWarning("the game server refused command " + std::to_string(command));
@@ -594,7 +613,7 @@ void PatternBingoManager::ApplyShiftState(int32_t state) {
 }
 
 void PatternBingoManager::OnInitFinish(const MessageDictionary& d) {
-    const auto switches = PacketReader::BoolArray(d, 22);
+    const auto switches = PacketReader::BoolArray(d, InitFinishReply::DenomSwitches);
     if (switches) {
         for (size_t i = 0; i < switches->size() && i < kDenomSet.size(); ++i)
             if ((*switches)[i]) {
@@ -603,17 +622,17 @@ void PatternBingoManager::OnInitFinish(const MessageDictionary& d) {
             }
         SettingDenomIndex(*switches);
     }
-    if (auto min = PacketReader::Integer(d, 23)) m_fMinSettingDenom = static_cast<float>(*min);
-    if (auto jackpot = PacketReader::Bool(d, 24)) m_bIsUseZorbaneJackpot = *jackpot;
+    if (auto min = PacketReader::Integer(d, InitFinishReply::MinDenom)) m_fMinSettingDenom = static_cast<float>(*min);
+    if (auto jackpot = PacketReader::Bool(d, InitFinishReply::UseZorbaneJackpot)) m_bIsUseZorbaneJackpot = *jackpot;
     m_bIsSendPlayRequesetToServer = false;
-    if (d.ContainsKey(21)) SetiGameSeqNo(0);
-    if (auto shift = PacketReader::Int32(d, 15)) ApplyShiftState(*shift);
-    iGageTableQualify = PacketReader::Int32(d, 20).value_or(iGageTableQualify);
-    m_bIsServerError = PacketReader::Bool(d, 16).value_or(false);
-    if (m_bIsServerError) Post(BingoNotice::UI_Lock, PacketReader::Int32(d, 17).value_or(-1));
-    ChangeCardUsingExpress(NeedBytes(d, 13));
-    m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, 12));
-    m_uiMoney = static_cast<uint32_t>(NeedInt(d, 11));
+    if (d.ContainsKey(InitFinishReply::ResetGameSeqNo)) SetiGameSeqNo(0);
+    if (auto shift = PacketReader::Int32(d, InitFinishReply::ShiftState)) ApplyShiftState(*shift);
+    iGageTableQualify = PacketReader::Int32(d, InitFinishReply::GageTableQualify).value_or(iGageTableQualify);
+    m_bIsServerError = PacketReader::Bool(d, InitFinishReply::ServerError).value_or(false);
+    if (m_bIsServerError) Post(BingoNotice::UI_Lock, PacketReader::Int32(d, InitFinishReply::ErrorData).value_or(-1));
+    ChangeCardUsingExpress(NeedBytes(d, InitFinishReply::Cards));
+    m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, InitFinishReply::Credit));
+    m_uiMoney = static_cast<uint32_t>(NeedInt(d, InitFinishReply::Money));
     Post(BingoNotice::CreditChanged);
     Post(BingoNotice::CardsChanged);
     Post(BingoNotice::UI_GP_Init_Finish, false);
@@ -637,32 +656,37 @@ void PatternBingoManager::SetBonusFrom(const MessageDictionary& d, uint8_t idsKe
     }
 }
 
+void PatternBingoManager::ReadWinTotals(const MessageDictionary& d, const WinTotalKeys& keys) {
+    m_iAllCardWon = NeedInt(d, keys.cardWon);
+    m_iAllExtraWon = NeedInt(d, keys.extraWon);
+    m_iAllWon = NeedInt(d, keys.allWon);
+    m_iAllPossible = NeedInt(d, keys.possible);
+    m_iAllJackpotWon = NeedInt(d, keys.jackpotWon);
+    m_iAllCardAndBonusWon = NeedInt(d, keys.cardAndBonusWon);
+}
+
 void PatternBingoManager::OnGamePlay(const MessageDictionary& d) {
     m_bIsSendPlayRequesetToServer = false;
-    if (!IsCorrectCardNumber(NeedBytes(d, 33))) {
+    if (!IsCorrectCardNumber(NeedBytes(d, PlayReply::PlayedCards))) {
         m_bIsLock = true;
         Post(BingoNotice::ErrorCode, kWarningCardsOutOfStep);
         return;
     }
-    if (auto seq = PacketReader::Int32(d, 32)) SetiGameSeqNo(*seq);
+    if (auto seq = PacketReader::Int32(d, PlayReply::GameSeqNo)) SetiGameSeqNo(*seq);
     if (m_clsBonusManager) m_clsBonusManager->InitAllResults();
-    m_uiMoney = static_cast<uint32_t>(NeedInt(d, 12));
-    m_vec_iNormalBalls = NeedInts(d, 13);
-    m_iAllCardWon = NeedInt(d, 14);
-    m_iAllExtraWon = NeedInt(d, 15);
-    m_iAllWon = NeedInt(d, 16);
-    m_iAllPossible = NeedInt(d, 17);
-    m_iAllJackpotWon = NeedInt(d, 18);
-    m_iAllCardAndBonusWon = NeedInt(d, 19);
-    m_uiExtraBallCredit = static_cast<uint32_t>(NeedInt(d, 20));
+    m_uiMoney = static_cast<uint32_t>(NeedInt(d, PlayReply::Money));
+    m_vec_iNormalBalls = NeedInts(d, PlayReply::Balls);
+    ReadWinTotals(d, PlayReply::WinTotals);
+    m_uiExtraBallCredit = static_cast<uint32_t>(NeedInt(d, PlayReply::ExtraBallPrice));
     m_ary_uiMultiPier.fill(0);
-    if (const auto multipliers = PacketReader::Int32Array(d, 21))
+    if (const auto multipliers = PacketReader::Int32Array(d, PlayReply::Multipliers))
         for (size_t i = 0; i < m_ary_uiMultiPier.size() && i < multipliers->size(); ++i)
             m_ary_uiMultiPier[i] = static_cast<uint32_t>((*multipliers)[i]);
-    m_iBestPossibleCardID = NeedInt(d, 22);
-    m_bNextExtraTypeIsFree = NeedBool(d, 23);
-    m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, 11));
-    if (PacketReader::Bool(d, 27).value_or(false)) SetBonusFrom(d, 28, 29, 30, false);
+    m_iBestPossibleCardID = NeedInt(d, PlayReply::BestCard);
+    m_bNextExtraTypeIsFree = NeedBool(d, PlayReply::NextExtraIsFree);
+    m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, PlayReply::Credit));
+    if (PacketReader::Bool(d, PlayReply::HasBonusGame).value_or(false))
+        SetBonusFrom(d, PlayReply::BonusCardIds, PlayReply::BonusWins, PlayReply::BonusBalls, false);
     SpinUsingExpress();
     m_iCurrentBuyExtraBallResult = -1;
     m_bIsSendCashOutRequestToServer = false;
@@ -1008,22 +1032,19 @@ uint32_t PatternBingoManager::QueryMultiplier(int32_t iExtraBallIdx) const {
 }
 
 void PatternBingoManager::OnBuyExtraBall(const MessageDictionary& d) {
-    m_bIsWildBall = NeedBool(d, 15);
-    m_uiExtraBallCredit = static_cast<uint32_t>(NeedInt(d, 13));
-    m_bNextExtraTypeIsFree = NeedBool(d, 14);
-    m_iNextExtraBallNumber = NeedInt(d, 16);
-    m_iAllCardWon = NeedInt(d, 20);
-    m_iAllExtraWon = NeedInt(d, 21);
-    m_iAllWon = NeedInt(d, 22);
-    m_iAllPossible = NeedInt(d, 23);
-    m_iAllJackpotWon = NeedInt(d, 24);
-    m_iAllCardAndBonusWon = NeedInt(d, 25);
-    m_iPossibleCandidate = NeedInt(d, 17);
-    m_uiMultiPay = static_cast<uint32_t>(NeedInt(d, 19));
-    m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, 11));
-    m_uiMoney = static_cast<uint32_t>(NeedInt(d, 12));
-    m_iLoan = NeedInt(d, 26);
-    if (PacketReader::Bool(d, 30).value_or(false)) SetBonusFrom(d, 27, 28, 29, true);
+    m_bIsWildBall = NeedBool(d, BuyExtraBallReply::IsWildBall);
+    m_uiExtraBallCredit = static_cast<uint32_t>(NeedInt(d, BuyExtraBallReply::ExtraBallPrice));
+    m_bNextExtraTypeIsFree = NeedBool(d, BuyExtraBallReply::NextExtraIsFree);
+    m_iNextExtraBallNumber = NeedInt(d, BuyExtraBallReply::BallNumber);
+    ReadWinTotals(d, BuyExtraBallReply::WinTotals);
+    m_iPossibleCandidate = NeedInt(d, BuyExtraBallReply::PossibleCandidate);
+    m_uiMultiPay = static_cast<uint32_t>(NeedInt(d, BuyExtraBallReply::MultiPay));
+    m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, BuyExtraBallReply::Credit));
+    m_uiMoney = static_cast<uint32_t>(NeedInt(d, BuyExtraBallReply::Money));
+    m_iLoan = NeedInt(d, BuyExtraBallReply::Loan);
+    if (PacketReader::Bool(d, BuyExtraBallReply::HasBonusGame).value_or(false))
+        SetBonusFrom(d, BuyExtraBallReply::BonusCardIds, BuyExtraBallReply::BonusWins, BuyExtraBallReply::BonusBalls,
+                     true);
     BuyExtraBallUsingExpress();
 }
 
@@ -1055,23 +1076,20 @@ void PatternBingoManager::BuyExtraBallUsingExpress() {
 }
 
 void PatternBingoManager::OnShowWildBall(const MessageDictionary& d) {
-    m_bIsWildBall = NeedBool(d, 13);
-    m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, 11));
-    m_uiMoney = static_cast<uint32_t>(NeedInt(d, 12));
-    m_iLoan = NeedInt(d, 14);
+    m_bIsWildBall = NeedBool(d, ShowWildBallReply::IsWildBall);
+    m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, ShowWildBallReply::Credit));
+    m_uiMoney = static_cast<uint32_t>(NeedInt(d, ShowWildBallReply::Money));
+    m_iLoan = NeedInt(d, ShowWildBallReply::Loan);
     BuyExtraBallUsingExpress();
 }
 
 void PatternBingoManager::OnSetWildBall(const MessageDictionary& d) {
-    m_uiExtraBallCredit = static_cast<uint32_t>(NeedInt(d, 11));
-    m_bNextExtraTypeIsFree = NeedBool(d, 12);
-    m_iAllCardWon = NeedInt(d, 13);
-    m_iAllExtraWon = NeedInt(d, 14);
-    m_iAllWon = NeedInt(d, 15);
-    m_iAllPossible = NeedInt(d, 16);
-    m_iAllJackpotWon = NeedInt(d, 17);
-    m_iAllCardAndBonusWon = NeedInt(d, 18);
-    if (PacketReader::Bool(d, 20).value_or(false)) SetBonusFrom(d, 21, 22, 23, true);
+    m_uiExtraBallCredit = static_cast<uint32_t>(NeedInt(d, SetWildBallReply::ExtraBallPrice));
+    m_bNextExtraTypeIsFree = NeedBool(d, SetWildBallReply::NextExtraIsFree);
+    ReadWinTotals(d, SetWildBallReply::WinTotals);
+    if (PacketReader::Bool(d, SetWildBallReply::HasBonusGame).value_or(false))
+        SetBonusFrom(d, SetWildBallReply::BonusCardIds, SetWildBallReply::BonusWins, SetWildBallReply::BonusBalls,
+                     true);
     m_iSetExtraBallType = SetExtraBallType::ByWildBall;
     m_iCurrentBuyExtraBallResult = SetExtraBallUsingExpress(SetExtraBallType::ByWildBall, m_iWildBallNumber);
     ShiftWonCardIDSeqByWildBall(m_iWildCardID, m_iCurrentTotalBallIdx);
@@ -1086,18 +1104,18 @@ void PatternBingoManager::OnSetWildBall(const MessageDictionary& d) {
 }
 
 void PatternBingoManager::OnGameEnd(const MessageDictionary& d) {
-    m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, 11));
-    m_uiMoney = static_cast<uint32_t>(NeedInt(d, 12));
+    m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, GameEndReply::Credit));
+    m_uiMoney = static_cast<uint32_t>(NeedInt(d, GameEndReply::Money));
     m_iAllPossible = 0;
-    m_ary_iRemainExtraBall = NeedInts(d, 13);
-    m_ary_iRemainExtraBallPosIdx = NeedInts(d, 14);
+    m_ary_iRemainExtraBall = NeedInts(d, GameEndReply::RemainBalls);
+    m_ary_iRemainExtraBallPosIdx = NeedInts(d, GameEndReply::RemainPositions);
     if (!HasBonusGame()) {
         m_bHasBeenTakeWin = true;
     } else if (!m_bHasBeenAddBonusTotalWonToAllWon) {
         m_iCurrentAccumulationWon = m_iAllWon;
         m_bHasBeenAddBonusTotalWonToAllWon = true;
     }
-    if (PacketReader::Bool(d, 15).value_or(false)) {
+    if (PacketReader::Bool(d, GameEndReply::CreditLimitReached).value_or(false)) {
         m_eLimitLockType = udeLimitLockType::Credit;
         m_bIsServerError = true;
     }
@@ -1146,11 +1164,12 @@ void PatternBingoManager::OnRecover(const MessageDictionary& d) {
     m_bIsSendPlayRequesetToServer = false;
     m_bHasRecoverData = true;
     try {
-        if (d.ContainsKey(67)) SetiGameSeqNo(static_cast<int32_t>(Converted(d, 67)));
-        iGageTableQualify = static_cast<int32_t>(Converted(d, 66));
-        ApplyShiftState(static_cast<int32_t>(Converted(d, 56)));
-        m_bIsServerError = NeedBool(d, 57);
-        if (m_bIsServerError) Post(BingoNotice::UI_Lock, static_cast<int32_t>(Converted(d, 58)));
+        if (d.ContainsKey(RecoverReply::GameSeqNo))
+            SetiGameSeqNo(static_cast<int32_t>(Converted(d, RecoverReply::GameSeqNo)));
+        iGageTableQualify = static_cast<int32_t>(Converted(d, RecoverReply::GageTableQualify));
+        ApplyShiftState(static_cast<int32_t>(Converted(d, RecoverReply::ShiftState)));
+        m_bIsServerError = NeedBool(d, RecoverReply::ServerError);
+        if (m_bIsServerError) Post(BingoNotice::UI_Lock, static_cast<int32_t>(Converted(d, RecoverReply::ErrorData)));
         RecoverDataUsingExpress(d);
     } catch (const std::exception& e) {
         // The table stays as it was; the flow hears of it instead of waiting for an init.
@@ -1169,42 +1188,46 @@ void PatternBingoManager::OnRecover(const MessageDictionary& d) {
 // Every key is read and checked before anything changes, so a packet refused part way loses
 // nothing of the table.
 void PatternBingoManager::RecoverDataUsingExpress(const MessageDictionary& d) {
-    const std::vector<bool> denomSwitches = NeedBools(d, 68);
-    const int32_t kind = NeedInt(d, 11);
-    const uint32_t money = static_cast<uint32_t>(NeedInt(d, 13));
-    const uint32_t credit = static_cast<uint32_t>(NeedInt(d, 12));
-    const int32_t loan = NeedInt(d, 14);
-    const int32_t denom = NeedInt(d, 15);
-    const std::vector<int32_t> cards = NeedInts(d, 16);
+    const std::vector<bool> denomSwitches = NeedBools(d, RecoverReply::DenomSwitches);
+    const int32_t kind = NeedInt(d, RecoverReply::Stage);
+    const uint32_t money = static_cast<uint32_t>(NeedInt(d, RecoverReply::Money));
+    const uint32_t credit = static_cast<uint32_t>(NeedInt(d, RecoverReply::Credit));
+    const int32_t loan = NeedInt(d, RecoverReply::Loan);
+    const int32_t denom = NeedInt(d, RecoverReply::DenomIndex);
+    const std::vector<int32_t> cards = NeedInts(d, RecoverReply::Cards);
     if (cards.size() < 60) throw std::invalid_argument("recovery card numbers shorter than 60");
-    const auto positions = PacketReader::Int32Array(d, 17);
-    const int32_t extraBalls = NeedInt(d, 18);
-    const bool wildPending = NeedBool(d, 30);
-    const int32_t wildPosition = NeedInt(d, 20);
-    const std::vector<int32_t> received = NeedInts(d, 24);
-    const uint32_t price = static_cast<uint32_t>(NeedInt(d, 25));
-    const bool canBuy = NeedBool(d, 26);
-    const int32_t cardCount = NeedInt(d, 27);
-    const std::vector<bool> picks = NeedBools(d, 28);
-    const int32_t bet = NeedInt(d, 29);
+    const auto positions = PacketReader::Int32Array(d, RecoverReply::ExtraBallPositions);
+    const int32_t extraBalls = NeedInt(d, RecoverReply::ExtraBallCount);
+    const bool wildPending = NeedBool(d, RecoverReply::WildPending);
+    const int32_t wildPosition = NeedInt(d, RecoverReply::WildPosition);
+    const std::vector<int32_t> received = NeedInts(d, RecoverReply::DealtBalls);
+    const uint32_t price = static_cast<uint32_t>(NeedInt(d, RecoverReply::ExtraBallPrice));
+    const bool canBuy = NeedBool(d, RecoverReply::CanBuyExtraBall);
+    const int32_t cardCount = NeedInt(d, RecoverReply::CardCount);
+    const std::vector<bool> picks = NeedBools(d, RecoverReply::Picks);
+    const int32_t bet = NeedInt(d, RecoverReply::Bet);
     RIZori::TGameEndInfo end;
-    end.ary_iNumbers = std::make_shared<std::vector<int32_t>>(NeedInts(d, 44));
-    end.ary_iPosition = std::make_shared<std::vector<int32_t>>(NeedInts(d, 45));
-    end.ary_bIsOpen = std::make_shared<std::vector<bool>>(NeedBools(d, 46));
-    end.ary_bWild = std::make_shared<std::vector<bool>>(NeedBools(d, 47));
-    const int32_t bestCard = NeedInt(d, 48);
-    const bool nextFree = NeedBool(d, 21);
-    const std::vector<int32_t> multipliers = NeedInts(d, 23);
+    end.ary_iNumbers = std::make_shared<std::vector<int32_t>>(NeedInts(d, RecoverReply::GameEndNumbers));
+    end.ary_iPosition = std::make_shared<std::vector<int32_t>>(NeedInts(d, RecoverReply::GameEndPositions));
+    end.ary_bIsOpen = std::make_shared<std::vector<bool>>(NeedBools(d, RecoverReply::GameEndOpen));
+    end.ary_bWild = std::make_shared<std::vector<bool>>(NeedBools(d, RecoverReply::GameEndWild));
+    const int32_t bestCard = NeedInt(d, RecoverReply::BestCard);
+    const bool nextFree = NeedBool(d, RecoverReply::NextExtraIsFree);
+    const std::vector<int32_t> multipliers = NeedInts(d, RecoverReply::Multipliers);
     std::array<int32_t, 6> totals{};
-    for (uint8_t key = 49; key <= 54; ++key) totals[static_cast<size_t>(key - 49)] = NeedInt(d, key);
+    const WinTotalKeys& keys = RecoverReply::WinTotals;
+    size_t at = 0;
+    for (uint8_t key : {keys.cardWon, keys.extraWon, keys.allWon, keys.possible, keys.jackpotWon, keys.cardAndBonusWon})
+        totals[at++] = NeedInt(d, key);
     struct BonusCard {
         int32_t card;
         std::vector<int32_t> wins, balls;
     };
     std::vector<BonusCard> bonusCards;
-    if (Converted(d, 61) != 0) {
-        const std::vector<int32_t> order = NeedInts(d, 55);
-        const std::vector<std::string> balls = NeedTexts(d, 62), wins = NeedTexts(d, 64);
+    if (Converted(d, RecoverReply::HasBonusGame) != 0) {
+        const std::vector<int32_t> order = NeedInts(d, RecoverReply::BonusOrder);
+        const std::vector<std::string> balls = NeedTexts(d, RecoverReply::BonusBalls),
+                                       wins = NeedTexts(d, RecoverReply::BonusWins);
         for (int32_t place = 1; place <= kCardCount; ++place) {
             const auto it = std::find(order.begin(), order.end(), place);
             if (it == order.end()) continue;
@@ -1215,8 +1238,8 @@ void PatternBingoManager::RecoverDataUsingExpress(const MessageDictionary& d) {
     }
 
     SettingDenomIndex(denomSwitches);
-    m_fMinSettingDenom = static_cast<float>(Converted(d, 69));
-    m_bIsUseZorbaneJackpot = Converted(d, 70) != 0;
+    m_fMinSettingDenom = static_cast<float>(Converted(d, RecoverReply::MinDenom));
+    m_bIsUseZorbaneJackpot = Converted(d, RecoverReply::UseZorbaneJackpot) != 0;
     Init();
     m_uiMoney = money;
     m_uiTotalCredit = credit;
@@ -1256,7 +1279,7 @@ void PatternBingoManager::RecoverDataUsingExpress(const MessageDictionary& d) {
     m_iAllCardAndBonusWon = totals[5];
 
     m_iRecoverType = DecideRecoverType(kind, extraBalls, m_bTriggerWildBall, m_iRecoverWildBallPos,
-                                       PacketReader::Int32(d, 65).value_or(0));
+                                       PacketReader::Int32(d, RecoverReply::BonusTotalWon).value_or(0));
     PBDebug::Log("RecoverType:" + std::to_string(static_cast<int32_t>(m_iRecoverType)));
     ChangeCardUsingRecover(numbers);
     for (const BonusCard& bonus : bonusCards) SetRecoverBonusData(bonus.card, bonus.balls, bonus.wins);

@@ -1,5 +1,7 @@
 #include "bingo/quenmoor/server/Quenmoor.h"
 
+#include "bingo/base/BingoCommand.h"
+#include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/quenmoor/math/BzRng.h"
 #include "bingo/quenmoor/math/IEmulatorMath.h"
@@ -27,7 +29,7 @@ int32_t Kind(udeServerPacketHeader kind) { return static_cast<int32_t>(kind); }
 
 MessageDictionary Packet(udeServerPacketHeader kind) {
     MessageDictionary d;
-    d.Set(10, Any(Kind(kind)));
+    d.Set(PacketKey::Kind, Any(Kind(kind)));
     return d;
 }
 
@@ -122,7 +124,7 @@ bool Quenmoor::WinTaken() const {
 // ---- events ----
 
 void Quenmoor::OnSendData(SendDataEventArgs& e) {
-    e.dic_Paramater().Set(1, Any(m_lEGMID));
+    e.dic_Paramater().Set(PacketKey::MachineId, Any(m_lEGMID));
     TormelisGameBase::OnSendData(e);
 }
 
@@ -130,9 +132,9 @@ void Quenmoor::Send(MessageDictionary d, int32_t dataLength) { Raise(std::move(d
 
 void Quenmoor::RaiseMoney(int32_t code, uint32_t amount, int32_t dataLength) {
     MessageDictionary d;
-    d.Set(6, Any(m_iGameType));
-    d.Set(7, Any(code));
-    d.Set(12, Any(amount));
+    d.Set(PacketKey::GameType, Any(m_iGameType));
+    d.Set(MoneyEventKey::Code, Any(code));
+    d.Set(MoneyEventKey::Amount, Any(amount));
     Send(std::move(d), dataLength);
 }
 
@@ -140,9 +142,9 @@ void Quenmoor::Refuse(int32_t command, Refusal reason) {
     engine::Log::Warning(kSource, "refused command " + std::to_string(command) + " (reason " +
                                       std::to_string(static_cast<int32_t>(reason)) + ")");
     MessageDictionary d;
-    d.Set(10, Any(kRequestRefused));
-    d.Set(11, Any(command));
-    d.Set(12, Any(static_cast<int32_t>(reason)));
+    d.Set(PacketKey::Kind, Any(kRequestRefused));
+    d.Set(RefusedReply::Command, Any(command));
+    d.Set(RefusedReply::Reason, Any(static_cast<int32_t>(reason)));
     Send(std::move(d), 3);
 }
 
@@ -171,9 +173,9 @@ void Quenmoor::ExpressCreditChange(int32_t r_iMoney, bool r_bIsCloseLoan) {
     std::lock_guard lock(mutex_);
     SetCreditFromMoney(r_iMoney);
     MessageDictionary d = Packet(udeServerPacketHeader::GP_ExpressChangeCredit);
-    d.Set(11, Any(Field(m_uiTotalCredit)));
-    d.Set(12, Any(Field(m_uiMoney)));
-    d.Set(13, Any(r_bIsCloseLoan));
+    d.Set(CreditChangeReply::Credit, Any(Field(m_uiTotalCredit)));
+    d.Set(CreditChangeReply::Money, Any(Field(m_uiMoney)));
+    d.Set(CreditChangeReply::CloseLoanDialog, Any(r_bIsCloseLoan));
     Send(std::move(d), 3);
 }
 
@@ -203,9 +205,10 @@ void Quenmoor::RecoverReadFile(const MessageDictionary& r_dic_data) {
     std::lock_guard lock(mutex_);
     InitRound();
     m_bCanRecover = false;
-    const auto exists = PacketReader::Bool(r_dic_data, 0);
+    const auto exists = PacketReader::Bool(r_dic_data, RecoveryRecord::ReadBackExists);
     if (!exists || !*exists) {
-        if (r_dic_data.ContainsKey(0) && !exists) engine::Log::Error(kSource, "recovery record refused: key 0 is not a flag");
+        if (r_dic_data.ContainsKey(RecoveryRecord::ReadBackExists) && !exists)
+            engine::Log::Error(kSource, "recovery record refused: key 0 is not a flag");
         return;
     }
     try {
@@ -234,22 +237,23 @@ std::vector<T> ReadArray(const MessageDictionary& d, uint8_t key, size_t minSize
     return values;
 }
 bool IsBall(int64_t n) { return n >= 1 && n <= 60; }
+constexpr uint8_t Back(uint8_t key) { return RecoveryRecord::ReadBack(key); }
 }  // namespace
 
 // The read-back record holds under key k what the written record held under k + 10.
 void Quenmoor::ReadRecord(const MessageDictionary& d) {
-    const int32_t stage = Read<int32_t>(d, 1);
+    const int32_t stage = Read<int32_t>(d, Back(RecoveryRecord::Stage));
     if (stage < static_cast<int32_t>(RecoverType::None) || stage > static_cast<int32_t>(RecoverType::BonusGame))
         throw std::invalid_argument("stage " + std::to_string(stage) + " out of range");
-    const auto cards = ReadArray<uint32_t>(d, 2, kCardNumbers);
-    auto selected = ReadArray<uint32_t>(d, 3, 60);
-    const auto others = Read<std::vector<uint32_t>>(d, 4);
-    const auto slots = ReadArray<int32_t>(d, 5, kPurchaseSlots);
-    const int32_t extraCount = Read<int32_t>(d, 6);
+    const auto cards = ReadArray<uint32_t>(d, Back(RecoveryRecord::Cards), kCardNumbers);
+    auto selected = ReadArray<uint32_t>(d, Back(RecoveryRecord::SelectedBalls), 60);
+    const auto others = Read<std::vector<uint32_t>>(d, Back(RecoveryRecord::OtherBalls));
+    const auto slots = ReadArray<int32_t>(d, Back(RecoveryRecord::ExtraBallPositions), kPurchaseSlots);
+    const int32_t extraCount = Read<int32_t>(d, Back(RecoveryRecord::ExtraBallCount));
     if (extraCount < 0 || extraCount > kExtraBalls) throw std::invalid_argument("extra-ball count out of range");
-    const bool hasWild = Read<bool>(d, 7);
-    const int32_t wildPosition = Read<int32_t>(d, 8);
-    const auto dealt = Read<std::vector<int32_t>>(d, 9);
+    const bool hasWild = Read<bool>(d, Back(RecoveryRecord::HasWild));
+    const int32_t wildPosition = Read<int32_t>(d, Back(RecoveryRecord::WildPosition));
+    const auto dealt = Read<std::vector<int32_t>>(d, Back(RecoveryRecord::DealtBalls));
     for (uint32_t n : cards)
         if (!IsBall(n)) throw std::invalid_argument("card number out of range");
     for (size_t i = 0; i < 60; ++i)
@@ -257,13 +261,13 @@ void Quenmoor::ReadRecord(const MessageDictionary& d) {
     const auto dealtEnd = std::find(dealt.begin(), dealt.end(), 0);
     for (auto it = dealt.begin(); it != dealtEnd; ++it)
         if (!IsBall(*it)) throw std::invalid_argument("dealt ball out of range");
-    const int32_t amount = Read<int32_t>(d, 12);
-    const auto picks = ReadArray<bool>(d, 13, kCardCount);
-    const uint32_t bet = Read<uint32_t>(d, 14);
+    const int32_t amount = Read<int32_t>(d, Back(RecoveryRecord::CardCount));
+    const auto picks = ReadArray<bool>(d, Back(RecoveryRecord::Picks), kCardCount);
+    const uint32_t bet = Read<uint32_t>(d, Back(RecoveryRecord::Bet));
     if (amount < 1 || amount > kCardCount || bet < 1 || bet > static_cast<uint32_t>(kMaxBet))
         throw std::invalid_argument("card count or bet out of range");
-    const float denom = Read<float>(d, 27);
-    const int32_t loan = Read<int32_t>(d, 28);
+    const float denom = Read<float>(d, Back(RecoveryRecord::Denom));
+    const int32_t loan = Read<int32_t>(d, Back(RecoveryRecord::Loan));
     // Seven entries per card: id, won, possible, extra-ball credit, extra wins, bingo type, won patterns.
     struct CardResult {
         uint32_t won = 0, possible = 0;
@@ -273,7 +277,7 @@ void Quenmoor::ReadRecord(const MessageDictionary& d) {
     };
     std::vector<CardResult> results;
     {
-        const auto entries = Read<engine::ObjectArray>(d, 21);
+        const auto entries = Read<engine::ObjectArray>(d, Back(RecoveryRecord::CardResults));
         if (entries.size() < static_cast<size_t>(kCardCount * 7)) throw std::invalid_argument("key 21 holds fewer than 28 card entries");
         auto at = [&](size_t i) -> const engine::Any& { return entries[i]; };
         for (size_t k = 0; k < static_cast<size_t>(kCardCount); ++k) {
@@ -310,9 +314,9 @@ void Quenmoor::ReadRecord(const MessageDictionary& d) {
     r.vec_iDealingBall.assign(dealt.begin(), dealtEnd);
     info.SetDealingBalls(dealt);
 
-    r.uiExtraballCredit = Read<uint32_t>(d, 10);
+    r.uiExtraballCredit = Read<uint32_t>(d, Back(RecoveryRecord::ExtraBallPrice));
     m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
-    const bool offered = Read<bool>(d, 11);
+    const bool offered = Read<bool>(d, Back(RecoveryRecord::HasExtraBall));
     r.HasExtraBall = offered;
     r.CardAmount = amount;
     m_iCurrentCardCount = amount;
@@ -320,18 +324,19 @@ void Quenmoor::ReadRecord(const MessageDictionary& d) {
     Setary_bPickCardArray(std::vector<bool>(picks.begin(), picks.begin() + kCardCount));
     r.Bet = bet;
     m_iBet = static_cast<int32_t>(bet);
-    r.WildBallNumber = Read<int32_t>(d, 15);
-    r.PossibleCandidate = Read<int32_t>(d, 16);
-    r.PossibleCardID = Read<int32_t>(d, 17);
-    r.uiMultiPay = Read<uint32_t>(d, 18);
-    const auto extraWon = Read<std::vector<uint32_t>>(d, 19);
+    r.WildBallNumber = Read<int32_t>(d, Back(RecoveryRecord::WildBallNumber));
+    r.PossibleCandidate = Read<int32_t>(d, Back(RecoveryRecord::PossibleCandidate));
+    r.PossibleCardID = Read<int32_t>(d, Back(RecoveryRecord::PossibleCardId));
+    r.uiMultiPay = Read<uint32_t>(d, Back(RecoveryRecord::MultiPay));
+    const auto extraWon = Read<std::vector<uint32_t>>(d, Back(RecoveryRecord::ExtraWonCredit));
     std::copy_n(extraWon.begin(), std::min(extraWon.size(), r.ary_uiExtraWonCredit.size()), r.ary_uiExtraWonCredit.begin());
-    r.ExtraBallState = static_cast<MathDLL_QLV003::NextExtralType>(Read<int32_t>(d, 20) == 1 ? 1 : 0);
+    r.ExtraBallState = static_cast<MathDLL_QLV003::NextExtralType>(
+        Read<int32_t>(d, Back(RecoveryRecord::ExtraBallState)) == 1 ? 1 : 0);
 
-    const auto numbers = ReadArray<int32_t>(d, 22, TGameEndInfo::kSize);
-    const auto positions = ReadArray<int32_t>(d, 23, TGameEndInfo::kSize);
-    const auto open = ReadArray<bool>(d, 24, TGameEndInfo::kSize);
-    const auto wild = ReadArray<bool>(d, 25, TGameEndInfo::kSize);
+    const auto numbers = ReadArray<int32_t>(d, Back(RecoveryRecord::GameEndNumbers), TGameEndInfo::kSize);
+    const auto positions = ReadArray<int32_t>(d, Back(RecoveryRecord::GameEndPositions), TGameEndInfo::kSize);
+    const auto open = ReadArray<bool>(d, Back(RecoveryRecord::GameEndOpen), TGameEndInfo::kSize);
+    const auto wild = ReadArray<bool>(d, Back(RecoveryRecord::GameEndWild), TGameEndInfo::kSize);
     for (size_t i = 0; i < TGameEndInfo::kSize; ++i) {
         (*m_tGameEndInfo.ary_iNumbers)[i] = numbers[i];
         (*m_tGameEndInfo.ary_iPosition)[i] = positions[i];
@@ -342,7 +347,9 @@ void Quenmoor::ReadRecord(const MessageDictionary& d) {
     }
     if (denom > 0) m_fCurrentDenom = denom;
     m_iLoan = loan;
-    if (const auto* table = d.Find(29) ? d.At(29).TryAs<std::vector<TBonusGame>>() : nullptr) {
+    if (const auto* table = d.Find(Back(RecoveryRecord::BonusGames))
+                                ? d.At(Back(RecoveryRecord::BonusGames)).TryAs<std::vector<TBonusGame>>()
+                                : nullptr) {
         for (size_t k = 0; k < m_sttBonusGame.size() && k < table->size(); ++k) {
             const TBonusGame& entry = (*table)[k];
             // A bonus entry whose balls or wins do not fill its eight rounds is not restored.
@@ -352,7 +359,7 @@ void Quenmoor::ReadRecord(const MessageDictionary& d) {
             m_sttBonusGame[k] = entry;
         }
     }
-    m_iBonusGameTTLWon = PacketReader::Int32(d, 30).value_or(0);
+    m_iBonusGameTTLWon = PacketReader::Int32(d, Back(RecoveryRecord::BonusTotalWon)).value_or(0);
 
     info.ary_bFreeBalls.assign(static_cast<size_t>(kExtraBalls), false);
     info.ary_bWildBall.assign(static_cast<size_t>(kExtraBalls), false);
@@ -390,47 +397,44 @@ void Quenmoor::SendRecoverAnswer() {
     const auto& r = m_clsMath->SpinResult();
     const bool plain = m_iRecoverType == RecoverType::Normal;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_Recover);
-    reply.Set(11, Any(static_cast<int32_t>(m_iRecoverType)));
-    reply.Set(12, Any(Field(m_uiTotalCredit)));
-    reply.Set(13, Any(Field(m_uiMoney)));
-    reply.Set(14, Any(m_iLoan));
-    reply.Set(24, Any(r.vec_iDealingBall));
-    reply.Set(25, Any(static_cast<int32_t>(r.uiExtraballCredit)));
-    reply.Set(26, Any(r.HasExtraBall));
-    reply.Set(27, Any(plain ? kCardCount : r.CardAmount));
-    reply.Set(28, Any(plain ? std::vector<bool>(kCardCount, true) : std::vector<bool>(r.ary_PickCards.begin(), r.ary_PickCards.end())));
-    reply.Set(29, Any(static_cast<int32_t>(r.Bet)));
-    reply.Set(30, Any(r.HasWild));
-    reply.Set(31, Any(r.WildBallNumber));
-    reply.Set(32, Any(r.PossibleCandidate));
-    reply.Set(33, Any(r.PossibleCardID));
-    reply.Set(34, Any(static_cast<int32_t>(r.uiMultiPay)));
-    reply.Set(35, Any(std::vector<int32_t>(r.ary_uiExtraWonCredit.begin(), r.ary_uiExtraWonCredit.end())));
-    reply.Set(36, Any(static_cast<int32_t>(r.ExtraBallState)));
-    reply.Set(23, Any(std::vector<int32_t>(kPurchaseSlots, 0)));
+    reply.Set(RecoverReply::Stage, Any(static_cast<int32_t>(m_iRecoverType)));
+    reply.Set(RecoverReply::Credit, Any(Field(m_uiTotalCredit)));
+    reply.Set(RecoverReply::Money, Any(Field(m_uiMoney)));
+    reply.Set(RecoverReply::Loan, Any(m_iLoan));
+    reply.Set(RecoverReply::DealtBalls, Any(r.vec_iDealingBall));
+    reply.Set(RecoverReply::ExtraBallPrice, Any(static_cast<int32_t>(r.uiExtraballCredit)));
+    reply.Set(RecoverReply::CanBuyExtraBall, Any(r.HasExtraBall));
+    reply.Set(RecoverReply::CardCount, Any(plain ? kCardCount : r.CardAmount));
+    reply.Set(RecoverReply::Picks, Any(plain ? std::vector<bool>(kCardCount, true)
+                                             : std::vector<bool>(r.ary_PickCards.begin(), r.ary_PickCards.end())));
+    reply.Set(RecoverReply::Bet, Any(static_cast<int32_t>(r.Bet)));
+    reply.Set(RecoverReply::WildPending, Any(r.HasWild));
+    reply.Set(RecoverReply::WildBallNumber, Any(r.WildBallNumber));
+    reply.Set(RecoverReply::PossibleCandidate, Any(r.PossibleCandidate));
+    reply.Set(RecoverReply::PossibleCardId, Any(r.PossibleCardID));
+    reply.Set(RecoverReply::MultiPay, Any(static_cast<int32_t>(r.uiMultiPay)));
+    reply.Set(RecoverReply::ExtraWonCredit,
+              Any(std::vector<int32_t>(r.ary_uiExtraWonCredit.begin(), r.ary_uiExtraWonCredit.end())));
+    reply.Set(RecoverReply::ExtraBallState, Any(static_cast<int32_t>(r.ExtraBallState)));
+    reply.Set(RecoverReply::Multipliers, Any(std::vector<int32_t>(kPurchaseSlots, 0)));
     const auto denom = std::find(m_ary_fDenomSet.begin(), m_ary_fDenomSet.end(), m_fCurrentDenom);
-    reply.Set(15, Any(static_cast<int32_t>(denom - m_ary_fDenomSet.begin())));
+    reply.Set(RecoverReply::DenomIndex, Any(static_cast<int32_t>(denom - m_ary_fDenomSet.begin())));
     std::vector<int32_t> cards(m_ary_uiCardNumber.begin(), m_ary_uiCardNumber.end());
     for (size_t i = 0; i < cards.size() && i < m_ary_byNeedRecordCard.size(); ++i) m_ary_byNeedRecordCard[i] = static_cast<uint8_t>(cards[i]);
-    reply.Set(16, Any(std::move(cards)));
-    reply.Set(17, Any(m_ary_iTempExtraBallPosIdx));
-    reply.Set(44, Any(*m_tGameEndInfo.ary_iNumbers));
-    reply.Set(45, Any(*m_tGameEndInfo.ary_iPosition));
-    reply.Set(46, Any(*m_tGameEndInfo.ary_bIsOpen));
-    reply.Set(47, Any(*m_tGameEndInfo.ary_bWild));
-    reply.Set(18, Any(m_iCurrentExtraBallIdx));
+    reply.Set(RecoverReply::Cards, Any(std::move(cards)));
+    reply.Set(RecoverReply::ExtraBallPositions, Any(m_ary_iTempExtraBallPosIdx));
+    reply.Set(RecoverReply::GameEndNumbers, Any(*m_tGameEndInfo.ary_iNumbers));
+    reply.Set(RecoverReply::GameEndPositions, Any(*m_tGameEndInfo.ary_iPosition));
+    reply.Set(RecoverReply::GameEndOpen, Any(*m_tGameEndInfo.ary_bIsOpen));
+    reply.Set(RecoverReply::GameEndWild, Any(*m_tGameEndInfo.ary_bWild));
+    reply.Set(RecoverReply::ExtraBallCount, Any(m_iCurrentExtraBallIdx));
     const bool free = r.ExtraBallState == MathDLL_QLV003::NextExtralType::FreeBall;
     if (free) m_iNextExtraBallCredit = 0;
-    reply.Set(21, Any(free));
-    reply.Set(48, Any(BestCard()));
+    reply.Set(RecoverReply::NextExtraIsFree, Any(free));
+    reply.Set(RecoverReply::BestCard, Any(BestCard()));
     if (!plain) CalculateWonAndPossibleUsingMath();
-    reply.Set(49, Any(m_iAllCardWon));
-    reply.Set(50, Any(m_iAllExtraWon));
-    reply.Set(51, Any(m_iAllWon));
-    reply.Set(52, Any(m_iAllPossible));
-    reply.Set(53, Any(m_iAllJackpotWon));
-    reply.Set(54, Any(m_iAllCardAndBonusWon));
-    reply.Set(20, Any(m_iTempWildPosition));
+    SetWinTotals(reply, RecoverReply::WinTotals);
+    reply.Set(RecoverReply::WildPosition, Any(m_iTempWildPosition));
     bool bonus = false;
     if (!plain && m_bCanRecover) {
         // A round read back from a record registers its bonus cards again.
@@ -458,15 +462,15 @@ void Quenmoor::SendRecoverAnswer() {
             wins[k] = join(entry.ary_iBonusGameWon);
         }
         if (bonus) {
-            reply.Set(55, Any(order));
-            reply.Set(62, Any(balls));
-            reply.Set(64, Any(wins));
+            reply.Set(RecoverReply::BonusOrder, Any(order));
+            reply.Set(RecoverReply::BonusBalls, Any(balls));
+            reply.Set(RecoverReply::BonusWins, Any(wins));
         }
     } else {
         m_bIsNeedRecordCard = true;
     }
-    reply.Set(61, Any(bonus));
-    reply.Set(65, Any(bonus ? CalculateTotalBonusGameWon() : 0));
+    reply.Set(RecoverReply::HasBonusGame, Any(bonus));
+    reply.Set(RecoverReply::BonusTotalWon, Any(bonus ? CalculateTotalBonusGameWon() : 0));
     Send(std::move(reply), 3);
 }
 
@@ -475,29 +479,30 @@ void Quenmoor::RecoverWriteToFile() {
     const auto& r = m_clsMath->SpinResult();
     MessageDictionary& d = m_dic_ForDBRecoverData;
     d.Clear();
-    d.Set(1, Any(m_lEGMID));
-    d.Set(6, Any(m_iGameType));
-    d.Set(8, Any(int32_t{100}));
-    d.Set(11, Any(static_cast<int32_t>(m_iRecoverType)));
-    d.Set(12, Any(m_ary_uiCardNumber));
-    d.Set(13, Any(m_clsMath->uiSelectBall()));
-    d.Set(14, Any(m_clsMath->uiNonSelectBall()));
-    d.Set(15, Any(m_ary_iTempExtraBallPosIdx));
-    d.Set(16, Any(m_iCurrentExtraBallIdx));
-    d.Set(17, Any(r.HasWild));
-    d.Set(18, Any(m_iTempWildPosition));
-    d.Set(19, Any(r.vec_iDealingBall));
-    d.Set(20, Any(r.uiExtraballCredit));
-    d.Set(21, Any(r.HasExtraBall));
-    d.Set(22, Any(r.CardAmount));
-    d.Set(23, Any(std::vector<bool>(r.ary_PickCards.begin(), r.ary_PickCards.end())));
-    d.Set(24, Any(r.Bet));
-    d.Set(25, Any(r.WildBallNumber));
-    d.Set(26, Any(r.PossibleCandidate));
-    d.Set(27, Any(r.PossibleCardID));
-    d.Set(28, Any(r.uiMultiPay));
-    d.Set(29, Any(std::vector<uint32_t>(r.ary_uiExtraWonCredit.begin(), r.ary_uiExtraWonCredit.end())));
-    d.Set(30, Any(static_cast<int32_t>(r.ExtraBallState)));
+    d.Set(PacketKey::MachineId, Any(m_lEGMID));
+    d.Set(PacketKey::GameType, Any(m_iGameType));
+    d.Set(RecoveryRecord::Marker, Any(int32_t{100}));
+    d.Set(RecoveryRecord::Stage, Any(static_cast<int32_t>(m_iRecoverType)));
+    d.Set(RecoveryRecord::Cards, Any(m_ary_uiCardNumber));
+    d.Set(RecoveryRecord::SelectedBalls, Any(m_clsMath->uiSelectBall()));
+    d.Set(RecoveryRecord::OtherBalls, Any(m_clsMath->uiNonSelectBall()));
+    d.Set(RecoveryRecord::ExtraBallPositions, Any(m_ary_iTempExtraBallPosIdx));
+    d.Set(RecoveryRecord::ExtraBallCount, Any(m_iCurrentExtraBallIdx));
+    d.Set(RecoveryRecord::HasWild, Any(r.HasWild));
+    d.Set(RecoveryRecord::WildPosition, Any(m_iTempWildPosition));
+    d.Set(RecoveryRecord::DealtBalls, Any(r.vec_iDealingBall));
+    d.Set(RecoveryRecord::ExtraBallPrice, Any(r.uiExtraballCredit));
+    d.Set(RecoveryRecord::HasExtraBall, Any(r.HasExtraBall));
+    d.Set(RecoveryRecord::CardCount, Any(r.CardAmount));
+    d.Set(RecoveryRecord::Picks, Any(std::vector<bool>(r.ary_PickCards.begin(), r.ary_PickCards.end())));
+    d.Set(RecoveryRecord::Bet, Any(r.Bet));
+    d.Set(RecoveryRecord::WildBallNumber, Any(r.WildBallNumber));
+    d.Set(RecoveryRecord::PossibleCandidate, Any(r.PossibleCandidate));
+    d.Set(RecoveryRecord::PossibleCardId, Any(r.PossibleCardID));
+    d.Set(RecoveryRecord::MultiPay, Any(r.uiMultiPay));
+    d.Set(RecoveryRecord::ExtraWonCredit,
+          Any(std::vector<uint32_t>(r.ary_uiExtraWonCredit.begin(), r.ary_uiExtraWonCredit.end())));
+    d.Set(RecoveryRecord::ExtraBallState, Any(static_cast<int32_t>(r.ExtraBallState)));
     engine::ObjectArray results;
     for (const auto& result : r.ary_clsCardResult) {
         results.emplace_back(result.m_iID);
@@ -508,27 +513,27 @@ void Quenmoor::RecoverWriteToFile() {
         results.emplace_back(result.m_iBingoType);
         results.emplace_back(result.WonPatterns());
     }
-    d.Set(31, Any(std::move(results)));
-    d.Set(32, Any(*m_tGameEndInfo.ary_iNumbers));
-    d.Set(33, Any(*m_tGameEndInfo.ary_iPosition));
-    d.Set(34, Any(*m_tGameEndInfo.ary_bIsOpen));
-    d.Set(35, Any(*m_tGameEndInfo.ary_bWild));
-    d.Set(36, Any(std::vector<int32_t>(12, 0)));
-    d.Set(37, Any(m_fCurrentDenom));
-    d.Set(38, Any(m_iLoan));
-    d.Set(39, Any(std::vector<TBonusGame>(m_sttBonusGame.begin(), m_sttBonusGame.end())));
-    d.Set(40, Any(m_iBonusGameTTLWon));
+    d.Set(RecoveryRecord::CardResults, Any(std::move(results)));
+    d.Set(RecoveryRecord::GameEndNumbers, Any(*m_tGameEndInfo.ary_iNumbers));
+    d.Set(RecoveryRecord::GameEndPositions, Any(*m_tGameEndInfo.ary_iPosition));
+    d.Set(RecoveryRecord::GameEndOpen, Any(*m_tGameEndInfo.ary_bIsOpen));
+    d.Set(RecoveryRecord::GameEndWild, Any(*m_tGameEndInfo.ary_bWild));
+    d.Set(RecoveryRecord::Multipliers, Any(std::vector<int32_t>(12, 0)));
+    d.Set(RecoveryRecord::Denom, Any(m_fCurrentDenom));
+    d.Set(RecoveryRecord::Loan, Any(m_iLoan));
+    d.Set(RecoveryRecord::BonusGames, Any(std::vector<TBonusGame>(m_sttBonusGame.begin(), m_sttBonusGame.end())));
+    d.Set(RecoveryRecord::BonusTotalWon, Any(m_iBonusGameTTLWon));
     Send(d, 2);
 }
 
 void Quenmoor::ReocverWriteToFileBonusGame() {
     MessageDictionary d;
-    d.Set(6, Any(m_iGameType));
-    d.Set(9, Any(int32_t{100}));
-    d.Set(12, Any(m_ary_iBonusGameBallPos));
-    d.Set(11, Any(m_iBonusGameCurrentRound));
-    d.Set(13, Any(m_iBonusGameCurrentIdx));
-    d.Set(14, Any(m_iBonusGameCurrentWon));
+    d.Set(PacketKey::GameType, Any(m_iGameType));
+    d.Set(BonusRecord::Marker, Any(int32_t{100}));
+    d.Set(BonusRecord::BallPositions, Any(m_ary_iBonusGameBallPos));
+    d.Set(BonusRecord::Round, Any(m_iBonusGameCurrentRound));
+    d.Set(BonusRecord::CardIndex, Any(m_iBonusGameCurrentIdx));
+    d.Set(BonusRecord::Won, Any(m_iBonusGameCurrentWon));
     Send(std::move(d), 2);
 }
 
@@ -536,7 +541,7 @@ void Quenmoor::ReocverWriteToFileBonusGame() {
 
 void Quenmoor::ReceiveData(const MessageDictionary& ary_byData) {
     std::lock_guard lock(mutex_);
-    const auto command = PacketReader::Int32(ary_byData, 7);
+    const auto command = PacketReader::Int32(ary_byData, PacketKey::Command);
     if (!command) {
         Refuse(-1, Refusal::BadRequest);
         return;
@@ -551,21 +556,21 @@ void Quenmoor::ReceiveData(const MessageDictionary& ary_byData) {
 
 void Quenmoor::HandleCommand(int32_t command, const MessageDictionary& d) {
     switch (command) {
-        case 0: CommandInit(); break;
-        case 1: CommandChangeCards(); break;
-        case 2: CommandPlay(d); break;
-        case 3: CommandBuyExtraBall(d); break;
-        case 9: CommandSetWildBall(d); break;
-        case 10: Refuse(command, Refusal::NotSupported); break;
-        case 11: CommandTakeWin(); break;
-        case 12: CommandBuyOnLoan(); break;
-        case 13: CommandGameEnd(); break;
-        case 14: CommandChangeDenom(d); break;
-        case 23: ReocverWriteToFileBonusGame(); break;
-        case 24: CommandEndBonusGame(); break;
-        case 25: CommandBonusRoundData(d); break;
-        case 26: CommandBonusRecoverInit(); break;
-        case 27: CommandBonusRoundEnd(d); break;
+        case BingoCommand::Init: CommandInit(); break;
+        case BingoCommand::ChangeCards: CommandChangeCards(); break;
+        case BingoCommand::Play: CommandPlay(d); break;
+        case BingoCommand::BuyExtraBall: CommandBuyExtraBall(d); break;
+        case BingoCommand::SetWildBall: CommandSetWildBall(d); break;
+        case BingoCommand::AddCredit: Refuse(command, Refusal::NotSupported); break;
+        case BingoCommand::TakeWin: CommandTakeWin(); break;
+        case BingoCommand::BuyExtraBallOnLoan: CommandBuyOnLoan(); break;
+        case BingoCommand::GameEnd: CommandGameEnd(); break;
+        case BingoCommand::ChangeDenom: CommandChangeDenom(d); break;
+        case BingoCommand::EnterBonusGame: ReocverWriteToFileBonusGame(); break;
+        case BingoCommand::EndBonusGame: CommandEndBonusGame(); break;
+        case BingoCommand::BonusRoundData: CommandBonusRoundData(d); break;
+        case BingoCommand::BonusRecoverInit: CommandBonusRecoverInit(); break;
+        case BingoCommand::BonusRoundEnd: CommandBonusRoundEnd(d); break;
         default: break;  // cash-out, jackpot and sound notices: nothing to do here
     }
 }
@@ -626,7 +631,7 @@ void Quenmoor::TakeWin() {
         m_uiMoney += amount - ToMoney(m_iLoan);
         winPaid_ = true;
         round_ = Round::Ended;
-        RaiseMoney(4, amount, 2);
+        RaiseMoney(MoneyEvent::TakeWin, amount, 2);
     }
     m_iRecoverType = RecoverType::GameEnd;
 }
@@ -674,10 +679,10 @@ void Quenmoor::CommandInit() {
     round_ = Round::None;
     winPaid_ = true;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_InitFinish);
-    reply.Set(11, Any(Field(m_uiMoney)));
-    reply.Set(12, Any(Field(m_uiTotalCredit)));
-    reply.Set(13, Any(m_ary_byNeedRecordCard));
-    reply.Set(14, Any(kCardNumbers));
+    reply.Set(InitFinishReply::Money, Any(Field(m_uiMoney)));
+    reply.Set(InitFinishReply::Credit, Any(Field(m_uiTotalCredit)));
+    reply.Set(InitFinishReply::Cards, Any(m_ary_byNeedRecordCard));
+    reply.Set(InitFinishReply::CardNumbers, Any(kCardNumbers));
     RecoverWriteToFile();
     Send(std::move(reply), 3);
 }
@@ -693,24 +698,24 @@ void Quenmoor::CommandChangeCards() {
 
 void Quenmoor::SendCards() {
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_ChangeCard);
-    reply.Set(11, Any(m_ary_byNeedRecordCard));
-    reply.Set(12, Any(kCardNumbers));
+    reply.Set(ChangeCardReply::Cards, Any(m_ary_byNeedRecordCard));
+    reply.Set(ChangeCardReply::CardNumbers, Any(kCardNumbers));
     Send(std::move(reply), 3);
 }
 
 void Quenmoor::CommandPlay(const MessageDictionary& d) {
-    const auto bet = PacketReader::Int32(d, 8);
-    const auto cards = PacketReader::Int32(d, 9);
-    const auto picks = PacketReader::BoolArray(d, 10);
+    const auto bet = PacketReader::Int32(d, PlayRequest::Bet);
+    const auto cards = PacketReader::Int32(d, PlayRequest::Cards);
+    const auto picks = PacketReader::BoolArray(d, PlayRequest::Picks);
     // The charge is bet x cards, so the cards named in play must be exactly that many.
     if (!bet || !cards || !picks || *bet < 1 || *bet > kMaxBet || *cards < 1 || *cards > kCardCount ||
         picks->size() != static_cast<size_t>(kCardCount) ||
         std::count(picks->begin(), picks->end(), true) != *cards) {
-        Refuse(2, Refusal::BadRequest);
+        Refuse(BingoCommand::Play, Refusal::BadRequest);
         return;
     }
     if (round_ == Round::WaitingWild) {
-        Refuse(2, Refusal::OutOfOrder);
+        Refuse(BingoCommand::Play, Refusal::OutOfOrder);
         return;
     }
     SettleUnpaidRound();
@@ -718,7 +723,7 @@ void Quenmoor::CommandPlay(const MessageDictionary& d) {
     m_iBet = *bet;
     m_iCurrentCardCount = *cards;
     const float stake = static_cast<float>(*bet * *cards);
-    RaiseMoney(1, static_cast<uint32_t>(stake * m_fCurrentDenom), 3);
+    RaiseMoney(MoneyEvent::Bet, static_cast<uint32_t>(stake * m_fCurrentDenom), 3);
 }
 
 void Quenmoor::CheckMoneyOver(int32_t r_iMoneyFormDB, int32_t r_iLoan, const MessageDictionary& r_dic_Data) {
@@ -728,13 +733,13 @@ void Quenmoor::CheckMoneyOver(int32_t r_iMoneyFormDB, int32_t r_iLoan, const Mes
         return;
     }
     SetCreditFromMoney(r_iMoneyFormDB);
-    switch (PacketReader::Int32(r_dic_Data, 7).value_or(-1)) {
-        case 1: PlayEvaluation(); break;
-        case 3:
+    switch (PacketReader::Int32(r_dic_Data, MoneyEventKey::Code).value_or(-1)) {
+        case MoneyEvent::Bet: PlayEvaluation(); break;
+        case MoneyEvent::ExtraBall:
             if (m_iLoan >= 1) m_iLoan = static_cast<int32_t>(std::ceil(static_cast<float>(r_iLoan) / m_fCurrentDenom));
             BuyExtraBall();
             break;
-        case 6:
+        case MoneyEvent::ExtraBallOnLoan:
             m_iLoan = static_cast<int32_t>(std::ceil(static_cast<float>(r_iLoan) / m_fCurrentDenom));
             BuyExtraBall();
             break;
@@ -763,6 +768,15 @@ void Quenmoor::CalculateWonAndPossibleUsingMath() {
 }
 
 // The card in play with the largest possible pay, a later card winning a tie.
+void Quenmoor::SetWinTotals(MessageDictionary& reply, const WinTotalKeys& keys) const {
+    reply.Set(keys.cardWon, Any(m_iAllCardWon));
+    reply.Set(keys.extraWon, Any(m_iAllExtraWon));
+    reply.Set(keys.allWon, Any(m_iAllWon));
+    reply.Set(keys.possible, Any(m_iAllPossible));
+    reply.Set(keys.jackpotWon, Any(m_iAllJackpotWon));
+    reply.Set(keys.cardAndBonusWon, Any(m_iAllCardAndBonusWon));
+}
+
 int32_t Quenmoor::BestCard() const {
     const auto& r = m_clsMath->SpinResult();
     int32_t best = 0, value = 0;
@@ -811,9 +825,10 @@ void Quenmoor::PlayEvaluation() {
     InitRound();
     auto& r = m_clsMath->SpinResult();
     m_clsMath->ResetSeed();
-    r.CardAmount = PacketReader::Int32(request, 9).value_or(m_iCurrentCardCount);
-    r.Bet = static_cast<uint32_t>(PacketReader::Int32(request, 8).value_or(m_iBet));
-    const std::vector<bool> picks = PacketReader::BoolArray(request, 10).value_or(std::vector<bool>(kCardCount, true));
+    r.CardAmount = PacketReader::Int32(request, PlayRequest::Cards).value_or(m_iCurrentCardCount);
+    r.Bet = static_cast<uint32_t>(PacketReader::Int32(request, PlayRequest::Bet).value_or(m_iBet));
+    const std::vector<bool> picks =
+        PacketReader::BoolArray(request, PlayRequest::Picks).value_or(std::vector<bool>(kCardCount, true));
     r.SetPickCard(picks);
     Setary_bPickCardArray(picks);
     m_clsMath->GetSpinResult();
@@ -823,27 +838,22 @@ void Quenmoor::PlayEvaluation() {
 
     CalculateWonAndPossibleUsingMath();
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_GamePlay);
-    reply.Set(13, Any(r.vec_iDealingBall));
-    reply.Set(14, Any(m_iAllCardWon));
-    reply.Set(15, Any(m_iAllExtraWon));
-    reply.Set(16, Any(m_iAllWon));
-    reply.Set(17, Any(m_iAllPossible));
-    reply.Set(18, Any(m_iAllJackpotWon));
-    reply.Set(19, Any(m_iAllCardAndBonusWon));
-    reply.Set(20, Any(static_cast<int32_t>(r.uiExtraballCredit)));
+    reply.Set(PlayReply::Balls, Any(r.vec_iDealingBall));
+    SetWinTotals(reply, PlayReply::WinTotals);
+    reply.Set(PlayReply::ExtraBallPrice, Any(static_cast<int32_t>(r.uiExtraballCredit)));
     m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
-    reply.Set(21, Any(std::vector<int32_t>(kPurchaseSlots, 0)));
-    reply.Set(22, Any(BestCard()));
+    reply.Set(PlayReply::Multipliers, Any(std::vector<int32_t>(kPurchaseSlots, 0)));
+    reply.Set(PlayReply::BestCard, Any(BestCard()));
     const bool free = r.ExtraBallState == MathDLL_QLV003::NextExtralType::FreeBall;
     if (free) m_iNextExtraBallCredit = 0;
-    reply.Set(23, Any(free));
-    reply.Set(11, Any(Field(m_uiTotalCredit)));
-    reply.Set(12, Any(Field(m_uiMoney)));
-    reply.Set(24, Any(m_bIsNeedRecordCard));
+    reply.Set(PlayReply::NextExtraIsFree, Any(free));
+    reply.Set(PlayReply::Credit, Any(Field(m_uiTotalCredit)));
+    reply.Set(PlayReply::Money, Any(Field(m_uiMoney)));
+    reply.Set(PlayReply::CardsChanged, Any(m_bIsNeedRecordCard));
     m_bIsNeedRecordCard = false;
-    reply.Set(33, Any(m_ary_byNeedRecordCard));
+    reply.Set(PlayReply::PlayedCards, Any(m_ary_byNeedRecordCard));
     m_iRecoverType = RecoverType::DealingBall;
-    reply.Set(26, Any(r.PossibleCandidate));
+    reply.Set(PlayReply::PossibleCandidate, Any(r.PossibleCandidate));
     if (r.HasBonusGame) {
         SetbHasBonusGame(true);
         std::vector<int32_t> wins, balls, results;
@@ -855,51 +865,51 @@ void Quenmoor::PlayEvaluation() {
             balls.insert(balls.end(), entry.ary_iBonusGameBall.begin(), entry.ary_iBonusGameBall.end());
             ++m_iBonusGameSeq;
         }
-        reply.Set(28, Any(ids));
-        reply.Set(29, Any(wins));
-        reply.Set(30, Any(balls));
-        reply.Set(31, Any(results));
+        reply.Set(PlayReply::BonusCardIds, Any(ids));
+        reply.Set(PlayReply::BonusWins, Any(wins));
+        reply.Set(PlayReply::BonusBalls, Any(balls));
+        reply.Set(PlayReply::BonusResults, Any(results));
         MessageDictionary total = Packet(udeServerPacketHeader::GP_BonusGameWonUpdateToDB);
-        total.Set(11, Any(CalculateTotalBonusGameWon()));
+        total.Set(BonusWonReply::TotalWon, Any(CalculateTotalBonusGameWon()));
         Send(std::move(total), 3);
     }
-    reply.Set(27, Any(r.HasBonusGame));
+    reply.Set(PlayReply::HasBonusGame, Any(r.HasBonusGame));
     Send(std::move(reply), 2);
 }
 
 void Quenmoor::CommandBuyExtraBall(const MessageDictionary& d) {
     if (!ExtraBallOffered()) {
-        Refuse(3, round_ == Round::Dealt ? Refusal::NoOffer : Refusal::OutOfOrder);
+        Refuse(BingoCommand::BuyExtraBall, round_ == Round::Dealt ? Refusal::NoOffer : Refusal::OutOfOrder);
         return;
     }
-    const auto slots = PacketReader::Int32Array(d, 8);
+    const auto slots = PacketReader::Int32Array(d, BuyExtraBallRequest::Positions);
     if (!slots || slots->size() <= static_cast<size_t>(m_iCurrentExtraBallIdx)) {
-        Refuse(3, Refusal::BadRequest);
+        Refuse(BingoCommand::BuyExtraBall, Refusal::BadRequest);
         return;
     }
     const int32_t position = (*slots)[static_cast<size_t>(m_iCurrentExtraBallIdx)];
     if (std::find(m_vec_iRemainExtraBallPosIdx.begin(), m_vec_iRemainExtraBallPosIdx.end(), position) ==
         m_vec_iRemainExtraBallPosIdx.end()) {
-        Refuse(3, Refusal::BadRequest);
+        Refuse(BingoCommand::BuyExtraBall, Refusal::BadRequest);
         return;
     }
     m_dic_TempData = d;
-    RaiseMoney(3, ToMoney(m_iNextExtraBallCredit), 3);
+    RaiseMoney(MoneyEvent::ExtraBall, ToMoney(m_iNextExtraBallCredit), 3);
 }
 
 void Quenmoor::CommandBuyOnLoan() {
-    const auto slots = PacketReader::Int32Array(m_dic_TempData, 8);
+    const auto slots = PacketReader::Int32Array(m_dic_TempData, BuyExtraBallRequest::Positions);
     if (!ExtraBallOffered() || !slots || slots->size() <= static_cast<size_t>(m_iCurrentExtraBallIdx)) {
-        Refuse(12, Refusal::OutOfOrder);
+        Refuse(BingoCommand::BuyExtraBallOnLoan, Refusal::OutOfOrder);
         return;
     }
-    RaiseMoney(6, ToMoney(m_iNextExtraBallCredit), 3);
+    RaiseMoney(MoneyEvent::ExtraBallOnLoan, ToMoney(m_iNextExtraBallCredit), 3);
 }
 
 void Quenmoor::BuyExtraBall() {
     // The purchase was checked when it was asked for; the round cannot have moved since, as the
     // money answer comes within the same request.
-    const auto slots = PacketReader::Int32Array(m_dic_TempData, 8);
+    const auto slots = PacketReader::Int32Array(m_dic_TempData, BuyExtraBallRequest::Positions);
     if (!ExtraBallOffered() || !slots || slots->size() <= static_cast<size_t>(m_iCurrentExtraBallIdx)) return;
     std::copy_n(slots->begin(), std::min<size_t>(slots->size(), kPurchaseSlots), m_ary_iTempExtraBallPosIdx.begin());
     const auto slot = static_cast<size_t>(m_iCurrentExtraBallIdx);
@@ -909,10 +919,10 @@ void Quenmoor::BuyExtraBall() {
     auto& r = m_clsMath->SpinResult();
     if (m_clsMath->PickExtraBall()) {
         MessageDictionary reply = Packet(udeServerPacketHeader::GP_ShowWildBall);
-        reply.Set(13, Any(true));
-        reply.Set(11, Any(Field(m_uiTotalCredit)));
-        reply.Set(12, Any(Field(m_uiMoney)));
-        reply.Set(14, Any(m_iLoan));
+        reply.Set(ShowWildBallReply::IsWildBall, Any(true));
+        reply.Set(ShowWildBallReply::Credit, Any(Field(m_uiTotalCredit)));
+        reply.Set(ShowWildBallReply::Money, Any(Field(m_uiMoney)));
+        reply.Set(ShowWildBallReply::Loan, Any(m_iLoan));
         m_iTempWildPosition = m_iExtraBallPosIdx;
         m_ary_iTempExtraBallPosIdx[slot] = 0;
         m_bIsWildBall = true;
@@ -929,30 +939,26 @@ void Quenmoor::BuyExtraBall() {
     m_clsMath->CalculateExtraBallResult();
     CalculateWonAndPossibleUsingMath();
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_BuyExtraBall);
-    reply.Set(15, Any(false));
-    reply.Set(13, Any(static_cast<int32_t>(r.uiExtraballCredit)));
+    reply.Set(BuyExtraBallReply::IsWildBall, Any(false));
+    reply.Set(BuyExtraBallReply::ExtraBallPrice, Any(static_cast<int32_t>(r.uiExtraballCredit)));
     m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
     const bool free = r.ExtraBallState == MathDLL_QLV003::NextExtralType::FreeBall;
     if (free) m_iNextExtraBallCredit = 0;
-    reply.Set(14, Any(free));
-    reply.Set(16, Any(m_iNextExtraBallNumber));
-    reply.Set(20, Any(m_iAllCardWon));
-    reply.Set(21, Any(m_iAllExtraWon));
-    reply.Set(22, Any(m_iAllWon));
-    reply.Set(23, Any(m_iAllPossible));
-    reply.Set(24, Any(m_iAllJackpotWon));
-    reply.Set(25, Any(m_iAllCardAndBonusWon));
-    reply.Set(17, Any(r.PossibleCandidate));
-    reply.Set(18, Any(r.PossibleCardID));
-    reply.Set(19, Any(static_cast<int32_t>(r.uiMultiPay)));
-    reply.Set(11, Any(Field(m_uiTotalCredit)));
-    reply.Set(12, Any(Field(m_uiMoney)));
-    reply.Set(26, Any(m_iLoan));
+    reply.Set(BuyExtraBallReply::NextExtraIsFree, Any(free));
+    reply.Set(BuyExtraBallReply::BallNumber, Any(m_iNextExtraBallNumber));
+    SetWinTotals(reply, BuyExtraBallReply::WinTotals);
+    reply.Set(BuyExtraBallReply::PossibleCandidate, Any(r.PossibleCandidate));
+    reply.Set(BuyExtraBallReply::PossibleCardId, Any(r.PossibleCardID));
+    reply.Set(BuyExtraBallReply::MultiPay, Any(static_cast<int32_t>(r.uiMultiPay)));
+    reply.Set(BuyExtraBallReply::Credit, Any(Field(m_uiTotalCredit)));
+    reply.Set(BuyExtraBallReply::Money, Any(Field(m_uiMoney)));
+    reply.Set(BuyExtraBallReply::Loan, Any(m_iLoan));
     m_iRecoverType = RecoverType::ExtraBall;
     ++m_iCurrentExtraBallIdx;
     if (CardsInPlayComplete()) extraOffered_ = false;
-    AnnounceTriggeredBonus(reply, {27, 28, 29, 31});
-    reply.Set(30, Any(r.HasBonusGame));
+    AnnounceTriggeredBonus(reply, {BuyExtraBallReply::BonusCardIds, BuyExtraBallReply::BonusWins,
+                                   BuyExtraBallReply::BonusBalls, BuyExtraBallReply::BonusResult});
+    reply.Set(BuyExtraBallReply::HasBonusGame, Any(r.HasBonusGame));
     Send(std::move(reply), 3);
 }
 
@@ -971,23 +977,23 @@ void Quenmoor::AnnounceTriggeredBonus(MessageDictionary& reply, const std::array
     reply.Set(keys[3], Any(result));
     ++m_iBonusGameSeq;
     MessageDictionary total = Packet(udeServerPacketHeader::GP_BonusGameWonUpdateToDB);
-    total.Set(11, Any(CalculateTotalBonusGameWon()));
+    total.Set(BonusWonReply::TotalWon, Any(CalculateTotalBonusGameWon()));
     Send(std::move(total), 3);
 }
 
 void Quenmoor::CommandSetWildBall(const MessageDictionary& d) {
     if (round_ != Round::WaitingWild) {
-        Refuse(9, Refusal::OutOfOrder);
+        Refuse(BingoCommand::SetWildBall, Refusal::OutOfOrder);
         return;
     }
-    const auto number = PacketReader::Int32(d, 8);
+    const auto number = PacketReader::Int32(d, SetWildBallRequest::Number);
     if (!number || *number < 1 || *number > 60) {
-        Refuse(9, Refusal::BadRequest);
+        Refuse(BingoCommand::SetWildBall, Refusal::BadRequest);
         return;
     }
     const std::vector<int32_t> pool = m_clsMath->GetRemainBall();
     if (std::find(pool.begin(), pool.end(), *number) == pool.end()) {
-        Refuse(9, Refusal::NotInPool);
+        Refuse(BingoCommand::SetWildBall, Refusal::NotInPool);
         return;
     }
     auto& r = m_clsMath->SpinResult();
@@ -1000,22 +1006,18 @@ void Quenmoor::CommandSetWildBall(const MessageDictionary& d) {
     SaveGameInfo(m_iCurrentExtraBallIdx, *number, m_iTempWildPosition, true);
     CalculateWonAndPossibleUsingMath();
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_SetWildBall);
-    reply.Set(11, Any(static_cast<int32_t>(r.uiExtraballCredit)));
+    reply.Set(SetWildBallReply::ExtraBallPrice, Any(static_cast<int32_t>(r.uiExtraballCredit)));
     m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
     const bool free = r.ExtraBallState == MathDLL_QLV003::NextExtralType::FreeBall;
     if (free) m_iNextExtraBallCredit = 0;
-    reply.Set(12, Any(free));
-    reply.Set(13, Any(m_iAllCardWon));
-    reply.Set(14, Any(m_iAllExtraWon));
-    reply.Set(15, Any(m_iAllWon));
-    reply.Set(16, Any(m_iAllPossible));
-    reply.Set(17, Any(m_iAllJackpotWon));
-    reply.Set(18, Any(m_iAllCardAndBonusWon));
-    reply.Set(19, Any(r.PossibleCandidate));
+    reply.Set(SetWildBallReply::NextExtraIsFree, Any(free));
+    SetWinTotals(reply, SetWildBallReply::WinTotals);
+    reply.Set(SetWildBallReply::PossibleCandidate, Any(r.PossibleCandidate));
     ++m_iCurrentExtraBallIdx;
     if (CardsInPlayComplete()) extraOffered_ = false;
-    AnnounceTriggeredBonus(reply, {21, 22, 23, 24});
-    reply.Set(20, Any(r.HasBonusGame));
+    AnnounceTriggeredBonus(reply, {SetWildBallReply::BonusCardIds, SetWildBallReply::BonusWins,
+                                   SetWildBallReply::BonusBalls, SetWildBallReply::BonusResult});
+    reply.Set(SetWildBallReply::HasBonusGame, Any(r.HasBonusGame));
     m_iRecoverType = RecoverType::ExtraBall;
     r.HasWild = false;
     round_ = Round::Dealt;
@@ -1025,16 +1027,16 @@ void Quenmoor::CommandSetWildBall(const MessageDictionary& d) {
 void Quenmoor::CommandTakeWin() {
     TakeWin();
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_TakeWinOver);
-    reply.Set(11, Any(Field(m_uiTotalCredit)));
-    reply.Set(12, Any(Field(m_uiMoney)));
-    reply.Set(13, Any(false));
+    reply.Set(TakeWinOverReply::Credit, Any(Field(m_uiTotalCredit)));
+    reply.Set(TakeWinOverReply::Money, Any(Field(m_uiMoney)));
+    reply.Set(TakeWinOverReply::CreditLimitReached, Any(false));
     Send(std::move(reply), 3);
     m_clsMath->GameEnd();
 }
 
 void Quenmoor::CommandGameEnd() {
     if (round_ != Round::Dealt && round_ != Round::WaitingWild) {
-        Refuse(13, Refusal::OutOfOrder);
+        Refuse(BingoCommand::GameEnd, Refusal::OutOfOrder);
         return;
     }
     const std::vector<int32_t> remain = m_clsMath->GetRemainBall();
@@ -1061,19 +1063,21 @@ void Quenmoor::CommandGameEnd() {
     TakeWin();
     round_ = Round::Ended;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_GameEnd);
-    reply.Set(11, Any(Field(m_uiTotalCredit)));
-    reply.Set(12, Any(Field(m_uiMoney)));
-    reply.Set(13, Any(balls));
-    reply.Set(14, Any(std::vector<int32_t>(positions.begin(), positions.begin() + std::min<size_t>(positions.size(), balls.size()))));
+    reply.Set(GameEndReply::Credit, Any(Field(m_uiTotalCredit)));
+    reply.Set(GameEndReply::Money, Any(Field(m_uiMoney)));
+    reply.Set(GameEndReply::RemainBalls, Any(balls));
+    reply.Set(GameEndReply::RemainPositions,
+              Any(std::vector<int32_t>(positions.begin(),
+                                       positions.begin() + std::min<size_t>(positions.size(), balls.size()))));
     RecoverWriteToFile();
     Send(std::move(reply), 2);
     m_clsMath->GameEnd();
 }
 
 void Quenmoor::CommandChangeDenom(const MessageDictionary& d) {
-    const auto index = PacketReader::Int32(d, 8);
+    const auto index = PacketReader::Int32(d, ChangeDenomRequest::DenomIndex);
     if (!index || *index < 0 || *index >= static_cast<int32_t>(m_ary_fDenomSet.size())) {
-        Refuse(14, Refusal::BadRequest);
+        Refuse(BingoCommand::ChangeDenom, Refusal::BadRequest);
         return;
     }
     SettleUnpaidRound();
@@ -1088,17 +1092,17 @@ void Quenmoor::CommandChangeDenom(const MessageDictionary& d) {
     m_iAllWon = 0;
     const auto first = std::find(m_ary_fDenomSet.begin(), m_ary_fDenomSet.end(), m_fCurrentDenom);
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_ChangeDenom);
-    reply.Set(11, Any(static_cast<int32_t>(first - m_ary_fDenomSet.begin())));
+    reply.Set(ChangeDenomReply::DenomIndex, Any(static_cast<int32_t>(first - m_ary_fDenomSet.begin())));
     Send(std::move(reply), dataLength);
 }
 
 void Quenmoor::CommandBonusRoundData(const MessageDictionary& d) {
-    const auto positions = PacketReader::Int32Array(d, 8);
-    const auto round = PacketReader::Int32(d, 9);
-    const auto index = PacketReader::Int32(d, 10);
-    const auto won = PacketReader::Int32(d, 11);
+    const auto positions = PacketReader::Int32Array(d, BonusRoundDataRequest::BallPositions);
+    const auto round = PacketReader::Int32(d, BonusRoundDataRequest::Round);
+    const auto index = PacketReader::Int32(d, BonusRoundDataRequest::CardIndex);
+    const auto won = PacketReader::Int32(d, BonusRoundDataRequest::Won);
     if (!positions || positions->size() < 24 || !round || !index || !won || *index < 0 || *index >= kCardCount) {
-        Refuse(25, Refusal::BadRequest);
+        Refuse(BingoCommand::BonusRoundData, Refusal::BadRequest);
         return;
     }
     m_ary_iBonusGameBallPos = *positions;
@@ -1109,9 +1113,9 @@ void Quenmoor::CommandBonusRoundData(const MessageDictionary& d) {
 }
 
 void Quenmoor::CommandBonusRoundEnd(const MessageDictionary& d) {
-    const auto index = PacketReader::Int32(d, 8);
+    const auto index = PacketReader::Int32(d, BonusRoundEndRequest::CardIndex);
     if (!index || *index < 0 || *index >= kCardCount) {
-        Refuse(27, Refusal::BadRequest);
+        Refuse(BingoCommand::BonusRoundEnd, Refusal::BadRequest);
         return;
     }
     std::fill_n(m_ary_iBonusGameBallPos.begin(), std::min<size_t>(24, m_ary_iBonusGameBallPos.size()), -1);
@@ -1130,19 +1134,19 @@ void Quenmoor::CommandBonusRecoverInit() {
                                      [](int32_t p) { return p >= 0; });
     const bool resume = bHasBonusGame() && started;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_BonusGameRecoverInitDone);
-    reply.Set(11, Any(resume));
+    reply.Set(BonusRecoverReply::CanResume, Any(resume));
     if (resume) {
-        reply.Set(14, Any(m_iBonusGameCurrentRound));
-        reply.Set(12, Any(m_iBonusGameCurrentIdx));
-        reply.Set(13, Any(m_ary_iBonusGameBallPos));
-        reply.Set(15, Any(m_iBonusGameCurrentWon));
+        reply.Set(BonusRecoverReply::Round, Any(m_iBonusGameCurrentRound));
+        reply.Set(BonusRecoverReply::CardIndex, Any(m_iBonusGameCurrentIdx));
+        reply.Set(BonusRecoverReply::BallPositions, Any(m_ary_iBonusGameBallPos));
+        reply.Set(BonusRecoverReply::Won, Any(m_iBonusGameCurrentWon));
     }
     Send(std::move(reply), 3);
 }
 
 void Quenmoor::CommandEndBonusGame() {
     if (!bHasBonusGame()) {
-        Refuse(24, Refusal::OutOfOrder);
+        Refuse(BingoCommand::EndBonusGame, Refusal::OutOfOrder);
         return;
     }
     m_iBonusGameTTLWon = CalculateTotalBonusGameWon();
@@ -1152,9 +1156,9 @@ void Quenmoor::CommandEndBonusGame() {
     RecoverWriteToFile();
     Send(Packet(udeServerPacketHeader::GP_EndBonusGameDone), 3);
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_TakeWinOver);
-    reply.Set(11, Any(Field(m_uiTotalCredit)));
-    reply.Set(12, Any(Field(m_uiMoney)));
-    reply.Set(13, Any(false));
+    reply.Set(TakeWinOverReply::Credit, Any(Field(m_uiTotalCredit)));
+    reply.Set(TakeWinOverReply::Money, Any(Field(m_uiMoney)));
+    reply.Set(TakeWinOverReply::CreditLimitReached, Any(false));
     Send(std::move(reply), 3);
 }
 

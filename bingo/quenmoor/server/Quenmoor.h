@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/host/BingoGameServers.h"
+#include "bingo/base/PacketKeys.h"
 #include "bingo/host/TormelisGameBase.h"
 #include "bingo/quenmoor/math/BonusGameObject.h"
 #include "bingo/quenmoor/math/DynamicDistributionWeighting.h"
@@ -31,7 +32,7 @@ namespace Tormelis::Quenmoor {
 class Quenmoor : public TormelisGameBase {
 public:
     // The reply to a refused request: key 11 the command (int), key 12 the reason (int).
-    static constexpr int32_t kRequestRefused = 60;
+    static constexpr int32_t kRequestRefused = RefusedReply::Kind;
     enum class Refusal : int32_t {
         BadRequest = 1,    // a key missing, of another type or out of range
         OutOfOrder = 2,    // not expected in the round's current state
@@ -122,6 +123,8 @@ private:
     void PlayEvaluation();
     void BuyExtraBall();
     void CalculateWonAndPossibleUsingMath();
+    // The round totals under the keys of one kind of answer.
+    void SetWinTotals(MessageDictionary& reply, const WinTotalKeys& keys) const;
     int32_t BestCard() const;
     int32_t BonusResultOf(int32_t cardId);
     void AnnounceTriggeredBonus(MessageDictionary& reply, const std::array<uint8_t, 4>& keys);
