@@ -193,10 +193,17 @@ void PBController::AutoOpenDenom() {
 }
 
 void PBController::OnNotify(const Notification& notify) {
+    // Each part answers false for a notice that must not reach the state.
+    if (!OnLockNotice(notify) || !OnPanelNotice(notify)) return;
+    OnRoundNotice(notify);
+    OnMiniGameNotice(notify);
+    if (GameStateBase* state = StateOf(CurrentState())) state->OnNotify(notify);
+}
+
+// Locks, errors, shift changes and board messages.
+bool PBController::OnLockNotice(const Notification& notify) {
     const int32_t code = notify.m_iMsgCode;
-    PatternBingoManager& m = Model();
     switch (code) {
-        case BingoNotice::ClearCards: m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(uint32_t{0})); break;
         case BingoNotice::UI_Lock: Lock(notify); break;
         case BingoNotice::UI_UNLOCK: Unlock(notify); break;
         case BingoNotice::UI_ServerEventMessage: {
@@ -205,13 +212,50 @@ void PBController::OnNotify(const Notification& notify) {
             const auto& texts = PBBaseDefine::ary_sErrorMsg();
             if (!index || *index < 0 || static_cast<size_t>(*index) >= texts.size()) {
                 PBDebug::LogError("UI_ServerEventMessage iMsgID error:" + std::to_string(index.value_or(-1)));
-                return;
+                return false;
             }
             m_bIsLock = true;
             SetMachineLock(true);
             BoardMessage("Event", texts[static_cast<size_t>(*index)], 5.0f);
             break;
         }
+        case BingoNotice::ErrorCode: {
+            CloseHelp();
+            const int32_t error = IntOf(notify).value_or(0);
+            PBDebug::LogWarning("UI Recv Error Message. Code:" + std::to_string(error));
+            ErrorCode(error);
+            if (error != PatternBingoManager::kWarningInsufficientCredit) LampsOff();
+            break;
+        }
+        case BingoNotice::ShiftChange: ShiftChange(IntOf(notify).value_or(-1)); break;
+        case BingoNotice::SystemReboot:
+        case BingoNotice::SystemShutDown:
+            m_bIsLock = true;
+            SetMachineLock(true);
+            ChangeBlackMiniGameScene(true);
+            BoardMessage(code == BingoNotice::SystemReboot ? "System Reboot" : "System Shut Down", "");
+            break;
+        case BingoNotice::Disconnect:
+            m_bIsLock = true;
+            BoardMessage("Disconnect", "");
+            ConnectError();
+            break;
+        case BingoNotice::ServerMessage: {
+            m_bIsLock = true;
+            const std::string* text = notify.m_data.TryAs<std::string>();
+            BoardMessage("Reminder", text ? *text : std::string(), 1.5f);
+            Invoke("UnLockForDisplay", 1.5f);
+            break;
+        }
+        case BingoNotice::InPromotion: BoardMessage("In promotion", "Can't cash out", 5.0f); break;
+        default: break;
+    }
+    return true;
+}
+
+// Warnings, help pages and door texts.
+bool PBController::OnPanelNotice(const Notification& notify) {
+    switch (notify.m_iMsgCode) {
         case BingoNotice::WarningEnd:
             if (IntOf(notify) == 60000) SendToGuiRoot("CloseWarningMessage");
             break;
@@ -226,14 +270,43 @@ void PBController::OnNotify(const Notification& notify) {
             }
             break;
         }
-        case BingoNotice::ErrorCode: {
-            CloseHelp();
-            const int32_t error = IntOf(notify).value_or(0);
-            PBDebug::LogWarning("UI Recv Error Message. Code:" + std::to_string(error));
-            ErrorCode(error);
-            if (error != PatternBingoManager::kWarningInsufficientCredit) LampsOff();
+        case BingoNotice::HelpOpened:
+            m_bIsOpenHelp = true;
+            LampsOff();
+            break;
+        case BingoNotice::HelpClosed: {
+            bool handOn = true;
+            HelpClosed(handOn);
+            if (!handOn) return false;
             break;
         }
+        case BingoNotice::DoorOpenText:
+            if (const std::string* text = notify.m_data.TryAs<std::string>()) {
+                PBDebug::LogWarning("sDoorOpenState " + *text);
+                SendToGuiRoot("SetGameInfoMessage", Any(*text));
+            }
+            break;
+        case BingoNotice::DoorCloseText: {
+            m_bIsCanCloseGameInfoMessage = false;
+            const std::string* text = notify.m_data.TryAs<std::string>();
+            const std::string door = text ? *text : std::string();
+            PBDebug::Log("MachineDoorCloseState " + door);
+            if (door.empty())
+                SendToGuiRoot("CloseDoorCloseInfoMessage");
+            else
+                SendToGuiRoot("SetDoorCloseInfoMessage", Any(door + "CLOSE"));
+            break;
+        }
+        default: break;
+    }
+    return true;
+}
+
+// The round, the credit record and the lamps.
+void PBController::OnRoundNotice(const Notification& notify) {
+    PatternBingoManager& m = Model();
+    switch (notify.m_iMsgCode) {
+        case BingoNotice::ClearCards: m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(uint32_t{0})); break;
         case BingoNotice::CardsInPlayChanged:
         case BingoNotice::BetChanged: SendToGuiRoot("UpdateCashBet"); break;
         case BingoNotice::BallsReady:
@@ -272,24 +345,6 @@ void PBController::OnNotify(const Notification& notify) {
             SendRecord();
             SendToGuiRoot("UpdateCashBet");
             break;
-        case BingoNotice::ShiftChange: ShiftChange(IntOf(notify).value_or(-1)); break;
-        case BingoNotice::SystemReboot:
-        case BingoNotice::SystemShutDown:
-            m_bIsLock = true;
-            SetMachineLock(true);
-            ChangeBlackMiniGameScene(true);
-            BoardMessage(code == BingoNotice::SystemReboot ? "System Reboot" : "System Shut Down", "");
-            break;
-        case BingoNotice::HelpOpened:
-            m_bIsOpenHelp = true;
-            LampsOff();
-            break;
-        case BingoNotice::HelpClosed: {
-            bool handOn = true;
-            HelpClosed(handOn);
-            if (!handOn) return;
-            break;
-        }
         case BingoNotice::RoundEnded: {
             std::vector<BallEnterData> remain;
             const auto& numbers = m.ary_iRemainExtraBall();
@@ -303,34 +358,19 @@ void PBController::OnNotify(const Notification& notify) {
             DisplayRemainExtraBall(std::move(remain));
             break;
         }
-        case BingoNotice::Disconnect:
-            m_bIsLock = true;
-            BoardMessage("Disconnect", "");
-            ConnectError();
-            break;
-        case BingoNotice::ServerMessage: {
-            m_bIsLock = true;
-            const std::string* text = notify.m_data.TryAs<std::string>();
-            BoardMessage("Reminder", text ? *text : std::string(), 1.5f);
-            Invoke("UnLockForDisplay", 1.5f);
-            break;
-        }
         case BingoNotice::ButtonLampsOn: LampsOn(); break;
-        case BingoNotice::DoorOpenText:
-            if (const std::string* text = notify.m_data.TryAs<std::string>()) {
-                PBDebug::LogWarning("sDoorOpenState " + *text);
-                SendToGuiRoot("SetGameInfoMessage", Any(*text));
-            }
+        case BingoNotice::AccumulatedWonChanged:
+            m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iCurrentAccumulationWon()));
+            SendRecord();
             break;
-        case BingoNotice::DoorCloseText: {
-            m_bIsCanCloseGameInfoMessage = false;
-            const std::string* text = notify.m_data.TryAs<std::string>();
-            const std::string door = text ? *text : std::string();
-            PBDebug::Log("MachineDoorCloseState " + door);
-            if (door.empty()) SendToGuiRoot("CloseDoorCloseInfoMessage");
-            else SendToGuiRoot("SetDoorCloseInfoMessage", Any(door + "CLOSE"));
-            break;
-        }
+        default: break;
+    }
+}
+
+// The mini game, the jackpot sounds and the promotion.
+void PBController::OnMiniGameNotice(const Notification& notify) {
+    PatternBingoManager& m = Model();
+    switch (notify.m_iMsgCode) {
         case BingoNotice::MiniGameStart:
             if (m_bIsOpenHelp) PBNotificationCenter::Instance().PostNotification(this, BingoNotice::HelpClosed);
             if (ZorbaneBGM)
@@ -356,7 +396,6 @@ void PBController::OnNotify(const Notification& notify) {
                 StartCoroutine(DelayPlayZorbaneSound(IntOf(notify).value_or(0)));
             }
             break;
-        case BingoNotice::InPromotion: BoardMessage("In promotion", "Can't cash out", 5.0f); break;
         case BingoNotice::PromotionState:
             if (const bool* on = notify.m_data.TryAs<bool>(); on && *on) {
                 m.IO_ButtonLedSet(1, false);
@@ -364,10 +403,6 @@ void PBController::OnNotify(const Notification& notify) {
             } else {
                 SendToGuiRoot("ChangeCreditToNoPromotion");
             }
-            break;
-        case BingoNotice::AccumulatedWonChanged:
-            m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iCurrentAccumulationWon()));
-            SendRecord();
             break;
         case BingoNotice::BingoSurroundSound:
             if (gameObject()->activeInHierarchy()) StartCoroutine(DelayPlayBingoSound(IntOf(notify).value_or(0)));
@@ -377,7 +412,6 @@ void PBController::OnNotify(const Notification& notify) {
             break;
         default: break;
     }
-    if (GameStateBase* state = StateOf(CurrentState())) state->OnNotify(notify);
 }
 
 void PBController::ErrorCode(int32_t code) {
