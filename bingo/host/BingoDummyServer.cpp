@@ -164,32 +164,31 @@ void BingoDummyServer::OnDestroy() {
 
 void BingoDummyServer::InitGameMissionSystem() {
     if (missionsBound_) return;
-    using Tormelis::MissionSystem;
-    auto bind = [this](MissionSystem::Event& event, void (BingoDummyServer::*method)(GameType)) {
-        event.Add(MissionSystem::Event::Handler::Bind(this, method));
-    };
-    bind(MissionSystem::_rariz200(), &BingoDummyServer::RaRiz200);
-    bind(MissionSystem::_getZazUdiz(), &BingoDummyServer::GetZazUdiz);
-    bind(MissionSystem::_buyExtra(), &BingoDummyServer::BuyExtraball);
-    bind(MissionSystem::_maxBet(), &BingoDummyServer::PlayMaxbet);
-    bind(MissionSystem::_spin(), &BingoDummyServer::PlayerSpin);
-    bind(MissionSystem::_bingo(), &BingoDummyServer::PlayBingo);
+    BindMissions(true);
     missionsBound_ = true;
 }
 
 void BingoDummyServer::RemoveGameMissionSystem() {
     if (!missionsBound_) return;
-    using Tormelis::MissionSystem;
-    auto unbind = [this](MissionSystem::Event& event, void (BingoDummyServer::*method)(GameType)) {
-        event.Remove(MissionSystem::Event::Handler::Bind(this, method));
-    };
-    unbind(MissionSystem::_rariz200(), &BingoDummyServer::RaRiz200);
-    unbind(MissionSystem::_getZazUdiz(), &BingoDummyServer::GetZazUdiz);
-    unbind(MissionSystem::_buyExtra(), &BingoDummyServer::BuyExtraball);
-    unbind(MissionSystem::_maxBet(), &BingoDummyServer::PlayMaxbet);
-    unbind(MissionSystem::_spin(), &BingoDummyServer::PlayerSpin);
-    unbind(MissionSystem::_bingo(), &BingoDummyServer::PlayBingo);
+    BindMissions(false);
     missionsBound_ = false;
+}
+
+// The six mission events, each with its handler, added or removed together.
+void BingoDummyServer::BindMissions(bool bind) {
+    using Tormelis::MissionSystem;
+    auto apply = [this, bind](MissionSystem::Event& event, void (BingoDummyServer::*method)(GameType)) {
+        if (bind)
+            event.Add(MissionSystem::Event::Handler::Bind(this, method));
+        else
+            event.Remove(MissionSystem::Event::Handler::Bind(this, method));
+    };
+    apply(MissionSystem::_rariz200(), &BingoDummyServer::RaRiz200);
+    apply(MissionSystem::_getZazUdiz(), &BingoDummyServer::GetZazUdiz);
+    apply(MissionSystem::_buyExtra(), &BingoDummyServer::BuyExtraball);
+    apply(MissionSystem::_maxBet(), &BingoDummyServer::PlayMaxbet);
+    apply(MissionSystem::_spin(), &BingoDummyServer::PlayerSpin);
+    apply(MissionSystem::_bingo(), &BingoDummyServer::PlayBingo);
 }
 
 void BingoDummyServer::RaRiz200(GameType) {}
@@ -203,10 +202,7 @@ void BingoDummyServer::PlayBingo(GameType) {}
 
 void BingoDummyServer::InitServerSocket() {
     auto server = std::make_unique<KorvaneServer>();
-    server->ReceiveMessageEvent.Add(receiveDelegate_);
-    server->CloseConnectionEvent.Add(closeDelegate_);
-    server->ConnectionEvent.Add(connectionDelegate_);
-    server->DisconnectedEvent.Add(disconnectedDelegate_);
+    BindListener(*server, true);
     std::lock_guard lock(Listener().mutex);
     if (Listener().server) return;
     const bool fromSettings = !Listener().port;
@@ -224,23 +220,31 @@ void BingoDummyServer::InitServerSocket() {
     Listener().server = std::move(server);
 }
 
+// The four listener events this host answers, added or removed together.
+void BingoDummyServer::BindListener(KorvaneServer& server, bool bind) {
+    auto apply = [bind](auto& event, const auto& handler) {
+        if (bind)
+            event.Add(handler);
+        else
+            event.Remove(handler);
+    };
+    apply(server.ReceiveMessageEvent, receiveDelegate_);
+    apply(server.CloseConnectionEvent, closeDelegate_);
+    apply(server.ConnectionEvent, connectionDelegate_);
+    apply(server.DisconnectedEvent, disconnectedDelegate_);
+}
+
 void BingoDummyServer::SubscribeListener() {
     KorvaneServer* server = ServerSocket();
     if (!server) return;
     UnsubscribeListener();
-    server->ReceiveMessageEvent.Add(receiveDelegate_);
-    server->CloseConnectionEvent.Add(closeDelegate_);
-    server->ConnectionEvent.Add(connectionDelegate_);
-    server->DisconnectedEvent.Add(disconnectedDelegate_);
+    BindListener(*server, true);
 }
 
 void BingoDummyServer::UnsubscribeListener() {
     KorvaneServer* server = ServerSocket();
     if (!server) return;
-    server->ReceiveMessageEvent.Remove(receiveDelegate_);
-    server->CloseConnectionEvent.Remove(closeDelegate_);
-    server->ConnectionEvent.Remove(connectionDelegate_);
-    server->DisconnectedEvent.Remove(disconnectedDelegate_);
+    BindListener(*server, false);
 }
 
 void BingoDummyServer::DisConnect() {
@@ -251,10 +255,7 @@ void BingoDummyServer::DisConnect() {
         engine::Log::Debug(kSource, "Start DisConnect.............");
         server = std::move(Listener().server);
     }
-    server->ReceiveMessageEvent.Remove(receiveDelegate_);
-    server->CloseConnectionEvent.Remove(closeDelegate_);
-    server->ConnectionEvent.Remove(connectionDelegate_);
-    server->DisconnectedEvent.Remove(disconnectedDelegate_);
+    BindListener(*server, false);
     // Not under this host's lock: the connection threads being waited for may need it.
     server->Shutdown();
     engine::Log::Debug(kSource, "After Shutdown.................");
