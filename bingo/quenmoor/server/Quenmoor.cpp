@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace Tormelis::Quenmoor {
 
@@ -222,7 +223,76 @@ void Quenmoor::RecoverReadFile(const MessageDictionary& r_dic_data) {
     }
 }
 
+// The recovery record's values, one per key.
+struct Quenmoor::RecordFields {
+    int32_t stage = 0;
+    std::vector<uint32_t> cards, selected, others;
+    std::vector<int32_t> slots;
+    int32_t extraCount = 0;
+    bool hasWild = false;
+    int32_t wildPosition = 0;
+    std::vector<int32_t> dealt;
+    uint32_t price = 0;
+    bool offered = false;
+    int32_t cardCount = 0;
+    std::vector<bool> picks;
+    uint32_t bet = 0;
+    int32_t wildNumber = 0, candidate = 0, candidateCard = 0;
+    uint32_t multiPay = 0;
+    std::vector<uint32_t> extraWon;
+    int32_t extraState = 0;
+    engine::ObjectArray cardResults;
+    std::vector<int32_t> endNumbers, endPositions;
+    std::vector<bool> endOpen, endWild;
+    std::vector<int32_t> multipliers;
+    float denom = 0;
+    int32_t loan = 0;
+    std::vector<TBonusGame> bonusGames;
+    int32_t bonusTotalWon = 0;
+};
+
 namespace {
+// How the reader treats an entry: a record without it is refused, it is taken when present, or it
+// is written for the record's readers elsewhere and not read back here.
+enum class Entry { Required, Optional, WriteOnly };
+
+// Every entry of the record with its key: the one list that the writer and the reader walk, so
+// both agree on each key and on the type its value is boxed as.
+template <class Fields, class Visit>
+void ForEachEntry(Fields& f, Visit&& visit) {
+    using R = RecoveryRecord;
+    visit(R::Stage, f.stage, Entry::Required);
+    visit(R::Cards, f.cards, Entry::Required);
+    visit(R::SelectedBalls, f.selected, Entry::Required);
+    visit(R::OtherBalls, f.others, Entry::Required);
+    visit(R::ExtraBallPositions, f.slots, Entry::Required);
+    visit(R::ExtraBallCount, f.extraCount, Entry::Required);
+    visit(R::HasWild, f.hasWild, Entry::Required);
+    visit(R::WildPosition, f.wildPosition, Entry::Required);
+    visit(R::DealtBalls, f.dealt, Entry::Required);
+    visit(R::ExtraBallPrice, f.price, Entry::Required);
+    visit(R::HasExtraBall, f.offered, Entry::Required);
+    visit(R::CardCount, f.cardCount, Entry::Required);
+    visit(R::Picks, f.picks, Entry::Required);
+    visit(R::Bet, f.bet, Entry::Required);
+    visit(R::WildBallNumber, f.wildNumber, Entry::Required);
+    visit(R::PossibleCandidate, f.candidate, Entry::Required);
+    visit(R::PossibleCardId, f.candidateCard, Entry::Required);
+    visit(R::MultiPay, f.multiPay, Entry::Required);
+    visit(R::ExtraWonCredit, f.extraWon, Entry::Required);
+    visit(R::ExtraBallState, f.extraState, Entry::Required);
+    visit(R::CardResults, f.cardResults, Entry::Required);
+    visit(R::GameEndNumbers, f.endNumbers, Entry::Required);
+    visit(R::GameEndPositions, f.endPositions, Entry::Required);
+    visit(R::GameEndOpen, f.endOpen, Entry::Required);
+    visit(R::GameEndWild, f.endWild, Entry::Required);
+    visit(R::Multipliers, f.multipliers, Entry::WriteOnly);
+    visit(R::Denom, f.denom, Entry::Required);
+    visit(R::Loan, f.loan, Entry::Required);
+    visit(R::BonusGames, f.bonusGames, Entry::Optional);
+    visit(R::BonusTotalWon, f.bonusTotalWon, Entry::Optional);
+}
+
 template <class T>
 T Read(const MessageDictionary& d, uint8_t key) {
     const engine::Any* v = d.Find(key);
@@ -230,149 +300,104 @@ T Read(const MessageDictionary& d, uint8_t key) {
     if (!value) throw std::invalid_argument("key " + std::to_string(key) + " missing or of another type");
     return *value;
 }
+// A value that may be missing: kept as it is then. A count may come boxed as any whole number.
 template <class T>
-std::vector<T> ReadArray(const MessageDictionary& d, uint8_t key, size_t minSize) {
-    auto values = Read<std::vector<T>>(d, key);
-    if (values.size() < minSize) throw std::invalid_argument("key " + std::to_string(key) + " holds fewer than " + std::to_string(minSize) + " entries");
-    return values;
+void ReadOptional(const MessageDictionary& d, uint8_t key, T& value) {
+    if constexpr (std::is_same_v<T, int32_t>) {
+        value = PacketReader::Int32(d, key).value_or(value);
+    } else {
+        const engine::Any* v = d.Find(key);
+        if (const T* found = v ? v->TryAs<T>() : nullptr) value = *found;
+    }
+}
+void NeedSize(size_t size, size_t minSize, const char* what) {
+    if (size < minSize)
+        throw std::invalid_argument(std::string(what) + " holds fewer than " + std::to_string(minSize) + " entries");
 }
 bool IsBall(int64_t n) { return n >= 1 && n <= 60; }
-constexpr uint8_t Back(uint8_t key) { return RecoveryRecord::ReadBack(key); }
+
+// Seven entries per card: id, won, possible, extra-ball credit, extra wins, bingo type, won patterns.
+struct CardResult {
+    uint32_t won = 0, possible = 0;
+    engine::Decimal credit;
+    std::vector<uint32_t> extraWon;
+    MathDLL_QLV003::MathDefine::BingoType type{};
+};
+std::vector<CardResult> CardResultsOf(const engine::ObjectArray& entries, size_t cards) {
+    NeedSize(entries.size(), cards * 7, "card results");
+    std::vector<CardResult> results;
+    for (size_t k = 0; k < cards; ++k) {
+        const size_t b = k * 7;
+        const auto* won = entries[b + 1].TryAs<uint32_t>();
+        const auto* possible = entries[b + 2].TryAs<uint32_t>();
+        const auto* credit = entries[b + 3].TryAs<engine::Decimal>();
+        const auto* extra = entries[b + 4].TryAs<std::vector<uint32_t>>();
+        const auto* type = entries[b + 5].TryAs<MathDLL_QLV003::MathDefine::BingoType>();
+        if (!won || !possible || !credit || !extra || !type)
+            throw std::invalid_argument("card result entry of another type");
+        results.push_back({*won, *possible, *credit, *extra, *type});
+    }
+    return results;
+}
 }  // namespace
 
-// The read-back record holds under key k what the written record held under k + 10.
-void Quenmoor::ReadRecord(const MessageDictionary& d) {
-    const int32_t stage = Read<int32_t>(d, Back(RecoveryRecord::Stage));
-    if (stage < static_cast<int32_t>(RecoverType::None) || stage > static_cast<int32_t>(RecoverType::BonusGame))
-        throw std::invalid_argument("stage " + std::to_string(stage) + " out of range");
-    const auto cards = ReadArray<uint32_t>(d, Back(RecoveryRecord::Cards), kCardNumbers);
-    auto selected = ReadArray<uint32_t>(d, Back(RecoveryRecord::SelectedBalls), 60);
-    const auto others = Read<std::vector<uint32_t>>(d, Back(RecoveryRecord::OtherBalls));
-    const auto slots = ReadArray<int32_t>(d, Back(RecoveryRecord::ExtraBallPositions), kPurchaseSlots);
-    const int32_t extraCount = Read<int32_t>(d, Back(RecoveryRecord::ExtraBallCount));
-    if (extraCount < 0 || extraCount > kExtraBalls) throw std::invalid_argument("extra-ball count out of range");
-    const bool hasWild = Read<bool>(d, Back(RecoveryRecord::HasWild));
-    const int32_t wildPosition = Read<int32_t>(d, Back(RecoveryRecord::WildPosition));
-    const auto dealt = Read<std::vector<int32_t>>(d, Back(RecoveryRecord::DealtBalls));
-    for (uint32_t n : cards)
+// The read-back record holds under key k what the written record held under k + 10. Throws
+// std::invalid_argument for a record that is malformed or out of range.
+Quenmoor::RecordFields Quenmoor::ParseRecord(const MessageDictionary& d) {
+    RecordFields f;
+    ForEachEntry(f, [&](uint8_t key, auto& value, Entry entry) {
+        using T = std::decay_t<decltype(value)>;
+        const uint8_t at = RecoveryRecord::ReadBack(key);
+        if (entry == Entry::Required)
+            value = Read<T>(d, at);
+        else if (entry == Entry::Optional)
+            ReadOptional(d, at, value);
+    });
+    if (f.stage < static_cast<int32_t>(RecoverType::None) || f.stage > static_cast<int32_t>(RecoverType::BonusGame))
+        throw std::invalid_argument("stage " + std::to_string(f.stage) + " out of range");
+    NeedSize(f.cards.size(), kCardNumbers, "card numbers");
+    NeedSize(f.selected.size(), 60, "selected balls");
+    NeedSize(f.slots.size(), kPurchaseSlots, "extra-ball positions");
+    if (f.extraCount < 0 || f.extraCount > kExtraBalls) throw std::invalid_argument("extra-ball count out of range");
+    for (uint32_t n : f.cards)
         if (!IsBall(n)) throw std::invalid_argument("card number out of range");
     for (size_t i = 0; i < 60; ++i)
-        if (!IsBall(selected[i])) throw std::invalid_argument("selected ball out of range");
-    const auto dealtEnd = std::find(dealt.begin(), dealt.end(), 0);
-    for (auto it = dealt.begin(); it != dealtEnd; ++it)
+        if (!IsBall(f.selected[i])) throw std::invalid_argument("selected ball out of range");
+    for (auto it = f.dealt.begin(); it != std::find(f.dealt.begin(), f.dealt.end(), 0); ++it)
         if (!IsBall(*it)) throw std::invalid_argument("dealt ball out of range");
-    const int32_t amount = Read<int32_t>(d, Back(RecoveryRecord::CardCount));
-    const auto picks = ReadArray<bool>(d, Back(RecoveryRecord::Picks), kCardCount);
-    const uint32_t bet = Read<uint32_t>(d, Back(RecoveryRecord::Bet));
-    if (amount < 1 || amount > kCardCount || bet < 1 || bet > static_cast<uint32_t>(kMaxBet))
+    NeedSize(f.picks.size(), kCardCount, "card picks");
+    if (f.cardCount < 1 || f.cardCount > kCardCount || f.bet < 1 || f.bet > static_cast<uint32_t>(kMaxBet))
         throw std::invalid_argument("card count or bet out of range");
-    const float denom = Read<float>(d, Back(RecoveryRecord::Denom));
-    const int32_t loan = Read<int32_t>(d, Back(RecoveryRecord::Loan));
-    // Seven entries per card: id, won, possible, extra-ball credit, extra wins, bingo type, won patterns.
-    struct CardResult {
-        uint32_t won = 0, possible = 0;
-        engine::Decimal credit;
-        std::vector<uint32_t> extraWon;
-        MathDLL_QLV003::MathDefine::BingoType type{};
-    };
-    std::vector<CardResult> results;
-    {
-        const auto entries = Read<engine::ObjectArray>(d, Back(RecoveryRecord::CardResults));
-        if (entries.size() < static_cast<size_t>(kCardCount * 7)) throw std::invalid_argument("key 21 holds fewer than 28 card entries");
-        auto at = [&](size_t i) -> const engine::Any& { return entries[i]; };
-        for (size_t k = 0; k < static_cast<size_t>(kCardCount); ++k) {
-            const size_t b = k * 7;
-            const auto* won = at(b + 1).TryAs<uint32_t>();
-            const auto* possible = at(b + 2).TryAs<uint32_t>();
-            const auto* credit = at(b + 3).TryAs<engine::Decimal>();
-            const auto* extra = at(b + 4).TryAs<std::vector<uint32_t>>();
-            const auto* type = at(b + 5).TryAs<MathDLL_QLV003::MathDefine::BingoType>();
-            if (!won || !possible || !credit || !extra || !type) throw std::invalid_argument("key 21 card entry of another type");
-            results.push_back({*won, *possible, *credit, *extra, *type});
-        }
-    }
+    for (const auto* list : {&f.endNumbers, &f.endPositions})
+        NeedSize(list->size(), TGameEndInfo::kSize, "game-end table");
+    for (const auto* list : {&f.endOpen, &f.endWild}) NeedSize(list->size(), TGameEndInfo::kSize, "game-end table");
+    return f;
+}
+
+void Quenmoor::ReadRecord(const MessageDictionary& d) {
+    RecordFields f = ParseRecord(d);
+    const std::vector<CardResult> results = CardResultsOf(f.cardResults, kCardCount);
 
     // Checked: from here the round is rebuilt.
     m_bCanRecover = true;
-    m_iRecoverType = static_cast<RecoverType>(stage);
-    m_ary_uiCardNumber = cards;
-    MathDLL_QLV003::Data::udcGameInfo info(kExtraBalls);
-    info.ary_iCardNumbers.assign(cards.begin(), cards.begin() + kCardNumbers);
-    // The selected balls go to the math in a new order, as a fresh deal would draw them.
-    engine::Random shuffle(static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                     std::chrono::system_clock::now().time_since_epoch()).count() % 1000));
-    for (size_t i = 0; i < selected.size(); ++i)
-        std::swap(selected[i], selected[static_cast<size_t>(shuffle.Next(0, static_cast<int32_t>(selected.size())))]);
-    info.ary_uiSelectedBalls.assign(selected.begin(), selected.begin() + 60);
-    info.ary_uiNoneSelectedBalls = others;
-    std::copy_n(slots.begin(), kPurchaseSlots, m_ary_iTempExtraBallPosIdx.begin());
-    m_iCurrentExtraBallIdx = extraCount;
-    info.iExtraBallCount = extraCount;
-    m_iTempWildPosition = wildPosition;
-    auto& r = m_clsMath->SpinResult();
-    r.HasWild = hasWild;
-    r.vec_iDealingBall.assign(dealt.begin(), dealtEnd);
-    info.SetDealingBalls(dealt);
+    m_iRecoverType = static_cast<RecoverType>(f.stage);
+    MathDLL_QLV003::Data::udcGameInfo info = RestoreRound(f);
+    RestoreGameEndInfo(f);
+    if (f.denom > 0) m_fCurrentDenom = f.denom;
+    m_iLoan = f.loan;
+    RestoreBonusTable(f);
 
-    r.uiExtraballCredit = Read<uint32_t>(d, Back(RecoveryRecord::ExtraBallPrice));
-    m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
-    const bool offered = Read<bool>(d, Back(RecoveryRecord::HasExtraBall));
-    r.HasExtraBall = offered;
-    r.CardAmount = amount;
-    m_iCurrentCardCount = amount;
-    r.SetPickCard(std::vector<bool>(picks.begin(), picks.begin() + kCardCount));
-    Setary_bPickCardArray(std::vector<bool>(picks.begin(), picks.begin() + kCardCount));
-    r.Bet = bet;
-    m_iBet = static_cast<int32_t>(bet);
-    r.WildBallNumber = Read<int32_t>(d, Back(RecoveryRecord::WildBallNumber));
-    r.PossibleCandidate = Read<int32_t>(d, Back(RecoveryRecord::PossibleCandidate));
-    r.PossibleCardID = Read<int32_t>(d, Back(RecoveryRecord::PossibleCardId));
-    r.uiMultiPay = Read<uint32_t>(d, Back(RecoveryRecord::MultiPay));
-    const auto extraWon = Read<std::vector<uint32_t>>(d, Back(RecoveryRecord::ExtraWonCredit));
-    std::copy_n(extraWon.begin(), std::min(extraWon.size(), r.ary_uiExtraWonCredit.size()), r.ary_uiExtraWonCredit.begin());
-    r.ExtraBallState = static_cast<MathDLL_QLV003::NextExtralType>(
-        Read<int32_t>(d, Back(RecoveryRecord::ExtraBallState)) == 1 ? 1 : 0);
-
-    const auto numbers = ReadArray<int32_t>(d, Back(RecoveryRecord::GameEndNumbers), TGameEndInfo::kSize);
-    const auto positions = ReadArray<int32_t>(d, Back(RecoveryRecord::GameEndPositions), TGameEndInfo::kSize);
-    const auto open = ReadArray<bool>(d, Back(RecoveryRecord::GameEndOpen), TGameEndInfo::kSize);
-    const auto wild = ReadArray<bool>(d, Back(RecoveryRecord::GameEndWild), TGameEndInfo::kSize);
-    for (size_t i = 0; i < TGameEndInfo::kSize; ++i) {
-        (*m_tGameEndInfo.ary_iNumbers)[i] = numbers[i];
-        (*m_tGameEndInfo.ary_iPosition)[i] = positions[i];
-        (*m_tGameEndInfo.ary_bIsOpen)[i] = open[i];
-        (*m_tGameEndInfo.ary_bWild)[i] = wild[i];
-        auto it = std::find(m_vec_iRemainExtraBallPosIdx.begin(), m_vec_iRemainExtraBallPosIdx.end(), positions[i]);
-        if (it != m_vec_iRemainExtraBallPosIdx.end()) m_vec_iRemainExtraBallPosIdx.erase(it);
-    }
-    if (denom > 0) m_fCurrentDenom = denom;
-    m_iLoan = loan;
-    if (const auto* table = d.Find(Back(RecoveryRecord::BonusGames))
-                                ? d.At(Back(RecoveryRecord::BonusGames)).TryAs<std::vector<TBonusGame>>()
-                                : nullptr) {
-        for (size_t k = 0; k < m_sttBonusGame.size() && k < table->size(); ++k) {
-            const TBonusGame& entry = (*table)[k];
-            // A bonus entry whose balls or wins do not fill its eight rounds is not restored.
-            if (entry.ary_iBonusGameBall.size() != static_cast<size_t>(kBonusRounds * 30) ||
-                entry.ary_iBonusGameWon.size() != static_cast<size_t>(kBonusRounds))
-                continue;
-            m_sttBonusGame[k] = entry;
-        }
-    }
-    m_iBonusGameTTLWon = PacketReader::Int32(d, Back(RecoveryRecord::BonusTotalWon)).value_or(0);
-
-    info.ary_bFreeBalls.assign(static_cast<size_t>(kExtraBalls), false);
-    info.ary_bWildBall.assign(static_cast<size_t>(kExtraBalls), false);
     const bool over = m_iRecoverType == RecoverType::GameEnd || m_iRecoverType == RecoverType::Normal ||
-                      m_iRecoverType == RecoverType::None || extraCount == kExtraBalls;
+                      m_iRecoverType == RecoverType::None || f.extraCount == kExtraBalls;
     info.GameState = over ? MathDLL_QLV003::GameNowState::GameEnd
-                          : (hasWild && wildPosition != 0 ? MathDLL_QLV003::GameNowState::GameWild
-                                                          : MathDLL_QLV003::GameNowState::GamePlaying);
+                          : (f.hasWild && f.wildPosition != 0 ? MathDLL_QLV003::GameNowState::GameWild
+                                                              : MathDLL_QLV003::GameNowState::GamePlaying);
     m_bCanRecover = m_clsMath->RecoverData(info);
     if (!m_bCanRecover) {
         engine::Log::Error(kSource, "recovery record refused: the math cannot restore it");
         return;
     }
+    auto& r = m_clsMath->SpinResult();
     for (size_t k = 0; k < results.size(); ++k) {
         auto& result = r.ary_clsCardResult[k];
         result.m_iID = static_cast<int32_t>(k);
@@ -386,11 +411,80 @@ void Quenmoor::ReadRecord(const MessageDictionary& d) {
         result.m_vec_iWonPattern = &m_clsMath->vec_cCards()[k].vec_iWonPatternID();
         result.m_vec_iPossiblePattern = &m_clsMath->vec_cCards()[k].vec_iPossiblePatternID();
     }
-    for (size_t i = 0; i < static_cast<size_t>(kCardNumbers); ++i) m_ary_byNeedRecordCard[i] = static_cast<uint8_t>(cards[i]);
+    for (size_t i = 0; i < static_cast<size_t>(kCardNumbers); ++i)
+        m_ary_byNeedRecordCard[i] = static_cast<uint8_t>(f.cards[i]);
     round_ = over ? Round::Ended : (info.GameState == MathDLL_QLV003::GameNowState::GameWild ? Round::WaitingWild : Round::Dealt);
     // A ball bought means the play offered them; the flag alone may have dropped since.
-    extraOffered_ = !over && (extraCount > 0 || offered) && !CardsInPlayComplete();
+    extraOffered_ = !over && (f.extraCount > 0 || f.offered) && !CardsInPlayComplete();
     winPaid_ = over;
+}
+
+// The cards, the balls and the play's results, as far as the math takes them from the record.
+MathDLL_QLV003::Data::udcGameInfo Quenmoor::RestoreRound(RecordFields& f) {
+    m_ary_uiCardNumber = f.cards;
+    MathDLL_QLV003::Data::udcGameInfo info(kExtraBalls);
+    info.ary_iCardNumbers.assign(f.cards.begin(), f.cards.begin() + kCardNumbers);
+    // The selected balls go to the math in a new order, as a fresh deal would draw them.
+    std::vector<uint32_t>& selected = f.selected;
+    engine::Random shuffle(static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                     std::chrono::system_clock::now().time_since_epoch()).count() % 1000));
+    for (size_t i = 0; i < selected.size(); ++i)
+        std::swap(selected[i], selected[static_cast<size_t>(shuffle.Next(0, static_cast<int32_t>(selected.size())))]);
+    info.ary_uiSelectedBalls.assign(selected.begin(), selected.begin() + 60);
+    info.ary_uiNoneSelectedBalls = f.others;
+    std::copy_n(f.slots.begin(), kPurchaseSlots, m_ary_iTempExtraBallPosIdx.begin());
+    m_iCurrentExtraBallIdx = f.extraCount;
+    info.iExtraBallCount = f.extraCount;
+    m_iTempWildPosition = f.wildPosition;
+    auto& r = m_clsMath->SpinResult();
+    r.HasWild = f.hasWild;
+    r.vec_iDealingBall.assign(f.dealt.begin(), std::find(f.dealt.begin(), f.dealt.end(), 0));
+    info.SetDealingBalls(f.dealt);
+
+    r.uiExtraballCredit = f.price;
+    m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
+    r.HasExtraBall = f.offered;
+    r.CardAmount = f.cardCount;
+    m_iCurrentCardCount = f.cardCount;
+    const std::vector<bool> picks(f.picks.begin(), f.picks.begin() + kCardCount);
+    r.SetPickCard(picks);
+    Setary_bPickCardArray(picks);
+    r.Bet = f.bet;
+    m_iBet = static_cast<int32_t>(f.bet);
+    r.WildBallNumber = f.wildNumber;
+    r.PossibleCandidate = f.candidate;
+    r.PossibleCardID = f.candidateCard;
+    r.uiMultiPay = f.multiPay;
+    std::copy_n(f.extraWon.begin(), std::min(f.extraWon.size(), r.ary_uiExtraWonCredit.size()),
+                r.ary_uiExtraWonCredit.begin());
+    r.ExtraBallState = static_cast<MathDLL_QLV003::NextExtralType>(f.extraState == 1 ? 1 : 0);
+    info.ary_bFreeBalls.assign(static_cast<size_t>(kExtraBalls), false);
+    info.ary_bWildBall.assign(static_cast<size_t>(kExtraBalls), false);
+    return info;
+}
+
+void Quenmoor::RestoreGameEndInfo(const RecordFields& f) {
+    for (size_t i = 0; i < TGameEndInfo::kSize; ++i) {
+        (*m_tGameEndInfo.ary_iNumbers)[i] = f.endNumbers[i];
+        (*m_tGameEndInfo.ary_iPosition)[i] = f.endPositions[i];
+        (*m_tGameEndInfo.ary_bIsOpen)[i] = f.endOpen[i];
+        (*m_tGameEndInfo.ary_bWild)[i] = f.endWild[i];
+        auto it =
+            std::find(m_vec_iRemainExtraBallPosIdx.begin(), m_vec_iRemainExtraBallPosIdx.end(), f.endPositions[i]);
+        if (it != m_vec_iRemainExtraBallPosIdx.end()) m_vec_iRemainExtraBallPosIdx.erase(it);
+    }
+}
+
+void Quenmoor::RestoreBonusTable(const RecordFields& f) {
+    for (size_t k = 0; k < m_sttBonusGame.size() && k < f.bonusGames.size(); ++k) {
+        const TBonusGame& entry = f.bonusGames[k];
+        // A bonus entry whose balls or wins do not fill its eight rounds is not restored.
+        if (entry.ary_iBonusGameBall.size() != static_cast<size_t>(kBonusRounds * 30) ||
+            entry.ary_iBonusGameWon.size() != static_cast<size_t>(kBonusRounds))
+            continue;
+        m_sttBonusGame[k] = entry;
+    }
+    m_iBonusGameTTLWon = f.bonusTotalWon;
 }
 
 void Quenmoor::SendRecoverAnswer() {
@@ -477,53 +571,53 @@ void Quenmoor::SendRecoverAnswer() {
 void Quenmoor::RecoverWriteToFile() {
     std::lock_guard lock(mutex_);
     const auto& r = m_clsMath->SpinResult();
+    RecordFields f;
+    f.stage = static_cast<int32_t>(m_iRecoverType);
+    f.cards = m_ary_uiCardNumber;
+    f.selected = m_clsMath->uiSelectBall();
+    f.others = m_clsMath->uiNonSelectBall();
+    f.slots = m_ary_iTempExtraBallPosIdx;
+    f.extraCount = m_iCurrentExtraBallIdx;
+    f.hasWild = r.HasWild;
+    f.wildPosition = m_iTempWildPosition;
+    f.dealt = r.vec_iDealingBall;
+    f.price = r.uiExtraballCredit;
+    f.offered = r.HasExtraBall;
+    f.cardCount = r.CardAmount;
+    f.picks.assign(r.ary_PickCards.begin(), r.ary_PickCards.end());
+    f.bet = r.Bet;
+    f.wildNumber = r.WildBallNumber;
+    f.candidate = r.PossibleCandidate;
+    f.candidateCard = r.PossibleCardID;
+    f.multiPay = r.uiMultiPay;
+    f.extraWon.assign(r.ary_uiExtraWonCredit.begin(), r.ary_uiExtraWonCredit.end());
+    f.extraState = static_cast<int32_t>(r.ExtraBallState);
+    for (const auto& result : r.ary_clsCardResult) {
+        f.cardResults.emplace_back(result.m_iID);
+        f.cardResults.emplace_back(result.uiWon);
+        f.cardResults.emplace_back(result.m_uiPossible);
+        f.cardResults.emplace_back(result.dExtraBallCredit);
+        f.cardResults.emplace_back(std::vector<uint32_t>(result.ary_uiExtraWon.begin(), result.ary_uiExtraWon.end()));
+        f.cardResults.emplace_back(result.m_iBingoType);
+        f.cardResults.emplace_back(result.WonPatterns());
+    }
+    f.endNumbers = *m_tGameEndInfo.ary_iNumbers;
+    f.endPositions = *m_tGameEndInfo.ary_iPosition;
+    f.endOpen = *m_tGameEndInfo.ary_bIsOpen;
+    f.endWild = *m_tGameEndInfo.ary_bWild;
+    f.multipliers.assign(12, 0);
+    f.denom = m_fCurrentDenom;
+    f.loan = m_iLoan;
+    f.bonusGames.assign(m_sttBonusGame.begin(), m_sttBonusGame.end());
+    f.bonusTotalWon = m_iBonusGameTTLWon;
+
     MessageDictionary& d = m_dic_ForDBRecoverData;
     d.Clear();
     d.Set(PacketKey::MachineId, Any(m_lEGMID));
     d.Set(PacketKey::GameType, Any(m_iGameType));
     d.Set(RecoveryRecord::Marker, Any(int32_t{100}));
-    d.Set(RecoveryRecord::Stage, Any(static_cast<int32_t>(m_iRecoverType)));
-    d.Set(RecoveryRecord::Cards, Any(m_ary_uiCardNumber));
-    d.Set(RecoveryRecord::SelectedBalls, Any(m_clsMath->uiSelectBall()));
-    d.Set(RecoveryRecord::OtherBalls, Any(m_clsMath->uiNonSelectBall()));
-    d.Set(RecoveryRecord::ExtraBallPositions, Any(m_ary_iTempExtraBallPosIdx));
-    d.Set(RecoveryRecord::ExtraBallCount, Any(m_iCurrentExtraBallIdx));
-    d.Set(RecoveryRecord::HasWild, Any(r.HasWild));
-    d.Set(RecoveryRecord::WildPosition, Any(m_iTempWildPosition));
-    d.Set(RecoveryRecord::DealtBalls, Any(r.vec_iDealingBall));
-    d.Set(RecoveryRecord::ExtraBallPrice, Any(r.uiExtraballCredit));
-    d.Set(RecoveryRecord::HasExtraBall, Any(r.HasExtraBall));
-    d.Set(RecoveryRecord::CardCount, Any(r.CardAmount));
-    d.Set(RecoveryRecord::Picks, Any(std::vector<bool>(r.ary_PickCards.begin(), r.ary_PickCards.end())));
-    d.Set(RecoveryRecord::Bet, Any(r.Bet));
-    d.Set(RecoveryRecord::WildBallNumber, Any(r.WildBallNumber));
-    d.Set(RecoveryRecord::PossibleCandidate, Any(r.PossibleCandidate));
-    d.Set(RecoveryRecord::PossibleCardId, Any(r.PossibleCardID));
-    d.Set(RecoveryRecord::MultiPay, Any(r.uiMultiPay));
-    d.Set(RecoveryRecord::ExtraWonCredit,
-          Any(std::vector<uint32_t>(r.ary_uiExtraWonCredit.begin(), r.ary_uiExtraWonCredit.end())));
-    d.Set(RecoveryRecord::ExtraBallState, Any(static_cast<int32_t>(r.ExtraBallState)));
-    engine::ObjectArray results;
-    for (const auto& result : r.ary_clsCardResult) {
-        results.emplace_back(result.m_iID);
-        results.emplace_back(result.uiWon);
-        results.emplace_back(result.m_uiPossible);
-        results.emplace_back(result.dExtraBallCredit);
-        results.emplace_back(std::vector<uint32_t>(result.ary_uiExtraWon.begin(), result.ary_uiExtraWon.end()));
-        results.emplace_back(result.m_iBingoType);
-        results.emplace_back(result.WonPatterns());
-    }
-    d.Set(RecoveryRecord::CardResults, Any(std::move(results)));
-    d.Set(RecoveryRecord::GameEndNumbers, Any(*m_tGameEndInfo.ary_iNumbers));
-    d.Set(RecoveryRecord::GameEndPositions, Any(*m_tGameEndInfo.ary_iPosition));
-    d.Set(RecoveryRecord::GameEndOpen, Any(*m_tGameEndInfo.ary_bIsOpen));
-    d.Set(RecoveryRecord::GameEndWild, Any(*m_tGameEndInfo.ary_bWild));
-    d.Set(RecoveryRecord::Multipliers, Any(std::vector<int32_t>(12, 0)));
-    d.Set(RecoveryRecord::Denom, Any(m_fCurrentDenom));
-    d.Set(RecoveryRecord::Loan, Any(m_iLoan));
-    d.Set(RecoveryRecord::BonusGames, Any(std::vector<TBonusGame>(m_sttBonusGame.begin(), m_sttBonusGame.end())));
-    d.Set(RecoveryRecord::BonusTotalWon, Any(m_iBonusGameTTLWon));
-    Send(d, 2);
+    ForEachEntry(f, [&](uint8_t key, auto& value, Entry) { d.Set(key, Any(std::move(value))); });
+    Send(m_dic_ForDBRecoverData, 2);
 }
 
 void Quenmoor::ReocverWriteToFileBonusGame() {

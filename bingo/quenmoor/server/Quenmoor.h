@@ -103,9 +103,14 @@ private:
     void CommandInit();
     // The answer to init while a round is to be restored.
     void SendRecoverAnswer();
+    struct RecordFields;
+    static RecordFields ParseRecord(const MessageDictionary& d);
     // Rebuilds the round from a record read back; throws std::invalid_argument for a record that
     // is malformed or out of range.
     void ReadRecord(const MessageDictionary& r_dic_data);
+    MathDLL_QLV003::Data::udcGameInfo RestoreRound(RecordFields& f);
+    void RestoreGameEndInfo(const RecordFields& f);
+    void RestoreBonusTable(const RecordFields& f);
     void CommandChangeCards();
     void SendCards();
     void CommandPlay(const MessageDictionary& d);
