@@ -93,4 +93,7 @@ enum class udeServerPacketHeader : int32_t {
     GP_HalvaneBonusFinalBall = 59,
 };
 
+// The value key 10 of a reply carries for `kind`.
+constexpr int32_t PacketKind(udeServerPacketHeader kind) { return static_cast<int32_t>(kind); }
+
 }  // namespace BingoProtocol

@@ -1,8 +1,10 @@
 #include "bingo/base/JackpotGameManager.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/BingoProtocol.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "engine/runtime/ErrorBoundary.h"
 
@@ -45,16 +47,16 @@ void JackpotGameManager::SetPacketQueue(PacketQueuePtr queue) {
 
 void JackpotGameManager::ReceivePacket(const MessageDictionary& r_dic_Data) {
     using BingoProtocol::udeServerPacketHeader;
-    auto kind = PacketReader::Int32(r_dic_Data, 10);
+    auto kind = PacketReader::Int32(r_dic_Data, PacketKey::Kind);
     if (!kind) throw std::invalid_argument("jackpot packet without a packet kind");
     PBDebug::LogError("Jackpot game manager receive packet" + std::to_string(*kind));
     auto& center = PBNotificationCenter::Instance();
     switch (static_cast<udeServerPacketHeader>(*kind)) {
         case udeServerPacketHeader::GP_JackpotScript: {
-            auto card = PacketReader::Int32Array(r_dic_Data, 11);
-            auto balls = PacketReader::Int32Array(r_dic_Data, 12);
-            auto ranks = PacketReader::Int32Array(r_dic_Data, 13);
-            auto amount = PacketReader::Int32(r_dic_Data, 14);
+            auto card = PacketReader::Int32Array(r_dic_Data, JackpotScriptReply::Card);
+            auto balls = PacketReader::Int32Array(r_dic_Data, JackpotScriptReply::Balls);
+            auto ranks = PacketReader::Int32Array(r_dic_Data, JackpotScriptReply::Ranks);
+            auto amount = PacketReader::Int32(r_dic_Data, JackpotScriptReply::Amount);
             if (!card || !balls || !ranks || !amount) throw std::invalid_argument("malformed jackpot script");
             Initial();
             auto& numbers = m_clsData->CardNumbers();
@@ -62,29 +64,31 @@ void JackpotGameManager::ReceivePacket(const MessageDictionary& r_dic_Data) {
             m_clsData->AllDealingBalls() = *balls;
             m_clsData->RankingNumbers() = *ranks;
             m_clsData->SetJackpotAmount(*amount);
-            center.PostNotification(Notification(this, 21002, engine::Any(static_cast<IJackpotGameData*>(m_clsData.get()))));
+            center.PostNotification(Notification(this, BingoNotice::JackpotGameAnnounced,
+                                                 engine::Any(static_cast<IJackpotGameData*>(m_clsData.get()))));
             break;
         }
         case udeServerPacketHeader::GP_JackpotDealing: {
-            auto ball = PacketReader::Int32(r_dic_Data, 11);
-            auto crucial = PacketReader::Bool(r_dic_Data, 12);
+            auto ball = PacketReader::Int32(r_dic_Data, JackpotDealingReply::Ball);
+            auto crucial = PacketReader::Bool(r_dic_Data, JackpotDealingReply::Crucial);
             if (!ball || !crucial) throw std::invalid_argument("malformed jackpot dealing");
             const auto& ranks = m_clsData->RankingNumbers();
             if (m_iCurrentBallCount < 0 || static_cast<size_t>(m_iCurrentBallCount) >= ranks.size())
                 throw std::invalid_argument("jackpot dealing without a rank");
             auto data = std::make_shared<JackpotBallData>(*ball, ranks[static_cast<size_t>(m_iCurrentBallCount)], *crucial);
             ++m_iCurrentBallCount;
-            center.PostNotification(Notification(this, 21003, engine::Any(std::shared_ptr<IJackpotBalData>(data))));
+            center.PostNotification(
+                Notification(this, BingoNotice::JackpotBallDealt, engine::Any(std::shared_ptr<IJackpotBalData>(data))));
             break;
         }
         case udeServerPacketHeader::GP_JackpotWinner: {
-            auto amount = PacketReader::Int32(r_dic_Data, 11);
+            auto amount = PacketReader::Int32(r_dic_Data, JackpotWinnerReply::Amount);
             if (!amount) throw std::invalid_argument("malformed jackpot winner");
-            center.PostNotification(this, 21004, *amount);
+            center.PostNotification(this, BingoNotice::JackpotGameWon, *amount);
             break;
         }
         case udeServerPacketHeader::GP_JackpotGameEnding:
-            center.PostNotification(this, 21018);
+            center.PostNotification(this, BingoNotice::JackpotGameEnded);
             break;
         default:
             break;
@@ -156,18 +160,20 @@ void JackpotGameManager::SimulatorTimerElapsed() {
 
 void JackpotGameManager::SendSimJackpotDealingPacket(const IJackpotBalData& ballData) {
     MessageDictionary packet;
-    packet.Set(10, engine::Any(static_cast<int32_t>(BingoProtocol::udeServerPacketHeader::GP_JackpotDealing)));
-    packet.Set(11, engine::Any(ballData.BallNumber()));
-    packet.Set(12, engine::Any(ballData.IsCrucial()));
-    packet.Set(13, engine::Any(ballData.Ranking()));
+    packet.Set(PacketKey::Kind,
+               engine::Any(BingoProtocol::PacketKind(BingoProtocol::udeServerPacketHeader::GP_JackpotDealing)));
+    packet.Set(JackpotDealingReply::Ball, engine::Any(ballData.BallNumber()));
+    packet.Set(JackpotDealingReply::Crucial, engine::Any(ballData.IsCrucial()));
+    packet.Set(JackpotDealingReply::Ranking, engine::Any(ballData.Ranking()));
     std::lock_guard lock(timerMutex_);
     if (m_que_dicPacket) m_que_dicPacket->Enqueue(std::move(packet));
 }
 
 void JackpotGameManager::SendSimJackpotWinnerPacket(int32_t iAmount) {
     MessageDictionary packet;
-    packet.Set(10, engine::Any(static_cast<int32_t>(BingoProtocol::udeServerPacketHeader::GP_JackpotWinner)));
-    packet.Set(11, engine::Any(iAmount));
+    packet.Set(PacketKey::Kind,
+               engine::Any(BingoProtocol::PacketKind(BingoProtocol::udeServerPacketHeader::GP_JackpotWinner)));
+    packet.Set(JackpotWinnerReply::Amount, engine::Any(iAmount));
     std::lock_guard lock(timerMutex_);
     if (m_que_dicPacket) m_que_dicPacket->Enqueue(std::move(packet));
 }

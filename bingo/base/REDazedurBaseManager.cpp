@@ -1,8 +1,11 @@
 #include "bingo/base/REDazedurBaseManager.h"
 
+#include "bingo/base/BingoCommand.h"
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/BingoProtocol.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/net/KorvaneMessage.h"
 #include "bingo/net/KorvaneSettings.h"
@@ -24,10 +27,14 @@ struct LockMessage {
     int32_t data;
 };
 constexpr std::array<LockMessage, 22> kLockMessages = {{
-    {20000, -50001}, {20000, -50002}, {20000, -50003}, {20000, -50004}, {20000, -50000}, {20000, -50005},
-    {20000, -50006}, {20000, -50007}, {20000, -50008}, {20000, -60000}, {20000, -60001}, {20000, -60002},
-    {20000, -60003}, {19999, -60004}, {20000, -60005}, {20000, -60006}, {20000, -10003}, {20000, -10004},
-    {20000, -10006}, {20000, -10005}, {20000, -60007}, {20000, -50009},
+    {BingoNotice::ErrorCode, -50001}, {BingoNotice::ErrorCode, -50002}, {BingoNotice::ErrorCode, -50003},
+    {BingoNotice::ErrorCode, -50004}, {BingoNotice::ErrorCode, -50000}, {BingoNotice::ErrorCode, -50005},
+    {BingoNotice::ErrorCode, -50006}, {BingoNotice::ErrorCode, -50007}, {BingoNotice::ErrorCode, -50008},
+    {BingoNotice::ErrorCode, -60000}, {BingoNotice::ErrorCode, -60001}, {BingoNotice::ErrorCode, -60002},
+    {BingoNotice::ErrorCode, -60003}, {BingoNotice::Warning, -60004},   {BingoNotice::ErrorCode, -60005},
+    {BingoNotice::ErrorCode, -60006}, {BingoNotice::ErrorCode, -10003}, {BingoNotice::ErrorCode, -10004},
+    {BingoNotice::ErrorCode, -10006}, {BingoNotice::ErrorCode, -10005}, {BingoNotice::ErrorCode, -60007},
+    {BingoNotice::ErrorCode, -50009},
 }};
 
 [[noreturn]] void Malformed(const char* what) { throw std::invalid_argument(std::string("malformed packet: ") + what); }
@@ -196,11 +203,11 @@ void REDazedurBaseManager::Update() {
         if (auto failure = engine::Contain([&] { GameHallPacketHandler(*hall); }))
             PBDebug::LogError("hall packet rejected: " + *failure);
     }
-    if (auto text = m_que_sServerMessage.TryDequeue()) center.PostNotification(this, 20038, *text);
+    if (auto text = m_que_sServerMessage.TryDequeue()) center.PostNotification(this, BingoNotice::ServerMessage, *text);
     if (m_bIsPlayerDisconnect && m_bIsShowMessageOnceController && !m_bIsShowDisconnectMessage) {
         m_bIsShowMessageOnceController = false;
         m_bIsShowDisconnectMessage = true;
-        center.PostNotification(this, 20000, kMessageDisconnect);
+        center.PostNotification(this, BingoNotice::ErrorCode, kMessageDisconnect);
     }
     if (m_bMainDoorClose && m_bBvDoorClose && m_bHasMachineError && !m_bIsChageShift && !m_bIsServerError) {
         m_bHasMachineError = false;
@@ -221,12 +228,12 @@ bool REDazedurBaseManager::ProcessOneGamePacket() {
 }
 
 void REDazedurBaseManager::GameHallPacketHandler(const MessageDictionary& packet) {
-    auto header = PacketReader::Int32(packet, 10);
+    auto header = PacketReader::Int32(packet, LoginInfo::Header);
     if (!header) Malformed("hall packet kind");
     PBDebug::LogError("iPacketHeader:" + std::to_string(*header));
     if (*header != 0) return;
-    m_iGameType = Need(PacketReader::Int32(packet, 11), "game type");
-    m_iPlayerID = Need(PacketReader::Int32(packet, 12), "player id");
+    m_iGameType = Need(PacketReader::Int32(packet, LoginInfo::GameType), "game type");
+    m_iPlayerID = Need(PacketReader::Int32(packet, LoginInfo::PlayerId), "player id");
     PBDebug::Log("GameType is " + std::to_string(m_iGameType));
     LoginIn();
 }
@@ -234,8 +241,8 @@ void REDazedurBaseManager::GameHallPacketHandler(const MessageDictionary& packet
 void REDazedurBaseManager::LoginIn() {
     PBDebug::LogWarning("Login in");
     MessageDictionary& login = paramaterLogin();
-    login.Set(104, engine::Any(m_iPlayerID));
-    login.Set(105, engine::Any(m_iGameType));
+    login.Set(PacketKey::PlayerId, engine::Any(m_iPlayerID));
+    login.Set(PacketKey::PlayerGameType, engine::Any(m_iGameType));
     Send(KorvaneMessage::OpLogin, login);
 }
 
@@ -244,11 +251,11 @@ void REDazedurBaseManager::IO_ButtonLedSet(int32_t buttonIds, bool pressed) { Se
 void REDazedurBaseManager::SendButtonLightSignal(int32_t buttonIds, bool pressed) {
     PBDebug::Log("ButtonLight:" + std::to_string(buttonIds) + "," + (pressed ? "True" : "False"));
     MessageDictionary body;
-    body.Set(104, engine::Any(m_iPlayerID));
-    body.Set(105, engine::Any(m_iGameType));
-    body.Set(7, engine::Any(int32_t{1}));
-    body.Set(8, engine::Any(buttonIds));
-    body.Set(9, engine::Any(pressed));
+    body.Set(PacketKey::PlayerId, engine::Any(m_iPlayerID));
+    body.Set(PacketKey::PlayerGameType, engine::Any(m_iGameType));
+    body.Set(PacketKey::Command, engine::Any(WorkFlowCommand::ButtonLight));
+    body.Set(ButtonLightNotice::ButtonIds, engine::Any(buttonIds));
+    body.Set(ButtonLightNotice::Pressed, engine::Any(pressed));
     PBDebug::LogWarning("paramater Header:1");
     if (!m_bIsPlayerDisconnect) Send(KorvaneMessage::OpWorkFlow, body);
 }
@@ -258,15 +265,15 @@ void REDazedurBaseManager::CashOutRequestSendServer() {
     m_bIsSendCashOutRequestToServer = true;
     PBDebug::Log("CashOutRequestSendSever");
     MessageDictionary body;
-    body.Set(104, engine::Any(m_iPlayerID));
-    body.Set(7, engine::Any(int32_t{20}));
+    body.Set(PacketKey::PlayerId, engine::Any(m_iPlayerID));
+    body.Set(PacketKey::Command, engine::Any(BingoCommand::CashOutRequest));
     Send(KorvaneMessage::OpGameRequest, body);
 }
 
 void REDazedurBaseManager::NoticeGameHallCashOutMoneyIsZero() {
     MessageDictionary body;
-    body.Set(104, engine::Any(m_iPlayerID));
-    body.Set(7, engine::Any(int32_t{2}));
+    body.Set(PacketKey::PlayerId, engine::Any(m_iPlayerID));
+    body.Set(PacketKey::Command, engine::Any(WorkFlowCommand::CashOutMoneyIsZero));
     Send(KorvaneMessage::OpWorkFlow, body);
 }
 
@@ -326,12 +333,12 @@ void REDazedurBaseManager::MachineUnLock() {
         PBDebug::LogError("Unlock");
         m_bIsLock = false;
         m_bIsSendCashOutRequestToServer = false;
-        PBNotificationCenter::Instance().PostNotification(this, 15003, int32_t{0});
+        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::UI_UNLOCK, int32_t{0});
     }
 }
 
 void REDazedurBaseManager::MachineDoorState(const MessageDictionary& packet) {
-    auto signals = Need(PacketReader::BoolArray(packet, 12), "door signals");
+    auto signals = Need(PacketReader::BoolArray(packet, DoorStateReply::Signals), "door signals");
     if (signals.size() < 19) Malformed("door signals");
     struct Door {
         bool& closed;
@@ -359,8 +366,8 @@ void REDazedurBaseManager::MachineDoorState(const MessageDictionary& packet) {
     }
     if (!open.empty()) open += "DOOR OPEN";
     auto& center = PBNotificationCenter::Instance();
-    center.PostNotification(this, 20045, open);
-    center.PostNotification(this, 20046, CloseDoorStateMessage());
+    center.PostNotification(this, BingoNotice::DoorOpenText, open);
+    center.PostNotification(this, BingoNotice::DoorCloseText, CloseDoorStateMessage());
 }
 
 std::string REDazedurBaseManager::CloseDoorStateMessage() const {
@@ -383,67 +390,72 @@ void REDazedurBaseManager::AddJackPotMoney(int32_t amount) {
     }
     --m_iHitJackpotCount;
     PBDebug::LogWarning("After credit:" + std::to_string(m_uiTotalCredit) + " money:" + std::to_string(m_uiMoney));
-    PBNotificationCenter::Instance().PostNotification(this, 20042);
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::JackpotCreditAdded);
 }
 
 void REDazedurBaseManager::ServerPacketIn(const MessageDictionary& packet) {
-    const engine::Any* kindValue = packet.Find(10);
+    const engine::Any* kindValue = packet.Find(PacketKey::Kind);
     if (!kindValue || !kindValue->Is<int32_t>()) Malformed("packet kind");
     auto& center = PBNotificationCenter::Instance();
     switch (static_cast<udeServerPacketHeader>(kindValue->As<int32_t>())) {
         case udeServerPacketHeader::GP_ServerPasue:
-            if (PacketReader::Integer(packet, 0) == 1) {
+            if (PacketReader::Integer(packet, ServerPauseReply::Paused) == 1) {
                 PBDebug::Log("Lock");
-                center.PostNotification(this, 20000, int32_t{-10002});
+                center.PostNotification(this, BingoNotice::ErrorCode, int32_t{-10002});
             } else {
                 PBDebug::Log("UnLock");
-                center.PostNotification(this, 15003, int32_t{0});
+                center.PostNotification(this, BingoNotice::UI_UNLOCK, int32_t{0});
             }
             break;
         case udeServerPacketHeader::GP_HitJackPot: {
             PBDebug::LogError("HitJackpot");
-            int32_t amount = Need(PacketReader::Int32(packet, 12), "jackpot amount");
-            uint32_t money = NeedUInt32(packet, 11, "jackpot money");
+            int32_t amount = Need(PacketReader::Int32(packet, JackpotHitReply::Won), "jackpot amount");
+            uint32_t money = NeedUInt32(packet, JackpotHitReply::Money, "jackpot money");
             m_vec_iHitJackpotList.push_back(amount);
             m_vec_uiHitJackpotDBMoney.push_back(money);
             AddJackPotMoney(m_vec_iHitJackpotList.front());
             break;
         }
         case udeServerPacketHeader::GP_ExpressPrintTicket: {
-            std::string barCode = Need(PacketReader::Text(packet, 11), "bar code");
-            int32_t amount = Need(PacketReader::Int32(packet, 12), "ticket amount");
+            std::string barCode = Need(PacketReader::Text(packet, PrintTicketReply::BarCode), "bar code");
+            int32_t amount = Need(PacketReader::Int32(packet, PrintTicketReply::Amount), "ticket amount");
             PBDebug::LogError("sBarCode is " + barCode + " and amount is " + std::to_string(amount));
-            center.PostNotification(this, 20019, amount);
-            if (m_uiMoney != 0) center.PostNotification(this, 20038, std::string("There are still remaining credits."));
+            center.PostNotification(this, BingoNotice::TicketPrinted, amount);
+            if (m_uiMoney != 0)
+                center.PostNotification(this, BingoNotice::ServerMessage,
+                                        std::string("There are still remaining credits."));
             break;
         }
         case udeServerPacketHeader::GP_ExpressChangeShift: {
-            int32_t state = Need(PacketReader::Int32(packet, 11), "shift state");
+            int32_t state = Need(PacketReader::Int32(packet, ChangeShiftReply::State), "shift state");
             if (state == 0 || state == 2) m_bIsChageShift = true;
             else if (state == 1) m_bIsChageShift = false;
-            center.PostNotification(this, 20020, state);
+            center.PostNotification(this, BingoNotice::ShiftChange, state);
             break;
         }
         case udeServerPacketHeader::GP_ExpressTicketOutRequestDone: {
-            bool accepted = Need(PacketReader::Bool(packet, 11), "ticket-out result");
+            bool accepted = Need(PacketReader::Bool(packet, TicketOutReply::Accepted), "ticket-out result");
             if (accepted) {
-                center.PostNotification(this, 20039, Need(PacketReader::Int32(packet, 14), "ticket-out amount"));
+                center.PostNotification(this, BingoNotice::TicketOutAccepted,
+                                        Need(PacketReader::Int32(packet, TicketOutReply::Amount), "ticket-out amount"));
                 CashOutFlow();
             } else {
                 m_bIsSendCashOutRequestToServer = false;
-                std::string text = PacketReader::Text(packet, 12).value_or("");
+                std::string text = PacketReader::Text(packet, TicketOutReply::Text).value_or("");
                 if (!text.empty()) m_que_sServerMessage.Enqueue(text);
             }
             break;
         }
         case udeServerPacketHeader::GP_Zorbane_JackPotBrocastInfo:
         case udeServerPacketHeader::GP_Old_JackpotBrocastInfo:
-            center.PostNotification(this, 20041, Need(PacketReader::Int32(packet, 11), "jackpot broadcast"));
+            center.PostNotification(
+                this, BingoNotice::JackpotBroadcast,
+                Need(PacketReader::Int32(packet, JackpotBroadcastReply::Amount), "jackpot broadcast"));
             break;
         case udeServerPacketHeader::GP_BrocastHitJackpot:
             PBDebug::LogError("GP_BrocastHitJackpot");
             ++m_iHitJackpotCount;
-            center.PostNotification(this, 20044);
+            center.PostNotification(this, BingoNotice::HallJackpotHit);
             break;
         case udeServerPacketHeader::GP_JackpotScript:
         case udeServerPacketHeader::GP_JackpotDealing:
@@ -452,32 +464,31 @@ void REDazedurBaseManager::ServerPacketIn(const MessageDictionary& packet) {
             m_clsJackpotGameManager->ReceivePacket(packet);
             break;
         case udeServerPacketHeader::GP_BlackoutJackpotBrocast: {
-            auto amount = PacketReader::Integer(packet, 11);
+            auto amount = PacketReader::Integer(packet, JackpotBroadcastReply::Amount);
             if (!amount || *amount < 0) Malformed("blackout broadcast");
             ulBlackoutJackpotBrocastInfo_ = static_cast<uint64_t>(*amount);
-            center.PostNotification(this, 21009, static_cast<float>(ulBlackoutJackpotBrocastInfo_));
+            center.PostNotification(this, BingoNotice::BlackoutJackpotBroadcast,
+                                    static_cast<float>(ulBlackoutJackpotBrocastInfo_));
             break;
         }
         case udeServerPacketHeader::GP_BlackoutJackpot: {
-            uint32_t money = NeedUInt32(packet, 11, "blackout money");
-            int32_t won = Need(PacketReader::Int32(packet, 12), "blackout won");
+            uint32_t money = NeedUInt32(packet, JackpotHitReply::Money, "blackout money");
+            int32_t won = Need(PacketReader::Int32(packet, JackpotHitReply::Won), "blackout won");
             m_bIsRecoverPlayedBlackoutJackpot = false;
             m_uiMoney = money;
             m_uiTotalCredit = CreditOf(money);
-            center.PostNotification(this, 21010, won);
-            center.PostNotification(this, 21017);
+            center.PostNotification(this, BingoNotice::BlackoutJackpotWon, won);
+            center.PostNotification(this, BingoNotice::BlackoutJackpotPlayed);
             break;
         }
         case udeServerPacketHeader::GP_RecoverAndPlayedBalckoutJackpot:
             m_bIsRecoverPlayedBlackoutJackpot = true;
-            center.PostNotification(this, 21017);
+            center.PostNotification(this, BingoNotice::BlackoutJackpotPlayed);
             break;
-        case udeServerPacketHeader::GP_IsPromotioning:
-            center.PostNotification(this, 21011);
-            break;
+        case udeServerPacketHeader::GP_IsPromotioning: center.PostNotification(this, BingoNotice::InPromotion); break;
         case udeServerPacketHeader::GP_PromotionSate:
-            m_bIsPromotion = Need(PacketReader::Bool(packet, 11), "promotion state");
-            center.PostNotification(this, 21012, m_bIsPromotion);
+            m_bIsPromotion = Need(PacketReader::Bool(packet, PromotionReply::On), "promotion state");
+            center.PostNotification(this, BingoNotice::PromotionState, m_bIsPromotion);
             break;
         default:
             break;

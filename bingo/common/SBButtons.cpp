@@ -1,5 +1,6 @@
 #include "bingo/common/SBButtons.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -26,29 +27,29 @@ std::string CardCountLine(const std::shared_ptr<ISymbolButtonHost>& host) {
 
 void SBChangeBetCount::OnMouseUpAsButton() {
     if (iChangeType == ChangeAmountType::Increase)
-        PostButtonCode(10003);
+        PostButtonCode(BingoNotice::BetUp);
     else if (iChangeType == ChangeAmountType::Decrease)
-        PostButtonCode(10004);
+        PostButtonCode(BingoNotice::BetDown);
 }
 
 void SBChangeCardCount::OnMouseUpAsButton() {
     PBDebug::Log(std::string("SBChangCardCount Mouse Click Type:") +
                  (iChangeType == ChangeAmountType::Increase ? "Increase" : "Decrease"));
     if (iChangeType == ChangeAmountType::Decrease)
-        PostButtonCode(10006);
+        PostButtonCode(BingoNotice::CardCountDown);
     else if (iChangeType == ChangeAmountType::Increase)
-        PostButtonCode(10005);
+        PostButtonCode(BingoNotice::ToggleCard);
     PBDebug::Log(CardCountLine(Host()));
 }
 
 void SBChangeNumber::OnMouseUpAsButton() {
     PBDebug::Log("SBChangNumber Mouse Click");
-    PostButtonCode(10000);
+    PostButtonCode(BingoNotice::ChangeCards);
 }
 
 void SBShowAllCards::OnMouseUpAsButton() {
     PBDebug::Log("SBShowAllCards Mouse Click");
-    PostButtonCode(10007);
+    PostButtonCode(BingoNotice::AllCards);
     PBDebug::Log(CardCountLine(Host()));
 }
 

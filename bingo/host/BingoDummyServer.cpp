@@ -2,6 +2,8 @@
 
 #include "app/BingoGameTempManager.h"
 #include "app/LobbyGameUpdate.h"
+#include "bingo/base/BingoCommand.h"
+#include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/host/BingoMoney.h"
@@ -24,6 +26,8 @@
 #include <optional>
 
 using BingoProtocol::GameType;
+using BingoProtocol::PacketKind;
+using BingoProtocol::udeServerPacketHeader;
 using Tormelis::SendDataEventArgs;
 using Tormelis::TormelisGameBase;
 
@@ -160,32 +164,31 @@ void BingoDummyServer::OnDestroy() {
 
 void BingoDummyServer::InitGameMissionSystem() {
     if (missionsBound_) return;
-    using Tormelis::MissionSystem;
-    auto bind = [this](MissionSystem::Event& event, void (BingoDummyServer::*method)(GameType)) {
-        event.Add(MissionSystem::Event::Handler::Bind(this, method));
-    };
-    bind(MissionSystem::_rariz200(), &BingoDummyServer::RaRiz200);
-    bind(MissionSystem::_getZazUdiz(), &BingoDummyServer::GetZazUdiz);
-    bind(MissionSystem::_buyExtra(), &BingoDummyServer::BuyExtraball);
-    bind(MissionSystem::_maxBet(), &BingoDummyServer::PlayMaxbet);
-    bind(MissionSystem::_spin(), &BingoDummyServer::PlayerSpin);
-    bind(MissionSystem::_bingo(), &BingoDummyServer::PlayBingo);
+    BindMissions(true);
     missionsBound_ = true;
 }
 
 void BingoDummyServer::RemoveGameMissionSystem() {
     if (!missionsBound_) return;
-    using Tormelis::MissionSystem;
-    auto unbind = [this](MissionSystem::Event& event, void (BingoDummyServer::*method)(GameType)) {
-        event.Remove(MissionSystem::Event::Handler::Bind(this, method));
-    };
-    unbind(MissionSystem::_rariz200(), &BingoDummyServer::RaRiz200);
-    unbind(MissionSystem::_getZazUdiz(), &BingoDummyServer::GetZazUdiz);
-    unbind(MissionSystem::_buyExtra(), &BingoDummyServer::BuyExtraball);
-    unbind(MissionSystem::_maxBet(), &BingoDummyServer::PlayMaxbet);
-    unbind(MissionSystem::_spin(), &BingoDummyServer::PlayerSpin);
-    unbind(MissionSystem::_bingo(), &BingoDummyServer::PlayBingo);
+    BindMissions(false);
     missionsBound_ = false;
+}
+
+// The six mission events, each with its handler, added or removed together.
+void BingoDummyServer::BindMissions(bool bind) {
+    using Tormelis::MissionSystem;
+    auto apply = [this, bind](MissionSystem::Event& event, void (BingoDummyServer::*method)(GameType)) {
+        if (bind)
+            event.Add(MissionSystem::Event::Handler::Bind(this, method));
+        else
+            event.Remove(MissionSystem::Event::Handler::Bind(this, method));
+    };
+    apply(MissionSystem::_rariz200(), &BingoDummyServer::RaRiz200);
+    apply(MissionSystem::_getZazUdiz(), &BingoDummyServer::GetZazUdiz);
+    apply(MissionSystem::_buyExtra(), &BingoDummyServer::BuyExtraball);
+    apply(MissionSystem::_maxBet(), &BingoDummyServer::PlayMaxbet);
+    apply(MissionSystem::_spin(), &BingoDummyServer::PlayerSpin);
+    apply(MissionSystem::_bingo(), &BingoDummyServer::PlayBingo);
 }
 
 void BingoDummyServer::RaRiz200(GameType) {}
@@ -199,10 +202,7 @@ void BingoDummyServer::PlayBingo(GameType) {}
 
 void BingoDummyServer::InitServerSocket() {
     auto server = std::make_unique<KorvaneServer>();
-    server->ReceiveMessageEvent.Add(receiveDelegate_);
-    server->CloseConnectionEvent.Add(closeDelegate_);
-    server->ConnectionEvent.Add(connectionDelegate_);
-    server->DisconnectedEvent.Add(disconnectedDelegate_);
+    BindListener(*server, true);
     std::lock_guard lock(Listener().mutex);
     if (Listener().server) return;
     const bool fromSettings = !Listener().port;
@@ -220,23 +220,31 @@ void BingoDummyServer::InitServerSocket() {
     Listener().server = std::move(server);
 }
 
+// The four listener events this host answers, added or removed together.
+void BingoDummyServer::BindListener(KorvaneServer& server, bool bind) {
+    auto apply = [bind](auto& event, const auto& handler) {
+        if (bind)
+            event.Add(handler);
+        else
+            event.Remove(handler);
+    };
+    apply(server.ReceiveMessageEvent, receiveDelegate_);
+    apply(server.CloseConnectionEvent, closeDelegate_);
+    apply(server.ConnectionEvent, connectionDelegate_);
+    apply(server.DisconnectedEvent, disconnectedDelegate_);
+}
+
 void BingoDummyServer::SubscribeListener() {
     KorvaneServer* server = ServerSocket();
     if (!server) return;
     UnsubscribeListener();
-    server->ReceiveMessageEvent.Add(receiveDelegate_);
-    server->CloseConnectionEvent.Add(closeDelegate_);
-    server->ConnectionEvent.Add(connectionDelegate_);
-    server->DisconnectedEvent.Add(disconnectedDelegate_);
+    BindListener(*server, true);
 }
 
 void BingoDummyServer::UnsubscribeListener() {
     KorvaneServer* server = ServerSocket();
     if (!server) return;
-    server->ReceiveMessageEvent.Remove(receiveDelegate_);
-    server->CloseConnectionEvent.Remove(closeDelegate_);
-    server->ConnectionEvent.Remove(connectionDelegate_);
-    server->DisconnectedEvent.Remove(disconnectedDelegate_);
+    BindListener(*server, false);
 }
 
 void BingoDummyServer::DisConnect() {
@@ -247,10 +255,7 @@ void BingoDummyServer::DisConnect() {
         engine::Log::Debug(kSource, "Start DisConnect.............");
         server = std::move(Listener().server);
     }
-    server->ReceiveMessageEvent.Remove(receiveDelegate_);
-    server->CloseConnectionEvent.Remove(closeDelegate_);
-    server->ConnectionEvent.Remove(connectionDelegate_);
-    server->DisconnectedEvent.Remove(disconnectedDelegate_);
+    BindListener(*server, false);
     // Not under this host's lock: the connection threads being waited for may need it.
     server->Shutdown();
     engine::Log::Debug(kSource, "After Shutdown.................");
@@ -458,8 +463,10 @@ void BingoDummyServer::DisconnectedEventWithGame(const HandlerPtr& handler) {
 }
 
 void BingoDummyServer::SendPlayerLoginInfo() {
-    sendLocked(m_clsSendToPlayerSocket, KorvaneMessage::OpLoginInfo,
-               Dictionary({{10, int32_t{0}}, {11, m_iGameType}, {12, m_iPlayerID}}));
+    sendLocked(
+        m_clsSendToPlayerSocket, KorvaneMessage::OpLoginInfo,
+        Dictionary(
+            {{LoginInfo::Header, int32_t{0}}, {LoginInfo::GameType, m_iGameType}, {LoginInfo::PlayerId, m_iPlayerID}}));
     Trace("send op 24 login info");
 }
 
@@ -491,7 +498,9 @@ void BingoDummyServer::ReceiveMessageEventFromGame(const HandlerPtr& handler, co
         case KorvaneMessage::OpLogin: {
             DummyCore::PBDebug::Debug("CG_INI_LOGIN");
             Trace("recv op 0 login");
-            MessageDictionary reply = Dictionary({{10, int32_t{31}}, {11, true}});
+            MessageDictionary reply =
+                Dictionary({{PacketKey::Kind, PacketKind(udeServerPacketHeader::GP_ExpressLoginDone)},
+                            {LoginDoneReply::Accepted, true}});
             // A round the last connection left in play is restored on the server of its own game.
             if (m_bIsNeedRecover && m_clsGame && recoverGame_ == currentGame_) {
                 m_clsGame->NeedRecover();
@@ -503,15 +512,15 @@ void BingoDummyServer::ReceiveMessageEventFromGame(const HandlerPtr& handler, co
         }
         case KorvaneMessage::OpGameRequest: {
             DummyCore::PBDebug::Debug("CG_GF_GAME_START");
-            auto command = PacketReader::Int32(d, 7);
+            auto command = PacketReader::Int32(d, PacketKey::Command);
             if (!command) {
                 engine::Log::Warning(kSource, "game request without a command ignored");
                 return;
             }
             Trace("recv op 14 command " + std::to_string(*command));
-            if (*command == 11 && m_bIsHasBonus) return;
-            if (*command == 2) m_bIsHasBonus = false;
-            if (*command == 24) m_bIsHasBonus = true;
+            if (*command == BingoCommand::TakeWin && m_bIsHasBonus) return;
+            if (*command == BingoCommand::Play) m_bIsHasBonus = false;
+            if (*command == BingoCommand::EndBonusGame) m_bIsHasBonus = true;
             if (!m_clsGame) {
                 engine::Log::Warning(kSource, "game request with no game open ignored");
                 return;
@@ -535,7 +544,8 @@ void BingoDummyServer::SendDataToClientEventHandler(TormelisGameBase* sender, Se
 
 void BingoDummyServer::sendDataToClientLocked(TormelisGameBase* sender, SendDataEventArgs& e) {
     if (sender != m_clsGame.get()) return;
-    if (e.dic_Paramater().ContainsKey(7)) HandleMoneyRequest(e);
+    if (e.dic_Paramater().ContainsKey(MoneyEventKey::Code))
+        HandleMoneyRequest(e);
     else HandleClientPacket(e);
 }
 
@@ -551,9 +561,9 @@ void BingoDummyServer::OnBet(int64_t betvalue) {
 void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
     const MessageDictionary& d = e.dic_Paramater();
     m_iBetMoney = 0;
-    const int32_t kind = PacketReader::Int32(d, 7).value_or(-1);
-    if (kind == 1 || kind == 3) {
-        auto amount = PacketReader::Integer(d, 12);
+    const int32_t kind = PacketReader::Int32(d, MoneyEventKey::Code).value_or(-1);
+    if (kind == MoneyEvent::Bet || kind == MoneyEvent::ExtraBall) {
+        auto amount = PacketReader::Integer(d, MoneyEventKey::Amount);
         BingoMoney::Debit debit = amount ? BingoMoney::DebitStake(m_iTotalCiredit, *amount)
                                          : BingoMoney::Debit{BingoMoney::StakeResult::Refused, m_iTotalCiredit};
         m_iBuyMoney = amount.value_or(0);
@@ -564,8 +574,9 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
                   (refused ? "" : std::to_string(m_iBuyMoney) + " insufficient") + " credit " + std::to_string(m_iTotalCiredit));
             m_clsGame->CheckMoneyOver(-1, 0, d);
         } else {
-            gameRecordQueue_.Enqueue({kind == 1 ? GameRecordEntry::Kind::Bet : GameRecordEntry::Kind::ExtraBall,
-                                       m_iBuyMoney, m_iTotalCiredit});
+            gameRecordQueue_.Enqueue(
+                {kind == MoneyEvent::Bet ? GameRecordEntry::Kind::Bet : GameRecordEntry::Kind::ExtraBall, m_iBuyMoney,
+                 m_iTotalCiredit});
             setCreditLocked(debit.credit);
             OnBet(m_iBuyMoney);
             m_iBetMoney = m_iBuyMoney;
@@ -573,8 +584,8 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
                   std::to_string(m_iTotalCiredit));
             m_clsGame->CheckMoneyOver(BingoMoney::ToServerMoney(m_iTotalCiredit), 0, d);
         }
-    } else if (kind == 4) {
-        auto win = PacketReader::Integer(d, 12);
+    } else if (kind == MoneyEvent::TakeWin) {
+        auto win = PacketReader::Integer(d, MoneyEventKey::Amount);
         auto credited = win ? BingoMoney::CreditWin(m_iTotalCiredit, *win) : std::nullopt;
         if (!credited) {
             engine::Log::Warning(kSource, "refused a win that is missing, negative or out of range");
@@ -596,7 +607,7 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
 }
 
 int64_t BingoDummyServer::GetBonusWon(const MessageDictionary& d) const {
-    auto kind = PacketReader::Integer(d, 10);
+    auto kind = PacketReader::Integer(d, PacketKey::Kind);
     if (!kind) return 0;
     auto addAll = [](const std::vector<int32_t>& values) {
         int64_t sum = 0;
@@ -604,23 +615,23 @@ int64_t BingoDummyServer::GetBonusWon(const MessageDictionary& d) const {
         return sum;
     };
     switch (*kind) {
-        case 2:
-            if (PacketReader::Bool(d, 27).value_or(false)) {
-                auto results = PacketReader::Int32Array(d, 31);
+        case PacketKind(udeServerPacketHeader::GP_GamePlay):
+            if (PacketReader::Bool(d, PlayReply::HasBonusGame).value_or(false)) {
+                auto results = PacketReader::Int32Array(d, PlayReply::BonusResults);
                 if (!results) throw std::invalid_argument("bonus results missing");
                 return addAll(*results);
             }
             return 0;
-        case 3:
-            if (PacketReader::Bool(d, 30).value_or(false)) {
-                auto won = PacketReader::Integer(d, 31);
+        case PacketKind(udeServerPacketHeader::GP_BuyExtraBall):
+            if (PacketReader::Bool(d, BuyExtraBallReply::HasBonusGame).value_or(false)) {
+                auto won = PacketReader::Integer(d, BuyExtraBallReply::BonusResult);
                 if (!won) throw std::invalid_argument("bonus won missing");
                 return *won;
             }
             return 0;
-        case 9:
-            if (PacketReader::Bool(d, 20).value_or(false)) {
-                auto won = PacketReader::Integer(d, 24);
+        case PacketKind(udeServerPacketHeader::GP_SetWildBall):
+            if (PacketReader::Bool(d, SetWildBallReply::HasBonusGame).value_or(false)) {
+                auto won = PacketReader::Integer(d, SetWildBallReply::BonusResult);
                 if (!won) throw std::invalid_argument("bonus won missing");
                 return *won;
             }
@@ -632,7 +643,8 @@ int64_t BingoDummyServer::GetBonusWon(const MessageDictionary& d) const {
 
 void BingoDummyServer::keepRecoverRecordLocked(const MessageDictionary& record) {
     using RIZori::RecoverType;
-    const auto stage = static_cast<RecoverType>(PacketReader::Int32(record, 11).value_or(static_cast<int32_t>(RecoverType::None)));
+    const auto stage = static_cast<RecoverType>(
+        PacketReader::Int32(record, RecoveryRecord::Stage).value_or(static_cast<int32_t>(RecoverType::None)));
     // Only a round still in play is worth restoring; an ended one starts the next game afresh.
     m_bIsNeedRecover = stage == RecoverType::ExtraBall || stage == RecoverType::WildBall ||
                        stage == RecoverType::DealingBall || stage == RecoverType::BonusGame;
@@ -640,18 +652,19 @@ void BingoDummyServer::keepRecoverRecordLocked(const MessageDictionary& record) 
     if (!m_bIsNeedRecover) return;
     recoverGame_ = currentGame_;
     // Read back, key k holds what the record wrote under k + 10; key 0 says a record exists.
-    recoverRecord_.Set(0, engine::Any(true));
+    recoverRecord_.Set(RecoveryRecord::ReadBackExists, engine::Any(true));
     for (const auto& [key, value] : record)
-        if (key >= 11 && key <= 40) recoverRecord_.Set(static_cast<uint8_t>(key - 10), value);
+        if (key >= RecoveryRecord::First && key <= RecoveryRecord::Last)
+            recoverRecord_.Set(RecoveryRecord::ReadBack(key), value);
 }
 
 void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {
     MessageDictionary& d = e.dic_Paramater();
-    if (d.ContainsKey(8)) {
+    if (d.ContainsKey(RecoveryRecord::Marker)) {
         keepRecoverRecordLocked(d);
         return;
     }
-    auto kind = PacketReader::Integer(d, 10);
+    auto kind = PacketReader::Integer(d, PacketKey::Kind);
     if (kind) {
         auto addBonus = [&] {
             try {
@@ -661,34 +674,35 @@ void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {
             }
         };
         switch (*kind) {
-            case 0:
-                d.Set(56, engine::Any(int32_t{1}));
-                d.Set(57, engine::Any(false));
-                d.Set(58, engine::Any(int32_t{-1}));
-                d.Set(59, engine::Any(int32_t{5}));
-                d.Set(66, engine::Any(int32_t{60}));
-                d.Set(68, engine::Any(std::vector<bool>{false, true, true, true, true, true, false}));
-                d.Set(69, engine::Any(uint32_t{25}));
+            case PacketKind(udeServerPacketHeader::GP_Recover):
+                d.Set(RecoverReply::ShiftState, engine::Any(int32_t{1}));
+                d.Set(RecoverReply::ServerError, engine::Any(false));
+                d.Set(RecoverReply::ErrorData, engine::Any(int32_t{-1}));
+                d.Set(RecoverReply::MaxBet, engine::Any(int32_t{5}));
+                d.Set(RecoverReply::GageTableQualify, engine::Any(int32_t{60}));
+                d.Set(RecoverReply::DenomSwitches,
+                      engine::Any(std::vector<bool>{false, true, true, true, true, true, false}));
+                d.Set(RecoverReply::MinDenom, engine::Any(uint32_t{25}));
                 break;
-            case 2:
+            case PacketKind(udeServerPacketHeader::GP_GamePlay):
                 m_iAllWon = 0;
                 m_iBonusGameWon = 0;
                 m_bHasTakeWin = false;
-                m_iAllWon = PacketReader::Integer(d, 16).value_or(0);
+                m_iAllWon = PacketReader::Integer(d, PlayReply::WinTotals.allWon).value_or(0);
                 addBonus();
                 break;
-            case 3:
-                m_iAllWon = PacketReader::Integer(d, 22).value_or(m_iAllWon);
+            case PacketKind(udeServerPacketHeader::GP_BuyExtraBall):
+                m_iAllWon = PacketReader::Integer(d, BuyExtraBallReply::WinTotals.allWon).value_or(m_iAllWon);
                 addBonus();
                 break;
-            case 9:
-                m_iAllWon = PacketReader::Integer(d, 15).value_or(m_iAllWon);
+            case PacketKind(udeServerPacketHeader::GP_SetWildBall):
+                m_iAllWon = PacketReader::Integer(d, SetWildBallReply::WinTotals.allWon).value_or(m_iAllWon);
                 addBonus();
                 break;
             default:
                 break;
         }
-    } else if (d.ContainsKey(9)) {
+    } else if (d.ContainsKey(BonusRecord::Marker)) {
         return;
     }
     m_clsGame->RecoverWriteToFile();

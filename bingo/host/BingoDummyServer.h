@@ -122,10 +122,12 @@ protected:
 private:
     struct Liveness;
     void InitServerSocket();
+    void BindListener(KorvaneServer& server, bool bind);
     void SubscribeListener();
     void UnsubscribeListener();
     void InitGameMissionSystem();
     void RemoveGameMissionSystem();
+    void BindMissions(bool bind);
     void SendPlayerLoginInfo();
     void Subscribe(const HandlerPtr& handler);
     void Unsubscribe();

@@ -1,10 +1,22 @@
 #include "bingo/host/BingoFixtureGame.h"
 
+#include "bingo/base/BingoCommand.h"
+#include "bingo/base/BingoProtocol.h"
+#include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 
 #include <limits>
 
 namespace Tormelis {
+
+using BingoProtocol::PacketKind;
+using BingoProtocol::udeServerPacketHeader;
+
+namespace {
+// The fixture's own additions: a play request may name its win, and command 99 echoes.
+constexpr uint8_t kPlayWin = 11;
+constexpr int32_t kEcho = 99;
+}  // namespace
 
 BingoFixtureGame::BingoFixtureGame(const GameServerParams& params) {
     m_lEGMID = params.machineId;
@@ -13,46 +25,46 @@ BingoFixtureGame::BingoFixtureGame(const GameServerParams& params) {
 }
 
 void BingoFixtureGame::ReceiveData(const MessageDictionary& request) {
-    auto command = PacketReader::Int32(request, 7);
+    auto command = PacketReader::Int32(request, PacketKey::Command);
     if (!command) return;
     switch (*command) {
-        case 0: {
+        case BingoCommand::Init: {
             MessageDictionary init;
-            init.Set(10, engine::Any(int32_t{18}));
-            init.Set(11, engine::Any(m_uiMoney));
+            init.Set(PacketKey::Kind, engine::Any(PacketKind(udeServerPacketHeader::GP_InitFinish)));
+            init.Set(InitFinishReply::Money, engine::Any(m_uiMoney));
             Raise(std::move(init));
             break;
         }
-        case 2: {
-            int64_t bet = PacketReader::Integer(request, 8).value_or(0);
-            int64_t cards = PacketReader::Integer(request, 9).value_or(0);
-            pendingWin_ = PacketReader::Int32(request, 11).value_or(0);
+        case BingoCommand::Play: {
+            int64_t bet = PacketReader::Integer(request, PlayRequest::Bet).value_or(0);
+            int64_t cards = PacketReader::Integer(request, PlayRequest::Cards).value_or(0);
+            pendingWin_ = PacketReader::Int32(request, kPlayWin).value_or(0);
             // The stake goes out as the title servers send it: unsigned 32-bit, wrapping as they do.
             auto stake = static_cast<uint32_t>(static_cast<uint64_t>(bet) * static_cast<uint64_t>(cards));
             MessageDictionary money;
-            money.Set(7, engine::Any(int32_t{1}));
-            money.Set(12, engine::Any(stake));
-            money.Set(6, engine::Any(m_iGameType));
+            money.Set(MoneyEventKey::Code, engine::Any(MoneyEvent::Bet));
+            money.Set(MoneyEventKey::Amount, engine::Any(stake));
+            money.Set(PacketKey::GameType, engine::Any(m_iGameType));
             m_iBet = static_cast<int32_t>(bet);
             m_iCurrentCardCount = static_cast<int32_t>(cards);
             Raise(std::move(money));
             break;
         }
-        case 11: {
+        case BingoCommand::TakeWin: {
             MessageDictionary money;
-            money.Set(7, engine::Any(int32_t{4}));
-            money.Set(12, engine::Any(static_cast<uint32_t>(roundWin_)));
+            money.Set(MoneyEventKey::Code, engine::Any(MoneyEvent::TakeWin));
+            money.Set(MoneyEventKey::Amount, engine::Any(static_cast<uint32_t>(roundWin_)));
             Raise(std::move(money));
             roundWin_ = 0;
             MessageDictionary over;
-            over.Set(10, engine::Any(int32_t{22}));
+            over.Set(PacketKey::Kind, engine::Any(PacketKind(udeServerPacketHeader::GP_TakeWinOver)));
             Raise(std::move(over));
             break;
         }
-        case 99: {
+        case kEcho: {
             MessageDictionary echo = request;
-            echo.Remove(7);
-            echo.Set(10, engine::Any(int32_t{16}));
+            echo.Remove(PacketKey::Command);
+            echo.Set(PacketKey::Kind, engine::Any(PacketKind(udeServerPacketHeader::GP_ShowWildBall)));
             Raise(std::move(echo));
             break;
         }
@@ -64,31 +76,31 @@ void BingoFixtureGame::ReceiveData(const MessageDictionary& request) {
 void BingoFixtureGame::CheckMoneyOver(int32_t r_iMoney, int32_t, const MessageDictionary&) {
     if (r_iMoney < 0) {
         MessageDictionary shortOf;
-        shortOf.Set(10, engine::Any(int32_t{13}));
+        shortOf.Set(PacketKey::Kind, engine::Any(PacketKind(udeServerPacketHeader::GP_Insufficient_credit)));
         Raise(std::move(shortOf));
         return;
     }
     UpdateCredit(r_iMoney);
     roundWin_ = pendingWin_;
     MessageDictionary play;
-    play.Set(10, engine::Any(int32_t{2}));
-    play.Set(16, engine::Any(roundWin_));
-    play.Set(27, engine::Any(false));
+    play.Set(PacketKey::Kind, engine::Any(PacketKind(udeServerPacketHeader::GP_GamePlay)));
+    play.Set(PlayReply::WinTotals.allWon, engine::Any(roundWin_));
+    play.Set(PlayReply::HasBonusGame, engine::Any(false));
     Raise(std::move(play), 3);
 }
 
 void BingoFixtureGame::ExpressCreditChange(int32_t r_iMoney, bool r_bIsCloseLoan) {
     UpdateCredit(r_iMoney);
     MessageDictionary change;
-    change.Set(10, engine::Any(int32_t{23}));
-    change.Set(11, engine::Any(m_uiTotalCredit));
-    change.Set(12, engine::Any(r_iMoney));
-    change.Set(13, engine::Any(r_bIsCloseLoan));
+    change.Set(PacketKey::Kind, engine::Any(PacketKind(udeServerPacketHeader::GP_ExpressChangeCredit)));
+    change.Set(CreditChangeReply::Credit, engine::Any(m_uiTotalCredit));
+    change.Set(CreditChangeReply::Money, engine::Any(r_iMoney));
+    change.Set(CreditChangeReply::CloseLoanDialog, engine::Any(r_bIsCloseLoan));
     Raise(std::move(change));
 }
 
 void BingoFixtureGame::OnSendData(SendDataEventArgs& e) {
-    e.dic_Paramater().Set(1, engine::Any(m_lEGMID));
+    e.dic_Paramater().Set(PacketKey::MachineId, engine::Any(m_lEGMID));
     TormelisGameBase::OnSendData(e);
 }
 

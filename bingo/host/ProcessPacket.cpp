@@ -1,32 +1,38 @@
 #include "bingo/host/ProcessPacket.h"
 
+#include "bingo/base/BingoProtocol.h"
+#include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 
 #include <vector>
 
 namespace DummyCore {
 
+using BingoProtocol::PacketKind;
+using BingoProtocol::udeServerPacketHeader;
+
 void ProcessPacket::ProcessData(Tormelis::SendDataEventArgs& e) {
     MessageDictionary& d = e.dic_Paramater();
-    auto kind = PacketReader::Integer(d, 10);
+    auto kind = PacketReader::Integer(d, PacketKey::Kind);
     if (!kind) return;
     switch (*kind) {
-        case 14:
-            d.Set(15, engine::Any(false));
+        case PacketKind(udeServerPacketHeader::GP_GameEnd):
+            d.Set(GameEndReply::CreditLimitReached, engine::Any(false));
             break;
-        case 18:
-            d.Set(15, engine::Any(int32_t{1}));
-            d.Set(16, engine::Any(false));
-            d.Set(17, engine::Any(int32_t{-1}));
-            d.Set(18, engine::Any(int32_t{5}));
-            d.Set(20, engine::Any(int32_t{60}));
-            d.Set(21, engine::Any(int32_t{1}));
-            d.Set(22, engine::Any(std::vector<bool>{false, false, false, true, false, false, false}));
-            d.Set(23, engine::Any(uint32_t{100}));
-            d.Set(24, engine::Any(false));
+        case PacketKind(udeServerPacketHeader::GP_InitFinish):
+            d.Set(InitFinishReply::ShiftState, engine::Any(int32_t{1}));
+            d.Set(InitFinishReply::ServerError, engine::Any(false));
+            d.Set(InitFinishReply::ErrorData, engine::Any(int32_t{-1}));
+            d.Set(InitFinishReply::MaxBet, engine::Any(int32_t{5}));
+            d.Set(InitFinishReply::GageTableQualify, engine::Any(int32_t{60}));
+            d.Set(InitFinishReply::ResetGameSeqNo, engine::Any(int32_t{1}));
+            d.Set(InitFinishReply::DenomSwitches,
+                  engine::Any(std::vector<bool>{false, false, false, true, false, false, false}));
+            d.Set(InitFinishReply::MinDenom, engine::Any(uint32_t{100}));
+            d.Set(InitFinishReply::UseZorbaneJackpot, engine::Any(false));
             break;
-        case 22:
-            d.Set(13, engine::Any(false));
+        case PacketKind(udeServerPacketHeader::GP_TakeWinOver):
+            d.Set(TakeWinOverReply::CreditLimitReached, engine::Any(false));
             break;
         default:
             break;

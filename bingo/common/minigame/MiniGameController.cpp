@@ -1,5 +1,6 @@
 #include "bingo/common/minigame/MiniGameController.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/JackpotGameManager.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
@@ -40,13 +41,6 @@ ENGINE_TYPE(Korvane::Bingo::Common::MiniGameController, "Korvane.Bingo.Common.Mi
 
 namespace Korvane::Bingo::Common {
 
-namespace {
-constexpr int32_t kBallDealt = 21003;
-constexpr int32_t kMachineWon = 21004;
-constexpr int32_t kJackpotGameEnded = 21018;
-constexpr int32_t kShootingStarted = 11000;
-}  // namespace
-
 MiniGameController::MiniGameController() {
     m_StateIntoFunctions = {{EMiniGameState::Idle, &MiniGameController::IdleAction},
                             {EMiniGameState::Into, &MiniGameController::IntoAction},
@@ -66,7 +60,8 @@ MiniGameController::MiniGameController(const MiniGameController& other)
       m_StateIntoFunctions(other.m_StateIntoFunctions) {}
 
 void MiniGameController::OnEnable() {
-    for (int32_t code : {kBallDealt, kMachineWon, kJackpotGameEnded}) PBNotificationCenter::Instance().Attach(this, code);
+    for (int32_t code : {BingoNotice::JackpotBallDealt, BingoNotice::JackpotGameWon, BingoNotice::JackpotGameEnded})
+        PBNotificationCenter::Instance().Attach(this, code);
 }
 
 Delegate<void(const std::string&)> MiniGameController::IntoCompleteHandler() {
@@ -112,7 +107,7 @@ void MiniGameController::ChangeState(EMiniGameState state) {
 
 void MiniGameController::OnNotify(const Notification& notify) {
     switch (notify.m_iMsgCode) {
-        case kBallDealt: {
+        case BingoNotice::JackpotBallDealt: {
             const auto* ball = notify.m_data.TryAs<std::shared_ptr<IJackpotBalData>>();
             if (!ball || !*ball) {
                 PBDebug::LogError("mini game: a dealt jackpot ball without its ball record");
@@ -124,7 +119,7 @@ void MiniGameController::OnNotify(const Notification& notify) {
             StartShoot((*ball)->BallNumber());
             break;
         }
-        case kMachineWon: {
+        case BingoNotice::JackpotGameWon: {
             const auto* money = notify.m_data.TryAs<int32_t>();
             if (!money) {
                 PBDebug::LogError("mini game: a jackpot win without its amount");
@@ -134,7 +129,7 @@ void MiniGameController::OnNotify(const Notification& notify) {
             if (m_State != EMiniGameState::Winner && m_State != EMiniGameState::Lose) ChangeState(EMiniGameState::Winner);
             break;
         }
-        case kJackpotGameEnded:
+        case BingoNotice::JackpotGameEnded:
             if (m_State != EMiniGameState::Winner && m_State != EMiniGameState::Lose) ChangeState(EMiniGameState::Lose);
             break;
         default: break;
@@ -227,7 +222,7 @@ void MiniGameController::OnAngelIntoAnimationComplect(const std::string& name) {
 void MiniGameController::ShootingAction() {
     if (MiniGameCardGridContainner* grid = m_CardGrid.Get()) grid->StartAllGridMove();
     if (MiniGameJackPotPoolUI* pool = m_PoolNumber.Get()) pool->StartPlayJackPotPoolAnimation();
-    PBNotificationCenter::Instance().PostNotification(this, kShootingStarted);
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::ShootingStarted);
 }
 
 void MiniGameController::StartShoot(int32_t number) {

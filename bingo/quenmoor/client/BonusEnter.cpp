@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/BonusEnter.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/PBController.h"
@@ -96,13 +97,13 @@ void BonusEnter::Exit() {
 void BonusEnter::OnNotify(const Notification& notify) {
     GameStateBase::OnNotify(notify);
     switch (notify.m_iMsgCode) {
-        case 21015: {
+        case BingoNotice::BonusRecoverAnswer: {
             const bool* resume = notify.m_data.TryAs<bool>();
             if (resume && *resume) Resume();
             else StartFresh();
             break;
         }
-        case 21013: ChangeState(GameState::Settlement); break;
+        case BingoNotice::BonusGameFinished: ChangeState(GameState::Settlement); break;
         default: break;
     }
 }
@@ -148,7 +149,7 @@ void BonusEnter::ResetBonusData() {
     for (int32_t i = 0; i < m_iCurrentBonusIdx; ++i)
         m.BonusGameWonAddBaseGameWon(m_ary_iPlayBonusCardIDSequence[static_cast<size_t>(i)]);
     if (IBonusGameManager* manager = Manager()) manager->BeginPlayGround(m_iCurrentCardID, m.iCurrentAccumulationWon());
-    Post(this, 21014);
+    Post(this, BingoNotice::AccumulatedWonChanged);
     m.BonusGameWonAddBaseGameWon(m_iCurrentCardID);
 }
 
@@ -168,20 +169,20 @@ void BonusEnter::FinishChangeSceneEventHandler(const void*, const ChangeSceneArg
 void BonusEnter::BonusFinish() {
     PBDebug::LogWarning("Bonus Finish");
     if (m_cPBController) m_cPBController->ChangeGameScene(SCENE_ID::BASE);
-    Post(this, 11002);
+    Post(this, BingoNotice::BonusRoundData);
     SetCurrentBonusIdx(m_iCurrentBonusIdx + 1);
     auto& m = Model();
     if (!NotOverBonusIdx() || static_cast<size_t>(m_iCurrentBonusIdx) >= m_ary_iPlayBonusCardIDSequence.size()) {
-        Post(this, 11001);
-        Post(this, 21014);
+        Post(this, BingoNotice::EndBonusGame);
+        Post(this, BingoNotice::AccumulatedWonChanged);
         return;
     }
-    Post(this, 21014);
+    Post(this, BingoNotice::AccumulatedWonChanged);
     m_iCurrentCardID = m_ary_iPlayBonusCardIDSequence[static_cast<size_t>(m_iCurrentBonusIdx)];
     PBDebug::LogWarning("Next bonus card id:" + std::to_string(m_iCurrentCardID));
     if (IBonusGameManager* manager = Manager()) manager->BeginPlayGround(m_iCurrentCardID, m.iCurrentAccumulationWon());
     m.BonusGameWonAddBaseGameWon(m_iCurrentCardID);
-    Post(this, 11004);
+    Post(this, BingoNotice::BonusRoundEnd);
 }
 
 }  // namespace Korvane::Bingo::Quenmoor

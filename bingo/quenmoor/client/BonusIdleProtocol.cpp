@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/BonusIdleProtocol.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "engine/input/Input.h"
@@ -23,13 +24,13 @@ bool BonusIdleProtocol::Tick(const void* sender, float deltaTime) {
     left_ -= deltaTime;
     if (left_ > 0) return false;
     running_ = false;
-    PBNotificationCenter::Instance().PostNotification(sender, 11007);
+    PBNotificationCenter::Instance().PostNotification(sender, BingoNotice::StartDecreaseGageTable);
     return true;
 }
 
 void BonusIdleProtocol::Cancel(const void* sender) {
     running_ = false;
-    PBNotificationCenter::Instance().PostNotification(sender, 11006);
+    PBNotificationCenter::Instance().PostNotification(sender, BingoNotice::StopDecreaseGageTable);
 }
 
 }  // namespace Korvane::Bingo::Quenmoor

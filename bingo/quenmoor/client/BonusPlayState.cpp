@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/BonusPlayState.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/views/BonusBaseButton.h"
@@ -256,7 +257,8 @@ void BonusPlayState::SaveBonusGameDataAndSendServer(BonusExtraBall* ball) {
     int32_t won = manager->CurrentWinNumber();
     if (ball) won += manager->GetSomeRoundSomeBallPattenPay(round - 1, ball->GetID());
     m.SetBonusGameCurrentWon(won);
-    if (!manager->IsPlayedAllRound()) PBNotificationCenter::Instance().PostNotification(this, 11002);
+    if (!manager->IsPlayedAllRound())
+        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::BonusRoundData);
 }
 
 void BonusPlayState::LockCellDone(BonusGameManager& manager) {

@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/ButtonController.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/StateData.h"
@@ -149,7 +150,7 @@ void ButtonController::ButtonClicked(ButtonMessage message) {
         case ButtonMessage::HelpView_Return:
             if (GameHelpView)
                 if (auto* source = GameHelpView->GetComponent<engine::AudioSource>()) source->Play();
-            PBNotificationCenter::Instance().PostNotification(this, 20025);
+            PBNotificationCenter::Instance().PostNotification(this, BingoNotice::HelpClosed);
             break;
         case ButtonMessage::HelpView_Back: SendToParent("Back"); break;
         case ButtonMessage::HelpView_Next: SendToParent("Next"); break;
@@ -198,7 +199,7 @@ void ButtonController::ButtonClicked(const Common::PopupButtonMessageStruct& msg
                 case ButtonMessage::Help:
                     if (GameHelpView) GameHelpView->SetActive(true);
                     if (info) info->SendMessage("ClickHelpButton", SendMessageOptions::DontRequireReceiver);
-                    PBNotificationCenter::Instance().PostNotification(this, 20024);
+                    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::HelpOpened);
                     break;
                 case ButtonMessage::Return: SendToParent("Cashout"); break;
                 case ButtonMessage::Volume1: StepVolume(false); break;

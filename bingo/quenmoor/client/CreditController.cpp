@@ -1,7 +1,9 @@
 #include "bingo/quenmoor/client/CreditController.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/quenmoor/client/ButtonController.h"
 #include "bingo/quenmoor/client/Model1.h"
 #include "bingo/quenmoor/client/views/IBallController.h"
@@ -187,8 +189,8 @@ void CreditController::OnMachineLock(bool locked) {
 }
 
 void CreditController::ApplyRecord(const MessageDictionary& data, bool forJackpot) {
-    if (const Any* value = data.Find(20)) _credit = _creditTarget = value->As<uint32_t>();
-    if (const Any* value = data.Find(100)) {
+    if (const Any* value = data.Find(ProtocolFields::uiCredit)) _credit = _creditTarget = value->As<uint32_t>();
+    if (const Any* value = data.Find(ProtocolFields::uiBet)) {
         _bet = static_cast<uint64_t>(static_cast<int64_t>(value->As<int32_t>()));
         SetText(bet, std::to_string(_bet));
     }
@@ -200,7 +202,7 @@ void CreditController::ApplyRecord(const MessageDictionary& data, bool forJackpo
         if (forJackpot) PBDebug::LogWarning("HumberForHitJackPot CardWin " + std::to_string(_win));
         SetText(moneyWin, Cash(forJackpot ? shown / engine::Decimal(int64_t{100}) : shown));
     }
-    const Any* loanValue = data.Find(104);
+    const Any* loanValue = data.Find(ProtocolFields::uiLoan);
     const int32_t lent = loanValue ? loanValue->As<int32_t>() : 0;
     if (lent < 1) {
         SetText(loan, "0");
@@ -378,7 +380,9 @@ void CreditController::Spin() {
                 if (engine::Transform* balls = parent->Find("BallSet"))
                     balls->gameObject()->SendMessage("PlayNextBall", engine::SendMessageOptions::DontRequireReceiver);
             break;
-        case GameState::PlayExtraBall: PBNotificationCenter::Instance().PostNotification(this, 10017); break;
+        case GameState::PlayExtraBall:
+            PBNotificationCenter::Instance().PostNotification(this, BingoNotice::GameEnd);
+            break;
         case GameState::Settlement:
         case GameState::HitJackPot:
             TakeWin();
@@ -391,7 +395,7 @@ void CreditController::Spin() {
         default:
             if (engine::Transform* frame = transform()->Find("Frame"))
                 frame->gameObject()->SendMessage("Hide", engine::SendMessageOptions::DontRequireReceiver);
-            PBNotificationCenter::Instance().PostNotification(this, 10002);
+            PBNotificationCenter::Instance().PostNotification(this, BingoNotice::StartDealing);
             break;
     }
 }

@@ -1,5 +1,6 @@
 // The credit controller's denomination requests, round-start moves, mask screen and dialogs.
 #include "bingo/base/PBDebug.h"
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/CreditController.h"
 #include "bingo/quenmoor/model/PBUtil.h"
@@ -50,7 +51,7 @@ void CreditController::RequestDenom() {
     const auto factor = static_cast<float>(GetDenom());
     if (!m || factor == m->fCurrentDenom()) return;
     sendChangeDenom_ = true;
-    PBNotificationCenter::Instance().PostNotification(this, 10011, factor);
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::ChangeDenom, factor);
 }
 
 void CreditController::SetDenom(int32_t denomId) {
@@ -100,7 +101,7 @@ void CreditController::UseWinning(uint32_t amount) {
 void CreditController::UseWinningYes() {
     Lights(44, true);
     SendToBoardUnder("UnDimButton", kOfferButtons);
-    Post(this, 10009, Any(true));
+    Post(this, BingoNotice::UseWinnings, Any(true));
     SetMaskScreen(false);
 }
 
@@ -108,7 +109,7 @@ void CreditController::UseWinningNo() {
     Lights(44, true);
     SendToBoardUnder("UnDimButton", kOfferButtons);
     if (useWinnings) useWinnings->SendMessage("Close", engine::SendMessageOptions::DontRequireReceiver);
-    Post(this, 10009, Any(false));
+    Post(this, BingoNotice::UseWinnings, Any(false));
     if (engine::Transform* parent = transform()->parent())
         parent->gameObject()->SendMessage("UseWinningNo", engine::SendMessageOptions::DontRequireReceiver);
     SetMaskScreen(false);
@@ -143,7 +144,8 @@ void CreditController::ChooseNonBestNumberYes(const std::vector<int32_t>& cardAn
     }
     PBDebug::LogWarning("Recv ChooseNonBestNumberYes CardID:" + std::to_string(cardAndNumber[0]) +
                         ", Number:" + std::to_string(cardAndNumber[1]));
-    Post(this, 10010, Any(std::to_string(cardAndNumber[0]) + "_" + std::to_string(cardAndNumber[1])));
+    Post(this, BingoNotice::SetWildBall,
+         Any(std::to_string(cardAndNumber[0]) + "_" + std::to_string(cardAndNumber[1])));
     SetMaskScreen(false);
 }
 

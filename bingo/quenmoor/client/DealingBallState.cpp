@@ -1,6 +1,7 @@
 #include "bingo/quenmoor/client/DealingBallState.h"
 
 #include "app/LobbyGameUpdate.h"
+#include "bingo/base/BingoNotice.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/views/IPopupButton.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
@@ -35,7 +36,7 @@ void DealingBallState::Enter() {
 
 void DealingBallState::OnNotify(const Notification& notify) {
     GameStateBase::OnNotify(notify);
-    if (notify.m_iMsgCode != 20005) return;
+    if (notify.m_iMsgCode != BingoNotice::NormalBallsShown) return;
     Send(goGui, "FinishDrawBall");
     ChangeState(GameState::FinishDealingBall);
 }

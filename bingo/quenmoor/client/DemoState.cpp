@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/DemoState.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/audio/AudioClip.h"
@@ -32,13 +33,13 @@ void DemoState::UpdateState() {
 void DemoState::OnNotify(const Notification& notify) {
     GameStateBase::OnNotify(notify);
     switch (notify.m_iMsgCode) {
-        case 19997:
-        case 19998:
-        case 20000:
-        case 20013:
-        case 20020:
-        case 20038:
-        case 15002: ChangeState(GameState::Idle); break;
+        case BingoNotice::UI_ServerEventMessage:
+        case BingoNotice::WarningEnd:
+        case BingoNotice::ErrorCode:
+        case BingoNotice::CreditChanged:
+        case BingoNotice::ShiftChange:
+        case BingoNotice::ServerMessage:
+        case BingoNotice::UI_Lock: ChangeState(GameState::Idle); break;
         default: break;
     }
 }

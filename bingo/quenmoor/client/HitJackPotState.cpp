@@ -1,7 +1,9 @@
 #include "bingo/quenmoor/client/HitJackPotState.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/object/Transform.h"
@@ -12,7 +14,9 @@ using engine::Any;
 using GS = GameState;
 
 HitJackPotState::HitJackPotState(GameState iState) : GameStateBase(iState) {
-    for (uint8_t key : {20, 100, 102, 104, 105}) m_dic_CreditInfo.Set(key, Any(int32_t{0}));
+    for (uint8_t key : {ProtocolFields::uiCredit, ProtocolFields::uiBet, ProtocolFields::uiPossible,
+                        ProtocolFields::uiLoan, ProtocolFields::uiMoney})
+        m_dic_CreditInfo.Set(key, Any(int32_t{0}));
     m_iButtonLightOption = 44;
 }
 
@@ -49,7 +53,7 @@ void HitJackPotState::CheckHitJackpot() {
         PBDebug::Log("PBMsg.SYS_EnterHitJackPotState");
         PBDebug::Log("WinJackPotIsClose PatternBingoManager.Instance.vec_iHitJackPotList.Count is " +
                      std::to_string(m.vec_iHitJackPotList().size()));
-        PBNotificationCenter::Instance().PostNotification(this, 10027);
+        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::CanAddJackpotCredit);
         answerFramesLeft_ = RIZori::Quenmoor::PatternBingoManager::kAnswerFrames;
         return;
     }
@@ -68,7 +72,8 @@ void HitJackPotState::Leave() {
 void HitJackPotState::UpdateState() {
     if (!answerFramesLeft_ || --*answerFramesLeft_ > 0) return;
     PBDebug::LogWarning("no answer to the jackpot credit request; the round goes on");
-    PBNotificationCenter::Instance().PostNotification(this, 20000, RIZori::Quenmoor::PatternBingoManager::kWarningNoAnswer);
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::ErrorCode,
+                                                      RIZori::Quenmoor::PatternBingoManager::kWarningNoAnswer);
     Leave();
 }
 
@@ -87,23 +92,24 @@ void HitJackPotState::ShowJackPot() {
 void HitJackPotState::TakeWinOver() {
     PBDebug::Log("Settlement TakeWinOver");
     auto& m = Model();
-    m_dic_CreditInfo.Set(20, Any(static_cast<uint32_t>(static_cast<float>(m.Money()) / m.fCurrentDenom())));
-    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-    m_dic_CreditInfo.Set(102, Any(m.iAllPossible()));
-    m_dic_CreditInfo.Set(104, Any(m.iLoan()));
-    m_dic_CreditInfo.Set(105, Any(m.Money()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit,
+                         Any(static_cast<uint32_t>(static_cast<float>(m.Money()) / m.fCurrentDenom())));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(m.iAllPossible()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(m.Money()));
     Send(goGui, "HU_NumberForHitJackPot", Any(m_dic_CreditInfo));
 }
 
 void HitJackPotState::ReShowCreditInfo() {
     auto& m = Model();
-    m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-    m_dic_CreditInfo.Set(101, Any(m.iAllWon()));
-    m_dic_CreditInfo.Set(102, Any(m.iAllPossible()));
-    m_dic_CreditInfo.Set(103, Any(m.iAllWon()));
-    m_dic_CreditInfo.Set(104, Any(m.iLoan()));
-    m_dic_CreditInfo.Set(105, Any(m.Money()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiWin, Any(m.iAllWon()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(m.iAllPossible()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iAllWon()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(m.Money()));
     PBDebug::Log("ReShowCreditInfo iAllwon " + std::to_string(m.iAllWon()));
     Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
 }
@@ -111,12 +117,12 @@ void HitJackPotState::ReShowCreditInfo() {
 void HitJackPotState::OnNotify(const Notification& notify) {
     GameStateBase::OnNotify(notify);
     switch (notify.m_iMsgCode) {
-        case 15003: PBDebug::Log("HitJackpot unlock"); break;
-        case 20042:
+        case BingoNotice::UI_UNLOCK: PBDebug::Log("HitJackpot unlock"); break;
+        case BingoNotice::JackpotCreditAdded:
             PBDebug::Log("Show Hit jackpot ");
             ShowJackPot();
             break;
-        case 21019: CheckHitJackpot(); break;
+        case BingoNotice::CheckHitJackpot: CheckHitJackpot(); break;
         default: break;
     }
 }

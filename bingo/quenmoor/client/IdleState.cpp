@@ -2,8 +2,10 @@
 
 #include "app/LobbyGameUpdate.h"
 #include "app/lobby/LobbyStageHooks.h"
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/UIDefine.h"
 #include "bingo/quenmoor/client/views/IAutoPlayManager.h"
@@ -53,7 +55,9 @@ IdleState::BetAmountUpload& IdleState::LobbyBetAmountUpload() {
 }
 
 IdleState::IdleState(GameState iState) : GameStateBase(iState) {
-    for (uint8_t key : {20, 100, 101, 102, 103, 104}) m_dic_CreditInfo.Set(key, Any(int32_t{0}));
+    for (uint8_t key : {ProtocolFields::uiCredit, ProtocolFields::uiBet, ProtocolFields::uiWin,
+                        ProtocolFields::uiPossible, ProtocolFields::uiCardWin, ProtocolFields::uiLoan})
+        m_dic_CreditInfo.Set(key, Any(int32_t{0}));
     m_iButtonLightOption = 188;
     const float idleToDemo = RIZori::Quenmoor::PatternBingoManager::HasInstance() ? Model().cSettings().fIdleToDemo() : 0;
     m_bHasDemo = idleToDemo > 0;
@@ -200,7 +204,7 @@ void IdleState::RequestPlay(bool fromAutoButton) {
         return;
     }
     m_bAskAutoProcess = fromAutoButton;
-    Post(10018);
+    Post(BingoNotice::Play);
     if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->DeActiveDenomButton();
 }
 
@@ -217,29 +221,29 @@ void IdleState::ButtonClicked(ButtonMessage message) {
         case ButtonMessage::Stop: AutoProcess(); break;
         case ButtonMessage::ChangeNumber:
             if (m_cPBController) m_cPBController->PlayChangeCardAudio();
-            Post(10000);
+            Post(BingoNotice::ChangeCards);
             AllStandBy();
             break;
         case ButtonMessage::BetAdd:
         case ButtonMessage::BetSub:
-            Post(message == ButtonMessage::BetAdd ? 10003 : 10004);
+            Post(message == ButtonMessage::BetAdd ? BingoNotice::BetUp : BingoNotice::BetDown);
             AllStandBy();
             if (CheckCreditSufficient()) Send(goGui, "Clear");
             break;
         case ButtonMessage::CardAdd:
-            Post(10005);
+            Post(BingoNotice::ToggleCard);
             AllStandBy();
             break;
         case ButtonMessage::CardSub:
-            Post(10006);
+            Post(BingoNotice::CardCountDown);
             AllStandBy();
             break;
         case ButtonMessage::AllCard:
-            Post(10007);
+            Post(BingoNotice::AllCards);
             AllStandBy();
             break;
         case ButtonMessage::Denom:
-            Post(10016);
+            Post(BingoNotice::ClearCards);
             ChangeState(GS::SelectDenom);
             AllStandBy();
             break;
@@ -281,23 +285,23 @@ void IdleState::Action(InputAction action) {
     ResetIdleTime();
     switch (action) {
         case InputAction::CashOut:
-            if (Model().bTPReady()) Post(10026);
+            if (Model().bTPReady()) Post(BingoNotice::CashOut);
             break;
         case InputAction::ExtraBall:
             if (Model().Money() != 0) AutoProcess();
             break;
         case InputAction::OpenCard:
             if (m_cPBController) m_cPBController->PlayOpenCardAudio();
-            Post(10005);
+            Post(BingoNotice::ToggleCard);
             AllStandBy();
             break;
         case InputAction::ChangeNumber:
-            Post(10000);
+            Post(BingoNotice::ChangeCards);
             AllStandBy();
             break;
         case InputAction::Bet:
             if (m_cPBController) m_cPBController->PlayBetChangedAudio();
-            Post(10003);
+            Post(BingoNotice::BetUp);
             AllStandBy();
             break;
         default: break;
@@ -328,9 +332,9 @@ void IdleState::ControlCashOutButtonLight() { Model().IO_ButtonLedSet(1, !Model(
 void IdleState::SendRecordFor20002() {
     if (m_cPBController) m_cPBController->SetCardWinToZero();
     auto& m = Model();
-    m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-    m_dic_CreditInfo.Set(101, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiWin, Any(int32_t{0}));
     Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
 }
 
@@ -340,21 +344,21 @@ void IdleState::OnNotify(const Notification& notify) {
     auto& m = Model();
     const int32_t* data = notify.m_data.TryAs<int32_t>();
     switch (notify.m_iMsgCode) {
-        case 10001:
+        case BingoNotice::CardsChanged:
             if (m_cPBController) m_cPBController->SetCardWinToZero();
             AllStandBy();
             break;
-        case 15003:
+        case BingoNotice::UI_UNLOCK:
             m_bIsLock = false;
             Send(goGui, "TicketTaken");
             break;
-        case 19998:
+        case BingoNotice::WarningEnd:
             if (data && *data == 50001) {
                 m_bIsLock = false;
                 Send(goGui, "TicketTaken");
             }
             break;
-        case 20000:
+        case BingoNotice::ErrorCode:
             if (!data) break;
             if (*data == RIZori::Quenmoor::PatternBingoManager::kWarningInsufficientCredit) {
                 Send(goGui, "ShowMessageCenter", Any(std::string(UIDefine::MSG_InsufficientCredit)));
@@ -368,14 +372,14 @@ void IdleState::OnNotify(const Notification& notify) {
                 Send(goGui, "TicketTaken");
             }
             break;
-        case 20002: SendRecordFor20002(); break;
-        case 20007:
+        case BingoNotice::CardsInPlayChanged: SendRecordFor20002(); break;
+        case BingoNotice::BetChanged:
             if (m_cPBController) m_cPBController->SetCardWinToZero();
             Send(goPatternIcon, "SetBet", Any(m.iBet()));
             if (m_cCardModuleController) m_cCardModuleController->SetBet(m.iBet());
             SendRecordFor20002();
             break;
-        case 20013:
+        case BingoNotice::CreditChanged:
             if (m.Money() != 0) {
                 SendToGui("UI_BoardUnder", "UnDimButton", Any(kBetButtons));
             } else {
@@ -386,17 +390,17 @@ void IdleState::OnNotify(const Notification& notify) {
                 }
             }
             break;
-        case 20018:
+        case BingoNotice::DenomChanged:
             if (m_cCreditController) m_cCreditController->SetbIsSendChangeDenomToServer(false);
             break;
-        case 20019:
+        case BingoNotice::TicketPrinted:
             m_bIsLock = true;
             Send(goGui, "CashOut");
             Send(goGui, "HU_Cashout", Any(static_cast<uint32_t>(data ? *data : 0)));
             AllStandBy();
             Send(goGui, "SwitchShowTipPressToPlay", Any(false));
             break;
-        case 20025:
+        case BingoNotice::HelpClosed:
             if (m.Money() != 0) {
                 SendToGui("UI_BoardUnder", "UnDimButton", Any(kBetButtons));
                 if (!m.bIsServerError() && m.cSettings().bHasIOButton()) {
@@ -408,12 +412,12 @@ void IdleState::OnNotify(const Notification& notify) {
                 if (m.cSettings().bHasIOButton()) SwitchButtonLight(false);
             }
             break;
-        case 20028:
+        case BingoNotice::UI_GameStart:
             PBDebug::Log("UI_GameStart");
             if (m_bAskAutoProcess && m_cPBController) m_cPBController->AutoPlay();
             ChangeState(GS::RoundStart);
             break;
-        case 20039:
+        case BingoNotice::TicketOutAccepted:
             AllStandBy();
             Send(goGui, "SetGameInfoMessage",
                  Any("Cash out:" + engine::NetFormat::ToString(engine::Decimal(int64_t{data ? *data : 0}) / engine::Decimal(int64_t{100}), "N2")));

@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/InitDone.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
@@ -37,15 +38,17 @@ void InitDone::Awake() {
 }
 
 void InitDone::OnEnable() {
-    for (int32_t code : {20000, 20035}) PBNotificationCenter::Instance().Attach(this, code);
+    for (int32_t code : {BingoNotice::ErrorCode, BingoNotice::Disconnect})
+        PBNotificationCenter::Instance().Attach(this, code);
 }
 
 void InitDone::OnDisable() {
-    for (int32_t code : {20000, 20035}) PBNotificationCenter::Instance().Detach(this, code);
+    for (int32_t code : {BingoNotice::ErrorCode, BingoNotice::Disconnect})
+        PBNotificationCenter::Instance().Detach(this, code);
 }
 
 void InitDone::OnNotify(const Notification& notify) {
-    if (notify.m_iMsgCode == 20035) m_bShowReconnect = true;
+    if (notify.m_iMsgCode == BingoNotice::Disconnect) m_bShowReconnect = true;
 }
 
 void InitDone::Update() {

@@ -1,7 +1,9 @@
 #include "bingo/quenmoor/client/InitState.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/loop/Time.h"
@@ -13,7 +15,9 @@ using engine::Any;
 using RIZori::RecoverType;
 
 InitState::InitState(GameState iState) : GameStateBase(iState) {
-    for (uint8_t key : {20, 100, 101, 102, 103, 104}) m_dic_CreditInfo.Set(key, Any(int32_t{0}));
+    for (uint8_t key : {ProtocolFields::uiCredit, ProtocolFields::uiBet, ProtocolFields::uiWin,
+                        ProtocolFields::uiPossible, ProtocolFields::uiCardWin, ProtocolFields::uiLoan})
+        m_dic_CreditInfo.Set(key, Any(int32_t{0}));
 }
 
 void InitState::Enter() {
@@ -49,20 +53,20 @@ void InitState::Exit() {
 
 void InitState::OnNotify(const Notification& notify) {
     GameStateBase::OnNotify(notify);
-    if (notify.m_iMsgCode != 20016) return;
+    if (notify.m_iMsgCode != BingoNotice::UI_GP_Init_Finish) return;
     const bool* recovered = notify.m_data.TryAs<bool>();
     OnInitFinish(recovered && *recovered);
 }
 
 void InitState::FillRecord() {
     auto& m = Model();
-    m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-    m_dic_CreditInfo.Set(101, Any(int32_t{0}));
-    m_dic_CreditInfo.Set(102, Any(m.iAllPossible()));
-    m_dic_CreditInfo.Set(103, Any(m.iAllCardWon() + m.iAllJackpotWon()));
-    m_dic_CreditInfo.Set(104, Any(m.iLoan()));
-    m_dic_CreditInfo.Set(105, Any(m.Money()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiWin, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(m.iAllPossible()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iAllCardWon() + m.iAllJackpotWon()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(m.Money()));
 }
 
 void InitState::SendRecord() { Send(goGui, "HU_Number", Any(m_dic_CreditInfo)); }
@@ -88,22 +92,22 @@ void InitState::OnInitFinish(bool recovered) {
         switch (kind) {
             case RecoverType::ExtraBall: RecoverToExtraBall(); break;
             case RecoverType::WildBall:
-                m_dic_CreditInfo.Set(102, Any(int32_t{0}));
+                m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(int32_t{0}));
                 RecoverToWildBall();
                 break;
             case RecoverType::DealingBall: RecoverToDealingBall(); break;
             case RecoverType::GameEnd: {
                 const bool bonus = HasBonusGames();
                 RecoverToGameEnd();
-                m_dic_CreditInfo.Set(103, Any(m.iAllWon()));
+                m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iAllWon()));
                 ChangeState(bonus ? GameState::BonusEnter : GameState::Idle);
                 break;
             }
             case RecoverType::Normal:
                 SendRecord();
-                PBNotificationCenter::Instance().PostNotification(this, 20002);
+                PBNotificationCenter::Instance().PostNotification(this, BingoNotice::CardsInPlayChanged);
                 if (m_cPBController) m_cPBController->RecoverData();
-                PBNotificationCenter::Instance().PostNotification(this, 20007);
+                PBNotificationCenter::Instance().PostNotification(this, BingoNotice::BetChanged);
                 Send(goPatternIcon, "SetBet", Any(m.iBet()));
                 if (m_cCreditController) m_cCreditController->RecoverData();
                 ChangeState(GameState::Idle);
@@ -114,8 +118,8 @@ void InitState::OnInitFinish(bool recovered) {
         SendRecord();
     }
     if (!m.bIsChageShift() && !m.bIsLock() && !m.bIsPlayerDisconnect() && !m.bIsServerError()) {
-        PBNotificationCenter::Instance().PostNotification(this, 15003, int32_t{0});
-        if (m.cSettings().bHasLED()) PBNotificationCenter::Instance().PostNotification(this, 10015);
+        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::UI_UNLOCK, int32_t{0});
+        if (m.cSettings().bHasLED()) PBNotificationCenter::Instance().PostNotification(this, BingoNotice::LedReady);
     }
 }
 
@@ -145,8 +149,8 @@ void InitState::PlaceBoughtExtraBalls() {
 }
 
 void InitState::PostCardsAndBet() {
-    PBNotificationCenter::Instance().PostNotification(this, 20002);
-    PBNotificationCenter::Instance().PostNotification(this, 20007);
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::CardsInPlayChanged);
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::BetChanged);
     Send(goPatternIcon, "SetBet", Any(Model().iBet()));
 }
 
@@ -216,11 +220,11 @@ void InitState::RecoverToDealingBall() {
     const auto& normal = m.vec_iNormalBall();
     for (size_t i = 0; i < 30; ++i) numbers[i] = i < normal.size() ? normal[i] : 0;
     PBDebug::Log(std::string("Can be play extra ball:") + (m.bCanPlayExtraBall() ? "True" : "False"));
-    m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-    m_dic_CreditInfo.Set(101, Any(int32_t{0}));
-    m_dic_CreditInfo.Set(103, Any(int32_t{0}));
-    m_dic_CreditInfo.Set(104, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiWin, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(int32_t{0}));
     SendRecord();
     m_ary_iBallNumber = numbers;
     if (m_cBallController) m_cBallController->SetNumbers(numbers);

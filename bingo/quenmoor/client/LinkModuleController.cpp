@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/LinkModuleController.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/UIDefine.h"
@@ -17,7 +18,7 @@ ENGINE_TYPE(LinkModuleController, "Korvane.Bingo.Quenmoor.LinkModuleController")
 }
 
 namespace {
-constexpr int32_t kCodes[] = {20001, 20002, 20014};
+constexpr int32_t kCodes[] = {BingoNotice::CardSelected, BingoNotice::CardsInPlayChanged, BingoNotice::BallEntered};
 bool IsCard(int32_t id) { return id >= 0 && id < 4; }
 }  // namespace
 
@@ -55,7 +56,7 @@ void LinkModuleController::AllOff() {
 
 void LinkModuleController::OnNotify(const Notification& notify) {
     switch (notify.m_iMsgCode) {
-        case 20014: {
+        case BingoNotice::BallEntered: {
             const int32_t* ball = notify.m_data.TryAs<int32_t>();
             if (!ball || !rankSource) break;
             const std::vector<int32_t> rank = rankSource(*ball);
@@ -66,7 +67,7 @@ void LinkModuleController::OnNotify(const Notification& notify) {
             m_iFirstMainCardID = m_iCurrentCardID = rank.front();
             break;
         }
-        case 20002: {
+        case BingoNotice::CardsInPlayChanged: {
             const int32_t count = RIZori::Quenmoor::PatternBingoManager::HasInstance()
                                       ? RIZori::Quenmoor::PatternBingoManager::Instance().iCardCount()
                                       : 4;
@@ -74,11 +75,12 @@ void LinkModuleController::OnNotify(const Notification& notify) {
                 AllOff();
                 if (mainCardFrame) mainCardFrame->SetActive(false);
             } else if (m_iCurrentCardID >= count) {
-                PBNotificationCenter::Instance().PostNotification(this, 20001, std::to_string(count - 1));
+                PBNotificationCenter::Instance().PostNotification(this, BingoNotice::CardSelected,
+                                                                  std::to_string(count - 1));
             }
             break;
         }
-        case 20001: {
+        case BingoNotice::CardSelected: {
             const std::string* text = notify.m_data.TryAs<std::string>();
             int32_t id = -1;
             if (!text || std::from_chars(text->data(), text->data() + text->size(), id).ec != std::errc()) break;

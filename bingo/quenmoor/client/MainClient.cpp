@@ -1,6 +1,7 @@
 #include "bingo/quenmoor/client/MainClient.h"
 
 #include "bingo/base/PBDebug.h"
+#include "bingo/base/PacketKeys.h"
 #include "bingo/host/SceneRecorder.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -55,13 +56,13 @@ void MainClient::ServerConnected() {
 void MainClient::ReqAccount() { PBDebug::Log("ReqAccount"); }
 
 void MainClient::ReqBuyIn(uint64_t a) {
-    msg.Set(2, Any(a));
+    msg.Set(TableMessage::BuyIn, Any(a));
     Invoke("RespBuyIn", delay);
 }
 
 void MainClient::RespBuyIn() { BuyIn(msg); }
 
-void MainClient::BuyIn(const MessageDictionary& d) { BuyIn(Read<uint64_t>(d, 2)); }
+void MainClient::BuyIn(const MessageDictionary& d) { BuyIn(Read<uint64_t>(d, TableMessage::BuyIn)); }
 
 void MainClient::BuyIn(uint64_t a) {
     if (gameController) gameController->BroadcastMessage("BuyIn", Any(a), engine::SendMessageOptions::DontRequireReceiver);
@@ -70,31 +71,31 @@ void MainClient::BuyIn(uint64_t a) {
 MessageDictionary MainClient::UH_AddNewBet(const MessageDictionary& d) {
     PBDebug::Log("NewBet MainClient");
     MessageDictionary reply;
-    reply.Set(5, Any(Read<int32_t>(d, 5)));
-    reply.Set(12, Any(Read<uint32_t>(d, 12)));
-    reply.Set(13, Any(Read<uint8_t>(d, 13)));
+    reply.Set(TableMessage::BetArea, Any(Read<int32_t>(d, TableMessage::BetArea)));
+    reply.Set(TableMessage::BetAmount, Any(Read<uint32_t>(d, TableMessage::BetAmount)));
+    reply.Set(TableMessage::BetChip, Any(Read<uint8_t>(d, TableMessage::BetChip)));
     return reply;
 }
 
 MessageDictionary MainClient::UH_ClearAllBet(const MessageDictionary& d) {
     MessageDictionary reply;
-    reply.Set(5, Any(Read<uint8_t>(d, 5)));
-    reply.Set(20, Any(uint32_t{557700}));
+    reply.Set(TableMessage::BetArea, Any(Read<uint8_t>(d, TableMessage::BetArea)));
+    reply.Set(TableMessage::Credit, Any(uint32_t{557700}));
     return reply;
 }
 
 engine::Coroutine MainClient::UH_Rebet(MessageDictionary d) {
     MessageDictionary reply;
-    reply.Set(5, Any(Read<uint8_t>(d, 5)));
-    reply.Set(20, Any(uint32_t{556600}));
+    reply.Set(TableMessage::BetArea, Any(Read<uint8_t>(d, TableMessage::BetArea)));
+    reply.Set(TableMessage::Credit, Any(uint32_t{556600}));
     gameObject()->SendMessage("UH_OnRebet", Any(reply), engine::SendMessageOptions::DontRequireReceiver);
     co_yield engine::WaitForSeconds(delay);
 }
 
 engine::Coroutine MainClient::UH_DoubleUp(MessageDictionary d) {
     MessageDictionary reply;
-    reply.Set(5, Any(Read<uint8_t>(d, 5)));
-    reply.Set(20, Any(uint32_t{550000}));
+    reply.Set(TableMessage::BetArea, Any(Read<uint8_t>(d, TableMessage::BetArea)));
+    reply.Set(TableMessage::Credit, Any(uint32_t{550000}));
     co_yield engine::WaitForSeconds(delay);
     gameObject()->SendMessage("UH_OnDoubleUp", Any(reply), engine::SendMessageOptions::DontRequireReceiver);
 }
@@ -102,8 +103,8 @@ engine::Coroutine MainClient::UH_DoubleUp(MessageDictionary d) {
 engine::Coroutine MainClient::UH_Cashout() {
     co_yield engine::WaitForSeconds(delay);
     MessageDictionary reply;
-    reply.Set(20, Any(uint32_t{0}));
-    reply.Set(24, Any(uint32_t{556600}));
+    reply.Set(TableMessage::Credit, Any(uint32_t{0}));
+    reply.Set(TableMessage::CashOut, Any(uint32_t{556600}));
     ToController("HU_Cashout", Any(reply));
 }
 

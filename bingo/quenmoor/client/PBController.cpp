@@ -3,6 +3,7 @@
 #include "app/LobbyGameUpdate.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/common/SymbolButton.h"
 #include "bingo/quenmoor/client/BonusEnter.h"
 #include "bingo/quenmoor/client/DealingBallState.h"
@@ -197,7 +198,10 @@ void PBController::Awake() {
 
     m_iExtraBallPosIdx = 0;
     m_vec_iRemainExtraBallPosIdx.reserve(12);
-    for (uint8_t key : {20, 100, 101, 102, 103, 104, 105}) m_dic_CreditInfo.Set(key, engine::Any(uint32_t{0}));
+    for (uint8_t key :
+         {ProtocolFields::uiCredit, ProtocolFields::uiBet, ProtocolFields::uiWin, ProtocolFields::uiPossible,
+          ProtocolFields::uiCardWin, ProtocolFields::uiLoan, ProtocolFields::uiMoney})
+        m_dic_CreditInfo.Set(key, engine::Any(uint32_t{0}));
     m_tGameEndInfo.Init();
     InitGameState();
     if (m_cCardModuleController) {

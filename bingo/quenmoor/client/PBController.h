@@ -186,6 +186,10 @@ private:
     void LampsOff();
     void LampsOn();
     void BoardMessage(const std::string& title, const std::string& content, float seconds = 0);
+    bool OnLockNotice(const Notification& notify);
+    bool OnPanelNotice(const Notification& notify);
+    void OnRoundNotice(const Notification& notify);
+    void OnMiniGameNotice(const Notification& notify);
     void Lock(const Notification& notify);
     void Unlock(const Notification& notify);
     void ErrorCode(int32_t code);

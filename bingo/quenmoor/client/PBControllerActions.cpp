@@ -1,5 +1,7 @@
 // The round actions the states and views call on the controller, most of them by message name.
 #include "bingo/base/PBDebug.h"
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/quenmoor/client/HitJackPotState.h"
 #include "bingo/quenmoor/client/IRoundStates.h"
 #include "bingo/quenmoor/client/PBController.h"
@@ -88,17 +90,17 @@ void PBController::ShowNextExtraBallCredit() {
         else BallSet->SendMessage("SetExtraBallCredit", Any(static_cast<uint32_t>(price)), engine::SendMessageOptions::DontRequireReceiver);
     }
     if (m.bCanPlayExtraBall()) {
-        m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-        m_dic_CreditInfo.Set(105, Any(m.Money()));
+        m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+        m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(m.Money()));
     }
-    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-    m_dic_CreditInfo.Set(101, Any(int32_t{0}));
-    m_dic_CreditInfo.Set(102, Any(m.iAllPossible()));
-    m_dic_CreditInfo.Set(103, Any(m.iAllCardWon() + m.iAllJackpotWon()));
-    m_dic_CreditInfo.Set(104, Any(m.iLoan()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiWin, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(m.iAllPossible()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iAllCardWon() + m.iAllJackpotWon()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
     SendRecord();
     PBDebug::Log("Core Total credit:" + std::to_string(m.TotalCredit()));
-    PBDebug::Log("Total credit:" + std::to_string(CreditValue(20)));
+    PBDebug::Log("Total credit:" + std::to_string(CreditValue(ProtocolFields::uiCredit)));
     PBDebug::Log("Card Win:" + std::to_string(m.iAllCardWon()));
     PBDebug::Log("Jackpot Win:" + std::to_string(m.iAllJackpotWon()));
     PBDebug::Log("Loan:" + std::to_string(m.iLoan()));
@@ -120,9 +122,9 @@ void PBController::ShowExtraBall(int32_t iBallNumber, int32_t iMsgCode) {
     ball.uiMultiplier = m.uiMultiPay();
     if (auto* extra = dynamic_cast<IExtraBallState*>(StateOf(GS::PlayExtraBall))) extra->SetbIsSqueeze(ball.slow->extraSqueeze);
     if (!BallSet) return;
-    if (iMsgCode == 20006 || iMsgCode == 20012) {
+    if (iMsgCode == BingoNotice::ExtraBallDrawn || iMsgCode == BingoNotice::UI_Settlement) {
         BallSet->SendMessage("SetExtraBallData", Any(ball), engine::SendMessageOptions::DontRequireReceiver);
-    } else if (iMsgCode == 20010) {
+    } else if (iMsgCode == BingoNotice::WildBallSet) {
         BallSet->SendMessage("SetWildBallDecided", Any(ball), engine::SendMessageOptions::DontRequireReceiver);
         if (gui)
             if (engine::Transform* dialog = gui->transform()->Find("Dialog/NonBestNumberDialog"))
@@ -165,14 +167,14 @@ void PBController::ShowWonPatternPay(int32_t iPatternPay) {
     PatternBingoManager* live = LiveModel();
     if (!live) return;
     PatternBingoManager& m = *live;
-    const int64_t sum = CreditValue(103) + int64_t{iPatternPay} * m.iBet();
+    const int64_t sum = CreditValue(ProtocolFields::uiCardWin) + int64_t{iPatternPay} * m.iBet();
     const int32_t shown = static_cast<int32_t>(std::min<int64_t>(sum, m.iAllWon()));
-    m_dic_CreditInfo.Set(102, Any(m.iAllPossible()));
-    m_dic_CreditInfo.Set(103, Any(shown));
+    m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(m.iAllPossible()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(shown));
     if (m.bCanPlayExtraBall()) {
-        m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-        m_dic_CreditInfo.Set(105, Any(m.Money()));
-        m_dic_CreditInfo.Set(104, Any(m.iLoan()));
+        m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+        m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(m.Money()));
+        m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
     }
     SendRecord();
 }
@@ -194,16 +196,17 @@ void PBController::ReadyOver(int32_t iBallIdx) {
 }
 
 void PBController::ShowDealtBallCredit(PatternBingoManager& m, int32_t iBallIdx) {
-    m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-    m_dic_CreditInfo.Set(103, Any(m.QuerySumEachBallCardWon(iBallIdx)));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.QuerySumEachBallCardWon(iBallIdx)));
     SendRecord();
 }
 
 void PBController::UpdateToCurrentCardWon() {
-    if (PatternBingoManager* m = LiveModel()) m_dic_CreditInfo.Set(103, Any(m->iAllCardWon() + m->iAllJackpotWon()));
+    if (PatternBingoManager* m = LiveModel())
+        m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m->iAllCardWon() + m->iAllJackpotWon()));
 }
 
-void PBController::SetCardWinToZero() { m_dic_CreditInfo.Set(103, Any(uint32_t{0})); }
+void PBController::SetCardWinToZero() { m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(uint32_t{0})); }
 
 void PBController::HU_Number(const CreditInfo& data) {
     if (!gui) return;
@@ -219,7 +222,7 @@ void PBController::TakeWinOver() {
     if (state != GS::HitJackPot && state != GS::Settlement) return;
     PatternBingoManager& m = Model();
     RefreshRecord();
-    if (state == GS::Settlement) m_dic_CreditInfo.Set(103, Any(m.iAllWon()));
+    if (state == GS::Settlement) m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iAllWon()));
     if (auto* settle = dynamic_cast<ISettlementState*>(StateOf(state))) settle->TakeWinOver();
 }
 
@@ -253,7 +256,7 @@ void PBController::SettingJackpotType() {
 
 void PBController::RecoverData() {
     RefreshRecord();
-    m_dic_CreditInfo.Set(103, Any(Model().iAllCardWon() + Model().iAllJackpotWon()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(Model().iAllCardWon() + Model().iAllJackpotWon()));
 }
 
 void PBController::RecoverData(const std::vector<int32_t>& ary_iExtraBallPos, const std::vector<int32_t>& ary_iDealingBall) {

@@ -1,7 +1,9 @@
 // The controller's own part of each notification, before the current state gets it.
 #include "bingo/base/PBBaseDefine.h"
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/quenmoor/client/IdleState.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/views/BallEnterData.h"
@@ -63,11 +65,66 @@ constexpr LockText kErrorCodes[] = {
 }  // namespace
 
 const std::vector<int32_t>& PBController::NotificationCodes() {
-    static const std::vector<int32_t> codes{
-        20004, 10001, 20006, 20007, 20002, 20005, 20000, 20008, 20009, 20010, 20011, 20012, 20015, 20016, 20013,
-        20017, 20018, 15002, 15003, 15000, 15001, 20019, 20020, 20021, 20022, 20023, 19999, 19998, 20024, 20025,
-        19997, 10016, 20026, 20027, 20028, 20035, 20038, 20039, 20040, 21002, 21003, 21018, 21005, 21006, 21007,
-        21008, 21010, 11001, 21013, 21014, 21015, 21016, 20042, 21011, 21012, 20045, 20046, 21017, 21019, 21020};
+    static const std::vector<int32_t> codes{BingoNotice::BallsReady,
+                                            BingoNotice::CardsChanged,
+                                            BingoNotice::ExtraBallDrawn,
+                                            BingoNotice::BetChanged,
+                                            BingoNotice::CardsInPlayChanged,
+                                            BingoNotice::NormalBallsShown,
+                                            BingoNotice::ErrorCode,
+                                            BingoNotice::LoanOffer,
+                                            BingoNotice::WildBallOffered,
+                                            BingoNotice::WildBallSet,
+                                            BingoNotice::NonBestNumber,
+                                            BingoNotice::UI_Settlement,
+                                            BingoNotice::Reserved20015,
+                                            BingoNotice::UI_GP_Init_Finish,
+                                            BingoNotice::CreditChanged,
+                                            BingoNotice::TakeWinDone,
+                                            BingoNotice::DenomChanged,
+                                            BingoNotice::UI_Lock,
+                                            BingoNotice::UI_UNLOCK,
+                                            BingoNotice::LockNotice,
+                                            BingoNotice::UnlockNotice,
+                                            BingoNotice::TicketPrinted,
+                                            BingoNotice::ShiftChange,
+                                            BingoNotice::SystemReboot,
+                                            BingoNotice::SystemShutDown,
+                                            BingoNotice::LoanOfferWithdrawn,
+                                            BingoNotice::Warning,
+                                            BingoNotice::WarningEnd,
+                                            BingoNotice::HelpOpened,
+                                            BingoNotice::HelpClosed,
+                                            BingoNotice::UI_ServerEventMessage,
+                                            BingoNotice::ClearCards,
+                                            BingoNotice::RoundEnded,
+                                            BingoNotice::Reserved20027,
+                                            BingoNotice::UI_GameStart,
+                                            BingoNotice::Disconnect,
+                                            BingoNotice::ServerMessage,
+                                            BingoNotice::TicketOutAccepted,
+                                            BingoNotice::ButtonLampsOn,
+                                            BingoNotice::JackpotGameAnnounced,
+                                            BingoNotice::JackpotBallDealt,
+                                            BingoNotice::JackpotGameEnded,
+                                            BingoNotice::GageTableInfo,
+                                            BingoNotice::MiniGameStart,
+                                            BingoNotice::StopAccumulationGageTable,
+                                            BingoNotice::UI_ZorbaneSoundScript,
+                                            BingoNotice::BlackoutJackpotWon,
+                                            BingoNotice::EndBonusGame,
+                                            BingoNotice::BonusGameFinished,
+                                            BingoNotice::AccumulatedWonChanged,
+                                            BingoNotice::BonusRecoverAnswer,
+                                            BingoNotice::BingoSurroundSound,
+                                            BingoNotice::JackpotCreditAdded,
+                                            BingoNotice::InPromotion,
+                                            BingoNotice::PromotionState,
+                                            BingoNotice::DoorOpenText,
+                                            BingoNotice::DoorCloseText,
+                                            BingoNotice::BlackoutJackpotPlayed,
+                                            BingoNotice::CheckHitJackpot,
+                                            BingoNotice::RetryDealing};
     return codes;
 }
 
@@ -110,12 +167,12 @@ void PBController::BoardMessage(const std::string& title, const std::string& con
 
 void PBController::RefreshRecord() {
     PatternBingoManager& m = Model();
-    m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-    m_dic_CreditInfo.Set(101, Any(int32_t{0}));
-    m_dic_CreditInfo.Set(102, Any(m.iAllPossible()));
-    m_dic_CreditInfo.Set(104, Any(m.iLoan()));
-    m_dic_CreditInfo.Set(105, Any(m.Money()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiWin, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(m.iAllPossible()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(m.Money()));
 }
 
 int64_t PBController::CreditValue(uint8_t key) const {
@@ -129,36 +186,80 @@ int64_t PBController::CreditValue(uint8_t key) const {
 }
 
 void PBController::AutoOpenDenom() {
-    PBNotificationCenter::Instance().PostNotification(this, 10016);
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::ClearCards);
     if (IdleState* idle = Idle()) idle->AllStandBy();
     SendToGui("UI_BoardUnder/Button_Denom/Denom", "Click");
     PlayInsertBillSound();
 }
 
 void PBController::OnNotify(const Notification& notify) {
+    // Each part answers false for a notice that must not reach the state.
+    if (!OnLockNotice(notify) || !OnPanelNotice(notify)) return;
+    OnRoundNotice(notify);
+    OnMiniGameNotice(notify);
+    if (GameStateBase* state = StateOf(CurrentState())) state->OnNotify(notify);
+}
+
+// Locks, errors, shift changes and board messages.
+bool PBController::OnLockNotice(const Notification& notify) {
     const int32_t code = notify.m_iMsgCode;
-    PatternBingoManager& m = Model();
     switch (code) {
-        case 10016: m_dic_CreditInfo.Set(103, Any(uint32_t{0})); break;
-        case 15002: Lock(notify); break;
-        case 15003: Unlock(notify); break;
-        case 19997: {
+        case BingoNotice::UI_Lock: Lock(notify); break;
+        case BingoNotice::UI_UNLOCK: Unlock(notify); break;
+        case BingoNotice::UI_ServerEventMessage: {
             PBDebug::LogWarning("UI_ServerEventMessage");
             const auto index = IntOf(notify);
             const auto& texts = PBBaseDefine::ary_sErrorMsg();
             if (!index || *index < 0 || static_cast<size_t>(*index) >= texts.size()) {
                 PBDebug::LogError("UI_ServerEventMessage iMsgID error:" + std::to_string(index.value_or(-1)));
-                return;
+                return false;
             }
             m_bIsLock = true;
             SetMachineLock(true);
             BoardMessage("Event", texts[static_cast<size_t>(*index)], 5.0f);
             break;
         }
-        case 19998:
+        case BingoNotice::ErrorCode: {
+            CloseHelp();
+            const int32_t error = IntOf(notify).value_or(0);
+            PBDebug::LogWarning("UI Recv Error Message. Code:" + std::to_string(error));
+            ErrorCode(error);
+            if (error != PatternBingoManager::kWarningInsufficientCredit) LampsOff();
+            break;
+        }
+        case BingoNotice::ShiftChange: ShiftChange(IntOf(notify).value_or(-1)); break;
+        case BingoNotice::SystemReboot:
+        case BingoNotice::SystemShutDown:
+            m_bIsLock = true;
+            SetMachineLock(true);
+            ChangeBlackMiniGameScene(true);
+            BoardMessage(code == BingoNotice::SystemReboot ? "System Reboot" : "System Shut Down", "");
+            break;
+        case BingoNotice::Disconnect:
+            m_bIsLock = true;
+            BoardMessage("Disconnect", "");
+            ConnectError();
+            break;
+        case BingoNotice::ServerMessage: {
+            m_bIsLock = true;
+            const std::string* text = notify.m_data.TryAs<std::string>();
+            BoardMessage("Reminder", text ? *text : std::string(), 1.5f);
+            Invoke("UnLockForDisplay", 1.5f);
+            break;
+        }
+        case BingoNotice::InPromotion: BoardMessage("In promotion", "Can't cash out", 5.0f); break;
+        default: break;
+    }
+    return true;
+}
+
+// Warnings, help pages and door texts.
+bool PBController::OnPanelNotice(const Notification& notify) {
+    switch (notify.m_iMsgCode) {
+        case BingoNotice::WarningEnd:
             if (IntOf(notify) == 60000) SendToGuiRoot("CloseWarningMessage");
             break;
-        case 19999: {
+        case BingoNotice::Warning: {
             if (const int32_t* value = notify.m_data.TryAs<int32_t>()) {
                 PBDebug::LogWarning("WarningMsg type:int data:" + std::to_string(*value));
                 if (*value == -60004) SendToGuiRoot("SetWarningMessage", Any(std::string("BV StackerFull")));
@@ -169,37 +270,66 @@ void PBController::OnNotify(const Notification& notify) {
             }
             break;
         }
-        case 20000: {
-            CloseHelp();
-            const int32_t error = IntOf(notify).value_or(0);
-            PBDebug::LogWarning("UI Recv Error Message. Code:" + std::to_string(error));
-            ErrorCode(error);
-            if (error != PatternBingoManager::kWarningInsufficientCredit) LampsOff();
+        case BingoNotice::HelpOpened:
+            m_bIsOpenHelp = true;
+            LampsOff();
+            break;
+        case BingoNotice::HelpClosed: {
+            bool handOn = true;
+            HelpClosed(handOn);
+            if (!handOn) return false;
             break;
         }
-        case 20002:
-        case 20007: SendToGuiRoot("UpdateCashBet"); break;
-        case 20004:
+        case BingoNotice::DoorOpenText:
+            if (const std::string* text = notify.m_data.TryAs<std::string>()) {
+                PBDebug::LogWarning("sDoorOpenState " + *text);
+                SendToGuiRoot("SetGameInfoMessage", Any(*text));
+            }
+            break;
+        case BingoNotice::DoorCloseText: {
+            m_bIsCanCloseGameInfoMessage = false;
+            const std::string* text = notify.m_data.TryAs<std::string>();
+            const std::string door = text ? *text : std::string();
+            PBDebug::Log("MachineDoorCloseState " + door);
+            if (door.empty())
+                SendToGuiRoot("CloseDoorCloseInfoMessage");
+            else
+                SendToGuiRoot("SetDoorCloseInfoMessage", Any(door + "CLOSE"));
+            break;
+        }
+        default: break;
+    }
+    return true;
+}
+
+// The round, the credit record and the lamps.
+void PBController::OnRoundNotice(const Notification& notify) {
+    PatternBingoManager& m = Model();
+    switch (notify.m_iMsgCode) {
+        case BingoNotice::ClearCards: m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(uint32_t{0})); break;
+        case BingoNotice::CardsInPlayChanged:
+        case BingoNotice::BetChanged: SendToGuiRoot("UpdateCashBet"); break;
+        case BingoNotice::BallsReady:
             m_vec_iRemainExtraBallPosIdx.clear();
             for (int32_t p = 30; p < 42; ++p) m_vec_iRemainExtraBallPosIdx.push_back(p);
             m_tGameEndInfo.Reset();
-            m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-            m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-            m_dic_CreditInfo.Set(101, Any(int32_t{0}));
-            m_dic_CreditInfo.Set(103, Any(int32_t{0}));
-            m_dic_CreditInfo.Set(104, Any(int32_t{0}));
-            m_dic_CreditInfo.Set(105, Any(m.Money()));
+            m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+            m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+            m_dic_CreditInfo.Set(ProtocolFields::uiWin, Any(int32_t{0}));
+            m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(int32_t{0}));
+            m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(int32_t{0}));
+            m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(m.Money()));
             break;
-        case 20006:
-        case 20008:
-        case 20009:
-        case 20010: CloseHelp(); break;
-        case 20012:
+        case BingoNotice::ExtraBallDrawn:
+        case BingoNotice::LoanOffer:
+        case BingoNotice::WildBallOffered:
+        case BingoNotice::WildBallSet: CloseHelp(); break;
+        case BingoNotice::UI_Settlement:
             m_bIsStopSynchronizeCredit = true;
             CloseHelp();
             break;
-        case 20013: CreditChanged(); break;
-        case 20016:
+        case BingoNotice::CreditChanged: CreditChanged(); break;
+        case BingoNotice::UI_GP_Init_Finish:
             SetGameSeqNo();
             if (m_HeartBuffer)
                 m_HeartBuffer->SendMessage("SetChangeHeartColorLimit", Any(static_cast<float>(m.iGageTableQualifyValue())),
@@ -208,32 +338,14 @@ void PBController::OnNotify(const Notification& notify) {
             SetInitSettingDenom();
             SettingJackpotType();
             break;
-        case 20018:
+        case BingoNotice::DenomChanged:
             PBDebug::Log("ChangeDenomFinish");
-            m_dic_CreditInfo.Set(103, Any(uint32_t{0}));
-            m_dic_CreditInfo.Set(104, Any(int32_t{0}));
+            m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(uint32_t{0}));
+            m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(int32_t{0}));
             SendRecord();
             SendToGuiRoot("UpdateCashBet");
             break;
-        case 20020: ShiftChange(IntOf(notify).value_or(-1)); break;
-        case 20021:
-        case 20022:
-            m_bIsLock = true;
-            SetMachineLock(true);
-            ChangeBlackMiniGameScene(true);
-            BoardMessage(code == 20021 ? "System Reboot" : "System Shut Down", "");
-            break;
-        case 20024:
-            m_bIsOpenHelp = true;
-            LampsOff();
-            break;
-        case 20025: {
-            bool handOn = true;
-            HelpClosed(handOn);
-            if (!handOn) return;
-            break;
-        }
-        case 20026: {
+        case BingoNotice::RoundEnded: {
             std::vector<BallEnterData> remain;
             const auto& numbers = m.ary_iRemainExtraBall();
             const auto& positions = m.ary_iRemainExtraBallPosIdx();
@@ -246,36 +358,21 @@ void PBController::OnNotify(const Notification& notify) {
             DisplayRemainExtraBall(std::move(remain));
             break;
         }
-        case 20035:
-            m_bIsLock = true;
-            BoardMessage("Disconnect", "");
-            ConnectError();
+        case BingoNotice::ButtonLampsOn: LampsOn(); break;
+        case BingoNotice::AccumulatedWonChanged:
+            m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iCurrentAccumulationWon()));
+            SendRecord();
             break;
-        case 20038: {
-            m_bIsLock = true;
-            const std::string* text = notify.m_data.TryAs<std::string>();
-            BoardMessage("Reminder", text ? *text : std::string(), 1.5f);
-            Invoke("UnLockForDisplay", 1.5f);
-            break;
-        }
-        case 20040: LampsOn(); break;
-        case 20045:
-            if (const std::string* text = notify.m_data.TryAs<std::string>()) {
-                PBDebug::LogWarning("sDoorOpenState " + *text);
-                SendToGuiRoot("SetGameInfoMessage", Any(*text));
-            }
-            break;
-        case 20046: {
-            m_bIsCanCloseGameInfoMessage = false;
-            const std::string* text = notify.m_data.TryAs<std::string>();
-            const std::string door = text ? *text : std::string();
-            PBDebug::Log("MachineDoorCloseState " + door);
-            if (door.empty()) SendToGuiRoot("CloseDoorCloseInfoMessage");
-            else SendToGuiRoot("SetDoorCloseInfoMessage", Any(door + "CLOSE"));
-            break;
-        }
-        case 21006:
-            if (m_bIsOpenHelp) PBNotificationCenter::Instance().PostNotification(this, 20025);
+        default: break;
+    }
+}
+
+// The mini game, the jackpot sounds and the promotion.
+void PBController::OnMiniGameNotice(const Notification& notify) {
+    PatternBingoManager& m = Model();
+    switch (notify.m_iMsgCode) {
+        case BingoNotice::MiniGameStart:
+            if (m_bIsOpenHelp) PBNotificationCenter::Instance().PostNotification(this, BingoNotice::HelpClosed);
             if (ZorbaneBGM)
                 if (auto* source = ZorbaneBGM->GetComponent<engine::AudioSource>()) source->mute = false;
             m_IsStartMiniGame = true;
@@ -283,7 +380,7 @@ void PBController::OnNotify(const Notification& notify) {
             m_bIsLock = true;
             if (m_HeartBuffer) m_HeartBuffer->SendMessage("CloseAll", engine::SendMessageOptions::DontRequireReceiver);
             break;
-        case 21007:
+        case BingoNotice::StopAccumulationGageTable:
             if (ZorbaneBGM)
                 if (auto* source = ZorbaneBGM->GetComponent<engine::AudioSource>()) {
                     source->Stop();
@@ -293,14 +390,13 @@ void PBController::OnNotify(const Notification& notify) {
             if (m_HeartBuffer)
                 m_HeartBuffer->SendMessage("CloseWaitToMiniGame", engine::SendMessageOptions::DontRequireReceiver);
             break;
-        case 21008:
+        case BingoNotice::UI_ZorbaneSoundScript:
             if (gameObject()->activeInHierarchy()) {
                 StartCoroutine(PlayZorbaneBGM());
                 StartCoroutine(DelayPlayZorbaneSound(IntOf(notify).value_or(0)));
             }
             break;
-        case 21011: BoardMessage("In promotion", "Can't cash out", 5.0f); break;
-        case 21012:
+        case BingoNotice::PromotionState:
             if (const bool* on = notify.m_data.TryAs<bool>(); on && *on) {
                 m.IO_ButtonLedSet(1, false);
                 SendToGuiRoot("ChangeCreditToPromotion");
@@ -308,19 +404,14 @@ void PBController::OnNotify(const Notification& notify) {
                 SendToGuiRoot("ChangeCreditToNoPromotion");
             }
             break;
-        case 21014:
-            m_dic_CreditInfo.Set(103, Any(m.iCurrentAccumulationWon()));
-            SendRecord();
-            break;
-        case 21016:
+        case BingoNotice::BingoSurroundSound:
             if (gameObject()->activeInHierarchy()) StartCoroutine(DelayPlayBingoSound(IntOf(notify).value_or(0)));
             break;
-        case 21017:
+        case BingoNotice::BlackoutJackpotPlayed:
             if (BallSet) BallSet->SendMessage("PlayBlackoutJackpot", engine::SendMessageOptions::DontRequireReceiver);
             break;
         default: break;
     }
-    if (GameStateBase* state = StateOf(CurrentState())) state->OnNotify(notify);
 }
 
 void PBController::ErrorCode(int32_t code) {
@@ -372,13 +463,13 @@ void PBController::Unlock(const Notification& notify) {
     AutoPlay(false);
     SendToGui("UI_BoardUnder", "RecoverData");
     if (m_cCreditController) m_cCreditController->SetDenomOnly(0);
-    PBNotificationCenter::Instance().PostNotification(this, 20007);
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::BetChanged);
     if (PatternIcon) PatternIcon->SendMessage("SetBet", Any(m.iBet()), engine::SendMessageOptions::DontRequireReceiver);
     if (m_cCardModuleController) m_cCardModuleController->SetBet(m.iBet());
     if (m_UnderUI) m_UnderUI->ActiveDenomButton();
     RefreshRecord();
-    m_dic_CreditInfo.Set(102, Any(int32_t{0}));
-    m_dic_CreditInfo.Set(103, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(int32_t{0}));
     SendRecord();
 }
 
@@ -407,7 +498,7 @@ void PBController::CreditChanged() {
         return;
     }
     const GS state = CurrentState();
-    if (CreditValue(105) == 0 && Model().Money() != 0 &&
+    if (CreditValue(ProtocolFields::uiMoney) == 0 && Model().Money() != 0 &&
         (state == GS::Idle || state == GS::SelectDenom || state == GS::Demo)) {
         PBDebug::LogError("Open");
         AutoOpenDenom();
@@ -422,7 +513,8 @@ void PBController::HelpClosed(bool& handOn) {
     if (m_bIsUpCreditInfoInGameHelp) {
         m_bIsUpCreditInfoInGameHelp = false;
         const GS state = CurrentState();
-        if (CreditValue(105) == 0 && Model().Money() != 0 && (state == GS::Idle || state == GS::SelectDenom))
+        if (CreditValue(ProtocolFields::uiMoney) == 0 && Model().Money() != 0 &&
+            (state == GS::Idle || state == GS::SelectDenom))
             AutoOpenDenom();
         RefreshRecord();
         SendRecord();

@@ -1,7 +1,9 @@
 #include "bingo/quenmoor/client/PlayExtraBallState.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/quenmoor/client/AutoPlayManager.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/UIDefine.h"
@@ -25,7 +27,9 @@ bool MenuAutoState() { return Menu() && Menu()->AutoState(); }
 
 PlayExtraBallState::PlayExtraBallState(GameState iState) : GameStateBase(iState) {
     m_iButtonLightOption = 44;
-    for (uint8_t key : {20, 100, 102, 104}) m_dic_CreditInfo.Set(key, Any(int32_t{0}));
+    for (uint8_t key :
+         {ProtocolFields::uiCredit, ProtocolFields::uiBet, ProtocolFields::uiPossible, ProtocolFields::uiLoan})
+        m_dic_CreditInfo.Set(key, Any(int32_t{0}));
 }
 
 void PlayExtraBallState::Enter() {
@@ -81,7 +85,7 @@ void PlayExtraBallState::ExtraBallClicked(int32_t index) {
     PBDebug::Log(std::string("PlayExtraBall Extra Ball Clicked m_bIsLockButton:") + Bool(m_bIsLockButton));
     m_iExtraBallPosIdx = index;
     purchaseFramesLeft_ = kPurchaseAnswerFrames;
-    PBNotificationCenter::Instance().PostNotification(this, 10008, index);
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::BuyExtraBall, index);
 }
 
 void PlayExtraBallState::ExtraBallReadyOver() {
@@ -178,10 +182,10 @@ void PlayExtraBallState::Action(InputAction action) {
 
 void PlayExtraBallState::SendCreditInfo(int32_t possible) {
     auto& m = Model();
-    m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-    m_dic_CreditInfo.Set(102, Any(possible));
-    m_dic_CreditInfo.Set(104, Any(m.iLoan()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(possible));
+    m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
     Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
 }
 
@@ -213,19 +217,19 @@ void PlayExtraBallState::OnNotify(const Notification& notify) {
     auto& m = Model();
     const int32_t* data = notify.m_data.TryAs<int32_t>();
     switch (notify.m_iMsgCode) {
-        case 20006:
+        case BingoNotice::ExtraBallDrawn:
             if (!data) break;
             BallAnswered(*data);
             SendCreditInfo(m.iPreAllPossible());
-            if (m_cPBController) m_cPBController->ShowExtraBall(*data, 20006);
+            if (m_cPBController) m_cPBController->ShowExtraBall(*data, BingoNotice::ExtraBallDrawn);
             break;
-        case 20008:
+        case BingoNotice::LoanOffer:
             m_bIsLockButton = true;
             purchaseFramesLeft_ = 0;
             Send(goGui, "UseWinning", Any(static_cast<uint32_t>(static_cast<int64_t>(m.iNextExtraBallCredit()) * 100)));
             break;
-        case 20009: StartWildBall(); break;
-        case 20012:
+        case BingoNotice::WildBallOffered: StartWildBall(); break;
+        case BingoNotice::UI_Settlement:
             if (!data) break;
             BallAnswered(*data);
             PBDebug::Log("UI_Settlement iBallNumber:" + std::to_string(*data));
@@ -233,34 +237,34 @@ void PlayExtraBallState::OnNotify(const Notification& notify) {
             if (m_cPBController) m.SetGameEndInfo(m_cPBController->tGameEndInfo());
             m.TakeWin();
             break;
-        case 20017:
+        case BingoNotice::TakeWinDone:
             m_bIsCanShowJackpot = false;
-            if (m_cPBController) m_cPBController->ShowExtraBall(m_iBallNumber, 20006);
+            if (m_cPBController) m_cPBController->ShowExtraBall(m_iBallNumber, BingoNotice::ExtraBallDrawn);
             break;
-        case 20013:
+        case BingoNotice::CreditChanged:
             if (m.cSettings().bHasIOButton() && !IsCreditSufficient() && m_cPBController &&
                 !m_cPBController->IsStartMiniGame())
                 m.IO_ButtonLedSet(44, true);
             break;
-        case 15002: {
+        case BingoNotice::UI_Lock: {
             // The lock type comes as text or as a number.
             const std::string* text = notify.m_data.TryAs<std::string>();
             const int32_t* number = notify.m_data.TryAs<int32_t>();
             const int32_t credit = static_cast<int32_t>(udeLimitLockType::Credit);
             const bool creditLock = (text && *text == std::to_string(credit)) || (number && *number == credit);
             if (creditLock && m.bHasBeenTakeWin() && m_cPBController)
-                m_cPBController->ShowExtraBall(m_iBallNumber, 20006);
+                m_cPBController->ShowExtraBall(m_iBallNumber, BingoNotice::ExtraBallDrawn);
             break;
         }
-        case 15003:
+        case BingoNotice::UI_UNLOCK:
             if (data && *data == static_cast<int32_t>(udeMachineLockType::InitialMachine)) {
                 PBDebug::WriteLog("PlayExtraBall Unlock:InitialMachine", LogLevel::Warning, true);
                 ChangeState(GameState::Idle);
             }
             break;
-        case 20023: Send(goGui, "UseWinningNo"); break;
-        case 20025: SendToGui("UI_BoardUnder", "UnDimButton", Any(Paths{"Button_Play"})); break;
-        case 20000:
+        case BingoNotice::LoanOfferWithdrawn: Send(goGui, "UseWinningNo"); break;
+        case BingoNotice::HelpClosed: SendToGui("UI_BoardUnder", "UnDimButton", Any(Paths{"Button_Play"})); break;
+        case BingoNotice::ErrorCode:
             if (!data) break;
             PBDebug::LogWarning("UI Recv Error Message. Code:" + std::to_string(*data));
             if (*data == PatternBingoManager::kWarningInsufficientCredit) {

@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/RoundEndState.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/PBController.h"
@@ -16,7 +17,7 @@ void RoundEndState::Enter() {
     auto& m = Model();
     if (m.iHitJackpotCount() < 1) {
         if (autoPlay && !m.bIsServerError()) {
-            PBNotificationCenter::Instance().PostNotification(this, 10018);
+            PBNotificationCenter::Instance().PostNotification(this, BingoNotice::Play);
             return;
         }
         if (m_cPBController) m_cPBController->AutoPlay(false);
@@ -32,8 +33,8 @@ void RoundEndState::OnNotify(const Notification& notify) {
     GameStateBase::OnNotify(notify);
     const int32_t* data = notify.m_data.TryAs<int32_t>();
     switch (notify.m_iMsgCode) {
-        case 20028: ChangeState(GameState::RoundStart); break;
-        case 20000:
+        case BingoNotice::UI_GameStart: ChangeState(GameState::RoundStart); break;
+        case BingoNotice::ErrorCode:
             if (data && *data == PatternBingoManager::kWarningInsufficientCredit) {
                 if (m_cPBController) m_cPBController->AutoPlay(false);
                 ChangeState(GameState::Idle);
@@ -43,7 +44,7 @@ void RoundEndState::OnNotify(const Notification& notify) {
                 ChangeState(GameState::Idle);
             }
             break;
-        case 15003:
+        case BingoNotice::UI_UNLOCK:
             if (data && *data == static_cast<int32_t>(udeMachineLockType::Normal)) {
                 if (m_cPBController) m_cPBController->AutoPlay(false);
                 ChangeState(GameState::Idle);

@@ -1,6 +1,8 @@
 #include "bingo/quenmoor/client/SelectDenomState.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/model/PBUtil.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
@@ -19,17 +21,22 @@ constexpr const char* kDenomButton = "UI_BoardUnder/Button_Denom/Denom";
 
 SelectDenomState::SelectDenomState(GameState iState) : GameStateBase(iState) {
     m_iButtonLightOption = 188;
-    for (uint8_t key : {20, 100, 101, 102, 103, 104, 105}) m_dic_CreditInfo.Set(key, Any(int32_t{0}));
+    for (uint8_t key :
+         {ProtocolFields::uiCredit, ProtocolFields::uiBet, ProtocolFields::uiWin, ProtocolFields::uiPossible,
+          ProtocolFields::uiCardWin, ProtocolFields::uiLoan, ProtocolFields::uiMoney})
+        m_dic_CreditInfo.Set(key, Any(int32_t{0}));
 }
 
 void SelectDenomState::Enter() {
     PBDebug::LogError("Select Denom");
     GameStateBase::Enter();
     auto& m = Model();
-    m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-    for (uint8_t key : {101, 102, 103, 104}) m_dic_CreditInfo.Set(key, Any(int32_t{0}));
-    m_dic_CreditInfo.Set(105, Any(m.Money()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    for (uint8_t key :
+         {ProtocolFields::uiWin, ProtocolFields::uiPossible, ProtocolFields::uiCardWin, ProtocolFields::uiLoan})
+        m_dic_CreditInfo.Set(key, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(m.Money()));
     Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
     engine::Transform* button = goGui ? goGui->transform()->Find(kDenomButton) : nullptr;
     m_pbDenom = ViewRef<IPopupButton>::On(button ? button->gameObject() : nullptr);
@@ -52,12 +59,12 @@ void SelectDenomState::UpdateState() {
 void SelectDenomState::OnNotify(const Notification& notify) {
     GameStateBase::OnNotify(notify);
     switch (notify.m_iMsgCode) {
-        case 20028:
+        case BingoNotice::UI_GameStart:
             PBDebug::LogWarning("Select denom state OnNotify the UI_GameStart message");
             if (m_cPBController && m_cPBController->IdleStateAskAutoProcess()) m_cPBController->AutoPlay();
             ChangeState(GameState::RoundStart);
             break;
-        case 20018: {
+        case BingoNotice::DenomChanged: {
             const float denom = Model().fCurrentDenom();
             // The credit controller keeps the index to the presets; a denomination outside them
             // leaves the shown one as it is.

@@ -1,7 +1,9 @@
 #include "bingo/quenmoor/client/SettlementState.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/quenmoor/client/AutoPlayManager.h"
 #include "bingo/quenmoor/client/CreditController.h"
 #include "bingo/quenmoor/client/PBController.h"
@@ -19,7 +21,9 @@ AutoPlayManager* Menu() { return AutoPlayManager::Instance(); }
 }
 
 SettlementState::SettlementState(GameState iState) : GameStateBase(iState) {
-    for (uint8_t key : {20, 100, 102, 104, 105}) m_dic_CreditInfo.Set(key, Any(int32_t{0}));
+    for (uint8_t key : {ProtocolFields::uiCredit, ProtocolFields::uiBet, ProtocolFields::uiPossible,
+                        ProtocolFields::uiLoan, ProtocolFields::uiMoney})
+        m_dic_CreditInfo.Set(key, Any(int32_t{0}));
 }
 
 void SettlementState::Enter() {
@@ -51,9 +55,11 @@ void SettlementState::Exit() {
 void SettlementState::OnNotify(const Notification& notify) {
     GameStateBase::OnNotify(notify);
     switch (notify.m_iMsgCode) {
-        case 20017: Send(goPatternIcon, "AppendCredit"); break;
-        case 20025: SendToGui("UI_BoardUnder", "UnDimButton", Any(std::vector<std::string>{"Button_Play"})); break;
-        case 15003:
+        case BingoNotice::TakeWinDone: Send(goPatternIcon, "AppendCredit"); break;
+        case BingoNotice::HelpClosed:
+            SendToGui("UI_BoardUnder", "UnDimButton", Any(std::vector<std::string>{"Button_Play"}));
+            break;
+        case BingoNotice::UI_UNLOCK:
             if (const int32_t* type = notify.m_data.TryAs<int32_t>();
                 type && *type == static_cast<int32_t>(udeMachineLockType::InitialMachine)) {
                 PBDebug::WriteLog("Settlement Unlock:InitialMachine", LogLevel::Warning, true);
@@ -98,11 +104,11 @@ void SettlementState::BonusAdded() {
         const float denom = m.fCurrentDenom();
         const uint32_t money = m.Money() - static_cast<uint32_t>(static_cast<float>(m.iAllWon()) * denom) +
                                static_cast<uint32_t>(static_cast<float>(m.iLoan()) * denom);
-        m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-        m_dic_CreditInfo.Set(20, Any(credit));
-        m_dic_CreditInfo.Set(105, Any(money));
-        m_dic_CreditInfo.Set(104, Any(m.iLoan()));
-        m_dic_CreditInfo.Set(103, Any(m.iAllWon()));
+        m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+        m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(credit));
+        m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(money));
+        m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
+        m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iAllWon()));
         PBDebug::LogWarning("BounusAdded iLoan:" + std::to_string(m.iLoan()));
         Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
     }
@@ -118,17 +124,17 @@ void SettlementState::BonusAdded() {
 void SettlementState::TakeWinOver() {
     PBDebug::Log("Settlement TakeWinOver");
     auto& m = Model();
-    m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-    m_dic_CreditInfo.Set(102, Any(m.iAllPossible()));
-    m_dic_CreditInfo.Set(103, Any(m.iAllWon()));
-    m_dic_CreditInfo.Set(104, Any(m.iLoan()));
-    m_dic_CreditInfo.Set(105, Any(m.Money()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(m.iAllPossible()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iAllWon()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(m.Money()));
     Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
     ChangeState(GameState::RoundEnd);
     Send(goPatternIcon, "SetToTargetDirectly");
     if (m.bIsServerError() && m.bHasBeenTakeWin() && m.eLimitLockType() == udeLimitLockType::Credit) {
-        PBNotificationCenter::Instance().PostNotification(this, 15002, int32_t{0});
+        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::UI_Lock, int32_t{0});
         if (m.cSettings().bHasIOButton()) m.IO_ButtonLedSet(189, false);
     }
 }

@@ -1,7 +1,9 @@
 #include "bingo/quenmoor/client/StartDealingBallState.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 
@@ -12,7 +14,9 @@ namespace Korvane::Bingo::Quenmoor {
 using engine::Any;
 
 StartDealingBallState::StartDealingBallState(GameState iState) : GameStateBase(iState) {
-    for (uint8_t key : {20, 100, 101, 102, 103, 104}) m_dic_CreditInfo.Set(key, Any(int32_t{0}));
+    for (uint8_t key : {ProtocolFields::uiCredit, ProtocolFields::uiBet, ProtocolFields::uiWin,
+                        ProtocolFields::uiPossible, ProtocolFields::uiCardWin, ProtocolFields::uiLoan})
+        m_dic_CreditInfo.Set(key, Any(int32_t{0}));
 }
 
 void StartDealingBallState::Enter() {
@@ -29,7 +33,9 @@ void StartDealingBallState::Exit() {
     GameStateBase::Exit();
 }
 
-void StartDealingBallState::RequestBalls() { PBNotificationCenter::Instance().PostNotification(this, 10002); }
+void StartDealingBallState::RequestBalls() {
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::StartDealing);
+}
 
 void StartDealingBallState::BallsReady() {
     auto& m = Model();
@@ -40,11 +46,11 @@ void StartDealingBallState::BallsReady() {
     const bool extra = m.bCanPlayExtraBall();
     PBDebug::Log(std::string("Can be play extra ball:") + (extra ? "True" : "False"));
     std::fill(m_ary_iAllNormalBall.begin() + 30, m_ary_iAllNormalBall.end(), extra ? 0 : -1);
-    m_dic_CreditInfo.Set(20, Any(m.TotalCredit()));
-    m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
-    m_dic_CreditInfo.Set(101, Any(int32_t{0}));
-    m_dic_CreditInfo.Set(103, Any(int32_t{0}));
-    m_dic_CreditInfo.Set(104, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiWin, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(int32_t{0}));
+    m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(int32_t{0}));
     Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
     if (m_cBallController) m_cBallController->SetNumbers(m_ary_iAllNormalBall);
     m_bHasBeenStartDrawBall = true;
@@ -54,11 +60,11 @@ void StartDealingBallState::BallsReady() {
 void StartDealingBallState::OnNotify(const Notification& notify) {
     GameStateBase::OnNotify(notify);
     switch (notify.m_iMsgCode) {
-        case 20004: BallsReady(); break;
-        case 21020:
+        case BingoNotice::BallsReady: BallsReady(); break;
+        case BingoNotice::RetryDealing:
             if (!Model().bIsBVInserting() && !m_bHasBeenStartDrawBall) RequestBalls();
             break;
-        case 15003: {
+        case BingoNotice::UI_UNLOCK: {
             const int32_t* type = notify.m_data.TryAs<int32_t>();
             if (type && *type == static_cast<int32_t>(udeMachineLockType::InitialMachine)) {
                 PBDebug::WriteLog("StartDealingBall Unlock:InitialMachine", LogLevel::Warning, true);

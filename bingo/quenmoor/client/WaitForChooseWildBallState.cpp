@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/WaitForChooseWildBallState.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/AutoPlayManager.h"
@@ -75,7 +76,8 @@ void WaitForChooseWildBallState::ChooseBestNumber() {
     choiceSent_ = true;
     const auto& m = Model();
     PBNotificationCenter::Instance().PostNotification(
-        this, 10010, std::to_string(m.iWildBestPossibleCardID()) + "_" + std::to_string(m.iPossibleCandidate()));
+        this, BingoNotice::SetWildBall,
+        std::to_string(m.iWildBestPossibleCardID()) + "_" + std::to_string(m.iPossibleCandidate()));
 }
 
 void WaitForChooseWildBallState::ButtonClicked(ButtonMessage message) {
@@ -116,45 +118,45 @@ void WaitForChooseWildBallState::OnNotify(const Notification& notify) {
     auto& m = Model();
     const int32_t* data = notify.m_data.TryAs<int32_t>();
     switch (notify.m_iMsgCode) {
-        case 20010:
+        case BingoNotice::WildBallSet:
             if (!data) break;
             PBDebug::Log("WaitingForChooseWildBall revc data:" + std::to_string(*data));
             m_iBallNumber = *data;
             if (m_cPBController) m_cPBController->SaveGameEndInfo(*data);
             if (m.bCanPlayExtraBall()) {
-                if (m_cPBController) m_cPBController->ShowExtraBall(*data, 20010);
+                if (m_cPBController) m_cPBController->ShowExtraBall(*data, BingoNotice::WildBallSet);
             } else {
                 if (m_cPBController) m.SetGameEndInfo(m_cPBController->tGameEndInfo());
                 m.TakeWin();
             }
             break;
-        case 20011: {
+        case BingoNotice::NonBestNumber: {
             if (m.cSettings().bHasIOButton()) m.IO_ButtonLedSet(8, false);
             SendToGui("UI_BoardUnder", "DimButton", Any(Paths{"Button_Info/Info"}));
             const std::string* text = notify.m_data.TryAs<std::string>();
             Send(goGui, "ShowNonBestNumberDialog", Any(SplitChoice(text ? *text : std::string())));
             break;
         }
-        case 20017:
-            if (m_cPBController) m_cPBController->ShowExtraBall(m_iBallNumber, 20010);
+        case BingoNotice::TakeWinDone:
+            if (m_cPBController) m_cPBController->ShowExtraBall(m_iBallNumber, BingoNotice::WildBallSet);
             break;
-        case 15002: {
+        case BingoNotice::UI_Lock: {
             // The lock type comes as text or as a number.
             const std::string* text = notify.m_data.TryAs<std::string>();
             const int32_t* number = notify.m_data.TryAs<int32_t>();
             const int32_t credit = static_cast<int32_t>(udeLimitLockType::Credit);
             const bool creditLock = (text && *text == std::to_string(credit)) || (number && *number == credit);
             if (creditLock && m.bHasBeenTakeWin() && m_cPBController)
-                m_cPBController->ShowExtraBall(m_iBallNumber, 20010);
+                m_cPBController->ShowExtraBall(m_iBallNumber, BingoNotice::WildBallSet);
             break;
         }
-        case 15003:
+        case BingoNotice::UI_UNLOCK:
             if (data && *data == static_cast<int32_t>(udeMachineLockType::InitialMachine)) {
                 PBDebug::WriteLog("WaitingForChooseWildBall Unlock:InitialMachine", LogLevel::Warning, true);
                 ChangeState(GameState::Idle);
             }
             break;
-        case 20000:
+        case BingoNotice::ErrorCode:
             // The choice was refused or went unanswered: the player may choose again.
             if (data && (*data == PatternBingoManager::kWarningNoAnswer || *data == PatternBingoManager::kWarningRequestRefused))
                 choiceSent_ = false;

@@ -1,7 +1,11 @@
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 
+#include "bingo/base/BingoCommand.h"
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/BingoProtocol.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/host/MissionSystem.h"
 #include "bingo/net/KorvaneMessage.h"
@@ -17,13 +21,42 @@
 
 namespace RIZori::Quenmoor {
 
+using BingoProtocol::PacketKind;
+using BingoProtocol::udeServerPacketHeader;
 using engine::Any;
 using engine::NetFormat;
 
 namespace {
-constexpr int32_t kCodes[] = {10002, 10000, 10006, 10005, 10004, 10003, 10007, 10008, 10009, 10010,
-                              10011, 10012, 10013, 10014, 10015, 10016, 10019, 10020, 10017, 10018,
-                              11000, 11001, 10026, 11002, 11003, 11004, 11005, 11007, 11006, 10027};
+constexpr int32_t kCodes[] = {BingoNotice::StartDealing,
+                              BingoNotice::ChangeCards,
+                              BingoNotice::CardCountDown,
+                              BingoNotice::ToggleCard,
+                              BingoNotice::BetDown,
+                              BingoNotice::BetUp,
+                              BingoNotice::AllCards,
+                              BingoNotice::BuyExtraBall,
+                              BingoNotice::UseWinnings,
+                              BingoNotice::SetWildBall,
+                              BingoNotice::ChangeDenom,
+                              BingoNotice::Idle10012,
+                              BingoNotice::Idle10013,
+                              BingoNotice::Idle10014,
+                              BingoNotice::LedReady,
+                              BingoNotice::ClearCards,
+                              BingoNotice::OpenCard,
+                              BingoNotice::CloseCard,
+                              BingoNotice::GameEnd,
+                              BingoNotice::Play,
+                              BingoNotice::ShootingStarted,
+                              BingoNotice::EndBonusGame,
+                              BingoNotice::CashOut,
+                              BingoNotice::BonusRoundData,
+                              BingoNotice::BonusRecoverInit,
+                              BingoNotice::BonusRoundEnd,
+                              BingoNotice::SurroundSound,
+                              BingoNotice::StartDecreaseGageTable,
+                              BingoNotice::StopDecreaseGageTable,
+                              BingoNotice::CanAddJackpotCredit};
 constexpr auto& kDenomSet = PatternBingoDefine::ary_fDenomSet;
 
 // A key the packet must carry with the stated type; a packet without it is not applied further.
@@ -106,13 +139,13 @@ void PatternBingoManager::Free() {
 
 void PatternBingoManager::NormalBallHitBlackoutJackpot(int32_t r_iCardID) {
     PBDebug::LogErrorF("NormalBallHitBlackoutJackpot!!!! Card id {0}", r_iCardID);
-    Request(22, {{8, Any(r_iCardID)}});
+    Request(BingoCommand::BlackoutJackpotHit, {{BlackoutJackpotRequest::CardId, Any(r_iCardID)}});
 }
 
 void PatternBingoManager::Request(int32_t command, std::initializer_list<std::pair<uint8_t, Any>> keys) {
     MessageDictionary d;
-    d.Set(104, Any(m_iPlayerID));
-    d.Set(7, Any(command));
+    d.Set(PacketKey::PlayerId, Any(m_iPlayerID));
+    d.Set(PacketKey::Command, Any(command));
     for (const auto& [key, value] : keys) d.Set(key, value);
     Send(KorvaneMessage::OpGameRequest, d);
 }
@@ -127,91 +160,98 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
     const bool playPending = m_bIsSendPlayRequesetToServer;
     const int32_t* intData = notify.m_data.TryAs<int32_t>();
     switch (notify.m_iMsgCode) {
-        case 10000:
-            if (!playPending) Request(1);
+        case BingoNotice::ChangeCards:
+            if (!playPending) Request(BingoCommand::ChangeCards);
             break;
-        case 10002:
+        case BingoNotice::StartDealing:
             m_bIsCleared = false;
             m_uiMultiPay = 0;
-            Post(20004);
+            Post(BingoNotice::BallsReady);
             break;
-        case 10003:
-        case 10004:
+        case BingoNotice::BetUp:
+        case BingoNotice::BetDown:
             if (playPending) break;
-            StepBet(notify.m_iMsgCode == 10003 ? 1 : -1);
+            StepBet(notify.m_iMsgCode == BingoNotice::BetUp ? 1 : -1);
             ClearCardAndInit();
-            Post(20007);
+            Post(BingoNotice::BetChanged);
             break;
-        case 10005:
+        case BingoNotice::ToggleCard:
             if (playPending) break;
             ToggleCard();
             ClearCardAndInit();
-            Post(20002);
+            Post(BingoNotice::CardsInPlayChanged);
             break;
-        case 10006:
+        case BingoNotice::CardCountDown:
             if (playPending) break;
             CountDownCards();
             ClearCardAndInit();
-            Post(20002);
+            Post(BingoNotice::CardsInPlayChanged);
             break;
-        case 10007:
+        case BingoNotice::AllCards:
             if (playPending) break;
             // All cards: every card comes into play, so the count and the cards agree.
             m_ary_bSelectCard.fill(true);
             CountSelectedCards();
             ClearCardAndInit();
-            Post(20002);
+            Post(BingoNotice::CardsInPlayChanged);
             break;
-        case 10008: {
+        case BingoNotice::BuyExtraBall: {
             if (!intData || m_iCurrentExtraBallIdx < 0 || m_iCurrentExtraBallIdx >= 12) break;
             m_iTempExtraBallPosition = *intData;
             m_bIsWildBall = false;
             m_ary_iExtraBallPosition[static_cast<size_t>(m_iCurrentExtraBallIdx)] = *intData;
-            Request(3, {{8, Any(std::vector<int32_t>(m_ary_iExtraBallPosition.begin(), m_ary_iExtraBallPosition.end()))}});
+            Request(BingoCommand::BuyExtraBall,
+                    {{BuyExtraBallRequest::Positions,
+                      Any(std::vector<int32_t>(m_ary_iExtraBallPosition.begin(), m_ary_iExtraBallPosition.end()))}});
             break;
         }
-        case 10009: {
+        case BingoNotice::UseWinnings: {
             const bool* accept = notify.m_data.TryAs<bool>();
-            if ((accept && *accept) || (intData && *intData != 0)) Request(12);
+            if ((accept && *accept) || (intData && *intData != 0)) Request(BingoCommand::BuyExtraBallOnLoan);
             break;
         }
-        case 10010:
+        case BingoNotice::SetWildBall:
             if (m_bTriggerWildBall && !m_bIsSendSetWildBallPacketToServer) ChooseWildBall(notify.m_data);
             break;
-        case 10011: {
+        case BingoNotice::ChangeDenom: {
             const float* denom = notify.m_data.TryAs<float>();
             if (!denom || *denom == m_fCurrentDenom) break;
             const auto it = std::find(kDenomSet.begin(), kDenomSet.end(), *denom);
-            Request(14, {{8, Any(it == kDenomSet.end() ? int32_t{-1} : static_cast<int32_t>(it - kDenomSet.begin()))}});
+            Request(BingoCommand::ChangeDenom,
+                    {{ChangeDenomRequest::DenomIndex,
+                      Any(it == kDenomSet.end() ? int32_t{-1} : static_cast<int32_t>(it - kDenomSet.begin()))}});
             m_iLoan = 0;
             break;
         }
-        case 10016: ClearCardAndInit(); break;
-        case 10017:
+        case BingoNotice::ClearCards: ClearCardAndInit(); break;
+        case BingoNotice::GameEnd:
             if (m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
-            Request(13);
+            Request(BingoCommand::GameEnd);
             break;
-        case 10018:
+        case BingoNotice::Play:
             if (m_bIsSendCashOutRequestToServer) break;
             m_bIsSendPlayRequesetToServer = true;
             answerFramesLeft_ = kAnswerFrames;
             if (BetIndex == MaxbetIndex)
                 Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Maxbet,
                                                              BingoProtocol::GameType::Quenmoor);
-            Request(2, {{8, Any(m_iBet)},
-                        {9, Any(m_iCurrentCardCount)},
-                        {10, Any(std::vector<bool>(m_ary_bSelectCard.begin(), m_ary_bSelectCard.end()))}});
+            Request(BingoCommand::Play,
+                    {{PlayRequest::Bet, Any(m_iBet)},
+                     {PlayRequest::Cards, Any(m_iCurrentCardCount)},
+                     {PlayRequest::Picks, Any(std::vector<bool>(m_ary_bSelectCard.begin(), m_ary_bSelectCard.end()))}});
             break;
-        case 10019:
-        case 10020:
+        case BingoNotice::OpenCard:
+        case BingoNotice::CloseCard:
             if (playPending || !intData || *intData < 0 || *intData > 3) break;
-            if (notify.m_iMsgCode == 10019) OpenCard(*intData);
+            if (notify.m_iMsgCode == BingoNotice::OpenCard)
+                OpenCard(*intData);
             else CloseCard(*intData);
             ClearCardAndInit();
-            if (m_iCurrentCardCount >= 4 || m_iCurrentCardCount <= 1) m_bNowIsCloseCardTime = notify.m_iMsgCode == 10019;
-            Post(20002);
+            if (m_iCurrentCardCount >= 4 || m_iCurrentCardCount <= 1)
+                m_bNowIsCloseCardTime = notify.m_iMsgCode == BingoNotice::OpenCard;
+            Post(BingoNotice::CardsInPlayChanged);
             break;
-        case 10026:
+        case BingoNotice::CashOut:
             if (m_uiMoney != 0) {
                 CashOutRequestSendServer();
                 if (m_bIsSendCashOutRequestToServer) answerFramesLeft_ = kAnswerFrames;
@@ -219,29 +259,31 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
                 NoticeGameHallCashOutMoneyIsZero();
             }
             break;
-        case 10027: Request(21); break;
-        case 11001: Request(24); break;
-        case 11002:
-        {
+        case BingoNotice::CanAddJackpotCredit: Request(BingoCommand::CanAddJackpotCredit); break;
+        case BingoNotice::EndBonusGame: Request(BingoCommand::EndBonusGame); break;
+        case BingoNotice::BonusRoundData: {
             if (!m_clsBonusManager) break;
             const BonusManager& bonus = *m_clsBonusManager;
             const auto& sequence = bonus.GetBonusCardIDsSequence();
             const int32_t at = bonus.BonusCurrentIdx();
             const int32_t card = at >= 0 && at < static_cast<int32_t>(sequence.size()) ? sequence[static_cast<size_t>(at)] : -1;
-            Request(25, {{8, Any(bonus.BonusGameDataBallData())},
-                         {9, Any(bonus.BonusGameDataRound())},
-                         {10, Any(at)},
-                         {11, Any(bonus.BonusCurrentWon())},
-                         {12, Any(card)}});
+            Request(BingoCommand::BonusRoundData,
+                    {{BonusRoundDataRequest::BallPositions, Any(bonus.BonusGameDataBallData())},
+                     {BonusRoundDataRequest::Round, Any(bonus.BonusGameDataRound())},
+                     {BonusRoundDataRequest::CardIndex, Any(at)},
+                     {BonusRoundDataRequest::Won, Any(bonus.BonusCurrentWon())},
+                     {BonusRoundDataRequest::CardId, Any(card)}});
             break;
         }
-        case 11003: Request(26); break;
-        case 11004:
-            if (m_clsBonusManager) Request(27, {{8, Any(m_clsBonusManager->BonusCurrentIdx())}});
+        case BingoNotice::BonusRecoverInit: Request(BingoCommand::BonusRecoverInit); break;
+        case BingoNotice::BonusRoundEnd:
+            if (m_clsBonusManager)
+                Request(BingoCommand::BonusRoundEnd,
+                        {{BonusRoundEndRequest::CardIndex, Any(m_clsBonusManager->BonusCurrentIdx())}});
             break;
-        case 11005: break;  // surround sound: the host does not carry it to the game server
-        case 11006: Request(30); break;
-        case 11007: Request(29); break;
+        case BingoNotice::SurroundSound: break;  // surround sound: the host does not carry it to the game server
+        case BingoNotice::StopDecreaseGageTable: Request(BingoCommand::StopDecreaseGageTable); break;
+        case BingoNotice::StartDecreaseGageTable: Request(BingoCommand::StartDecreaseGageTable); break;
         default: break;
     }
 }
@@ -268,7 +310,7 @@ void PatternBingoManager::ChooseWildBall(const Any& data) {
     answerFramesLeft_ = kAnswerFrames;
     m_iWildCardID = card;
     m_iWildBallNumber = number;
-    Request(9, {{8, Any(number)}});
+    Request(BingoCommand::SetWildBall, {{SetWildBallRequest::Number, Any(number)}});
 }
 
 void PatternBingoManager::StepBet(int32_t step) {
@@ -382,7 +424,7 @@ void PatternBingoManager::ClearCardAndInit() {
 void PatternBingoManager::TakeWin() {
     if (m_bHasBeenTakeWin) return;
     m_iAllPossible = 0;
-    Request(11);
+    Request(BingoCommand::TakeWin);
     const std::string credit = NetFormat::Format("Credit:{0} \t Money:{1}: \t All CardWon:{2}", m_uiTotalCredit, m_uiMoney, m_iAllCardWon);
     const std::string won = NetFormat::Format("All Won:{0} \t All ExtraWon:{1}: \t Loan:{2}", m_iAllWon, m_iAllExtraWon, m_iLoan);
     m_sbGameEndLog += credit + "\n" + won + "\n";
@@ -408,7 +450,7 @@ void PatternBingoManager::DumpLog(const std::string& sGameState) const { PBDebug
 
 void PatternBingoManager::CashOutFlow() {
     ClearCardAndInit();
-    if (m_uiMoney != 0) Request(15);
+    if (m_uiMoney != 0) Request(BingoCommand::CashOut);
 }
 
 // ---- packets ----
@@ -432,107 +474,113 @@ void PatternBingoManager::WatchAnswers() {
     answerFramesLeft_.reset();
     m_bIsSendPlayRequesetToServer = m_bIsSendSetWildBallPacketToServer = m_bIsSendCashOutRequestToServer = false;
     PBDebug::LogWarning("no answer from the game server; the request is dropped");
-    Post(20000, kWarningNoAnswer);
+    Post(BingoNotice::ErrorCode, kWarningNoAnswer);
 }
 
 void PatternBingoManager::ServerPacketIn(const MessageDictionary& d) {
     REDazedurBaseManager::ServerPacketIn(d);
-    const int32_t kind = NeedInt(d, 10);
+    const int32_t kind = NeedInt(d, PacketKey::Kind);
     m_iPreAllPossible = m_iAllPossible;
     switch (kind) {
-        case 0: OnRecover(d); break;
-        case 1:
-            ChangeCardUsingExpress(NeedBytes(d, 11));
-            Post(10001);
+        case PacketKind(udeServerPacketHeader::GP_Recover): OnRecover(d); break;
+        case PacketKind(udeServerPacketHeader::GP_ChangeCard):
+            ChangeCardUsingExpress(NeedBytes(d, ChangeCardReply::Cards));
+            Post(BingoNotice::CardsChanged);
             break;
-        case 2: OnGamePlay(d); break;
-        case 3: OnBuyExtraBall(d); break;
-        case 9: OnSetWildBall(d); break;
-        case 11:
+        case PacketKind(udeServerPacketHeader::GP_GamePlay): OnGamePlay(d); break;
+        case PacketKind(udeServerPacketHeader::GP_BuyExtraBall): OnBuyExtraBall(d); break;
+        case PacketKind(udeServerPacketHeader::GP_SetWildBall): OnSetWildBall(d); break;
+        case PacketKind(udeServerPacketHeader::GP_ShowLoan):
             m_bIsShowLoanDialog = true;
-            Post(20008);
+            Post(BingoNotice::LoanOffer);
             break;
-        case 13:
+        case PacketKind(udeServerPacketHeader::GP_Insufficient_credit):
             m_bIsSendPlayRequesetToServer = false;
-            Post(20000, kWarningInsufficientCredit);
+            Post(BingoNotice::ErrorCode, kWarningInsufficientCredit);
             break;
-        case 14: OnGameEnd(d); break;
-        case 15: {
-            const int32_t index = NeedInt(d, 11);
+        case PacketKind(udeServerPacketHeader::GP_GameEnd): OnGameEnd(d); break;
+        case PacketKind(udeServerPacketHeader::GP_ChangeDenom): {
+            const int32_t index = NeedInt(d, ChangeDenomReply::DenomIndex);
             if (index < 0 || index >= static_cast<int32_t>(kDenomSet.size())) break;
             m_fCurrentDenom = kDenomSet[static_cast<size_t>(index)];
             m_uiTotalCredit = CreditOf(m_uiMoney);
             m_iAllWon = 0;
-            Post(20013);
-            Post(20018);
+            Post(BingoNotice::CreditChanged);
+            Post(BingoNotice::DenomChanged);
             break;
         }
-        case 16: OnShowWildBall(d); break;
-        case 18: OnInitFinish(d); break;
-        case 22: {
-            m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, 11));
-            m_uiMoney = static_cast<uint32_t>(NeedInt(d, 12));
+        case PacketKind(udeServerPacketHeader::GP_ShowWildBall): OnShowWildBall(d); break;
+        case PacketKind(udeServerPacketHeader::GP_InitFinish): OnInitFinish(d); break;
+        case PacketKind(udeServerPacketHeader::GP_TakeWinOver): {
+            m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, TakeWinOverReply::Credit));
+            m_uiMoney = static_cast<uint32_t>(NeedInt(d, TakeWinOverReply::Money));
             m_bIsSendCashOutRequestToServer = false;
             m_iCurrentAccumulationWon = m_iAllWon;
             if (!m_bHasBeenAddBonusTotalWonToAllWon && !HasBonusGame() && m_clsBonusManager) {
                 m_iAllWon += m_clsBonusManager->iTotalBonusGameWon();
                 m_bHasBeenAddBonusTotalWonToAllWon = true;
             }
-            if (PacketReader::Bool(d, 13).value_or(false)) {
+            if (PacketReader::Bool(d, TakeWinOverReply::CreditLimitReached).value_or(false)) {
                 m_eLimitLockType = udeLimitLockType::Credit;
                 m_bIsServerError = true;
             }
             InitCloseGameMessage();
-            Post(20017);
+            Post(BingoNotice::TakeWinDone);
             break;
         }
-        case 23:
-            m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, 11));
-            m_uiMoney = static_cast<uint32_t>(NeedInt(d, 12));
-            if (NeedBool(d, 13)) {
-                Post(20023);
+        case PacketKind(udeServerPacketHeader::GP_ExpressChangeCredit):
+            m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, CreditChangeReply::Credit));
+            m_uiMoney = static_cast<uint32_t>(NeedInt(d, CreditChangeReply::Money));
+            if (NeedBool(d, CreditChangeReply::CloseLoanDialog)) {
+                Post(BingoNotice::LoanOfferWithdrawn);
                 m_bIsShowLoanDialog = false;
             }
-            Post(20013);
+            Post(BingoNotice::CreditChanged);
             break;
-        case 31:
-            if (NeedBool(d, 11)) Request(0);
+        case PacketKind(udeServerPacketHeader::GP_ExpressLoginDone):
+            if (NeedBool(d, LoginDoneReply::Accepted))
+                Request(BingoCommand::Init);
             else m_bIsPlayerDisconnect = true;
             m_clsBonusManager = std::make_unique<BonusManager>(PBPattern::patterns());
             m_clsBonusManager->InitAllResults();
             break;
-        case 53:
+        case PacketKind(udeServerPacketHeader::GP_EndBonusGameDone):
             if (m_clsBonusManager) {
                 m_iAllWon += m_clsBonusManager->iTotalBonusGameWon();
                 m_clsBonusManager->InitAllResults();
             }
-            Post(21013);
+            Post(BingoNotice::BonusGameFinished);
             break;
-        case 55: {
+        case PacketKind(udeServerPacketHeader::GP_BonusGameRecoverInitDone): {
             m_iCurrentAccumulationWon = m_iAllWon;
-            const bool resume = PacketReader::Integer(d, 11).value_or(0) != 0 || PacketReader::Bool(d, 11).value_or(false);
+            const bool resume = PacketReader::Integer(d, BonusRecoverReply::CanResume).value_or(0) != 0 ||
+                                PacketReader::Bool(d, BonusRecoverReply::CanResume).value_or(false);
             if (resume && m_clsBonusManager) {
                 BonusManager& bonus = *m_clsBonusManager;
-                bonus.SetBonusGameDataRound(PacketReader::Int32(d, 14).value_or(bonus.BonusGameDataRound()));
-                bonus.SetBonusGameDataBallData(PacketReader::Int32Array(d, 13).value_or(bonus.BonusGameDataBallData()));
-                bonus.SetBonusCurrentIdx(PacketReader::Int32(d, 12).value_or(bonus.BonusCurrentIdx()));
-                bonus.SetBonusCurrentWon(PacketReader::Int32(d, 15).value_or(bonus.BonusCurrentWon()));
+                bonus.SetBonusGameDataRound(
+                    PacketReader::Int32(d, BonusRecoverReply::Round).value_or(bonus.BonusGameDataRound()));
+                bonus.SetBonusGameDataBallData(PacketReader::Int32Array(d, BonusRecoverReply::BallPositions)
+                                                   .value_or(bonus.BonusGameDataBallData()));
+                bonus.SetBonusCurrentIdx(
+                    PacketReader::Int32(d, BonusRecoverReply::CardIndex).value_or(bonus.BonusCurrentIdx()));
+                bonus.SetBonusCurrentWon(
+                    PacketReader::Int32(d, BonusRecoverReply::Won).value_or(bonus.BonusCurrentWon()));
             }
-            Post(21015, resume);
+            Post(BingoNotice::BonusRecoverAnswer, resume);
             break;
         }
-        case 60: OnRefused(d); break;
+        case RefusedReply::Kind: OnRefused(d); break;
         default: break;
     }
 }
 
 void PatternBingoManager::OnRefused(const MessageDictionary& d) {
-    const int32_t command = PacketReader::Int32(d, 11).value_or(-1);
-    if (command == 2) m_bIsSendPlayRequesetToServer = false;
+    const int32_t command = PacketReader::Int32(d, RefusedReply::Command).value_or(-1);
+    if (command == BingoCommand::Play) m_bIsSendPlayRequesetToServer = false;
     if (command == 9) m_bIsSendSetWildBallPacketToServer = false;  // the wild ball is still offered
     if (command == 20) m_bIsSendCashOutRequestToServer = false;
     PBDebug::LogWarning("the game server refused command " + std::to_string(command));
-    Post(20000, kWarningRequestRefused);
+    Post(BingoNotice::ErrorCode, kWarningRequestRefused);
 }
 
 void PatternBingoManager::ChangeCardUsingExpress(const std::vector<uint8_t>& block) {
@@ -542,7 +590,7 @@ void PatternBingoManager::ChangeCardUsingExpress(const std::vector<uint8_t>& blo
     m_sbCardNumbers = "[ChangeCard]:";
     for (uint32_t number : m_ary_uiCardNumber) m_sbCardNumbers += std::to_string(number) + "\t";
     PBDebug::Log(m_sbCardNumbers);
-    Post(10001);
+    Post(BingoNotice::CardsChanged);
 }
 
 void PatternBingoManager::FillCards(const std::vector<uint32_t>& numbers) {
@@ -558,14 +606,14 @@ void PatternBingoManager::FillCards(const std::vector<uint32_t>& numbers) {
 void PatternBingoManager::ApplyShiftState(int32_t state) {
     if (state == 0 || state == 2) {
         m_bIsChageShift = true;
-        Post(20020, state);
+        Post(BingoNotice::ShiftChange, state);
     } else if (state == 1) {
         m_bIsChageShift = false;
     }
 }
 
 void PatternBingoManager::OnInitFinish(const MessageDictionary& d) {
-    const auto switches = PacketReader::BoolArray(d, 22);
+    const auto switches = PacketReader::BoolArray(d, InitFinishReply::DenomSwitches);
     if (switches) {
         for (size_t i = 0; i < switches->size() && i < kDenomSet.size(); ++i)
             if ((*switches)[i]) {
@@ -574,20 +622,20 @@ void PatternBingoManager::OnInitFinish(const MessageDictionary& d) {
             }
         SettingDenomIndex(*switches);
     }
-    if (auto min = PacketReader::Integer(d, 23)) m_fMinSettingDenom = static_cast<float>(*min);
-    if (auto jackpot = PacketReader::Bool(d, 24)) m_bIsUseZorbaneJackpot = *jackpot;
+    if (auto min = PacketReader::Integer(d, InitFinishReply::MinDenom)) m_fMinSettingDenom = static_cast<float>(*min);
+    if (auto jackpot = PacketReader::Bool(d, InitFinishReply::UseZorbaneJackpot)) m_bIsUseZorbaneJackpot = *jackpot;
     m_bIsSendPlayRequesetToServer = false;
-    if (d.ContainsKey(21)) SetiGameSeqNo(0);
-    if (auto shift = PacketReader::Int32(d, 15)) ApplyShiftState(*shift);
-    iGageTableQualify = PacketReader::Int32(d, 20).value_or(iGageTableQualify);
-    m_bIsServerError = PacketReader::Bool(d, 16).value_or(false);
-    if (m_bIsServerError) Post(15002, PacketReader::Int32(d, 17).value_or(-1));
-    ChangeCardUsingExpress(NeedBytes(d, 13));
-    m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, 12));
-    m_uiMoney = static_cast<uint32_t>(NeedInt(d, 11));
-    Post(20013);
-    Post(10001);
-    Post(20016, false);
+    if (d.ContainsKey(InitFinishReply::ResetGameSeqNo)) SetiGameSeqNo(0);
+    if (auto shift = PacketReader::Int32(d, InitFinishReply::ShiftState)) ApplyShiftState(*shift);
+    iGageTableQualify = PacketReader::Int32(d, InitFinishReply::GageTableQualify).value_or(iGageTableQualify);
+    m_bIsServerError = PacketReader::Bool(d, InitFinishReply::ServerError).value_or(false);
+    if (m_bIsServerError) Post(BingoNotice::UI_Lock, PacketReader::Int32(d, InitFinishReply::ErrorData).value_or(-1));
+    ChangeCardUsingExpress(NeedBytes(d, InitFinishReply::Cards));
+    m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, InitFinishReply::Credit));
+    m_uiMoney = static_cast<uint32_t>(NeedInt(d, InitFinishReply::Money));
+    Post(BingoNotice::CreditChanged);
+    Post(BingoNotice::CardsChanged);
+    Post(BingoNotice::UI_GP_Init_Finish, false);
     m_bInitDone = true;
 }
 
@@ -608,36 +656,41 @@ void PatternBingoManager::SetBonusFrom(const MessageDictionary& d, uint8_t idsKe
     }
 }
 
+void PatternBingoManager::ReadWinTotals(const MessageDictionary& d, const WinTotalKeys& keys) {
+    m_iAllCardWon = NeedInt(d, keys.cardWon);
+    m_iAllExtraWon = NeedInt(d, keys.extraWon);
+    m_iAllWon = NeedInt(d, keys.allWon);
+    m_iAllPossible = NeedInt(d, keys.possible);
+    m_iAllJackpotWon = NeedInt(d, keys.jackpotWon);
+    m_iAllCardAndBonusWon = NeedInt(d, keys.cardAndBonusWon);
+}
+
 void PatternBingoManager::OnGamePlay(const MessageDictionary& d) {
     m_bIsSendPlayRequesetToServer = false;
-    if (!IsCorrectCardNumber(NeedBytes(d, 33))) {
+    if (!IsCorrectCardNumber(NeedBytes(d, PlayReply::PlayedCards))) {
         m_bIsLock = true;
-        Post(20000, kWarningCardsOutOfStep);
+        Post(BingoNotice::ErrorCode, kWarningCardsOutOfStep);
         return;
     }
-    if (auto seq = PacketReader::Int32(d, 32)) SetiGameSeqNo(*seq);
+    if (auto seq = PacketReader::Int32(d, PlayReply::GameSeqNo)) SetiGameSeqNo(*seq);
     if (m_clsBonusManager) m_clsBonusManager->InitAllResults();
-    m_uiMoney = static_cast<uint32_t>(NeedInt(d, 12));
-    m_vec_iNormalBalls = NeedInts(d, 13);
-    m_iAllCardWon = NeedInt(d, 14);
-    m_iAllExtraWon = NeedInt(d, 15);
-    m_iAllWon = NeedInt(d, 16);
-    m_iAllPossible = NeedInt(d, 17);
-    m_iAllJackpotWon = NeedInt(d, 18);
-    m_iAllCardAndBonusWon = NeedInt(d, 19);
-    m_uiExtraBallCredit = static_cast<uint32_t>(NeedInt(d, 20));
+    m_uiMoney = static_cast<uint32_t>(NeedInt(d, PlayReply::Money));
+    m_vec_iNormalBalls = NeedInts(d, PlayReply::Balls);
+    ReadWinTotals(d, PlayReply::WinTotals);
+    m_uiExtraBallCredit = static_cast<uint32_t>(NeedInt(d, PlayReply::ExtraBallPrice));
     m_ary_uiMultiPier.fill(0);
-    if (const auto multipliers = PacketReader::Int32Array(d, 21))
+    if (const auto multipliers = PacketReader::Int32Array(d, PlayReply::Multipliers))
         for (size_t i = 0; i < m_ary_uiMultiPier.size() && i < multipliers->size(); ++i)
             m_ary_uiMultiPier[i] = static_cast<uint32_t>((*multipliers)[i]);
-    m_iBestPossibleCardID = NeedInt(d, 22);
-    m_bNextExtraTypeIsFree = NeedBool(d, 23);
-    m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, 11));
-    if (PacketReader::Bool(d, 27).value_or(false)) SetBonusFrom(d, 28, 29, 30, false);
+    m_iBestPossibleCardID = NeedInt(d, PlayReply::BestCard);
+    m_bNextExtraTypeIsFree = NeedBool(d, PlayReply::NextExtraIsFree);
+    m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, PlayReply::Credit));
+    if (PacketReader::Bool(d, PlayReply::HasBonusGame).value_or(false))
+        SetBonusFrom(d, PlayReply::BonusCardIds, PlayReply::BonusWins, PlayReply::BonusBalls, false);
     SpinUsingExpress();
     m_iCurrentBuyExtraBallResult = -1;
     m_bIsSendCashOutRequestToServer = false;
-    Post(20028);
+    Post(BingoNotice::UI_GameStart);
 }
 
 // Applying the deal: the round starts over with these 30 balls.
@@ -979,29 +1032,26 @@ uint32_t PatternBingoManager::QueryMultiplier(int32_t iExtraBallIdx) const {
 }
 
 void PatternBingoManager::OnBuyExtraBall(const MessageDictionary& d) {
-    m_bIsWildBall = NeedBool(d, 15);
-    m_uiExtraBallCredit = static_cast<uint32_t>(NeedInt(d, 13));
-    m_bNextExtraTypeIsFree = NeedBool(d, 14);
-    m_iNextExtraBallNumber = NeedInt(d, 16);
-    m_iAllCardWon = NeedInt(d, 20);
-    m_iAllExtraWon = NeedInt(d, 21);
-    m_iAllWon = NeedInt(d, 22);
-    m_iAllPossible = NeedInt(d, 23);
-    m_iAllJackpotWon = NeedInt(d, 24);
-    m_iAllCardAndBonusWon = NeedInt(d, 25);
-    m_iPossibleCandidate = NeedInt(d, 17);
-    m_uiMultiPay = static_cast<uint32_t>(NeedInt(d, 19));
-    m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, 11));
-    m_uiMoney = static_cast<uint32_t>(NeedInt(d, 12));
-    m_iLoan = NeedInt(d, 26);
-    if (PacketReader::Bool(d, 30).value_or(false)) SetBonusFrom(d, 27, 28, 29, true);
+    m_bIsWildBall = NeedBool(d, BuyExtraBallReply::IsWildBall);
+    m_uiExtraBallCredit = static_cast<uint32_t>(NeedInt(d, BuyExtraBallReply::ExtraBallPrice));
+    m_bNextExtraTypeIsFree = NeedBool(d, BuyExtraBallReply::NextExtraIsFree);
+    m_iNextExtraBallNumber = NeedInt(d, BuyExtraBallReply::BallNumber);
+    ReadWinTotals(d, BuyExtraBallReply::WinTotals);
+    m_iPossibleCandidate = NeedInt(d, BuyExtraBallReply::PossibleCandidate);
+    m_uiMultiPay = static_cast<uint32_t>(NeedInt(d, BuyExtraBallReply::MultiPay));
+    m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, BuyExtraBallReply::Credit));
+    m_uiMoney = static_cast<uint32_t>(NeedInt(d, BuyExtraBallReply::Money));
+    m_iLoan = NeedInt(d, BuyExtraBallReply::Loan);
+    if (PacketReader::Bool(d, BuyExtraBallReply::HasBonusGame).value_or(false))
+        SetBonusFrom(d, BuyExtraBallReply::BonusCardIds, BuyExtraBallReply::BonusWins, BuyExtraBallReply::BonusBalls,
+                     true);
     BuyExtraBallUsingExpress();
 }
 
 // The server only answers a buy it offered, so its ball is applied even where the model's own
 // scoring would not have offered one.
 void PatternBingoManager::BuyExtraBallUsingExpress() {
-    Post(20013);
+    Post(BingoNotice::CreditChanged);
     if (m_iCurrentExtraBallIdx > 11) {
         m_iCurrentBuyExtraBallResult = -10000;
         return;
@@ -1012,37 +1062,34 @@ void PatternBingoManager::BuyExtraBallUsingExpress() {
         FindBestCandidateCard();
         m_sbWildPosLog += std::to_string(m_iCurrentExtraBallIdx + 1) + "\t";
         m_iCurrentBuyExtraBallResult = 10002;
-        Post(20009);
+        Post(BingoNotice::WildBallOffered);
         return;
     }
     m_iSetExtraBallType = SetExtraBallType::Normal;
     m_iCurrentBuyExtraBallResult = SetExtraBallUsingExpress(SetExtraBallType::Normal, 0);
     if (m_iCurrentBuyExtraBallResult == 10001) {
         if (m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
-        Post(20012, m_iNextExtraBallNumber);
+        Post(BingoNotice::UI_Settlement, m_iNextExtraBallNumber);
     } else if (m_iCurrentBuyExtraBallResult == 10000) {
-        Post(20006, m_iNextExtraBallNumber);
+        Post(BingoNotice::ExtraBallDrawn, m_iNextExtraBallNumber);
     }
 }
 
 void PatternBingoManager::OnShowWildBall(const MessageDictionary& d) {
-    m_bIsWildBall = NeedBool(d, 13);
-    m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, 11));
-    m_uiMoney = static_cast<uint32_t>(NeedInt(d, 12));
-    m_iLoan = NeedInt(d, 14);
+    m_bIsWildBall = NeedBool(d, ShowWildBallReply::IsWildBall);
+    m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, ShowWildBallReply::Credit));
+    m_uiMoney = static_cast<uint32_t>(NeedInt(d, ShowWildBallReply::Money));
+    m_iLoan = NeedInt(d, ShowWildBallReply::Loan);
     BuyExtraBallUsingExpress();
 }
 
 void PatternBingoManager::OnSetWildBall(const MessageDictionary& d) {
-    m_uiExtraBallCredit = static_cast<uint32_t>(NeedInt(d, 11));
-    m_bNextExtraTypeIsFree = NeedBool(d, 12);
-    m_iAllCardWon = NeedInt(d, 13);
-    m_iAllExtraWon = NeedInt(d, 14);
-    m_iAllWon = NeedInt(d, 15);
-    m_iAllPossible = NeedInt(d, 16);
-    m_iAllJackpotWon = NeedInt(d, 17);
-    m_iAllCardAndBonusWon = NeedInt(d, 18);
-    if (PacketReader::Bool(d, 20).value_or(false)) SetBonusFrom(d, 21, 22, 23, true);
+    m_uiExtraBallCredit = static_cast<uint32_t>(NeedInt(d, SetWildBallReply::ExtraBallPrice));
+    m_bNextExtraTypeIsFree = NeedBool(d, SetWildBallReply::NextExtraIsFree);
+    ReadWinTotals(d, SetWildBallReply::WinTotals);
+    if (PacketReader::Bool(d, SetWildBallReply::HasBonusGame).value_or(false))
+        SetBonusFrom(d, SetWildBallReply::BonusCardIds, SetWildBallReply::BonusWins, SetWildBallReply::BonusBalls,
+                     true);
     m_iSetExtraBallType = SetExtraBallType::ByWildBall;
     m_iCurrentBuyExtraBallResult = SetExtraBallUsingExpress(SetExtraBallType::ByWildBall, m_iWildBallNumber);
     ShiftWonCardIDSeqByWildBall(m_iWildCardID, m_iCurrentTotalBallIdx);
@@ -1051,28 +1098,29 @@ void PatternBingoManager::OnSetWildBall(const MessageDictionary& d) {
     m_bTriggerWildBall = false;
     m_bIsSendSetWildBallPacketToServer = false;
     if (m_iCurrentBuyExtraBallResult == 10001 && m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
-    if (m_iCurrentBuyExtraBallResult == 10000 || m_iCurrentBuyExtraBallResult == 10001) Post(20010, m_iWildBallNumber);
+    if (m_iCurrentBuyExtraBallResult == 10000 || m_iCurrentBuyExtraBallResult == 10001)
+        Post(BingoNotice::WildBallSet, m_iWildBallNumber);
     else PBDebug::Log("SYS_SetWildBall iMsgCode:" + std::to_string(m_iCurrentBuyExtraBallResult));
 }
 
 void PatternBingoManager::OnGameEnd(const MessageDictionary& d) {
-    m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, 11));
-    m_uiMoney = static_cast<uint32_t>(NeedInt(d, 12));
+    m_uiTotalCredit = static_cast<uint32_t>(NeedInt(d, GameEndReply::Credit));
+    m_uiMoney = static_cast<uint32_t>(NeedInt(d, GameEndReply::Money));
     m_iAllPossible = 0;
-    m_ary_iRemainExtraBall = NeedInts(d, 13);
-    m_ary_iRemainExtraBallPosIdx = NeedInts(d, 14);
+    m_ary_iRemainExtraBall = NeedInts(d, GameEndReply::RemainBalls);
+    m_ary_iRemainExtraBallPosIdx = NeedInts(d, GameEndReply::RemainPositions);
     if (!HasBonusGame()) {
         m_bHasBeenTakeWin = true;
     } else if (!m_bHasBeenAddBonusTotalWonToAllWon) {
         m_iCurrentAccumulationWon = m_iAllWon;
         m_bHasBeenAddBonusTotalWonToAllWon = true;
     }
-    if (PacketReader::Bool(d, 15).value_or(false)) {
+    if (PacketReader::Bool(d, GameEndReply::CreditLimitReached).value_or(false)) {
         m_eLimitLockType = udeLimitLockType::Credit;
         m_bIsServerError = true;
     }
     InitCloseGameMessage();
-    Post(20026);
+    Post(BingoNotice::RoundEnded);
 }
 
 }  // namespace RIZori::Quenmoor
@@ -1116,22 +1164,23 @@ void PatternBingoManager::OnRecover(const MessageDictionary& d) {
     m_bIsSendPlayRequesetToServer = false;
     m_bHasRecoverData = true;
     try {
-        if (d.ContainsKey(67)) SetiGameSeqNo(static_cast<int32_t>(Converted(d, 67)));
-        iGageTableQualify = static_cast<int32_t>(Converted(d, 66));
-        ApplyShiftState(static_cast<int32_t>(Converted(d, 56)));
-        m_bIsServerError = NeedBool(d, 57);
-        if (m_bIsServerError) Post(15002, static_cast<int32_t>(Converted(d, 58)));
+        if (d.ContainsKey(RecoverReply::GameSeqNo))
+            SetiGameSeqNo(static_cast<int32_t>(Converted(d, RecoverReply::GameSeqNo)));
+        iGageTableQualify = static_cast<int32_t>(Converted(d, RecoverReply::GageTableQualify));
+        ApplyShiftState(static_cast<int32_t>(Converted(d, RecoverReply::ShiftState)));
+        m_bIsServerError = NeedBool(d, RecoverReply::ServerError);
+        if (m_bIsServerError) Post(BingoNotice::UI_Lock, static_cast<int32_t>(Converted(d, RecoverReply::ErrorData)));
         RecoverDataUsingExpress(d);
     } catch (const std::exception& e) {
         // The table stays as it was; the flow hears of it instead of waiting for an init.
         m_bHasRecoverData = false;
         PBDebug::LogError(std::string("recovery packet refused: ") + e.what());
-        Post(20000, kWarningRecoveryRefused);
+        Post(BingoNotice::ErrorCode, kWarningRecoveryRefused);
         return;
     }
     if (m_iCurrentCardCount == 1) m_bNowIsCloseCardTime = false;
-    Post(10001);
-    Post(20016, true);
+    Post(BingoNotice::CardsChanged);
+    Post(BingoNotice::UI_GP_Init_Finish, true);
     m_bHasRecoverData = false;
     m_bInitDone = true;
 }
@@ -1139,42 +1188,46 @@ void PatternBingoManager::OnRecover(const MessageDictionary& d) {
 // Every key is read and checked before anything changes, so a packet refused part way loses
 // nothing of the table.
 void PatternBingoManager::RecoverDataUsingExpress(const MessageDictionary& d) {
-    const std::vector<bool> denomSwitches = NeedBools(d, 68);
-    const int32_t kind = NeedInt(d, 11);
-    const uint32_t money = static_cast<uint32_t>(NeedInt(d, 13));
-    const uint32_t credit = static_cast<uint32_t>(NeedInt(d, 12));
-    const int32_t loan = NeedInt(d, 14);
-    const int32_t denom = NeedInt(d, 15);
-    const std::vector<int32_t> cards = NeedInts(d, 16);
+    const std::vector<bool> denomSwitches = NeedBools(d, RecoverReply::DenomSwitches);
+    const int32_t kind = NeedInt(d, RecoverReply::Stage);
+    const uint32_t money = static_cast<uint32_t>(NeedInt(d, RecoverReply::Money));
+    const uint32_t credit = static_cast<uint32_t>(NeedInt(d, RecoverReply::Credit));
+    const int32_t loan = NeedInt(d, RecoverReply::Loan);
+    const int32_t denom = NeedInt(d, RecoverReply::DenomIndex);
+    const std::vector<int32_t> cards = NeedInts(d, RecoverReply::Cards);
     if (cards.size() < 60) throw std::invalid_argument("recovery card numbers shorter than 60");
-    const auto positions = PacketReader::Int32Array(d, 17);
-    const int32_t extraBalls = NeedInt(d, 18);
-    const bool wildPending = NeedBool(d, 30);
-    const int32_t wildPosition = NeedInt(d, 20);
-    const std::vector<int32_t> received = NeedInts(d, 24);
-    const uint32_t price = static_cast<uint32_t>(NeedInt(d, 25));
-    const bool canBuy = NeedBool(d, 26);
-    const int32_t cardCount = NeedInt(d, 27);
-    const std::vector<bool> picks = NeedBools(d, 28);
-    const int32_t bet = NeedInt(d, 29);
+    const auto positions = PacketReader::Int32Array(d, RecoverReply::ExtraBallPositions);
+    const int32_t extraBalls = NeedInt(d, RecoverReply::ExtraBallCount);
+    const bool wildPending = NeedBool(d, RecoverReply::WildPending);
+    const int32_t wildPosition = NeedInt(d, RecoverReply::WildPosition);
+    const std::vector<int32_t> received = NeedInts(d, RecoverReply::DealtBalls);
+    const uint32_t price = static_cast<uint32_t>(NeedInt(d, RecoverReply::ExtraBallPrice));
+    const bool canBuy = NeedBool(d, RecoverReply::CanBuyExtraBall);
+    const int32_t cardCount = NeedInt(d, RecoverReply::CardCount);
+    const std::vector<bool> picks = NeedBools(d, RecoverReply::Picks);
+    const int32_t bet = NeedInt(d, RecoverReply::Bet);
     RIZori::TGameEndInfo end;
-    end.ary_iNumbers = std::make_shared<std::vector<int32_t>>(NeedInts(d, 44));
-    end.ary_iPosition = std::make_shared<std::vector<int32_t>>(NeedInts(d, 45));
-    end.ary_bIsOpen = std::make_shared<std::vector<bool>>(NeedBools(d, 46));
-    end.ary_bWild = std::make_shared<std::vector<bool>>(NeedBools(d, 47));
-    const int32_t bestCard = NeedInt(d, 48);
-    const bool nextFree = NeedBool(d, 21);
-    const std::vector<int32_t> multipliers = NeedInts(d, 23);
+    end.ary_iNumbers = std::make_shared<std::vector<int32_t>>(NeedInts(d, RecoverReply::GameEndNumbers));
+    end.ary_iPosition = std::make_shared<std::vector<int32_t>>(NeedInts(d, RecoverReply::GameEndPositions));
+    end.ary_bIsOpen = std::make_shared<std::vector<bool>>(NeedBools(d, RecoverReply::GameEndOpen));
+    end.ary_bWild = std::make_shared<std::vector<bool>>(NeedBools(d, RecoverReply::GameEndWild));
+    const int32_t bestCard = NeedInt(d, RecoverReply::BestCard);
+    const bool nextFree = NeedBool(d, RecoverReply::NextExtraIsFree);
+    const std::vector<int32_t> multipliers = NeedInts(d, RecoverReply::Multipliers);
     std::array<int32_t, 6> totals{};
-    for (uint8_t key = 49; key <= 54; ++key) totals[static_cast<size_t>(key - 49)] = NeedInt(d, key);
+    const WinTotalKeys& keys = RecoverReply::WinTotals;
+    size_t at = 0;
+    for (uint8_t key : {keys.cardWon, keys.extraWon, keys.allWon, keys.possible, keys.jackpotWon, keys.cardAndBonusWon})
+        totals[at++] = NeedInt(d, key);
     struct BonusCard {
         int32_t card;
         std::vector<int32_t> wins, balls;
     };
     std::vector<BonusCard> bonusCards;
-    if (Converted(d, 61) != 0) {
-        const std::vector<int32_t> order = NeedInts(d, 55);
-        const std::vector<std::string> balls = NeedTexts(d, 62), wins = NeedTexts(d, 64);
+    if (Converted(d, RecoverReply::HasBonusGame) != 0) {
+        const std::vector<int32_t> order = NeedInts(d, RecoverReply::BonusOrder);
+        const std::vector<std::string> balls = NeedTexts(d, RecoverReply::BonusBalls),
+                                       wins = NeedTexts(d, RecoverReply::BonusWins);
         for (int32_t place = 1; place <= kCardCount; ++place) {
             const auto it = std::find(order.begin(), order.end(), place);
             if (it == order.end()) continue;
@@ -1185,8 +1238,8 @@ void PatternBingoManager::RecoverDataUsingExpress(const MessageDictionary& d) {
     }
 
     SettingDenomIndex(denomSwitches);
-    m_fMinSettingDenom = static_cast<float>(Converted(d, 69));
-    m_bIsUseZorbaneJackpot = Converted(d, 70) != 0;
+    m_fMinSettingDenom = static_cast<float>(Converted(d, RecoverReply::MinDenom));
+    m_bIsUseZorbaneJackpot = Converted(d, RecoverReply::UseZorbaneJackpot) != 0;
     Init();
     m_uiMoney = money;
     m_uiTotalCredit = credit;
@@ -1226,7 +1279,7 @@ void PatternBingoManager::RecoverDataUsingExpress(const MessageDictionary& d) {
     m_iAllCardAndBonusWon = totals[5];
 
     m_iRecoverType = DecideRecoverType(kind, extraBalls, m_bTriggerWildBall, m_iRecoverWildBallPos,
-                                       PacketReader::Int32(d, 65).value_or(0));
+                                       PacketReader::Int32(d, RecoverReply::BonusTotalWon).value_or(0));
     PBDebug::Log("RecoverType:" + std::to_string(static_cast<int32_t>(m_iRecoverType)));
     ChangeCardUsingRecover(numbers);
     for (const BonusCard& bonus : bonusCards) SetRecoverBonusData(bonus.card, bonus.balls, bonus.wins);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/base/INotification.h"
+#include "bingo/base/PacketKeys.h"
 #include "bingo/base/REDazedurBaseManager.h"
 #include "bingo/quenmoor/model/BonusManager.h"
 #include "bingo/quenmoor/model/EnumPatternID.h"
@@ -227,6 +228,8 @@ private:
     void OnRefused(const MessageDictionary& d);
     void ChangeCardUsingExpress(const std::vector<uint8_t>& block);
     void SetBonusFrom(const MessageDictionary& d, uint8_t idsKey, uint8_t winsKey, uint8_t ballsKey, bool lastOnly);
+    // The round totals of a play, extra-ball or wild-ball answer.
+    void ReadWinTotals(const MessageDictionary& d, const WinTotalKeys& keys);
     void SpinUsingExpress();
     // The play line of the log and the heads of the round's other logs.
     void StartRoundLogs();

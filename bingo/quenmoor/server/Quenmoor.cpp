@@ -1,5 +1,7 @@
 #include "bingo/quenmoor/server/Quenmoor.h"
 
+#include "bingo/base/BingoCommand.h"
+#include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/quenmoor/math/BzRng.h"
 #include "bingo/quenmoor/math/IEmulatorMath.h"
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace Tormelis::Quenmoor {
 
@@ -27,7 +30,7 @@ int32_t Kind(udeServerPacketHeader kind) { return static_cast<int32_t>(kind); }
 
 MessageDictionary Packet(udeServerPacketHeader kind) {
     MessageDictionary d;
-    d.Set(10, Any(Kind(kind)));
+    d.Set(PacketKey::Kind, Any(Kind(kind)));
     return d;
 }
 
@@ -122,7 +125,7 @@ bool Quenmoor::WinTaken() const {
 // ---- events ----
 
 void Quenmoor::OnSendData(SendDataEventArgs& e) {
-    e.dic_Paramater().Set(1, Any(m_lEGMID));
+    e.dic_Paramater().Set(PacketKey::MachineId, Any(m_lEGMID));
     TormelisGameBase::OnSendData(e);
 }
 
@@ -130,9 +133,9 @@ void Quenmoor::Send(MessageDictionary d, int32_t dataLength) { Raise(std::move(d
 
 void Quenmoor::RaiseMoney(int32_t code, uint32_t amount, int32_t dataLength) {
     MessageDictionary d;
-    d.Set(6, Any(m_iGameType));
-    d.Set(7, Any(code));
-    d.Set(12, Any(amount));
+    d.Set(PacketKey::GameType, Any(m_iGameType));
+    d.Set(MoneyEventKey::Code, Any(code));
+    d.Set(MoneyEventKey::Amount, Any(amount));
     Send(std::move(d), dataLength);
 }
 
@@ -140,9 +143,9 @@ void Quenmoor::Refuse(int32_t command, Refusal reason) {
     engine::Log::Warning(kSource, "refused command " + std::to_string(command) + " (reason " +
                                       std::to_string(static_cast<int32_t>(reason)) + ")");
     MessageDictionary d;
-    d.Set(10, Any(kRequestRefused));
-    d.Set(11, Any(command));
-    d.Set(12, Any(static_cast<int32_t>(reason)));
+    d.Set(PacketKey::Kind, Any(kRequestRefused));
+    d.Set(RefusedReply::Command, Any(command));
+    d.Set(RefusedReply::Reason, Any(static_cast<int32_t>(reason)));
     Send(std::move(d), 3);
 }
 
@@ -171,9 +174,9 @@ void Quenmoor::ExpressCreditChange(int32_t r_iMoney, bool r_bIsCloseLoan) {
     std::lock_guard lock(mutex_);
     SetCreditFromMoney(r_iMoney);
     MessageDictionary d = Packet(udeServerPacketHeader::GP_ExpressChangeCredit);
-    d.Set(11, Any(Field(m_uiTotalCredit)));
-    d.Set(12, Any(Field(m_uiMoney)));
-    d.Set(13, Any(r_bIsCloseLoan));
+    d.Set(CreditChangeReply::Credit, Any(Field(m_uiTotalCredit)));
+    d.Set(CreditChangeReply::Money, Any(Field(m_uiMoney)));
+    d.Set(CreditChangeReply::CloseLoanDialog, Any(r_bIsCloseLoan));
     Send(std::move(d), 3);
 }
 
@@ -203,9 +206,10 @@ void Quenmoor::RecoverReadFile(const MessageDictionary& r_dic_data) {
     std::lock_guard lock(mutex_);
     InitRound();
     m_bCanRecover = false;
-    const auto exists = PacketReader::Bool(r_dic_data, 0);
+    const auto exists = PacketReader::Bool(r_dic_data, RecoveryRecord::ReadBackExists);
     if (!exists || !*exists) {
-        if (r_dic_data.ContainsKey(0) && !exists) engine::Log::Error(kSource, "recovery record refused: key 0 is not a flag");
+        if (r_dic_data.ContainsKey(RecoveryRecord::ReadBackExists) && !exists)
+            engine::Log::Error(kSource, "recovery record refused: key 0 is not a flag");
         return;
     }
     try {
@@ -219,7 +223,76 @@ void Quenmoor::RecoverReadFile(const MessageDictionary& r_dic_data) {
     }
 }
 
+// The recovery record's values, one per key.
+struct Quenmoor::RecordFields {
+    int32_t stage = 0;
+    std::vector<uint32_t> cards, selected, others;
+    std::vector<int32_t> slots;
+    int32_t extraCount = 0;
+    bool hasWild = false;
+    int32_t wildPosition = 0;
+    std::vector<int32_t> dealt;
+    uint32_t price = 0;
+    bool offered = false;
+    int32_t cardCount = 0;
+    std::vector<bool> picks;
+    uint32_t bet = 0;
+    int32_t wildNumber = 0, candidate = 0, candidateCard = 0;
+    uint32_t multiPay = 0;
+    std::vector<uint32_t> extraWon;
+    int32_t extraState = 0;
+    engine::ObjectArray cardResults;
+    std::vector<int32_t> endNumbers, endPositions;
+    std::vector<bool> endOpen, endWild;
+    std::vector<int32_t> multipliers;
+    float denom = 0;
+    int32_t loan = 0;
+    std::vector<TBonusGame> bonusGames;
+    int32_t bonusTotalWon = 0;
+};
+
 namespace {
+// How the reader treats an entry: a record without it is refused, it is taken when present, or it
+// is written for the record's readers elsewhere and not read back here.
+enum class Entry { Required, Optional, WriteOnly };
+
+// Every entry of the record with its key: the one list that the writer and the reader walk, so
+// both agree on each key and on the type its value is boxed as.
+template <class Fields, class Visit>
+void ForEachEntry(Fields& f, Visit&& visit) {
+    using R = RecoveryRecord;
+    visit(R::Stage, f.stage, Entry::Required);
+    visit(R::Cards, f.cards, Entry::Required);
+    visit(R::SelectedBalls, f.selected, Entry::Required);
+    visit(R::OtherBalls, f.others, Entry::Required);
+    visit(R::ExtraBallPositions, f.slots, Entry::Required);
+    visit(R::ExtraBallCount, f.extraCount, Entry::Required);
+    visit(R::HasWild, f.hasWild, Entry::Required);
+    visit(R::WildPosition, f.wildPosition, Entry::Required);
+    visit(R::DealtBalls, f.dealt, Entry::Required);
+    visit(R::ExtraBallPrice, f.price, Entry::Required);
+    visit(R::HasExtraBall, f.offered, Entry::Required);
+    visit(R::CardCount, f.cardCount, Entry::Required);
+    visit(R::Picks, f.picks, Entry::Required);
+    visit(R::Bet, f.bet, Entry::Required);
+    visit(R::WildBallNumber, f.wildNumber, Entry::Required);
+    visit(R::PossibleCandidate, f.candidate, Entry::Required);
+    visit(R::PossibleCardId, f.candidateCard, Entry::Required);
+    visit(R::MultiPay, f.multiPay, Entry::Required);
+    visit(R::ExtraWonCredit, f.extraWon, Entry::Required);
+    visit(R::ExtraBallState, f.extraState, Entry::Required);
+    visit(R::CardResults, f.cardResults, Entry::Required);
+    visit(R::GameEndNumbers, f.endNumbers, Entry::Required);
+    visit(R::GameEndPositions, f.endPositions, Entry::Required);
+    visit(R::GameEndOpen, f.endOpen, Entry::Required);
+    visit(R::GameEndWild, f.endWild, Entry::Required);
+    visit(R::Multipliers, f.multipliers, Entry::WriteOnly);
+    visit(R::Denom, f.denom, Entry::Required);
+    visit(R::Loan, f.loan, Entry::Required);
+    visit(R::BonusGames, f.bonusGames, Entry::Optional);
+    visit(R::BonusTotalWon, f.bonusTotalWon, Entry::Optional);
+}
+
 template <class T>
 T Read(const MessageDictionary& d, uint8_t key) {
     const engine::Any* v = d.Find(key);
@@ -227,145 +300,104 @@ T Read(const MessageDictionary& d, uint8_t key) {
     if (!value) throw std::invalid_argument("key " + std::to_string(key) + " missing or of another type");
     return *value;
 }
+// A value that may be missing: kept as it is then. A count may come boxed as any whole number.
 template <class T>
-std::vector<T> ReadArray(const MessageDictionary& d, uint8_t key, size_t minSize) {
-    auto values = Read<std::vector<T>>(d, key);
-    if (values.size() < minSize) throw std::invalid_argument("key " + std::to_string(key) + " holds fewer than " + std::to_string(minSize) + " entries");
-    return values;
+void ReadOptional(const MessageDictionary& d, uint8_t key, T& value) {
+    if constexpr (std::is_same_v<T, int32_t>) {
+        value = PacketReader::Int32(d, key).value_or(value);
+    } else {
+        const engine::Any* v = d.Find(key);
+        if (const T* found = v ? v->TryAs<T>() : nullptr) value = *found;
+    }
+}
+void NeedSize(size_t size, size_t minSize, const char* what) {
+    if (size < minSize)
+        throw std::invalid_argument(std::string(what) + " holds fewer than " + std::to_string(minSize) + " entries");
 }
 bool IsBall(int64_t n) { return n >= 1 && n <= 60; }
+
+// Seven entries per card: id, won, possible, extra-ball credit, extra wins, bingo type, won patterns.
+struct CardResult {
+    uint32_t won = 0, possible = 0;
+    engine::Decimal credit;
+    std::vector<uint32_t> extraWon;
+    MathDLL_QLV003::MathDefine::BingoType type{};
+};
+std::vector<CardResult> CardResultsOf(const engine::ObjectArray& entries, size_t cards) {
+    NeedSize(entries.size(), cards * 7, "card results");
+    std::vector<CardResult> results;
+    for (size_t k = 0; k < cards; ++k) {
+        const size_t b = k * 7;
+        const auto* won = entries[b + 1].TryAs<uint32_t>();
+        const auto* possible = entries[b + 2].TryAs<uint32_t>();
+        const auto* credit = entries[b + 3].TryAs<engine::Decimal>();
+        const auto* extra = entries[b + 4].TryAs<std::vector<uint32_t>>();
+        const auto* type = entries[b + 5].TryAs<MathDLL_QLV003::MathDefine::BingoType>();
+        if (!won || !possible || !credit || !extra || !type)
+            throw std::invalid_argument("card result entry of another type");
+        results.push_back({*won, *possible, *credit, *extra, *type});
+    }
+    return results;
+}
 }  // namespace
 
-// The read-back record holds under key k what the written record held under k + 10.
-void Quenmoor::ReadRecord(const MessageDictionary& d) {
-    const int32_t stage = Read<int32_t>(d, 1);
-    if (stage < static_cast<int32_t>(RecoverType::None) || stage > static_cast<int32_t>(RecoverType::BonusGame))
-        throw std::invalid_argument("stage " + std::to_string(stage) + " out of range");
-    const auto cards = ReadArray<uint32_t>(d, 2, kCardNumbers);
-    auto selected = ReadArray<uint32_t>(d, 3, 60);
-    const auto others = Read<std::vector<uint32_t>>(d, 4);
-    const auto slots = ReadArray<int32_t>(d, 5, kPurchaseSlots);
-    const int32_t extraCount = Read<int32_t>(d, 6);
-    if (extraCount < 0 || extraCount > kExtraBalls) throw std::invalid_argument("extra-ball count out of range");
-    const bool hasWild = Read<bool>(d, 7);
-    const int32_t wildPosition = Read<int32_t>(d, 8);
-    const auto dealt = Read<std::vector<int32_t>>(d, 9);
-    for (uint32_t n : cards)
+// The read-back record holds under key k what the written record held under k + 10. Throws
+// std::invalid_argument for a record that is malformed or out of range.
+Quenmoor::RecordFields Quenmoor::ParseRecord(const MessageDictionary& d) {
+    RecordFields f;
+    ForEachEntry(f, [&](uint8_t key, auto& value, Entry entry) {
+        using T = std::decay_t<decltype(value)>;
+        const uint8_t at = RecoveryRecord::ReadBack(key);
+        if (entry == Entry::Required)
+            value = Read<T>(d, at);
+        else if (entry == Entry::Optional)
+            ReadOptional(d, at, value);
+    });
+    if (f.stage < static_cast<int32_t>(RecoverType::None) || f.stage > static_cast<int32_t>(RecoverType::BonusGame))
+        throw std::invalid_argument("stage " + std::to_string(f.stage) + " out of range");
+    NeedSize(f.cards.size(), kCardNumbers, "card numbers");
+    NeedSize(f.selected.size(), 60, "selected balls");
+    NeedSize(f.slots.size(), kPurchaseSlots, "extra-ball positions");
+    if (f.extraCount < 0 || f.extraCount > kExtraBalls) throw std::invalid_argument("extra-ball count out of range");
+    for (uint32_t n : f.cards)
         if (!IsBall(n)) throw std::invalid_argument("card number out of range");
     for (size_t i = 0; i < 60; ++i)
-        if (!IsBall(selected[i])) throw std::invalid_argument("selected ball out of range");
-    const auto dealtEnd = std::find(dealt.begin(), dealt.end(), 0);
-    for (auto it = dealt.begin(); it != dealtEnd; ++it)
+        if (!IsBall(f.selected[i])) throw std::invalid_argument("selected ball out of range");
+    for (auto it = f.dealt.begin(); it != std::find(f.dealt.begin(), f.dealt.end(), 0); ++it)
         if (!IsBall(*it)) throw std::invalid_argument("dealt ball out of range");
-    const int32_t amount = Read<int32_t>(d, 12);
-    const auto picks = ReadArray<bool>(d, 13, kCardCount);
-    const uint32_t bet = Read<uint32_t>(d, 14);
-    if (amount < 1 || amount > kCardCount || bet < 1 || bet > static_cast<uint32_t>(kMaxBet))
+    NeedSize(f.picks.size(), kCardCount, "card picks");
+    if (f.cardCount < 1 || f.cardCount > kCardCount || f.bet < 1 || f.bet > static_cast<uint32_t>(kMaxBet))
         throw std::invalid_argument("card count or bet out of range");
-    const float denom = Read<float>(d, 27);
-    const int32_t loan = Read<int32_t>(d, 28);
-    // Seven entries per card: id, won, possible, extra-ball credit, extra wins, bingo type, won patterns.
-    struct CardResult {
-        uint32_t won = 0, possible = 0;
-        engine::Decimal credit;
-        std::vector<uint32_t> extraWon;
-        MathDLL_QLV003::MathDefine::BingoType type{};
-    };
-    std::vector<CardResult> results;
-    {
-        const auto entries = Read<engine::ObjectArray>(d, 21);
-        if (entries.size() < static_cast<size_t>(kCardCount * 7)) throw std::invalid_argument("key 21 holds fewer than 28 card entries");
-        auto at = [&](size_t i) -> const engine::Any& { return entries[i]; };
-        for (size_t k = 0; k < static_cast<size_t>(kCardCount); ++k) {
-            const size_t b = k * 7;
-            const auto* won = at(b + 1).TryAs<uint32_t>();
-            const auto* possible = at(b + 2).TryAs<uint32_t>();
-            const auto* credit = at(b + 3).TryAs<engine::Decimal>();
-            const auto* extra = at(b + 4).TryAs<std::vector<uint32_t>>();
-            const auto* type = at(b + 5).TryAs<MathDLL_QLV003::MathDefine::BingoType>();
-            if (!won || !possible || !credit || !extra || !type) throw std::invalid_argument("key 21 card entry of another type");
-            results.push_back({*won, *possible, *credit, *extra, *type});
-        }
-    }
+    for (const auto* list : {&f.endNumbers, &f.endPositions})
+        NeedSize(list->size(), TGameEndInfo::kSize, "game-end table");
+    for (const auto* list : {&f.endOpen, &f.endWild}) NeedSize(list->size(), TGameEndInfo::kSize, "game-end table");
+    return f;
+}
+
+void Quenmoor::ReadRecord(const MessageDictionary& d) {
+    RecordFields f = ParseRecord(d);
+    const std::vector<CardResult> results = CardResultsOf(f.cardResults, kCardCount);
 
     // Checked: from here the round is rebuilt.
     m_bCanRecover = true;
-    m_iRecoverType = static_cast<RecoverType>(stage);
-    m_ary_uiCardNumber = cards;
-    MathDLL_QLV003::Data::udcGameInfo info(kExtraBalls);
-    info.ary_iCardNumbers.assign(cards.begin(), cards.begin() + kCardNumbers);
-    // The selected balls go to the math in a new order, as a fresh deal would draw them.
-    engine::Random shuffle(static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                     std::chrono::system_clock::now().time_since_epoch()).count() % 1000));
-    for (size_t i = 0; i < selected.size(); ++i)
-        std::swap(selected[i], selected[static_cast<size_t>(shuffle.Next(0, static_cast<int32_t>(selected.size())))]);
-    info.ary_uiSelectedBalls.assign(selected.begin(), selected.begin() + 60);
-    info.ary_uiNoneSelectedBalls = others;
-    std::copy_n(slots.begin(), kPurchaseSlots, m_ary_iTempExtraBallPosIdx.begin());
-    m_iCurrentExtraBallIdx = extraCount;
-    info.iExtraBallCount = extraCount;
-    m_iTempWildPosition = wildPosition;
-    auto& r = m_clsMath->SpinResult();
-    r.HasWild = hasWild;
-    r.vec_iDealingBall.assign(dealt.begin(), dealtEnd);
-    info.SetDealingBalls(dealt);
+    m_iRecoverType = static_cast<RecoverType>(f.stage);
+    MathDLL_QLV003::Data::udcGameInfo info = RestoreRound(f);
+    RestoreGameEndInfo(f);
+    if (f.denom > 0) m_fCurrentDenom = f.denom;
+    m_iLoan = f.loan;
+    RestoreBonusTable(f);
 
-    r.uiExtraballCredit = Read<uint32_t>(d, 10);
-    m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
-    const bool offered = Read<bool>(d, 11);
-    r.HasExtraBall = offered;
-    r.CardAmount = amount;
-    m_iCurrentCardCount = amount;
-    r.SetPickCard(std::vector<bool>(picks.begin(), picks.begin() + kCardCount));
-    Setary_bPickCardArray(std::vector<bool>(picks.begin(), picks.begin() + kCardCount));
-    r.Bet = bet;
-    m_iBet = static_cast<int32_t>(bet);
-    r.WildBallNumber = Read<int32_t>(d, 15);
-    r.PossibleCandidate = Read<int32_t>(d, 16);
-    r.PossibleCardID = Read<int32_t>(d, 17);
-    r.uiMultiPay = Read<uint32_t>(d, 18);
-    const auto extraWon = Read<std::vector<uint32_t>>(d, 19);
-    std::copy_n(extraWon.begin(), std::min(extraWon.size(), r.ary_uiExtraWonCredit.size()), r.ary_uiExtraWonCredit.begin());
-    r.ExtraBallState = static_cast<MathDLL_QLV003::NextExtralType>(Read<int32_t>(d, 20) == 1 ? 1 : 0);
-
-    const auto numbers = ReadArray<int32_t>(d, 22, TGameEndInfo::kSize);
-    const auto positions = ReadArray<int32_t>(d, 23, TGameEndInfo::kSize);
-    const auto open = ReadArray<bool>(d, 24, TGameEndInfo::kSize);
-    const auto wild = ReadArray<bool>(d, 25, TGameEndInfo::kSize);
-    for (size_t i = 0; i < TGameEndInfo::kSize; ++i) {
-        (*m_tGameEndInfo.ary_iNumbers)[i] = numbers[i];
-        (*m_tGameEndInfo.ary_iPosition)[i] = positions[i];
-        (*m_tGameEndInfo.ary_bIsOpen)[i] = open[i];
-        (*m_tGameEndInfo.ary_bWild)[i] = wild[i];
-        auto it = std::find(m_vec_iRemainExtraBallPosIdx.begin(), m_vec_iRemainExtraBallPosIdx.end(), positions[i]);
-        if (it != m_vec_iRemainExtraBallPosIdx.end()) m_vec_iRemainExtraBallPosIdx.erase(it);
-    }
-    if (denom > 0) m_fCurrentDenom = denom;
-    m_iLoan = loan;
-    if (const auto* table = d.Find(29) ? d.At(29).TryAs<std::vector<TBonusGame>>() : nullptr) {
-        for (size_t k = 0; k < m_sttBonusGame.size() && k < table->size(); ++k) {
-            const TBonusGame& entry = (*table)[k];
-            // A bonus entry whose balls or wins do not fill its eight rounds is not restored.
-            if (entry.ary_iBonusGameBall.size() != static_cast<size_t>(kBonusRounds * 30) ||
-                entry.ary_iBonusGameWon.size() != static_cast<size_t>(kBonusRounds))
-                continue;
-            m_sttBonusGame[k] = entry;
-        }
-    }
-    m_iBonusGameTTLWon = PacketReader::Int32(d, 30).value_or(0);
-
-    info.ary_bFreeBalls.assign(static_cast<size_t>(kExtraBalls), false);
-    info.ary_bWildBall.assign(static_cast<size_t>(kExtraBalls), false);
     const bool over = m_iRecoverType == RecoverType::GameEnd || m_iRecoverType == RecoverType::Normal ||
-                      m_iRecoverType == RecoverType::None || extraCount == kExtraBalls;
+                      m_iRecoverType == RecoverType::None || f.extraCount == kExtraBalls;
     info.GameState = over ? MathDLL_QLV003::GameNowState::GameEnd
-                          : (hasWild && wildPosition != 0 ? MathDLL_QLV003::GameNowState::GameWild
-                                                          : MathDLL_QLV003::GameNowState::GamePlaying);
+                          : (f.hasWild && f.wildPosition != 0 ? MathDLL_QLV003::GameNowState::GameWild
+                                                              : MathDLL_QLV003::GameNowState::GamePlaying);
     m_bCanRecover = m_clsMath->RecoverData(info);
     if (!m_bCanRecover) {
         engine::Log::Error(kSource, "recovery record refused: the math cannot restore it");
         return;
     }
+    auto& r = m_clsMath->SpinResult();
     for (size_t k = 0; k < results.size(); ++k) {
         auto& result = r.ary_clsCardResult[k];
         result.m_iID = static_cast<int32_t>(k);
@@ -379,58 +411,124 @@ void Quenmoor::ReadRecord(const MessageDictionary& d) {
         result.m_vec_iWonPattern = &m_clsMath->vec_cCards()[k].vec_iWonPatternID();
         result.m_vec_iPossiblePattern = &m_clsMath->vec_cCards()[k].vec_iPossiblePatternID();
     }
-    for (size_t i = 0; i < static_cast<size_t>(kCardNumbers); ++i) m_ary_byNeedRecordCard[i] = static_cast<uint8_t>(cards[i]);
+    for (size_t i = 0; i < static_cast<size_t>(kCardNumbers); ++i)
+        m_ary_byNeedRecordCard[i] = static_cast<uint8_t>(f.cards[i]);
     round_ = over ? Round::Ended : (info.GameState == MathDLL_QLV003::GameNowState::GameWild ? Round::WaitingWild : Round::Dealt);
     // A ball bought means the play offered them; the flag alone may have dropped since.
-    extraOffered_ = !over && (extraCount > 0 || offered) && !CardsInPlayComplete();
+    extraOffered_ = !over && (f.extraCount > 0 || f.offered) && !CardsInPlayComplete();
     winPaid_ = over;
+}
+
+// The cards, the balls and the play's results, as far as the math takes them from the record.
+MathDLL_QLV003::Data::udcGameInfo Quenmoor::RestoreRound(RecordFields& f) {
+    m_ary_uiCardNumber = f.cards;
+    MathDLL_QLV003::Data::udcGameInfo info(kExtraBalls);
+    info.ary_iCardNumbers.assign(f.cards.begin(), f.cards.begin() + kCardNumbers);
+    // The selected balls go to the math in a new order, as a fresh deal would draw them.
+    std::vector<uint32_t>& selected = f.selected;
+    engine::Random shuffle(static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                     std::chrono::system_clock::now().time_since_epoch()).count() % 1000));
+    for (size_t i = 0; i < selected.size(); ++i)
+        std::swap(selected[i], selected[static_cast<size_t>(shuffle.Next(0, static_cast<int32_t>(selected.size())))]);
+    info.ary_uiSelectedBalls.assign(selected.begin(), selected.begin() + 60);
+    info.ary_uiNoneSelectedBalls = f.others;
+    std::copy_n(f.slots.begin(), kPurchaseSlots, m_ary_iTempExtraBallPosIdx.begin());
+    m_iCurrentExtraBallIdx = f.extraCount;
+    info.iExtraBallCount = f.extraCount;
+    m_iTempWildPosition = f.wildPosition;
+    auto& r = m_clsMath->SpinResult();
+    r.HasWild = f.hasWild;
+    r.vec_iDealingBall.assign(f.dealt.begin(), std::find(f.dealt.begin(), f.dealt.end(), 0));
+    info.SetDealingBalls(f.dealt);
+
+    r.uiExtraballCredit = f.price;
+    m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
+    r.HasExtraBall = f.offered;
+    r.CardAmount = f.cardCount;
+    m_iCurrentCardCount = f.cardCount;
+    const std::vector<bool> picks(f.picks.begin(), f.picks.begin() + kCardCount);
+    r.SetPickCard(picks);
+    Setary_bPickCardArray(picks);
+    r.Bet = f.bet;
+    m_iBet = static_cast<int32_t>(f.bet);
+    r.WildBallNumber = f.wildNumber;
+    r.PossibleCandidate = f.candidate;
+    r.PossibleCardID = f.candidateCard;
+    r.uiMultiPay = f.multiPay;
+    std::copy_n(f.extraWon.begin(), std::min(f.extraWon.size(), r.ary_uiExtraWonCredit.size()),
+                r.ary_uiExtraWonCredit.begin());
+    r.ExtraBallState = static_cast<MathDLL_QLV003::NextExtralType>(f.extraState == 1 ? 1 : 0);
+    info.ary_bFreeBalls.assign(static_cast<size_t>(kExtraBalls), false);
+    info.ary_bWildBall.assign(static_cast<size_t>(kExtraBalls), false);
+    return info;
+}
+
+void Quenmoor::RestoreGameEndInfo(const RecordFields& f) {
+    for (size_t i = 0; i < TGameEndInfo::kSize; ++i) {
+        (*m_tGameEndInfo.ary_iNumbers)[i] = f.endNumbers[i];
+        (*m_tGameEndInfo.ary_iPosition)[i] = f.endPositions[i];
+        (*m_tGameEndInfo.ary_bIsOpen)[i] = f.endOpen[i];
+        (*m_tGameEndInfo.ary_bWild)[i] = f.endWild[i];
+        auto it =
+            std::find(m_vec_iRemainExtraBallPosIdx.begin(), m_vec_iRemainExtraBallPosIdx.end(), f.endPositions[i]);
+        if (it != m_vec_iRemainExtraBallPosIdx.end()) m_vec_iRemainExtraBallPosIdx.erase(it);
+    }
+}
+
+void Quenmoor::RestoreBonusTable(const RecordFields& f) {
+    for (size_t k = 0; k < m_sttBonusGame.size() && k < f.bonusGames.size(); ++k) {
+        const TBonusGame& entry = f.bonusGames[k];
+        // A bonus entry whose balls or wins do not fill its eight rounds is not restored.
+        if (entry.ary_iBonusGameBall.size() != static_cast<size_t>(kBonusRounds * 30) ||
+            entry.ary_iBonusGameWon.size() != static_cast<size_t>(kBonusRounds))
+            continue;
+        m_sttBonusGame[k] = entry;
+    }
+    m_iBonusGameTTLWon = f.bonusTotalWon;
 }
 
 void Quenmoor::SendRecoverAnswer() {
     const auto& r = m_clsMath->SpinResult();
     const bool plain = m_iRecoverType == RecoverType::Normal;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_Recover);
-    reply.Set(11, Any(static_cast<int32_t>(m_iRecoverType)));
-    reply.Set(12, Any(Field(m_uiTotalCredit)));
-    reply.Set(13, Any(Field(m_uiMoney)));
-    reply.Set(14, Any(m_iLoan));
-    reply.Set(24, Any(r.vec_iDealingBall));
-    reply.Set(25, Any(static_cast<int32_t>(r.uiExtraballCredit)));
-    reply.Set(26, Any(r.HasExtraBall));
-    reply.Set(27, Any(plain ? kCardCount : r.CardAmount));
-    reply.Set(28, Any(plain ? std::vector<bool>(kCardCount, true) : std::vector<bool>(r.ary_PickCards.begin(), r.ary_PickCards.end())));
-    reply.Set(29, Any(static_cast<int32_t>(r.Bet)));
-    reply.Set(30, Any(r.HasWild));
-    reply.Set(31, Any(r.WildBallNumber));
-    reply.Set(32, Any(r.PossibleCandidate));
-    reply.Set(33, Any(r.PossibleCardID));
-    reply.Set(34, Any(static_cast<int32_t>(r.uiMultiPay)));
-    reply.Set(35, Any(std::vector<int32_t>(r.ary_uiExtraWonCredit.begin(), r.ary_uiExtraWonCredit.end())));
-    reply.Set(36, Any(static_cast<int32_t>(r.ExtraBallState)));
-    reply.Set(23, Any(std::vector<int32_t>(kPurchaseSlots, 0)));
+    reply.Set(RecoverReply::Stage, Any(static_cast<int32_t>(m_iRecoverType)));
+    reply.Set(RecoverReply::Credit, Any(Field(m_uiTotalCredit)));
+    reply.Set(RecoverReply::Money, Any(Field(m_uiMoney)));
+    reply.Set(RecoverReply::Loan, Any(m_iLoan));
+    reply.Set(RecoverReply::DealtBalls, Any(r.vec_iDealingBall));
+    reply.Set(RecoverReply::ExtraBallPrice, Any(static_cast<int32_t>(r.uiExtraballCredit)));
+    reply.Set(RecoverReply::CanBuyExtraBall, Any(r.HasExtraBall));
+    reply.Set(RecoverReply::CardCount, Any(plain ? kCardCount : r.CardAmount));
+    reply.Set(RecoverReply::Picks, Any(plain ? std::vector<bool>(kCardCount, true)
+                                             : std::vector<bool>(r.ary_PickCards.begin(), r.ary_PickCards.end())));
+    reply.Set(RecoverReply::Bet, Any(static_cast<int32_t>(r.Bet)));
+    reply.Set(RecoverReply::WildPending, Any(r.HasWild));
+    reply.Set(RecoverReply::WildBallNumber, Any(r.WildBallNumber));
+    reply.Set(RecoverReply::PossibleCandidate, Any(r.PossibleCandidate));
+    reply.Set(RecoverReply::PossibleCardId, Any(r.PossibleCardID));
+    reply.Set(RecoverReply::MultiPay, Any(static_cast<int32_t>(r.uiMultiPay)));
+    reply.Set(RecoverReply::ExtraWonCredit,
+              Any(std::vector<int32_t>(r.ary_uiExtraWonCredit.begin(), r.ary_uiExtraWonCredit.end())));
+    reply.Set(RecoverReply::ExtraBallState, Any(static_cast<int32_t>(r.ExtraBallState)));
+    reply.Set(RecoverReply::Multipliers, Any(std::vector<int32_t>(kPurchaseSlots, 0)));
     const auto denom = std::find(m_ary_fDenomSet.begin(), m_ary_fDenomSet.end(), m_fCurrentDenom);
-    reply.Set(15, Any(static_cast<int32_t>(denom - m_ary_fDenomSet.begin())));
+    reply.Set(RecoverReply::DenomIndex, Any(static_cast<int32_t>(denom - m_ary_fDenomSet.begin())));
     std::vector<int32_t> cards(m_ary_uiCardNumber.begin(), m_ary_uiCardNumber.end());
     for (size_t i = 0; i < cards.size() && i < m_ary_byNeedRecordCard.size(); ++i) m_ary_byNeedRecordCard[i] = static_cast<uint8_t>(cards[i]);
-    reply.Set(16, Any(std::move(cards)));
-    reply.Set(17, Any(m_ary_iTempExtraBallPosIdx));
-    reply.Set(44, Any(*m_tGameEndInfo.ary_iNumbers));
-    reply.Set(45, Any(*m_tGameEndInfo.ary_iPosition));
-    reply.Set(46, Any(*m_tGameEndInfo.ary_bIsOpen));
-    reply.Set(47, Any(*m_tGameEndInfo.ary_bWild));
-    reply.Set(18, Any(m_iCurrentExtraBallIdx));
+    reply.Set(RecoverReply::Cards, Any(std::move(cards)));
+    reply.Set(RecoverReply::ExtraBallPositions, Any(m_ary_iTempExtraBallPosIdx));
+    reply.Set(RecoverReply::GameEndNumbers, Any(*m_tGameEndInfo.ary_iNumbers));
+    reply.Set(RecoverReply::GameEndPositions, Any(*m_tGameEndInfo.ary_iPosition));
+    reply.Set(RecoverReply::GameEndOpen, Any(*m_tGameEndInfo.ary_bIsOpen));
+    reply.Set(RecoverReply::GameEndWild, Any(*m_tGameEndInfo.ary_bWild));
+    reply.Set(RecoverReply::ExtraBallCount, Any(m_iCurrentExtraBallIdx));
     const bool free = r.ExtraBallState == MathDLL_QLV003::NextExtralType::FreeBall;
     if (free) m_iNextExtraBallCredit = 0;
-    reply.Set(21, Any(free));
-    reply.Set(48, Any(BestCard()));
+    reply.Set(RecoverReply::NextExtraIsFree, Any(free));
+    reply.Set(RecoverReply::BestCard, Any(BestCard()));
     if (!plain) CalculateWonAndPossibleUsingMath();
-    reply.Set(49, Any(m_iAllCardWon));
-    reply.Set(50, Any(m_iAllExtraWon));
-    reply.Set(51, Any(m_iAllWon));
-    reply.Set(52, Any(m_iAllPossible));
-    reply.Set(53, Any(m_iAllJackpotWon));
-    reply.Set(54, Any(m_iAllCardAndBonusWon));
-    reply.Set(20, Any(m_iTempWildPosition));
+    SetWinTotals(reply, RecoverReply::WinTotals);
+    reply.Set(RecoverReply::WildPosition, Any(m_iTempWildPosition));
     bool bonus = false;
     if (!plain && m_bCanRecover) {
         // A round read back from a record registers its bonus cards again.
@@ -458,77 +556,78 @@ void Quenmoor::SendRecoverAnswer() {
             wins[k] = join(entry.ary_iBonusGameWon);
         }
         if (bonus) {
-            reply.Set(55, Any(order));
-            reply.Set(62, Any(balls));
-            reply.Set(64, Any(wins));
+            reply.Set(RecoverReply::BonusOrder, Any(order));
+            reply.Set(RecoverReply::BonusBalls, Any(balls));
+            reply.Set(RecoverReply::BonusWins, Any(wins));
         }
     } else {
         m_bIsNeedRecordCard = true;
     }
-    reply.Set(61, Any(bonus));
-    reply.Set(65, Any(bonus ? CalculateTotalBonusGameWon() : 0));
+    reply.Set(RecoverReply::HasBonusGame, Any(bonus));
+    reply.Set(RecoverReply::BonusTotalWon, Any(bonus ? CalculateTotalBonusGameWon() : 0));
     Send(std::move(reply), 3);
 }
 
 void Quenmoor::RecoverWriteToFile() {
     std::lock_guard lock(mutex_);
     const auto& r = m_clsMath->SpinResult();
+    RecordFields f;
+    f.stage = static_cast<int32_t>(m_iRecoverType);
+    f.cards = m_ary_uiCardNumber;
+    f.selected = m_clsMath->uiSelectBall();
+    f.others = m_clsMath->uiNonSelectBall();
+    f.slots = m_ary_iTempExtraBallPosIdx;
+    f.extraCount = m_iCurrentExtraBallIdx;
+    f.hasWild = r.HasWild;
+    f.wildPosition = m_iTempWildPosition;
+    f.dealt = r.vec_iDealingBall;
+    f.price = r.uiExtraballCredit;
+    f.offered = r.HasExtraBall;
+    f.cardCount = r.CardAmount;
+    f.picks.assign(r.ary_PickCards.begin(), r.ary_PickCards.end());
+    f.bet = r.Bet;
+    f.wildNumber = r.WildBallNumber;
+    f.candidate = r.PossibleCandidate;
+    f.candidateCard = r.PossibleCardID;
+    f.multiPay = r.uiMultiPay;
+    f.extraWon.assign(r.ary_uiExtraWonCredit.begin(), r.ary_uiExtraWonCredit.end());
+    f.extraState = static_cast<int32_t>(r.ExtraBallState);
+    for (const auto& result : r.ary_clsCardResult) {
+        f.cardResults.emplace_back(result.m_iID);
+        f.cardResults.emplace_back(result.uiWon);
+        f.cardResults.emplace_back(result.m_uiPossible);
+        f.cardResults.emplace_back(result.dExtraBallCredit);
+        f.cardResults.emplace_back(std::vector<uint32_t>(result.ary_uiExtraWon.begin(), result.ary_uiExtraWon.end()));
+        f.cardResults.emplace_back(result.m_iBingoType);
+        f.cardResults.emplace_back(result.WonPatterns());
+    }
+    f.endNumbers = *m_tGameEndInfo.ary_iNumbers;
+    f.endPositions = *m_tGameEndInfo.ary_iPosition;
+    f.endOpen = *m_tGameEndInfo.ary_bIsOpen;
+    f.endWild = *m_tGameEndInfo.ary_bWild;
+    f.multipliers.assign(12, 0);
+    f.denom = m_fCurrentDenom;
+    f.loan = m_iLoan;
+    f.bonusGames.assign(m_sttBonusGame.begin(), m_sttBonusGame.end());
+    f.bonusTotalWon = m_iBonusGameTTLWon;
+
     MessageDictionary& d = m_dic_ForDBRecoverData;
     d.Clear();
-    d.Set(1, Any(m_lEGMID));
-    d.Set(6, Any(m_iGameType));
-    d.Set(8, Any(int32_t{100}));
-    d.Set(11, Any(static_cast<int32_t>(m_iRecoverType)));
-    d.Set(12, Any(m_ary_uiCardNumber));
-    d.Set(13, Any(m_clsMath->uiSelectBall()));
-    d.Set(14, Any(m_clsMath->uiNonSelectBall()));
-    d.Set(15, Any(m_ary_iTempExtraBallPosIdx));
-    d.Set(16, Any(m_iCurrentExtraBallIdx));
-    d.Set(17, Any(r.HasWild));
-    d.Set(18, Any(m_iTempWildPosition));
-    d.Set(19, Any(r.vec_iDealingBall));
-    d.Set(20, Any(r.uiExtraballCredit));
-    d.Set(21, Any(r.HasExtraBall));
-    d.Set(22, Any(r.CardAmount));
-    d.Set(23, Any(std::vector<bool>(r.ary_PickCards.begin(), r.ary_PickCards.end())));
-    d.Set(24, Any(r.Bet));
-    d.Set(25, Any(r.WildBallNumber));
-    d.Set(26, Any(r.PossibleCandidate));
-    d.Set(27, Any(r.PossibleCardID));
-    d.Set(28, Any(r.uiMultiPay));
-    d.Set(29, Any(std::vector<uint32_t>(r.ary_uiExtraWonCredit.begin(), r.ary_uiExtraWonCredit.end())));
-    d.Set(30, Any(static_cast<int32_t>(r.ExtraBallState)));
-    engine::ObjectArray results;
-    for (const auto& result : r.ary_clsCardResult) {
-        results.emplace_back(result.m_iID);
-        results.emplace_back(result.uiWon);
-        results.emplace_back(result.m_uiPossible);
-        results.emplace_back(result.dExtraBallCredit);
-        results.emplace_back(std::vector<uint32_t>(result.ary_uiExtraWon.begin(), result.ary_uiExtraWon.end()));
-        results.emplace_back(result.m_iBingoType);
-        results.emplace_back(result.WonPatterns());
-    }
-    d.Set(31, Any(std::move(results)));
-    d.Set(32, Any(*m_tGameEndInfo.ary_iNumbers));
-    d.Set(33, Any(*m_tGameEndInfo.ary_iPosition));
-    d.Set(34, Any(*m_tGameEndInfo.ary_bIsOpen));
-    d.Set(35, Any(*m_tGameEndInfo.ary_bWild));
-    d.Set(36, Any(std::vector<int32_t>(12, 0)));
-    d.Set(37, Any(m_fCurrentDenom));
-    d.Set(38, Any(m_iLoan));
-    d.Set(39, Any(std::vector<TBonusGame>(m_sttBonusGame.begin(), m_sttBonusGame.end())));
-    d.Set(40, Any(m_iBonusGameTTLWon));
-    Send(d, 2);
+    d.Set(PacketKey::MachineId, Any(m_lEGMID));
+    d.Set(PacketKey::GameType, Any(m_iGameType));
+    d.Set(RecoveryRecord::Marker, Any(int32_t{100}));
+    ForEachEntry(f, [&](uint8_t key, auto& value, Entry) { d.Set(key, Any(std::move(value))); });
+    Send(m_dic_ForDBRecoverData, 2);
 }
 
 void Quenmoor::ReocverWriteToFileBonusGame() {
     MessageDictionary d;
-    d.Set(6, Any(m_iGameType));
-    d.Set(9, Any(int32_t{100}));
-    d.Set(12, Any(m_ary_iBonusGameBallPos));
-    d.Set(11, Any(m_iBonusGameCurrentRound));
-    d.Set(13, Any(m_iBonusGameCurrentIdx));
-    d.Set(14, Any(m_iBonusGameCurrentWon));
+    d.Set(PacketKey::GameType, Any(m_iGameType));
+    d.Set(BonusRecord::Marker, Any(int32_t{100}));
+    d.Set(BonusRecord::BallPositions, Any(m_ary_iBonusGameBallPos));
+    d.Set(BonusRecord::Round, Any(m_iBonusGameCurrentRound));
+    d.Set(BonusRecord::CardIndex, Any(m_iBonusGameCurrentIdx));
+    d.Set(BonusRecord::Won, Any(m_iBonusGameCurrentWon));
     Send(std::move(d), 2);
 }
 
@@ -536,7 +635,7 @@ void Quenmoor::ReocverWriteToFileBonusGame() {
 
 void Quenmoor::ReceiveData(const MessageDictionary& ary_byData) {
     std::lock_guard lock(mutex_);
-    const auto command = PacketReader::Int32(ary_byData, 7);
+    const auto command = PacketReader::Int32(ary_byData, PacketKey::Command);
     if (!command) {
         Refuse(-1, Refusal::BadRequest);
         return;
@@ -551,21 +650,21 @@ void Quenmoor::ReceiveData(const MessageDictionary& ary_byData) {
 
 void Quenmoor::HandleCommand(int32_t command, const MessageDictionary& d) {
     switch (command) {
-        case 0: CommandInit(); break;
-        case 1: CommandChangeCards(); break;
-        case 2: CommandPlay(d); break;
-        case 3: CommandBuyExtraBall(d); break;
-        case 9: CommandSetWildBall(d); break;
-        case 10: Refuse(command, Refusal::NotSupported); break;
-        case 11: CommandTakeWin(); break;
-        case 12: CommandBuyOnLoan(); break;
-        case 13: CommandGameEnd(); break;
-        case 14: CommandChangeDenom(d); break;
-        case 23: ReocverWriteToFileBonusGame(); break;
-        case 24: CommandEndBonusGame(); break;
-        case 25: CommandBonusRoundData(d); break;
-        case 26: CommandBonusRecoverInit(); break;
-        case 27: CommandBonusRoundEnd(d); break;
+        case BingoCommand::Init: CommandInit(); break;
+        case BingoCommand::ChangeCards: CommandChangeCards(); break;
+        case BingoCommand::Play: CommandPlay(d); break;
+        case BingoCommand::BuyExtraBall: CommandBuyExtraBall(d); break;
+        case BingoCommand::SetWildBall: CommandSetWildBall(d); break;
+        case BingoCommand::AddCredit: Refuse(command, Refusal::NotSupported); break;
+        case BingoCommand::TakeWin: CommandTakeWin(); break;
+        case BingoCommand::BuyExtraBallOnLoan: CommandBuyOnLoan(); break;
+        case BingoCommand::GameEnd: CommandGameEnd(); break;
+        case BingoCommand::ChangeDenom: CommandChangeDenom(d); break;
+        case BingoCommand::EnterBonusGame: ReocverWriteToFileBonusGame(); break;
+        case BingoCommand::EndBonusGame: CommandEndBonusGame(); break;
+        case BingoCommand::BonusRoundData: CommandBonusRoundData(d); break;
+        case BingoCommand::BonusRecoverInit: CommandBonusRecoverInit(); break;
+        case BingoCommand::BonusRoundEnd: CommandBonusRoundEnd(d); break;
         default: break;  // cash-out, jackpot and sound notices: nothing to do here
     }
 }
@@ -626,7 +725,7 @@ void Quenmoor::TakeWin() {
         m_uiMoney += amount - ToMoney(m_iLoan);
         winPaid_ = true;
         round_ = Round::Ended;
-        RaiseMoney(4, amount, 2);
+        RaiseMoney(MoneyEvent::TakeWin, amount, 2);
     }
     m_iRecoverType = RecoverType::GameEnd;
 }
@@ -674,10 +773,10 @@ void Quenmoor::CommandInit() {
     round_ = Round::None;
     winPaid_ = true;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_InitFinish);
-    reply.Set(11, Any(Field(m_uiMoney)));
-    reply.Set(12, Any(Field(m_uiTotalCredit)));
-    reply.Set(13, Any(m_ary_byNeedRecordCard));
-    reply.Set(14, Any(kCardNumbers));
+    reply.Set(InitFinishReply::Money, Any(Field(m_uiMoney)));
+    reply.Set(InitFinishReply::Credit, Any(Field(m_uiTotalCredit)));
+    reply.Set(InitFinishReply::Cards, Any(m_ary_byNeedRecordCard));
+    reply.Set(InitFinishReply::CardNumbers, Any(kCardNumbers));
     RecoverWriteToFile();
     Send(std::move(reply), 3);
 }
@@ -693,24 +792,24 @@ void Quenmoor::CommandChangeCards() {
 
 void Quenmoor::SendCards() {
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_ChangeCard);
-    reply.Set(11, Any(m_ary_byNeedRecordCard));
-    reply.Set(12, Any(kCardNumbers));
+    reply.Set(ChangeCardReply::Cards, Any(m_ary_byNeedRecordCard));
+    reply.Set(ChangeCardReply::CardNumbers, Any(kCardNumbers));
     Send(std::move(reply), 3);
 }
 
 void Quenmoor::CommandPlay(const MessageDictionary& d) {
-    const auto bet = PacketReader::Int32(d, 8);
-    const auto cards = PacketReader::Int32(d, 9);
-    const auto picks = PacketReader::BoolArray(d, 10);
+    const auto bet = PacketReader::Int32(d, PlayRequest::Bet);
+    const auto cards = PacketReader::Int32(d, PlayRequest::Cards);
+    const auto picks = PacketReader::BoolArray(d, PlayRequest::Picks);
     // The charge is bet x cards, so the cards named in play must be exactly that many.
     if (!bet || !cards || !picks || *bet < 1 || *bet > kMaxBet || *cards < 1 || *cards > kCardCount ||
         picks->size() != static_cast<size_t>(kCardCount) ||
         std::count(picks->begin(), picks->end(), true) != *cards) {
-        Refuse(2, Refusal::BadRequest);
+        Refuse(BingoCommand::Play, Refusal::BadRequest);
         return;
     }
     if (round_ == Round::WaitingWild) {
-        Refuse(2, Refusal::OutOfOrder);
+        Refuse(BingoCommand::Play, Refusal::OutOfOrder);
         return;
     }
     SettleUnpaidRound();
@@ -718,7 +817,7 @@ void Quenmoor::CommandPlay(const MessageDictionary& d) {
     m_iBet = *bet;
     m_iCurrentCardCount = *cards;
     const float stake = static_cast<float>(*bet * *cards);
-    RaiseMoney(1, static_cast<uint32_t>(stake * m_fCurrentDenom), 3);
+    RaiseMoney(MoneyEvent::Bet, static_cast<uint32_t>(stake * m_fCurrentDenom), 3);
 }
 
 void Quenmoor::CheckMoneyOver(int32_t r_iMoneyFormDB, int32_t r_iLoan, const MessageDictionary& r_dic_Data) {
@@ -728,13 +827,13 @@ void Quenmoor::CheckMoneyOver(int32_t r_iMoneyFormDB, int32_t r_iLoan, const Mes
         return;
     }
     SetCreditFromMoney(r_iMoneyFormDB);
-    switch (PacketReader::Int32(r_dic_Data, 7).value_or(-1)) {
-        case 1: PlayEvaluation(); break;
-        case 3:
+    switch (PacketReader::Int32(r_dic_Data, MoneyEventKey::Code).value_or(-1)) {
+        case MoneyEvent::Bet: PlayEvaluation(); break;
+        case MoneyEvent::ExtraBall:
             if (m_iLoan >= 1) m_iLoan = static_cast<int32_t>(std::ceil(static_cast<float>(r_iLoan) / m_fCurrentDenom));
             BuyExtraBall();
             break;
-        case 6:
+        case MoneyEvent::ExtraBallOnLoan:
             m_iLoan = static_cast<int32_t>(std::ceil(static_cast<float>(r_iLoan) / m_fCurrentDenom));
             BuyExtraBall();
             break;
@@ -763,6 +862,15 @@ void Quenmoor::CalculateWonAndPossibleUsingMath() {
 }
 
 // The card in play with the largest possible pay, a later card winning a tie.
+void Quenmoor::SetWinTotals(MessageDictionary& reply, const WinTotalKeys& keys) const {
+    reply.Set(keys.cardWon, Any(m_iAllCardWon));
+    reply.Set(keys.extraWon, Any(m_iAllExtraWon));
+    reply.Set(keys.allWon, Any(m_iAllWon));
+    reply.Set(keys.possible, Any(m_iAllPossible));
+    reply.Set(keys.jackpotWon, Any(m_iAllJackpotWon));
+    reply.Set(keys.cardAndBonusWon, Any(m_iAllCardAndBonusWon));
+}
+
 int32_t Quenmoor::BestCard() const {
     const auto& r = m_clsMath->SpinResult();
     int32_t best = 0, value = 0;
@@ -811,9 +919,10 @@ void Quenmoor::PlayEvaluation() {
     InitRound();
     auto& r = m_clsMath->SpinResult();
     m_clsMath->ResetSeed();
-    r.CardAmount = PacketReader::Int32(request, 9).value_or(m_iCurrentCardCount);
-    r.Bet = static_cast<uint32_t>(PacketReader::Int32(request, 8).value_or(m_iBet));
-    const std::vector<bool> picks = PacketReader::BoolArray(request, 10).value_or(std::vector<bool>(kCardCount, true));
+    r.CardAmount = PacketReader::Int32(request, PlayRequest::Cards).value_or(m_iCurrentCardCount);
+    r.Bet = static_cast<uint32_t>(PacketReader::Int32(request, PlayRequest::Bet).value_or(m_iBet));
+    const std::vector<bool> picks =
+        PacketReader::BoolArray(request, PlayRequest::Picks).value_or(std::vector<bool>(kCardCount, true));
     r.SetPickCard(picks);
     Setary_bPickCardArray(picks);
     m_clsMath->GetSpinResult();
@@ -823,27 +932,22 @@ void Quenmoor::PlayEvaluation() {
 
     CalculateWonAndPossibleUsingMath();
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_GamePlay);
-    reply.Set(13, Any(r.vec_iDealingBall));
-    reply.Set(14, Any(m_iAllCardWon));
-    reply.Set(15, Any(m_iAllExtraWon));
-    reply.Set(16, Any(m_iAllWon));
-    reply.Set(17, Any(m_iAllPossible));
-    reply.Set(18, Any(m_iAllJackpotWon));
-    reply.Set(19, Any(m_iAllCardAndBonusWon));
-    reply.Set(20, Any(static_cast<int32_t>(r.uiExtraballCredit)));
+    reply.Set(PlayReply::Balls, Any(r.vec_iDealingBall));
+    SetWinTotals(reply, PlayReply::WinTotals);
+    reply.Set(PlayReply::ExtraBallPrice, Any(static_cast<int32_t>(r.uiExtraballCredit)));
     m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
-    reply.Set(21, Any(std::vector<int32_t>(kPurchaseSlots, 0)));
-    reply.Set(22, Any(BestCard()));
+    reply.Set(PlayReply::Multipliers, Any(std::vector<int32_t>(kPurchaseSlots, 0)));
+    reply.Set(PlayReply::BestCard, Any(BestCard()));
     const bool free = r.ExtraBallState == MathDLL_QLV003::NextExtralType::FreeBall;
     if (free) m_iNextExtraBallCredit = 0;
-    reply.Set(23, Any(free));
-    reply.Set(11, Any(Field(m_uiTotalCredit)));
-    reply.Set(12, Any(Field(m_uiMoney)));
-    reply.Set(24, Any(m_bIsNeedRecordCard));
+    reply.Set(PlayReply::NextExtraIsFree, Any(free));
+    reply.Set(PlayReply::Credit, Any(Field(m_uiTotalCredit)));
+    reply.Set(PlayReply::Money, Any(Field(m_uiMoney)));
+    reply.Set(PlayReply::CardsChanged, Any(m_bIsNeedRecordCard));
     m_bIsNeedRecordCard = false;
-    reply.Set(33, Any(m_ary_byNeedRecordCard));
+    reply.Set(PlayReply::PlayedCards, Any(m_ary_byNeedRecordCard));
     m_iRecoverType = RecoverType::DealingBall;
-    reply.Set(26, Any(r.PossibleCandidate));
+    reply.Set(PlayReply::PossibleCandidate, Any(r.PossibleCandidate));
     if (r.HasBonusGame) {
         SetbHasBonusGame(true);
         std::vector<int32_t> wins, balls, results;
@@ -855,51 +959,51 @@ void Quenmoor::PlayEvaluation() {
             balls.insert(balls.end(), entry.ary_iBonusGameBall.begin(), entry.ary_iBonusGameBall.end());
             ++m_iBonusGameSeq;
         }
-        reply.Set(28, Any(ids));
-        reply.Set(29, Any(wins));
-        reply.Set(30, Any(balls));
-        reply.Set(31, Any(results));
+        reply.Set(PlayReply::BonusCardIds, Any(ids));
+        reply.Set(PlayReply::BonusWins, Any(wins));
+        reply.Set(PlayReply::BonusBalls, Any(balls));
+        reply.Set(PlayReply::BonusResults, Any(results));
         MessageDictionary total = Packet(udeServerPacketHeader::GP_BonusGameWonUpdateToDB);
-        total.Set(11, Any(CalculateTotalBonusGameWon()));
+        total.Set(BonusWonReply::TotalWon, Any(CalculateTotalBonusGameWon()));
         Send(std::move(total), 3);
     }
-    reply.Set(27, Any(r.HasBonusGame));
+    reply.Set(PlayReply::HasBonusGame, Any(r.HasBonusGame));
     Send(std::move(reply), 2);
 }
 
 void Quenmoor::CommandBuyExtraBall(const MessageDictionary& d) {
     if (!ExtraBallOffered()) {
-        Refuse(3, round_ == Round::Dealt ? Refusal::NoOffer : Refusal::OutOfOrder);
+        Refuse(BingoCommand::BuyExtraBall, round_ == Round::Dealt ? Refusal::NoOffer : Refusal::OutOfOrder);
         return;
     }
-    const auto slots = PacketReader::Int32Array(d, 8);
+    const auto slots = PacketReader::Int32Array(d, BuyExtraBallRequest::Positions);
     if (!slots || slots->size() <= static_cast<size_t>(m_iCurrentExtraBallIdx)) {
-        Refuse(3, Refusal::BadRequest);
+        Refuse(BingoCommand::BuyExtraBall, Refusal::BadRequest);
         return;
     }
     const int32_t position = (*slots)[static_cast<size_t>(m_iCurrentExtraBallIdx)];
     if (std::find(m_vec_iRemainExtraBallPosIdx.begin(), m_vec_iRemainExtraBallPosIdx.end(), position) ==
         m_vec_iRemainExtraBallPosIdx.end()) {
-        Refuse(3, Refusal::BadRequest);
+        Refuse(BingoCommand::BuyExtraBall, Refusal::BadRequest);
         return;
     }
     m_dic_TempData = d;
-    RaiseMoney(3, ToMoney(m_iNextExtraBallCredit), 3);
+    RaiseMoney(MoneyEvent::ExtraBall, ToMoney(m_iNextExtraBallCredit), 3);
 }
 
 void Quenmoor::CommandBuyOnLoan() {
-    const auto slots = PacketReader::Int32Array(m_dic_TempData, 8);
+    const auto slots = PacketReader::Int32Array(m_dic_TempData, BuyExtraBallRequest::Positions);
     if (!ExtraBallOffered() || !slots || slots->size() <= static_cast<size_t>(m_iCurrentExtraBallIdx)) {
-        Refuse(12, Refusal::OutOfOrder);
+        Refuse(BingoCommand::BuyExtraBallOnLoan, Refusal::OutOfOrder);
         return;
     }
-    RaiseMoney(6, ToMoney(m_iNextExtraBallCredit), 3);
+    RaiseMoney(MoneyEvent::ExtraBallOnLoan, ToMoney(m_iNextExtraBallCredit), 3);
 }
 
 void Quenmoor::BuyExtraBall() {
     // The purchase was checked when it was asked for; the round cannot have moved since, as the
     // money answer comes within the same request.
-    const auto slots = PacketReader::Int32Array(m_dic_TempData, 8);
+    const auto slots = PacketReader::Int32Array(m_dic_TempData, BuyExtraBallRequest::Positions);
     if (!ExtraBallOffered() || !slots || slots->size() <= static_cast<size_t>(m_iCurrentExtraBallIdx)) return;
     std::copy_n(slots->begin(), std::min<size_t>(slots->size(), kPurchaseSlots), m_ary_iTempExtraBallPosIdx.begin());
     const auto slot = static_cast<size_t>(m_iCurrentExtraBallIdx);
@@ -909,10 +1013,10 @@ void Quenmoor::BuyExtraBall() {
     auto& r = m_clsMath->SpinResult();
     if (m_clsMath->PickExtraBall()) {
         MessageDictionary reply = Packet(udeServerPacketHeader::GP_ShowWildBall);
-        reply.Set(13, Any(true));
-        reply.Set(11, Any(Field(m_uiTotalCredit)));
-        reply.Set(12, Any(Field(m_uiMoney)));
-        reply.Set(14, Any(m_iLoan));
+        reply.Set(ShowWildBallReply::IsWildBall, Any(true));
+        reply.Set(ShowWildBallReply::Credit, Any(Field(m_uiTotalCredit)));
+        reply.Set(ShowWildBallReply::Money, Any(Field(m_uiMoney)));
+        reply.Set(ShowWildBallReply::Loan, Any(m_iLoan));
         m_iTempWildPosition = m_iExtraBallPosIdx;
         m_ary_iTempExtraBallPosIdx[slot] = 0;
         m_bIsWildBall = true;
@@ -929,30 +1033,26 @@ void Quenmoor::BuyExtraBall() {
     m_clsMath->CalculateExtraBallResult();
     CalculateWonAndPossibleUsingMath();
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_BuyExtraBall);
-    reply.Set(15, Any(false));
-    reply.Set(13, Any(static_cast<int32_t>(r.uiExtraballCredit)));
+    reply.Set(BuyExtraBallReply::IsWildBall, Any(false));
+    reply.Set(BuyExtraBallReply::ExtraBallPrice, Any(static_cast<int32_t>(r.uiExtraballCredit)));
     m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
     const bool free = r.ExtraBallState == MathDLL_QLV003::NextExtralType::FreeBall;
     if (free) m_iNextExtraBallCredit = 0;
-    reply.Set(14, Any(free));
-    reply.Set(16, Any(m_iNextExtraBallNumber));
-    reply.Set(20, Any(m_iAllCardWon));
-    reply.Set(21, Any(m_iAllExtraWon));
-    reply.Set(22, Any(m_iAllWon));
-    reply.Set(23, Any(m_iAllPossible));
-    reply.Set(24, Any(m_iAllJackpotWon));
-    reply.Set(25, Any(m_iAllCardAndBonusWon));
-    reply.Set(17, Any(r.PossibleCandidate));
-    reply.Set(18, Any(r.PossibleCardID));
-    reply.Set(19, Any(static_cast<int32_t>(r.uiMultiPay)));
-    reply.Set(11, Any(Field(m_uiTotalCredit)));
-    reply.Set(12, Any(Field(m_uiMoney)));
-    reply.Set(26, Any(m_iLoan));
+    reply.Set(BuyExtraBallReply::NextExtraIsFree, Any(free));
+    reply.Set(BuyExtraBallReply::BallNumber, Any(m_iNextExtraBallNumber));
+    SetWinTotals(reply, BuyExtraBallReply::WinTotals);
+    reply.Set(BuyExtraBallReply::PossibleCandidate, Any(r.PossibleCandidate));
+    reply.Set(BuyExtraBallReply::PossibleCardId, Any(r.PossibleCardID));
+    reply.Set(BuyExtraBallReply::MultiPay, Any(static_cast<int32_t>(r.uiMultiPay)));
+    reply.Set(BuyExtraBallReply::Credit, Any(Field(m_uiTotalCredit)));
+    reply.Set(BuyExtraBallReply::Money, Any(Field(m_uiMoney)));
+    reply.Set(BuyExtraBallReply::Loan, Any(m_iLoan));
     m_iRecoverType = RecoverType::ExtraBall;
     ++m_iCurrentExtraBallIdx;
     if (CardsInPlayComplete()) extraOffered_ = false;
-    AnnounceTriggeredBonus(reply, {27, 28, 29, 31});
-    reply.Set(30, Any(r.HasBonusGame));
+    AnnounceTriggeredBonus(reply, {BuyExtraBallReply::BonusCardIds, BuyExtraBallReply::BonusWins,
+                                   BuyExtraBallReply::BonusBalls, BuyExtraBallReply::BonusResult});
+    reply.Set(BuyExtraBallReply::HasBonusGame, Any(r.HasBonusGame));
     Send(std::move(reply), 3);
 }
 
@@ -971,23 +1071,23 @@ void Quenmoor::AnnounceTriggeredBonus(MessageDictionary& reply, const std::array
     reply.Set(keys[3], Any(result));
     ++m_iBonusGameSeq;
     MessageDictionary total = Packet(udeServerPacketHeader::GP_BonusGameWonUpdateToDB);
-    total.Set(11, Any(CalculateTotalBonusGameWon()));
+    total.Set(BonusWonReply::TotalWon, Any(CalculateTotalBonusGameWon()));
     Send(std::move(total), 3);
 }
 
 void Quenmoor::CommandSetWildBall(const MessageDictionary& d) {
     if (round_ != Round::WaitingWild) {
-        Refuse(9, Refusal::OutOfOrder);
+        Refuse(BingoCommand::SetWildBall, Refusal::OutOfOrder);
         return;
     }
-    const auto number = PacketReader::Int32(d, 8);
+    const auto number = PacketReader::Int32(d, SetWildBallRequest::Number);
     if (!number || *number < 1 || *number > 60) {
-        Refuse(9, Refusal::BadRequest);
+        Refuse(BingoCommand::SetWildBall, Refusal::BadRequest);
         return;
     }
     const std::vector<int32_t> pool = m_clsMath->GetRemainBall();
     if (std::find(pool.begin(), pool.end(), *number) == pool.end()) {
-        Refuse(9, Refusal::NotInPool);
+        Refuse(BingoCommand::SetWildBall, Refusal::NotInPool);
         return;
     }
     auto& r = m_clsMath->SpinResult();
@@ -1000,22 +1100,18 @@ void Quenmoor::CommandSetWildBall(const MessageDictionary& d) {
     SaveGameInfo(m_iCurrentExtraBallIdx, *number, m_iTempWildPosition, true);
     CalculateWonAndPossibleUsingMath();
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_SetWildBall);
-    reply.Set(11, Any(static_cast<int32_t>(r.uiExtraballCredit)));
+    reply.Set(SetWildBallReply::ExtraBallPrice, Any(static_cast<int32_t>(r.uiExtraballCredit)));
     m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
     const bool free = r.ExtraBallState == MathDLL_QLV003::NextExtralType::FreeBall;
     if (free) m_iNextExtraBallCredit = 0;
-    reply.Set(12, Any(free));
-    reply.Set(13, Any(m_iAllCardWon));
-    reply.Set(14, Any(m_iAllExtraWon));
-    reply.Set(15, Any(m_iAllWon));
-    reply.Set(16, Any(m_iAllPossible));
-    reply.Set(17, Any(m_iAllJackpotWon));
-    reply.Set(18, Any(m_iAllCardAndBonusWon));
-    reply.Set(19, Any(r.PossibleCandidate));
+    reply.Set(SetWildBallReply::NextExtraIsFree, Any(free));
+    SetWinTotals(reply, SetWildBallReply::WinTotals);
+    reply.Set(SetWildBallReply::PossibleCandidate, Any(r.PossibleCandidate));
     ++m_iCurrentExtraBallIdx;
     if (CardsInPlayComplete()) extraOffered_ = false;
-    AnnounceTriggeredBonus(reply, {21, 22, 23, 24});
-    reply.Set(20, Any(r.HasBonusGame));
+    AnnounceTriggeredBonus(reply, {SetWildBallReply::BonusCardIds, SetWildBallReply::BonusWins,
+                                   SetWildBallReply::BonusBalls, SetWildBallReply::BonusResult});
+    reply.Set(SetWildBallReply::HasBonusGame, Any(r.HasBonusGame));
     m_iRecoverType = RecoverType::ExtraBall;
     r.HasWild = false;
     round_ = Round::Dealt;
@@ -1025,16 +1121,16 @@ void Quenmoor::CommandSetWildBall(const MessageDictionary& d) {
 void Quenmoor::CommandTakeWin() {
     TakeWin();
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_TakeWinOver);
-    reply.Set(11, Any(Field(m_uiTotalCredit)));
-    reply.Set(12, Any(Field(m_uiMoney)));
-    reply.Set(13, Any(false));
+    reply.Set(TakeWinOverReply::Credit, Any(Field(m_uiTotalCredit)));
+    reply.Set(TakeWinOverReply::Money, Any(Field(m_uiMoney)));
+    reply.Set(TakeWinOverReply::CreditLimitReached, Any(false));
     Send(std::move(reply), 3);
     m_clsMath->GameEnd();
 }
 
 void Quenmoor::CommandGameEnd() {
     if (round_ != Round::Dealt && round_ != Round::WaitingWild) {
-        Refuse(13, Refusal::OutOfOrder);
+        Refuse(BingoCommand::GameEnd, Refusal::OutOfOrder);
         return;
     }
     const std::vector<int32_t> remain = m_clsMath->GetRemainBall();
@@ -1061,19 +1157,21 @@ void Quenmoor::CommandGameEnd() {
     TakeWin();
     round_ = Round::Ended;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_GameEnd);
-    reply.Set(11, Any(Field(m_uiTotalCredit)));
-    reply.Set(12, Any(Field(m_uiMoney)));
-    reply.Set(13, Any(balls));
-    reply.Set(14, Any(std::vector<int32_t>(positions.begin(), positions.begin() + std::min<size_t>(positions.size(), balls.size()))));
+    reply.Set(GameEndReply::Credit, Any(Field(m_uiTotalCredit)));
+    reply.Set(GameEndReply::Money, Any(Field(m_uiMoney)));
+    reply.Set(GameEndReply::RemainBalls, Any(balls));
+    reply.Set(GameEndReply::RemainPositions,
+              Any(std::vector<int32_t>(positions.begin(),
+                                       positions.begin() + std::min<size_t>(positions.size(), balls.size()))));
     RecoverWriteToFile();
     Send(std::move(reply), 2);
     m_clsMath->GameEnd();
 }
 
 void Quenmoor::CommandChangeDenom(const MessageDictionary& d) {
-    const auto index = PacketReader::Int32(d, 8);
+    const auto index = PacketReader::Int32(d, ChangeDenomRequest::DenomIndex);
     if (!index || *index < 0 || *index >= static_cast<int32_t>(m_ary_fDenomSet.size())) {
-        Refuse(14, Refusal::BadRequest);
+        Refuse(BingoCommand::ChangeDenom, Refusal::BadRequest);
         return;
     }
     SettleUnpaidRound();
@@ -1088,17 +1186,17 @@ void Quenmoor::CommandChangeDenom(const MessageDictionary& d) {
     m_iAllWon = 0;
     const auto first = std::find(m_ary_fDenomSet.begin(), m_ary_fDenomSet.end(), m_fCurrentDenom);
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_ChangeDenom);
-    reply.Set(11, Any(static_cast<int32_t>(first - m_ary_fDenomSet.begin())));
+    reply.Set(ChangeDenomReply::DenomIndex, Any(static_cast<int32_t>(first - m_ary_fDenomSet.begin())));
     Send(std::move(reply), dataLength);
 }
 
 void Quenmoor::CommandBonusRoundData(const MessageDictionary& d) {
-    const auto positions = PacketReader::Int32Array(d, 8);
-    const auto round = PacketReader::Int32(d, 9);
-    const auto index = PacketReader::Int32(d, 10);
-    const auto won = PacketReader::Int32(d, 11);
+    const auto positions = PacketReader::Int32Array(d, BonusRoundDataRequest::BallPositions);
+    const auto round = PacketReader::Int32(d, BonusRoundDataRequest::Round);
+    const auto index = PacketReader::Int32(d, BonusRoundDataRequest::CardIndex);
+    const auto won = PacketReader::Int32(d, BonusRoundDataRequest::Won);
     if (!positions || positions->size() < 24 || !round || !index || !won || *index < 0 || *index >= kCardCount) {
-        Refuse(25, Refusal::BadRequest);
+        Refuse(BingoCommand::BonusRoundData, Refusal::BadRequest);
         return;
     }
     m_ary_iBonusGameBallPos = *positions;
@@ -1109,9 +1207,9 @@ void Quenmoor::CommandBonusRoundData(const MessageDictionary& d) {
 }
 
 void Quenmoor::CommandBonusRoundEnd(const MessageDictionary& d) {
-    const auto index = PacketReader::Int32(d, 8);
+    const auto index = PacketReader::Int32(d, BonusRoundEndRequest::CardIndex);
     if (!index || *index < 0 || *index >= kCardCount) {
-        Refuse(27, Refusal::BadRequest);
+        Refuse(BingoCommand::BonusRoundEnd, Refusal::BadRequest);
         return;
     }
     std::fill_n(m_ary_iBonusGameBallPos.begin(), std::min<size_t>(24, m_ary_iBonusGameBallPos.size()), -1);
@@ -1130,19 +1228,19 @@ void Quenmoor::CommandBonusRecoverInit() {
                                      [](int32_t p) { return p >= 0; });
     const bool resume = bHasBonusGame() && started;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_BonusGameRecoverInitDone);
-    reply.Set(11, Any(resume));
+    reply.Set(BonusRecoverReply::CanResume, Any(resume));
     if (resume) {
-        reply.Set(14, Any(m_iBonusGameCurrentRound));
-        reply.Set(12, Any(m_iBonusGameCurrentIdx));
-        reply.Set(13, Any(m_ary_iBonusGameBallPos));
-        reply.Set(15, Any(m_iBonusGameCurrentWon));
+        reply.Set(BonusRecoverReply::Round, Any(m_iBonusGameCurrentRound));
+        reply.Set(BonusRecoverReply::CardIndex, Any(m_iBonusGameCurrentIdx));
+        reply.Set(BonusRecoverReply::BallPositions, Any(m_ary_iBonusGameBallPos));
+        reply.Set(BonusRecoverReply::Won, Any(m_iBonusGameCurrentWon));
     }
     Send(std::move(reply), 3);
 }
 
 void Quenmoor::CommandEndBonusGame() {
     if (!bHasBonusGame()) {
-        Refuse(24, Refusal::OutOfOrder);
+        Refuse(BingoCommand::EndBonusGame, Refusal::OutOfOrder);
         return;
     }
     m_iBonusGameTTLWon = CalculateTotalBonusGameWon();
@@ -1152,9 +1250,9 @@ void Quenmoor::CommandEndBonusGame() {
     RecoverWriteToFile();
     Send(Packet(udeServerPacketHeader::GP_EndBonusGameDone), 3);
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_TakeWinOver);
-    reply.Set(11, Any(Field(m_uiTotalCredit)));
-    reply.Set(12, Any(Field(m_uiMoney)));
-    reply.Set(13, Any(false));
+    reply.Set(TakeWinOverReply::Credit, Any(Field(m_uiTotalCredit)));
+    reply.Set(TakeWinOverReply::Money, Any(Field(m_uiMoney)));
+    reply.Set(TakeWinOverReply::CreditLimitReached, Any(false));
     Send(std::move(reply), 3);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/host/BingoGameServers.h"
+#include "bingo/base/PacketKeys.h"
 #include "bingo/host/TormelisGameBase.h"
 #include "bingo/quenmoor/math/BonusGameObject.h"
 #include "bingo/quenmoor/math/DynamicDistributionWeighting.h"
@@ -31,7 +32,7 @@ namespace Tormelis::Quenmoor {
 class Quenmoor : public TormelisGameBase {
 public:
     // The reply to a refused request: key 11 the command (int), key 12 the reason (int).
-    static constexpr int32_t kRequestRefused = 60;
+    static constexpr int32_t kRequestRefused = RefusedReply::Kind;
     enum class Refusal : int32_t {
         BadRequest = 1,    // a key missing, of another type or out of range
         OutOfOrder = 2,    // not expected in the round's current state
@@ -102,9 +103,14 @@ private:
     void CommandInit();
     // The answer to init while a round is to be restored.
     void SendRecoverAnswer();
+    struct RecordFields;
+    static RecordFields ParseRecord(const MessageDictionary& d);
     // Rebuilds the round from a record read back; throws std::invalid_argument for a record that
     // is malformed or out of range.
     void ReadRecord(const MessageDictionary& r_dic_data);
+    MathDLL_QLV003::Data::udcGameInfo RestoreRound(RecordFields& f);
+    void RestoreGameEndInfo(const RecordFields& f);
+    void RestoreBonusTable(const RecordFields& f);
     void CommandChangeCards();
     void SendCards();
     void CommandPlay(const MessageDictionary& d);
@@ -122,6 +128,8 @@ private:
     void PlayEvaluation();
     void BuyExtraBall();
     void CalculateWonAndPossibleUsingMath();
+    // The round totals under the keys of one kind of answer.
+    void SetWinTotals(MessageDictionary& reply, const WinTotalKeys& keys) const;
     int32_t BestCard() const;
     int32_t BonusResultOf(int32_t cardId);
     void AnnounceTriggeredBonus(MessageDictionary& reply, const std::array<uint8_t, 4>& keys);

@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/views/BlackoutJackpotBingo.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/CustomTweenFloat.h"
@@ -142,7 +143,7 @@ void BlackoutJackpotBingo::StopBlackoutJackot() {
     if (TextMesh* score = Score.Get())
         if (auto* renderer = score->gameObject()->GetComponent<Renderer>()) renderer->SetEnabled(false);
     if (ParticleSystem* fireworks = FireWorks.Get()) fireworks->Stop();
-    PBNotificationCenter::Instance().PostNotification(this, 20013);
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::CreditChanged);
 }
 
 }  // namespace Korvane::Bingo::Quenmoor

@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/views/BonusMainCardController.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/views/BonusCardCell.h"
@@ -152,7 +153,7 @@ void BonusMainCardController::ShowScenario(int32_t iSeq, int32_t iPattern, int32
     const auto& possible = card->ary_cScenario()[static_cast<size_t>(iSeq)].vec_iPossiblePatternInfo();
     if (std::find(possible.begin(), possible.end(), 15) != possible.end()) m_bIsOneToBingo = true;
     if (iPattern == 15) {
-        PBNotificationCenter::Instance().PostNotification(this, 11005, false);
+        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::SurroundSound, false);
         m_bBingo = true;
         m_bIsOneToBingo = false;
         BeginAwardEffect();
@@ -173,7 +174,7 @@ void BonusMainCardController::ShowLockScenario(int32_t iPattern) {
     if (iPattern == 15) {
         m_bBingo = true;
         m_bIsOneToBingo = false;
-        PBNotificationCenter::Instance().PostNotification(this, 11005, false);
+        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::SurroundSound, false);
         BeginAwardEffect();
     } else if (HasBigAward(iPattern)) {
         BeginAwardEffect();
@@ -247,7 +248,7 @@ void BonusMainCardController::StopBingoAnimation(int32_t) {
 }
 
 void BonusMainCardController::OnNotify(const Notification& notify) {
-    if (notify.m_iMsgCode == 20004) Clean();
+    if (notify.m_iMsgCode == BingoNotice::BallsReady) Clean();
 }
 
 }  // namespace Korvane::Bingo::Quenmoor

@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/views/CardController.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
@@ -79,18 +80,18 @@ void CardController::Start() {
 }
 
 void CardController::OnEnable() {
-    PBNotificationCenter::Instance().Attach(this, 10001);
-    PBNotificationCenter::Instance().Attach(this, 20003);
+    PBNotificationCenter::Instance().Attach(this, BingoNotice::CardsChanged);
+    PBNotificationCenter::Instance().Attach(this, BingoNotice::CardInfoChanged);
 }
 
 void CardController::OnDisable() {
-    PBNotificationCenter::Instance().Detach(this, 10001);
-    PBNotificationCenter::Instance().Detach(this, 20003);
+    PBNotificationCenter::Instance().Detach(this, BingoNotice::CardsChanged);
+    PBNotificationCenter::Instance().Detach(this, BingoNotice::CardInfoChanged);
 }
 
 void CardController::OnNotify(const Notification& notify) {
-    if (notify.m_iMsgCode == 20003) UpdateCardInfo();
-    if (notify.m_iMsgCode == 10001) ChangeCardNumber();
+    if (notify.m_iMsgCode == BingoNotice::CardInfoChanged) UpdateCardInfo();
+    if (notify.m_iMsgCode == BingoNotice::CardsChanged) ChangeCardNumber();
 }
 
 void CardController::ChangeCardNumber() {
@@ -240,7 +241,7 @@ void CardController::BlackoutAnimation() {
 }
 
 void CardController::OnMouseUpAsButton() {
-    PBNotificationCenter::Instance().PostNotification(this, 20001, std::to_string(iCardID));
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::CardSelected, std::to_string(iCardID));
     PBDebug::Log(ToString());
 }
 

@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/views/CardCountIndicator.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
@@ -20,11 +21,11 @@ void CardCountIndicator::Awake() {
     if (!number_) PBDebug::LogError("CardCountIndicator get text mesh fail");
 }
 
-void CardCountIndicator::OnEnable() { PBNotificationCenter::Instance().Attach(this, 20002); }
-void CardCountIndicator::OnDisable() { PBNotificationCenter::Instance().Detach(this, 20002); }
+void CardCountIndicator::OnEnable() { PBNotificationCenter::Instance().Attach(this, BingoNotice::CardsInPlayChanged); }
+void CardCountIndicator::OnDisable() { PBNotificationCenter::Instance().Detach(this, BingoNotice::CardsInPlayChanged); }
 
 void CardCountIndicator::OnNotify(const Notification& notify) {
-    if (notify.m_iMsgCode != 20002 || !PatternBingoManager::HasInstance()) return;
+    if (notify.m_iMsgCode != BingoNotice::CardsInPlayChanged || !PatternBingoManager::HasInstance()) return;
     const int32_t count = PatternBingoManager::Instance().iCardCount();
     if (engine::TextMesh* text = number_.Get()) text->text = std::to_string(count);
     // A count without its sound stays silent.

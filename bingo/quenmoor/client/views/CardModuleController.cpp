@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/views/CardModuleController.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/PopupButton.h"
@@ -250,7 +251,8 @@ void CardModuleController::Start() {
 }
 
 void CardModuleController::OnEnable() {
-    for (int32_t code : {20001, 20002, 20004}) PBNotificationCenter::Instance().Attach(this, code);
+    for (int32_t code : {BingoNotice::CardSelected, BingoNotice::CardsInPlayChanged, BingoNotice::BallsReady})
+        PBNotificationCenter::Instance().Attach(this, code);
     if (!lockSubscribed_)
         PBController::OnMachineLockChanged().Add(
             engine::Delegate<void(bool)>::Bind(this, &CardModuleController::OnMachineLockChanged));
@@ -258,7 +260,8 @@ void CardModuleController::OnEnable() {
 }
 
 void CardModuleController::OnDisable() {
-    for (int32_t code : {20001, 20002, 20004}) PBNotificationCenter::Instance().Detach(this, code);
+    for (int32_t code : {BingoNotice::CardSelected, BingoNotice::CardsInPlayChanged, BingoNotice::BallsReady})
+        PBNotificationCenter::Instance().Detach(this, code);
     if (lockSubscribed_) PBController::OnMachineLockChanged().RemoveAllOf(this);
     lockSubscribed_ = false;
 }
@@ -267,13 +270,13 @@ void CardModuleController::OnNotify(const Notification& notify) {
     PatternBingoManager* model = Model();
     if (!model) return;
     switch (notify.m_iMsgCode) {
-        case 20002:
+        case BingoNotice::CardsInPlayChanged:
             m_iCardCount = model->iCardCount();
             for (int32_t i = 0; i < kCards; ++i)
                 if (MainCardController* card = Card(i)) card->SetCloseCard(!model->ary_bSelectedCards()[static_cast<size_t>(i)]);
             break;
-        case 20004: Clean(); break;
-        case 20001: ShowMainCard(notify); break;
+        case BingoNotice::BallsReady: Clean(); break;
+        case BingoNotice::CardSelected: ShowMainCard(notify); break;
         default: break;
     }
 }
@@ -431,7 +434,7 @@ void CardModuleController::ShowBallOnManyCards(int32_t iBallIdx) {
     const auto* won = model->QueryWonCardID(iBallIdx);
     if (won && !won->empty()) return;
     ShowRankedCards(iBallIdx);
-    PBNotificationCenter::Instance().PostNotification(this, 20014, iBallIdx);
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::BallEntered, iBallIdx);
 }
 
 bool CardModuleController::TryToPlayOneToBingo(int32_t iBallIdx) {
@@ -470,7 +473,7 @@ void CardModuleController::ShowBallAndPattern(const std::vector<int32_t>& ballAn
     if (!WonEntry(*model, b, ballAndPattern[1], c, p, pay)) return;
     m_vec_iTempBestCard.push_back(c);
     if (b <= kLastDealtBall && p == kBlackout) model->NormalBallHitBlackoutJackpot(c);
-    if (p == kBlackout) PBNotificationCenter::Instance().PostNotification(this, 11005, b < 30);
+    if (p == kBlackout) PBNotificationCenter::Instance().PostNotification(this, BingoNotice::SurroundSound, b < 30);
     if (ManyCards()) {
         EachRankedMainCard([b](MainCardController& card) { card.StopBingoAnimation(b); });
         if (CardController* card = SmallCard(c)) {
@@ -486,7 +489,7 @@ void CardModuleController::ShowBallAndPattern(const std::vector<int32_t>& ballAn
             main->SetiCurrentBlinkPatternID(p);
             main->ShowScenario(b);
         }
-        if (c != -1) PostCardID(20001, c);
+        if (c != -1) PostCardID(BingoNotice::CardSelected, c);
         SendToRoot("ShowWonPatternPay", engine::Any(pay));
         return;
     }
@@ -545,9 +548,10 @@ void CardModuleController::ReadyOver(int32_t iBallIdx) {
         });
         if (iBallIdx > kLastDealtBall) {
             PatternBingoManager* model = Model();
-            if (const PBCard* best = model ? model->cBestPossibleCard() : nullptr) PostCardID(20001, best->ID());
+            if (const PBCard* best = model ? model->cBestPossibleCard() : nullptr)
+                PostCardID(BingoNotice::CardSelected, best->ID());
             ShowRankedCards(iBallIdx);
-            PBNotificationCenter::Instance().PostNotification(this, 20014, iBallIdx);
+            PBNotificationCenter::Instance().PostNotification(this, BingoNotice::BallEntered, iBallIdx);
         }
     } else {
         for (int32_t id : m_vec_iTempBestCard)
@@ -569,7 +573,7 @@ void CardModuleController::NormalBallOver() {
     PatternBingoManager* model = Model();
     if (!model) return;
     PBDebug::LogF("Card Module recv Normal ball over, Next Extra ball credit:{0}", model->iNextExtraBallCredit());
-    PBNotificationCenter::Instance().PostNotification(this, 20005);
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::NormalBallsShown);
     if (model->iNextExtraBallCredit() < 0 || !model->bCanPlayExtraBall()) {
         PBDebug::LogF("Next Extra Ball Credit:{0}", model->iNextExtraBallCredit());
         return;
@@ -587,7 +591,7 @@ void CardModuleController::ShowRankedCardsAfterDealing() {
         card.StandBy();
     });
     ShowRankedCards(kLastDealtBall);
-    PBNotificationCenter::Instance().PostNotification(this, 20014, kLastDealtBall);
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::BallEntered, kLastDealtBall);
     const auto balls = ViewRef<IBallController>::On(m_cBallController.Get());
     const int32_t shown = balls ? balls->ballCount() : 0;
     if (shown == PBCard::kDealtBalls)
@@ -651,7 +655,8 @@ void CardModuleController::SetWildBallOnManyCards(int32_t iBestCardID, int32_t i
     const int32_t ball = model->iCurrentTotalBallIdx();
     const auto* ranked = model->QueryBestPossibleCardRank(ball);
     const std::array<int32_t, 3> current = ranked ? *ranked : std::array<int32_t, 3>{iBestCardID, iBestCardID, iBestCardID};
-    if (std::find(current.begin(), current.end(), iBestCardID) == current.end()) PostCardID(20001, iBestCardID);
+    if (std::find(current.begin(), current.end(), iBestCardID) == current.end())
+        PostCardID(BingoNotice::CardSelected, iBestCardID);
     const auto& cards = model->vec_cCards();
     const std::array<int32_t, 3> ids = WildBallCardRank(current, iBestCardID, [&cards](int32_t id) {
         return id >= 0 && id < static_cast<int32_t>(cards.size()) ? cards[static_cast<size_t>(id)]->iTotalPossible() : 0;
@@ -675,10 +680,10 @@ void CardModuleController::RecoverData(int32_t iBallIdx, RIZori::RecoverType iRe
         EachSmallCard([iBallIdx](CardController& card) { card.RecoverData(iBallIdx); });
         if (extraBalls) {
             ShowRankedCards(iBallIdx);
-            PBNotificationCenter::Instance().PostNotification(this, 20014, iBallIdx);
+            PBNotificationCenter::Instance().PostNotification(this, BingoNotice::BallEntered, iBallIdx);
             MainCardsExpend();
         } else if (const PBCard* best = Model()->cBestPossibleCard()) {
-            PostCardID(20001, best->ID());
+            PostCardID(BingoNotice::CardSelected, best->ID());
         }
     } else {
         EachCard([iBallIdx](MainCardController& card) { card.RecoverData(iBallIdx); });

@@ -1,7 +1,9 @@
 #include "bingo/quenmoor/client/views/FrameController.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/quenmoor/client/views/IBallController.h"
 #include "bingo/quenmoor/client/views/ViewRef.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
@@ -31,7 +33,7 @@ using RIZori::Quenmoor::PatternBingoManager;
 
 namespace {
 
-constexpr int32_t kCodes[] = {20002, 20005, 20007};
+constexpr int32_t kCodes[] = {BingoNotice::CardsInPlayChanged, BingoNotice::NormalBallsShown, BingoNotice::BetChanged};
 
 PatternBingoManager* Model() { return PatternBingoManager::HasInstance() ? &PatternBingoManager::Instance() : nullptr; }
 
@@ -51,7 +53,9 @@ engine::GameObject* Element(const std::vector<engine::Ref<engine::GameObject>>& 
 }  // namespace
 
 void FrameController::Awake() {
-    for (uint8_t key : {20, 100, 101, 102, 103, 104}) m_dic_CreditInfo.Set(key, engine::Any(int32_t{0}));
+    for (uint8_t key : {ProtocolFields::uiCredit, ProtocolFields::uiBet, ProtocolFields::uiWin,
+                        ProtocolFields::uiPossible, ProtocolFields::uiCardWin, ProtocolFields::uiLoan})
+        m_dic_CreditInfo.Set(key, engine::Any(int32_t{0}));
     if (engine::Transform* bet = transform()->Find("Bet")) m_tmCardBet = bet->gameObject()->GetComponent<engine::TextMesh>();
     Hide();
 }
@@ -68,23 +72,23 @@ void FrameController::OnNotify(const Notification& notify) {
     PatternBingoManager* model = Model();
     if (!model) return;
     switch (notify.m_iMsgCode) {
-        case 20002:
+        case BingoNotice::CardsInPlayChanged:
             SwitchLayoutByCount(model->iCardCount());
             Hide();
             break;
-        case 20005: {
+        case BingoNotice::NormalBallsShown: {
             if (!model->bCanPlayExtraBall()) break;
-            m_dic_CreditInfo.Set(102, engine::Any(model->iAllPossible()));
-            m_dic_CreditInfo.Set(103, engine::Any(model->iAllWon()));
+            m_dic_CreditInfo.Set(ProtocolFields::uiPossible, engine::Any(model->iAllPossible()));
+            m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, engine::Any(model->iAllWon()));
             SwitchLayoutByCount(model->iCardCount());
-            m_dic_CreditInfo.Remove(20);
-            m_dic_CreditInfo.Remove(100);
+            m_dic_CreditInfo.Remove(ProtocolFields::uiCredit);
+            m_dic_CreditInfo.Remove(ProtocolFields::uiBet);
             if (engine::Transform* parent = transform()->parent())
                 parent->gameObject()->SendMessage("HU_Number", engine::Any(m_dic_CreditInfo),
                                                   engine::SendMessageOptions::DontRequireReceiver);
             break;
         }
-        case 20007:
+        case BingoNotice::BetChanged:
             if (engine::TextMesh* bet = m_tmCardBet.Get())
                 bet->gameObject()->SendMessage("ChangeValue", engine::Any(model->iBet()),
                                                engine::SendMessageOptions::DontRequireReceiver);
@@ -95,7 +99,7 @@ void FrameController::OnNotify(const Notification& notify) {
 
 void FrameController::HU_Number(const MessageDictionary& record) {
     level_ = 0;
-    const engine::Any* possible = record.Find(102);
+    const engine::Any* possible = record.Find(ProtocolFields::uiPossible);
     if (m_bNormalBallOver && possible) {
         const int64_t value = Number(*possible).value_or(0);
         PBDebug::Log("Frame HU_Number Possible: " + std::to_string(value));
@@ -120,7 +124,7 @@ void FrameController::HU_Number(const MessageDictionary& record) {
     if (frame && frame->activeSelf())
         if (auto* clips = frame->GetComponent<engine::Animation>()) clips->Play("PossibleLevel" + std::to_string(level_));
     if (possible) ShowText(0, *possible);
-    if (const engine::Any* won = record.Find(103)) ShowText(1, *won);
+    if (const engine::Any* won = record.Find(ProtocolFields::uiCardWin)) ShowText(1, *won);
 }
 
 void FrameController::ShowText(int32_t element, const engine::Any& value) {

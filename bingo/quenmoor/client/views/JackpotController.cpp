@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/views/JackpotController.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/GUIScore.h"
@@ -49,7 +50,9 @@ JackpotController::JackpotController(const JackpotController& other)
       MegaBingoJackpot(other.MegaBingoJackpot) {}
 
 const std::vector<int32_t>& JackpotController::Codes() {
-    static const std::vector<int32_t> codes{20007, 20018, 20041, 21009, 21010};
+    static const std::vector<int32_t> codes{BingoNotice::BetChanged, BingoNotice::DenomChanged,
+                                            BingoNotice::JackpotBroadcast, BingoNotice::BlackoutJackpotBroadcast,
+                                            BingoNotice::BlackoutJackpotWon};
     return codes;
 }
 
@@ -90,13 +93,14 @@ void JackpotController::SendToPools(std::string_view message, const std::vector<
 }
 
 void JackpotController::OnNotify(const Notification& notify) {
-    const bool needsAmount = notify.m_iMsgCode == 20041 || notify.m_iMsgCode == 21010;
+    const bool needsAmount =
+        notify.m_iMsgCode == BingoNotice::JackpotBroadcast || notify.m_iMsgCode == BingoNotice::BlackoutJackpotWon;
     if (needsAmount && !notify.m_data.Is<int32_t>()) {
         PBDebug::LogError(NetFormat::Format("JackpotController: notification {0} without an int amount", notify.m_iMsgCode));
         return;
     }
     switch (notify.m_iMsgCode) {
-        case 20041: {
+        case BingoNotice::JackpotBroadcast: {
             // Hundredths in 32 bits, widened with the sign: pools up to 21,474,836 show exactly.
             const int32_t hundredths = static_cast<int32_t>(static_cast<uint32_t>(notify.m_data.As<int32_t>()) * 100u);
             const auto score = static_cast<uint64_t>(static_cast<int64_t>(hundredths));
@@ -104,20 +108,20 @@ void JackpotController::OnNotify(const Notification& notify) {
             m_bIsFirstShowJackPot = false;
             break;
         }
-        case 21009: {
+        case BingoNotice::BlackoutJackpotBroadcast: {
             if (!PatternBingoManager::HasInstance()) break;
             const uint64_t score = BlackoutForBet(PatternBingoManager::Instance().ulBlackoutJackpotBrocastInfo());
             SendToPool(1, m_bIsFirstShowBlackoutJackpot ? "SetScoreImmediate" : "SetScore", score);
             m_bIsFirstShowBlackoutJackpot = false;
             break;
         }
-        case 21010:
+        case BingoNotice::BlackoutJackpotWon:
             if (Transform* mega = MegaBingoJackpot.Get())
                 mega->gameObject()->SendMessage("HitBlackoutJackpot", Any(notify.m_data.As<int32_t>()),
                                                 SendMessageOptions::DontRequireReceiver);
             break;
-        case 20007:
-        case 20018: {
+        case BingoNotice::BetChanged:
+        case BingoNotice::DenomChanged: {
             if (!PatternBingoManager::HasInstance()) break;
             const PatternBingoManager& model = PatternBingoManager::Instance();
             PBDebug::Log(NetFormat::Format("Bet{0}", model.iBet()));

@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/views/MainCardController.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/PBController.h"
@@ -117,13 +118,13 @@ void MainCardController::Start() {
 }
 
 void MainCardController::OnEnable() {
-    PBNotificationCenter::Instance().Attach(this, 10001);
-    PBNotificationCenter::Instance().Attach(this, 20004);
+    PBNotificationCenter::Instance().Attach(this, BingoNotice::CardsChanged);
+    PBNotificationCenter::Instance().Attach(this, BingoNotice::BallsReady);
 }
 
 void MainCardController::OnDisable() {
-    PBNotificationCenter::Instance().Detach(this, 10001);
-    PBNotificationCenter::Instance().Detach(this, 20004);
+    PBNotificationCenter::Instance().Detach(this, BingoNotice::CardsChanged);
+    PBNotificationCenter::Instance().Detach(this, BingoNotice::BallsReady);
 }
 
 void MainCardController::OnDestroy() {
@@ -134,8 +135,8 @@ void MainCardController::OnDestroy() {
 
 void MainCardController::OnNotify(const Notification& notify) {
     switch (notify.m_iMsgCode) {
-        case 20004: Clean(); break;
-        case 10001:
+        case BingoNotice::BallsReady: Clean(); break;
+        case BingoNotice::CardsChanged:
             Clean();
             ChangeCardNumber();
             break;
@@ -330,7 +331,8 @@ void MainCardController::OnMouseUpAsButton() {
         return;
     }
     PatternBingoManager* model = Model();
-    if (model && !model->bIsSendPlayRequesetToServer()) PBNotificationCenter::Instance().PostNotification(this, 10000);
+    if (model && !model->bIsSendPlayRequesetToServer())
+        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::ChangeCards);
 }
 
 void MainCardController::ButtonClicked(ButtonMessage message) {
@@ -344,13 +346,13 @@ void MainCardController::ButtonClicked(ButtonMessage message) {
         if (model->iCardCount() < 2) return;
         m_bIsCloseCard = true;
         Close();
-        Post(this, 10020, id);
+        Post(this, BingoNotice::CloseCard, id);
         Clean();
     } else if (message == ButtonMessage::On) {
         PBDebug::LogF("Card ID:{0} \t Press On", id);
         m_bIsCloseCard = false;
         Open();
-        Post(this, 10019, id);
+        Post(this, BingoNotice::OpenCard, id);
     }
 }
 
@@ -385,9 +387,9 @@ void MainCardController::ClickCellNumber(int32_t n) {
     if (!model || !card) return;
     const std::string text = fmt::format("{0}_{1}", card->ID(), n);
     if (candidateNumber_ != 0 && n == candidateNumber_)
-        PBNotificationCenter::Instance().PostNotification(this, 10010, text);
+        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::SetWildBall, text);
     else if (model->bTriggerWildBall())
-        PBNotificationCenter::Instance().PostNotification(this, 20011, text);
+        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::NonBestNumber, text);
 }
 
 void MainCardController::ToogleCandidateFrameVisible(bool visible) {

@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/views/SymbolHelpController.h"
 
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
@@ -23,7 +24,9 @@ ENGINE_TYPE(Korvane::Bingo::Quenmoor::SymbolHelpController, "Korvane.Bingo.Quenm
 namespace Korvane::Bingo::Quenmoor {
 
 const std::vector<int32_t>& SymbolHelpController::CloseCodes() {
-    static const std::vector<int32_t> codes{20013, 15002, 20000, 20020, 20022, 20021, 20025, 20038};
+    static const std::vector<int32_t> codes{
+        BingoNotice::CreditChanged,  BingoNotice::UI_Lock,      BingoNotice::ErrorCode,  BingoNotice::ShiftChange,
+        BingoNotice::SystemShutDown, BingoNotice::SystemReboot, BingoNotice::HelpClosed, BingoNotice::ServerMessage};
     return codes;
 }
 
@@ -75,7 +78,7 @@ void SymbolHelpController::OnNotify(const Notification&) {
 void SymbolHelpController::DetachAndReport() {
     for (int32_t code : CloseCodes()) PBNotificationCenter::Instance().Detach(this, code);
     attached_ = false;
-    PBNotificationCenter::Instance().PostNotification(this, 20025);
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::HelpClosed);
 }
 
 }  // namespace Korvane::Bingo::Quenmoor

@@ -129,3 +129,18 @@ TEST(QuenmoorRecovery, CorruptRecordIsRefusedAndTheTableDealtAfresh) {
         EXPECT_EQ(second.LastKind(), 18) << "case " << i;  // GP_InitFinish: nothing restored
     }
 }
+
+TEST(QuenmoorRecovery, EveryEntryTheWriterWritesIsReadBackAndOnlyTheBonusOnesMayBeMissing) {
+    Server first(7);
+    const MessageDictionary good = ReadBack(RoundWithExtraBall(first));
+    ASSERT_EQ(good.Count(), 30u);  // the existence flag and keys 1 to 30 but 26, the unread multipliers
+    for (uint8_t key = 1; key <= 30; ++key) {
+        MessageDictionary record = good;
+        record.Remove(key);
+        Server second(8);
+        second.game->RecoverReadFile(record);
+        second.Command(0);
+        const bool optional = key == 26 || key == 29 || key == 30;  // multipliers, bonus table, bonus total
+        EXPECT_EQ(second.LastKind(), optional ? 0 : 18) << "without key " << int{key};
+    }
+}
