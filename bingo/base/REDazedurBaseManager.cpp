@@ -242,8 +242,9 @@ void REDazedurBaseManager::LoginIn() {
 void REDazedurBaseManager::IO_ButtonLedSet(int32_t buttonIds, bool pressed) { SendButtonLightSignal(buttonIds, pressed); }
 
 void REDazedurBaseManager::SendButtonLightSignal(int32_t buttonIds, bool pressed) {
-    PBDebug::Log("ButtonLight:" + std::to_string(buttonIds) + "," + (pressed ? "True" : "False"));
-    MessageDictionary body;
+    PBDebug::LogF("ButtonLight:{},{}", buttonIds, pressed ? "True" : "False");
+    // Sent on most state changes: the body keeps its keys, so only the values are set again.
+    MessageDictionary& body = lightSignalBody_;
     body.Set(104, engine::Any(m_iPlayerID));
     body.Set(105, engine::Any(m_iGameType));
     body.Set(7, engine::Any(int32_t{1}));

@@ -30,7 +30,7 @@ void SelectDenomState::Enter() {
     m_dic_CreditInfo.Set(100, Any(m.iBet() * m.iCardCount()));
     for (uint8_t key : {101, 102, 103, 104}) m_dic_CreditInfo.Set(key, Any(int32_t{0}));
     m_dic_CreditInfo.Set(105, Any(m.Money()));
-    Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
+    SendRecord(m_dic_CreditInfo);
     engine::Transform* button = goGui ? goGui->transform()->Find(kDenomButton) : nullptr;
     m_pbDenom = ViewRef<IPopupButton>::On(button ? button->gameObject() : nullptr);
     if (m.cSettings().bHasIOButton()) {

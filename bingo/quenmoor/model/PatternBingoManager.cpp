@@ -122,7 +122,7 @@ void PatternBingoManager::Post(int32_t code, int32_t data) { PBNotificationCente
 void PatternBingoManager::Post(int32_t code, bool data) { PBNotificationCenter::Instance().PostNotification(this, code, data); }
 
 void PatternBingoManager::OnNotify(const Notification& notify) {
-    PBDebug::Log("PBManager recevie OnNotify event MsgCode:" + std::to_string(notify.m_iMsgCode));
+    PBDebug::LogF("PBManager recevie OnNotify event MsgCode:{}", notify.m_iMsgCode);
     if (IsRequestRefused()) return;
     const bool playPending = m_bIsSendPlayRequesetToServer;
     const int32_t* intData = notify.m_data.TryAs<int32_t>();
