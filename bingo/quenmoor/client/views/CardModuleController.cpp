@@ -594,7 +594,7 @@ void CardModuleController::ShowRankedCardsAfterDealing() {
     if (shown == PBCard::kDealtBalls)
         MainCardsExpend();
     else
-        PBDebug::LogWarning("Play Expand at ball : " + std::to_string(shown));
+        PBDebug::LogWarningF("Play Expand at ball : {}", shown);
     SendToRoot("UpdateToCurrentCardWon");
 }
 
