@@ -249,8 +249,9 @@ void REDazedurBaseManager::LoginIn() {
 void REDazedurBaseManager::IO_ButtonLedSet(int32_t buttonIds, bool pressed) { SendButtonLightSignal(buttonIds, pressed); }
 
 void REDazedurBaseManager::SendButtonLightSignal(int32_t buttonIds, bool pressed) {
-    PBDebug::Log("ButtonLight:" + std::to_string(buttonIds) + "," + (pressed ? "True" : "False"));
-    MessageDictionary body;
+    PBDebug::LogF("ButtonLight:{},{}", buttonIds, pressed ? "True" : "False");
+    // Sent on most state changes: the body keeps its keys, so only the values are set again.
+    MessageDictionary& body = lightSignalBody_;
     body.Set(PacketKey::PlayerId, engine::Any(m_iPlayerID));
     body.Set(PacketKey::PlayerGameType, engine::Any(m_iGameType));
     body.Set(PacketKey::Command, engine::Any(WorkFlowCommand::ButtonLight));

@@ -199,6 +199,7 @@ private:
     SocketConnectionDelegate _Client_DisconnectedEvent;
     SocketConnectionDelegate _Client_CloseConnectEvent;
 
+    MessageDictionary lightSignalBody_;
     bool bIsInGameHallMenuState_ = false;
     uint64_t ulBlackoutJackpotBrocastInfo_ = 0;
     int32_t iGameSeqNo_ = 0;

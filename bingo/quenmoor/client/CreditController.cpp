@@ -230,10 +230,10 @@ void CreditController::HU_NumberForHitJackPot(const MessageDictionary& data) {
 void CreditController::Win(uint64_t totalWin) {
     m_CreditState = CreditState::Win;
     _winTarget = m_ulFinalWin = totalWin;
-    PBDebug::Log("CreditController Win totalWin:" + std::to_string(totalWin));
-    PBDebug::Log("Credit Win Loan:" + std::to_string(_loan));
+    PBDebug::LogF("CreditController Win totalWin:{}", totalWin);
+    PBDebug::LogF("Credit Win Loan:{}", _loan);
     _creditTarget = TargetOr(totalWin, _loan, "Win");
-    PBDebug::Log("Credit Win credit target:" + std::to_string(_creditTarget));
+    PBDebug::LogF("Credit Win credit target:{}", _creditTarget);
     if (_win != 0) _win = _winTarget - 1;
     m_fTime = 0;
     if (AutoTakeWin) {

@@ -21,8 +21,10 @@ using Paths = std::vector<std::string>;
 void DealingBallState::Enter() {
     GameStateBase::Enter();
     LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::DealingBall);
-    SendToGui("UI_BoardUnder", "DimButton", Any(Paths{"Button_Info/Root/Help"}));
-    SendToGui("UI_BoardUnder", "UnDimButton", Any(Paths{"Button_AutoPlay"}));
+    // Arguments that never change are built once; a message takes its argument by reference.
+    static const Any help(Paths{"Button_Info/Root/Help"}), autoPlay(Paths{"Button_AutoPlay"});
+    SendToGui("UI_BoardUnder", "DimButton", help);
+    SendToGui("UI_BoardUnder", "UnDimButton", autoPlay);
     // An open pop-up closes: its menu would cover the balls.
     for (const char* path : {"UI_BoardUnder/Button_Info/Info", "UI_BoardUnder/Button_Denom/Denom"}) {
         engine::Transform* button = goGui ? goGui->transform()->Find(path) : nullptr;

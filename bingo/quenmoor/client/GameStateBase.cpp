@@ -13,6 +13,8 @@ using engine::SendMessageOptions;
 namespace {
 std::string Name(GameState state) { return bingo_detail::StateName(state); }
 std::string ButtonName(ButtonMessage message) { return bingo_detail::StateName(message); }
+// The flow's trace runs on every state change and notice; its lines are built only when written.
+bool Tracing() { return engine::Log::Enabled(engine::LogLevel::Debug); }
 }  // namespace
 
 RIZori::Quenmoor::PatternBingoManager& GameStateBase::Model() { return RIZori::Quenmoor::PatternBingoManager::Instance(); }
@@ -28,25 +30,35 @@ void GameStateBase::SendToGui(std::string_view childPath, std::string_view messa
         child->gameObject()->SendMessage(message, value, SendMessageOptions::DontRequireReceiver);
 }
 
+void GameStateBase::SendRecord(const MessageDictionary& record) {
+    if (recordArgument_.Is<MessageDictionary>()) recordArgument_.As<MessageDictionary>() = record;
+    else recordArgument_ = engine::Any(record);
+    Send(goGui, "HU_Number", recordArgument_);
+}
+
 void GameStateBase::Enter() {
-    engine::Log::Debug("GameStateBase", "State:" + Name(m_iState) + " Enter");
+    if (Tracing()) engine::Log::Debug("GameStateBase", "State:" + Name(m_iState) + " Enter");
     Send(goPBController, "ChangeStateByFSM");
 }
 
-void GameStateBase::Exit() { engine::Log::Debug("GameStateBase", "State:" + Name(m_iState) + " Exit"); }
+void GameStateBase::Exit() {
+    if (Tracing()) engine::Log::Debug("GameStateBase", "State:" + Name(m_iState) + " Exit");
+}
 
 void GameStateBase::OnNotify(const Notification& notify) {
+    if (!Tracing()) return;
     engine::Log::Debug("GameStateBase", "State:" + Name(m_iState) + " OnNotify");
     engine::Log::Debug("GameStateBase", "Msg code:" + std::to_string(notify.m_iMsgCode));
 }
 
 void GameStateBase::ButtonClicked(ButtonMessage message) {
+    if (!Tracing()) return;
     engine::Log::Debug("GameStateBase", "State:" + Name(m_iState) + " ButtonClicked");
     engine::Log::Debug("GameStateBase", "Button Message:" + ButtonName(message));
 }
 
 void GameStateBase::SwitchButtonLight(bool bSwitch) {
-    PBDebug::WriteLog(std::string("SwtichButtonLight ") + (bSwitch ? "True" : "False"));
+    PBDebug::WriteLog(bSwitch ? "SwtichButtonLight True" : "SwtichButtonLight False");
     if (m_iButtonLightOption != 0 && Model().cSettings().bHasIOButton()) Model().IO_ButtonLedSet(m_iButtonLightOption, bSwitch);
 }
 

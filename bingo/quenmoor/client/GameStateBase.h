@@ -2,6 +2,7 @@
 
 #include "bingo/base/GenericFiniteStateMachine.h"
 #include "bingo/base/IState.h"
+#include "bingo/net/DictionaryConvert.h"
 #include "bingo/quenmoor/client/GameState.h"
 #include "bingo/quenmoor/client/IGameState.h"
 #include "bingo/quenmoor/client/views/IBallController.h"
@@ -62,6 +63,9 @@ protected:
     static void Send(const engine::Ref<engine::GameObject>& target, std::string_view message, const engine::Any& value = {});
     // The same to a child of the GUI root by path.
     void SendToGui(std::string_view childPath, std::string_view message, const engine::Any& value = {}) const;
+    // The meters' record (HU_Number) to the GUI root. Its argument is kept between sends, so a
+    // record with the same keys only copies its values into the nodes that are there.
+    void SendRecord(const MessageDictionary& record);
     void ChangeState(GameState next) const {
         if (m_refFSM) m_refFSM->ChangeCurrentStateTo(next);
     }
@@ -72,6 +76,9 @@ protected:
     bool m_bIsLockButton = false;
     int32_t m_iButtonLightOption = 0;
     bool m_bIsCanShowJackpot = false;
+
+private:
+    engine::Any recordArgument_;
 };
 
 }  // namespace Korvane::Bingo::Quenmoor

@@ -149,12 +149,14 @@ engine::Coroutine IdleState::AfterEnter() {
 }
 
 void IdleState::DimPlayButtons(bool dim) {
-    SendToGui("UI_BoardUnder", dim ? "DimButton" : "UnDimButton", Any(kPlayButtons));
+    static const Any buttons(kPlayButtons);
+    SendToGui("UI_BoardUnder", dim ? "DimButton" : "UnDimButton", buttons);
 }
 
 void IdleState::Exit() {
     GameStateBase::Exit();
-    SendToGui("UI_BoardUnder", "DimButton", Any(std::vector<std::string>{"Button_Info/Root/Help"}));
+    static const Any help(std::vector<std::string>{"Button_Info/Root/Help"});
+    SendToGui("UI_BoardUnder", "DimButton", help);
     if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateExit(GS::Idle);
     m_bIsClean = false;
     m_bIsLock = false;
@@ -335,7 +337,7 @@ void IdleState::SendRecordFor20002() {
     m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
     m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
     m_dic_CreditInfo.Set(ProtocolFields::uiWin, Any(int32_t{0}));
-    Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
+    SendRecord(m_dic_CreditInfo);
 }
 
 void IdleState::OnNotify(const Notification& notify) {

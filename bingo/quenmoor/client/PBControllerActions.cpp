@@ -99,12 +99,12 @@ void PBController::ShowNextExtraBallCredit() {
     m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iAllCardWon() + m.iAllJackpotWon()));
     m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
     SendRecord();
-    PBDebug::Log("Core Total credit:" + std::to_string(m.TotalCredit()));
-    PBDebug::Log("Total credit:" + std::to_string(CreditValue(ProtocolFields::uiCredit)));
-    PBDebug::Log("Card Win:" + std::to_string(m.iAllCardWon()));
-    PBDebug::Log("Jackpot Win:" + std::to_string(m.iAllJackpotWon()));
-    PBDebug::Log("Loan:" + std::to_string(m.iLoan()));
-    PBDebug::Log("Money:" + std::to_string(m.Money()));
+    PBDebug::LogF("Core Total credit:{}", m.TotalCredit());
+    PBDebug::LogF("Total credit:{}", CreditValue(ProtocolFields::uiCredit));
+    PBDebug::LogF("Card Win:{}", m.iAllCardWon());
+    PBDebug::LogF("Jackpot Win:{}", m.iAllJackpotWon());
+    PBDebug::LogF("Loan:{}", m.iLoan());
+    PBDebug::LogF("Money:{}", m.Money());
     m_bIsLockButton = false;
 }
 
@@ -142,7 +142,7 @@ void PBController::ExtraBallReadyOver() {
 
 void PBController::DisplayRemainExtraBall(std::vector<BallEnterData> ary_tRemainData) {
     PatternBingoManager& m = Model();
-    PBDebug::Log("Current extra ball idx:" + std::to_string(m.iCurrentExtraBallIdx()));
+    PBDebug::LogF("Current extra ball idx:{}", m.iCurrentExtraBallIdx());
     if (BallSet) {
         if (m.bCanPlayExtraBall() && !ary_tRemainData.empty())
             BallSet->SendMessage("DisplayRemainExtraBall", Any(ary_tRemainData), engine::SendMessageOptions::DontRequireReceiver);

@@ -36,7 +36,8 @@ void PlayExtraBallState::Enter() {
     IsAuto = MenuAutoState();
     GameStateBase::Enter();
     SendToGui("UI_BoardUnder", "ControllerExtraBallAndCancelButton", Any(true));
-    SendToGui("UI_BoardUnder", "DimButton", Any(Paths{"Button_Info/Root/Help"}));
+    static const Any help(Paths{"Button_Info/Root/Help"});
+    SendToGui("UI_BoardUnder", "DimButton", help);
     if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateEnter(GameState::PlayExtraBall);
     m_bIsSqueeze = false;
     m_bIsLockButton = false;
@@ -186,7 +187,7 @@ void PlayExtraBallState::SendCreditInfo(int32_t possible) {
     m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
     m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(possible));
     m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
-    Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
+    SendRecord(m_dic_CreditInfo);
 }
 
 void PlayExtraBallState::BallAnswered(int32_t number) {

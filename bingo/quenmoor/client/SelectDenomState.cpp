@@ -37,7 +37,7 @@ void SelectDenomState::Enter() {
          {ProtocolFields::uiWin, ProtocolFields::uiPossible, ProtocolFields::uiCardWin, ProtocolFields::uiLoan})
         m_dic_CreditInfo.Set(key, Any(int32_t{0}));
     m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(m.Money()));
-    Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
+    SendRecord(m_dic_CreditInfo);
     engine::Transform* button = goGui ? goGui->transform()->Find(kDenomButton) : nullptr;
     m_pbDenom = ViewRef<IPopupButton>::On(button ? button->gameObject() : nullptr);
     if (m.cSettings().bHasIOButton()) {

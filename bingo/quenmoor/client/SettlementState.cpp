@@ -96,11 +96,11 @@ void SettlementState::BonusAdded() {
         // The meters go back to where they stood before the win, so the count adds it visibly.
         const uint32_t won = static_cast<uint32_t>(m.iAllWon());
         const uint32_t loan = static_cast<uint32_t>(m.iLoan());
-        PBDebug::LogError("Credit " + std::to_string(m.TotalCredit()));
-        PBDebug::LogError("iAllWon " + std::to_string(m.iAllWon()));
-        PBDebug::LogError("iLoan " + std::to_string(m.iLoan()));
+        PBDebug::LogErrorF("Credit {}", m.TotalCredit());
+        PBDebug::LogErrorF("iAllWon {}", m.iAllWon());
+        PBDebug::LogErrorF("iLoan {}", m.iLoan());
         const uint32_t credit = m.TotalCredit() - won + loan;
-        PBDebug::LogWarning("SettlementState BonusAdded uiValue:" + std::to_string(credit));
+        PBDebug::LogWarningF("SettlementState BonusAdded uiValue:{}", credit);
         const float denom = m.fCurrentDenom();
         const uint32_t money = m.Money() - static_cast<uint32_t>(static_cast<float>(m.iAllWon()) * denom) +
                                static_cast<uint32_t>(static_cast<float>(m.iLoan()) * denom);
@@ -109,10 +109,10 @@ void SettlementState::BonusAdded() {
         m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(money));
         m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
         m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iAllWon()));
-        PBDebug::LogWarning("BounusAdded iLoan:" + std::to_string(m.iLoan()));
-        Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
+        PBDebug::LogWarningF("BounusAdded iLoan:{}", m.iLoan());
+        SendRecord(m_dic_CreditInfo);
     }
-    PBDebug::LogWarning("BonusAdded iAllWon:" + std::to_string(m.iAllWon()));
+    PBDebug::LogWarningF("BonusAdded iAllWon:{}", m.iAllWon());
     if (auto* credit = dynamic_cast<CreditController*>(m_cCreditController.Get())) {
         const bool notAllBalls = m.iCurrentTotalBallIdx() + 1 <= 41;
         const bool noPercent = !m_cPatternIconController || m_cPatternIconController->percent() == 0;
@@ -130,7 +130,7 @@ void SettlementState::TakeWinOver() {
     m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iAllWon()));
     m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
     m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(m.Money()));
-    Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
+    SendRecord(m_dic_CreditInfo);
     ChangeState(GameState::RoundEnd);
     Send(goPatternIcon, "SetToTargetDirectly");
     if (m.bIsServerError() && m.bHasBeenTakeWin() && m.eLimitLockType() == udeLimitLockType::Credit) {

@@ -44,14 +44,14 @@ void StartDealingBallState::BallsReady() {
     std::fill(m_ary_iAllNormalBall.begin(), m_ary_iAllNormalBall.end(), 0);
     std::copy_n(dealt.begin(), count, m_ary_iAllNormalBall.begin());
     const bool extra = m.bCanPlayExtraBall();
-    PBDebug::Log(std::string("Can be play extra ball:") + (extra ? "True" : "False"));
+    PBDebug::Log(extra ? "Can be play extra ball:True" : "Can be play extra ball:False");
     std::fill(m_ary_iAllNormalBall.begin() + 30, m_ary_iAllNormalBall.end(), extra ? 0 : -1);
     m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
     m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
     m_dic_CreditInfo.Set(ProtocolFields::uiWin, Any(int32_t{0}));
     m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(int32_t{0}));
     m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(int32_t{0}));
-    Send(goGui, "HU_Number", Any(m_dic_CreditInfo));
+    SendRecord(m_dic_CreditInfo);
     if (m_cBallController) m_cBallController->SetNumbers(m_ary_iAllNormalBall);
     m_bHasBeenStartDrawBall = true;
     ChangeState(GameState::DealingBall);

@@ -155,7 +155,7 @@ void PatternBingoManager::Post(int32_t code, int32_t data) { PBNotificationCente
 void PatternBingoManager::Post(int32_t code, bool data) { PBNotificationCenter::Instance().PostNotification(this, code, data); }
 
 void PatternBingoManager::OnNotify(const Notification& notify) {
-    PBDebug::Log("PBManager recevie OnNotify event MsgCode:" + std::to_string(notify.m_iMsgCode));
+    PBDebug::LogF("PBManager recevie OnNotify event MsgCode:{}", notify.m_iMsgCode);
     if (IsRequestRefused()) return;
     const bool playPending = m_bIsSendPlayRequesetToServer;
     const int32_t* intData = notify.m_data.TryAs<int32_t>();
@@ -722,7 +722,7 @@ void PatternBingoManager::StartRoundLogs() {
     m_sbWildPosLog += "[Wild Ball Position]: ";
     uint64_t multiplied = 0;
     for (uint32_t m : m_ary_uiMultiPier) multiplied += m;
-    if (multiplied > 0) PBDebug::LogWarning("uiMultipay:" + std::to_string(multiplied));
+    if (multiplied > 0) PBDebug::LogWarningF("uiMultipay:{}", multiplied);
 }
 
 void PatternBingoManager::ApplyDealtBalls() {
@@ -752,7 +752,7 @@ void PatternBingoManager::CollectBallResults(int32_t index) {
         }
         if (card.ary_bIsSqueeze()[i] && index + 1 < kBalls) {
             m_ary_bSqueeze[i + 1] = true;
-            PBDebug::Log("Squeeze Card ID:" + std::to_string(k) + " \t Ball Idx:" + std::to_string(index));
+            PBDebug::LogF("Squeeze Card ID:{} \t Ball Idx:{}", k, index);
         }
     }
 }
@@ -849,7 +849,7 @@ void PatternBingoManager::ChoiceBestWonCardSeq(int32_t iStartBallIndex, int32_t 
         // except that after a win of 100 or more the bar stays at 40.
         bool big = false, forty = false;
         for (const Entry& e : entries) {
-            PBDebug::LogWarning("vec_iTempWonOriginPay[" + std::to_string(e.card) + "]:" + std::to_string(e.prize));
+            PBDebug::LogWarningF("vec_iTempWonOriginPay[{}]:{}", e.card, e.prize);
             if (e.prize > m_iBallMaxPay) m_iBallMaxPay = e.prize;
             if (e.prize > 99) {
                 m_iBallMaxPay = 40;

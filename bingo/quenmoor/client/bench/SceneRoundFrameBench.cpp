@@ -34,12 +34,15 @@ struct FrameCosts {
 // state it ran in; the frame that enters a state is counted apart as "enter <state>", and the one
 // in which the host's answer to an extra-ball purchase arrives as "extra ball answered". For each
 // kind the longest and the mean frame in milliseconds and the main thread's allocations per frame
-// are reported, after a warm-up of whole rounds. The player's taps are not timed.
+// are reported, after a warm-up of whole rounds. The player's taps are not timed. The host's
+// hand-over to the lobby, which writes the lobby's play record to disk, is not the game's frame:
+// it runs after each frame and is reported as "host hand-over".
 void BM_SceneRoundFrames(benchmark::State& state) {
     SceneRounds scene(1);
+    scene.HandOverApart();
     for (int round = 0; round < 4; ++round) {
         if (!scene.UntilDealing()) return state.SkipWithError("the scene did not reach ball dealing");
-        while (scene.Dealing()) engine::Engine::Tick();
+        while (scene.Dealing()) scene.Frame();
     }
     std::map<std::string, FrameCosts> costs;
     for (auto _ : state) {
@@ -59,6 +62,14 @@ void BM_SceneRoundFrames(benchmark::State& state) {
         if (after != before) kind = "enter " + bingo_detail::StateName(after);
         else if (PatternBingoManager::Instance().iCurrentExtraBallIdx() != extraBefore) kind = "extra ball answered";
         costs[kind].Add(ms, made);
+        state.ResumeTiming();
+        const uint64_t handOverAllocationsBefore = threadAllocations;
+        const auto handOverStart = std::chrono::steady_clock::now();
+        scene.HandOver();
+        costs["host hand-over"].Add(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - handOverStart).count(),
+            threadAllocations - handOverAllocationsBefore);
+        state.PauseTiming();
         std::this_thread::yield();  // the host answers on its own thread
         state.ResumeTiming();
     }

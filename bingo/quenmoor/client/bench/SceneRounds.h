@@ -66,6 +66,22 @@ public:
     }
 
     bool Dealing() const { return controller_ && controller_->CurrentState() == GameState::DealingBall; }
+
+    // The host's hand-over to the lobby (its play record is written to the preferences database
+    // and synced to disk) runs on the frame in the app, but is the lobby's work, not the game's:
+    // after this call a frame leaves it out and HandOver runs it, so it can be timed apart.
+    void HandOverApart() {
+        host_->SetEnabled(false);
+        handOverApart_ = true;
+    }
+    void HandOver() {
+        if (handOverApart_) host_->DrainQueues();
+    }
+    // One frame, and the hand-over after it.
+    void Frame() {
+        engine::Engine::Tick();
+        HandOver();
+    }
     int32_t rounds() const { return rounds_; }
 
     // Frames, as a player would play them, until the next round deals its balls; false when the
@@ -75,7 +91,7 @@ public:
             if (!controller_) return false;
             if (controller_->CurrentState() == GameState::DealingBall) return true;
             Press();
-            engine::Engine::Tick();
+            Frame();
             std::this_thread::yield();  // the host answers on its own thread
         }
         return false;
@@ -125,6 +141,7 @@ private:
     PBController* controller_ = nullptr;
     GameState pressed_ = GameState::None;
     int32_t extraBalls_ = 0, bought_ = 0, rounds_ = 0;
+    bool handOverApart_ = false;
     uint64_t frames_ = 0;
 };
 

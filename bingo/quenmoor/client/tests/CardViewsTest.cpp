@@ -740,6 +740,33 @@ TEST_F(CardViews, TheExtraBallMusicFadesWithTheAnnouncementsGivesWayAtTheLastBal
     EXPECT_FLOAT_EQ(music->volume(), 0.0f);
 }
 
+// Every round ends with the fade-out: the fades made by the first are replayed, from each sound's
+// volume at that time, so a round end makes no object.
+TEST_F(CardViews, EveryRoundEndReplaysTheSameFadeOuts) {
+    Open();
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    engine::AudioSource* music = cards->ExtraBallBGM();
+    engine::AudioSource* tension = cards->OneToBingoSound();
+    ASSERT_TRUE(music && tension);
+    engine::Transform* storage = engine::GameObject::Find("TimmerStorage")->transform();
+    for (int round = 0; round < 3; ++round) {
+        cards->StartExtraBallBGM();
+        for (int i = 0; i < 4; ++i) Frame();
+        tension->Play();
+        const int32_t held = storage->childCount();
+        cards->CloseAudio();
+        if (round > 0) {
+            EXPECT_EQ(storage->childCount(), held) << "round " << round;
+        }
+        Frame();
+        EXPECT_GT(music->volume(), 0.0f) << "round " << round;
+        for (int i = 0; i < 3; ++i) Frame();
+        EXPECT_FALSE(music->isPlaying()) << "round " << round;
+        EXPECT_FALSE(tension->isPlaying()) << "round " << round;
+        EXPECT_FLOAT_EQ(music->volume(), 0.0f) << "round " << round;
+    }
+}
+
 namespace {
 
 // A scene's texture storage with distinct textures in every array, and the bingo scene's registry.

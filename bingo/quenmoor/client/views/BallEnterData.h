@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -31,3 +33,25 @@ std::string ToString(const BallSlowData& slow);
 std::string ToString(const BallEnterData& data);
 
 }  // namespace Korvane::Bingo::Quenmoor
+
+// The same texts formatted in place, so a log line about a ball needs no heap.
+template <>
+struct fmt::formatter<Korvane::Bingo::Quenmoor::BallSlowData> {
+    constexpr auto parse(fmt::format_parse_context& ctx) { return ctx.begin(); }
+    template <class Context>
+    auto format(const Korvane::Bingo::Quenmoor::BallSlowData& slow, Context& ctx) const {
+        return fmt::format_to(ctx.out(), "[BallSlowData] patternLen:{}, extraSqueeze:{}", slow.pattern.size(),
+                              slow.extraSqueeze ? "True" : "False");
+    }
+};
+
+template <>
+struct fmt::formatter<Korvane::Bingo::Quenmoor::BallEnterData> {
+    constexpr auto parse(fmt::format_parse_context& ctx) { return ctx.begin(); }
+    template <class Context>
+    auto format(const Korvane::Bingo::Quenmoor::BallEnterData& data, Context& ctx) const {
+        auto out = fmt::format_to(ctx.out(), "[BallEnterData] id:{}, number:{}, slow:", data.id, data.number);
+        if (data.slow) out = fmt::format_to(out, "{}", *data.slow);
+        return fmt::format_to(out, ", oneByOne:{}", data.playBallOneByOne ? "True" : "False");
+    }
+};

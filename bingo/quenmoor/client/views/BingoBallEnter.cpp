@@ -320,7 +320,7 @@ void BingoBallEnter::StandBy() {
 }
 
 void BingoBallEnter::SetExtraBallData(const BallEnterData& data) {
-    PBDebug::LogWarningF("SetExtraBallData data:{}", ToString(data));
+    PBDebug::LogWarningF("SetExtraBallData data:{}", data);
     buttonSprite_ = BallSprites::TwoDigits(data.number);
     buttonEnabled_ = false;
     SetNumberSprite(buttonSprite_);

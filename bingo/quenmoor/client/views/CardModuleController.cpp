@@ -4,6 +4,7 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/PopupButton.h"
+#include "bingo/common/TimmerStorage.h"
 #include "bingo/quenmoor/client/PBController.h"
 #include "bingo/quenmoor/client/views/IBallController.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
@@ -597,7 +598,7 @@ void CardModuleController::ShowRankedCardsAfterDealing() {
     if (shown == PBCard::kDealtBalls)
         MainCardsExpend();
     else
-        PBDebug::LogWarning("Play Expand at ball : " + std::to_string(shown));
+        PBDebug::LogWarningF("Play Expand at ball : {}", shown);
     SendToRoot("UpdateToCurrentCardWon");
 }
 
@@ -628,18 +629,37 @@ void CardModuleController::Silent(bool silent) {
 
 void CardModuleController::CloseAudio() {
     if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get()) tween->SetEnabled(false);
-    for (const engine::Ref<engine::AudioSource>& sound : {m_Audio, m_ExtraBallBGM}) {
-        engine::AudioSource* source = sound.Get();
+    const std::array<engine::Ref<engine::AudioSource>, 2> sounds{m_Audio, m_ExtraBallBGM};
+    for (size_t i = 0; i < sounds.size(); ++i) {
+        engine::AudioSource* source = sounds[i].Get();
         if (!source) continue;
-        Common::CustomTweenFloat::CreateTweenFloat(
-            source->volume(), 0.0f, kCloseAudioFade,
-            engine::Delegate<void(float)>([sound](float volume) {
-                if (engine::AudioSource* s = sound.Get()) s->SetVolume(volume);
-            }),
-            engine::Delegate<void()>([sound] {
-                if (engine::AudioSource* s = sound.Get()) s->Stop();
-            }));
+        Common::CustomTweenFloat* fade = closeFades_[i].Get();
+        if (!fade) {
+            fade = CreateCloseFade(sounds[i]);
+            closeFades_[i] = fade;
+        }
+        fade->m_OriginValue = source->volume();
+        fade->Play(false);
     }
+}
+
+// A fade of the sound's volume to silence that then stops it; kept under "TimmerStorage".
+Common::CustomTweenFloat* CardModuleController::CreateCloseFade(const engine::Ref<engine::AudioSource>& sound) {
+    auto* fade = Common::CreateUnderTimmerStorage("CustomTweenFloat")->AddComponent<Common::CustomTweenFloat>();
+    fade->m_TargetValue = 0.0f;
+    fade->m_LimitTime = kCloseAudioFade;
+    fade->m_UpdateMethod.Add([sound](float volume) {
+        if (engine::AudioSource* s = sound.Get()) s->SetVolume(volume);
+    });
+    fade->m_FinishMethod.Add([sound] {
+        if (engine::AudioSource* s = sound.Get()) s->Stop();
+    });
+    return fade;
+}
+
+void CardModuleController::OnDestroy() {
+    for (const engine::Ref<Common::CustomTweenFloat>& fade : closeFades_)
+        if (Common::CustomTweenFloat* tween = fade.Get()) engine::Object::Destroy(tween->gameObject());
 }
 
 void CardModuleController::SetWildBallBestCardIDAndNumber(int32_t iBestCardID, int32_t iPossibleCandidate) {

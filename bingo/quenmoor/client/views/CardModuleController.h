@@ -98,6 +98,7 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     template <class F>
@@ -129,6 +130,7 @@ private:
     void PlayClip(const char* clip);
     void LightWonIcons(int32_t iBallIdx);
     void OnMachineLockChanged(bool locked);
+    Common::CustomTweenFloat* CreateCloseFade(const engine::Ref<engine::AudioSource>& sound);
 
     std::array<engine::Ref<CardController>, 4> m_ary_cCard_S;
     std::array<engine::Ref<MainCardController>, 4> m_ary_cCard_L;
@@ -142,6 +144,9 @@ private:
     engine::Ref<engine::AudioSource> m_Audio;
     engine::Ref<engine::AudioSource> m_ExtraBallBGM;
     engine::Ref<Common::CustomTweenFloat> m_ExtraBallTweenFloat;
+    // The round end's fade-outs of m_Audio and m_ExtraBallBGM: made by the first and replayed
+    // by every later one.
+    std::array<engine::Ref<Common::CustomTweenFloat>, 2> closeFades_;
     engine::Ref<engine::Animation> animation_;
     int32_t currentBallSeq_ = 0;
     int32_t m_iCardCount = 4;

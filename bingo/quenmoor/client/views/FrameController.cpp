@@ -102,7 +102,7 @@ void FrameController::HU_Number(const MessageDictionary& record) {
     const engine::Any* possible = record.Find(ProtocolFields::uiPossible);
     if (m_bNormalBallOver && possible) {
         const int64_t value = Number(*possible).value_or(0);
-        PBDebug::Log("Frame HU_Number Possible: " + std::to_string(value));
+        PBDebug::LogF("Frame HU_Number Possible: {}", value);
         const engine::Transform* balls = transform()->root()->Find("BallSet");
         const auto ballSet = ViewRef<IBallController>::On(balls ? balls->gameObject() : nullptr);
         if (value == 0 || !ballSet || ballSet->ballCount() < 30) {
