@@ -2,6 +2,17 @@
 
 namespace slotmath {
 
+FlatStrips::FlatStrips(const StripSet& strips) {
+    for (const auto& table : strips.tables) {
+        reels = static_cast<int32_t>(table.size());
+        for (const auto& strip : table) {
+            offsets.push_back(static_cast<uint32_t>(symbols.size()));
+            lengths.push_back(static_cast<uint32_t>(strip.size()));
+            for (int32_t symbol : strip) symbols.push_back(static_cast<uint8_t>(symbol));
+        }
+    }
+}
+
 Evaluator::Evaluator(const SlotMath& math)
     : rows_(math.rows),
       reels_(math.reels),
@@ -23,15 +34,16 @@ Round Evaluator::NewRound() const {
     return round;
 }
 
-void Evaluator::Fill(const StripSet& strips, int32_t table, Round& round) const {
+void Evaluator::Fill(const FlatStrips& strips, int32_t table, Round& round) const {
     round.table = table;
-    const auto& reels = strips.tables[static_cast<size_t>(table)];
+    const size_t first = static_cast<size_t>(table * strips.reels);
     for (int32_t reel = 0; reel < reels_; ++reel) {
-        const auto& strip = reels[static_cast<size_t>(reel)];
-        const size_t length = strip.size();
-        size_t position = static_cast<size_t>(round.stops[static_cast<size_t>(reel)]);
+        const uint8_t* strip = &strips.symbols[strips.offsets[first + static_cast<size_t>(reel)]];
+        const uint32_t length = strips.lengths[first + static_cast<size_t>(reel)];
+        uint32_t position = static_cast<uint32_t>(round.stops[static_cast<size_t>(reel)]);
+        uint8_t* cells = &round.screen[static_cast<size_t>(reel * rows_)];
         for (int32_t row = 0; row < rows_; ++row) {
-            round.screen[static_cast<size_t>(reel * rows_ + row)] = static_cast<uint8_t>(strip[position]);
+            cells[row] = strip[position];
             if (++position == length) position = 0;
         }
     }
@@ -60,32 +72,42 @@ void Evaluator::Evaluate(Round& round, int64_t unit, int64_t totalBet, int32_t m
 }
 
 void Evaluator::EvaluateLines(Round& round, int64_t unit, int32_t multiplier) const {
-    const size_t lineCount = lineCells_.size() / static_cast<size_t>(reels_);
+    // Members in locals: the win list's writes could otherwise alias them and force reloads.
+    const int32_t reels = reels_;
+    const int32_t scatter = scatter_;
+    const uint64_t wildMask = wildMask_;
+    const int32_t* pay = pay_.data();
+    const int32_t payStride = reels + 1;
+    const auto wild = [wildMask](int32_t symbol) { return ((wildMask >> symbol) & 1u) != 0; };
+    const size_t lineCount = lineCells_.size() / static_cast<size_t>(reels);
+    const uint8_t* lineCells = lineCells_.data();
     const uint8_t* screen = round.screen.data();
+    int64_t total = 0;
     for (size_t line = 0; line < lineCount; ++line) {
-        const uint8_t* cells = &lineCells_[line * static_cast<size_t>(reels_)];
+        const uint8_t* cells = lineCells + line * static_cast<size_t>(reels);
         const int32_t first = screen[cells[0]];
-        if (first == scatter_) continue;
+        if (first == scatter) continue;
         // A run of wilds pays as wilds or as the symbol that follows it, whichever pays more.
         int32_t wilds = 0;
-        while (wilds < reels_ && IsWild(screen[cells[wilds]])) ++wilds;
-        int32_t symbol = wilds < reels_ ? screen[cells[wilds]] : first;
+        while (wilds < reels && wild(screen[cells[wilds]])) ++wilds;
+        int32_t symbol = wilds < reels ? screen[cells[wilds]] : first;
         int32_t count = wilds;
-        if (symbol != scatter_ && wilds < reels_) {
+        if (symbol != scatter && wilds < reels) {
             count = wilds + 1;
-            while (count < reels_ && (screen[cells[count]] == symbol || IsWild(screen[cells[count]]))) ++count;
+            while (count < reels && (screen[cells[count]] == symbol || wild(screen[cells[count]]))) ++count;
         }
-        int32_t odds = symbol == scatter_ ? 0 : Pay(symbol, count);
-        if (wilds > 0 && Pay(first, wilds) > odds) {
+        int32_t odds = symbol == scatter ? 0 : pay[symbol * payStride + count];
+        if (wilds > 0 && pay[first * payStride + wilds] > odds) {
             symbol = first;
             count = wilds;
-            odds = Pay(first, wilds);
+            odds = pay[first * payStride + wilds];
         }
         if (odds == 0) continue;
         const int64_t win = int64_t{odds} * unit * multiplier;
         round.lineWins.push_back({static_cast<int32_t>(line), symbol, count, odds, win});
-        round.lineWin += win;
+        total += win;
     }
+    round.lineWin = total;
 }
 
 void Evaluator::EvaluateWays(Round& round, int64_t unit, int32_t multiplier) const {

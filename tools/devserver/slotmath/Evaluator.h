@@ -42,6 +42,16 @@ struct Round {
     int64_t Win() const { return lineWin + wayWin + scatterWin; }
 };
 
+// A scene's strips laid out for drawing: every reel of every table in one array of symbol ids.
+struct FlatStrips {
+    explicit FlatStrips(const StripSet& strips);
+
+    std::vector<uint8_t> symbols;
+    std::vector<uint32_t> offsets;  // [table * reels + reel] first symbol
+    std::vector<uint32_t> lengths;  // [table * reels + reel]
+    int32_t reels = 0;
+};
+
 // Evaluates screens of one title: lines left to right or ways, and the scatter, with wilds
 // standing for every symbol but the scatter. Built once per title: the line cells, the pay table
 // and the symbol kinds are laid out flat for the hot loop.
@@ -50,7 +60,7 @@ public:
     explicit Evaluator(const SlotMath& math);
 
     // The screen of `table` with each reel's top row at its stop.
-    void Fill(const StripSet& strips, int32_t table, Round& round) const;
+    void Fill(const FlatStrips& strips, int32_t table, Round& round) const;
     // Pays the screen: lines and ways at `unit` per line or way, the scatter at `totalBet`, every
     // win times `multiplier`.
     void Evaluate(Round& round, int64_t unit, int64_t totalBet, int32_t multiplier) const;

@@ -4,24 +4,26 @@
 
 namespace slotmath {
 
-SlotGame::SlotGame(SlotMath math) : math_(std::move(math)), evaluator_(math_) {}
+SlotGame::SlotGame(SlotMath math) : math_(std::move(math)), evaluator_(math_), base_(math_.base), free_(math_.free) {}
 
 int32_t SlotGame::DrawTable(SpinRandom& random, const StripSet& strips) const {
     if (strips.tables.size() == 1) return 0;
-    const int64_t draw = static_cast<int64_t>(random.NextUInt64() % static_cast<uint64_t>(strips.totalWeight));
+    const int64_t draw = strips.totalWeight <= UINT32_MAX
+                             ? int64_t{random.Below(static_cast<uint32_t>(strips.totalWeight))}
+                             : static_cast<int64_t>(random.NextUInt64() % static_cast<uint64_t>(strips.totalWeight));
     const auto it = std::upper_bound(strips.cumulative.begin(), strips.cumulative.end(), draw);
     return static_cast<int32_t>(it - strips.cumulative.begin());
 }
 
-void SlotGame::DrawStops(SpinRandom& random, const StripSet& strips, int32_t table, Round& round) const {
-    const auto& reels = strips.tables[static_cast<size_t>(table)];
+void SlotGame::DrawStops(SpinRandom& random, const FlatStrips& strips, int32_t table, Round& round) const {
+    const size_t first = static_cast<size_t>(table * strips.reels);
     for (int32_t reel = 0; reel < math_.reels; ++reel)
-        round.stops[static_cast<size_t>(reel)] = static_cast<int32_t>(random.Below(static_cast<uint32_t>(reels[static_cast<size_t>(reel)].size())));
+        round.stops[static_cast<size_t>(reel)] = static_cast<int32_t>(random.Below(strips.lengths[first + static_cast<size_t>(reel)]));
     evaluator_.Fill(strips, table, round);
 }
 
 bool SlotGame::PlayBase(SpinRandom& random, const Stake& stake, Round& round) const {
-    DrawStops(random, math_.base, DrawTable(random, math_.base), round);
+    DrawStops(random, base_, DrawTable(random, math_.base), round);
     evaluator_.Evaluate(round, stake.Unit(), TotalBet(stake), 1);
     return !math_.choices.empty() && round.scatterCount >= math_.triggerCount;
 }
@@ -47,7 +49,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         FreeRound& free = game.rounds.emplace_back();
         free.round = evaluator_.NewRound();
         const int32_t table = rules.table >= 0 ? rules.table : DrawTable(random, math_.free);
-        DrawStops(random, math_.free, table, free.round);
+        DrawStops(random, free_, table, free.round);
         evaluator_.Evaluate(free.round, stake.Unit(), TotalBet(stake), rules.multiplier);
         if (free.round.scatterCount >= math_.triggerCount) {
             free.addRound = std::min(rules.retriggerRounds, math_.maxRound - totalRound);

@@ -79,10 +79,12 @@ public:
 
 private:
     int32_t DrawTable(SpinRandom& random, const StripSet& strips) const;
-    void DrawStops(SpinRandom& random, const StripSet& strips, int32_t table, Round& round) const;
+    void DrawStops(SpinRandom& random, const FlatStrips& strips, int32_t table, Round& round) const;
 
     SlotMath math_;
     Evaluator evaluator_;
+    FlatStrips base_;
+    FlatStrips free_;
 };
 
 }  // namespace slotmath
