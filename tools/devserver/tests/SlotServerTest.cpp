@@ -7,9 +7,11 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -186,6 +188,20 @@ TEST_F(SlotServerTest, ASpinMovesTheCreditOnceAndItsResendIsAnsweredFromItsRecor
     EXPECT_EQ(next.entity["beforeCredit"], entity["credit"]);
     EXPECT_EQ(LobbyCredit(), next.entity["credit"].get<int64_t>());
     EXPECT_EQ(StoredRounds(), 2);
+}
+
+TEST_F(SlotServerTest, ResendsArrivingTogetherPlayTheRoundOnce) {
+    const int64_t start = LobbyCredit();
+    std::vector<Reply> replies(6);
+    std::vector<std::thread> senders;
+    for (Reply& reply : replies) senders.emplace_back([&] { reply = Spin("2024", 5); });
+    for (std::thread& sender : senders) sender.join();
+    for (const Reply& reply : replies) {
+        ASSERT_EQ(reply.Status(), LobbyStatus::Success);
+        EXPECT_EQ(reply.entity, replies.front().entity);
+    }
+    EXPECT_EQ(StoredRounds(), 1);
+    EXPECT_EQ(LobbyCredit(), start - 125 + replies.front().entity["spinResult"]["playerTotalWin"].get<int64_t>());
 }
 
 TEST_F(SlotServerTest, ARequestWithoutTheLobbysTokenIsRefusedAndPlaysNothing) {

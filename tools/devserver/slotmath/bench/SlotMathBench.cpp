@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -112,6 +113,31 @@ void BM_LeanBaseSpin(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_LeanBaseSpin);
+
+// The two side by side in one run: the library's time per base spin over the lean one's.
+void BM_LibraryOverLean(benchmark::State& state) {
+    const SlotGame& game = Sample();
+    SpinRandom random(1);
+    Round round = game.Evaluation().NewRound();
+    LeanSpin lean(game.Math());
+    constexpr int kSpins = 200000;
+    int64_t won = 0;
+    double ratio = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kSpins; ++i) {
+            game.PlayBase(random, {1, 1}, round);
+            won += round.Win();
+        }
+        const auto middle = std::chrono::steady_clock::now();
+        for (int i = 0; i < kSpins; ++i) won += lean.Spin();
+        const auto end = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(won);
+        ratio = std::chrono::duration<double>(middle - start).count() / std::chrono::duration<double>(end - middle).count();
+    }
+    state.counters["library_over_lean"] = ratio;
+}
+BENCHMARK(BM_LibraryOverLean)->Iterations(5);
 
 // A whole spin as the server plays it: free games and lucky draws (picked at once) included.
 void BM_LibraryWholeSpin(benchmark::State& state) {
