@@ -226,10 +226,13 @@ SlotService::Json SlotService::PlayBase(const Exchange& exchange, const slotmath
     if (level == 0) throw Refusal("a bet of " + std::to_string(stake.bet) + " is none of " + math.machineType + "'s bet levels");
     if (std::find(math.denoms.begin(), math.denoms.end(), stake.denom) == math.denoms.end())
         throw Refusal("a denomination of " + std::to_string(stake.denom) + " is none of " + math.machineType + "'s");
-    const auto last = exchange.store.LastSlotRound(exchange.account.ssid, math.machineType);
-    if (OpenState::Of(last).pick) throw Refusal("the lucky draw of round " + last->gameSeq + " waits for its pick");
 
-    const int64_t before = exchange.account.credit;
+    int64_t before = exchange.account.credit;
+    // A lucky draw left waiting (its pick never came, the game was closed) is not lost: the first
+    // choice is played for the player before the new spin.
+    const auto last = exchange.store.LastSlotRound(exchange.account.ssid, math.machineType);
+    if (const OpenState open = OpenState::Of(last); open.pick) PlayLuckyDraw(exchange, game, *last, 0, {}, before);
+
     const int64_t totalBet = game.TotalBet(stake);
     if (before < totalBet) throw Refusal("the credit does not cover a total bet of " + std::to_string(totalBet));
     slotmath::SpinOutcome outcome;
@@ -257,25 +260,31 @@ SlotService::Json SlotService::PlayPick(const Exchange& exchange, const slotmath
                                         const std::string& operation) {
     const slotmath::SlotMath& math = game.Math();
     const auto trigger = exchange.store.LastSlotRound(exchange.account.ssid, math.machineType);
-    const OpenState open = OpenState::Of(trigger);
-    if (!open.pick) throw Refusal("no lucky draw of " + math.machineType + " waits for a pick");
+    if (!OpenState::Of(trigger).pick) throw Refusal("no lucky draw of " + math.machineType + " waits for a pick");
     const int32_t choice = game.ChoiceOf(operation);
     if (choice < 0) throw Refusal(operation + " is none of the lucky draw's choices");
+    int64_t credit = exchange.account.credit;
+    return PlayLuckyDraw(exchange, game, *trigger, choice, requestSN, credit);
+}
 
+SlotService::Json SlotService::PlayLuckyDraw(const Exchange& exchange, const slotmath::SlotGame& game, const SlotRound& trigger,
+                                             int32_t choice, const std::string& requestSN, int64_t& credit) {
+    const OpenState open = OpenState::Of(trigger);
     slotmath::FreeGame free;
     game.PlayFree(random_, open.stake, choice, free);
-    const Json triggerReply = Json::parse(trigger->reply);
+    const Json triggerReply = Json::parse(trigger.reply);
     // The screen of the triggering round stays: its base result is the pick's.
     Json base = triggerReply.at("spinResult").at("baseGameResult");
     const int64_t baseWin = base.value("baseGameTotalWin", int64_t{0});
-    const int64_t before = exchange.account.credit;
+    const int64_t before = credit;
     const int64_t after = Add(before, free.total);
-    SlotRound round{exchange.store.NextSlotSeq(), math.machineType, requestSN, kPickKind, trigger->betLevel, 0, before, after, {}, {}};
+    SlotRound round{exchange.store.NextSlotSeq(), trigger.machineType, requestSN, kPickKind, trigger.betLevel, 0, before, after, {}, {}};
     Json entity = wire::SpinResponseEntity(wire::SpinResult(free.total, std::move(base), wire::FreeGameResult(game, free, baseWin)),
                                            round.gameSeq, after, before, baseWin + free.total);
     round.reply = entity.dump();
     round.state = GambleOf(open.stake, free.total, 0).Text();
     exchange.store.ApplySlotRound(exchange.account.ssid, round);
+    credit = after;
     return entity;
 }
 

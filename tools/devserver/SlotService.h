@@ -57,6 +57,10 @@ private:
     Json Spin(const Exchange& exchange);
     Json PlayBase(const Exchange& exchange, const slotmath::SlotGame& game, const std::string& requestSN);
     Json PlayPick(const Exchange& exchange, const slotmath::SlotGame& game, const std::string& requestSN, const std::string& operation);
+    // Plays and stores the free game of `choice` for the lucky draw `trigger` left open, with
+    // `credit` as its before-credit; `credit` becomes its after-credit.
+    Json PlayLuckyDraw(const Exchange& exchange, const slotmath::SlotGame& game, const SlotRound& trigger, int32_t choice,
+                       const std::string& requestSN, int64_t& credit);
     Json Gamble(const Exchange& exchange);
     const slotmath::SlotGame& Game(const std::string& machineType) const;
 

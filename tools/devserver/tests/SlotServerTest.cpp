@@ -299,8 +299,7 @@ TEST_F(SlotServerTest, ALuckyDrawWaitsForItsPickThroughAnInitAndPlaysTheChosenFr
     EXPECT_TRUE(trigger.entity["spinResult"]["freeGameResult"].is_null());
     const std::string triggerSeq = trigger.entity["gameSeq"];
 
-    // The round is open: another base spin and a gamble wait for the pick; init reports the round.
-    EXPECT_EQ(Spin(std::to_string(serial++)).Status(), LobbyStatus::RequestRefused);
+    // The round is open: a gamble waits for the pick; init reports the round.
     EXPECT_EQ(Send("h5.gamble", nullptr).Status(), LobbyStatus::RequestRefused);
     const Reply interrupted = Init();
     ASSERT_EQ(interrupted.entity["recoveryDatas"].size(), 1u);
@@ -335,6 +334,27 @@ TEST_F(SlotServerTest, ALuckyDrawWaitsForItsPickThroughAnInitAndPlaysTheChosenFr
     ASSERT_EQ(replay.entity["recoveryDatas"].size(), 1u);
     EXPECT_EQ(replay.entity["recoveryDatas"][0]["spinResponse"]["gameSeq"], triggerSeq);
     EXPECT_EQ(Init({"999999"}).Status(), LobbyStatus::RequestRefused);
+}
+
+TEST_F(SlotServerTest, ALuckyDrawLeftWaitingIsPlayedWithItsFirstChoiceBeforeTheNextSpin) {
+    int serial = 1;
+    const Reply trigger = SpinUntil(serial, [](const Reply& r) { return Hit(r) == "waitingForClient"; });
+    ASSERT_EQ(trigger.Status(), LobbyStatus::Success);
+    const int64_t rounds = StoredRounds();
+    const Reply next = Spin(std::to_string(serial++));
+    ASSERT_EQ(next.Status(), LobbyStatus::Success) << next.envelope.dump();
+    EXPECT_EQ(StoredRounds(), rounds + 2);
+    // Sequence numbers run in order: the pick played for the player comes between the two spins.
+    const std::string pickSeq = std::to_string(std::stoll(trigger.entity["gameSeq"].get<std::string>()) + 1);
+    const Reply replay = Init({pickSeq});
+    ASSERT_EQ(replay.entity["recoveryDatas"].size(), 1u);
+    const Json& pick = replay.entity["recoveryDatas"][0]["spinResponse"];
+    const Json& free = pick["spinResult"]["freeGameResult"];
+    EXPECT_EQ(free["freeGameOneRoundResult"][0]["usedTableIndex"].get<int>() % 5, 0);
+    EXPECT_EQ(pick["beforeCredit"], trigger.entity["credit"]);
+    EXPECT_EQ(next.entity["beforeCredit"], trigger.entity["credit"].get<int64_t>() + free["freeGameTotalWin"].get<int64_t>());
+    EXPECT_EQ(LobbyCredit(), next.entity["credit"].get<int64_t>());
+    EXPECT_EQ(Init().entity["recoveryDatas"], Json::array());
 }
 
 TEST_F(SlotServerTest, AGambleStakesTheWinWithinItsLimits) {
