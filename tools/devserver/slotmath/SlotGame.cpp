@@ -8,9 +8,8 @@ SlotGame::SlotGame(SlotMath math) : math_(std::move(math)), evaluator_(math_), b
 
 int32_t SlotGame::DrawTable(SpinRandom& random, const StripSet& strips) const {
     if (strips.tables.size() == 1) return 0;
-    const int64_t draw = strips.totalWeight <= UINT32_MAX
-                             ? int64_t{random.Below(static_cast<uint32_t>(strips.totalWeight))}
-                             : static_cast<int64_t>(random.NextUInt64() % static_cast<uint64_t>(strips.totalWeight));
+    // Table weights are at most 10^9 each, so their sum of a few tables stays within 32 bits.
+    const int64_t draw = int64_t{random.Below(static_cast<uint32_t>(strips.totalWeight))};
     const auto it = std::upper_bound(strips.cumulative.begin(), strips.cumulative.end(), draw);
     return static_cast<int32_t>(it - strips.cumulative.begin());
 }

@@ -71,6 +71,7 @@ StripSet ReadStrips(const Json& scene, const std::string& where, const SymbolNam
         strips.cumulative.push_back(strips.totalWeight);
     }
     if (strips.totalWeight <= 0) throw MathError(where + ".weights: no table has a weight");
+    if (strips.totalWeight > std::numeric_limits<uint32_t>::max()) throw MathError(where + ".weights: their sum passes 2^32");
     return strips;
 }
 
