@@ -123,11 +123,11 @@ protected:
     }
 
     std::filesystem::path dbFile_;
-    std::unique_ptr<DevServer> server_;
-    int port_ = 0;
-    std::string account_, password_, token_;
     std::mutex logMutex_;
     std::vector<std::string> log_;  // GUARDED_BY(logMutex_)
+    std::unique_ptr<DevServer> server_;  // after the log it writes: stopped before the log goes
+    int port_ = 0;
+    std::string account_, password_, token_;
 };
 
 std::vector<std::string> Keys(const Json& object) {
