@@ -33,7 +33,9 @@ constexpr size_t kHeadBytes = 65536;
 DevServer::DevServer(Options options)
     : options_(std::move(options)),
       lobby_(options_.contentDir, options_.dbFile),
+      slot_(options_.contentDir, lobby_, options_.slotSeed),
       server_({options_.readTimeout, options_.idleTimeout, options_.maxConnections, options_.maxBodyBytes + kHeadBytes}) {
+    AddSlotRoutes();
     AddLobbyRoutes();
     AddStorageRoutes();
     server_.set_payload_max_length(options_.maxBodyBytes);
@@ -75,6 +77,18 @@ std::string DevServer::RewriteServiceSetting(const std::string& text, const std:
     }
     setting["bingogamebundlepath"] = MoveToBase(setting.value("bingogamebundlepath", std::string()), baseUrl);
     return file.dump(1);
+}
+
+void DevServer::AddSlotRoutes() {
+    // The slot game server, under whatever base path the game's server address holds; before the
+    // lobby's methods, whose route would take it for one.
+    AddRoute("POST", R"(.*/ServerService/postMessage)", [this](const httplib::Request& request, httplib::Response& response,
+                                                               const std::smatch&) {
+        const LobbyReply reply = slot_.Handle(request.get_header_value("Authorization"), request.body);
+        response.status = reply.httpStatus;
+        response.set_header(kLobbyStatusHeader, std::to_string(reply.statuscode));
+        response.set_content(reply.body, "application/json");
+    });
 }
 
 void DevServer::AddLobbyRoutes() {

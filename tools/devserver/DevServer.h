@@ -2,6 +2,7 @@
 
 #include "tools/devserver/HttpServer.h"
 #include "tools/devserver/LobbyService.h"
+#include "tools/devserver/SlotService.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -37,6 +38,7 @@ public:
         std::chrono::milliseconds idleTimeout{5000};   // a stall before the first byte, between bytes, in the answer
         size_t maxConnections = 64;                    // served at once; the ones beyond are answered 503
         size_t maxBodyBytes = size_t{1} << 20;         // a longer body is answered 413
+        std::optional<uint64_t> slotSeed = std::nullopt;  // the slot rounds' draws repeat; none: the secure source
     };
     using Handler = std::function<void(const httplib::Request&, httplib::Response&, const std::smatch&)>;
     struct Route {
@@ -75,6 +77,7 @@ public:
     static std::optional<std::filesystem::path> FileBelow(const std::filesystem::path& root, std::string_view relative);
 
 private:
+    void AddSlotRoutes();
     void AddLobbyRoutes();
     void AddStorageRoutes();
     void Dispatch(const httplib::Request& request, httplib::Response& response);
@@ -82,6 +85,7 @@ private:
 
     Options options_;
     LobbyService lobby_;
+    SlotService slot_;
     std::vector<Route> routes_;
     HttpServer server_;
     std::thread thread_;

@@ -217,6 +217,15 @@ LobbyReply LobbyService::HandleLocked(const std::string& method, const std::stri
     }
 }
 
+int32_t LobbyService::WithPlayer(const std::string& token, const std::function<void(PlayerStore&, const PlayerAccount&)>& work) {
+    std::lock_guard lock(mutex_);
+    int32_t refusal = LobbyStatus::Success;
+    const int64_t ssid = SessionLocked(token, refusal);
+    if (ssid == 0) return refusal;
+    work(store_, AccountLocked(ssid));
+    return LobbyStatus::Success;
+}
+
 int64_t LobbyService::SessionLocked(const std::string& token, int32_t& refusal) const {
     if (const auto it = sessions_.find(token); !token.empty() && it != sessions_.end()) return it->second;
     const auto retired = retired_.find(token);

@@ -63,6 +63,10 @@ public:
     LobbyReply Handle(const std::string& method, const std::string& token, const std::string& body);
     // The next `times` requests of `method` are answered with `statuscode` and change nothing.
     void ProvokeStatus(const std::string& method, int32_t statuscode, int times = 1);
+    // Runs `work` under the service's lock with the player store and the account of the signed-in
+    // player whose token this is, and returns Success; returns the status that refuses the token
+    // (work not run) otherwise. Exceptions of `work` pass through, the lock released.
+    int32_t WithPlayer(const std::string& token, const std::function<void(PlayerStore&, const PlayerAccount&)>& work);
     // Called on the request's thread, outside the lock, before each password key is derived.
     void SetKeyDerivationObserver(std::function<void()> observer);
 

@@ -128,6 +128,15 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
              " win_credit INTEGER NOT NULL, before_credit INTEGER NOT NULL, after_credit INTEGER NOT NULL)");
         // A resend is looked up among every record of its serial.
         Exec("CREATE INDEX IF NOT EXISTS bingo_records_seq ON bingo_records (ssid, seq)");
+        Exec("CREATE TABLE IF NOT EXISTS slot_rounds ("
+             " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+             " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
+             " game_seq TEXT NOT NULL UNIQUE, machine_type TEXT NOT NULL, request_sn TEXT NOT NULL, kind TEXT NOT NULL,"
+             " bet_level INTEGER NOT NULL, total_bet INTEGER NOT NULL,"
+             " before_credit INTEGER NOT NULL, after_credit INTEGER NOT NULL, reply TEXT NOT NULL, state TEXT NOT NULL)");
+        // One round per request serial: a resend finds the round it played.
+        Exec("CREATE UNIQUE INDEX IF NOT EXISTS slot_rounds_request ON slot_rounds (ssid, machine_type, request_sn)"
+             " WHERE request_sn <> ''");
     } catch (...) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -351,6 +360,97 @@ bool PlayerStore::HasBingoRecord(int64_t ssid, const BingoPlayRecord& record) {
     const int rc = sqlite3_step(*query);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail("find bingo record");
     return rc == SQLITE_ROW;
+}
+
+namespace {
+
+constexpr const char* kSlotRoundColumns =
+    "SELECT game_seq, machine_type, request_sn, kind, bet_level, total_bet, before_credit, after_credit, reply, state"
+    " FROM slot_rounds ";
+
+SlotRound ReadSlotRound(const Statement& row) {
+    SlotRound round;
+    round.gameSeq = row.Text(0);
+    round.machineType = row.Text(1);
+    round.requestSN = row.Text(2);
+    round.kind = row.Text(3);
+    round.betLevel = sqlite3_column_int(*row, 4);
+    round.totalBet = sqlite3_column_int64(*row, 5);
+    round.beforeCredit = sqlite3_column_int64(*row, 6);
+    round.afterCredit = sqlite3_column_int64(*row, 7);
+    round.reply = row.Text(8);
+    round.state = row.Text(9);
+    return round;
+}
+
+}  // namespace
+
+std::string PlayerStore::NextSlotSeq() {
+    Statement query(Prepare("SELECT COALESCE(MAX(id), 0) + 1 FROM slot_rounds"));
+    if (sqlite3_step(*query) != SQLITE_ROW) Fail("next slot sequence");
+    return std::to_string(sqlite3_column_int64(*query, 0));
+}
+
+bool PlayerStore::ApplySlotRound(int64_t ssid, const SlotRound& round) {
+    return Transaction([&] {
+        Statement insert(Prepare("INSERT OR IGNORE INTO slot_rounds (ssid, game_seq, machine_type, request_sn, kind, bet_level,"
+                                 " total_bet, before_credit, after_credit, reply, state)"
+                                 " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)"));
+        insert.Bind(1, ssid);
+        insert.Bind(2, std::string_view(round.gameSeq));
+        insert.Bind(3, std::string_view(round.machineType));
+        insert.Bind(4, std::string_view(round.requestSN));
+        insert.Bind(5, std::string_view(round.kind));
+        insert.Bind(6, round.betLevel);
+        insert.Bind(7, round.totalBet);
+        insert.Bind(8, round.beforeCredit);
+        insert.Bind(9, round.afterCredit);
+        insert.Bind(10, std::string_view(round.reply));
+        insert.Bind(11, std::string_view(round.state));
+        if (sqlite3_step(*insert) != SQLITE_DONE) Fail("store slot round");
+        if (sqlite3_changes(db_) == 0) return false;
+        Statement move(Prepare("UPDATE accounts SET credit = ?1 WHERE ssid = ?2 AND credit = ?3"));
+        move.Bind(1, round.afterCredit);
+        move.Bind(2, ssid);
+        move.Bind(3, round.beforeCredit);
+        if (sqlite3_step(*move) != SQLITE_DONE) Fail("move slot credit");
+        // The round goes with the transaction when the credit moved under it.
+        if (sqlite3_changes(db_) == 0) throw StoreError("player store: the credit is not the slot round's before-credit");
+        return true;
+    });
+}
+
+template <class Bind>
+std::optional<SlotRound> PlayerStore::FindSlotRoundWhere(const char* where, Bind bind) {
+    Statement query(Prepare((std::string(kSlotRoundColumns) + where).c_str()));
+    bind(query);
+    const int rc = sqlite3_step(*query);
+    if (rc == SQLITE_ROW) return ReadSlotRound(query);
+    if (rc != SQLITE_DONE) Fail("find slot round");
+    return std::nullopt;
+}
+
+std::optional<SlotRound> PlayerStore::FindSlotRound(int64_t ssid, const std::string& machineType, const std::string& requestSN) {
+    if (requestSN.empty()) return std::nullopt;
+    return FindSlotRoundWhere("WHERE ssid = ?1 AND machine_type = ?2 AND request_sn = ?3", [&](Statement& query) {
+        query.Bind(1, ssid);
+        query.Bind(2, std::string_view(machineType));
+        query.Bind(3, std::string_view(requestSN));
+    });
+}
+
+std::optional<SlotRound> PlayerStore::SlotRoundBySeq(int64_t ssid, const std::string& gameSeq) {
+    return FindSlotRoundWhere("WHERE ssid = ?1 AND game_seq = ?2", [&](Statement& query) {
+        query.Bind(1, ssid);
+        query.Bind(2, std::string_view(gameSeq));
+    });
+}
+
+std::optional<SlotRound> PlayerStore::LastSlotRound(int64_t ssid, const std::string& machineType) {
+    return FindSlotRoundWhere("WHERE ssid = ?1 AND (?2 = '' OR machine_type = ?2) ORDER BY id DESC LIMIT 1", [&](Statement& query) {
+        query.Bind(1, ssid);
+        query.Bind(2, std::string_view(machineType));
+    });
 }
 
 }  // namespace devserver

@@ -40,6 +40,22 @@ struct BingoPlayRecord {
     bool operator==(const BingoPlayRecord&) const = default;
 };
 
+// One played slot round, kept with the credit move it made: a resend of its request (the same
+// request serial on the same machine) is answered from `reply`, and `state` holds what the round
+// leaves open (a lucky draw waiting for its pick, a win that may be gambled) as JSON.
+struct SlotRound {
+    std::string gameSeq;      // the server's sequence number, unique
+    std::string machineType;
+    std::string requestSN;    // empty for a gamble, whose request carries none
+    std::string kind;         // "spin", "pick" or "gamble"
+    int32_t betLevel = 0;
+    int64_t totalBet = 0;
+    int64_t beforeCredit = 0;
+    int64_t afterCredit = 0;
+    std::string reply;        // the reply entity, JSON text
+    std::string state;
+};
+
 // What the store keeps of a password: a salt and the PBKDF2 digest made with it.
 struct PasswordKey {
     engine::crypto::Bytes salt;
@@ -105,7 +121,21 @@ public:
     // Whether this very record was applied to the account before.
     bool HasBingoRecord(int64_t ssid, const BingoPlayRecord& record);
 
+    // The next free slot sequence number.
+    std::string NextSlotSeq();
+    // Stores the round and moves the credit from its before- to its after-credit, in one
+    // transaction; false (and nothing changed) when its request serial was stored before. Throws
+    // when the credit is no longer the round's before-credit.
+    bool ApplySlotRound(int64_t ssid, const SlotRound& round);
+    std::optional<SlotRound> FindSlotRound(int64_t ssid, const std::string& machineType, const std::string& requestSN);
+    std::optional<SlotRound> SlotRoundBySeq(int64_t ssid, const std::string& gameSeq);
+    // The player's latest round on the machine, or on any machine for an empty machine type.
+    std::optional<SlotRound> LastSlotRound(int64_t ssid, const std::string& machineType);
+
 private:
+    // The first round the condition finds; `bind` binds its parameters.
+    template <class Bind>
+    std::optional<SlotRound> FindSlotRoundWhere(const char* where, Bind bind);
     sqlite3_stmt* Prepare(const char* sql);
     void Exec(const char* sql);
     std::optional<PlayerAccount> FindOne(const char* sql, const std::string& text, int64_t number);

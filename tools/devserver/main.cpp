@@ -1,5 +1,5 @@
-// devserver [--port P] [--content DIR] [--bundles DIR] [--data-dir DIR] [--db FILE]: the local
-// storage and lobby server on 127.0.0.1. Prints "http://127.0.0.1:PORT/" as its first line, logs
+// devserver [--port P] [--content DIR] [--bundles DIR] [--data-dir DIR] [--db FILE] [--slot-seed N]:
+// the local storage, lobby and slot game server on 127.0.0.1. Prints "http://127.0.0.1:PORT/" as its first line, logs
 // one line per request to standard error, and serves until SIGINT or SIGTERM.
 #include "tools/devserver/DevServer.h"
 
@@ -18,12 +18,13 @@ volatile std::sig_atomic_t stopRequested = 0;
 void RequestStop(int) { stopRequested = 1; }
 
 constexpr const char* kUsage =
-    "usage: devserver [--port P] [--content DIR] [--bundles DIR] [--data-dir DIR] [--db FILE]\n"
+    "usage: devserver [--port P] [--content DIR] [--bundles DIR] [--data-dir DIR] [--db FILE] [--slot-seed N]\n"
     "  --port P        port on 127.0.0.1 (0, the default: a free one)\n"
     "  --content DIR   the content folder (storage files, lobby data)\n"
     "  --bundles DIR   the packed bundles\n"
     "  --data-dir DIR  where the player store lives (devserver.sqlite)\n"
-    "  --db FILE       the player store file itself\n";
+    "  --db FILE       the player store file itself\n"
+    "  --slot-seed N   the slot rounds draw from a repeatable source seeded with N\n";
 
 }  // namespace
 
@@ -49,6 +50,14 @@ int main(int argc, char** argv) {
             dataDir = argv[++i];
         } else if (arg == "--db" && hasValue) {
             options.dbFile = argv[++i];
+        } else if (arg == "--slot-seed" && hasValue) {
+            char* end = nullptr;
+            const unsigned long long seed = std::strtoull(argv[++i], &end, 10);
+            if (*end != '\0' || end == argv[i] || argv[i][0] == '-') {
+                std::fprintf(stderr, "devserver: bad slot seed %s\n", argv[i]);
+                return 2;
+            }
+            options.slotSeed = seed;
         } else {
             std::fputs(kUsage, arg == "--help" ? stdout : stderr);
             return arg == "--help" ? 0 : 2;

@@ -1,0 +1,318 @@
+#include "tools/devserver/SlotService.h"
+
+#include "tools/devserver/slotmath/SlotWire.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace devserver {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using RequestJson = LobbyService::Json;
+namespace wire = slotmath::wire;
+
+constexpr const char* kSpinKind = "spin";
+constexpr const char* kPickKind = "pick";
+constexpr const char* kGambleKind = "gamble";
+
+// A request the player's state or the title's rules refuse; its message is the reply's.
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// A request that is no record of its code.
+struct Malformed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+LobbyReply Envelope(int httpStatus, int32_t statuscode, const std::string& message, const std::string& code, const Json& entity) {
+    Json reply = Json::object();
+    reply["retstatus"] = {{"statuscode", statuscode}, {"statusMsg", message}};
+    reply["code"] = code;
+    reply["entity"] = entity.is_null() ? std::string() : entity.dump();
+    return {httpStatus, reply.dump(), statuscode};
+}
+
+LobbyReply Error(int httpStatus, int32_t statuscode, const std::string& code, const std::string& message) {
+    return Envelope(httpStatus, statuscode, message, SlotCode::ErrorResponse, Json{{"code", code}, {"message", message}});
+}
+
+// A member that is there and not null, or none.
+const RequestJson* Present(const RequestJson& object, const char* key) {
+    const auto it = object.find(key);
+    return it == object.end() || it->is_null() ? nullptr : &*it;
+}
+
+std::string Text(const RequestJson& object, const char* key, const std::string& where) {
+    const RequestJson* member = Present(object, key);
+    if (!member) return {};
+    if (!member->is_string()) throw Malformed(where + "." + key + " is not a string");
+    return member->get<std::string>();
+}
+
+int32_t Int(const RequestJson& object, const char* key, int32_t fallback, const std::string& where) {
+    const RequestJson* member = Present(object, key);
+    if (!member) return fallback;
+    if (!member->is_number_integer() || member->get<int64_t>() < INT32_MIN || member->get<int64_t>() > INT32_MAX)
+        throw Malformed(where + "." + key + " is not a 32-bit integer");
+    return member->get<int32_t>();
+}
+
+// What a round leaves open, as its record keeps it.
+struct OpenState {
+    bool pick = false;  // a lucky draw waits for its choice
+    bool gamble = false;  // the win may be gambled
+    slotmath::Stake stake;
+    int64_t win = 0;
+    int32_t gambles = 0;
+
+    static OpenState Of(const std::optional<SlotRound>& round) {
+        OpenState state;
+        if (!round || round->state.empty()) return state;
+        const Json json = Json::parse(round->state, nullptr, false);
+        if (!json.is_object()) return state;
+        state.pick = json.value("pick", false);
+        state.gamble = json.value("gamble", false);
+        state.stake = {json.value("bet", 1), json.value("denom", 1)};
+        state.win = json.value("win", int64_t{0});
+        state.gambles = json.value("gambles", 0);
+        return state;
+    }
+    std::string Text() const {
+        return Json{{"pick", pick}, {"gamble", gamble}, {"bet", stake.bet}, {"denom", stake.denom}, {"win", win}, {"gambles", gambles}}.dump();
+    }
+};
+
+// What a won round leaves: a gamble of its win.
+OpenState GambleOf(const slotmath::Stake& stake, int64_t win, int32_t gambles) {
+    OpenState state;
+    state.gamble = win > 0;
+    state.stake = stake;
+    state.win = win;
+    state.gambles = gambles;
+    return state;
+}
+
+int64_t Add(int64_t credit, int64_t amount) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(credit, amount, &sum) || sum < 0) throw Refusal("the credit would leave its range");
+    return sum;
+}
+
+Json RecoveryData(const SlotRound& round) {
+    return wire::GameRecoveryData(round.betLevel, round.totalBet, round.beforeCredit, round.afterCredit, Json::parse(round.reply));
+}
+
+}  // namespace
+
+SlotService::SlotService(const std::filesystem::path& contentDir, LobbyService& lobby, std::optional<uint64_t> seed)
+    : lobby_(lobby), random_(seed) {
+    const std::filesystem::path folder = contentDir / "devserver" / "slots";
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().extension() != ".json") continue;
+        slotmath::SlotMath math = slotmath::SlotMath::Load(file.path());
+        const std::string machineType = math.machineType;
+        if (!games_.try_emplace(machineType, std::move(math)).second)
+            throw slotmath::MathError(file.path().filename().string() + ": machine type " + machineType + " is taken");
+    }
+}
+
+LobbyReply SlotService::Handle(const std::string& token, const std::string& body) {
+    std::lock_guard lock(mutex_);
+    std::string code;
+    try {
+        std::optional<LobbyReply> reply;
+        const int32_t status = lobby_.WithPlayer(token, [&](PlayerStore& store, const PlayerAccount& account) {
+            // The parser's messages would quote the body: none is passed on.
+            const RequestJson request = body.empty() ? RequestJson() : LobbyService::ParseRequestJson(body);
+            if (!request.is_object() || !request.contains("code") || !request["code"].is_string() ||
+                (Present(request, "entity") && !request["entity"].is_string()))
+                throw Malformed("the body is no request envelope {\"code\": <string>, \"entity\": <JSON text>}");
+            code = request["code"].get<std::string>();
+            const std::string entityText = Text(request, "entity", "request");
+            const RequestJson entity = entityText.empty() ? RequestJson::object() : LobbyService::ParseRequestJson(entityText);
+            if (!entity.is_object()) throw Malformed(code + ": the entity is no JSON object");
+            reply = Answer(code, {store, account, entity});
+        });
+        if (status != LobbyStatus::Success)
+            return Error(200, status, code, status == LobbyStatus::SignedInElsewhere ? "signed in elsewhere" : "token refused");
+        return *reply;
+    } catch (const Malformed& e) {
+        return Error(400, LobbyStatus::BadRequest, code, e.what());
+    } catch (const RequestJson::exception& e) {
+        // Type errors name the expected type, never a value.
+        return Error(400, LobbyStatus::BadRequest, code, code + ": malformed request: " + e.what());
+    } catch (const Refusal& e) {
+        return Error(200, LobbyStatus::RequestRefused, code, e.what());
+    } catch (const std::exception& e) {
+        return Error(500, LobbyStatus::BadRequest, code, code + ": " + e.what());
+    }
+}
+
+LobbyReply SlotService::Answer(const std::string& code, const Exchange& exchange) {
+    if (code == SlotCode::InitRequest) return Envelope(200, LobbyStatus::Success, "Success", SlotCode::InitResponse, Init(exchange));
+    if (code == SlotCode::SpinRequest) return Envelope(200, LobbyStatus::Success, "Success", SlotCode::SpinResponse, Spin(exchange));
+    if (code == SlotCode::GambleRequest)
+        return Envelope(200, LobbyStatus::Success, "Success", SlotCode::GambleResponse, Gamble(exchange));
+    if (code == SlotCode::LoginRequest) return Envelope(200, LobbyStatus::Success, "Success", SlotCode::LoginResponse, nullptr);
+    throw Malformed("unknown request code " + code);
+}
+
+const slotmath::SlotGame& SlotService::Game(const std::string& machineType) const {
+    const auto it = games_.find(machineType);
+    if (it == games_.end()) throw Refusal("no slot game " + machineType);
+    return it->second;
+}
+
+SlotService::Json SlotService::Init(const Exchange& exchange) {
+    const std::string machineType = Text(exchange.entity, "machineType", "slot.init");
+    const slotmath::SlotGame& game = Game(machineType);
+    const int64_t ssid = exchange.account.ssid;
+    // The rounds asked for by their sequence numbers (an empty one asks for none), then the round
+    // this machine left open: a lucky draw still waiting for its pick.
+    Json recoveryDatas = Json::array();
+    std::vector<std::string> listed;
+    if (const RequestJson* seqs = Present(exchange.entity, "recoverySeqNoList")) {
+        if (!seqs->is_array()) throw Malformed("slot.init.recoverySeqNoList is not an array");
+        for (const RequestJson& seq : *seqs) {
+            if (!seq.is_string()) throw Malformed("slot.init.recoverySeqNoList holds a value that is not a string");
+            if (seq.get<std::string>().empty()) continue;
+            const auto round = exchange.store.SlotRoundBySeq(ssid, seq.get<std::string>());
+            if (!round) throw Refusal("no recorded round " + seq.get<std::string>());
+            recoveryDatas.push_back(RecoveryData(*round));
+            listed.push_back(round->gameSeq);
+        }
+    }
+    const auto last = exchange.store.LastSlotRound(ssid, machineType);
+    if (last && OpenState::Of(last).pick && std::find(listed.begin(), listed.end(), last->gameSeq) == listed.end())
+        recoveryDatas.push_back(RecoveryData(*last));
+    std::string lastResult;
+    if (last) {
+        const Json reply = Json::parse(last->reply);
+        if (reply.contains("spinResult")) lastResult = reply["spinResult"].dump();
+    }
+    return wire::InitResponseEntity(game.Math(), exchange.account.credit, exchange.account.lv, std::move(recoveryDatas), lastResult);
+}
+
+SlotService::Json SlotService::Spin(const Exchange& exchange) {
+    const std::string machineType = Text(exchange.entity, "machineType", "slot.spin");
+    const slotmath::SlotGame& game = Game(machineType);
+    const std::string requestSN = Text(exchange.entity, "requestSN", "slot.spin");
+    if (requestSN.empty()) throw Malformed("slot.spin needs a requestSN");
+    // A resend of a request played before gets the reply it got then.
+    if (const auto played = exchange.store.FindSlotRound(exchange.account.ssid, machineType, requestSN)) return Json::parse(played->reply);
+    const RequestJson* spinRequest = Present(exchange.entity, "spinRequest");
+    if (!spinRequest || !spinRequest->is_object()) throw Malformed("slot.spin needs a spinRequest record");
+    std::string operation = Text(*spinRequest, "operation", "slot.spin.spinRequest");
+    if (operation.empty()) operation = SlotCode::BaseGameOperation;
+    if (operation == SlotCode::BaseGameOperation) return PlayBase(exchange, game, requestSN);
+    return PlayPick(exchange, game, requestSN, operation);
+}
+
+SlotService::Json SlotService::PlayBase(const Exchange& exchange, const slotmath::SlotGame& game, const std::string& requestSN) {
+    const slotmath::SlotMath& math = game.Math();
+    const RequestJson& request = exchange.entity["spinRequest"];
+    const std::string where = "slot.spin.spinRequest";
+    const bool ways = math.hitPattern == slotmath::SlotMath::HitPattern::WaysGame;
+    slotmath::Stake stake;
+    stake.bet = Int(request, ways ? "waysBet" : "lineBet", 0, where);
+    const int32_t lineWays = Int(request, ways ? "wayGameBetColumn" : "betLine", 0, where);
+    stake.denom = Int(request, "denom", 1, where);
+    if (lineWays != math.lineWays) throw Refusal(math.machineType + " plays " + std::to_string(math.lineWays) + (ways ? " ways" : " lines"));
+    const int32_t level = math.LevelOf(stake.bet);
+    if (level == 0) throw Refusal("a bet of " + std::to_string(stake.bet) + " is none of " + math.machineType + "'s bet levels");
+    if (std::find(math.denoms.begin(), math.denoms.end(), stake.denom) == math.denoms.end())
+        throw Refusal("a denomination of " + std::to_string(stake.denom) + " is none of " + math.machineType + "'s");
+
+    int64_t before = exchange.account.credit;
+    // A lucky draw left waiting (its pick never came, the game was closed) is not lost: the first
+    // choice is played for the player before the new spin.
+    const auto last = exchange.store.LastSlotRound(exchange.account.ssid, math.machineType);
+    if (const OpenState open = OpenState::Of(last); open.pick) PlayLuckyDraw(exchange, game, *last, 0, {}, before);
+
+    const int64_t totalBet = game.TotalBet(stake);
+    if (before < totalBet) throw Refusal("the credit does not cover a total bet of " + std::to_string(totalBet));
+    slotmath::SpinOutcome outcome;
+    game.Spin(random_, stake, outcome);
+    const int64_t win = outcome.TotalWin();
+    const int64_t after = Add(before - totalBet, win);
+
+    SlotRound round{exchange.store.NextSlotSeq(), math.machineType, requestSN, kSpinKind, level, totalBet, before, after, {}, {}};
+    Json free = outcome.free.choice >= 0 ? wire::FreeGameResult(game, outcome.free, outcome.base.Win()) : Json(nullptr);
+    Json entity = wire::SpinResponseEntity(wire::SpinResult(win, wire::BaseGameResult(game, outcome), std::move(free)), round.gameSeq,
+                                           after, before, win);
+    OpenState state = GambleOf(stake, win, 0);
+    if (outcome.waitingForPick) {
+        state = OpenState();
+        state.pick = true;
+        state.stake = stake;
+    }
+    round.reply = entity.dump();
+    round.state = state.Text();
+    exchange.store.ApplySlotRound(exchange.account.ssid, round);
+    return entity;
+}
+
+SlotService::Json SlotService::PlayPick(const Exchange& exchange, const slotmath::SlotGame& game, const std::string& requestSN,
+                                        const std::string& operation) {
+    const slotmath::SlotMath& math = game.Math();
+    const auto trigger = exchange.store.LastSlotRound(exchange.account.ssid, math.machineType);
+    if (!OpenState::Of(trigger).pick) throw Refusal("no lucky draw of " + math.machineType + " waits for a pick");
+    const int32_t choice = game.ChoiceOf(operation);
+    if (choice < 0) throw Refusal(operation + " is none of the lucky draw's choices");
+    int64_t credit = exchange.account.credit;
+    return PlayLuckyDraw(exchange, game, *trigger, choice, requestSN, credit);
+}
+
+SlotService::Json SlotService::PlayLuckyDraw(const Exchange& exchange, const slotmath::SlotGame& game, const SlotRound& trigger,
+                                             int32_t choice, const std::string& requestSN, int64_t& credit) {
+    const OpenState open = OpenState::Of(trigger);
+    slotmath::FreeGame free;
+    game.PlayFree(random_, open.stake, choice, free);
+    const Json triggerReply = Json::parse(trigger.reply);
+    // The screen of the triggering round stays: its base result is the pick's.
+    Json base = triggerReply.at("spinResult").at("baseGameResult");
+    const int64_t baseWin = base.value("baseGameTotalWin", int64_t{0});
+    const int64_t before = credit;
+    const int64_t after = Add(before, free.total);
+    SlotRound round{exchange.store.NextSlotSeq(), trigger.machineType, requestSN, kPickKind, trigger.betLevel, 0, before, after, {}, {}};
+    Json entity = wire::SpinResponseEntity(wire::SpinResult(free.total, std::move(base), wire::FreeGameResult(game, free, baseWin)),
+                                           round.gameSeq, after, before, baseWin + free.total);
+    round.reply = entity.dump();
+    round.state = GambleOf(open.stake, free.total, 0).Text();
+    exchange.store.ApplySlotRound(exchange.account.ssid, round);
+    credit = after;
+    return entity;
+}
+
+SlotService::Json SlotService::Gamble(const Exchange& exchange) {
+    // The request names no machine: the player's latest round is the one gambled on.
+    const auto last = exchange.store.LastSlotRound(exchange.account.ssid, {});
+    const OpenState open = OpenState::Of(last);
+    if (!open.gamble) throw Refusal("no win to gamble");
+    const slotmath::SlotMath& math = Game(last->machineType).Math();
+    if (open.gambles >= math.gambleTimes) throw Refusal("the most gambles in a row are played");
+    int64_t doubled = 0;
+    if (__builtin_mul_overflow(open.win, int64_t{open.stake.denom} * 2, &doubled) || doubled >= math.gambleLimit)
+        throw Refusal("the win has reached the gamble limit");
+    const int64_t before = exchange.account.credit;
+    if (before < open.win) throw Refusal("the credit does not cover the win at stake");
+
+    const slotmath::GambleDeal deal = slotmath::SlotGame::Gamble(random_);
+    const int64_t playerWin = deal.outcome == slotmath::GambleDeal::Outcome::PlayerWin ? 2 * open.win
+                              : deal.outcome == slotmath::GambleDeal::Outcome::Tie   ? open.win
+                                                                                      : 0;
+    const int64_t after = Add(before - open.win, playerWin);
+    const int32_t count = open.gambles + 1;
+    SlotRound round{exchange.store.NextSlotSeq(), last->machineType, {}, kGambleKind, last->betLevel, open.win, before, after, {}, {}};
+    Json entity = wire::GambleResultEntity(deal, static_cast<int32_t>(playerWin), count);
+    round.reply = entity.dump();
+    round.state = GambleOf(open.stake, playerWin, count).Text();
+    exchange.store.ApplySlotRound(exchange.account.ssid, round);
+    return entity;
+}
+
+}  // namespace devserver

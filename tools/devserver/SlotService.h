@@ -1,0 +1,73 @@
+#pragma once
+
+#include "tools/devserver/LobbyService.h"
+#include "tools/devserver/slotmath/SlotGame.h"
+#include "tools/devserver/slotmath/SpinRandom.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace devserver {
+
+// The request and reply codes of the slot game server's envelopes.
+namespace SlotCode {
+constexpr const char* InitRequest = "slot.init";
+constexpr const char* InitResponse = "h5.initResponse";
+constexpr const char* SpinRequest = "slot.spin";
+constexpr const char* SpinResponse = "h5.spinResponse";
+constexpr const char* GambleRequest = "h5.gamble";
+constexpr const char* GambleResponse = "h5.gambleResponse";
+constexpr const char* LoginRequest = "gameLogin";
+constexpr const char* LoginResponse = "gameLoginReturn";
+constexpr const char* ErrorResponse = "h5.error";
+// The operation of a spin that is no lucky-draw pick.
+constexpr const char* BaseGameOperation = "baseGame";
+}  // namespace SlotCode
+
+// The slot game server: "/ServerService/postMessage" takes an IRequest envelope ({"code", "entity"
+// as JSON text}) and answers an IResponse ({"retstatus", "code", "entity"}). Every title's math
+// comes from content/devserver/slots/; the rounds move the player's credit in the lobby's store,
+// each with its record, so the lobby reports the credit the games leave. The lobby's token
+// authorises every request. Thread-safe: one lock keeps each request's draws and rounds whole;
+// it is taken before the lobby's.
+class SlotService {
+public:
+    // Throws slotmath::MathError when a title's math file is broken.
+    SlotService(const std::filesystem::path& contentDir, LobbyService& lobby, std::optional<uint64_t> seed);
+
+    // Answers one envelope. `token` is the request's authorisation header (empty when absent).
+    LobbyReply Handle(const std::string& token, const std::string& body);
+
+private:
+    using Json = nlohmann::ordered_json;
+    struct Exchange {
+        PlayerStore& store;
+        const PlayerAccount& account;
+        const LobbyService::Json& entity;  // the request's entity
+    };
+
+    LobbyReply Answer(const std::string& code, const Exchange& exchange);
+    Json Init(const Exchange& exchange);
+    Json Spin(const Exchange& exchange);
+    Json PlayBase(const Exchange& exchange, const slotmath::SlotGame& game, const std::string& requestSN);
+    Json PlayPick(const Exchange& exchange, const slotmath::SlotGame& game, const std::string& requestSN, const std::string& operation);
+    // Plays and stores the free game of `choice` for the lucky draw `trigger` left open, with
+    // `credit` as its before-credit; `credit` becomes its after-credit.
+    Json PlayLuckyDraw(const Exchange& exchange, const slotmath::SlotGame& game, const SlotRound& trigger, int32_t choice,
+                       const std::string& requestSN, int64_t& credit);
+    Json Gamble(const Exchange& exchange);
+    const slotmath::SlotGame& Game(const std::string& machineType) const;
+
+    LobbyService& lobby_;
+    std::map<std::string, slotmath::SlotGame, std::less<>> games_;  // by machine type; const once loaded
+    std::mutex mutex_;
+    slotmath::SpinRandom random_;  // GUARDED_BY(mutex_)
+};
+
+}  // namespace devserver

@@ -1,0 +1,90 @@
+#include "tools/devserver/slotmath/SlotGame.h"
+
+#include <algorithm>
+
+namespace slotmath {
+
+SlotGame::SlotGame(SlotMath math) : math_(std::move(math)), evaluator_(math_), base_(math_.base), free_(math_.free) {}
+
+int32_t SlotGame::DrawTable(SpinRandom& random, const StripSet& strips) const {
+    if (strips.tables.size() == 1) return 0;
+    // Table weights are at most 10^9 each, so their sum of a few tables stays within 32 bits.
+    const int64_t draw = int64_t{random.Below(static_cast<uint32_t>(strips.totalWeight))};
+    const auto it = std::upper_bound(strips.cumulative.begin(), strips.cumulative.end(), draw);
+    return static_cast<int32_t>(it - strips.cumulative.begin());
+}
+
+void SlotGame::DrawStops(SpinRandom& random, const FlatStrips& strips, int32_t table, Round& round) const {
+    const size_t first = static_cast<size_t>(table * strips.reels);
+    for (int32_t reel = 0; reel < math_.reels; ++reel)
+        round.stops[static_cast<size_t>(reel)] = static_cast<int32_t>(random.Below(strips.lengths[first + static_cast<size_t>(reel)]));
+    evaluator_.Fill(strips, table, round);
+}
+
+bool SlotGame::PlayBase(SpinRandom& random, const Stake& stake, Round& round) const {
+    DrawStops(random, base_, DrawTable(random, math_.base), round);
+    evaluator_.Evaluate(round, stake.Unit(), TotalBet(stake), 1);
+    return !math_.choices.empty() && round.scatterCount >= math_.triggerCount;
+}
+
+void SlotGame::Spin(SpinRandom& random, const Stake& stake, SpinOutcome& outcome) const {
+    outcome.stake = stake;
+    outcome.totalBet = TotalBet(stake);
+    outcome.free.choice = -1;
+    outcome.free.rounds.clear();
+    outcome.free.total = 0;
+    outcome.triggered = PlayBase(random, stake, outcome.base);
+    outcome.waitingForPick = outcome.triggered && math_.luckyDraw;
+    if (outcome.triggered && !math_.luckyDraw) PlayFree(random, stake, 0, outcome.free);
+}
+
+void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, FreeGame& game) const {
+    const FreeGameChoice& rules = math_.choices.at(static_cast<size_t>(choice));
+    game.choice = choice;
+    game.rounds.clear();
+    game.total = 0;
+    int32_t totalRound = std::min(rules.rounds, math_.maxRound);
+    for (int32_t number = 1; number <= totalRound; ++number) {
+        FreeRound& free = game.rounds.emplace_back();
+        free.round = evaluator_.NewRound();
+        const int32_t table = rules.table >= 0 ? rules.table : DrawTable(random, math_.free);
+        DrawStops(random, free_, table, free.round);
+        evaluator_.Evaluate(free.round, stake.Unit(), TotalBet(stake), rules.multiplier);
+        if (free.round.scatterCount >= math_.triggerCount) {
+            free.addRound = std::min(rules.retriggerRounds, math_.maxRound - totalRound);
+            totalRound += free.addRound;
+            free.maxTrigger = free.addRound < rules.retriggerRounds;
+        }
+        free.roundNumber = number;
+        free.totalRound = totalRound;
+        free.before = game.total;
+        game.total += free.round.Win();
+        free.after = game.total;
+    }
+}
+
+int32_t SlotGame::ChoiceOf(const std::string& operation) const {
+    for (size_t i = 0; i < math_.choices.size(); ++i)
+        if (math_.choices[i].operation == operation) return static_cast<int32_t>(i);
+    return -1;
+}
+
+GambleDeal SlotGame::Gamble(SpinRandom& random) {
+    // Five distinct cards of one deck: a partial shuffle of its 52.
+    std::array<int32_t, 52> deck{};
+    for (int32_t i = 0; i < 52; ++i) deck[static_cast<size_t>(i)] = i;
+    GambleDeal deal;
+    for (size_t i = 0; i < deal.cards.size(); ++i) {
+        const size_t j = i + random.Below(static_cast<uint32_t>(deck.size() - i));
+        std::swap(deck[i], deck[j]);
+        deal.cards[i] = deck[i];
+    }
+    const int32_t banker = Rank(deal.cards[0]);
+    const int32_t player = Rank(deal.cards[1]);
+    deal.outcome = player > banker ? GambleDeal::Outcome::PlayerWin
+                   : player == banker ? GambleDeal::Outcome::Tie
+                                      : GambleDeal::Outcome::BankWin;
+    return deal;
+}
+
+}  // namespace slotmath

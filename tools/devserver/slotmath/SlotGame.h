@@ -1,0 +1,90 @@
+#pragma once
+
+#include "tools/devserver/slotmath/Evaluator.h"
+#include "tools/devserver/slotmath/SlotMath.h"
+#include "tools/devserver/slotmath/SpinRandom.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace slotmath {
+
+// What a spin is played for: the bet per line or way, and the denomination it counts in.
+struct Stake {
+    int32_t bet = 1;
+    int32_t denom = 1;
+    int64_t Unit() const { return int64_t{bet} * denom; }
+};
+
+struct FreeRound {
+    Round round;
+    int32_t roundNumber = 0;  // from 1
+    int32_t totalRound = 0;   // rounds known after this one
+    int32_t addRound = 0;     // rounds this one added
+    bool maxTrigger = false;  // this round retriggered but the most rounds cut what it adds
+    int64_t before = 0;       // the free game's win before and after this round
+    int64_t after = 0;
+};
+
+struct FreeGame {
+    int32_t choice = -1;  // -1: none played
+    std::vector<FreeRound> rounds;
+    int64_t total = 0;
+};
+
+struct SpinOutcome {
+    Stake stake;
+    int64_t totalBet = 0;
+    Round base;
+    bool triggered = false;     // the base round started the free game
+    bool waitingForPick = false;  // ... and its lucky draw waits for the player's choice
+    FreeGame free;
+
+    int64_t TotalWin() const { return base.Win() + free.total; }
+};
+
+// A gamble's cards: the banker's first, then the player's pick, then the cards not picked.
+struct GambleDeal {
+    enum class Outcome { PlayerWin, Tie, BankWin };
+    std::array<int32_t, 5> cards{};
+    Outcome outcome = Outcome::Tie;
+};
+
+// Plays one title's rounds from its math. Const once built, so one game serves every player; each
+// caller brings its own random source.
+class SlotGame {
+public:
+    explicit SlotGame(SlotMath math);
+
+    const SlotMath& Math() const { return math_; }
+    const Evaluator& Evaluation() const { return evaluator_; }
+    int64_t TotalBet(const Stake& stake) const { return int64_t{math_.lineWayPayment} * stake.Unit(); }
+
+    // The base round alone: a table and stops drawn, the screen paid; true when it triggers the
+    // free game (which it does not play).
+    bool PlayBase(SpinRandom& random, const Stake& stake, Round& round) const;
+    // A whole spin: the base round and, when it triggers and no lucky draw is offered, its free
+    // game with every retrigger.
+    void Spin(SpinRandom& random, const Stake& stake, SpinOutcome& outcome) const;
+    // The free game of a choice (a lucky-draw pick, or the one choice of a plain trigger).
+    void PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, FreeGame& game) const;
+    // The choice an operation picks, or -1.
+    int32_t ChoiceOf(const std::string& operation) const;
+
+    static GambleDeal Gamble(SpinRandom& random);
+    // A card's rank: 0 (two) to 12 (ace); card ids run 0 to 51.
+    static int32_t Rank(int32_t card) { return card % 13; }
+
+private:
+    int32_t DrawTable(SpinRandom& random, const StripSet& strips) const;
+    void DrawStops(SpinRandom& random, const FlatStrips& strips, int32_t table, Round& round) const;
+
+    SlotMath math_;
+    Evaluator evaluator_;
+    FlatStrips base_;
+    FlatStrips free_;
+};
+
+}  // namespace slotmath

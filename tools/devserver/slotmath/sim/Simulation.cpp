@@ -1,0 +1,77 @@
+#include "tools/devserver/slotmath/sim/Simulation.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace slotmath {
+
+namespace {
+
+constexpr double kZ95 = 1.959963984540054;
+
+}  // namespace
+
+double SimulationReport::RtpHalfWidth() const {
+    if (spins < 2) return 0;
+    const double n = static_cast<double>(spins);
+    const double mean = Rtp();
+    const double variance = (sumReturnSquared / n - mean * mean) * n / (n - 1);
+    return kZ95 * std::sqrt(variance > 0 ? variance / n : 0);
+}
+
+double SimulationReport::ProportionHalfWidth(int64_t count, int64_t spins) {
+    if (spins == 0) return 0;
+    const double p = static_cast<double>(count) / static_cast<double>(spins);
+    return kZ95 * std::sqrt(p * (1 - p) / static_cast<double>(spins));
+}
+
+std::string SimulationReport::Format(const std::string& title) const {
+    const auto percent = [](double value) { return value * 100; };
+    const double n = static_cast<double>(spins);
+    char text[1024];
+    const double hitRate = static_cast<double>(hits) / n;
+    const double baseHitRate = static_cast<double>(baseHits) / n;
+    const double triggerRate = static_cast<double>(triggers) / n;
+    const double triggerHalf = ProportionHalfWidth(triggers, spins);
+    std::snprintf(text, sizeof(text),
+                  "%s: %lld spins\n"
+                  "return to player  %.3f %% +- %.3f %% (95 %%: %.3f %% to %.3f %%)\n"
+                  "  base game       %.3f %%\n"
+                  "  free game       %.3f %%\n"
+                  "hit frequency     %.3f %% +- %.3f %% (base round %.3f %% +- %.3f %%)\n"
+                  "free-game trigger %.4f %% +- %.4f %% (1 in %.1f, 95 %%: 1 in %.1f to 1 in %.1f), %.2f rounds each\n",
+                  title.c_str(), static_cast<long long>(spins), percent(Rtp()), percent(RtpHalfWidth()),
+                  percent(Rtp() - RtpHalfWidth()), percent(Rtp() + RtpHalfWidth()), percent(baseWin / totalBet),
+                  percent(freeWin / totalBet), percent(hitRate), percent(ProportionHalfWidth(hits, spins)), percent(baseHitRate),
+                  percent(ProportionHalfWidth(baseHits, spins)), percent(triggerRate), percent(triggerHalf),
+                  triggerRate > 0 ? 1 / triggerRate : 0.0, triggerRate + triggerHalf > 0 ? 1 / (triggerRate + triggerHalf) : 0.0,
+                  triggerRate - triggerHalf > 0 ? 1 / (triggerRate - triggerHalf) : 0.0,
+                  triggers ? static_cast<double>(freeRounds) / static_cast<double>(triggers) : 0.0);
+    return text;
+}
+
+SimulationReport Simulate(const SlotGame& game, int64_t spins, SpinRandom& random, const Stake& stake) {
+    SimulationReport report;
+    SpinOutcome outcome;
+    outcome.base = game.Evaluation().NewRound();
+    const int32_t choices = static_cast<int32_t>(game.Math().choices.size());
+    for (int64_t i = 0; i < spins; ++i) {
+        game.Spin(random, stake, outcome);
+        if (outcome.waitingForPick)
+            game.PlayFree(random, stake, static_cast<int32_t>(random.Below(static_cast<uint32_t>(choices))), outcome.free);
+        const double bet = static_cast<double>(outcome.totalBet);
+        const double win = static_cast<double>(outcome.TotalWin());
+        report.totalBet += bet;
+        report.baseWin += static_cast<double>(outcome.base.Win());
+        report.freeWin += static_cast<double>(outcome.free.total);
+        report.sumReturnSquared += (win / bet) * (win / bet);
+        report.hits += win > 0;
+        report.baseHits += outcome.base.Win() > 0;
+        report.triggers += outcome.triggered;
+        report.freeRounds += static_cast<int64_t>(outcome.free.rounds.size());
+    }
+    report.spins = spins;
+    return report;
+}
+
+}  // namespace slotmath

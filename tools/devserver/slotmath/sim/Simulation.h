@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tools/devserver/slotmath/SlotGame.h"
+
+#include <cstdint>
+#include <string>
+
+namespace slotmath {
+
+// What a run of spins measured. Returns are per unit of total bet; intervals are 95 % normal
+// approximations (1.96 standard errors either side).
+struct SimulationReport {
+    int64_t spins = 0;
+    double totalBet = 0;
+    double baseWin = 0;
+    double freeWin = 0;
+    double sumReturnSquared = 0;  // of each spin's win over its bet
+    int64_t hits = 0;             // spins that won anything
+    int64_t baseHits = 0;         // spins whose base round won
+    int64_t triggers = 0;         // spins that started the free game
+    int64_t freeRounds = 0;
+
+    double Rtp() const { return spins ? (baseWin + freeWin) / totalBet : 0; }
+    double RtpHalfWidth() const;
+    static double ProportionHalfWidth(int64_t count, int64_t spins);
+    std::string Format(const std::string& title) const;
+};
+
+// Plays `spins` spins at `stake`; a lucky draw is picked at random, each choice alike.
+SimulationReport Simulate(const SlotGame& game, int64_t spins, SpinRandom& random, const Stake& stake = {});
+
+}  // namespace slotmath

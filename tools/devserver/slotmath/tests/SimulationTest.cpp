@@ -1,0 +1,44 @@
+#include "tools/devserver/slotmath/sim/Simulation.h"
+
+#include <gtest/gtest.h>
+
+namespace slotmath {
+namespace {
+
+const SlotGame& Sample() {
+    static const SlotGame game(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "sample25.json"));
+    return game;
+}
+
+TEST(SimulationTest, ASeededRunMeasuresTheSameAgain) {
+    SpinRandom first(11), second(11);
+    const SimulationReport a = Simulate(Sample(), 20000, first);
+    const SimulationReport b = Simulate(Sample(), 20000, second);
+    EXPECT_EQ(a.baseWin, b.baseWin);
+    EXPECT_EQ(a.freeWin, b.freeWin);
+    EXPECT_EQ(a.hits, b.hits);
+    EXPECT_EQ(a.triggers, b.triggers);
+    EXPECT_EQ(a.Format("x"), b.Format("x"));
+}
+
+TEST(SimulationTest, TheSampleTitleReturnsWhatItsMathIsMadeFor) {
+    const SlotMath& math = Sample().Math();
+    EXPECT_EQ(math.rows, 3);
+    EXPECT_EQ(math.reels, 5);
+    EXPECT_EQ(math.lines.size(), 25u);
+    EXPECT_TRUE(math.luckyDraw);
+    EXPECT_GT(math.gambleTimes, 0);
+    SpinRandom random(1);
+    const SimulationReport report = Simulate(Sample(), 400000, random);
+    // The return the simulator confirms over ten million spins is 95.4 %; this shorter run's
+    // interval is about 1.1 % either side.
+    EXPECT_GT(report.Rtp(), 0.925);
+    EXPECT_LT(report.Rtp(), 0.985);
+    EXPECT_LT(report.RtpHalfWidth(), 0.02);
+    EXPECT_GT(report.triggers, 0);
+    EXPECT_GT(report.freeRounds, report.triggers * 5);
+    EXPECT_GT(report.hits, report.spins / 4);
+}
+
+}  // namespace
+}  // namespace slotmath
