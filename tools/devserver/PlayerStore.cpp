@@ -1,6 +1,7 @@
 #include "tools/devserver/PlayerStore.h"
 
 #include "engine/runtime/Crypto.h"
+#include "engine/runtime/ScopeExit.h"
 
 #include <openssl/crypto.h>
 #include <sqlite3.h>
@@ -98,7 +99,11 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
         throw StoreError("cannot open player store " + name + ": " + error);
     }
     sqlite3_busy_timeout(db_, 2000);
-    try {
+    {
+        engine::ScopeFail close([this] {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+        });
         Exec("PRAGMA journal_mode=WAL");
         Exec("CREATE TABLE IF NOT EXISTS accounts ("
              " ssid INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -128,10 +133,6 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
              " win_credit INTEGER NOT NULL, before_credit INTEGER NOT NULL, after_credit INTEGER NOT NULL)");
         // A resend is looked up among every record of its serial.
         Exec("CREATE INDEX IF NOT EXISTS bingo_records_seq ON bingo_records (ssid, seq)");
-    } catch (...) {
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
-        throw;
     }
 }
 
@@ -152,7 +153,8 @@ void PlayerStore::Exec(const char* sql) {
 template <class Body>
 auto PlayerStore::Transaction(Body body) -> decltype(body()) {
     Exec("BEGIN IMMEDIATE");
-    try {
+    {
+        engine::ScopeFail rollback([this] { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); });
         if constexpr (std::is_void_v<decltype(body())>) {
             body();
             Exec("COMMIT");
@@ -161,9 +163,6 @@ auto PlayerStore::Transaction(Body body) -> decltype(body()) {
             Exec("COMMIT");
             return result;
         }
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
     }
 }
 
