@@ -7,6 +7,7 @@
 #include "core/EventManager.h"
 #include "data/bundles/GameAssetbundleManager.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 
 using Common::Event::EventCallback;
@@ -37,12 +38,8 @@ GameContainer* GameContainer::Instance() {
 
 void GameContainer::Awake() {
     TheInstance() = this;
-    engine::Ref<GameContainer> self(this);
-    GameHelpController::Instance()->Init(
-        [self](Handler langchange, Handler gameenter, Handler backhome) {
-            if (GameContainer* live = self.Get()) live->SetAction(std::move(langchange), std::move(gameenter), std::move(backhome));
-        },
-        &GameContainer::PopUpMsg, Config::StoragePath() + "StreamingAssets/AssetBundles/Android/");
+    GameHelpController::Instance()->Init(engine::WeakBind(this, &GameContainer::SetAction), &GameContainer::PopUpMsg,
+                                         Config::StoragePath() + "StreamingAssets/AssetBundles/Android/");
     StartCoroutine(Init());
     auto* lobby = EventManager::LobbyEvent();
     LobbyViewSupport::AddOnce(lobby, LobbyUpdate::ChangeLanguage, EventCallback::Bind(this, &GameContainer::OnLanguageChange));

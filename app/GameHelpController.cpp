@@ -8,6 +8,7 @@
 #include "data/tables/LanguageManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 
 #include <cctype>
@@ -58,11 +59,8 @@ void GameHelpController::Init(const std::function<void(Handler, Handler, Handler
                               std::function<void(int32_t)> popupmsg, std::string webpath) {
     _popupmsg = std::move(popupmsg);
     _webpath = std::move(webpath);
-    engine::Ref<GameHelpController> self(this);
-    auto forward = [self](void (GameHelpController::*handler)(const engine::ObjectArray&)) {
-        return Handler([self, handler](const engine::ObjectArray& obj) {
-            if (GameHelpController* live = self.Get()) (live->*handler)(obj);
-        });
+    auto forward = [this](void (GameHelpController::*handler)(const engine::ObjectArray&)) {
+        return Handler(engine::WeakBind(this, handler));
     };
     if (setAction)
         setAction(forward(&GameHelpController::OnLanguageChange), forward(&GameHelpController::OnGameEnter),
@@ -89,10 +87,7 @@ void GameHelpController::OnGameEnter(const engine::ObjectArray& obj) {
 void GameHelpController::LoadCloseButton() {
     auto request = std::make_shared<GameAssetBundleRequest>(_webpath, TitlePath(_gametype) + "buttonclose", "ButtonClose");
     request->IsBrokenPointDownload = true;
-    engine::Ref<GameHelpController> self(this);
-    request->LoadComplete = [self] {
-        if (GameHelpController* live = self.Get()) live->OnCloseBtnLoaded();
-    };
+    request->LoadComplete = engine::WeakBind(this, &GameHelpController::OnCloseBtnLoaded);
     _request_closebtn = request;
     CoroutineV2::StartCoroutine(GameAssetbundleManager::Instance()->LoadAssets(request));
 }
@@ -105,10 +100,7 @@ void GameHelpController::LoadHelpImgs(int32_t langtype) {
     auto request = std::make_shared<GameAssetBundleRequest>(_webpath, TitlePath(_gametype) + Lower(name), name);
     request->IsShowMask = true;
     request->IsBrokenPointDownload = true;
-    engine::Ref<GameHelpController> self(this);
-    request->LoadComplete = [self] {
-        if (GameHelpController* live = self.Get()) live->InitHelpPanel();
-    };
+    request->LoadComplete = engine::WeakBind(this, &GameHelpController::InitHelpPanel);
     _request = request;
     CoroutineV2::StartCoroutine(GameAssetbundleManager::Instance()->LoadAssets(request));
 }

@@ -4,20 +4,13 @@
 #include "data/bundles/HelpImages.h"
 #include "data/tables/LanguageManager.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 
 void HelpPanel::Awake() {
-    engine::Ref<HelpPanel> self(this);
-    GameHelpController::Instance()->SetGame(
-        [self](const engine::ObjectArray& obj) {
-            if (HelpPanel* panel = self.Get()) panel->InitHelpPane(obj);
-        },
-        [self] {
-            if (HelpPanel* panel = self.Get()) panel->OpenPanel();
-        },
-        [self] {
-            if (HelpPanel* panel = self.Get()) panel->OnBackHome();
-        });
+    GameHelpController::Instance()->SetGame(engine::WeakBind(this, &HelpPanel::InitHelpPane),
+                                            engine::WeakBind(this, &HelpPanel::OpenPanel),
+                                            engine::WeakBind(this, &HelpPanel::OnBackHome));
     gameObject()->SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "core/utility/RandomEx.h"
 #include "data/GameDatasManager.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 
 #include <algorithm>
@@ -43,10 +44,9 @@ void LoadingPage::ShowLoadingTip(float) {
 }
 
 void LoadingPage::StartRandomTip() {
-    engine::Ref<LoadingPage> self(this);
-    _timer = TimerEx::Countdown(this, 5.0f)->OnCompleted(Molvek::Timer::Core::TimerCallback([self](float) {
-        if (LoadingPage* page = self.Get()) page->ShowLoadingTip(0);
-    }));
+    _timer = TimerEx::Countdown(this, 5.0f)
+                 ->OnCompleted(Molvek::Timer::Core::TimerCallback(
+                     engine::WeakBind(this, [](LoadingPage& page, float) { page.ShowLoadingTip(0); })));
     _timer->Start(0);
 }
 

@@ -32,6 +32,7 @@
 #include "engine/assets/BundleCache.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/object/Transform.h"
+#include "engine/object/WeakBind.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/DateTime.h"
@@ -70,13 +71,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
-}
-
-// A member handler of the stage as a sign-in result, dropped once the stage is gone.
-std::function<void(bool)> ToStage(engine::Ref<LoginController> self, void (LoginController::*onResult)(bool)) {
-    return [self, onResult](bool success) {
-        if (LoginController* stage = self.Get()) (stage->*onResult)(success);
-    };
 }
 
 }  // namespace
@@ -182,13 +176,10 @@ engine::Coroutine LoginController::AwakeStage(engine::ObjectArray param) {
     const std::string entry = param[0].As<std::string>();
     if (entry == "connectfb") {
         _clearAccount = false;
-        SocialLoginHooks::ExLogin(ToStage(engine::Ref<LoginController>(this), &LoginController::OnLoginSuccessful));
+        SocialLoginHooks::ExLogin(engine::WeakBind(this, &LoginController::OnLoginSuccessful));
     } else if (entry == "connectapple") {
         _clearAccount = false;
-        engine::Ref<LoginController> self(this);
-        engine::sdk::Platform::AppleSignIn().Login([self](const engine::sdk::AppleSignInResult& result) {
-            if (LoginController* stage = self.Get()) stage->OnAppleLoginResult(result);
-        });
+        engine::sdk::Platform::AppleSignIn().Login(engine::WeakBind(this, &LoginController::OnAppleLoginResult));
     } else if (entry == "clearAccount") {
         OnClearAccount();
     } else if (entry == "logoutforce") {
@@ -381,12 +372,9 @@ void LoginController::CompleteLoadMessage(const std::string& text) {
 }
 
 void LoginController::FailLoad() {
-    engine::Ref<LoginController> self(this);
     CSMessage::createOkUI(
         Sys(10),
-        [self](const engine::ObjectArray&) {
-            if (LoginController* stage = self.Get()) stage->InitialAccount();
-        },
+        engine::WeakBind(this, [](LoginController& stage, const engine::ObjectArray&) { stage.InitialAccount(); }),
         Sys(1), Sys(1));
 }
 
@@ -504,11 +492,9 @@ void LoginController::GuestCreate() {
     if (!GuestLoginMessage) return;
     GuestLoginMsg* chooser = GuestLoginMessage->GetComponent<GuestLoginMsg>();
     if (!chooser) return;
-    engine::Ref<LoginController> self(this);
-    auto rules = [self](LoginPlatform platform) {
-        return [self, platform] {
-            if (LoginController* stage = self.Get()) stage->StartBound(stage->CheckRules(platform));
-        };
+    auto rules = [this](LoginPlatform platform) {
+        return engine::WeakBind(this,
+                                [platform](LoginController& stage) { stage.StartBound(stage.CheckRules(platform)); });
     };
     chooser->Initial(rules(LoginPlatform::Guest), rules(LoginPlatform::Facebook), rules(LoginPlatform::Apple));
 }
@@ -537,17 +523,14 @@ void LoginController::OnClickRulesOK() {
 void LoginController::OnClickRulesCancel() { SetShown(ObjRule, false); }
 
 void LoginController::RunCreateProcess(LoginPlatform platform) {
-    engine::Ref<LoginController> self(this);
     switch (platform) {
         case LoginPlatform::Apple:
             if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::Empty, true, false);
-            engine::sdk::Platform::AppleSignIn().Login([self](const engine::sdk::AppleSignInResult& result) {
-                if (LoginController* stage = self.Get()) stage->OnAppleLoginResult(result);
-            });
+            engine::sdk::Platform::AppleSignIn().Login(engine::WeakBind(this, &LoginController::OnAppleLoginResult));
             break;
         case LoginPlatform::Facebook:
             if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::Empty, true, false);
-            SocialLoginHooks::ExLogin(ToStage(self, &LoginController::OnLoginSuccessful));
+            SocialLoginHooks::ExLogin(engine::WeakBind(this, &LoginController::OnLoginSuccessful));
             break;
         case LoginPlatform::Guest: StartBound(OnCreateAccount(LoginPlatform::Guest, "", "")); break;
     }
@@ -558,12 +541,10 @@ namespace {
 // A sign-in failure: the dialog's OK returns to the account step, unless the player was
 // connecting a login to the current account, whose player data are then dropped.
 void SignInFailed(LoginController& stage, int32_t messageId) {
-    engine::Ref<LoginController> self(&stage);
     CSMessage::Callback ok;
     if (stage._clearAccount) {
-        ok = [self](const engine::ObjectArray&) {
-            if (LoginController* owner = self.Get()) owner->InitialAccount();
-        };
+        ok = engine::WeakBind(&stage,
+                              [](LoginController& owner, const engine::ObjectArray&) { owner.InitialAccount(); });
     } else if (GameDatasManager::Contains<Common::Data::UserData>()) {
         GameDatasManager::Get<Common::Data::UserData>().Clear();
     }
@@ -593,10 +574,7 @@ void LoginController::OnLoginSuccessful(bool success) {
     GameSettings::Reset();
     CSSettingsV3::Reset();
     _clearAccount = true;
-    engine::Ref<LoginController> self(this);
-    SocialLoginHooks::API("me?fields=email,name", [self](const engine::sdk::SocialResult& result) {
-        if (LoginController* stage = self.Get()) stage->UpdateFacebookName(result);
-    });
+    SocialLoginHooks::API("me?fields=email,name", engine::WeakBind(this, &LoginController::UpdateFacebookName));
 }
 
 void LoginController::UpdateFacebookName(const engine::sdk::SocialResult& result) {
@@ -607,7 +585,7 @@ void LoginController::UpdateFacebookName(const engine::sdk::SocialResult& result
         if (error != answer.end() && error->is_object() && error->value("error_subcode", 0) == 458) {
             // The app was removed from the player's account: sign in again.
             SocialLoginHooks::Logout();
-            SocialLoginHooks::ExLogin(ToStage(self, &LoginController::OnLoginSuccessful));
+            SocialLoginHooks::ExLogin(engine::WeakBind(this, &LoginController::OnLoginSuccessful));
             return;
         }
         CreateFBAccount();
@@ -623,9 +601,7 @@ void LoginController::UpdateFacebookName(const engine::sdk::SocialResult& result
         question.replace(at, 3, shown);
     CSMessage::createYesNoUI(
         question,
-        [self](const engine::ObjectArray&) {
-            if (LoginController* stage = self.Get()) stage->CreateFBAccount();
-        },
+        engine::WeakBind(this, [](LoginController& stage, const engine::ObjectArray&) { stage.CreateFBAccount(); }),
         [self](const engine::ObjectArray&) {
             SocialLoginHooks::Logout();
             if (LoginController* stage = self.Get()) stage->InitialAccount();
@@ -668,8 +644,7 @@ engine::Coroutine LoginController::OnCreateAccount(LoginPlatform platform, std::
     if (platform != LoginPlatform::Facebook || SocialLoginHooks::IsLogined()) {
         co_yield OnLogin();
     } else {
-        engine::Ref<LoginController> self(this);
-        SocialLoginHooks::Init([self] { if (LoginController* stage = self.Get()) stage->OnFBInitComplete(); });
+        SocialLoginHooks::Init(engine::WeakBind(this, &LoginController::OnFBInitComplete));
     }
     engine::sdk::Platform::Attribution().SendEvent("af_registration", {});
     AttributionHooks::ResetTemp();
@@ -684,8 +659,7 @@ engine::Coroutine LoginController::RunLoginProcess() {
         co_yield OnLogin();
         co_return;
     }
-    engine::Ref<LoginController> self(this);
-    SocialLoginHooks::Init([self] { if (LoginController* stage = self.Get()) stage->OnFBInitComplete(); });
+    SocialLoginHooks::Init(engine::WeakBind(this, &LoginController::OnFBInitComplete));
 }
 
 engine::Coroutine LoginController::OnLogin() {
@@ -719,7 +693,7 @@ engine::Coroutine LoginController::OnLoginResult(int32_t ssid, std::string jwt, 
     } else if (UserLoginData().LoginPlatform == LoginPlatform::Facebook) {
         // Only to upgrade the token; the login goes on meanwhile.
         engine::Log::Warning(kLog, "the login gave no long-lived social token; signing in again for one");
-        SocialLoginHooks::ExLogin(ToStage(engine::Ref<LoginController>(this), &LoginController::OnLoginFBResult));
+        SocialLoginHooks::ExLogin(engine::WeakBind(this, &LoginController::OnLoginFBResult));
     }
     if (const auto& send = StartupRequestHooks::Instance().sendLoginEvent) send(UserLoginData().LoginPlatform);
     MainControl* root = Root();
@@ -782,10 +756,7 @@ std::string LoginController::GetAdvertisingId() {
 // ---- tables and the serial start-up load ----
 
 engine::Coroutine LoginController::LoadSettings() {
-    engine::Ref<LoginController> self(this);
-    auto fail = [self] {
-        if (LoginController* stage = self.Get()) stage->LoadInitDataFail();
-    };
+    auto fail = engine::WeakBind(this, &LoginController::LoadInitDataFail);
     co_yield GameSettings::Load("gamesettings.txt", fail);
     co_yield TableManager::LoadTables(fail)->Start(nullptr);
     AfterTableLoaded();
@@ -793,10 +764,7 @@ engine::Coroutine LoginController::LoadSettings() {
 }
 
 void LoginController::AfterTableLoaded() {
-    engine::Ref<LoginController> self(this);
-    auto fail = [self] {
-        if (LoginController* stage = self.Get()) stage->LoadInitDataFail();
-    };
+    auto fail = engine::WeakBind(this, &LoginController::LoadInitDataFail);
     const Common::Settings::TablesV3::ConfigTableRow* row = nullptr;
     if (CSSettingsV3::Config()->TryGetRow(3, row)) {
         std::string theme = row->Value;
@@ -816,10 +784,7 @@ int32_t LoginController::SingleAddValue(size_t stepCount) {
 }
 
 engine::Coroutine LoginController::StartLoadGameData() {
-    engine::Ref<LoginController> self(this);
-    std::function<void()> fail = [self] {
-        if (LoginController* stage = self.Get()) stage->LoadInitDataFail();
-    };
+    std::function<void()> fail = engine::WeakBind(this, &LoginController::LoadInitDataFail);
     CommonSourceManager* common = CommonSourceManager::Instance();
     std::vector<engine::Coroutine> steps;
     steps.push_back(LobbyAssetBundleManager::Instance()->Initialize(fail));

@@ -31,6 +31,7 @@
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/object/WeakBind.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "net/DataStruct/LoginService.h"
@@ -120,9 +121,7 @@ void MainControl::Initial() {
     engine::Input::SetMultiTouchEnabled(false);
     ApplicationEx::Init();
     // Held weakly: the events outlive any one root.
-    appRestore_ = [self = engine::Ref<MainControl>(this)] {
-        if (self) self->OnAppRestore();
-    };
+    appRestore_ = engine::WeakBind(this, &MainControl::OnAppRestore);
     ApplicationEx::OnAppRestore += appRestore_;
     CSResource::ExInitialize();
     CSStage::ExInitialize("Canvas", SID::NONE);
@@ -160,9 +159,7 @@ void MainControl::BindMasks() {
 
 // The input manager's events outlive any one root, so they hold it weakly.
 void MainControl::OnEnable() {
-    worldClicked_ = [self = engine::Ref<MainControl>(this)](engine::Vector3 worldPos) {
-        if (self) self->OnWorldMouseClicked(worldPos);
-    };
+    worldClicked_ = engine::WeakBind(this, &MainControl::OnWorldMouseClicked);
     GlobalInputManager::OnWorldMouseUp += worldClicked_;
 }
 
@@ -395,10 +392,7 @@ void MainControl::GetFacebookLongToken(std::function<void()> callback) {
     if (!GameDatasManager::Contains<Common::Data::LoginData>() ||
         GameDatasManager::Get<Common::Data::LoginData>().LoginPlatform != LoginPlatform::Facebook)
         return;
-    engine::Ref<MainControl> self(this);
-    SocialLoginHooks::ExLogin([self](bool success) {
-        if (MainControl* root = self.Get()) root->OnLoginFBResult(success);
-    });
+    SocialLoginHooks::ExLogin(engine::WeakBind(this, &MainControl::OnLoginFBResult));
 }
 
 void MainControl::OnLoginFBResult(bool isSuccess) {

@@ -11,6 +11,7 @@
 #include "data/models/LobbyData.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/WeakBind.h"
 #include "engine/runtime/Log.h"
 #include "net/DataStruct/GameSettingService.h"
 #include "net/DataStruct/LoginService.h"
@@ -117,11 +118,9 @@ engine::Coroutine MainControl::GetServerTime(std::function<void()> onFail) {
     root = Instance();
     if (!root) co_return;
     root->ClearServerTimer();
-    engine::Ref<MainControl> self(root);
     root->ServerTimer = TimerEx::Countdown(root, static_cast<float>(Common::Data::CSGameConfig::TimeUpdate) * 3600.0f)
-                            ->OnCompleted(Molvek::Timer::Core::TimerCallback([self](float) {
-                                if (MainControl* owner = self.Get()) owner->GetServerTimeRequest();
-                            }));
+                            ->OnCompleted(Molvek::Timer::Core::TimerCallback(engine::WeakBind(
+                                root, [](MainControl& owner, float) { owner.GetServerTimeRequest(); })));
     root->ServerTimer->Start(0);
 }
 
@@ -209,10 +208,9 @@ void MainControl::GetServerTimeRequest(float) {
         CoroutineV2::Single(GetServerTime({}))->Start(WebServiceOwner());
         return;
     }
-    engine::Ref<MainControl> self(this);
-    ServerTimer = TimerEx::Countdown(this, 60.0f)->OnCompleted(Molvek::Timer::Core::TimerCallback([self](float) {
-        if (MainControl* owner = self.Get()) owner->GetServerTimeRequest();
-    }));
+    ServerTimer = TimerEx::Countdown(this, 60.0f)
+                      ->OnCompleted(Molvek::Timer::Core::TimerCallback(
+                          engine::WeakBind(this, [](MainControl& owner, float) { owner.GetServerTimeRequest(); })));
     ServerTimer->Start(0);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/runtime/Exceptions.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/NetParse.h"
+#include "engine/runtime/ScopeExit.h"
 
 #include <algorithm>
 #include <cctype>
@@ -444,7 +445,7 @@ void Injector::InjectObject(engine::TypedObject target) {
     if (LogsPlain()) Log("!!Injecting... " + target.type->FullName());
 
     const std::string* description = nullptr;
-    try {
+    const std::optional<std::string> failure = engine::Contain([&] {
         size_t level = 0;
         void* holder = target.object;
         for (const FieldStep& step : plan.steps) {
@@ -478,8 +479,9 @@ void Injector::InjectObject(engine::TypedObject target) {
                     break;
             }
         }
-    } catch (...) {
-        LogError("Inject Fail msg: " + (description ? *description : std::string()) + "Exception: " + engine::CurrentExceptionText());
+    });
+    if (failure) {
+        LogError("Inject Fail msg: " + (description ? *description : std::string()) + "Exception: " + *failure);
     }
 
     if (target.type == engine::TypeRegistry::Of<Injector>()) {
@@ -542,13 +544,10 @@ ZentIoC::TypedInstance Injector::NewObject(const engine::TypeInfo& type, std::st
     }
 
     ++depth_;
-    try {
+    {
+        engine::ScopeExit leave([this] { --depth_; });
         InjectObject(instance.View());
-    } catch (...) {
-        --depth_;
-        throw;
     }
-    --depth_;
 
     if (const engine::TypeInfo* setupType = engine::TypeRegistry::Of<ZentIoC::ISetup>()) {
         if (void* setup = made->Upcast(instance.object.get(), *setupType)) {
@@ -612,12 +611,13 @@ void Injector::BuildPlugins() {
     const engine::TypeInfo* pluginType = engine::TypeRegistry::Of<ZentIoC::IPlugin>();
     for (const std::string& name : plugins) {
         // A plug-in that cannot be had is reported here and left out, rather than failing later stores.
-        try {
+        const std::optional<std::string> failure = engine::Contain([&] {
             std::shared_ptr<ZentIoC::IPlugin> made = GetShared(*pluginType, name).As<ZentIoC::IPlugin>();
             if (!made) throw std::runtime_error("the object bound for it is not a ZentIoC.IPlugin");
             plugin.push_back(std::move(made));
-        } catch (...) {
-            LogError("[Injector] plug-in \"" + name + "\" left out: " + engine::CurrentExceptionText());
+        });
+        if (failure) {
+            LogError("[Injector] plug-in \"" + name + "\" left out: " + *failure);
         }
     }
 }

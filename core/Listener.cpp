@@ -81,7 +81,7 @@ void Listener::AddListener(engine::TypedObject target) {
     }
     if (logger && logger->Writes(1)) logger->Log("AddListenerAutomatically... ");
     RemoveListener(target);
-    try {
+    const std::optional<std::string> failure = engine::Contain([&] {
         const Plan& plan = PlanFor(*target.type);
         const std::vector<Entry*>& entries = EntriesFor(*target.type, plan);
         for (size_t i = 0; i < plan.slots.size(); ++i) {
@@ -92,8 +92,9 @@ void Listener::AddListener(engine::TypedObject target) {
             if (!slot.method->bindAction) continue;
             entry.list.Add(slot.method->bindAction(target.type->Upcast(target.object, *slot.declaring)));
         }
-    } catch (...) {
-        ReportError(engine::CurrentExceptionText());
+    });
+    if (failure) {
+        ReportError(*failure);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/ScopeExit.h"
 #include "net/json/JsonMapper.h"
 
 #include <algorithm>
@@ -151,7 +152,9 @@ void TableManager::AddSheet(const BookClientSheet& sheet, const std::string& ns,
         const engine::TypeInfo* rowType = engine::TypeRegistry::Find(className + "+Row");
         const engine::TypeInfo* rowBase = engine::TypeRegistry::Of<ITableRow>();
         if (rowType && rowType->CanCreate() && rowType->IsA(*rowBase)) {
-            try {
+            {
+                // A sheet that fails half-way is not left registered.
+                engine::ScopeFail unregister([&] { _forms.erase(key); });
                 for (const Json& node : sheet.Rows) {
                     // The mapper reads an id it cannot hold (1e10, 1.5, "x") as 0; that is a
                     // broken row, not row 0.
@@ -163,10 +166,6 @@ void TableManager::AddSheet(const BookClientSheet& sheet, const std::string& ns,
                     table->AddRow(std::shared_ptr<ITableRow>(
                         object, static_cast<ITableRow*>(rowType->Upcast(object.get(), *rowBase))));
                 }
-            } catch (...) {
-                // A sheet that fails half-way is not left registered.
-                _forms.erase(key);
-                throw;
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "engine/http/DownloadHandlerBuffer.h"
 #include "engine/http/WebRequest.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/MainThread.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -203,6 +204,7 @@ bool WebService::IsConnectToServer() const {
 }
 
 void WebService::RequestEnqueue(std::shared_ptr<IRequestObject> obj, eRequestLevel requestLevel) {
+    engine::MainThread::Check("WebService::RequestEnqueue");
     if (!IsService()) {
         engine::Log::Warning("WebService", "[RequestEnqueue] - isDisposed");
         Drop(std::move(obj));

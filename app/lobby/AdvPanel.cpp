@@ -16,6 +16,7 @@
 #include "data/bundles/LobbyAssetBundleManager.h"
 #include "data/bundles/PathSetting.h"
 #include "engine/object/Transform.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
@@ -85,10 +86,7 @@ engine::Coroutine AdvPanel::OnLoadAdvImage() {
     const std::string path = "advcontent/" + BundleNameOf(*row) + "/" + LobbyViewSupport::LanguagePath();
     request = std::make_shared<GameObjectAssetBundleRequest>(PathSetting::Web(), path, LobbyViewSupport::LanguageName());
     request->IsShowMask = false;
-    engine::Ref<AdvPanel> self(this);
-    request->LoadFail = [self] {
-        if (AdvPanel* panel = self.Get()) panel->OnClose();
-    };
+    request->LoadFail = engine::WeakBind(this, &AdvPanel::OnClose);
     co_yield LobbyAssetBundleManager::Instance()->LoadAssetBundle(request);
     if (closed_) co_return;
     std::shared_ptr<engine::GameObject> content = request ? request->GetGameObject() : nullptr;
@@ -100,9 +98,8 @@ engine::Coroutine AdvPanel::OnLoadAdvImage() {
         co_return;
     }
     Content = component;
-    component->Init(
-        _advIndex, [self](int32_t idx) { if (AdvPanel* panel = self.Get()) panel->OnClickButton(idx); },
-        [self] { if (AdvPanel* panel = self.Get()) panel->OnClose(); }, PopType);
+    component->Init(_advIndex, engine::WeakBind(this, &AdvPanel::OnClickButton),
+                    engine::WeakBind(this, &AdvPanel::OnClose), PopType);
     if (row->ShowEndsTime) OnCountDown();
     engine::Log::Info("AdvPanel", "[AdvPanel]:Load Content -> " + path);
     LobbyViewSupport::SetActive(OnLoadingPanel, false);
@@ -145,14 +142,9 @@ void AdvPanel::OnCountDown() {
         OnClose();
         return;
     }
-    engine::Ref<AdvPanel> self(this);
     _timer = TimerEx::Countdown(this, static_cast<float>(expiryTimes_))
-                 ->On1Second(TimerCallback([self](float time) {
-                     if (AdvPanel* panel = self.Get()) panel->OnAdvCountDown(time);
-                 }))
-                 ->OnCompleted(TimerCallback([self](float t) {
-                     if (AdvPanel* panel = self.Get()) panel->OnCountDownComplete(t);
-                 }));
+                 ->On1Second(TimerCallback(engine::WeakBind(this, &AdvPanel::OnAdvCountDown)))
+                 ->OnCompleted(TimerCallback(engine::WeakBind(this, &AdvPanel::OnCountDownComplete)));
     _timer->Start(0);
 }
 

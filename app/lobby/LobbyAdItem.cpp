@@ -5,6 +5,7 @@
 #include "core/routine/CoroutineV2.h"
 #include "data/GameDatasManager.h"
 #include "data/models/AdvData.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Log.h"
@@ -46,10 +47,7 @@ void LobbyAdItem::ShowLoading() {
 void LobbyAdItem::LoadPicture() {
     auto& load = LobbyStageHooks::Instance().loadAdvIconResource;
     if (!load || !_data) return;
-    engine::Ref<LobbyAdItem> self(this);
-    CoroutineV2::StartCoroutine(load(_data, [self](int32_t advIndex) {
-        if (self) self->ChangeImage(advIndex);
-    }));
+    CoroutineV2::StartCoroutine(load(_data, engine::WeakBind(this, &LobbyAdItem::ChangeImage)));
 }
 
 void LobbyAdItem::SetImage() {

@@ -30,6 +30,7 @@
 #include "data/tables/LanguageManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/object/SceneManager.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
@@ -294,12 +295,10 @@ void LobbyController::OnSlotGameResponseError(const EventParam& obj) {
         if (MainControl* root = MainControl::Instance()) root->CommonResponseError(code, "");
         return;
     }
-    CSMessage::createOkUI(
-        LobbyViewSupport::Msg(1208) + "\n(" + std::to_string(code) + ")",
-        [self = engine::Ref<LobbyController>(this)](const engine::ObjectArray&) {
-            if (self) self->Home(engine::ObjectArray{});
-        },
-        "", "");
+    CSMessage::createOkUI(LobbyViewSupport::Msg(1208) + "\n(" + std::to_string(code) + ")",
+                          engine::WeakBind(this, [](LobbyController& live,
+                                                    const engine::ObjectArray&) { live.Home(engine::ObjectArray{}); }),
+                          "", "");
 }
 
 void LobbyController::OnDeepLinkTrigger(const EventParam&) {
@@ -391,10 +390,9 @@ void LobbyController::OpenSlotGame(int32_t gameId) {
     bridge->GameProvider().LobbyToGameData().gameInfo = info;
     bridge->Load();
 
-    engine::Ref<LobbyController> self(this);
-    CoroutineV2::StartCoroutine(_slotGameLoader->LoadSlotGame(
-        gameId, [self](int32_t p) { if (self) self->updateProgress(p); },
-        [self] { if (self) self->LoadFailCallBack(); }));
+    CoroutineV2::StartCoroutine(
+        _slotGameLoader->LoadSlotGame(gameId, engine::WeakBind(this, &LobbyController::updateProgress),
+                                      engine::WeakBind(this, &LobbyController::LoadFailCallBack)));
     if (Hooks().barsOnEnterGame) Hooks().barsOnEnterGame();
     if (Hooks().setSlotGameLastGameId) Hooks().setSlotGameLastGameId(gameId);
 }
@@ -415,22 +413,21 @@ void LobbyController::OpenBingoGame(int32_t gameId) {
         if (auto* channel = EventManager::BingoGameToLobbyEvent()) channel->DispatchCallback(evt, obj);
     });
 
-    engine::Ref<LobbyController> self(this);
     if (_bingoServer) {
-        _bingoServer->SetMoneyTempProcress([self] { if (self) self->OnBingoGameUpdatTakeWinMoney(); });
-        _bingoServer->SetReConnectCallBack([self](const engine::ObjectArray& obj) { if (self) self->Home(obj); });
+        _bingoServer->SetMoneyTempProcress(engine::WeakBind(this, &LobbyController::OnBingoGameUpdatTakeWinMoney));
+        _bingoServer->SetReConnectCallBack(
+            engine::WeakBind(this, [](LobbyController& live, const engine::ObjectArray& obj) { live.Home(obj); }));
         const UserData& user = User();
         // The host keeps the player's whole 64-bit credit.
-        _bingoServer->SetGame(
-            gameId, user.Level(), user.Credit, user.GameRewardsValue(), CSGameConfig::TotalBetMax,
-            [self](int64_t money) { if (self) self->OnBingoGameUpdateCredit(money); },
-            [self](int64_t value) { if (self) self->OnBingoGameUpdateGameRewardsValue(value); },
-            [self](int64_t value) { if (self) self->OnBingoGameUpdateLevelExp(value); });
+        _bingoServer->SetGame(gameId, user.Level(), user.Credit, user.GameRewardsValue(), CSGameConfig::TotalBetMax,
+                              engine::WeakBind(this, &LobbyController::OnBingoGameUpdateCredit),
+                              engine::WeakBind(this, &LobbyController::OnBingoGameUpdateGameRewardsValue),
+                              engine::WeakBind(this, &LobbyController::OnBingoGameUpdateLevelExp));
         TryConnectServer();
     }
-    CoroutineV2::StartCoroutine(_bingoGameLoader->LoadBingoGame(
-        gameId, [self](int32_t p) { if (self) self->updateProgress(p); },
-        [self] { if (self) self->LoadFailCallBack(); }));
+    CoroutineV2::StartCoroutine(
+        _bingoGameLoader->LoadBingoGame(gameId, engine::WeakBind(this, &LobbyController::updateProgress),
+                                        engine::WeakBind(this, &LobbyController::LoadFailCallBack)));
     if (Hooks().sendGameEvent) {
         const std::string name = Hooks().bingoGameName ? Hooks().bingoGameName(gameId) : std::to_string(gameId);
         Hooks().sendGameEvent(name, "OpenGame", 1);

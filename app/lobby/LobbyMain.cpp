@@ -12,6 +12,7 @@
 #include "data/bundles/LobbyAssetBundleManager.h"
 #include "data/bundles/PathSetting.h"
 #include "data/models/LobbyData.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/NetParse.h"
@@ -134,12 +135,10 @@ void LobbyMain::SetAdvIcon() {
 void LobbyMain::StartTimer() {
     StopTimer();
     if (_advPlayTime <= 0) return;
-    engine::Ref<LobbyMain> self(this);
-    _timer = TimerEx::Countdown(this, kCarouselCountdownSeconds)
-                 ->OnInterval(_advPlayTime, TimerCallback::Bind(this, &LobbyMain::OnAdvTurn))
-                 ->OnCompleted(TimerCallback([self](float) {
-                     if (self) self->StartTimer();
-                 }));
+    _timer =
+        TimerEx::Countdown(this, kCarouselCountdownSeconds)
+            ->OnInterval(_advPlayTime, TimerCallback::Bind(this, &LobbyMain::OnAdvTurn))
+            ->OnCompleted(TimerCallback(engine::WeakBind(this, [](LobbyMain& live, float) { live.StartTimer(); })));
     _timer->Start(_advPlayTime);
 }
 

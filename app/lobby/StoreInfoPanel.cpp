@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "core/audio/CSAudio.h"
 #include "data/GameDatasManager.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/NetParse.h"
@@ -48,16 +49,10 @@ void StoreInfoPanel::Awake() {
         });
     }
     if (ScrollRectObj) {
-        engine::Ref<StoreInfoPanel> self(this);
-        ScrollRectObj->OnItemIndexChanged().AddListener([self](int32_t index, engine::GameObject* go) {
-            if (StoreInfoPanel* panel = self.Get()) panel->SetItemInfo(index, go);
-        });
+        ScrollRectObj->OnItemIndexChanged().AddListener(engine::WeakBind(this, &StoreInfoPanel::SetItemInfo));
     }
     if (RegionDropDown) {
-        engine::Ref<StoreInfoPanel> self(this);
-        RegionDropDown->onValueChanged().AddListener([self](int index) {
-            if (StoreInfoPanel* panel = self.Get()) panel->OnClickRegion(index);
-        });
+        RegionDropDown->onValueChanged().AddListener(engine::WeakBind(this, &StoreInfoPanel::OnClickRegion));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/extensions/NumberExtension.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 
@@ -42,15 +43,10 @@ void UserCoinObj::UpdateCoin(const Common::Event::EventParam& param) {
         ShowCredit(CurrentCredit());
         return;
     }
-    engine::Ref<UserCoinObj> self(this);
     const int64_t from = *newCredit - *change;
     tween = engine::Tweens::Value<int64_t>(from, *newCredit, CountUpSeconds,
-                                           [self](const int64_t& value) {
-                                               if (UserCoinObj* coin = self.Get()) coin->ShowCredit(value);
-                                           })
-                .OnComplete([self] {
-                    if (UserCoinObj* coin = self.Get()) coin->ShowCredit(CurrentCredit());
-                });
+                                           engine::WeakBind(this, &UserCoinObj::ShowCredit))
+                .OnComplete(engine::WeakBind(this, [](UserCoinObj& coin) { coin.ShowCredit(CurrentCredit()); }));
 }
 
 void UserCoinObj::OnDestroy() {

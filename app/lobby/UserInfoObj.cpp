@@ -13,6 +13,7 @@
 #include "data/models/CSGameConfig.h"
 #include "data/models/LoginData.h"
 #include "data/models/ResourceManager.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Log.h"
@@ -98,10 +99,7 @@ engine::Coroutine UserInfoObj::Init() {
         }
     }
     if (!worldTouch_) {
-        engine::Ref<UserInfoObj> self(this);
-        worldTouch_ = [self](engine::Vector3 position) {
-            if (UserInfoObj* info = self.Get()) info->OnWorldMouseDown(position);
-        };
+        worldTouch_ = engine::WeakBind(this, &UserInfoObj::OnWorldMouseDown);
         GlobalInputManager::OnWorldMouseDown += worldTouch_;
     }
     co_return;
@@ -201,11 +199,9 @@ void UserInfoObj::OnClickTip() {
     }
     UpdateNextExp();
     LobbyViewSupport::SetActive(ExpTipObj, true);
-    engine::Ref<UserInfoObj> self(this);
-    _timer = TimerEx::Countdown(this, static_cast<float>(_tipCloseTime))
-                 ->OnCompleted(Molvek::Timer::Core::TimerCallback([self](float t) {
-                     if (UserInfoObj* info = self.Get()) info->OnClickCloseTip(t);
-                 }));
+    _timer =
+        TimerEx::Countdown(this, static_cast<float>(_tipCloseTime))
+            ->OnCompleted(Molvek::Timer::Core::TimerCallback(engine::WeakBind(this, &UserInfoObj::OnClickCloseTip)));
     _timer->Start(0);
 }
 

@@ -13,6 +13,7 @@
 #include "app/tests/HostAccess.h"
 #include "bingo/host/SceneRecorder.h"
 #include "bingo/net/KorvaneMessage.h"
+#include "bingo/quenmoor/server/Quenmoor.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/CSSettingsV3.h"
@@ -84,6 +85,7 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         engine::Log::SetConsoleEnabled(false);
+        Tormelis::Quenmoor::Quenmoor::Register();
         folder_ = engine::testing::FreshFolder("gameloading");
         ASSERT_TRUE(engine::PlayerPrefs::Open(folder_ / "prefs.sqlite"));
         engine::BundleCache::SetRoot(folder_ / "cache");

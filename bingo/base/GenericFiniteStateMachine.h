@@ -43,11 +43,12 @@ public:
     // Exit the current state, then enter `State`. Never throws: a failure is logged and the steps
     // already done stay done; a target without an entry leaves the machine unchanged.
     void ChangeCurrentStateTo(T State) {
-        try {
+        const std::optional<std::string> failure = engine::Contain([&] {
             if (!CanChangeCurrentStateTo(State)) return;
             const auto* target = m_dic_States.Find(State);
-            if (!target) throw std::out_of_range("The given key '" + bingo_detail::StateName(State) +
-                                                 "' was not present in the dictionary.");
+            if (!target)
+                throw std::out_of_range("The given key '" + bingo_detail::StateName(State) +
+                                        "' was not present in the dictionary.");
             std::shared_ptr<StateData<T>> next = *target;
             m_PreviousState = m_CurrentState;
             const auto* current = m_dic_States.Find(m_CurrentState);
@@ -58,8 +59,9 @@ public:
             m_CurrentStateData = next;
             // A nested change made by Enter runs to completion here; the last change wins.
             CallEnter(next);
-        } catch (...) {
-            PBDebug::LogError("excption ChangeCurrent " + engine::CurrentExceptionText());
+        });
+        if (failure) {
+            PBDebug::LogError("excption ChangeCurrent " + *failure);
         }
     }
 

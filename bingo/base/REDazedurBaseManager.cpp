@@ -147,7 +147,7 @@ uint32_t REDazedurBaseManager::CreditOf(uint32_t money) const {
 
 void REDazedurBaseManager::client_ReceiveMessageEvent(const HandlerPtr&, const MessagePtr& message) {
     // Socket worker thread: only the two queues are touched, and nothing may escape.
-    try {
+    const std::optional<std::string> failure = engine::Contain([&] {
         engine::Log::Info(kEngineSource, "Receive Message Event");
         auto* korvane = dynamic_cast<const KorvaneMessage*>(message.get());
         if (!korvane) return;
@@ -158,8 +158,9 @@ void REDazedurBaseManager::client_ReceiveMessageEvent(const HandlerPtr&, const M
             m_queue_dicClientGameHallPacket.Enqueue(std::move(body));
         else
             m_queue_dicPacket->Enqueue(std::move(body));
-    } catch (...) {
-        engine::Log::Warning(kEngineSource, "dropped a host message: " + engine::CurrentExceptionText());
+    });
+    if (failure) {
+        engine::Log::Warning(kEngineSource, "dropped a host message: " + *failure);
     }
 }
 

@@ -16,17 +16,20 @@ void AbstractAsyncTcpSocketClientHandler::Deliver(std::unique_ptr<AbstractMessag
 void AbstractAsyncTcpSocketClientHandler::ProcessReceive() {
     HandlerPtr self = shared_from_this();
     try {
-        while (true) {
-            ssize_t received = socket->Receive(stateObject.buffer.data(), SocketStateObject::BufferSize);
-            if (received <= 0) break;
-            OnReceivingMessage(self);
-            Deliver(AbstractMessage::TryReadMessage(GetMessageInstance(), stateObject, static_cast<size_t>(received)));
-            while (stateObject.pendingBuffer) Deliver(AbstractMessage::TryReadMessage(GetMessageInstance(), stateObject, 0));
-        }
+        const std::optional<std::string> failure = engine::ContainAllBut<MessageException>([&] {
+            while (true) {
+                ssize_t received = socket->Receive(stateObject.buffer.data(), SocketStateObject::BufferSize);
+                if (received <= 0) break;
+                OnReceivingMessage(self);
+                Deliver(
+                    AbstractMessage::TryReadMessage(GetMessageInstance(), stateObject, static_cast<size_t>(received)));
+                while (stateObject.pendingBuffer)
+                    Deliver(AbstractMessage::TryReadMessage(GetMessageInstance(), stateObject, 0));
+            }
+        });
+        if (failure) engine::Log::Error(ClassName(), ToString() + ": receive failed: " + *failure);
     } catch (const MessageException& e) {
         engine::Log::Warning(ClassName(), ToString() + ": " + e.what() + "; closing the connection");
-    } catch (...) {
-        engine::Log::Error(ClassName(), ToString() + ": receive failed: " + engine::CurrentExceptionText());
     }
     stateObject.message.reset();
     stateObject.pendingBuffer.reset();

@@ -1,6 +1,7 @@
 #include "bingo/net/AbstractSocketClient.h"
 
 #include "bingo/net/AbstractTcpSocketClientHandler.h"
+#include "engine/runtime/ScopeExit.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -49,13 +50,10 @@ void AbstractSocketClient::Connect(const IPEndPoint& endPoint) {
         everConnected_ = true;
     }
     connected = true;
-    try {
+    {
+        engine::ScopeExit startReceive([&] { made->StartReceive(); });
         OnConnection(made);
-    } catch (...) {
-        made->StartReceive();
-        throw;
     }
-    made->StartReceive();
 }
 
 HandlerPtr AbstractSocketClient::Handler() const {

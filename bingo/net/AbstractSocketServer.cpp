@@ -83,7 +83,7 @@ void AbstractSocketServer::ThreadLoop() {
 
 void AbstractSocketServer::SetUpConnection(int fd) {
     HandlerPtr handler;
-    try {
+    const std::optional<std::string> failure = engine::Contain([&] {
         std::vector<HandlerPtr> finished;
         {
             std::lock_guard lock(acceptedMutex_);
@@ -109,9 +109,10 @@ void AbstractSocketServer::SetUpConnection(int fd) {
         clientList_.AddClient(GetClientInfo(handler));
         OnConnection(handler);
         handler->StartReceive();
-    } catch (...) {
+    });
+    if (failure) {
         // This connection is abandoned; the server goes on with the next one.
-        engine::Log::Warning(ThreadName(), "setting up a connection failed: " + engine::CurrentExceptionText());
+        engine::Log::Warning(ThreadName(), "setting up a connection failed: " + *failure);
         if (handler) {
             clientList_.RemoveClient(clientList_[handler]);
             Unsubscribe(handler);

@@ -88,12 +88,10 @@ void AbstractTcpSocketClientHandler::StartReceive() {
 
 void AbstractTcpSocketClientHandler::ReceiveThreadMain() {
     engine::ContainLogged(ClassName(), "receive failed: ", [&] { ProcessReceive(); });
-    try {
+    engine::ContainLogged(ClassName(), "close handler failed: ", [&] {
         Close();
         RaiseCloseConnectionEvent();
-    } catch (...) {
-        engine::Log::Error(ClassName(), "close handler failed: " + engine::CurrentExceptionText());
-    }
+    });
     receiveEnded_ = true;
 }
 

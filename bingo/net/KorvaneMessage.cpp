@@ -3,6 +3,7 @@
 #include "bingo/net/BingoDictionaryConvert.h"
 #include "bingo/net/KorvaneSettings.h"
 #include "engine/runtime/Crypto.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Utf16.h"
 
@@ -100,12 +101,10 @@ const MessageDictionary& KorvaneMessage::ReceiveData() const {
 }
 
 void KorvaneMessage::Decode() const {
-    try {
+    decodeError_ = engine::CaptureFailure([this] {
         std::vector<uint8_t> plain = Decipher(Table().keys[Seed()], body);
         datas_ = BingoDictionaryConvert::BytearrayToDictionary(plain);
-    } catch (...) {
-        decodeError_ = std::current_exception();
-    }
+    });
 }
 
 std::string KorvaneMessage::KeyText(uint32_t seed) {

@@ -120,12 +120,10 @@ void KorvaneServer::timer_check_timeout() {
     // close event.
     for (const auto& [handler, reason] : givenUp) {
         engine::Log::Info("KorvaneServer", handler->ToString() + ": given up: " + reason);
-        try {
+        engine::ContainLogged("KorvaneServer", "giving up a connection failed: ", [&] {
             handler->shutSocket();
             DisconnectedEvent.Raise(handler);
-        } catch (...) {
-            engine::Log::Error("KorvaneServer", "giving up a connection failed: " + engine::CurrentExceptionText());
-        }
+        });
     }
 }
 

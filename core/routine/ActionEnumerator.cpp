@@ -1,6 +1,7 @@
 #include "core/routine/ActionEnumerator.h"
 
 #include "engine/loop/Time.h"
+#include "engine/runtime/ScopeExit.h"
 
 namespace Molvek::CoroutineV2Core {
 
@@ -13,11 +14,9 @@ bool ActionEnumerator::MoveNext() {
     if (!_stopped) {
         if (_paused) return true;
         if (_executeTime > engine::Time::realtimeSinceStartup()) return true;
-        try {
+        {
+            engine::ScopeFail failed([this] { Fail(); });
             _action();
-        } catch (...) {
-            Fail();
-            throw;
         }
     }
     _stopped = true;

@@ -1,5 +1,7 @@
 #include "core/routine/SerialEnumerator.h"
 
+#include "engine/runtime/ScopeExit.h"
+
 namespace Molvek::CoroutineV2Core {
 
 bool SerialEnumerator::MoveNext() {
@@ -7,11 +9,9 @@ bool SerialEnumerator::MoveNext() {
         if (_paused) return true;
         while (_runningIndex < _routines.size()) {
             auto child = _routines[_runningIndex];
-            try {
+            {
+                engine::ScopeFail failed([this] { Fail(); });
                 if (child->MoveNext()) return true;
-            } catch (...) {
-                Fail();
-                throw;
             }
             if (_stopped) break;  // the child's step stopped the group
             ++_runningIndex;

@@ -1,6 +1,7 @@
 #include "core/routine/SingleEnumerator.h"
 
 #include "core/routine/CoroutineExecutor.h"
+#include "engine/runtime/ScopeExit.h"
 
 namespace Molvek::CoroutineV2Core {
 
@@ -9,11 +10,9 @@ SingleEnumerator::SingleEnumerator(std::shared_ptr<engine::IEnumerator> routine)
 }
 
 bool SingleEnumerator::MoveNext() {
-    try {
+    {
+        engine::ScopeFail failed([this] { Fail(); });
         if (!_stopped && (_paused || _routine->MoveNext())) return true;
-    } catch (...) {
-        Fail();
-        throw;
     }
     _stopped = true;
     Unregister();

@@ -1,5 +1,7 @@
 #include "engine/assets/BundleWriter.h"
 
+#include "engine/runtime/ScopeExit.h"
+
 #include <nlohmann/json.hpp>
 #include <zip.h>
 
@@ -84,13 +86,13 @@ std::vector<uint8_t> BundleWriter::Build() const {
             throw std::runtime_error("cannot add " + entry + ": " + zip_strerror(zip));
         }
     };
-    try {
+    {
+        ScopeFail discard([&] {
+            zip_discard(zip);
+            zip_source_free(target);
+        });
         add("index.json", index.data(), index.size());
         for (const File& file : files_) add(file.entry, file.bytes.data(), file.bytes.size());
-    } catch (...) {
-        zip_discard(zip);
-        zip_source_free(target);
-        throw;
     }
     if (zip_close(zip) != 0) {
         std::string reason = zip_strerror(zip);

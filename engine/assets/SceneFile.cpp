@@ -422,7 +422,7 @@ std::vector<GameObject*> SceneFile::Make(bool asTemplate) const {
         fieldAt = nullptr;
     };
 
-    try {
+    const std::optional<std::string> failure = Contain([&] {
         for (objectAt = 0; objectAt < plan.objects.size(); ++objectAt) {
             const PlannedObject& planned = plan.objects[objectAt];
             const bool top = planned.parent < 0;
@@ -457,8 +457,9 @@ std::vector<GameObject*> SceneFile::Make(bool asTemplate) const {
         }
         // References last, once every object they may name exists.
         for (objectAt = 0; objectAt < plan.objects.size(); ++objectAt) setFields(true);
-    } catch (...) {
-        const std::string reason = CurrentExceptionText();
+    });
+    if (failure) {
+        const std::string& reason = *failure;
         for (const Ref<GameObject>& top : tops)
             if (GameObject* live = top.Get()) Object::DestroyImmediate(live);
         std::string place = objectAt < plan.objects.size() ? plan.objects[objectAt].place : std::string();

@@ -269,13 +269,12 @@ const std::string& ValueReader::String() const {
 
 FieldValue ValueReader::Read(std::type_index type) const {
     if (const ValueConverters::Converter* converter = ValueConverters::Find(type)) {
-        try {
-            return (*converter)(*this);
-        } catch (const SceneFileError&) {
-            throw;
-        } catch (...) {
-            Fail(CurrentExceptionText());
-        }
+        // A converter's own SceneFileError already says where; any other failure is placed here.
+        std::optional<FieldValue> read;
+        if (const std::optional<std::string> failure =
+                ContainAllBut<SceneFileError>([&] { read = (*converter)(*this); }))
+            Fail(*failure);
+        return std::move(*read);
     }
     if (const EnumInfo* info = TypeRegistry::EnumOf(type); info && info->CanBox()) return info->Box(ReadEnum(*this, *info));
     if (const EnumInfo* info = TypeRegistry::EnumOfList(type); info && info->CanBox()) {

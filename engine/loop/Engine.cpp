@@ -1,6 +1,7 @@
 #include "engine/loop/Engine.h"
 
 #include "engine/device/Application.h"
+#include "engine/loop/MainThread.h"
 #include "engine/loop/RoutineRunner.h"
 #include "engine/loop/Time.h"
 #include "engine/object/Lifecycle.h"
@@ -119,6 +120,7 @@ void RunFixedSteps() {
 }  // namespace
 
 void Engine::Tick() {
+    MainThread::Check("Engine::Tick");
     EngineState& state = State();
     if (state.inFrame) {
         Log::Error("Engine", "Tick called from inside a frame");
@@ -187,6 +189,7 @@ int Engine::RunUntilQuit() {
 }
 
 int32_t Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    MainThread::Check("Engine::AddFrameHook");
     EngineState& state = State();
     const int32_t id = state.nextHookId++;
     state.hooks.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(hook), false}));
@@ -196,6 +199,7 @@ int32_t Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
 void Engine::AddModule(Module module) { Modules().push_back(module); }
 
 void Engine::RemoveFrameHook(int32_t id) {
+    MainThread::Check("Engine::RemoveFrameHook");
     EngineState& state = State();
     for (const auto& hook : state.hooks) {
         if (hook->id == id && !hook->removed) {

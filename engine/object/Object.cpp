@@ -1,5 +1,6 @@
 #include "engine/object/Object.h"
 
+#include "engine/loop/MainThread.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Lifecycle.h"
@@ -45,6 +46,7 @@ Object::Object(const Object& other) : name_(other.name_), hideFlags_(other.hideF
 Object::~Object() { Unregister(); }
 
 void Object::Register() {
+    MainThread::Check("Object::Object");
     auto& slots = detail::ObjectSlots();
     auto& ids = detail::Ids();
     id_ = ids.nextId++;

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Log.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,32 @@ std::optional<std::string> Contain(F&& call) {
         return std::nullopt;
     } catch (...) {
         return CurrentExceptionText();
+    }
+}
+
+// Contain, except that an exception of type `Passed` reaches the caller, for a caller that treats
+// that one failure apart from every other.
+template <class Passed, class F>
+std::optional<std::string> ContainAllBut(F&& call) {
+    try {
+        std::forward<F>(call)();
+        return std::nullopt;
+    } catch (const Passed&) {
+        throw;
+    } catch (...) {
+        return CurrentExceptionText();
+    }
+}
+
+// Runs `call`. Its failure kept whole, to be rethrown where it can be reported, or null when it
+// returned normally.
+template <class F>
+std::exception_ptr CaptureFailure(F&& call) {
+    try {
+        std::forward<F>(call)();
+        return nullptr;
+    } catch (...) {
+        return std::current_exception();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/loop/RoutineRunner.h"
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/ScopeExit.h"
 
 #include <functional>
 #include <new>
@@ -87,6 +88,64 @@ TEST(ErrorBoundary, ContainSaysWhatAnyFailureSaid) {
             EXPECT_TRUE(log.Contains("calling: " + *c.said, LogLevel::Error)) << c.what;
         }
     }
+}
+
+struct Passed {};
+
+TEST(ErrorBoundary, ContainAllButLetsItsOneTypeThroughAndContainsTheRest) {
+    EXPECT_EQ(ContainAllBut<Passed>([] {}), std::nullopt);
+    EXPECT_EQ(ContainAllBut<Passed>([] { throw std::runtime_error("boom"); }), "boom");
+    EXPECT_EQ(ContainAllBut<Passed>([] { throw 42; }), "unknown exception");
+    EXPECT_THROW(ContainAllBut<Passed>([] { throw Passed(); }), Passed);
+    EXPECT_THROW(ContainAllBut<std::logic_error>([] { throw std::out_of_range("derived"); }), std::out_of_range);
+}
+
+TEST(ErrorBoundary, CaptureFailureKeepsTheExceptionWholeToRethrowLater) {
+    EXPECT_EQ(CaptureFailure([] {}), nullptr);
+    std::exception_ptr failure = CaptureFailure([] { throw std::out_of_range("late"); });
+    ASSERT_NE(failure, nullptr);
+    EXPECT_THROW(std::rethrow_exception(failure), std::out_of_range);
+    EXPECT_THROW(std::rethrow_exception(CaptureFailure([] { throw 42; })), int);
+}
+
+TEST(ErrorBoundary, ScopeGuardsCleanUpAsTheScopeIsLeft) {
+    struct Case {
+        const char* what;
+        bool throws;
+        std::vector<std::string> ran;
+    };
+    const std::vector<Case> cases = {
+        {"a normal return", false, {"exit"}},
+        {"an exception", true, {"fail", "exit"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> ran;
+        auto body = [&] {
+            ScopeExit exit([&] { ran.push_back("exit"); });
+            ScopeFail fail([&] { ran.push_back("fail"); });
+            if (c.throws) throw std::runtime_error("left");
+        };
+        if (c.throws)
+            EXPECT_THROW(body(), std::runtime_error) << c.what;
+        else
+            body();
+        EXPECT_EQ(ran, c.ran) << c.what;
+    }
+}
+
+TEST(ErrorBoundary, ACleanUpThatThrowsReachesTheCallerUnlessAnotherExceptionIsUnwinding) {
+    auto throwsOnExit = [] { ScopeExit exit([] { throw std::runtime_error("clean-up"); }); };
+    EXPECT_THROW(throwsOnExit(), std::runtime_error);
+
+    LogCapture log;
+    auto throwsTwice = [] {
+        ScopeExit exit([] { throw std::runtime_error("exit clean-up"); });
+        ScopeFail fail([] { throw 42; });
+        throw std::out_of_range("first");
+    };
+    EXPECT_THROW(throwsTwice(), std::out_of_range);
+    EXPECT_TRUE(log.Contains("clean-up failed while unwinding: unknown exception", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("clean-up failed while unwinding: exit clean-up", LogLevel::Error));
 }
 
 TEST_F(ErrorBoundaryTest, ANonStandardExceptionFromACallbackStaysInsideTheEngine) {

@@ -76,16 +76,17 @@ void TextAt(const std::string& start, const std::string& end, float eased, std::
 template <class T>
 bool Tweener<T>::Set(const T& value) {
     try {
-        if constexpr (std::is_same_v<T, std::string> || kIsInteger<T>) {
-            setter(value);
-        } else {
-            setter(snapping ? Round(value) : value);
-        }
-        return true;
+        const std::optional<std::string> failure = ContainAllBut<TweenTargetMissing>([&] {
+            if constexpr (std::is_same_v<T, std::string> || kIsInteger<T>) {
+                setter(value);
+            } else {
+                setter(snapping ? Round(value) : value);
+            }
+        });
+        if (!failure) return true;
+        Log::Error(kLogSource, "setter of " + Describe() + " threw: " + *failure + "; the tween is killed");
     } catch (const TweenTargetMissing&) {
         Log::Debug(kLogSource, "the target of " + Describe() + " is gone; the tween is killed");
-    } catch (...) {
-        Log::Error(kLogSource, "setter of " + Describe() + " threw: " + CurrentExceptionText() + "; the tween is killed");
     }
     Manager().Kill(this);
     return false;
@@ -95,12 +96,13 @@ template <class T>
 bool Tweener<T>::Startup() {
     if (!hasStart) {
         try {
-            start = getter();
+            if (const std::optional<std::string> failure =
+                    ContainAllBut<TweenTargetMissing>([&] { start = getter(); })) {
+                Log::Error(kLogSource, "getter of " + Describe() + " threw: " + *failure + "; the tween is killed");
+                return false;
+            }
         } catch (const TweenTargetMissing&) {
             Log::Debug(kLogSource, "the target of " + Describe() + " is gone; the tween is killed");
-            return false;
-        } catch (...) {
-            Log::Error(kLogSource, "getter of " + Describe() + " threw: " + CurrentExceptionText() + "; the tween is killed");
             return false;
         }
     }
@@ -118,12 +120,13 @@ void Tweener<T>::ApplyFrom(bool fromRelative) {
     T current = start;
     if (getter) {
         try {
-            current = getter();
+            if (const std::optional<std::string> failure =
+                    ContainAllBut<TweenTargetMissing>([&] { current = getter(); })) {
+                Log::Error(kLogSource, "getter of " + Describe() + " threw: " + *failure + "; the tween is killed");
+                Manager().Kill(this);
+                return;
+            }
         } catch (const TweenTargetMissing&) {
-            Manager().Kill(this);
-            return;
-        } catch (...) {
-            Log::Error(kLogSource, "getter of " + Describe() + " threw: " + CurrentExceptionText() + "; the tween is killed");
             Manager().Kill(this);
             return;
         }

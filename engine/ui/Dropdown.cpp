@@ -1,5 +1,6 @@
 #include "engine/ui/Dropdown.h"
 
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -161,10 +162,7 @@ void Dropdown::Show() {
     blockerCanvas->SetOverrideSorting(true);
     blockerCanvas->SetSortingOrder(listCanvas->sortingOrder() - 1);
     blocker->AddComponent<Image>()->SetColor(Color::clear());
-    const Ref<Dropdown> self(this);
-    blocker->AddComponent<Button>()->onClick().AddListener([self] {
-        if (self) self->Hide();
-    });
+    blocker->AddComponent<Button>()->onClick().AddListener(engine::WeakBind(this, &Dropdown::Hide));
 
     list_ = list;
     blocker_ = blocker;

@@ -1,6 +1,7 @@
 #include "lobby/rewards/CollectCoin.h"
 
 #include "engine/object/Transform.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
 
@@ -34,13 +35,10 @@ void CollectCoin::Move() {
     if (!launch || !landing) return;
     const Vector3 from = launch->localPosition();
     m_vecs = {from, from + Vector3(m_dirX, m_dirY, 0), landing->localPosition()};
-    Ref<CollectCoin> self(this);
     flight_ = TweenLocalPath(m_rect ? m_rect.Get() : transform(), m_vecs, m_duration, m_pathType, PathResolution)
                   .SetEase(m_easeType)
                   .SetId(m_doid)
-                  .OnComplete([self] {
-                      if (CollectCoin* coin = self.Get()) coin->CompleteMove();
-                  });
+                  .OnComplete(engine::WeakBind(this, &CollectCoin::CompleteMove));
 }
 
 void CollectCoin::CompleteMove() {

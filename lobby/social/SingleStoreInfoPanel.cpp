@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "ui/core/PanelManager.h"
@@ -61,10 +62,7 @@ engine::Coroutine SingleStoreInfoPanel::AddObject(engine::Ref<engine::GameObject
 
 void SingleStoreInfoPanel::Awake() {
     if (!ScrollRectObj) return;
-    engine::Ref<SingleStoreInfoPanel> self(this);
-    ScrollRectObj->OnItemIndexChanged().AddListener([self](int32_t index, engine::GameObject* item) {
-        if (SingleStoreInfoPanel* panel = self.Get()) panel->SetItemInfo(index, item);
-    });
+    ScrollRectObj->OnItemIndexChanged().AddListener(engine::WeakBind(this, &SingleStoreInfoPanel::SetItemInfo));
 }
 
 void SingleStoreInfoPanel::Init(const StoreSingleData& data) {

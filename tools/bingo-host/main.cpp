@@ -8,6 +8,7 @@
 #include "engine/device/Application.h"
 #include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
+#include "tools/ProgramParts.h"
 
 #include <atomic>
 #include <charconv>
@@ -52,6 +53,7 @@ std::string KnownTitles() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    JoinProgramParts();
     std::string title;
     int64_t credit = 10000;
     int port = -1;

@@ -2,7 +2,7 @@
 #include "app/CasinoApp.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "data/bundles/PathSetting.h"
-#include "tools/casino/ProgramParts.h"
+#include "tools/ProgramParts.h"
 #include "tools/casino/SelfCheck.h"
 
 #include <unistd.h>

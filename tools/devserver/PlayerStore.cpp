@@ -1,6 +1,7 @@
 #include "tools/devserver/PlayerStore.h"
 
 #include "engine/runtime/Crypto.h"
+#include "engine/runtime/ScopeExit.h"
 
 #include <openssl/crypto.h>
 #include <sqlite3.h>
@@ -98,7 +99,11 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
         throw StoreError("cannot open player store " + name + ": " + error);
     }
     sqlite3_busy_timeout(db_, 2000);
-    try {
+    {
+        engine::ScopeFail close([this] {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+        });
         Exec("PRAGMA journal_mode=WAL");
         Exec("CREATE TABLE IF NOT EXISTS accounts ("
              " ssid INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -137,10 +142,6 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
         // One round per request serial: a resend finds the round it played.
         Exec("CREATE UNIQUE INDEX IF NOT EXISTS slot_rounds_request ON slot_rounds (ssid, machine_type, request_sn)"
              " WHERE request_sn <> ''");
-    } catch (...) {
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
-        throw;
     }
 }
 
@@ -161,7 +162,8 @@ void PlayerStore::Exec(const char* sql) {
 template <class Body>
 auto PlayerStore::Transaction(Body body) -> decltype(body()) {
     Exec("BEGIN IMMEDIATE");
-    try {
+    {
+        engine::ScopeFail rollback([this] { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); });
         if constexpr (std::is_void_v<decltype(body())>) {
             body();
             Exec("COMMIT");
@@ -170,9 +172,6 @@ auto PlayerStore::Transaction(Body body) -> decltype(body()) {
             Exec("COMMIT");
             return result;
         }
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
     }
 }
 

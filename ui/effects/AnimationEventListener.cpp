@@ -3,6 +3,7 @@
 #include "core/audio/AudioManagerV2.h"
 #include "core/audio/IAudioPlayer.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 
@@ -133,9 +134,7 @@ void AnimationEventTweenListener::PlayComponentValueTween() {
                },
                _endValue, _duration)
         .SetId(TweenIdText())
-        .OnComplete([self = Ref<AnimationEventTweenListener>(this)] {
-            if (AnimationEventTweenListener* live = self.Get()) live->StopTween();
-        });
+        .OnComplete(engine::WeakBind(this, &AnimationEventTweenListener::StopTween));
 }
 
 void AnimationEventTweenListener::StopTween() { Tweens::Kill(TweenId(TweenIdText())); }

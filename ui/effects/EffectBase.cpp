@@ -3,6 +3,7 @@
 #include "core/DebugEx.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 
 using namespace engine;
@@ -94,9 +95,7 @@ void EffectBase::Play(int32_t playType, std::function<void()> callBack) {
     _onFinished = std::move(callBack);
     currentState_ = state;
     if (state->IsPlaying()) return;
-    state->_onPlayEnd = [self = Ref<EffectBase>(this)] {
-        if (EffectBase* live = self.Get()) live->OnEffectFinished();
-    };
+    state->_onPlayEnd = engine::WeakBind(this, &EffectBase::OnEffectFinished);
     state->isPlaying_ = true;
     state->OnPlay();
 }
@@ -123,12 +122,11 @@ void EffectBase::OnEffectFinished() {
 void AnimatorStateBehaviour::OnEnable() {
     Animator* animator = GetComponent<Animator>();
     if (!animator) return;
-    animator->onStateEnter.Add([self = Ref<AnimatorStateBehaviour>(this)](Animator& a, const AnimatorStateInfo& info) {
-        if (AnimatorStateBehaviour* live = self.Get()) live->Entered(a, info.name);
-    });
-    animator->onStateExit.Add([self = Ref<AnimatorStateBehaviour>(this)](Animator& a, const AnimatorStateInfo& info) {
-        if (AnimatorStateBehaviour* live = self.Get()) live->Left(a, info.name);
-    });
+    animator->onStateEnter.Add(engine::WeakBind(
+        this,
+        [](AnimatorStateBehaviour& live, Animator& a, const AnimatorStateInfo& info) { live.Entered(a, info.name); }));
+    animator->onStateExit.Add(engine::WeakBind(this, [](AnimatorStateBehaviour& live, Animator& a,
+                                                        const AnimatorStateInfo& info) { live.Left(a, info.name); }));
     hooked_ = animator;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -80,10 +81,7 @@ void LightSweep::Play(int32_t infoIndex) {
     Set(infoIndex);
     if (std::shared_ptr<Material> material = light->material()) material->SetTextureOffset("_BlendTex", StartOffSet);
     Ref<LightSweep> self(this);
-    Tweens::Value(StartOffSet.x, TargetOffSet.x, Duration,
-                  [self](float x) {
-                      if (LightSweep* live = self.Get()) live->Follow(x);
-                  })
+    Tweens::Value(StartOffSet.x, TargetOffSet.x, Duration, engine::WeakBind(this, &LightSweep::Follow))
         .SetId(doid)
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Restart)
@@ -93,9 +91,7 @@ void LightSweep::Play(int32_t infoIndex) {
                 if (Renderer* own = live->GetComponent<Renderer>()) own->SetEnabled(true);
             }
         })
-        .OnStepComplete([self] {
-            if (LightSweep* live = self.Get()) live->ShowParticles(false);
-        });
+        .OnStepComplete(engine::WeakBind(this, [](LightSweep& live) { live.ShowParticles(false); }));
 }
 
 void LightSweep::Stop() {

@@ -4,6 +4,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 
 #include <cmath>
@@ -147,10 +148,7 @@ void RotationHandler::OnEnable() {
 void RotationHandler::Play() {
     if (currentAnimation) currentAnimation.Kill(false);
     transform()->SetPosition(startPoint);
-    Ref<RotationHandler> self(this);
-    currentAnimation = Tweens::Value(0.0f, 1.0f, duration, [self](float v) {
-        if (RotationHandler* live = self.Get()) live->Step(v);
-    });
+    currentAnimation = Tweens::Value(0.0f, 1.0f, duration, engine::WeakBind(this, &RotationHandler::Step));
 }
 
 void RotationHandler::Step(float v) {
@@ -234,14 +232,11 @@ void AdLineChangeColor::Start() {
 }
 
 void AdLineChangeColor::StartTimer() {
-    Ref<AdLineChangeColor> self(this);
     timer_ = TimerEx::Countdown(20);
-    timer_->OnInterval(nextDuration, TimerEx::TimerCallback([self](float) {
-        if (AdLineChangeColor* live = self.Get()) live->TransformColor();
-    }));
-    timer_->OnCompleted(TimerEx::TimerCallback([self](float) {
-        if (AdLineChangeColor* live = self.Get()) live->StartTimer();
-    }));
+    timer_->OnInterval(nextDuration, TimerEx::TimerCallback(engine::WeakBind(
+                                         this, [](AdLineChangeColor& live, float) { live.TransformColor(); })));
+    timer_->OnCompleted(
+        TimerEx::TimerCallback(engine::WeakBind(this, [](AdLineChangeColor& live, float) { live.StartTimer(); })));
     timer_->Start(nextDuration);
 }
 
@@ -263,10 +258,7 @@ void AdLineChangeColor::ColorTo(Color target, float seconds, std::function<void(
 }
 
 void AdLineChangeColor::TransformColor() {
-    Ref<AdLineChangeColor> self(this);
-    ColorTo(Color::white(), 0.3f * colorDuration, [self] {
-        if (AdLineChangeColor* live = self.Get()) live->TransformtTargetColor();
-    });
+    ColorTo(Color::white(), 0.3f * colorDuration, engine::WeakBind(this, &AdLineChangeColor::TransformtTargetColor));
 }
 
 void AdLineChangeColor::TransformtTargetColor() {

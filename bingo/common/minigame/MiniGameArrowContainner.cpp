@@ -2,6 +2,7 @@
 
 #include "bingo/base/PBDebug.h"
 #include "engine/object/Transform.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Random.h"
 
@@ -38,13 +39,11 @@ void MiniGameArrowContainner::CreateArrow(MiniGameNumberGrid* target) {
     arrow->StartPlay(aim.x, aim.y, aim.z);
     // The cell or the pool may be gone by the time the arrow lands.
     Ref<MiniGameNumberGrid> cell = target;
-    Ref<MiniGameArrowContainner> self = this;
     arrow->HittedAction.Add([cell] {
         if (MiniGameNumberGrid* c = cell.Get()) c->Hitted();
     });
-    arrow->HittedAction.Add([self] {
-        if (MiniGameArrowContainner* pool = self.Get()) pool->m_ActionHittedAction.Invoke();
-    });
+    arrow->HittedAction.Add(
+        engine::WeakBind(this, [](MiniGameArrowContainner& pool) { pool.m_ActionHittedAction.Invoke(); }));
 }
 
 }  // namespace Korvane::Bingo::Common

@@ -2,6 +2,7 @@
 
 #include "bingo/base/PBDebug.h"
 #include "engine/object/Transform.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -44,10 +45,7 @@ void MiniGameArrowController::StartPlay(float x, float y, float z) {
     flight->m_TargetValue.x = x;
     flight->m_TargetValue.z = z;
     flight->m_FinishMethod.Clear();
-    Ref<MiniGameArrowController> self = this;
-    flight->m_FinishMethod.Add([self] {
-        if (MiniGameArrowController* arrow = self.Get()) arrow->MoveFinish();
-    });
+    flight->m_FinishMethod.Add(engine::WeakBind(this, &MiniGameArrowController::MoveFinish));
     flight->ResetTime();
     flight->SetEnabled(true);
 }
@@ -60,10 +58,7 @@ void MiniGameArrowController::MoveFinish() {
     if (GameObject* point = m_ArrowPointPic.Get()) point->SetActive(true);
     if (CustomTweenFloat* shake = m_TweenFloat.Get()) {
         shake->m_UpdateMethod.Clear();
-        Ref<MiniGameArrowController> self = this;
-        shake->m_UpdateMethod.Add([self](float value) {
-            if (MiniGameArrowController* arrow = self.Get()) arrow->UpdateRotateShack(value);
-        });
+        shake->m_UpdateMethod.Add(engine::WeakBind(this, &MiniGameArrowController::UpdateRotateShack));
         shake->ResetTime();
         shake->SetEnabled(true);
     }

@@ -6,6 +6,7 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Log.h"
@@ -87,17 +88,10 @@ void MiniGameController::Start() {
     CustomTweenFloat* rolling = m_CreditRolling.Get();
     if (!rolling) return;
     // The tweens sit on other objects: they reach the controller only while it lives.
-    Ref<MiniGameController> self = this;
-    rolling->m_UpdateMethod.Add([self](float value) {
-        if (MiniGameController* controller = self.Get()) controller->OnCreditRolling(value);
-    });
-    rolling->m_FinishMethod.Add([self] {
-        if (MiniGameController* controller = self.Get()) controller->OnCreditRollingFinish();
-    });
+    rolling->m_UpdateMethod.Add(engine::WeakBind(this, &MiniGameController::OnCreditRolling));
+    rolling->m_FinishMethod.Add(engine::WeakBind(this, &MiniGameController::OnCreditRollingFinish));
     if (CustomTweenColor* win = m_WinBackground.Get())
-        win->m_UpdateMethod.Add([self](Color color) {
-            if (MiniGameController* controller = self.Get()) controller->OnWinBackgroundColor(color);
-        });
+        win->m_UpdateMethod.Add(engine::WeakBind(this, &MiniGameController::OnWinBackgroundColor));
 }
 
 void MiniGameController::ChangeState(EMiniGameState state) {

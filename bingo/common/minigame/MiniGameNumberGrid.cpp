@@ -1,6 +1,7 @@
 #include "bingo/common/minigame/MiniGameNumberGrid.h"
 
 #include "engine/object/Transform.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 
@@ -83,11 +84,8 @@ void MiniGameNumberGrid::StartGridMove() {
     }
     if (CustomTweenPositionMove* move = m_TweenMove.Get()) {
         move->m_LimitTime = 0.5f;
-        Ref<MiniGameNumberGrid> self = this;
         move->m_FinishMethod.Clear();
-        move->m_FinishMethod.Add([self] {
-            if (MiniGameNumberGrid* cell = self.Get()) cell->SwitchIdlePlay(true);
-        });
+        move->m_FinishMethod.Add(engine::WeakBind(this, [](MiniGameNumberGrid& cell) { cell.SwitchIdlePlay(true); }));
         move->ResetTime();
         move->SetEnabled(true);
     }

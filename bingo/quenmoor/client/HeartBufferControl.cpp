@@ -3,6 +3,7 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -49,10 +50,8 @@ void HeartBufferControl::SetHeartBufferValue(float value) {
     if (value == m_NextBuffervalue) return;
     m_NextBuffervalue = value;
     valueTween_.Kill();
-    engine::Ref<HeartBufferControl> self(this);
-    valueTween_ = engine::Tweens::Value(m_CurrentBufferValue, value, kTweenSeconds, [self](const float& v) {
-        if (HeartBufferControl* gauge = self.Get()) gauge->ActionUpdateBufferValue(v);
-    });
+    valueTween_ = engine::Tweens::Value(m_CurrentBufferValue, value, kTweenSeconds,
+                                        engine::WeakBind(this, &HeartBufferControl::ActionUpdateBufferValue));
     fullEffects_ = value >= 100;
     if (m_HeartFullMaterial && !fullEffects_) m_HeartFullMaterial->SetFloat("_ShinePrecent", 0);
 }

@@ -50,11 +50,6 @@ std::optional<uint64_t>& DealingSeed() {
     static std::optional<uint64_t> seed;
     return seed;
 }
-
-const bool registered = [] {
-    Quenmoor::Register();
-    return true;
-}();
 }  // namespace
 
 void Quenmoor::UseSeededSource(std::optional<uint64_t> seed) { DealingSeed() = seed; }
@@ -75,7 +70,6 @@ Quenmoor::Quenmoor(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, doub
       m_ary_uiCardNumber(kCardNumbers),
       m_ary_iTempExtraBallPosIdx(kPurchaseSlots),
       m_ary_iBonusGameBallPos(30) {
-    (void)registered;
     m_ary_fDenomSet.assign(kDenomCount, 1.0f);
     m_iCurrentCardCount = kCardCount;
     m_dynamicRTP = std::make_unique<MathDLL_QLV003::DynamicDistributionWeighting>(r_iRTP);

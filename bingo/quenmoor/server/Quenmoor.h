@@ -60,7 +60,8 @@ public:
     // Games the host builds from now on deal from a seeded source (each from the same seed), so a
     // scripted run plays the same rounds; none restores the normal source.
     static void UseSeededSource(std::optional<uint64_t> seed);
-    // Gives the host this title's game server (done once at start-up).
+    // Gives the host this title's game server; each program that links the title calls it from
+    // main.
     static void Register();
 
     void ReceiveData(const MessageDictionary& ary_byData) override;

@@ -4,12 +4,13 @@
 #include "app/bridge/GameLoadFailure.h"
 #include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
+#include "bingo/host/BingoGameServers.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "data/LobbyShellHooks.h"
 #include "data/bundles/PathSetting.h"
 #include "engine/loop/Engine.h"
 #include "engine/tests/TestFolders.h"
-#include "tools/casino/ProgramParts.h"
+#include "tools/ProgramParts.h"
 #include "tools/devserver/DevServer.h"
 #include "ui/core/PanelManager.h"
 
@@ -156,6 +157,10 @@ protected:
     static inline size_t requestsBeforeHome_ = 0;
     static inline std::string printed_;
 };
+
+TEST_F(LobbyWiringTest, TheGameServerOfEveryLinkedTitleIsRegisteredAtStartUp) {
+    EXPECT_EQ(BingoGameServers::Registered(), std::vector<BingoProtocol::GameType>{BingoProtocol::GameType::Quenmoor});
+}
 
 TEST_F(LobbyWiringTest, EveryLobbyHookIsInstalledOnceTheLobbyIsUp) {
     std::vector<std::string> unexpected;

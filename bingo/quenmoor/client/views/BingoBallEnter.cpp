@@ -6,6 +6,7 @@
 #include "bingo/quenmoor/client/views/BallSprites.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 
@@ -184,18 +185,14 @@ void BingoBallEnter::Slow(float seconds) {
     // A ball whose clip ended in the frame it arrived still waits here for its patterns.
     if (!state || !(state->enabled || entering_)) return;
     state->speed = 0;
-    Ref<BingoBallEnter> self(this);
-    m_NormalTimmer = Common::CustomTimmerMethodsWithLock::CreaterTimmer(seconds, [self] {
-        if (BingoBallEnter* ball = self.Get()) ball->Normal();
-    });
+    m_NormalTimmer =
+        Common::CustomTimmerMethodsWithLock::CreaterTimmer(seconds, engine::WeakBind(this, &BingoBallEnter::Normal));
 }
 
 void BingoBallEnter::CancelSlow() {
     DropTimer(false);
-    Ref<BingoBallEnter> self(this);
-    m_NormalTimmer = Common::CustomTimmerMethodsWithLock::CreaterTimmer(0, [self] {
-        if (BingoBallEnter* ball = self.Get()) ball->Normal();
-    });
+    m_NormalTimmer =
+        Common::CustomTimmerMethodsWithLock::CreaterTimmer(0, engine::WeakBind(this, &BingoBallEnter::Normal));
 }
 
 void BingoBallEnter::DropTimer(bool fire) {

@@ -42,6 +42,7 @@ class ModelOverHost : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        Tormelis::Quenmoor::Quenmoor::Register();
         BingoDummyServer::SetListenPort(0);
         host = BingoDummyServer::instance();
         ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
