@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override {
         GameBridge::Instance()->OnRelease();
-        Injector::Release();
+        if (scene) Injector::Release();  // with no scene there is no map to make a container from
         GameBridge::SlotProviderFactory() = {};
         EngineFixture::TearDown();
     }

@@ -1,0 +1,67 @@
+#include "slot/framework/agent/SlotDummyAgent.h"
+
+#include "app/bridge/GameBridge.h"
+#include "app/bridge/GameEvent.h"
+#include "data/bundles/PathSetting.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Log.h"
+#include "slot/framework/agent/SlotAgentProxy.h"
+
+namespace Korvane::Slot {
+
+SlotDummyAgent::SlotDummyAgent() : self_(std::make_shared<SlotDummyAgent*>(this)) {}
+
+SlotDummyAgent::~SlotDummyAgent() { *self_ = nullptr; }
+
+void SlotDummyAgent::Start(SlotAgentProxy& owner) {
+    engine::Log::Warning("SlotDummyAgent", "[SlotDummyAgent] Dummy slot agent setup");
+    Bind();
+    // The owner keeps this agent: holding it back would keep both alive for ever.
+    slotAgentProxy.reset();
+    proxy_ = &owner;
+    IsRelease = false;
+
+    ::LobbyToGameData& data = LobbyToGameData();
+    data.commonSkinBundlePath = PathSetting::streamingAssetsPath;
+    data.gameBundlePath = PathSetting::streamingAssetsPath;
+    data.commonAssetPath = PathSetting::streamingAssetsPath;
+
+    std::weak_ptr<SlotDummyAgent*> weak = self_;
+    if (tokenHandler) {
+        tokenHandler->GenerateToken([weak](const std::string& token) {
+            if (auto live = weak.lock(); live && *live) {
+                (*live)->jwt = token;
+                (*live)->LobbyToGameData().token = token;
+            }
+        });
+    }
+    onGameEventTrigger.Add(engine::Delegate<void(const std::string&, const engine::Any&)>::Bind(
+        this, &SlotDummyAgent::OnGameEvent));
+
+    GameBridge* bridge = GameBridge::Instance();
+    bridge->RegisterGameToLobbyEvent([](SlotGameToLobbyUpdate, const engine::ObjectArray&) {},
+                                     [] { return kCredit; });
+    bridge->RegisterJWT(
+        [weak] {
+            auto live = weak.lock();
+            return live && *live ? (*live)->jwt : std::string();
+        },
+        [weak](const std::string& token) {
+            if (auto live = weak.lock(); live && *live) (*live)->jwt = token;
+        });
+    bridge->RegisterCheckJWTRefreshCallBack([] { return false; });
+    bridge->RegisterGetMaxBetIdCallBack([] { return kMaxBetId; });
+    bridge->RegisterSoundCheckCallBack([] { return true; });
+}
+
+void SlotDummyAgent::OnGameEvent(const std::string& evt, const engine::Any& param) {
+    if (evt == GameEvent::ON_CREDIT_CHANGE && param.Is<int64_t>()) LobbyToGameData().credit = param.As<int64_t>();
+}
+
+}  // namespace Korvane::Slot
+
+ENGINE_TYPE(Korvane::Slot::SlotDummyAgent, "Korvane.Slot.SlotDummyAgent") {
+    type.Base<Korvane::Slot::SlotAgent>()
+        .Field("tokenHandler", &Korvane::Slot::SlotDummyAgent::tokenHandler, {{"inject"}})
+        .Field("jwt", &Korvane::Slot::SlotDummyAgent::jwt);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "slot/framework/agent/ITokenHandler.h"
+#include "slot/framework/agent/SlotAgent.h"
+
+#include <memory>
+#include <string>
+
+namespace Korvane::Slot {
+
+// The agent of a slot scene started without the lobby (development play): it stands in for the
+// lobby's hooks with a fixed credit and bet ceiling and a token of its own.
+class SlotDummyAgent : public SlotAgent {
+public:
+    static constexpr int64_t kCredit = 1'000'000;
+    static constexpr int32_t kMaxBetId = 13;
+
+    std::shared_ptr<ITokenHandler> tokenHandler;  // injected
+    std::string jwt;
+
+    SlotDummyAgent();
+    ~SlotDummyAgent() override;
+
+    // Binds to the scene's container for `owner`, which keeps this agent, and registers the
+    // stand-in hooks with the bridge.
+    void Start(SlotAgentProxy& owner);
+
+private:
+    void OnGameEvent(const std::string& evt, const engine::Any& param);
+
+    // The bridge's hooks outlive this agent; they reach it only while it lives.
+    std::shared_ptr<SlotDummyAgent*> self_;
+};
+
+}  // namespace Korvane::Slot
