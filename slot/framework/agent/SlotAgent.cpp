@@ -12,7 +12,9 @@ namespace Korvane::Slot {
 
 SlotAgent::~SlotAgent() { StopWaitingForContainer(); }
 
-engine::Delegate<void()> SlotAgent::ReadyHook() { return engine::Delegate<void()>::Bind(this, &SlotAgent::OnInjectSettingReady); }
+engine::Delegate<void()> SlotAgent::ReadyHook() {
+    return engine::Delegate<void()>::Bind(this, &SlotAgent::OnInjectSettingReady);
+}
 
 void SlotAgent::StopWaitingForContainer() {
     if (!waitingForContainer_) return;
@@ -47,7 +49,8 @@ void SlotAgent::Bind() {
 }
 
 void SlotAgent::Unload(const Params*) {
-    if (engine::SceneManager::GetSceneByName(ENTRY_SCENE).isLoaded()) engine::SceneManager::UnloadSceneAsync(ENTRY_SCENE);
+    if (engine::SceneManager::GetSceneByName(ENTRY_SCENE).isLoaded())
+        engine::SceneManager::UnloadSceneAsync(ENTRY_SCENE);
     onRelease.Invoke();
     Dispose();
 }
@@ -75,7 +78,9 @@ void SlotAgent::CallGameEvent(const std::string& evt, const engine::Any& param) 
     if (listener) listener->Broadcast(evt);
 }
 
-void SlotAgent::BroadcastEvent(const std::string& evt, const engine::Any& param) { onGameEventTrigger.Invoke(evt, param); }
+void SlotAgent::BroadcastEvent(const std::string& evt, const engine::Any& param) {
+    onGameEventTrigger.Invoke(evt, param);
+}
 
 void SlotAgent::OnGameStateChange(int32_t state) {
     const int32_t old = gameToLobbyData.gameState;

@@ -35,12 +35,11 @@ void SlotDummyAgent::Start(SlotAgentProxy& owner) {
             }
         });
     }
-    onGameEventTrigger.Add(engine::Delegate<void(const std::string&, const engine::Any&)>::Bind(
-        this, &SlotDummyAgent::OnGameEvent));
+    onGameEventTrigger.Add(
+        engine::Delegate<void(const std::string&, const engine::Any&)>::Bind(this, &SlotDummyAgent::OnGameEvent));
 
     GameBridge* bridge = GameBridge::Instance();
-    bridge->RegisterGameToLobbyEvent([](SlotGameToLobbyUpdate, const engine::ObjectArray&) {},
-                                     [] { return kCredit; });
+    bridge->RegisterGameToLobbyEvent([](SlotGameToLobbyUpdate, const engine::ObjectArray&) {}, [] { return kCredit; });
     bridge->RegisterJWT(
         [weak] {
             auto live = weak.lock();

@@ -17,8 +17,8 @@ namespace Korvane {
 // Setting the flag also unbinds the command's bus handlers, so a finished command hears nothing.
 class ICommand : public ZentIoC::ISetup {
 public:
-    bool isPersistent = false;  // keeps its handlers after its state ends
-    bool isLazy = false;        // the state never waits for it
+    bool isPersistent = false;                 // keeps its handlers after its state ends
+    bool isLazy = false;                       // the state never waits for it
     std::shared_ptr<IListener> listener;       // injected
     std::shared_ptr<ZentIoC::ILogger> logger;  // injected
 

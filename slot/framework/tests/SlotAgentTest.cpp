@@ -3,8 +3,8 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/agent/GameBridgeProxy.h"
-#include "slot/framework/agent/LockEvent.h"
 #include "slot/framework/agent/LobbyToGameEvent.h"
+#include "slot/framework/agent/LockEvent.h"
 #include "slot/framework/agent/SlotAgent.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/agent/SlotDummyAgent.h"
@@ -58,14 +58,17 @@ using Korvane::Slot::SlotAgentProxy;
 class SlotAgentTest : public slottest::SlotSceneFixture {
 protected:
     std::string Bindings() const override {
-        return "    <BindMap><bind>Korvane.Slot.ITokenHandler</bind><to>AgentFixture.FixedTokenHandler</to></BindMap>\n";
+        return "    "
+               "<BindMap><bind>Korvane.Slot.ITokenHandler</bind><to>AgentFixture.FixedTokenHandler</to></BindMap>\n";
     }
 
     // The lobby's side of opening a slot game: its hooks, then a fresh agent, loaded.
     SlotAgent& OpenFromLobby() {
         GameBridge* bridge = GameBridge::Instance();
         bridge->RegisterGameToLobbyEvent(
-            [this](Korvane::Slot::SlotGameToLobbyUpdate evt, const engine::ObjectArray&) { lobbyHeard.push_back(static_cast<int>(evt)); },
+            [this](Korvane::Slot::SlotGameToLobbyUpdate evt, const engine::ObjectArray&) {
+                lobbyHeard.push_back(static_cast<int>(evt));
+            },
             [] { return int64_t{4321}; });
         bridge->RegisterGetMaxBetIdCallBack([] { return 5; });
         SlotAgent::Install();
@@ -165,7 +168,8 @@ TEST_F(SlotAgentTest, TheLobbysSuspendNoticeIsKeptUntilReadAndTheHostsSharesOneN
     SlotAgent& agent = OpenFromLobby();
     LockWatcher& w = Watch();
     GameBridge* bridge = GameBridge::Instance();
-    bridge->OnLobbyToGameTrigger(Korvane::Slot::LobbyToGameEvent::ON_GAME_SUSPEND, {engine::Any(std::string("MailPanel"))});
+    bridge->OnLobbyToGameTrigger(Korvane::Slot::LobbyToGameEvent::ON_GAME_SUSPEND,
+                                 {engine::Any(std::string("MailPanel"))});
     EXPECT_EQ(w.heard, (std::vector<std::string>{"lobby suspend", "suspend"}));
     EXPECT_FALSE(w.gameBridgeProxy->GetBufferData(Korvane::Slot::LobbyToGameEvent::ON_GAME_SUSPEND))
         << "consumed by its first reader";

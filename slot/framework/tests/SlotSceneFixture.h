@@ -23,7 +23,8 @@ inline std::string SceneMap(const std::string& extra = {}) {
     <BindMap><bind>ZentIoC.IParsable</bind><to>XMLParser</to></BindMap>
     <BindMap><bind>ZentIoC.ILogger</bind><to>ConsoleLogger</to></BindMap>
     <BindMap><bind>IListener</bind><to>Listener</to></BindMap>
-)" + extra + R"(  </BindMaps>
+)" + extra +
+           R"(  </BindMaps>
   <PrimitiveMaps>
     <PrimitiveMap><fieldPath>LoggerFilters.level</fieldPath><fieldValue>1</fieldValue></PrimitiveMap>
     <PrimitiveMap><fieldPath>LoggerFilters.logPattern</fieldPath><fieldValue>[%class] %msg</fieldValue></PrimitiveMap>
