@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
+#include "slot/framework/net/NetworkProxy.h"
 
 namespace Korvane::Slot {
 
@@ -22,6 +23,11 @@ void SlotDummyAgent::Start(SlotAgentProxy& owner) {
     IsRelease = false;
 
     ::LobbyToGameData& data = LobbyToGameData();
+    if (networkProxy) {
+        data.gameInfo.gameServerIp = networkProxy->host;
+        data.gameInfo.gameServerPort = std::to_string(networkProxy->port);
+    }
+    networkProxy.reset();  // the transport reaches this agent through its model: no cycle
     data.commonSkinBundlePath = PathSetting::streamingAssetsPath;
     data.gameBundlePath = PathSetting::streamingAssetsPath;
     data.commonAssetPath = PathSetting::streamingAssetsPath;
@@ -61,6 +67,7 @@ void SlotDummyAgent::OnGameEvent(const std::string& evt, const engine::Any& para
 
 ENGINE_TYPE(Korvane::Slot::SlotDummyAgent, "Korvane.Slot.SlotDummyAgent") {
     type.Base<Korvane::Slot::SlotAgent>()
+        .Field("networkProxy", &Korvane::Slot::SlotDummyAgent::networkProxy, {{"inject"}})
         .Field("tokenHandler", &Korvane::Slot::SlotDummyAgent::tokenHandler, {{"inject"}})
         .Field("jwt", &Korvane::Slot::SlotDummyAgent::jwt);
 }

@@ -8,6 +8,8 @@
 
 namespace Korvane::Slot {
 
+class NetworkProxy;
+
 // The agent of a slot scene started without the lobby (development play): it stands in for the
 // lobby's hooks with a fixed credit and bet ceiling and a token of its own.
 class SlotDummyAgent : public SlotAgent {
@@ -15,6 +17,7 @@ public:
     static constexpr int64_t kCredit = 1'000'000;
     static constexpr int32_t kMaxBetId = 13;
 
+    std::shared_ptr<NetworkProxy> networkProxy;   // injected; read once for the server address
     std::shared_ptr<ITokenHandler> tokenHandler;  // injected
     std::string jwt;
 
