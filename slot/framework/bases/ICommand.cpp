@@ -1,4 +1,5 @@
 #include "slot/framework/bases/ICommand.h"
+#include "slot/framework/bases/LoggerContext.h"
 
 #include "core/Injector.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -7,7 +8,7 @@ namespace Korvane {
 
 void ICommand::Setup() {
     Injector::Inject(this);
-    if (logger) logger->SetContext(engine::TypedObjectOf(this).type->FullName());
+    NameLoggerAfter(logger, this);
 }
 
 void ICommand::DoReset() {

@@ -1,4 +1,5 @@
 #include "slot/framework/bases/IMediator.h"
+#include "slot/framework/bases/LoggerContext.h"
 
 #include "engine/reflect/TypeBuilder.h"
 
@@ -12,9 +13,7 @@ void IMediator::Register(IView*) {
     if (listener) listener->AddListener(this);
 }
 
-void IMediator::Setup() {
-    if (logger) logger->SetContext(engine::TypedObjectOf(this).type->FullName());
-}
+void IMediator::Setup() { NameLoggerAfter(logger, this); }
 
 }  // namespace Korvane
 

@@ -1,12 +1,11 @@
 #include "slot/framework/bases/IProxy.h"
+#include "slot/framework/bases/LoggerContext.h"
 
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Korvane {
 
-void IProxy::Setup() {
-    if (logger) logger->SetContext(engine::TypedObjectOf(this).type->FullName());
-}
+void IProxy::Setup() { NameLoggerAfter(logger, this); }
 
 }  // namespace Korvane
 

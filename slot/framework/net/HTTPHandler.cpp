@@ -12,7 +12,6 @@
 #include "slot/framework/net/LoggableBody.h"
 #include "slot/framework/net/NetworkProxy.h"
 
-
 namespace Korvane::Slot {
 
 namespace {

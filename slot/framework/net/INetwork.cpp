@@ -1,13 +1,12 @@
 #include "slot/framework/net/INetwork.h"
+#include "slot/framework/bases/LoggerContext.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 
 namespace Korvane::Slot {
 
-void INetwork::Setup() {
-    if (logger) logger->SetContext(engine::TypedObjectOf(this).type->FullName());
-}
+void INetwork::Setup() { NameLoggerAfter(logger, this); }
 
 void INetwork::Initialize(NetworkProxy* owner) { proxy = owner; }
 

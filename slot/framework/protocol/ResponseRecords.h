@@ -162,28 +162,29 @@ struct RewardList {
 LOBBY_RECORD(RewardList, id, rewardid, rewardNumNow, rewardNum, bestValue, moneyAmount, deadlineTime, done,
              isShowBestValue)
 
-struct InitResponse {
+// A reply read whole from one text (tutorial data, the test transport, warm-up): its code and
+// its entity as a record.
+template <class E>
+struct TypedResponse {
     std::optional<std::string> code;
-    std::optional<InitResponseEntity> entity;
+    std::optional<E> entity;
 };
-LOBBY_RECORD(InitResponse, code, entity)
+template <class E>
+void to_json(lobbyrecord::Json& j, const TypedResponse<E>& v) {
+    j = lobbyrecord::Json::object();
+    lobbyrecord::Write(j, "code", v.code);
+    lobbyrecord::Write(j, "entity", v.entity);
+}
+template <class E>
+void from_json(const lobbyrecord::Json& j, TypedResponse<E>& v) {
+    lobbyrecord::Reader read(j);
+    read("code", v.code);
+    read("entity", v.entity);
+}
 
-struct SpinResponse {
-    std::optional<std::string> code;
-    std::optional<SpinResponseEntity> entity;
-};
-LOBBY_RECORD(SpinResponse, code, entity)
-
-struct GambleResponse {
-    std::optional<std::string> code;
-    std::optional<GambleResultEntity> entity;
-};
-LOBBY_RECORD(GambleResponse, code, entity)
-
-struct ErrorResponse {
-    std::optional<std::string> code;
-    std::optional<ErrorResponseEntity> entity;
-};
-LOBBY_RECORD(ErrorResponse, code, entity)
+using InitResponse = TypedResponse<InitResponseEntity>;
+using SpinResponse = TypedResponse<SpinResponseEntity>;
+using GambleResponse = TypedResponse<GambleResultEntity>;
+using ErrorResponse = TypedResponse<ErrorResponseEntity>;
 
 }  // namespace Korvane::Protocol

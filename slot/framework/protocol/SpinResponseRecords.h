@@ -112,7 +112,8 @@ struct BaseGameResult {
 LOBBY_RECORD(BaseGameResult, usedTableIndex, screenSymbol, baseGameTotalWin, lineGameResult, waysGameResult,
              specialFeatureResult, displayInfo, extendInfoForbaseGameResult)
 
-struct FreeGameOneRoundResult {
+// The members every free or link round carries, ahead of its own extend info.
+struct OneRoundResult {
     int64_t playerWin = 0;
     int32_t usedTableIndex = 0;
     std::optional<std::vector<std::optional<std::vector<int32_t>>>> screenSymbol;
@@ -122,10 +123,14 @@ struct FreeGameOneRoundResult {
     std::optional<DisplayLogicInfo> displayLogicInfo;
     std::optional<RoundInfo> roundInfo;
     std::optional<DisplayInfo> displayInfo;
+};
+LOBBY_RECORD(OneRoundResult, playerWin, usedTableIndex, screenSymbol, lineGameResult, waysGameResult,
+             specialFeatureResult, displayLogicInfo, roundInfo, displayInfo)
+
+struct FreeGameOneRoundResult : OneRoundResult {
     lobbyrecord::Json extendInfoForFreeGameResult;
 };
-LOBBY_RECORD(FreeGameOneRoundResult, playerWin, usedTableIndex, screenSymbol, lineGameResult, waysGameResult,
-             specialFeatureResult, displayLogicInfo, roundInfo, displayInfo, extendInfoForFreeGameResult)
+LOBBY_DERIVED_RECORD(FreeGameOneRoundResult, OneRoundResult, extendInfoForFreeGameResult)
 
 struct FreeGameResult {
     int64_t freeGameTotalWin = 0;
@@ -134,20 +139,10 @@ struct FreeGameResult {
 };
 LOBBY_RECORD(FreeGameResult, freeGameTotalWin, totalRound, freeGameOneRoundResult)
 
-struct LinkGameOneRoundResult {
-    int64_t playerWin = 0;
-    int32_t usedTableIndex = 0;
-    std::optional<std::vector<std::optional<std::vector<int32_t>>>> screenSymbol;
-    std::optional<LineGameResult> lineGameResult;
-    std::optional<WayGameResult> waysGameResult;
-    std::optional<std::vector<SpecialFeatureResult>> specialFeatureResult;
-    std::optional<DisplayLogicInfo> displayLogicInfo;
-    std::optional<RoundInfo> roundInfo;
-    std::optional<DisplayInfo> displayInfo;
+struct LinkGameOneRoundResult : OneRoundResult {
     lobbyrecord::Json extendInfoForLinkGameResult;
 };
-LOBBY_RECORD(LinkGameOneRoundResult, playerWin, usedTableIndex, screenSymbol, lineGameResult, waysGameResult,
-             specialFeatureResult, displayLogicInfo, roundInfo, displayInfo, extendInfoForLinkGameResult)
+LOBBY_DERIVED_RECORD(LinkGameOneRoundResult, OneRoundResult, extendInfoForLinkGameResult)
 
 struct LinkGameResult {
     int64_t linkGameTotalWin = 0;

@@ -1,4 +1,5 @@
 #include "slot/framework/state/SceneController.h"
+#include "slot/framework/bases/LoggerContext.h"
 
 #include "core/Injector.h"
 #include "core/MessageListenerAttribute.h"
@@ -10,7 +11,7 @@ namespace Korvane::Slot {
 
 void SceneController::Awake() {
     Injector::Inject(this);
-    if (logger) logger->SetContext(engine::TypedObjectOf(this).type->FullName());
+    NameLoggerAfter(logger, this);
     if (myScene != GameScene::Init) gameObject()->SetActive(false);
     // Bound while the root is hidden too: that is how it hears its scene come back.
     if (listener) listener->AddListener(this);

@@ -65,6 +65,10 @@ TEST_F(WireRecordsTest, RecordsCarryTheirDeclaredFieldNamesInDeclarationOrder) {
         {"GambleResultEntity", Names<GambleResultEntity>(),
          L{"doublePlayResult", "playerWin", "playInfo", "spinCount"}},
         {"JPMiniGameResult", Names<JPMiniGameResult>(), L{}},
+        {"LinkGameOneRoundResult", Names<LinkGameOneRoundResult>(),
+         L{"playerWin", "usedTableIndex", "screenSymbol", "lineGameResult", "waysGameResult", "specialFeatureResult",
+           "displayLogicInfo", "roundInfo", "displayInfo", "extendInfoForLinkGameResult"}},
+        {"SpinResponse", Names<SpinResponse>(), L{"code", "entity"}},
     };
     for (const Case& c : cases) EXPECT_EQ(c.names, c.expected) << c.record;
 }
@@ -121,6 +125,10 @@ TEST_F(WireRecordsTest, ObjectFieldsAndTheLobbyRecordsSurviveAParseAndARewriteUn
     EXPECT_EQ(again.buff.dump(), R"({"itemId":9,"times":2,"effect":{"round":3}})");
     ASSERT_EQ(again.extendRounds->size(), 1u);
     EXPECT_EQ(again.extendRounds->at(0).gameSeq, "r2");
+
+    const SpinResponse whole =
+        FromJsonText<SpinResponse>(R"({"code":"h5.spinResponse","entity":)" + ToJsonText(reply) + "}");
+    EXPECT_EQ(ToJsonText(*whole.entity), ToJsonText(reply));
 }
 
 TEST_F(WireRecordsTest, AnInitReplyMapsItsOptionsStripsAndBetLevels) {
