@@ -5,15 +5,13 @@
 
 namespace Korvane::Slot {
 
-GameBridgeProxy::~GameBridgeProxy() { *self_ = nullptr; }
-
 void GameBridgeProxy::Setup() {
     IProxy::Setup();
     bufferData.Clear();
-    std::weak_ptr<GameBridgeProxy*> weak = self_;
-    GameBridge::Instance()->RegisterLobbyToGameEvent([weak](const std::string& evt, const engine::ObjectArray& args) {
-        if (auto live = weak.lock(); live && *live) (*live)->OnLobbyToGameTrigger(evt, args);
-    });
+    GameBridge::Instance()->RegisterLobbyToGameEvent(
+        [weak = live_.weak()](const std::string& evt, const engine::ObjectArray& args) {
+            if (GameBridgeProxy* self = weak.Get()) self->OnLobbyToGameTrigger(evt, args);
+        });
 }
 
 void GameBridgeProxy::OnLobbyToGameTrigger(const std::string& evt, const engine::ObjectArray& args) {

@@ -4,6 +4,7 @@
 #include "engine/reflect/Any.h"
 #include "engine/runtime/OrderedMap.h"
 #include "slot/framework/bases/IProxy.h"
+#include "slot/framework/bases/LiveHandle.h"
 
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ public:
     GameBridgeProxy() = default;
     GameBridgeProxy(const GameBridgeProxy&) = delete;
     GameBridgeProxy& operator=(const GameBridgeProxy&) = delete;
-    ~GameBridgeProxy() override;
+    ~GameBridgeProxy() override = default;
 
     // Replaces the previous game's registration with the lobby's bridge.
     void Setup() override;
@@ -31,7 +32,7 @@ public:
 
 private:
     // The lobby keeps the registered hook after this model is gone; it reaches it only while it lives.
-    std::shared_ptr<GameBridgeProxy*> self_ = std::make_shared<GameBridgeProxy*>(this);
+    LiveHandle<GameBridgeProxy> live_{this};
 };
 
 }  // namespace Korvane::Slot

@@ -10,10 +10,6 @@
 
 namespace Korvane::Slot {
 
-SlotDummyAgent::SlotDummyAgent() : self_(std::make_shared<SlotDummyAgent*>(this)) {}
-
-SlotDummyAgent::~SlotDummyAgent() { *self_ = nullptr; }
-
 void SlotDummyAgent::Start(SlotAgentProxy& owner) {
     engine::Log::Warning("SlotDummyAgent", "[SlotDummyAgent] Dummy slot agent setup");
     Bind();
@@ -32,12 +28,12 @@ void SlotDummyAgent::Start(SlotAgentProxy& owner) {
     data.gameBundlePath = PathSetting::streamingAssetsPath;
     data.commonAssetPath = PathSetting::streamingAssetsPath;
 
-    std::weak_ptr<SlotDummyAgent*> weak = self_;
+    const auto weak = live_.weak();
     if (tokenHandler) {
         tokenHandler->GenerateToken([weak](const std::string& token) {
-            if (auto live = weak.lock(); live && *live) {
-                (*live)->jwt = token;
-                (*live)->LobbyToGameData().token = token;
+            if (SlotDummyAgent* self = weak.Get()) {
+                self->jwt = token;
+                self->LobbyToGameData().token = token;
             }
         });
     }
@@ -48,11 +44,11 @@ void SlotDummyAgent::Start(SlotAgentProxy& owner) {
     bridge->RegisterGameToLobbyEvent([](SlotGameToLobbyUpdate, const engine::ObjectArray&) {}, [] { return kCredit; });
     bridge->RegisterJWT(
         [weak] {
-            auto live = weak.lock();
-            return live && *live ? (*live)->jwt : std::string();
+            SlotDummyAgent* self = weak.Get();
+            return self ? self->jwt : std::string();
         },
         [weak](const std::string& token) {
-            if (auto live = weak.lock(); live && *live) (*live)->jwt = token;
+            if (SlotDummyAgent* self = weak.Get()) self->jwt = token;
         });
     bridge->RegisterCheckJWTRefreshCallBack([] { return false; });
     bridge->RegisterGetMaxBetIdCallBack([] { return kMaxBetId; });

@@ -2,6 +2,7 @@
 
 #include "slot/framework/agent/ITokenHandler.h"
 #include "slot/framework/agent/SlotAgent.h"
+#include "slot/framework/bases/LiveHandle.h"
 
 #include <memory>
 #include <string>
@@ -21,9 +22,6 @@ public:
     std::shared_ptr<ITokenHandler> tokenHandler;  // injected
     std::string jwt;
 
-    SlotDummyAgent();
-    ~SlotDummyAgent() override;
-
     // Binds to the scene's container for `owner`, which keeps this agent, and registers the
     // stand-in hooks with the bridge.
     void Start(SlotAgentProxy& owner);
@@ -32,7 +30,7 @@ private:
     void OnGameEvent(const std::string& evt, const engine::Any& param);
 
     // The bridge's hooks outlive this agent; they reach it only while it lives.
-    std::shared_ptr<SlotDummyAgent*> self_;
+    LiveHandle<SlotDummyAgent> live_{this};
 };
 
 }  // namespace Korvane::Slot

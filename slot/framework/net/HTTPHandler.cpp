@@ -4,6 +4,7 @@
 #include "app/bridge/GameEvent.h"
 #include "core/MessageRequest.h"
 #include "engine/http/WebRequest.h"
+#include "engine/loop/RoutineRunner.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/NetFormat.h"
@@ -11,6 +12,8 @@
 #include "slot/framework/bases/MonoListener.h"
 #include "slot/framework/net/LoggableBody.h"
 #include "slot/framework/net/NetworkProxy.h"
+
+#include <algorithm>
 
 namespace Korvane::Slot {
 
@@ -26,9 +29,19 @@ std::string ToText(const IRequest& request) {
 
 }  // namespace
 
+HTTPHandler::~HTTPHandler() {
+    for (const engine::CoroutineHandle& routine : routines_) engine::RoutineRunner::Get().Stop(routine);
+}
+
+void HTTPHandler::Run(engine::Coroutine routine) {
+    std::erase_if(routines_, [](const engine::CoroutineHandle& h) { return !h.IsRunning(); });
+    engine::CoroutineHandle started = MonoListener::GetInstance()->StartCoroutine(std::move(routine));
+    if (started) routines_.push_back(started);
+}
+
 std::string HTTPHandler::JWT() { return GameBridge::Instance()->GetJWT()(); }
 
-void HTTPHandler::Connect() { MonoListener::GetInstance()->StartCoroutine(ConnectRoutine()); }
+void HTTPHandler::Connect() { Run(ConnectRoutine()); }
 
 engine::Coroutine HTTPHandler::ConnectRoutine() {
     const GameInfo info = slotAgentProxy ? slotAgentProxy->LobbyToGameData().gameInfo : GameInfo{};
@@ -54,7 +67,7 @@ void HTTPHandler::Send(const IRequest& request) {
 }
 
 void HTTPHandler::StartRequest(std::string json, std::string code) {
-    MonoListener::GetInstance()->StartCoroutine(RequestRoutine(std::move(json), std::move(code)));
+    Run(RequestRoutine(std::move(json), std::move(code)));
 }
 
 engine::Coroutine HTTPHandler::RequestRoutine(std::string json, std::string code) {
@@ -125,7 +138,9 @@ void HTTPHandler::OnAttemptFailed(const std::string& json, const std::string& co
     }
     currentRetryTimes = 0;
     const std::string text = engine::NetFormat::Format(LanguageText("SYS_CONNECT_FAIL"), status);
-    auto resend = [this, json, code](int32_t) { StartRequest(json, code); };
+    auto resend = [weak = live_.weak(), json, code](int32_t) {
+        if (HTTPHandler* self = weak.Get()) self->StartRequest(json, code);
+    };
     if (slotAgentProxy)
         slotAgentProxy->BroadcastEvent(GameEvent::ON_MESSAGE_POPUP,
                                        engine::Any(MessageRequest(text, resend, kPopupLayout)));

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/loop/Coroutine.h"
+#include "slot/framework/bases/LiveHandle.h"
 #include "slot/framework/net/INetwork.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Korvane::Slot {
 
@@ -25,6 +27,12 @@ public:
     int32_t retryTimes = 3;
     int32_t currentRetryTimes = 0;  // shared by every request of the handler
 
+    HTTPHandler() = default;
+    HTTPHandler(const HTTPHandler&) = delete;
+    HTTPHandler& operator=(const HTTPHandler&) = delete;
+    // Its routines run on the scene's routine host, which may outlive it: they stop with it.
+    ~HTTPHandler() override;
+
     void Connect() override;
     void Disconnect() override {}
     void Send(const IRequest& request) override;
@@ -36,7 +44,11 @@ private:
     engine::Coroutine ConnectRoutine();
     engine::Coroutine RequestRoutine(std::string json, std::string code);
     void StartRequest(std::string json, std::string code);
+    void Run(engine::Coroutine routine);
     void OnAttemptFailed(const std::string& json, const std::string& code, int64_t status, const std::string& error);
+
+    std::vector<engine::CoroutineHandle> routines_;
+    LiveHandle<HTTPHandler> live_{this};
 };
 
 }  // namespace Korvane::Slot

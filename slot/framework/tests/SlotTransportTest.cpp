@@ -302,4 +302,21 @@ TEST_F(SlotTransportTest, TheLoginIsAnsweredOnTheDeviceAndNoTokenOrBodyWithAToke
     }
 }
 
+TEST_F(SlotTransportTest, GoingHomeWithARequestInFlightStopsItAndLeavesThePopupButtonHarmless) {
+    server.Script({Answer::Fail, Answer::Fail, Answer::Fail, Answer::Fail, Answer::Hang});
+    SendSpin();
+    ASSERT_TRUE(RunUntil([&] { return !popups.empty(); }));
+    popups[0].callback(0);  // a fresh cycle: its first attempt hangs
+    ASSERT_TRUE(RunUntil([&] { return server.Bodies().size() == 5; }));
+
+    proxy.reset();
+    game.networkProxy.reset();
+    GameBridge::Instance()->OnRelease();  // home: the game's models and transport go
+    engine::Engine::RunFrames(150);       // past the time-out of the attempt that was in flight
+    popups[0].callback(0);
+    engine::Engine::RunFrames(5);
+    EXPECT_EQ(server.Bodies().size(), 5u);
+    EXPECT_TRUE(game.replies.empty());
+}
+
 }  // namespace
