@@ -21,12 +21,6 @@ namespace {
 
 constexpr int32_t kPopupLayout = 3;
 
-std::string ToText(const IRequest& request) {
-    lobbyrecord::Json j;
-    to_json(j, request);
-    return j.dump(-1, ' ', false, lobbyrecord::Json::error_handler_t::replace);
-}
-
 }  // namespace
 
 HTTPHandler::~HTTPHandler() {
@@ -63,7 +57,7 @@ void HTTPHandler::Send(const IRequest& request) {
         if (onReceive) onReceive(local);
         return;
     }
-    StartRequest(ToText(request), code);
+    StartRequest(RequestJson(request), code);
 }
 
 void HTTPHandler::StartRequest(std::string json, std::string code) {

@@ -12,6 +12,12 @@ std::string CurrentToken() { return GameBridge::Instance()->GetJWT()(); }
 
 }  // namespace
 
+std::string RequestJson(const IRequest& request) {
+    lobbyrecord::Json j;
+    to_json(j, request);
+    return j.dump(-1, ' ', false, lobbyrecord::Json::error_handler_t::replace);
+}
+
 void NetworkProxy::Setup() {
     IProxy::Setup();
     if (!network) return;
@@ -27,11 +33,8 @@ void NetworkProxy::Connect() {
 }
 
 void NetworkProxy::Send(const IRequest& request) {
-    if (logger && logger->Writes(1)) {
-        lobbyrecord::Json j;
-        to_json(j, request);
-        logger->Log("Send : <" + LoggableBody(j.dump(), CurrentToken()) + "> ");
-    }
+    if (logger && logger->Writes(1))
+        logger->Log("Send : <" + LoggableBody(RequestJson(request), CurrentToken()) + "> ");
     if (network) network->Send(request);
 }
 

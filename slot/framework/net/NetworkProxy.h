@@ -14,6 +14,9 @@
 
 namespace Korvane::Slot {
 
+// The request as it goes on the wire: both envelope fields as JSON text.
+std::string RequestJson(const IRequest& request);
+
 // The game's client of its slot game server. A reply with status 1000 is queued and its code
 // broadcast as a message name; the listener that code reaches takes it out in the same call.
 class NetworkProxy : public IProxy {
