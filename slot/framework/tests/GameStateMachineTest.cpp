@@ -236,4 +236,16 @@ TEST_F(GameStateMachineTest, ARequestedStateWithNoSettingIsReportedAndTheNextReq
     EXPECT_EQ(trace.back(), "idle");
 }
 
+TEST_F(GameStateMachineTest, ClosingTheGameStopsAndRemovesTheStateMachines) {
+    engine::Ref<engine::GameObject> base =
+        Root("BaseGame", GameScene::Init, {Setting(GameState::Init, {Rec("wait", false)})});
+    engine::Engine::RunFrames(1);
+    proxy->RequestChangeState(GameState::Idle);  // pending: "wait" never finishes
+    proxy.reset();
+    watcher.gameStateProxy.reset();
+    GameBridge::Instance()->GameProvider().Unload(nullptr);
+    engine::Engine::RunFrames(1);
+    EXPECT_FALSE(base);
+}
+
 }  // namespace
