@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/bridge/EffectBuffData.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // What a game reports back to the lobby; the lobby reads it whenever it needs it.
@@ -24,6 +27,7 @@ public:
     int32_t hallId = 0;
     bool marqueeShutup = false;
     bool inMainScene = false;
+    std::optional<EffectBuffData> buff;
 };
 
 // The slot game-server address a game posts to.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/bridge/GameToLobbyData.h"
+#include "app/bridge/ItemInfo.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // What the host gives a running game. The lobby fills only `gameInfo`.
@@ -13,6 +15,7 @@ public:
     std::string memberID;
     GameInfo gameInfo;
     std::string replaySeq;
+    std::optional<ItemInfo> useCardData;
     int32_t guideStateID = 0;
     std::string hallName;
     std::string gameName;

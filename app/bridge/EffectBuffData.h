@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+// An item effect in force for a slot game, as the slot server reports it.
+struct EffectBuffData {
+    int32_t itemId = 0;
+    int32_t times = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Korvane::Slot {
+
+// A request that ended without a reply for the game: refused by the server (its status and
+// message) or dropped for want of a token.
+struct RequestFailure {
+    std::string code;
+    int32_t statuscode = 0;
+    std::string message;
+};
+
+}  // namespace Korvane::Slot

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "net/DataStruct/RecordMapping.h"
+
+#include <string>
+#include <string_view>
+
+namespace Korvane::Protocol {
+
+// A wire record as entity text: its declared fields, in declaration order, nulls as null.
+template <class T>
+std::string ToJsonText(const T& record) {
+    lobbyrecord::Json j;
+    to_json(j, record);
+    return j.dump(-1, ' ', false, lobbyrecord::Json::error_handler_t::replace);
+}
+
+// A wire record read from entity text: keys it does not declare are ignored, missing ones keep the
+// default. Throws the mapper's errors when the text does not map.
+template <class T>
+T FromJsonText(std::string_view text) {
+    T record{};
+    from_json(lobbyrecord::Json::parse(text), record);
+    return record;
+}
+
+}  // namespace Korvane::Protocol

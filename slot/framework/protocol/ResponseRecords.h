@@ -1,0 +1,190 @@
+#pragma once
+
+#include "net/DataStruct/RecordMapping.h"
+#include "slot/framework/protocol/IntKeyMap.h"
+#include "slot/framework/protocol/SpinResponseRecords.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Korvane::Protocol {
+
+struct WheelData {
+    int32_t wheelLength = 0;
+    std::optional<std::vector<int32_t>> wheelData;
+};
+LOBBY_RECORD(WheelData, wheelLength, wheelData)
+
+struct LineWayInfo {
+    int32_t lineWayList = 0;
+    int32_t lineWayPayment = 0;  // total bet = lineWayPayment times bet
+    std::optional<std::string> extraBetType;
+};
+LOBBY_RECORD(LineWayInfo, lineWayList, lineWayPayment, extraBetType)
+
+struct GameLvInfo {
+    std::optional<std::vector<int32_t>> useLineWayInfo;
+    std::optional<std::vector<int32_t>> betList;
+    int32_t betLimit = 0;
+};
+LOBBY_RECORD(GameLvInfo, useLineWayInfo, betList, betLimit)
+
+struct FreeGameExtendSetting {
+    int32_t maxRound = 0;
+};
+LOBBY_RECORD(FreeGameExtendSetting, maxRound)
+
+struct BaseGameSetting {
+    int32_t screenRow = 0;
+    int32_t screenColumn = 0;
+    int32_t symbolCount = 0;
+    int32_t maxBetLine = 0;
+    int32_t specialFeatureCount = 0;
+    std::optional<std::vector<std::optional<std::vector<int32_t>>>> payTable;
+    std::optional<std::vector<std::optional<std::vector<int32_t>>>> lineTable;
+    std::optional<std::vector<std::optional<std::vector<int32_t>>>> vlineTable;
+    std::optional<std::vector<std::optional<std::string>>> symbolAttribute;
+    std::optional<std::string> gameHitPattern;  // a GameHitPattern value
+    std::optional<std::string> wheelUsePattern;
+    lobbyrecord::Json specialHitInfo;
+    int32_t mixGroupCount = 0;
+    lobbyrecord::Json mixGroupSetting;
+    int32_t tableCount = 0;
+    lobbyrecord::Json tableHitProbability;
+    std::optional<std::vector<std::optional<std::vector<WheelData>>>> wheelData;  // wheelData[table][reel]
+    lobbyrecord::Json baseGameExtendSetting;
+};
+LOBBY_RECORD(BaseGameSetting, screenRow, screenColumn, symbolCount, maxBetLine, specialFeatureCount, payTable,
+             lineTable, vlineTable, symbolAttribute, gameHitPattern, wheelUsePattern, specialHitInfo, mixGroupCount,
+             mixGroupSetting, tableCount, tableHitProbability, wheelData, baseGameExtendSetting)
+
+struct FreeGameSetting {
+    int32_t screenRow = 0;
+    int32_t screenColumn = 0;
+    int32_t symbolCount = 0;
+    int32_t maxBetLine = 0;
+    int32_t specialFeatureCount = 0;
+    std::optional<std::vector<std::optional<std::vector<int32_t>>>> payTable;
+    std::optional<std::vector<std::optional<std::vector<int32_t>>>> lineTable;
+    std::optional<std::vector<std::optional<std::vector<int32_t>>>> vlineTable;
+    std::optional<std::vector<std::optional<std::string>>> symbolAttribute;
+    std::optional<std::string> gameHitPattern;
+    std::optional<std::string> wheelUsePattern;
+    lobbyrecord::Json specialHitInfo;
+    int32_t mixGroupCount = 0;
+    lobbyrecord::Json mixGroupSetting;
+    int32_t tableCount = 0;
+    std::optional<std::vector<float>> tableHitProbability;
+    std::optional<std::vector<std::optional<std::vector<WheelData>>>> wheelData;
+    lobbyrecord::Json freeGameExtendSetting;
+};
+LOBBY_RECORD(FreeGameSetting, screenRow, screenColumn, symbolCount, maxBetLine, specialFeatureCount, payTable,
+             lineTable, vlineTable, symbolAttribute, gameHitPattern, wheelUsePattern, specialHitInfo, mixGroupCount,
+             mixGroupSetting, tableCount, tableHitProbability, wheelData, freeGameExtendSetting)
+
+struct ExecuteSetting {
+    std::optional<BaseGameSetting> baseGameSetting;
+    std::optional<FreeGameSetting> freeGameSetting;
+};
+LOBBY_RECORD(ExecuteSetting, baseGameSetting, freeGameSetting)
+
+struct GameRecoveryData {
+    int32_t betLevel = 0;
+    int64_t totalBet = 0;
+    int64_t balanceBefore = 0;
+    int64_t balanceAfter = 0;
+    std::optional<SpinResponseEntity> spinResponse;
+    std::optional<std::string> spinResultInfo;  // the SpinResult as JSON text, when spinResponse holds none
+};
+LOBBY_RECORD(GameRecoveryData, betLevel, totalBet, balanceBefore, balanceAfter, spinResponse, spinResultInfo)
+
+// "h5.initResponse".
+struct InitResponseEntity {
+    int32_t defaultDenomIdx = 0;
+    std::optional<std::vector<LineWayInfo>> lineWayInfoList;
+    std::optional<ExecuteSetting> executeSetting;
+    std::optional<std::vector<int32_t>> denoms;
+    int32_t gambleTimes = 0;
+    int32_t gambleLimit = 0;
+    int64_t credit = 0;
+    int32_t lv = 0;
+    std::optional<std::vector<GameRecoveryData>> recoveryDatas;
+    lobbyrecord::Json buff;
+    std::optional<std::vector<int32_t>> betLevelList;
+    std::optional<std::string> machineLastResult;
+    std::optional<engine::OrderedMap<int32_t, int32_t>> validBetLevels;
+};
+LOBBY_RECORD(InitResponseEntity, defaultDenomIdx, lineWayInfoList, executeSetting, denoms, gambleTimes, gambleLimit,
+             credit, lv, recoveryDatas, buff, betLevelList, machineLastResult, validBetLevels)
+
+// "h5.gambleResponse".
+struct GambleResultEntity {
+    std::optional<std::string> doublePlayResult;
+    int32_t playerWin = 0;
+    std::optional<std::vector<int32_t>> playInfo;
+    int32_t spinCount = 0;
+};
+LOBBY_RECORD(GambleResultEntity, doublePlayResult, playerWin, playInfo, spinCount)
+
+struct ErrorResponseEntity {
+    std::optional<std::string> code;
+    std::optional<std::string> message;
+};
+LOBBY_RECORD(ErrorResponseEntity, code, message)
+
+struct LvChangeInfo {
+    int32_t lv = 0;
+    int64_t offsetExp = 0;
+    int64_t exp = 0;
+    int32_t offsetLv = 0;
+};
+LOBBY_RECORD(LvChangeInfo, lv, offsetExp, exp, offsetLv)
+
+struct VIPLvChangeInfo {
+    int32_t vipLv = 0;
+    int32_t offsetVipLv = 0;
+};
+LOBBY_RECORD(VIPLvChangeInfo, vipLv, offsetVipLv)
+
+struct RewardList {
+    int32_t id = 0;
+    int32_t rewardid = 0;
+    int64_t rewardNumNow = 0;
+    int64_t rewardNum = 0;
+    int64_t bestValue = 0;
+    int64_t moneyAmount = 0;
+    int64_t deadlineTime = 0;
+    std::optional<std::string> done = std::string(1, '\0');  // a single character
+    bool isShowBestValue = false;
+};
+LOBBY_RECORD(RewardList, id, rewardid, rewardNumNow, rewardNum, bestValue, moneyAmount, deadlineTime, done,
+             isShowBestValue)
+
+// A reply read whole from one text (tutorial data, the test transport, warm-up): its code and
+// its entity as a record.
+template <class E>
+struct TypedResponse {
+    std::optional<std::string> code;
+    std::optional<E> entity;
+};
+template <class E>
+void to_json(lobbyrecord::Json& j, const TypedResponse<E>& v) {
+    j = lobbyrecord::Json::object();
+    lobbyrecord::Write(j, "code", v.code);
+    lobbyrecord::Write(j, "entity", v.entity);
+}
+template <class E>
+void from_json(const lobbyrecord::Json& j, TypedResponse<E>& v) {
+    lobbyrecord::Reader read(j);
+    read("code", v.code);
+    read("entity", v.entity);
+}
+
+using InitResponse = TypedResponse<InitResponseEntity>;
+using SpinResponse = TypedResponse<SpinResponseEntity>;
+using GambleResponse = TypedResponse<GambleResultEntity>;
+using ErrorResponse = TypedResponse<ErrorResponseEntity>;
+
+}  // namespace Korvane::Protocol

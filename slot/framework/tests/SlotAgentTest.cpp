@@ -1,0 +1,203 @@
+#include "app/bridge/GameBridge.h"
+#include "app/bridge/GameEvent.h"
+#include "core/MessageListenerAttribute.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/agent/GameBridgeProxy.h"
+#include "slot/framework/agent/LobbyToGameEvent.h"
+#include "slot/framework/agent/LockEvent.h"
+#include "slot/framework/agent/SlotAgent.h"
+#include "slot/framework/agent/SlotAgentProxy.h"
+#include "slot/framework/agent/SlotDummyAgent.h"
+#include "slot/framework/tests/SlotSceneFixture.h"
+
+namespace AgentFixture {
+
+// Hears the lock notices and the lobby's suspend notice as a reel mediator does.
+struct LockWatcher {
+    std::shared_ptr<Korvane::Slot::SlotAgentProxy> slotAgentProxy;
+    std::shared_ptr<Korvane::Slot::GameBridgeProxy> gameBridgeProxy;
+    std::vector<std::string> heard;
+    std::string paramSeen;
+    void OnSuspend() { heard.push_back("suspend"); }
+    void OnUnsuspend() { heard.push_back("unsuspend"); }
+    void OnLobbySuspend() {
+        heard.push_back("lobby suspend");
+        if (auto args = gameBridgeProxy->GetBufferData(Korvane::Slot::LobbyToGameEvent::ON_GAME_SUSPEND))
+            slotAgentProxy->OnSuspend(args->at(0).As<std::string>());
+    }
+    void OnHostPing() { paramSeen = slotAgentProxy->lobbyToGameEventParam().As<std::string>(); }
+};
+
+struct FixedTokenHandler : Korvane::Slot::ITokenHandler {
+    void GenerateToken(std::function<void(const std::string&)> callback) override { callback("dev-token"); }
+};
+
+}  // namespace AgentFixture
+
+using namespace AgentFixture;
+
+ENGINE_TYPE(AgentFixture::LockWatcher, "AgentFixture.LockWatcher") {
+    type.Field("slotAgentProxy", &LockWatcher::slotAgentProxy, {{"inject"}})
+        .Field("gameBridgeProxy", &LockWatcher::gameBridgeProxy, {{"inject"}})
+        .Method("OnSuspend", &LockWatcher::OnSuspend, {MessageListenerAttribute(Korvane::Slot::LockEvent::ON_SUSPEND)})
+        .Method("OnUnsuspend", &LockWatcher::OnUnsuspend,
+                {MessageListenerAttribute(Korvane::Slot::LockEvent::ON_UNSUSPEND)})
+        .Method("OnLobbySuspend", &LockWatcher::OnLobbySuspend,
+                {MessageListenerAttribute(Korvane::Slot::LobbyToGameEvent::ON_GAME_SUSPEND)})
+        .Method("OnHostPing", &LockWatcher::OnHostPing, {MessageListenerAttribute("ToGame.PING")});
+}
+ENGINE_TYPE(AgentFixture::FixedTokenHandler, "AgentFixture.FixedTokenHandler") {
+    type.Base<Korvane::Slot::ITokenHandler>();
+}
+
+namespace {
+
+using Korvane::Slot::SlotAgent;
+using Korvane::Slot::SlotAgentProxy;
+
+class SlotAgentTest : public slottest::SlotSceneFixture {
+protected:
+    std::string Bindings() const override {
+        return "    "
+               "<BindMap><bind>Korvane.Slot.ITokenHandler</bind><to>AgentFixture.FixedTokenHandler</to></BindMap>\n";
+    }
+
+    // The lobby's side of opening a slot game: its hooks, then a fresh agent, loaded.
+    SlotAgent& OpenFromLobby() {
+        GameBridge* bridge = GameBridge::Instance();
+        bridge->RegisterGameToLobbyEvent(
+            [this](Korvane::Slot::SlotGameToLobbyUpdate evt, const engine::ObjectArray&) {
+                lobbyHeard.push_back(static_cast<int>(evt));
+            },
+            [] { return int64_t{4321}; });
+        bridge->RegisterGetMaxBetIdCallBack([] { return 5; });
+        SlotAgent::Install();
+        bridge->SwitchSlotGameProvider();
+        bridge->Load();
+        return dynamic_cast<SlotAgent&>(bridge->GameProvider());
+    }
+
+    LockWatcher& Watch() {
+        Injector::Inject(&watcher);
+        Shared<IListener>()->AddListener(&watcher);
+        return watcher;
+    }
+
+    std::vector<int> lobbyHeard;
+    LockWatcher watcher;
+};
+
+TEST_F(SlotAgentTest, TheLobbysAgentBindsWhenTheSceneContainerIsReadyAndReleasesItOnDispose) {
+    SlotAgent& agent = OpenFromLobby();
+    EXPECT_FALSE(agent.IsBound());
+    LockWatcher& w = Watch();  // the scene's first injection makes the container
+    EXPECT_TRUE(agent.IsBound());
+    EXPECT_EQ(&w.slotAgentProxy->SlotAgent(), &agent);
+    EXPECT_TRUE(w.slotAgentProxy->IsRelease());
+    EXPECT_EQ(GameBridge::Instance()->LobbyCredit()(), 4321);
+
+    agent.CallGameEvent("ToGame.PING", engine::Any(std::string("from host")));
+    EXPECT_EQ(w.paramSeen, "from host") << "the parameter is stored before the broadcast";
+
+    std::weak_ptr<SlotAgentProxy> before = w.slotAgentProxy;
+    w.slotAgentProxy.reset();
+    w.gameBridgeProxy.reset();
+    GameBridge::Instance()->OnRelease();  // going home disposes the agent
+    EXPECT_TRUE(before.expired()) << "the container and its models went with the game";
+}
+
+TEST_F(SlotAgentTest, AStandAloneAgentNeverTakesOverAGameTheLobbyOpened) {
+    Injector::instance();  // a container made before the agent loaded: its ready notice is past
+    SlotAgent& agent = OpenFromLobby();
+    LockWatcher& w = Watch();
+    EXPECT_EQ(&w.slotAgentProxy->SlotAgent(), &agent);
+    EXPECT_TRUE(agent.IsBound());
+    EXPECT_EQ(GameBridge::Instance()->LobbyCredit()(), 4321) << "the lobby's hooks stay";
+    EXPECT_EQ(GameBridge::Instance()->GetMaxBetLevel()(), 5);
+    EXPECT_FALSE(log.Contains("Dummy slot agent setup"));
+}
+
+TEST_F(SlotAgentTest, AGameStartedAloneGetsTheStandAloneAgentWithItsFixedCreditBetCeilingAndToken) {
+    LockWatcher& w = Watch();
+    SlotAgent& agent = w.slotAgentProxy->SlotAgent();
+    ASSERT_NE(dynamic_cast<Korvane::Slot::SlotDummyAgent*>(&agent), nullptr);
+    EXPECT_FALSE(agent.IsRelease);
+    EXPECT_TRUE(log.Contains("[SlotDummyAgent] Dummy slot agent setup", engine::LogLevel::Warning));
+    GameBridge* bridge = GameBridge::Instance();
+    EXPECT_EQ(bridge->LobbyCredit()(), 1'000'000);
+    EXPECT_EQ(bridge->GetMaxBetLevel()(), 13);
+    EXPECT_FALSE(bridge->IsDoRefreshJWT()());
+    EXPECT_TRUE(bridge->Sound()());
+    EXPECT_EQ(bridge->GetJWT()(), "dev-token");
+    EXPECT_EQ(agent.LobbyToGameData().token, "dev-token");
+
+    w.slotAgentProxy->BroadcastEvent(GameEvent::ON_CREDIT_CHANGE, engine::Any(int64_t{777}));
+    w.slotAgentProxy->BroadcastEvent(GameEvent::ON_BIG_WIN, engine::Any(int64_t{5}));
+    EXPECT_EQ(agent.LobbyToGameData().credit, 777);
+
+    w.slotAgentProxy.reset();
+    w.gameBridgeProxy.reset();
+    Injector::Release();  // the agent goes with its model; the bridge's hooks then reach nothing
+    EXPECT_EQ(bridge->GetJWT()(), "");
+}
+
+TEST_F(SlotAgentTest, SuspendKeysLockOnceAndUnlockAfterTheLastKeyOrAtOnceWhileACardIsUsed) {
+    LockWatcher& w = Watch();
+    SlotAgentProxy& proxy = *w.slotAgentProxy;
+    proxy.OnSuspend(std::string("ShopPanel"));
+    proxy.OnSuspend(std::string("OnBuying"));
+    proxy.OnSuspend(std::string("ShopPanel"));  // held twice: nothing
+    EXPECT_TRUE(proxy.IsSuspend());
+    proxy.OnUnsuspend(std::string("NotHeld"));
+    proxy.OnUnsuspend(std::string("ShopPanel"));
+    EXPECT_TRUE(proxy.IsSuspend());
+    proxy.OnUnsuspend(std::string("OnBuying"));
+    EXPECT_FALSE(proxy.IsSuspend());
+    EXPECT_EQ(w.heard, (std::vector<std::string>{"suspend", "unsuspend"}));
+
+    w.heard.clear();
+    proxy.GameToLobbyData().buff = EffectBuffData{7, 2};
+    proxy.OnSuspend(std::string("A"));
+    proxy.OnSuspend(std::string("B"));
+    EXPECT_FALSE(proxy.IsSuspend()) << "a card in use keeps the game playable";
+    proxy.OnUnsuspend(std::string("A"));
+    EXPECT_EQ(w.heard, (std::vector<std::string>{"suspend", "unsuspend"}));
+}
+
+TEST_F(SlotAgentTest, TheLobbysSuspendNoticeIsKeptUntilReadAndTheHostsSharesOneNullKey) {
+    SlotAgent& agent = OpenFromLobby();
+    LockWatcher& w = Watch();
+    GameBridge* bridge = GameBridge::Instance();
+    bridge->OnLobbyToGameTrigger(Korvane::Slot::LobbyToGameEvent::ON_GAME_SUSPEND,
+                                 {engine::Any(std::string("MailPanel"))});
+    EXPECT_EQ(w.heard, (std::vector<std::string>{"lobby suspend", "suspend"}));
+    EXPECT_FALSE(w.gameBridgeProxy->GetBufferData(Korvane::Slot::LobbyToGameEvent::ON_GAME_SUSPEND))
+        << "consumed by its first reader";
+
+    bridge->OnLobbyToGameTrigger(Korvane::Slot::LobbyToGameEvent::ON_GAME_SUSPEND, {});
+    EXPECT_EQ(w.heard.back(), "lobby suspend") << "broadcast, nothing stored";
+    EXPECT_FALSE(w.gameBridgeProxy->GetBufferData(Korvane::Slot::LobbyToGameEvent::ON_GAME_SUSPEND));
+
+    agent.CallGameEvent("ToGame.ON_GAME_SUSPEND", {});
+    agent.CallGameEvent("ToGame.ON_GAME_SUSPEND", {});
+    EXPECT_EQ(w.slotAgentProxy->suspendKeys.size(), 2u);
+    w.slotAgentProxy->OnUnsuspend(std::string("MailPanel"));
+    agent.CallGameEvent("ToGame.ON_GAME_UNSUSPEND", {});
+    EXPECT_FALSE(w.slotAgentProxy->IsSuspend());
+    EXPECT_EQ(w.heard.back(), "unsuspend");
+    w.slotAgentProxy.reset();
+    w.gameBridgeProxy.reset();
+}
+
+TEST_F(SlotAgentTest, AnAgentDisposedBeforeItsSceneEverMadeAContainerMakesNone) {
+    engine::Object::DestroyImmediate(scene);  // the game bundle failed: no scene, no map
+    scene = nullptr;
+    SlotAgent& agent = OpenFromLobby();
+    bool released = false;
+    agent.onRelease.Add([&] { released = true; });
+    EXPECT_NO_THROW(GameBridge::Instance()->OnRelease());
+    EXPECT_FALSE(log.Contains("InjectMap not setup"));
+    EXPECT_FALSE(released) << "dispose clears the events without raising them";
+}
+
+}  // namespace
