@@ -10,26 +10,32 @@
 
 namespace Korvane {
 
-template <class T>
-void UISkin_TextSettingBase<T>::Awake() {
-    Injector::Inject(this);
-    if (!uiSkinService) {
-        SetEnabled(false);
+namespace {
+
+// Injects `self`; without a skin service it turns off, else it takes the component it drives and
+// applies its entry when the skin has one.
+template <class Self, class T, class Find>
+void TakeSkinEntry(Self& self, engine::Ref<T>& driven, Find find) {
+    Injector::Inject(&self);
+    if (!self.uiSkinService) {
+        self.SetEnabled(false);
         return;
     }
-    label = gameObject()->template GetComponent<T>();
-    if (std::optional<TextSetting> setting = uiSkinService->GetTextSetting(id)) UpdateSetting(*setting);
+    driven = self.gameObject()->template GetComponent<T>();
+    if (auto setting = find(*self.uiSkinService, self.id)) self.UpdateSetting(*setting);
+}
+
+}  // namespace
+
+template <class T>
+void UISkin_TextSettingBase<T>::Awake() {
+    TakeSkinEntry(*this, label, [](const UISkinService& skin, const std::string& id) { return skin.GetTextSetting(id); });
 }
 
 template <class T>
 void UISkin_RendererSettingBase<T>::Awake() {
-    Injector::Inject(this);
-    if (!uiSkinService) {
-        SetEnabled(false);
-        return;
-    }
-    rendererComponent = gameObject()->template GetComponent<T>();
-    if (std::optional<RendererSetting> setting = uiSkinService->GetRendererSetting(id)) UpdateSetting(*setting);
+    TakeSkinEntry(*this, rendererComponent,
+                  [](const UISkinService& skin, const std::string& id) { return skin.GetRendererSetting(id); });
 }
 
 namespace {
