@@ -1,7 +1,10 @@
 #pragma once
 
 #include "slot/framework/bases/IProxy.h"
-#include "slot/framework/services/skin/UISkinConfigSetters.h"
+#include "slot/framework/services/skin/UISkin_RendererSettingConfigSetter.h"
+#include "slot/framework/services/skin/UISkin_TMP_MaterialAssetConfigSetter.h"
+#include "slot/framework/services/skin/UISkin_TextSettingConfigSetter.h"
+#include "slot/framework/services/skin/UISkin_TextureAssetConfigSetter.h"
 
 #include <memory>
 #include <optional>
