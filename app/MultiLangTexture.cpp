@@ -1,6 +1,7 @@
 #include "app/MultiLangTexture.h"
 
 #include "core/EventManager.h"
+#include "data/models/MultiLanguageData.h"
 #include "data/tables/LanguageManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
@@ -10,35 +11,13 @@ namespace Pellarine::Lobby {
 using Common::Event::EventManager;
 using Common::Event::EventTable::LobbyUpdate;
 
-namespace {
-
-const char* NameOf(::LanguageType type) {
-    switch (type) {
-        case ::LanguageType::ENG: return "ENG";
-        case ::LanguageType::SPA: return "SPA";
-        case ::LanguageType::POR: return "POR";
-        case ::LanguageType::PLI: return "PLI";
-        case ::LanguageType::TCH: return "TCH";
-    }
-    return "0";
-}
-
-}  // namespace
-
 template <class T>
 std::optional<MultiLanguageSpriteData> MultiLangTexture<T>::GetSpriteData(::LanguageType type) const {
     std::optional<MultiLanguageSpriteData> found;
-    for (const MultiLanguageSpriteData& data : SpriteDatas) {
-        if (data.LanguageType == ::LanguageType::ENG) {
-            found = data;
-            break;
-        }
-    }
-    for (const MultiLanguageSpriteData& data : SpriteDatas)
-        if (data.LanguageType == type) found = data;
+    if (const MultiLanguageSpriteData* entry = LastLanguageEntry(SpriteDatas, type)) found = *entry;
     if (!found)
         engine::Log::Error("MultiLangTexture",
-                           std::string("[MultiLangTexture]:Language:") + NameOf(type) + " is NULL!!!");
+                           "[MultiLangTexture]:Language:" + LanguageTypeName(type) + " is NULL!!!");
     return found;
 }
 

@@ -41,3 +41,18 @@ const Entry* ChooseLanguageEntry(const std::vector<Entry>& entries, ::LanguageTy
     }
     return english;
 }
+
+// The last entry for `language`, else the first ENG one; null when neither is listed.
+template <class Entry>
+const Entry* LastLanguageEntry(const std::vector<Entry>& entries, ::LanguageType language) {
+    const Entry* found = nullptr;
+    for (const Entry& entry : entries) {
+        if (entry.LanguageType == ::LanguageType::ENG) {
+            found = &entry;
+            break;
+        }
+    }
+    for (const Entry& entry : entries)
+        if (entry.LanguageType == language) found = &entry;
+    return found;
+}

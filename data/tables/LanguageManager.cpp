@@ -13,17 +13,6 @@ constexpr const char* kPlayerLanguageKey = "PlayerLanguage";
 
 bool IsLanguage(int32_t value) { return value >= 1 && value <= 5; }
 
-std::string NameOf(LanguageType type) {
-    switch (type) {
-        case LanguageType::ENG: return "ENG";
-        case LanguageType::SPA: return "SPA";
-        case LanguageType::POR: return "POR";
-        case LanguageType::PLI: return "PLI";
-        case LanguageType::TCH: return "TCH";
-    }
-    return std::to_string(static_cast<int32_t>(type));
-}
-
 }  // namespace
 
 int32_t LanguageManager::PlayerLanguage() { return engine::PlayerPrefs::GetInt(kPlayerLanguageKey, 0); }
@@ -51,7 +40,7 @@ void LanguageManager::Initialize() {
         SetPlayerLanguage(static_cast<int32_t>(_languageType));
     }
     if (hooks.setLanguageControllerType) hooks.setLanguageControllerType(static_cast<int32_t>(_languageType));
-    DebugEx::Log("[LanguageManager]:UserLanguage" + NameOf(_languageType) + ",SystemLanguage:" +
+    DebugEx::Log("[LanguageManager]:UserLanguage" + LanguageTypeName(_languageType) + ",SystemLanguage:" +
                  std::string(engine::SystemLanguageName(engine::DeviceInfo::systemLanguage())));
 }
 
@@ -66,7 +55,7 @@ void LanguageManager::SetLanguage(LanguageType type) {
     if (hooks.languageControllerOnChange) hooks.languageControllerOnChange(language);
     if (hooks.setLanguageControllerType) hooks.setLanguageControllerType(language);
     if (hooks.bridgeOnLanguageChange) hooks.bridgeOnLanguageChange(language);
-    DebugEx::Log("[LanguageManager]:On Change Language" + NameOf(type));
+    DebugEx::Log("[LanguageManager]:On Change Language" + LanguageTypeName(type));
 }
 
 std::string LanguageManager::GetString(int32_t id) {
