@@ -2,7 +2,6 @@
 
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/runtime/Vector.h"
 
 using namespace engine;
 
@@ -17,7 +16,9 @@ void UITopController::SetScene(int32_t iScene) {
         ResetPosition();
     } else if (iScene == 1) {
         ResetPosition();
-        // The bar has no rotation of its own, so its axes are the world's.
-        transform()->SetPosition(transform()->position() + Vector3(1600, 250, 0));
+        transform()->SetPosition(SecondScenePosition());
     }
 }
+
+// The bar has no rotation of its own, so its axes are the world's.
+Vector3 UITopController::SecondScenePosition() const { return m_OriPosition + Vector3(1600, 250, 0); }
