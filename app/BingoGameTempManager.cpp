@@ -172,12 +172,12 @@ engine::Coroutine BingoGameTempManager::UpdateBingoBetAmount(std::function<void(
     const BingoService_UpdateBingoBetAmount_Response& response = **reply;
     if (!response.retstatus || !response.retstatus->IsSucess()) {
         DebugEx::LogWarning("[BingoGameTempManager]:Update Bingo Bet Amount Fail.");
-        const int32_t status = response.retstatus ? response.retstatus->statuscode : WebService::STATUS_DATA_ERROR;
+        const int32_t status = response.statusCode();
         const std::string message = response.retstatus ? response.retstatus->statusMsg.value_or("") : "";
         // A record the server answered and refused for what it holds would be refused again at
         // every start, each time ending in the forced logout: the server's credit stands and the
         // record goes. Unanswered uploads, maintenance and session failures keep it for the next try.
-        const bool sessionOrTransport = status < 0 || status == 1204 || (status >= 1700 && status <= 1710);
+        const bool sessionOrTransport = status < 0 || status == LobbyStatus::Maintenance || LobbyStatus::IsSessionEnded(status);
         if (response.retstatus && !sessionOrTransport) forgetSent(sent, request.beforeCredit);
         if (MainControl* root = MainControl::Instance()) root->CommonResponseError(status, message);
         co_return;

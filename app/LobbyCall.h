@@ -18,7 +18,7 @@ struct LobbyCall {
     int32_t status = 0;
     Reply reply{};
 
-    bool IsSucess() const { return status == 1000; }
+    bool IsSucess() const { return status == LobbyStatus::Success; }
 
     template <class Request>
     static std::shared_ptr<LobbyCall> Post(const std::string& servicePath, const Request& request) {
@@ -27,7 +27,7 @@ struct LobbyCall {
         WebService::Post<Reply>(
             LobbyUrl(servicePath), request,
             [call](Reply answer) {
-                call->status = answer.retstatus ? answer.retstatus->statuscode : WebService::STATUS_DATA_ERROR;
+                call->status = answer.statusCode();
                 call->reply = std::move(answer);
                 call->arrived = true;
             },

@@ -674,7 +674,7 @@ engine::Coroutine LoginController::OnLogin() {
     if (call->IsSucess()) {
         SetDay();
         co_yield OnLoginResult(call->reply.ssid, call->reply.jwt.value_or(""), call->reply.fbtoken.value_or(""));
-    } else if (call->status == 1203) {
+    } else if (call->status == LobbyStatus::ClientTooOld) {
         // A new player's buttons are gone by now: the update button keeps a way to the store.
         tooOldAddress_ = call->reply.newVersion.value_or("");
         ShowUpdateDialog(*tooOldAddress_);

@@ -83,10 +83,10 @@ std::string CurrentToken() {
 }
 
 int32_t SystemStringForStatus(int32_t statuscode) {
-    if (statuscode == 1703) return 27;
-    if (statuscode >= 1700 && statuscode <= 1710) return 13;
-    if (statuscode >= -3 && statuscode <= -1) return 28;
-    if (statuscode == 1204) return 37;
+    if (statuscode == LobbyStatus::SignedInElsewhere) return 27;
+    if (LobbyStatus::IsSessionEnded(statuscode)) return 13;
+    if (LobbyStatus::IsNoReply(statuscode)) return 28;
+    if (statuscode == LobbyStatus::Maintenance) return 37;
     return 36;
 }
 
@@ -301,7 +301,7 @@ void SendRefresh(const std::shared_ptr<bool>& arrived) {
         [arrived](JWTRefresh_Response reply) {
             *arrived = true;
             if (reply.retstatus && reply.retstatus->IsSucess()) return;
-            const int32_t status = reply.retstatus ? reply.retstatus->statuscode : WebService::STATUS_DATA_ERROR;
+            const int32_t status = reply.statusCode();
             if (MainControl* root = MainControl::Instance()) root->CommonResponseError(status);
         },
         true, WebService::eRequestLevel::HIGH, {}, false);
@@ -332,7 +332,7 @@ engine::Coroutine MainControl::RefreshJWT() {
 
 void MainControl::CommonResponseError(int32_t statuscode, const std::string&) {
     ForceLogout(SystemStringSource::Get(SystemStringForStatus(statuscode)) + "\n(" + std::to_string(statuscode) + ")");
-    if (statuscode == 1703 || (statuscode >= -3 && statuscode <= -1)) RemoveWebServiceEvent();
+    if (statuscode == LobbyStatus::SignedInElsewhere || LobbyStatus::IsNoReply(statuscode)) RemoveWebServiceEvent();
 }
 
 void MainControl::ForceLogout(const std::string& msg) {

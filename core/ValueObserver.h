@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Delegate.h"
+#include "engine/runtime/TypeTraits.h"
 
 #include <memory>
 #include <optional>
@@ -11,10 +12,7 @@
 
 namespace ValueObserverDetail {
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
+using engine::IsOptional;
 
 // Whether a value counts as absent: an empty optional or a null pointer.
 template <class T>

@@ -48,7 +48,7 @@ std::vector<std::shared_ptr<WebService::IRequestObject>>& Dropped() {
 void AnswerDropped() {
     std::vector<std::shared_ptr<WebService::IRequestObject>> due;
     due.swap(Dropped());
-    for (auto& request : due) request->Fail(WebService::STATUS_DROPPED, "Request Dropped.");
+    for (auto& request : due) request->Fail(LobbyStatus::Dropped, "Request Dropped.");
 }
 
 [[maybe_unused]] const bool kDroppedModule = [] {
@@ -311,7 +311,7 @@ engine::Coroutine WebService::DoRequest(std::shared_ptr<IRequestObject> request)
     if (setupError.empty() && IsRedirect(*web)) {
         web->Dispose();
         if (hooks().showOkMessage) RunGuarded("showOkMessage", [] { hooks().showOkMessage("COMMON_MOVE_TEMPORARILY"); });
-        request->Fail(STATUS_REDIRECTED, "Moved Temporarily.");
+        request->Fail(LobbyStatus::Redirected, "Moved Temporarily.");
         AdvanceQueue();
         co_return;
     }
@@ -322,11 +322,11 @@ engine::Coroutine WebService::DoRequest(std::shared_ptr<IRequestObject> request)
                                                " from " + url);
         web->Dispose();
         if (!request->retry()) {
-            request->Fail(STATUS_NO_RESPONSE, "No Response.");
+            request->Fail(LobbyStatus::NoResponse, "No Response.");
             AdvanceQueue();
         } else if (retryTimes_ >= kMaxAttempts) {
             SetMask(MASK_RESOURCE_LOADING, false, true);
-            request->Fail(STATUS_NO_RESPONSE_RETRIED, "No Response.");
+            request->Fail(LobbyStatus::NoResponseRetried, "No Response.");
             AdvanceQueue();
         } else {
             engine::Log::Info("WebService", "<color=red>[WebService] Retry:" + std::to_string(retryTimes_) + "</color>");
@@ -340,7 +340,7 @@ engine::Coroutine WebService::DoRequest(std::shared_ptr<IRequestObject> request)
     web->Dispose();
     // An empty or "null" reply maps to nothing and is answered as a data error below.
     if (text.empty() || text == NULL_REPONSE || !request->Answer(text))
-        request->Fail(STATUS_DATA_ERROR, "Data Error.");
+        request->Fail(LobbyStatus::DataError, "Data Error.");
     AdvanceQueue();
 }
 

@@ -30,8 +30,8 @@ namespace Pellarine::Lobby {
 // The client of the lobby web service: JSON over HTTP POST with the player's token, two FIFO
 // queues (high before low), one exchange in flight, a time-out per attempt and up to four attempts.
 // Every request posted is answered exactly once with its reply type: the server's reply, or a
-// reply made here whose retstatus alone is set (the STATUS_* codes below). Main thread only: the
-// exchanges complete in the frame loop, so no field is shared with another thread.
+// reply made here whose retstatus alone is set (the negative `LobbyStatus` codes). Main thread
+// only: the exchanges complete in the frame loop, so no field is shared with another thread.
 class WebService : public engine::Behaviour {
 public:
     enum class eRequestLevel { HIGH = 0, LOW = 1 };
@@ -40,13 +40,6 @@ public:
         static constexpr std::string_view TYPE_CDN = "TYPE_CDN";
         static constexpr std::string_view TYPE_LOBBY = "TYPE_LOBBY";
     };
-
-    // Codes of the replies made by the client.
-    static constexpr int32_t STATUS_NO_RESPONSE_RETRIED = -1;  // every attempt of a retry request failed
-    static constexpr int32_t STATUS_NO_RESPONSE = -2;          // the one attempt failed
-    static constexpr int32_t STATUS_DATA_ERROR = -3;           // the reply did not map, or had no retstatus
-    static constexpr int32_t STATUS_DROPPED = -4;              // the service was reset or disposed
-    static constexpr int32_t STATUS_REDIRECTED = -5;           // the server answered with a redirect
 
     // Mask kinds as the app root numbers them.
     static constexpr int32_t MASK_EMPTY = 0;

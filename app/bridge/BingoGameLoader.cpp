@@ -2,18 +2,15 @@
 
 #include "app/PlayerPrefsSetting.h"
 #include "app/bridge/BingoHostLink.h"
-#include "app/bridge/GameLoadFailure.h"
 #include "app/bridge/GameLoaderSupport.h"
 #include "core/DebugEx.h"
-#include "core/routine/CoroutineV2.h"
 #include "engine/audio/AudioListener.h"
 
 #include <algorithm>
 
-BingoGameLoader::~BingoGameLoader() {
-    *alive_ = false;
-    ++*currentLoad_;
-}
+BingoGameLoader::BingoGameLoader() : GameLoaderBase("BingoBase") {}
+
+void BingoGameLoader::forgetGame() { _bingoGameSingleLoader.reset(); }
 
 std::shared_ptr<BingoGameSingleLoader> BingoGameLoader::GetSingleLoader(int32_t type) {
     return std::dynamic_pointer_cast<BingoGameSingleLoader>(GameLoaderSupport::FindSingleLoader(type, 1));
@@ -91,43 +88,4 @@ engine::Coroutine BingoGameLoader::LoadBundleToGame(std::function<void()> loadFa
     co_yield engine::WaitForSeconds(1);
     if (!current()) co_return;
     if (_updateCallBack) _updateCallBack(100);
-}
-
-void BingoGameLoader::Fail() {
-    std::function<void()> fail = LoadFailCallBack;
-    GameLoadFailure::Recover();
-    if (fail) fail();
-}
-
-engine::Coroutine BingoGameLoader::UnLoadGameScene(std::function<void()> callback) {
-    _finishUnLoadCallBack = std::move(callback);
-    ++*currentLoad_;  // stops the load routine
-    co_yield ClearGame();
-}
-
-engine::Coroutine BingoGameLoader::ClearGame() {
-    const std::shared_ptr<bool> alive = alive_;
-    _operatoin = engine::SceneManager::UnloadSceneAsync(_sceneName);
-    const std::shared_ptr<engine::AsyncOperation> unload = _operatoin;
-    while (unload && !unload->isDone()) co_yield nullptr;
-    if (!*alive) co_return;
-    if (_request) {
-        if (auto bundle = _request->assetBundle()) bundle->Unload(true);
-    }
-    ClearWebRequestConnect();
-    if (std::function<void()> finished = _finishUnLoadCallBack) finished();
-}
-
-void BingoGameLoader::ClearWebRequestConnect() {
-    ++*currentLoad_;
-    if (_request) _request->Dispose();
-    _request.reset();
-    _bingoGameSingleLoader.reset();
-    _updateCallBack = {};
-    LoadFailCallBack = {};
-    IsLoadGame = false;
-}
-
-void BingoGameLoader::Clear() {
-    if (IsLoadGame) CoroutineV2::StartCoroutine(UnLoadGameScene({}));
 }

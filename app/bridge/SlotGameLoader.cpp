@@ -1,11 +1,9 @@
 #include "app/bridge/SlotGameLoader.h"
 
 #include "app/bridge/BingoHostLink.h"
-#include "app/bridge/GameLoadFailure.h"
 #include "app/bridge/GameLoaderSupport.h"
 #include "core/DebugEx.h"
 #include "core/EventManager.h"
-#include "core/routine/CoroutineV2.h"
 #include "data/bundles/LobbyAssetBundleManager.h"
 #include "data/bundles/PathSetting.h"
 
@@ -13,11 +11,10 @@ using Common::Event::EventManager;
 using Korvane::Slot::SlotGameToLobbyUpdate;
 
 SlotGameLoader::SlotGameLoader()
-    : onLoadingUpdate_(Common::Event::EventCallback::Bind(this, &SlotGameLoader::OnLoadingUpdate)) {}
+    : GameLoaderBase("SlotScene"),
+      onLoadingUpdate_(Common::Event::EventCallback::Bind(this, &SlotGameLoader::OnLoadingUpdate)) {}
 
 SlotGameLoader::~SlotGameLoader() {
-    *alive_ = false;
-    ++*currentLoad_;
     if (auto* channel = EventManager::SlotGameToLobbyEvent())
         channel->RemoveCallback(SlotGameToLobbyUpdate::ON_LOADING_UPDATE, onLoadingUpdate_);
 }
@@ -79,6 +76,13 @@ engine::Coroutine SlotGameLoader::LoadBundleToGame(std::function<void()> loadFai
     *loaded = true;
 }
 
+void SlotGameLoader::forgetGame() { _slotGameSingleLoader.reset(); }
+
+void SlotGameLoader::unloadExtras() {
+    if (_uiSkinRequest) _uiSkinRequest->UnloadAssetBundle();
+    _uiSkinRequest.reset();
+}
+
 engine::Coroutine SlotGameLoader::LoadUISkinBundle() {
     _uiSkinRequest = std::make_shared<GameObjectAssetBundleRequest>(
         PathSetting::SlotGameStreaming(), "uiskin_slot_normal_optional", "uiskin_slot_normal_optional");
@@ -90,45 +94,4 @@ void SlotGameLoader::OnLoadingUpdate(const Common::Event::EventParam& obj) {
     const engine::Any& rate = obj->front();
     if (!rate.Is<float>()) return;
     _updateCallBack(static_cast<int32_t>(rate.As<float>() * 100));
-}
-
-void SlotGameLoader::Fail() {
-    std::function<void()> fail = LoadFailCallBack;
-    GameLoadFailure::Recover();
-    if (fail) fail();
-}
-
-engine::Coroutine SlotGameLoader::UnLoadGameScene(std::function<void()> callback) {
-    _finishUnLoadCallBack = std::move(callback);
-    ++*currentLoad_;
-    co_yield ClearGame();
-}
-
-engine::Coroutine SlotGameLoader::ClearGame() {
-    const std::shared_ptr<bool> alive = alive_;
-    _operatoin = engine::SceneManager::UnloadSceneAsync(_sceneName);
-    const std::shared_ptr<engine::AsyncOperation> unload = _operatoin;
-    while (unload && !unload->isDone()) co_yield nullptr;
-    if (!*alive) co_return;
-    if (_request) {
-        if (auto bundle = _request->assetBundle()) bundle->Unload(true);
-    }
-    if (_uiSkinRequest) _uiSkinRequest->UnloadAssetBundle();
-    _uiSkinRequest.reset();
-    ClearWebRequestConnect();
-    if (std::function<void()> finished = _finishUnLoadCallBack) finished();
-}
-
-void SlotGameLoader::ClearWebRequestConnect() {
-    ++*currentLoad_;
-    if (_request) _request->Dispose();
-    _request.reset();
-    _slotGameSingleLoader.reset();
-    _updateCallBack = {};
-    LoadFailCallBack = {};
-    IsLoadGame = false;
-}
-
-void SlotGameLoader::Clear() {
-    if (IsLoadGame) CoroutineV2::StartCoroutine(UnLoadGameScene({}));
 }

@@ -100,7 +100,7 @@ engine::Coroutine InstallFriendItem::GetFriendUserInfo(engine::Ref<InstallFriend
     while (!reply->has_value()) co_yield nullptr;
     const FriendService_GetFriendUserInfo_Response& response = **reply;
     if (!response.retstatus || !response.retstatus->IsSucess()) {
-        const int32_t code = response.retstatus ? response.retstatus->statuscode : WebService::STATUS_DATA_ERROR;
+        const int32_t code = response.statusCode();
         const std::string message = response.retstatus ? response.retstatus->statusMsg.value_or("") : std::string();
         if (MainControl* root = MainControl::Instance()) root->CommonResponseError(code, message);
         co_return;

@@ -291,7 +291,7 @@ std::string LobbyController::GetBingoSN() {
 
 void LobbyController::OnSlotGameResponseError(const EventParam& obj) {
     const int32_t code = static_cast<int32_t>(IntegerArg(obj, 0).value_or(-1));
-    if (code >= 1700 && code <= 1710) {
+    if (LobbyStatus::IsSessionEnded(code)) {
         if (MainControl* root = MainControl::Instance()) root->CommonResponseError(code, "");
         return;
     }
@@ -573,11 +573,11 @@ engine::Coroutine LobbyController::SendCreditNotEnoughAnalysis() {
     WebService::Post<LoginService_CreditNotEnough_Response>(
         Config::LobbyServerPath() + "LoginService/CreditNotEnough", request,
         [status](LoginService_CreditNotEnough_Response reply) {
-            *status = reply.retstatus ? reply.retstatus->statuscode : WebService::STATUS_DATA_ERROR;
+            *status = reply.statusCode();
         },
         true, WebService::eRequestLevel::LOW, {}, true);
     while (!status->has_value()) co_yield nullptr;
-    if (**status != 1000) {
+    if (**status != LobbyStatus::Success) {
         if (MainControl* root = MainControl::Instance()) root->CommonResponseError(**status, "");
     }
 }

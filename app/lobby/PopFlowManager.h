@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/singleton/SingletonBase.h"
-#include "data/models/GameResultRecords.h"
+#include "data/models/TodayDontShowHandler.h"
 #include "engine/loop/Coroutine.h"
 #include "ui/core/PanelTypes.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Any.h"
 #include "engine/runtime/NetFormat.h"
+#include "engine/runtime/TypeTraits.h"
 
 #include <memory>
 #include <optional>
@@ -10,10 +11,7 @@
 
 namespace core_detail {
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
+using engine::IsOptional;
 
 // Whether a value stands for a C# null: an empty optional, a null pointer or handle.
 template <class T>

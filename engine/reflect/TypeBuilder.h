@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/TypeTraits.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,10 +20,7 @@ namespace engine {
 
 namespace detail {
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
+using engine::IsVector;
 
 // A value record that holds references lists them itself, so that copies of its owner
 // (Instantiate) remap them too: void VisitRefs(const std::function<void(RefBase&)>&).

@@ -8,6 +8,7 @@
 // are read element by element under the same rule; every other type reads through its own mapping.
 
 #include "engine/runtime/OrderedMap.h"
+#include "engine/runtime/TypeTraits.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,14 +24,8 @@ namespace engine::checkedjson {
 
 namespace detail {
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
+using engine::IsOptional;
+using engine::IsVector;
 template <class T>
 struct IsTextMap : std::false_type {};
 template <class V>

@@ -2,4 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 
-ENGINE_TYPE(DeepLinkRewardPanel, "DeepLinkRewardPanel") { type.Base<PanelBase>().Method("OnClose", static_cast<void (DeepLinkRewardPanel::*)()>(&DeepLinkRewardPanel::OnClose)); }
+ENGINE_TYPE(DeepLinkRewardPanel, "DeepLinkRewardPanel") {
+    type.Base<PanelBase>().Method("OnClose",
+                                  static_cast<void (DeepLinkRewardPanel::*)()>(&DeepLinkRewardPanel::OnClose));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/DataStruct/LobbyStatus.h"
 #include "net/DataStruct/RecordMapping.h"
 
 #include <cstdint>
@@ -7,19 +8,21 @@
 #include <string>
 #include <vector>
 
-// The status pair that every reply carries. 1000 is success; -1, -2, -3, -4 and -5 are made by the
-// lobby web service client for failures of the exchange; any other value is the server's.
+// The status pair that every reply carries; its codes are `LobbyStatus`'s.
 struct RetStatus {
     int32_t statuscode = 0;
     std::optional<std::string> statusMsg;
 
-    bool IsSucess() const { return statuscode == 1000; }
+    bool IsSucess() const { return statuscode == LobbyStatus::Success; }
 };
 LOBBY_RECORD(RetStatus, statuscode, statusMsg)
 
 // The base of every reply record.
 struct ServerCommonData {
     std::optional<RetStatus> retstatus;
+
+    // The reply's status code; a reply without retstatus is one the client could not read.
+    int32_t statusCode() const { return retstatus ? retstatus->statuscode : int32_t{LobbyStatus::DataError}; }
 };
 LOBBY_RECORD(ServerCommonData, retstatus)
 

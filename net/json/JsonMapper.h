@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/OrderedMap.h"
+#include "engine/runtime/TypeTraits.h"
 #include "net/json/Json.h"
 #include "net/json/JsonAttributes.h"
 
@@ -47,10 +48,7 @@ struct JsonCodec {
 };
 
 namespace jsonmapper_detail {
-template <class T>
-struct IsVector : std::false_type {};
-template <class E, class A>
-struct IsVector<std::vector<E, A>> : std::true_type {};
+using engine::IsVector;
 template <class T>
 struct IsOrderedMap : std::false_type {};
 template <class K, class V>
@@ -59,10 +57,7 @@ template <class T>
 struct IsShared : std::false_type {};
 template <class E>
 struct IsShared<std::shared_ptr<E>> : std::true_type {};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class E>
-struct IsOptional<std::optional<E>> : std::true_type {};
+using engine::IsOptional;
 template <class T>
 inline constexpr bool IsScalar = std::is_same_v<T, bool> || std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> ||
                                  std::is_same_v<T, uint32_t> || std::is_same_v<T, uint64_t> ||

@@ -209,19 +209,19 @@ TEST_F(WebServiceTest, EveryExchangeIsAnsweredOnceAndTheQueueGoesOn) {
     const ExchangeCase cases[] = {
         {"reply mapped", "/ok", true, 1000, 1},
         {"server error code passes through", "/code1203", true, 1203, 1},
-        {"HTTP error, retried", "/status500", true, WebService::STATUS_NO_RESPONSE_RETRIED, 4},
-        {"HTTP error, no retry", "/status500", false, WebService::STATUS_NO_RESPONSE, 1},
-        {"time-out, retried", "/hang", true, WebService::STATUS_NO_RESPONSE_RETRIED, 4},
-        {"slow drip, no retry", "/drip", false, WebService::STATUS_NO_RESPONSE, 1},
-        {"connection refused, retried", "", true, WebService::STATUS_NO_RESPONSE_RETRIED, 4},
-        {"empty body", "/empty", true, WebService::STATUS_DATA_ERROR, 1},
-        {"body null", "/null", true, WebService::STATUS_DATA_ERROR, 1},
-        {"body not JSON", "/notjson", true, WebService::STATUS_DATA_ERROR, 1},
-        {"JSON array", "/array", true, WebService::STATUS_DATA_ERROR, 1},
-        {"JSON without retstatus", "/nostatus", true, WebService::STATUS_DATA_ERROR, 1},
-        {"member of the wrong type", "/badtype", true, WebService::STATUS_DATA_ERROR, 1},
-        {"redirect", "/redirect", true, WebService::STATUS_REDIRECTED, 1},
-        {"redirect status without a location", "/moved", true, WebService::STATUS_REDIRECTED, 1},
+        {"HTTP error, retried", "/status500", true, LobbyStatus::NoResponseRetried, 4},
+        {"HTTP error, no retry", "/status500", false, LobbyStatus::NoResponse, 1},
+        {"time-out, retried", "/hang", true, LobbyStatus::NoResponseRetried, 4},
+        {"slow drip, no retry", "/drip", false, LobbyStatus::NoResponse, 1},
+        {"connection refused, retried", "", true, LobbyStatus::NoResponseRetried, 4},
+        {"empty body", "/empty", true, LobbyStatus::DataError, 1},
+        {"body null", "/null", true, LobbyStatus::DataError, 1},
+        {"body not JSON", "/notjson", true, LobbyStatus::DataError, 1},
+        {"JSON array", "/array", true, LobbyStatus::DataError, 1},
+        {"JSON without retstatus", "/nostatus", true, LobbyStatus::DataError, 1},
+        {"member of the wrong type", "/badtype", true, LobbyStatus::DataError, 1},
+        {"redirect", "/redirect", true, LobbyStatus::Redirected, 1},
+        {"redirect status without a location", "/moved", true, LobbyStatus::Redirected, 1},
     };
     const std::string refused = testsupport::LoopbackUrl(testsupport::ClosedPort(), "/lobby");
     for (const ExchangeCase& c : cases) {
@@ -261,7 +261,7 @@ TEST_F(WebServiceTest, EveryExchangeIsAnsweredOnceAndTheQueueGoesOn) {
         size_t failures = 0;
         for (const engine::LogRecord& record : log.Records())
             if (record.message.starts_with("[WebService] Status Code : ")) ++failures;
-        if (c.status == WebService::STATUS_NO_RESPONSE_RETRIED || c.status == WebService::STATUS_NO_RESPONSE) {
+        if (c.status == LobbyStatus::NoResponseRetried || c.status == LobbyStatus::NoResponse) {
             EXPECT_EQ(failures, static_cast<size_t>(c.attempts));
         }
         for (const Seen& s : seen) {
@@ -275,7 +275,7 @@ TEST_F(WebServiceTest, EveryExchangeIsAnsweredOnceAndTheQueueGoesOn) {
         EXPECT_EQ(masks_[WebService::MASK_RESOURCE_LOADING], 0);
         EXPECT_EQ(shows_[WebService::MASK_RESOURCE_LOADING], c.attempts - 1);
         EXPECT_EQ(shows_[WebService::MASK_EMPTY], c.attempts + 1);
-        EXPECT_EQ(messages_, c.status == WebService::STATUS_REDIRECTED
+        EXPECT_EQ(messages_, c.status == LobbyStatus::Redirected
                                  ? std::vector<std::string>{"COMMON_MOVE_TEMPORARILY"}
                                  : std::vector<std::string>{});
         EXPECT_TRUE(WebService::Instance().senderIdle());
@@ -294,8 +294,8 @@ TEST_F(WebServiceTest, RedirectsAreTheExchangesOwnNotTheUrlsSpelling) {
         {"upper-case scheme", "HTTP://" + hostPort + "/ok", true, 1000},
         {"dot segments", "http://" + hostPort + "/x/../ok", true, 1000},
         {"single dot segment", "http://" + hostPort + "/./ok", true, 1000},
-        {"unsupported scheme", "gopher://" + hostPort + "/ok", false, WebService::STATUS_NO_RESPONSE},
-        {"unsupported scheme, retried", "ftp://" + hostPort + "/ok", true, WebService::STATUS_NO_RESPONSE_RETRIED},
+        {"unsupported scheme", "gopher://" + hostPort + "/ok", false, LobbyStatus::NoResponse},
+        {"unsupported scheme, retried", "ftp://" + hostPort + "/ok", true, LobbyStatus::NoResponseRetried},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -402,9 +402,9 @@ TEST_F(WebServiceTest, ResetAnswersEveryDroppedRequestOnceInALaterFrame) {
     ASSERT_EQ(inFlight.size(), 1u);
     ASSERT_EQ(queued.size(), 1u);
     ASSERT_EQ(beside.size(), 1u);
-    EXPECT_EQ(beside[0].retstatus->statuscode, WebService::STATUS_DROPPED);
-    EXPECT_EQ(inFlight[0].retstatus->statuscode, WebService::STATUS_DROPPED);
-    EXPECT_EQ(queued[0].retstatus->statuscode, WebService::STATUS_DROPPED);
+    EXPECT_EQ(beside[0].retstatus->statuscode, LobbyStatus::Dropped);
+    EXPECT_EQ(inFlight[0].retstatus->statuscode, LobbyStatus::Dropped);
+    EXPECT_EQ(queued[0].retstatus->statuscode, LobbyStatus::Dropped);
     EXPECT_EQ(masks_[WebService::MASK_EMPTY], 0);
 
     // The next use makes a fresh, usable service.
@@ -431,7 +431,7 @@ TEST_F(WebServiceTest, ResetDuringAResendReleasesBothMasks) {
     EXPECT_EQ(masks_[WebService::MASK_EMPTY], 0);
     engine::Engine::RunFrames(1);
     ASSERT_EQ(answers.size(), 1u);
-    EXPECT_EQ(answers[0].retstatus->statuscode, WebService::STATUS_DROPPED);
+    EXPECT_EQ(answers[0].retstatus->statuscode, LobbyStatus::Dropped);
 }
 
 TEST_F(WebServiceTest, ARequestStartedOnAResetServiceIsAnsweredAsDropped) {
@@ -448,7 +448,7 @@ TEST_F(WebServiceTest, ARequestStartedOnAResetServiceIsAnsweredAsDropped) {
     EXPECT_TRUE(answers.empty());
     engine::Engine::RunFrames(2);
     ASSERT_EQ(answers.size(), 1u);
-    EXPECT_EQ(answers[0].retstatus->statuscode, WebService::STATUS_DROPPED);
+    EXPECT_EQ(answers[0].retstatus->statuscode, LobbyStatus::Dropped);
     EXPECT_TRUE(SeenRequests().empty());
 }
 

@@ -166,6 +166,8 @@ LobbyReply LobbyService::HandleLocked(const std::string& method, const std::stri
     if (auto provoked = provoked_.find(method); provoked != provoked_.end() && !provoked->second.empty()) {
         const int32_t code = provoked->second.front();
         provoked->second.pop_front();
+        // The client makes the negative codes itself when an exchange fails: provoking one fails the
+        // exchange in that way.
         switch (code) {
         case LobbyStatus::NoResponseRetried:
         case LobbyStatus::NoResponse:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/DataStruct/LobbyStatus.h"
 #include "net/DataStruct/RecordMapping.h"
 #include "tools/devserver/PlayerStore.h"
 
@@ -17,25 +18,6 @@
 #include <vector>
 
 namespace devserver {
-
-// Status codes of the lobby replies. The client decides by them which message a forced logout
-// shows: 1700 to 1710 "session ended" (1703 "signed in elsewhere"), 1204 maintenance, any other
-// code a connection error.
-namespace LobbyStatus {
-constexpr int32_t Success = 1000;
-constexpr int32_t BadRequest = 1001;       // a body that is no request of its method
-constexpr int32_t ClientTooOld = 1203;     // a login from a version below the minimum
-constexpr int32_t Maintenance = 1204;
-constexpr int32_t TokenRefused = 1700;     // no token, an unknown one, or one a refresh replaced
-constexpr int32_t LoginRefused = 1701;     // an account and password that do not match
-constexpr int32_t RequestRefused = 1002;   // a record that does not match the player's state
-constexpr int32_t SignedInElsewhere = 1703;  // a token that a newer login of its account replaced
-// The lobby client makes these itself when an exchange fails; provoking one makes the server fail
-// the exchange in that way.
-constexpr int32_t NoResponseRetried = -1;
-constexpr int32_t NoResponse = -2;
-constexpr int32_t DataError = -3;
-}  // namespace LobbyStatus
 
 struct LobbyReply {
     int httpStatus = 200;

@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Log.h"
 
 using namespace engine;
 
@@ -22,7 +23,10 @@ void SoundPlayer::Awake() { animaSpr = GetComponent<SpriteSheetAnimation>(); }
 
 void SoundPlayer::PlaySoundByIndex(int32_t index) {
     AudioSource* source = GetComponent<AudioSource>();
-    if (!source || index < 0 || static_cast<size_t>(index) >= clips.size()) return;
+    if (!source || index < 0 || static_cast<size_t>(index) >= clips.size()) {
+        Log::Error("SoundPlayer", name() + ": no sound " + std::to_string(index));
+        return;
+    }
     source->SetClip(clips[static_cast<size_t>(index)]);
     source->Play();
 }
@@ -51,5 +55,5 @@ void SoundPlayer::SampleSpriteAnimZeroFrame(const std::string& clipName) {
 void SoundPlayer::SendMessageToParent(const std::string& message) {
     Transform* parent = transform()->parent();
     Transform* grandparent = parent ? parent->parent() : nullptr;
-    if (grandparent) grandparent->gameObject()->SendMessage(message);
+    if (grandparent) grandparent->gameObject()->SendMessage(message, parentMessage_);
 }

@@ -1,4 +1,7 @@
-#include "ui/effects/MotionEffects.h"
+#include "ui/effects/AdLineChangeColor.h"
+#include "ui/effects/LineCreator.h"
+#include "ui/effects/Moveline.h"
+#include "ui/effects/RotationLoopHandler.h"
 
 #include "engine/tests/UiTestSupport.h"
 

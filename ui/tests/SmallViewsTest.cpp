@@ -2,7 +2,8 @@
 #include "ui/core/CameraFit.h"
 #include "ui/core/Mathd.h"
 #include "ui/core/UIPopView.h"
-#include "ui/core/WaitingPage.h"
+#include "ui/core/FPS.h"
+#include "ui/core/UITopController.h"
 
 #include "engine/render/Camera.h"
 #include "engine/tests/UiTestSupport.h"

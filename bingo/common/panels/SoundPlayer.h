@@ -1,33 +1,19 @@
 #pragma once
 
-#include "engine/anim/SpriteSheetAnimation.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/object/Component.h"
-#include "engine/object/Ref.h"
+#include "ui/effects/SoundPlayer.h"
 
-#include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace Korvane::Bingo::Common {
 
-// Operations for animation events: sounds by index, the object's sprite clips, and a message to
-// the grandparent (a piece of an effect telling the view that owns the effect).
-class SoundPlayer : public engine::Behaviour {
+// The bingo games' sound player: it shows the first sprite clip's first frame on waking, samples
+// only clips the sprite has, and a message to the grandparent needs no receiver.
+class SoundPlayer : public ::SoundPlayer {
 public:
-    engine::Ref<engine::SpriteSheetAnimation> animaSpr;
-    std::vector<std::shared_ptr<engine::AudioClip>> clips;
-
-    SoundPlayer() = default;
+    SoundPlayer() { parentMessage_ = engine::SendMessageOptions::DontRequireReceiver; }
     SoundPlayer(const SoundPlayer& other) = default;
 
-    void PlaySoundByIndex(int32_t index);
-    void PlaySound();
-    void PlaySpriteAnimClip(const std::string& clipName);
-    void StopSpriteAnim();
-    void SampleSpriteAnimZeroFrame(const std::string& clipName);
-    void SendMessageToParent(const std::string& message);
+    void SampleSpriteAnimZeroFrame(const std::string& clipName) override;
 
 protected:
     void Awake() override;

@@ -20,7 +20,7 @@ class PanelsTest : public commontest::CommonFixture {};
 TEST_F(PanelsTest, TopBarMovesAsideOnceForTheBonusScene) {
     GameObject* bar = GameObject::Create("UI_Top");
     bar->transform()->SetPosition(Vector3(10, 20, 0));
-    auto* top = bar->AddComponent<UITopController>();
+    auto* top = bar->AddComponent<Korvane::Bingo::Common::UITopController>();
     Engine::RunFrames(1);
     top->SetScene(1);
     top->SetScene(1);

@@ -35,7 +35,7 @@ TEST_F(WidgetsTest, SoundPlayerPlaysItsSoundsByIndexAndTellsTheObjectThatOwnsThe
     GameObject* piece = GameObject::Create("Piece0");
     piece->transform()->SetParent(pieces->transform());
     auto* source = piece->AddComponent<AudioSource>();
-    auto* player = piece->AddComponent<SoundPlayer>();
+    auto* player = piece->AddComponent<Korvane::Bingo::Common::SoundPlayer>();
     player->clips = {AudioClip::Create("Fly", 22050, 2, 44100), AudioClip::Create("Land", 44100, 2, 44100)};
     Engine::RunFrames(1);
 

@@ -5,7 +5,8 @@
 
 namespace MathDLL_QLV003 {
 
-// Pay-table row ids; stored in packets and records, do not renumber.
+// Pay-table row ids; an id is also the pattern's place in the pattern list. Stored in packets and
+// records: do not renumber.
 enum class PatternID : int32_t {
     None = -1,
     BottomOneLine = 0,
@@ -24,6 +25,9 @@ enum class PatternID : int32_t {
     DoubleH = 13,
     SuperSquare = 14,
     BingoBingo = 15,
+    // The client model's names: the whole card, and every pattern at once.
+    Blackout = BingoBingo,
+    All = 16,
 };
 
 }  // namespace MathDLL_QLV003

@@ -1,30 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include "bingo/quenmoor/math/PatternID.h"
 
 namespace RIZori::Quenmoor {
 
-// The model's pattern ids; an id is also the pattern's place in the pattern list. Stored in
-// packets and records: do not renumber.
-enum class EnumPatternID : int32_t {
-    None = -1,
-    BottomOneLine = 0,
-    CenterOneLine = 1,
-    TopOneLine = 2,
-    AntiVictory = 3,
-    Pillar = 4,
-    Pyramid = 5,
-    Horn = 6,
-    Checker = 7,
-    RailTwoLine = 8,
-    BottomTwoLine = 9,
-    TopTwoLine = 10,
-    DoubleT = 11,
-    LuckyHat = 12,
-    DoubleH = 13,
-    SuperSquare = 14,
-    Blackout = 15,
-    All = 16,
-};
+// The model's pattern ids are the pay table's.
+using EnumPatternID = MathDLL_QLV003::PatternID;
 
 }  // namespace RIZori::Quenmoor

@@ -5,8 +5,15 @@
 #include "data/models/CSGameConfig.h"
 #include "data/models/GameModuleManager.h"
 #include "data/models/LoginData.h"
+#include "lobby/rewards/BigWheelModule.h"
+#include "lobby/rewards/DailyBingoModule.h"
+#include "lobby/rewards/DailyBonusModule.h"
+#include "lobby/rewards/DeepLinkManager.h"
+#include "lobby/rewards/DeepLinkModule.h"
+#include "lobby/rewards/PiggyBankModule.h"
 #include "lobby/rewards/RewardModules.h"
 #include "lobby/rewards/RewardPanelSettings.h"
+#include "lobby/rewards/TimeRewardsModule.h"
 
 #include <functional>
 #include <memory>

@@ -84,11 +84,11 @@ TEST_F(LobbyClientTest, TheAppsClientSignsInRefreshesItsTokenAndSeesProvokedFail
     EXPECT_EQ(Code(Call<LoginService_GetAvatorList_Response>("LoginService/GetAvatorList", LoginService_GetAvatorList_Request{})), 1000);
 
     // Each of the client's four attempts fails, so it answers with its own "no response".
-    server_.Lobby().ProvokeStatus("MailService/GetMailList", devserver::LobbyStatus::NoResponseRetried, 4);
+    server_.Lobby().ProvokeStatus("MailService/GetMailList", LobbyStatus::NoResponseRetried, 4);
     EXPECT_EQ(Code(Call<MailService_GetMailList_Response>("MailService/GetMailList", MailService_GetMailList_Request{})), -1);
-    server_.Lobby().ProvokeStatus("MailService/GetMailList", devserver::LobbyStatus::DataError);
+    server_.Lobby().ProvokeStatus("MailService/GetMailList", LobbyStatus::DataError);
     EXPECT_EQ(Code(Call<MailService_GetMailList_Response>("MailService/GetMailList", MailService_GetMailList_Request{})), -3);
-    server_.Lobby().ProvokeStatus("LoginService/Login", devserver::LobbyStatus::ClientTooOld);
+    server_.Lobby().ProvokeStatus("LoginService/Login", LobbyStatus::ClientTooOld);
     const auto old = Call<LoginService_Login_Response>("LoginService/Login", login);
     EXPECT_EQ(Code(old), 1203);
     EXPECT_FALSE(old.newVersion.value_or("").empty());

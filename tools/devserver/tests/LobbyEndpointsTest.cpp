@@ -26,7 +26,6 @@ namespace {
 namespace DS = Pellarine::Lobby::DataStruct;
 using Json = nlohmann::ordered_json;
 using devserver::DevServer;
-namespace LobbyStatus = devserver::LobbyStatus;
 
 struct Answer {
     int http = 0;

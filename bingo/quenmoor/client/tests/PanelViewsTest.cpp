@@ -900,7 +900,7 @@ TEST_F(PanelViews, TheBarsMoveAndRearrangeForTheBonusSideAndComeBackForTheBaseGa
     under->m_PlayObject = play;
     under->m_CreditObject = credit;
     under->DenomCollider = bottom->AddComponent<Collider>();
-    top->AddComponent<UITopController>();
+    top->AddComponent<Korvane::Bingo::Quenmoor::UITopController>();
     Engine::Tick();
     auto topBar = ViewRef<IUIBarController>::On(top);
     auto bottomBar = ViewRef<IUIBarController>::On(bottom);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/object/Component.h"
+#include "engine/runtime/Vector.h"
+
+// Spins about the world y axis at 100 degrees a second.
+class Rotate : public engine::Behaviour {
+public:
+    engine::Vector3 angle;
+    Rotate() = default;
+    Rotate(const Rotate& other) = default;
+
+protected:
+    void Start() override;
+    void Update() override;
+};
