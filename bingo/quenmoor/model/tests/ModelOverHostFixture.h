@@ -44,7 +44,7 @@ protected:
         EngineFixture::SetUp();
         BingoDummyServer::SetListenPort(0);
         host = BingoDummyServer::instance();
-        ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
+        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
     }
     void TearDown() override {
         if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
