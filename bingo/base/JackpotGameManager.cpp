@@ -24,7 +24,7 @@ JackpotGameManager::JackpotGameManager(PacketQueuePtr packetQueue)
 
 JackpotGameManager::~JackpotGameManager() {
     {
-        std::lock_guard lock(timerMutex_);
+        engine::MutexLock lock(timerMutex_);
         quit_ = true;
         running_ = false;
     }
@@ -39,7 +39,7 @@ void JackpotGameManager::Initial() {
 }
 
 void JackpotGameManager::SetPacketQueue(PacketQueuePtr queue) {
-    std::lock_guard lock(timerMutex_);
+    engine::MutexLock lock(timerMutex_);
     m_que_dicPacket = std::move(queue);
 }
 
@@ -97,7 +97,7 @@ void JackpotGameManager::EnqueueSimBall(std::shared_ptr<IJackpotBalData> ball) {
 
 void JackpotGameManager::StartSimulator() {
     {
-        std::lock_guard lock(timerMutex_);
+        engine::MutexLock lock(timerMutex_);
         if (running_) return;
         running_ = true;
         intervalMs_ = kNormalIntervalMs;
@@ -109,31 +109,31 @@ void JackpotGameManager::StartSimulator() {
 
 void JackpotGameManager::StopSimulator() {
     {
-        std::lock_guard lock(timerMutex_);
+        engine::MutexLock lock(timerMutex_);
         running_ = false;
     }
     timerWake_.notify_all();
 }
 
 bool JackpotGameManager::SimulatorRunning() const {
-    std::lock_guard lock(timerMutex_);
+    engine::MutexLock lock(timerMutex_);
     return running_;
 }
 
 int32_t JackpotGameManager::SimulatorIntervalMs() const {
-    std::lock_guard lock(timerMutex_);
+    engine::MutexLock lock(timerMutex_);
     return intervalMs_;
 }
 
 void JackpotGameManager::TimerLoop() {
-    std::unique_lock lock(timerMutex_);
+    engine::MutexLock lock(timerMutex_);
     while (!quit_) {
         if (!running_) {
-            timerWake_.wait(lock, [&] { return quit_ || running_; });
+            lock.Wait(timerWake_, [&]() REQUIRES(timerMutex_) { return quit_ || running_; });
             continue;
         }
         auto interval = std::chrono::milliseconds(intervalMs_);
-        if (timerWake_.wait_for(lock, interval, [&] { return quit_ || !running_; })) continue;
+        if (lock.WaitFor(timerWake_, interval, [&]() REQUIRES(timerMutex_) { return quit_ || !running_; })) continue;
         lock.unlock();
         if (auto failure = engine::Contain([&] { SimulatorTimerElapsed(); }))
             PBDebug::LogError("Jackpot simulator tick failed: " + *failure);
@@ -145,7 +145,7 @@ void JackpotGameManager::SimulatorTimerElapsed() {
     if (auto ball = m_que_SimBallData.TryDequeue()) {
         SendSimJackpotDealingPacket(**ball);
         if ((*ball)->IsCrucial()) {
-            std::lock_guard lock(timerMutex_);
+            engine::MutexLock lock(timerMutex_);
             intervalMs_ = kCrucialIntervalMs;
         }
         return;
@@ -160,7 +160,7 @@ void JackpotGameManager::SendSimJackpotDealingPacket(const IJackpotBalData& ball
     packet.Set(11, engine::Any(ballData.BallNumber()));
     packet.Set(12, engine::Any(ballData.IsCrucial()));
     packet.Set(13, engine::Any(ballData.Ranking()));
-    std::lock_guard lock(timerMutex_);
+    engine::MutexLock lock(timerMutex_);
     if (m_que_dicPacket) m_que_dicPacket->Enqueue(std::move(packet));
 }
 
@@ -168,6 +168,6 @@ void JackpotGameManager::SendSimJackpotWinnerPacket(int32_t iAmount) {
     MessageDictionary packet;
     packet.Set(10, engine::Any(static_cast<int32_t>(BingoProtocol::udeServerPacketHeader::GP_JackpotWinner)));
     packet.Set(11, engine::Any(iAmount));
-    std::lock_guard lock(timerMutex_);
+    engine::MutexLock lock(timerMutex_);
     if (m_que_dicPacket) m_que_dicPacket->Enqueue(std::move(packet));
 }

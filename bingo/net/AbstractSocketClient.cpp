@@ -15,7 +15,7 @@ AbstractSocketClient::~AbstractSocketClient() { AbstractSocketClient::Dispose();
 void AbstractSocketClient::Connect(const IPEndPoint& endPoint) {
     bool keepAliveWanted;
     {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         if (everConnected_) throw std::logic_error("a socket client connects only once");
         keepAliveWanted = keepAlive_;
     }
@@ -44,7 +44,7 @@ void AbstractSocketClient::Connect(const IPEndPoint& endPoint) {
     made->CloseConnectionEvent.Add(SocketConnectionDelegate::Bind(this, &AbstractSocketClient::handler_CloseConnectionEvent));
     made->InReceivingEvent.Add(SocketConnectionDelegate::Bind(this, &AbstractSocketClient::handler_InReceivingEvent));
     {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         handler = made;
         everConnected_ = true;
     }
@@ -59,7 +59,7 @@ void AbstractSocketClient::Connect(const IPEndPoint& endPoint) {
 }
 
 HandlerPtr AbstractSocketClient::Handler() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     return handler;
 }
 
@@ -74,7 +74,7 @@ void AbstractSocketClient::Close() {
 void AbstractSocketClient::Dispose() {
     HandlerPtr current;
     {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         current = std::move(handler);
     }
     if (!current) return;
@@ -98,7 +98,7 @@ bool AbstractSocketClient::KeepAlive() const {
 void AbstractSocketClient::SetKeepAlive(bool enabled) {
     HandlerPtr current = Handler();
     {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         keepAlive_ = enabled;
     }
     if (current) current->SetKeepAlive(enabled);
