@@ -12,6 +12,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/ThreadAnnotations.h"
 #include "engine/tests/TestFolders.h"
 #include "engine/tests/UiTestSupport.h"
 #include "engine/tests/support/FixtureServer.h"
@@ -21,7 +22,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <mutex>
 
 namespace {
 
@@ -42,7 +42,7 @@ protected:
         CSMessage::ExInitialize(Place("SystemMsgLayer", this->root(), {0, 0}, {800, 600})->gameObject());
 
         server_.Post("/BingoService/UpdateBingoBetAmount", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(mutex_);
+            engine::MutexLock lock(mutex_);
             bodies_.push_back(nlohmann::json::parse(req.body));
             // Echoing the record's after-credit stands for a server that applied it.
             const int64_t after = echo_ ? bodies_.back()["afterCredit"].get<int64_t>() : 5000000000;
@@ -78,7 +78,7 @@ protected:
         return *completed;
     }
     std::vector<nlohmann::json> Bodies() {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         return bodies_;
     }
     static BingoGameTempManager& Temp() { return *BingoGameTempManager::Instance(); }
@@ -88,10 +88,10 @@ protected:
     MainControl* root_ = nullptr;
     httplib::Server server_;
     std::thread thread_;
-    std::mutex mutex_;
+    engine::Mutex mutex_;
     std::vector<nlohmann::json> bodies_;
     int32_t status_ = 1000;
-    bool echo_ = false;  // GUARDED_BY(mutex_)
+    bool echo_ GUARDED_BY(mutex_) = false;
 };
 
 TEST_F(BingoGameTempManagerTest, EveryValueLivesInThePreferencesAcrossRuns) {
@@ -164,7 +164,7 @@ TEST_F(BingoGameTempManagerTest, TheHostsStakesAndWinsOverSeveralRoundsMakeOneRe
     EXPECT_EQ(Temp().BingoGameAfterCreditTemp(), 974);
 
     {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         echo_ = true;
     }
     ASSERT_TRUE(Upload());
@@ -181,7 +181,7 @@ TEST_F(BingoGameTempManagerTest, TheHostsStakesAndWinsOverSeveralRoundsMakeOneRe
 
 TEST_F(BingoGameTempManagerTest, WhatComesInWhileARecordIsOutGoesUpNextFromTheCreditTheFirstLeft) {
     {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         echo_ = true;
     }
     Temp().SetBingoGameSNTemp("sn-1");

@@ -19,6 +19,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Settings.h"
+#include "engine/runtime/ThreadAnnotations.h"
 #include "engine/tests/support/FixtureServer.h"
 #include "net/WebService.h"
 #include "ui/core/MessageManager.h"
@@ -30,7 +31,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -99,7 +99,7 @@ public:
 
     // The body of the service setting; `isoldversion` and `submit` as given.
     void SetServiceSetting(bool isoldversion, const std::string& submit = "0.0.0") {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         const std::string b = base();
         serviceSetting_ = R"({"serviceSetting":{"clearcache":"1","fbrewards":5000,)"
                           R"("serverpath":{"pro":")" + b + R"(","dev":")" + b + R"("},)"
@@ -110,28 +110,28 @@ public:
                           R"(,"apppath":"https://store.pellarine.example/app"}})";
     }
     void SetServiceSettingBody(std::string body) {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         serviceSetting_ = std::move(body);
     }
     // A lobby route's reply: a status and the members beside "retstatus".
     void Answer(const std::string& route, int32_t status, const std::string& members = "") {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         replies_[route] = {status, members};
     }
     void RemoveFile(const std::string& path) {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         missing_.push_back("/" + path);
     }
     int Hits(const std::string& route) {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         return static_cast<int>(std::count(lobbyRequests_.begin(), lobbyRequests_.end(), route));
     }
     std::vector<std::string> LobbyRequests() {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         return lobbyRequests_;
     }
     std::string LastBody(const std::string& route) {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         return bodies_[route];
     }
 
@@ -141,7 +141,7 @@ private:
         std::string members;
     };
 
-    void SetDefaults() {
+    void SetDefaults() REQUIRES(mutex_) {
         replies_["LoginService/CreateAccount"] = {1000, R"("account":"guest-7","password":"pw-7f3a","hasaccount":false,"ssid":7)"};
         replies_["LoginService/Login"] = {1000, R"("account":"guest-7","jwt":"jwt-9c1d","fbtoken":"","ssid":7)"};
         replies_["GameSettingService/GetGameSetting"] = {1000, R"("gameSetting":{"timeupdate":1,"limitmaxlevel":300})"};
@@ -162,7 +162,7 @@ private:
         const std::string route = req.path.substr(1);
         Reply reply;
         {
-            std::lock_guard lock(mutex_);
+            engine::MutexLock lock(mutex_);
             lobbyRequests_.push_back(route);
             bodies_[route] = req.body;
             auto it = replies_.find(route);
@@ -180,7 +180,7 @@ private:
     void ServeFile(const httplib::Request& req, httplib::Response& res) {
         std::string path = req.path.substr(1);
         {
-            std::lock_guard lock(mutex_);
+            engine::MutexLock lock(mutex_);
             if (std::find(missing_.begin(), missing_.end(), req.path) != missing_.end()) {
                 res.status = 404;
                 return;
@@ -224,12 +224,12 @@ private:
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
-    std::mutex mutex_;
-    std::string serviceSetting_;                     // GUARDED_BY(mutex_)
-    std::map<std::string, Reply> replies_;           // GUARDED_BY(mutex_)
-    std::vector<std::string> missing_;               // GUARDED_BY(mutex_)
-    std::vector<std::string> lobbyRequests_;         // GUARDED_BY(mutex_)
-    std::map<std::string, std::string> bodies_;      // GUARDED_BY(mutex_)
+    engine::Mutex mutex_;
+    std::string serviceSetting_ GUARDED_BY(mutex_);
+    std::map<std::string, Reply> replies_ GUARDED_BY(mutex_);
+    std::vector<std::string> missing_ GUARDED_BY(mutex_);
+    std::vector<std::string> lobbyRequests_ GUARDED_BY(mutex_);
+    std::map<std::string, std::string> bodies_ GUARDED_BY(mutex_);
 };
 
 }  // namespace logintest

@@ -26,7 +26,7 @@ JackpotGameManager::JackpotGameManager(PacketQueuePtr packetQueue)
 
 JackpotGameManager::~JackpotGameManager() {
     {
-        std::lock_guard lock(timerMutex_);
+        engine::MutexLock lock(timerMutex_);
         quit_ = true;
         running_ = false;
     }
@@ -41,7 +41,7 @@ void JackpotGameManager::Initial() {
 }
 
 void JackpotGameManager::SetPacketQueue(PacketQueuePtr queue) {
-    std::lock_guard lock(timerMutex_);
+    engine::MutexLock lock(timerMutex_);
     m_que_dicPacket = std::move(queue);
 }
 
@@ -101,7 +101,7 @@ void JackpotGameManager::EnqueueSimBall(std::shared_ptr<IJackpotBalData> ball) {
 
 void JackpotGameManager::StartSimulator() {
     {
-        std::lock_guard lock(timerMutex_);
+        engine::MutexLock lock(timerMutex_);
         if (running_) return;
         running_ = true;
         intervalMs_ = kNormalIntervalMs;
@@ -113,31 +113,31 @@ void JackpotGameManager::StartSimulator() {
 
 void JackpotGameManager::StopSimulator() {
     {
-        std::lock_guard lock(timerMutex_);
+        engine::MutexLock lock(timerMutex_);
         running_ = false;
     }
     timerWake_.notify_all();
 }
 
 bool JackpotGameManager::SimulatorRunning() const {
-    std::lock_guard lock(timerMutex_);
+    engine::MutexLock lock(timerMutex_);
     return running_;
 }
 
 int32_t JackpotGameManager::SimulatorIntervalMs() const {
-    std::lock_guard lock(timerMutex_);
+    engine::MutexLock lock(timerMutex_);
     return intervalMs_;
 }
 
 void JackpotGameManager::TimerLoop() {
-    std::unique_lock lock(timerMutex_);
+    engine::MutexLock lock(timerMutex_);
     while (!quit_) {
         if (!running_) {
-            timerWake_.wait(lock, [&] { return quit_ || running_; });
+            lock.Wait(timerWake_, [&]() REQUIRES(timerMutex_) { return quit_ || running_; });
             continue;
         }
         auto interval = std::chrono::milliseconds(intervalMs_);
-        if (timerWake_.wait_for(lock, interval, [&] { return quit_ || !running_; })) continue;
+        if (lock.WaitFor(timerWake_, interval, [&]() REQUIRES(timerMutex_) { return quit_ || !running_; })) continue;
         lock.unlock();
         if (auto failure = engine::Contain([&] { SimulatorTimerElapsed(); }))
             PBDebug::LogError("Jackpot simulator tick failed: " + *failure);
@@ -149,7 +149,7 @@ void JackpotGameManager::SimulatorTimerElapsed() {
     if (auto ball = m_que_SimBallData.TryDequeue()) {
         SendSimJackpotDealingPacket(**ball);
         if ((*ball)->IsCrucial()) {
-            std::lock_guard lock(timerMutex_);
+            engine::MutexLock lock(timerMutex_);
             intervalMs_ = kCrucialIntervalMs;
         }
         return;
@@ -165,7 +165,7 @@ void JackpotGameManager::SendSimJackpotDealingPacket(const IJackpotBalData& ball
     packet.Set(JackpotDealingReply::Ball, engine::Any(ballData.BallNumber()));
     packet.Set(JackpotDealingReply::Crucial, engine::Any(ballData.IsCrucial()));
     packet.Set(JackpotDealingReply::Ranking, engine::Any(ballData.Ranking()));
-    std::lock_guard lock(timerMutex_);
+    engine::MutexLock lock(timerMutex_);
     if (m_que_dicPacket) m_que_dicPacket->Enqueue(std::move(packet));
 }
 
@@ -174,6 +174,6 @@ void JackpotGameManager::SendSimJackpotWinnerPacket(int32_t iAmount) {
     packet.Set(PacketKey::Kind,
                engine::Any(BingoProtocol::PacketKind(BingoProtocol::udeServerPacketHeader::GP_JackpotWinner)));
     packet.Set(JackpotWinnerReply::Amount, engine::Any(iAmount));
-    std::lock_guard lock(timerMutex_);
+    engine::MutexLock lock(timerMutex_);
     if (m_que_dicPacket) m_que_dicPacket->Enqueue(std::move(packet));
 }

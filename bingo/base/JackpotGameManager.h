@@ -2,12 +2,12 @@
 
 #include "bingo/base/LockedQueue.h"
 #include "bingo/net/DictionaryConvert.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
 #include <array>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -109,11 +109,11 @@ private:
     // Filled by the owner, drained by the timer thread; the queue has its own lock.
     LockedQueue<std::shared_ptr<IJackpotBalData>> m_que_SimBallData;
 
-    mutable std::mutex timerMutex_;
+    mutable engine::Mutex timerMutex_;
     std::condition_variable timerWake_;
-    PacketQueuePtr m_que_dicPacket;            // GUARDED_BY(timerMutex_)
-    int32_t intervalMs_ = kNormalIntervalMs;  // GUARDED_BY(timerMutex_)
-    bool running_ = false;                    // GUARDED_BY(timerMutex_)
-    bool quit_ = false;                       // GUARDED_BY(timerMutex_)
+    PacketQueuePtr m_que_dicPacket GUARDED_BY(timerMutex_);
+    int32_t intervalMs_ GUARDED_BY(timerMutex_) = kNormalIntervalMs;
+    bool running_ GUARDED_BY(timerMutex_) = false;
+    bool quit_ GUARDED_BY(timerMutex_) = false;
     std::thread timerThread_;
 };

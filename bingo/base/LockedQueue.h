@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/runtime/ThreadAnnotations.h"
+
 #include <deque>
-#include <mutex>
 #include <optional>
 
 // A first-in-first-out queue that any number of threads may fill and one thread drains; every
@@ -10,26 +11,26 @@ template <class T>
 class LockedQueue {
 public:
     void Enqueue(T item) {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         items_.push_back(std::move(item));
     }
     std::optional<T> TryDequeue() {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         if (items_.empty()) return std::nullopt;
         T item = std::move(items_.front());
         items_.pop_front();
         return item;
     }
     size_t Count() const {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         return items_.size();
     }
     void Clear() {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         items_.clear();
     }
 
 private:
-    mutable std::mutex mutex_;
-    std::deque<T> items_;  // GUARDED_BY(mutex_)
+    mutable engine::Mutex mutex_;
+    std::deque<T> items_ GUARDED_BY(mutex_);
 };

@@ -34,16 +34,6 @@ using Tormelis::TormelisGameBase;
 namespace {
 constexpr std::string_view kSource = "BingoDummyServer";
 
-struct ListenerState {
-    std::mutex mutex;
-    std::unique_ptr<KorvaneServer> server;
-    std::optional<uint16_t> port;
-};
-ListenerState& Listener() {
-    static ListenerState state;
-    return state;
-}
-
 BingoDummyServer*& InstanceSlot() {
     static BingoDummyServer* instance = nullptr;
     return instance;
@@ -59,14 +49,15 @@ MessageDictionary Dictionary(std::initializer_list<std::pair<uint8_t, engine::An
 // Lets listener threads reach the host only while it exists: the destructor clears `self` under
 // the same lock that every socket callback holds while it runs.
 struct BingoDummyServer::Liveness {
-    std::mutex mutex;
-    BingoDummyServer* self = nullptr;  // GUARDED_BY(mutex)
+    engine::Mutex mutex;
+    BingoDummyServer* self GUARDED_BY(mutex) = nullptr;
 
     template <class F>
     void With(F&& f) {
-        std::lock_guard lock(mutex);
-        if (!self) return;
-        engine::ContainLogged(kSource, "socket callback failed: ", [&] { f(*self); });
+        engine::MutexLock lock(mutex);
+        BingoDummyServer* host = self;
+        if (!host) return;
+        engine::ContainLogged(kSource, "socket callback failed: ", [&] { f(*host); });
     }
 };
 
@@ -98,12 +89,17 @@ BingoDummyServer::BingoDummyServer(const BingoDummyServer& other) : BingoDummySe
 BingoDummyServer::~BingoDummyServer() {
     OnDestroy();
     {
-        std::lock_guard lock(liveness_->mutex);
+        engine::MutexLock lock(liveness_->mutex);
         liveness_->self = nullptr;
     }
     tween.Kill();
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     Unsubscribe();
+}
+
+BingoDummyServer::ListenerState& BingoDummyServer::Listener() {
+    static ListenerState state;
+    return state;
 }
 
 BingoDummyServer* BingoDummyServer::instance() {
@@ -117,18 +113,13 @@ BingoDummyServer* BingoDummyServer::instance() {
 }
 
 void BingoDummyServer::SetListenPort(uint16_t port) {
-    std::lock_guard lock(Listener().mutex);
-    Listener().port = port;
-}
-
-KorvaneServer* BingoDummyServer::ServerSocket() {
-    std::lock_guard lock(Listener().mutex);
-    return Listener().server.get();
+    ListenerState& listener = Listener();
+    engine::MutexLock lock(listener.mutex);
+    listener.port = port;
 }
 
 uint16_t BingoDummyServer::BoundPort() {
-    std::lock_guard lock(Listener().mutex);
-    return Listener().server ? Listener().server->LocalEndPoint().Port : 0;
+    return withServer([](KorvaneServer* server) -> uint16_t { return server ? server->LocalEndPoint().Port : 0; });
 }
 
 // ---- lifecycle ----
@@ -145,7 +136,7 @@ void BingoDummyServer::Awake() {
         levelHookBound_ = true;
     }
     InitGameMissionSystem();
-    if (ServerSocket()) SubscribeListener();
+    if (withServer([](KorvaneServer* server) { return server != nullptr; })) SubscribeListener();
     else InitServerSocket();
 }
 
@@ -202,11 +193,12 @@ void BingoDummyServer::PlayBingo(GameType) {}
 
 void BingoDummyServer::InitServerSocket() {
     auto server = std::make_unique<KorvaneServer>();
-    BindListener(*server, true);
-    std::lock_guard lock(Listener().mutex);
-    if (Listener().server) return;
-    const bool fromSettings = !Listener().port;
-    uint16_t port = Listener().port.value_or(KorvaneSettings::Port());
+    subscribeTo(*server);
+    ListenerState& listener = Listener();
+    engine::MutexLock lock(listener.mutex);
+    if (listener.server) return;
+    const bool fromSettings = !listener.port;
+    uint16_t port = listener.port.value_or(KorvaneSettings::Port());
     try {
         server->Init(IPEndPoint{KorvaneSettings::kHost, port});
         server->StartUp();
@@ -217,45 +209,47 @@ void BingoDummyServer::InitServerSocket() {
                                         std::to_string(port) + ": " + e.what());
         return;
     }
-    Listener().server = std::move(server);
+    listener.server = std::move(server);
 }
 
-// The four listener events this host answers, added or removed together.
-void BingoDummyServer::BindListener(KorvaneServer& server, bool bind) {
-    auto apply = [bind](auto& event, const auto& handler) {
-        if (bind)
-            event.Add(handler);
-        else
-            event.Remove(handler);
-    };
-    apply(server.ReceiveMessageEvent, receiveDelegate_);
-    apply(server.CloseConnectionEvent, closeDelegate_);
-    apply(server.ConnectionEvent, connectionDelegate_);
-    apply(server.DisconnectedEvent, disconnectedDelegate_);
+void BingoDummyServer::subscribeTo(KorvaneServer& server) {
+    server.ReceiveMessageEvent.Add(receiveDelegate_);
+    server.CloseConnectionEvent.Add(closeDelegate_);
+    server.ConnectionEvent.Add(connectionDelegate_);
+    server.DisconnectedEvent.Add(disconnectedDelegate_);
+}
+
+void BingoDummyServer::unsubscribeFrom(KorvaneServer& server) {
+    server.ReceiveMessageEvent.Remove(receiveDelegate_);
+    server.CloseConnectionEvent.Remove(closeDelegate_);
+    server.ConnectionEvent.Remove(connectionDelegate_);
+    server.DisconnectedEvent.Remove(disconnectedDelegate_);
 }
 
 void BingoDummyServer::SubscribeListener() {
-    KorvaneServer* server = ServerSocket();
-    if (!server) return;
-    UnsubscribeListener();
-    BindListener(*server, true);
+    withServer([this](KorvaneServer* server) {
+        if (!server) return;
+        unsubscribeFrom(*server);
+        subscribeTo(*server);
+    });
 }
 
 void BingoDummyServer::UnsubscribeListener() {
-    KorvaneServer* server = ServerSocket();
-    if (!server) return;
-    BindListener(*server, false);
+    withServer([this](KorvaneServer* server) {
+        if (server) unsubscribeFrom(*server);
+    });
 }
 
 void BingoDummyServer::DisConnect() {
     std::unique_ptr<KorvaneServer> server;
     {
-        std::lock_guard lock(Listener().mutex);
-        if (!Listener().server) return;
+        ListenerState& listener = Listener();
+        engine::MutexLock lock(listener.mutex);
+        if (!listener.server) return;
         engine::Log::Debug(kSource, "Start DisConnect.............");
-        server = std::move(Listener().server);
+        server = std::move(listener.server);
     }
-    BindListener(*server, false);
+    unsubscribeFrom(*server);
     // Not under this host's lock: the connection threads being waited for may need it.
     server->Shutdown();
     engine::Log::Debug(kSource, "After Shutdown.................");
@@ -277,7 +271,7 @@ void BingoDummyServer::SetGame(GameType type, int32_t level, int64_t ciredit, in
     BingoGameTempManager::Instance()->SetBingoGameGameNameTemp(name);
     using Common::Data::CSGameConfig;
 
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     _level = level;
     _updateMoneyCallBack = std::move(updateMoney);
     _updateGameRewardsCallBack = std::move(updateGGameRewardsValue);
@@ -315,7 +309,7 @@ void BingoDummyServer::SetMoney(int64_t money) {
         engine::Log::Error(kSource, "SetMoney: negative credit " + std::to_string(money) + " ignored");
         return;
     }
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     int64_t before = m_iTotalCiredit;
     tween.Kill();
     setCreditLocked(money);
@@ -325,7 +319,7 @@ void BingoDummyServer::SetMoney(int64_t money) {
     }
     const uint64_t version = creditVersion_;
     tween = engine::Tweens::Value<int64_t>(before, money, 0.8f, [this, version](const int64_t& value) {
-        std::lock_guard stepLock(mutex_);
+        engine::MutexLock stepLock(mutex_);
         // A newer credit (a stake, a win, another SetMoney) has been set: this count-up is stale.
         if (version != creditVersion_) return;
         if (m_clsGame) m_clsGame->ExpressCreditChange(BingoMoney::ToServerMoney(value), false);
@@ -337,41 +331,41 @@ void BingoDummyServer::SetMoneyAbsolute(int64_t money) {
         engine::Log::Error(kSource, "SetMoneyAbsolute: negative credit " + std::to_string(money) + " ignored");
         return;
     }
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     tween.Kill();
     setCreditLocked(money);
     if (m_clsGame) m_clsGame->ExpressCreditChange(BingoMoney::ToServerMoney(money), false);
 }
 
 int64_t BingoDummyServer::GetAllWinMoney() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     if (m_bHasTakeWin) return 0;
     return BingoMoney::CreditWin(m_iAllWon, m_iBonusGameWon).value_or(m_iAllWon);
 }
 
 void BingoDummyServer::ClearGameWinMoney() {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     m_iAllWon = 0;
     m_iBonusGameWon = 0;
 }
 
 void BingoDummyServer::ResetTaskValue() {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     m_iGameRewardsValue = 0;
 }
 
 void BingoDummyServer::SetPlayLevel(int32_t level) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     if (m_clsGame) m_clsGame->SetPlayerLevel(level);
 }
 
 void BingoDummyServer::SetWildRange(int32_t low, int32_t high) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     if (m_clsGame) m_clsGame->SetWildRange(low, high);
 }
 
 void BingoDummyServer::SetExtraRtp() {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     setExtraRtpLocked();
 }
 
@@ -387,7 +381,7 @@ void BingoDummyServer::LevelUpdate(const engine::ObjectArray& para) {
         engine::Log::Error(kSource, "level-up notice without an int level");
         return;
     }
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     _level = *level;
     if (m_clsGame) m_clsGame->SetPlayerLevel(*level);
     setExtraRtpLocked();
@@ -438,7 +432,7 @@ void BingoDummyServer::Unsubscribe() {
 }
 
 void BingoDummyServer::ConnectionEventWithGame(const HandlerPtr& handler) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     DummyCore::PBDebug::Debug("Game connected");
     m_clsSendToPlayerSocket = handler;
     Subscribe(handler);
@@ -446,14 +440,14 @@ void BingoDummyServer::ConnectionEventWithGame(const HandlerPtr& handler) {
 }
 
 void BingoDummyServer::CloseConnectionEventWithGame(const HandlerPtr& handler) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     DummyCore::PBDebug::Debug("Game disconnected");
     // A late notice about an older connection leaves the newer one's forwarding alone.
     if (handler == forwardingFor_) Unsubscribe();
 }
 
 void BingoDummyServer::DisconnectedEventWithGame(const HandlerPtr& handler) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     DummyCore::PBDebug::Debug("Disconnected with game");
     if (handler && handler == m_clsSendToPlayerSocket) {
         m_clsSendToPlayerSocket.reset();
@@ -493,7 +487,7 @@ void BingoDummyServer::ReceiveMessageEventFromGame(const HandlerPtr& handler, co
         return;
     }
     const MessageDictionary& d = *decoded;
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     switch (op) {
         case KorvaneMessage::OpLogin: {
             DummyCore::PBDebug::Debug("CG_INI_LOGIN");
@@ -538,7 +532,7 @@ void BingoDummyServer::ReceiveMessageEventFromGame(const HandlerPtr& handler, co
 }
 
 void BingoDummyServer::SendDataToClientEventHandler(TormelisGameBase* sender, SendDataEventArgs& e) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     sendDataToClientLocked(sender, e);
 }
 
@@ -666,7 +660,7 @@ void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {
     }
     auto kind = PacketReader::Integer(d, PacketKey::Kind);
     if (kind) {
-        auto addBonus = [&] {
+        auto addBonus = [&]() REQUIRES(mutex_) {
             try {
                 m_iBonusGameWon = BingoMoney::CreditWin(m_iBonusGameWon, GetBonusWon(d)).value_or(m_iBonusGameWon);
             } catch (const std::exception& error) {
@@ -720,27 +714,27 @@ void BingoDummyServer::Trace(const std::string& line) const {
 // ---- readable state ----
 
 int64_t BingoDummyServer::TotalCredit() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     return m_iTotalCiredit;
 }
 int64_t BingoDummyServer::GameRewardsValue() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     return m_iGameRewardsValue;
 }
 bool BingoDummyServer::HasGame() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     return m_clsGame != nullptr;
 }
 GameType BingoDummyServer::CurrentGame() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     return currentGame_;
 }
 bool BingoDummyServer::ForwardingActive() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     return forwardingFor_ != nullptr && m_clsGame && !m_clsGame->SendDataToClient.Empty();
 }
 HandlerPtr BingoDummyServer::SendToPlayerSocket() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     return m_clsSendToPlayerSocket;
 }
 

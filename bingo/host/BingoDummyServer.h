@@ -7,12 +7,13 @@
 #include "bingo/net/KorvaneServer.h"
 #include "engine/object/Component.h"
 #include "engine/reflect/Any.h"
+#include "engine/runtime/ThreadAnnotations.h"
 #include "engine/tween/Tween.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,7 +47,14 @@ public:
 
     // The listener's port before it starts: the setting by default; 0 picks a free port.
     static void SetListenPort(uint16_t port);
-    static KorvaneServer* ServerSocket();
+    // Runs `f` with the listener (null without one) under the listener's lock and returns what `f`
+    // returns; the listener is never handed out beyond the call. `f` must not start or stop it.
+    template <class F>
+    static auto withServer(F&& f) {
+        ListenerState& listener = Listener();
+        engine::MutexLock lock(listener.mutex);
+        return std::forward<F>(f)(listener.server.get());
+    }
     // The port the listener is bound to; 0 without a listener.
     static uint16_t BoundPort();
     // The lobby's hooks, called from the per-frame drain: a round's take-win was credited, and the
@@ -102,8 +110,8 @@ public:
     // Runs `f` with the current game server (null without one) under the host's lock and returns
     // what `f` returns; the server is never handed out beyond the call. `f` must not call the host.
     template <class F>
-    auto withGame(F&& f) {
-        std::lock_guard lock(mutex_);
+    auto withGame(F&& f) EXCLUDES(mutex_) {
+        engine::MutexLock lock(mutex_);
         return std::forward<F>(f)(m_clsGame.get());
     }
     BingoProtocol::GameType CurrentGame() const;
@@ -121,51 +129,60 @@ protected:
 
 private:
     struct Liveness;
+    // The one listener, shared by every host: it outlives a host for the next one.
+    struct ListenerState {
+        engine::Mutex mutex;
+        std::unique_ptr<KorvaneServer> server GUARDED_BY(mutex);
+        std::optional<uint16_t> port GUARDED_BY(mutex);
+    };
+    static ListenerState& Listener();
     void InitServerSocket();
-    void BindListener(KorvaneServer& server, bool bind);
     void SubscribeListener();
     void UnsubscribeListener();
+    void subscribeTo(KorvaneServer& server);
+    void unsubscribeFrom(KorvaneServer& server);
     void InitGameMissionSystem();
     void RemoveGameMissionSystem();
     void BindMissions(bool bind);
-    void SendPlayerLoginInfo();
-    void Subscribe(const HandlerPtr& handler);
-    void Unsubscribe();
-    void HandleMoneyRequest(Tormelis::SendDataEventArgs& e);
-    void HandleClientPacket(Tormelis::SendDataEventArgs& e);
+    void SendPlayerLoginInfo() REQUIRES(mutex_);
+    void Subscribe(const HandlerPtr& handler) REQUIRES(mutex_);
+    void Unsubscribe() REQUIRES(mutex_);
+    void HandleMoneyRequest(Tormelis::SendDataEventArgs& e) REQUIRES(mutex_);
+    void HandleClientPacket(Tormelis::SendDataEventArgs& e) REQUIRES(mutex_);
     int64_t GetBonusWon(const MessageDictionary& d) const;
-    void OnBet(int64_t betvalue);
-    void setCreditLocked(int64_t credit);
-    void setExtraRtpLocked();
+    void OnBet(int64_t betvalue) REQUIRES(mutex_);
+    void setCreditLocked(int64_t credit) REQUIRES(mutex_);
+    void setExtraRtpLocked() REQUIRES(mutex_);
     // SendDataToClient's subscriber: raised inside a game-server call, so the lock is held.
-    void sendDataToClientLocked(Tormelis::TormelisGameBase* sender, Tormelis::SendDataEventArgs& e);
+    void sendDataToClientLocked(Tormelis::TormelisGameBase* sender, Tormelis::SendDataEventArgs& e) REQUIRES(mutex_);
     // Keeps the recovery record the game server raises, and whether the next login restores it.
-    void keepRecoverRecordLocked(const MessageDictionary& record);
+    void keepRecoverRecordLocked(const MessageDictionary& record) REQUIRES(mutex_);
     void Trace(const std::string& line) const;
-    void sendLocked(const HandlerPtr& handler, uint8_t op, const MessageDictionary& d);
+    // Under the lock, so that what the host sends a connection keeps the order it was sent in.
+    void sendLocked(const HandlerPtr& handler, uint8_t op, const MessageDictionary& d) REQUIRES(mutex_);
     void UpdataLobbyData();
     void BingoGameTemp();
 
-    mutable std::mutex mutex_;
+    mutable engine::Mutex mutex_;
     // Fixed at construction; what it guards is its own.
     std::shared_ptr<Liveness> liveness_;
-    HandlerPtr m_clsSendToPlayerSocket;  // GUARDED_BY(mutex_)
+    HandlerPtr m_clsSendToPlayerSocket GUARDED_BY(mutex_);
     // The connection whose arrival subscribed forwarding; none while unsubscribed.
-    HandlerPtr forwardingFor_;  // GUARDED_BY(mutex_)
-    std::unique_ptr<Tormelis::TormelisGameBase> m_clsGame;  // GUARDED_BY(mutex_)
-    bool m_bIsNeedRecover = false;  // GUARDED_BY(mutex_)
+    HandlerPtr forwardingFor_ GUARDED_BY(mutex_);
+    std::unique_ptr<Tormelis::TormelisGameBase> m_clsGame GUARDED_BY(mutex_);
+    bool m_bIsNeedRecover GUARDED_BY(mutex_) = false;
     // The game server's latest record of a round in play, in the form its recovery reads back.
-    MessageDictionary recoverRecord_;                                          // GUARDED_BY(mutex_)
-    BingoProtocol::GameType recoverGame_ = BingoProtocol::GameType::ALL_GAME;  // GUARDED_BY(mutex_)
-    bool m_bIsHasBonus = false;     // GUARDED_BY(mutex_)
-    int64_t m_iTotalCiredit = 0;    // GUARDED_BY(mutex_)
+    MessageDictionary recoverRecord_ GUARDED_BY(mutex_);
+    BingoProtocol::GameType recoverGame_ GUARDED_BY(mutex_) = BingoProtocol::GameType::ALL_GAME;
+    bool m_bIsHasBonus GUARDED_BY(mutex_) = false;
+    int64_t m_iTotalCiredit GUARDED_BY(mutex_) = 0;
     // Bumped by every credit change, so a count-up stops once a newer credit exists.
-    uint64_t creditVersion_ = 0;             // GUARDED_BY(mutex_)
-    int64_t m_iGameRewardsValue = 0;         // GUARDED_BY(mutex_)
-    int64_t m_iGameRewardsMaxValue = 0;      // GUARDED_BY(mutex_)
-    int32_t m_iGameRewardsDenom = 0;         // GUARDED_BY(mutex_)
-    BingoProtocol::GameType currentGame_ = BingoProtocol::GameType::ALL_GAME;  // GUARDED_BY(mutex_)
-    DummyCore::ProcessPacket m_clsProcessPacket;  // GUARDED_BY(mutex_)
+    uint64_t creditVersion_ GUARDED_BY(mutex_) = 0;
+    int64_t m_iGameRewardsValue GUARDED_BY(mutex_) = 0;
+    int64_t m_iGameRewardsMaxValue GUARDED_BY(mutex_) = 0;
+    int32_t m_iGameRewardsDenom GUARDED_BY(mutex_) = 0;
+    BingoProtocol::GameType currentGame_ GUARDED_BY(mutex_) = BingoProtocol::GameType::ALL_GAME;
+    DummyCore::ProcessPacket m_clsProcessPacket GUARDED_BY(mutex_);
     // Set by SetGame and called by the drain, both on the main thread.
     ValueCallback _updateMoneyCallBack, _updateGameRewardsCallBack, _updateExpBetCallBack;
     std::function<void()> MoneyTempProcress;
@@ -183,12 +200,12 @@ private:
     LockedQueue<GameRecordEntry> gameRecordQueue_;
     // Notices without a value, drained one a frame like the values.
     LockedQueue<bool> m_queueTakeWinNotice, m_queueLostConnection;
-    int64_t m_iBuyMoney = 0;      // GUARDED_BY(mutex_)
-    int64_t m_iBetMoney = 0;      // GUARDED_BY(mutex_)
-    int64_t m_iAllWon = 0;        // GUARDED_BY(mutex_)
-    int64_t m_iBonusGameWon = 0;  // GUARDED_BY(mutex_)
-    bool m_bHasTakeWin = false;   // GUARDED_BY(mutex_)
-    int32_t _level = 0;           // GUARDED_BY(mutex_)
+    int64_t m_iBuyMoney GUARDED_BY(mutex_) = 0;
+    int64_t m_iBetMoney GUARDED_BY(mutex_) = 0;
+    int64_t m_iAllWon GUARDED_BY(mutex_) = 0;
+    int64_t m_iBonusGameWon GUARDED_BY(mutex_) = 0;
+    bool m_bHasTakeWin GUARDED_BY(mutex_) = false;
+    int32_t _level GUARDED_BY(mutex_) = 0;
     // Main thread only: the count-up and the lobby hooks.
     engine::Tween tween;
     bool missionsBound_ = false;

@@ -16,7 +16,7 @@ AbstractSocketClient::~AbstractSocketClient() { AbstractSocketClient::Dispose();
 void AbstractSocketClient::Connect(const IPEndPoint& endPoint) {
     bool keepAliveWanted;
     {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         if (everConnected_) throw std::logic_error("a socket client connects only once");
         keepAliveWanted = keepAlive_;
     }
@@ -45,7 +45,7 @@ void AbstractSocketClient::Connect(const IPEndPoint& endPoint) {
     made->CloseConnectionEvent.Add(SocketConnectionDelegate::Bind(this, &AbstractSocketClient::handler_CloseConnectionEvent));
     made->InReceivingEvent.Add(SocketConnectionDelegate::Bind(this, &AbstractSocketClient::handler_InReceivingEvent));
     {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         handler = made;
         everConnected_ = true;
     }
@@ -57,7 +57,7 @@ void AbstractSocketClient::Connect(const IPEndPoint& endPoint) {
 }
 
 HandlerPtr AbstractSocketClient::Handler() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     return handler;
 }
 
@@ -72,7 +72,7 @@ void AbstractSocketClient::Close() {
 void AbstractSocketClient::Dispose() {
     HandlerPtr current;
     {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         current = std::move(handler);
     }
     if (!current) return;
@@ -96,7 +96,7 @@ bool AbstractSocketClient::KeepAlive() const {
 void AbstractSocketClient::SetKeepAlive(bool enabled) {
     HandlerPtr current = Handler();
     {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         keepAlive_ = enabled;
     }
     if (current) current->SetKeepAlive(enabled);

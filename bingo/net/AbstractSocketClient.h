@@ -4,10 +4,10 @@
 #include "bingo/net/SocketDelegates.h"
 #include "bingo/net/SocketEvent.h"
 #include "bingo/net/TcpSocket.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 
 // The client side: one TCP connection, wrapped in a handler whose events it passes on.
 //
@@ -51,9 +51,9 @@ private:
     void handler_InReceivingEvent(const HandlerPtr& handler);
     void Unsubscribe(const HandlerPtr& handler);
 
-    mutable std::mutex mutex_;
-    HandlerPtr handler;  // GUARDED_BY(mutex_)
+    mutable engine::Mutex mutex_;
+    HandlerPtr handler GUARDED_BY(mutex_);
     std::atomic<bool> connected{false};
-    bool everConnected_ = false;  // GUARDED_BY(mutex_)
-    bool keepAlive_ = false;      // GUARDED_BY(mutex_)
+    bool everConnected_ GUARDED_BY(mutex_) = false;
+    bool keepAlive_ GUARDED_BY(mutex_) = false;
 };

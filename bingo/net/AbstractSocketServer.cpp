@@ -86,7 +86,7 @@ void AbstractSocketServer::SetUpConnection(int fd) {
     const std::optional<std::string> failure = engine::Contain([&] {
         std::vector<HandlerPtr> finished;
         {
-            std::lock_guard lock(acceptedMutex_);
+            engine::MutexLock lock(acceptedMutex_);
             std::erase_if(accepted_, [&](const HandlerPtr& old) {
                 if (!old->ReceiveEnded()) return false;
                 finished.push_back(old);
@@ -99,7 +99,7 @@ void AbstractSocketServer::SetUpConnection(int fd) {
         }
         handler = GetHandler(std::make_unique<TcpSocket>(fd));
         {
-            std::lock_guard lock(acceptedMutex_);
+            engine::MutexLock lock(acceptedMutex_);
             accepted_.push_back(handler);
         }
         handler->SetKeepAlive(KeepAlive);
@@ -171,7 +171,7 @@ void AbstractSocketServer::Dispose() {
     // Waits for every connection's threads, so no event reaches this server after it is gone.
     std::vector<HandlerPtr> handlers;
     {
-        std::lock_guard lock(acceptedMutex_);
+        engine::MutexLock lock(acceptedMutex_);
         handlers.swap(accepted_);
     }
     for (const HandlerPtr& handler : handlers) {

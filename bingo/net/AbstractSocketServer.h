@@ -6,9 +6,9 @@
 #include "bingo/net/SocketDelegates.h"
 #include "bingo/net/SocketEvent.h"
 #include "bingo/net/TcpSocket.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 // A listening TCP server: its accept thread takes one connection at a time, makes its handler,
@@ -57,8 +57,8 @@ private:
 
     // Every handler made whose threads have not been waited for, listed or not: finished ones are
     // disposed as new connections come, the rest by Dispose.
-    std::mutex acceptedMutex_;
-    std::vector<HandlerPtr> accepted_;  // GUARDED_BY(acceptedMutex_)
+    engine::Mutex acceptedMutex_;
+    std::vector<HandlerPtr> accepted_ GUARDED_BY(acceptedMutex_);
     // Set by Init and closed by Shutdown once the accept thread has ended; the accept thread's in between.
     int listener_ = -1;
     // Fixed at construction.

@@ -33,11 +33,11 @@ AbstractTcpSocketClientHandler::~AbstractTcpSocketClientHandler() {
 }
 
 void AbstractTcpSocketClientHandler::StartSender() {
-    std::lock_guard start(startMutex_);
-    std::lock_guard join(senderJoin_);
+    engine::MutexLock start(startMutex_);
+    engine::MutexLock join(senderJoin_);
     if (senderThread.joinable() || !socket) return;
     senderThread = std::thread([self = shared_from_this()]() mutable {
-        { std::lock_guard started(self->startMutex_); }  // the thread object and id are assigned
+        { engine::MutexLock started(self->startMutex_); }  // the thread object and id are assigned
         NameThread("sock-send");
         self->SenderThreadMain();
         self.reset();
@@ -63,22 +63,22 @@ void AbstractTcpSocketClientHandler::SetKeepAlive(bool enabled) {
 }
 
 bool AbstractTcpSocketClientHandler::OnOwnThread() const {
-    std::lock_guard start(startMutex_);
+    engine::MutexLock start(startMutex_);
     auto me = std::this_thread::get_id();
     return me == senderId_ || me == receiveId_;
 }
 
 bool AbstractTcpSocketClientHandler::OnReceiveThread() const {
-    std::lock_guard start(startMutex_);
+    engine::MutexLock start(startMutex_);
     return std::this_thread::get_id() == receiveId_;
 }
 
 void AbstractTcpSocketClientHandler::StartReceive() {
-    std::lock_guard start(startMutex_);
-    std::lock_guard join(receiveJoin_);
+    engine::MutexLock start(startMutex_);
+    engine::MutexLock join(receiveJoin_);
     if (receiveStarted_.exchange(true)) return;
     receiveThread = std::thread([self = shared_from_this()]() mutable {
-        { std::lock_guard started(self->startMutex_); }  // the thread object and id are assigned
+        { engine::MutexLock started(self->startMutex_); }  // the thread object and id are assigned
         NameThread("sock-receive");
         self->ReceiveThreadMain();
         self.reset();
@@ -97,14 +97,14 @@ void AbstractTcpSocketClientHandler::ReceiveThreadMain() {
 
 void AbstractTcpSocketClientHandler::OnReceiveMessage(ReceiveMessageStateObject rcvObj) {
     {
-        std::lock_guard lock(deliverMutex_);
+        engine::MutexLock lock(deliverMutex_);
         if (flagShutdown) return;
         delivering_ = true;
     }
     // A failing consumer loses only its message; the connection goes on.
     engine::ContainLogged(ClassName(), "message handler failed: ", [&] { RaiseReceiveMessageEvent(rcvObj); });
     {
-        std::lock_guard lock(deliverMutex_);
+        engine::MutexLock lock(deliverMutex_);
         delivering_ = false;
     }
     delivered_.notify_all();
@@ -139,12 +139,12 @@ void AbstractTcpSocketClientHandler::SendAsync(const AbstractMessage& message) {
 }
 
 void AbstractTcpSocketClientHandler::WaitForDelivery() {
-    std::unique_lock lock(deliverMutex_);
-    delivered_.wait(lock, [&] { return !delivering_; });
+    engine::MutexLock lock(deliverMutex_);
+    lock.Wait(delivered_, [&]() REQUIRES(deliverMutex_) { return !delivering_; });
 }
 
 void AbstractTcpSocketClientHandler::JoinSender() {
-    std::lock_guard lock(senderJoin_);
+    engine::MutexLock lock(senderJoin_);
     if (senderThread.joinable() && senderThread.get_id() != std::this_thread::get_id()) senderThread.join();
 }
 
@@ -152,7 +152,7 @@ void AbstractTcpSocketClientHandler::shutSocket() {
     flagShutdown = true;
     sender_.Close();
     // Marked in the same step as the shutdown, so the receive thread it wakes sees it.
-    std::lock_guard lock(closeMutex_);
+    engine::MutexLock lock(closeMutex_);
     if (socket && socket->Close()) closeEventPending_ = true;
 }
 
@@ -163,7 +163,7 @@ void AbstractTcpSocketClientHandler::Close() {
     JoinSender();
     bool pending;
     {
-        std::lock_guard lock(closeMutex_);
+        engine::MutexLock lock(closeMutex_);
         pending = closeEventPending_;
     }
     if (pending) OnCloseConnection(shared_from_this());
@@ -176,7 +176,7 @@ void AbstractTcpSocketClientHandler::OnCloseConnection(const HandlerPtr&) {
 
 void AbstractTcpSocketClientHandler::RaiseCloseConnectionEvent() {
     {
-        std::lock_guard lock(closeMutex_);
+        engine::MutexLock lock(closeMutex_);
         if (!closeEventPending_) return;
         closeEventPending_ = false;
     }
@@ -187,7 +187,7 @@ void AbstractTcpSocketClientHandler::RaiseCloseConnectionEvent() {
 void AbstractTcpSocketClientHandler::Dispose() {
     Close();
     if (OnOwnThread()) return;  // the socket is released by the destructor
-    std::lock_guard lock(receiveJoin_);
+    engine::MutexLock lock(receiveJoin_);
     if (receiveThread.joinable()) {
         // Close released the receive thread; it raises the close event and ends.
         receiveThread.join();

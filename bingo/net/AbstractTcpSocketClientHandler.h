@@ -6,11 +6,11 @@
 #include "bingo/net/SocketEvent.h"
 #include "bingo/net/SocketSender.h"
 #include "bingo/net/TcpSocket.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -98,20 +98,20 @@ private:
     std::atomic<bool> flagShutdown{false};
     // Held while a thread is started and its id recorded; the thread takes it once before it runs,
     // so it sees its own id and thread object assigned.
-    mutable std::mutex startMutex_;
-    std::thread::id senderId_;   // GUARDED_BY(startMutex_)
-    std::thread::id receiveId_;  // GUARDED_BY(startMutex_)
+    mutable engine::Mutex startMutex_;
+    std::thread::id senderId_ GUARDED_BY(startMutex_);
+    std::thread::id receiveId_ GUARDED_BY(startMutex_);
     // Ordered after startMutex_; held while a thread is waited for.
-    std::mutex senderJoin_;
-    std::thread senderThread;  // GUARDED_BY(senderJoin_)
-    std::mutex receiveJoin_;
-    std::thread receiveThread;  // GUARDED_BY(receiveJoin_)
+    engine::Mutex senderJoin_;
+    std::thread senderThread GUARDED_BY(senderJoin_);
+    engine::Mutex receiveJoin_;
+    std::thread receiveThread GUARDED_BY(receiveJoin_);
     // Never held while a consumer runs: a Close waits on `delivered_` for the flag to drop.
-    std::mutex deliverMutex_;
+    engine::Mutex deliverMutex_;
     std::condition_variable delivered_;
-    bool delivering_ = false;  // GUARDED_BY(deliverMutex_)
-    std::mutex closeMutex_;
-    bool closeEventPending_ = false;  // GUARDED_BY(closeMutex_)
+    bool delivering_ GUARDED_BY(deliverMutex_) = false;
+    engine::Mutex closeMutex_;
+    bool closeEventPending_ GUARDED_BY(closeMutex_) = false;
     std::atomic<bool> receiveStarted_{false};
     std::atomic<bool> receiveEnded_{false};
 };

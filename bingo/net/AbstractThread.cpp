@@ -18,12 +18,12 @@ AbstractThread::~AbstractThread() {
 }
 
 void AbstractThread::Init() {
-    std::lock_guard lock(lock_);
+    engine::MutexLock lock(lock_);
     initialised_ = true;
 }
 
 void AbstractThread::StartUp() {
-    std::lock_guard lock(lock_);
+    engine::MutexLock lock(lock_);
     if (!initialised_ || stopped_ || th.joinable()) return;
     th = std::thread([this] {
         pthread_setname_np(pthread_self(), ThreadName().substr(0, 15).c_str());
@@ -39,7 +39,7 @@ void AbstractThread::Run() {
 }
 
 void AbstractThread::Shutdown() {
-    std::lock_guard lock(lock_);
+    engine::MutexLock lock(lock_);
     if (stopped_) return;
     stopped_ = true;
     shutdown = true;

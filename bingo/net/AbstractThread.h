@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/runtime/ThreadAnnotations.h"
+
 #include <atomic>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -34,8 +35,8 @@ protected:
     std::atomic<bool> shutdown{false};
 
 private:
-    std::mutex lock_;
-    std::thread th;            // GUARDED_BY(lock_)
-    bool initialised_ = false;  // GUARDED_BY(lock_)
-    bool stopped_ = false;      // GUARDED_BY(lock_)
+    engine::Mutex lock_;
+    std::thread th GUARDED_BY(lock_);
+    bool initialised_ GUARDED_BY(lock_) = false;
+    bool stopped_ GUARDED_BY(lock_) = false;
 };

@@ -7,19 +7,19 @@ ClientInfo::ClientInfo(HandlerPtr handler)
       clientUID_(abstractTcpSocketClientHandler ? abstractTcpSocketClientHandler->ToString() : std::string()) {}
 
 HandlerPtr ClientInfo::TcpSocketClientHandler() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     return abstractTcpSocketClientHandler;
 }
 
 std::string ClientInfo::ToString() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     return abstractTcpSocketClientHandler ? "Client Info: " + clientUID_ : std::string("Client Info: null");
 }
 
 void ClientInfo::Dispose() {
     HandlerPtr handler;
     {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         handler = std::move(abstractTcpSocketClientHandler);
     }
     if (handler) handler->Dispose();

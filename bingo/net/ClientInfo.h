@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bingo/net/SocketDelegates.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
-#include <mutex>
 #include <string>
 
 // A server's record of one accepted connection.
@@ -19,8 +19,8 @@ public:
     void Dispose();
 
 private:
-    mutable std::mutex mutex_;
-    HandlerPtr abstractTcpSocketClientHandler;  // GUARDED_BY(mutex_)
+    mutable engine::Mutex mutex_;
+    HandlerPtr abstractTcpSocketClientHandler GUARDED_BY(mutex_);
     // Fixed at construction.
     std::string clientUID_;
 };

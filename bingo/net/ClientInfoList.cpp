@@ -4,39 +4,39 @@
 
 ClientInfoList::~ClientInfoList() {
     // Entries may have been removed on other threads; take the lock to see their last changes.
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     clientList.clear();
 }
 
 void ClientInfoList::AddClient(std::shared_ptr<ClientInfo> client) {
     if (!client) return;
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     clientList.push_back(std::move(client));
 }
 
 void ClientInfoList::RemoveClient(const std::shared_ptr<ClientInfo>& client) {
     if (!client) return;
     HandlerPtr handler = client->TcpSocketClientHandler();
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     std::erase_if(clientList, [&](const std::shared_ptr<ClientInfo>& entry) {
         return entry == client || (handler && entry->TcpSocketClientHandler() == handler);
     });
 }
 
 std::shared_ptr<ClientInfo> ClientInfoList::operator[](const HandlerPtr& handler) const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     auto it = std::find_if(clientList.begin(), clientList.end(),
                            [&](const std::shared_ptr<ClientInfo>& entry) { return entry->TcpSocketClientHandler() == handler; });
     return it == clientList.end() ? nullptr : *it;
 }
 
 std::vector<std::shared_ptr<ClientInfo>> ClientInfoList::CloneClientList() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     return clientList;
 }
 
 size_t ClientInfoList::Count() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     return clientList.size();
 }
 

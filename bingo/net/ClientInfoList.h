@@ -1,9 +1,9 @@
 #pragma once
 
 #include "bingo/net/ClientInfo.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 // The server's connections, keyed by handler, in the order accepted. Every operation is locked.
@@ -25,6 +25,6 @@ public:
     void Dispose();
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<std::shared_ptr<ClientInfo>> clientList;  // GUARDED_BY(mutex_)
+    mutable engine::Mutex mutex_;
+    std::vector<std::shared_ptr<ClientInfo>> clientList GUARDED_BY(mutex_);
 };

@@ -24,7 +24,7 @@ HandlerPtr KorvaneClient::GetHandler(std::unique_ptr<TcpSocket> socket) {
 
 void KorvaneClient::OnConnection(const HandlerPtr& handler) {
     {
-        std::lock_guard lock(timerMutex_);
+        engine::MutexLock lock(timerMutex_);
         keepAliveHandler_ = handler;
     }
     sendKeepAlive();
@@ -34,7 +34,7 @@ void KorvaneClient::OnConnection(const HandlerPtr& handler) {
 void KorvaneClient::sendKeepAlive() {
     if (ticks_ != KeepAliveTicks::Timer) return;
     try {
-        std::lock_guard lock(timerMutex_);
+        engine::MutexLock lock(timerMutex_);
         m_timer = std::make_unique<SocketTimer>(std::chrono::milliseconds(1000), [this] { keepAlive(); },
                                                    "KorvaneClient-t");
         m_timer->Start();
@@ -47,7 +47,7 @@ void KorvaneClient::sendKeepAlive() {
 void KorvaneClient::StopTimer() {
     std::unique_ptr<SocketTimer> stopping;
     {
-        std::lock_guard lock(timerMutex_);
+        engine::MutexLock lock(timerMutex_);
         stopping = std::move(m_timer);
     }
     // Outside the lock: a tick in progress may need it.
@@ -57,7 +57,7 @@ void KorvaneClient::StopTimer() {
 void KorvaneClient::keepAlive() {
     HandlerPtr handler;
     {
-        std::lock_guard lock(timerMutex_);
+        engine::MutexLock lock(timerMutex_);
         handler = keepAliveHandler_;
     }
     if (!handler || givenUp_) return;
@@ -76,7 +76,7 @@ void KorvaneClient::keepAlive() {
     handler->Close();
     {
         // Only stopped here: Dispose on another thread destroys it, waiting for this tick.
-        std::lock_guard lock(timerMutex_);
+        engine::MutexLock lock(timerMutex_);
         if (m_timer) m_timer->Stop();
     }
     DisconnectedEvent.Raise(handler);

@@ -2,10 +2,10 @@
 
 #include "bingo/net/AbstractSocketClient.h"
 #include "bingo/net/SocketTimer.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 
 // The bingo model's connection to the local host. Once connected it sends a keep-alive every
 // second; the seventh tick after six unanswered ones (or the first tick after the connection
@@ -40,7 +40,7 @@ private:
     KeepAliveTicks ticks_;
     std::atomic<int> keepAliveFlag_{0};
     std::atomic<bool> givenUp_{false};
-    std::mutex timerMutex_;
-    std::unique_ptr<SocketTimer> m_timer;  // GUARDED_BY(timerMutex_)
-    HandlerPtr keepAliveHandler_;          // GUARDED_BY(timerMutex_)
+    engine::Mutex timerMutex_;
+    std::unique_ptr<SocketTimer> m_timer GUARDED_BY(timerMutex_);
+    HandlerPtr keepAliveHandler_ GUARDED_BY(timerMutex_);
 };

@@ -18,7 +18,7 @@ KorvaneServer::KorvaneServer(KeepAliveTicks ticks) : ticks_(ticks) {
 
 KorvaneServer::~KorvaneServer() {
     Dispose();
-    std::lock_guard lock(bookkeeping_);
+    engine::MutexLock lock(bookkeeping_);
     DicCounts.clear();
     m_dicHandler.Clear();
 }
@@ -43,7 +43,7 @@ HandlerPtr KorvaneServer::GetHandler(std::unique_ptr<TcpSocket> socket) {
 
 void KorvaneServer::OnConnection(const HandlerPtr& handler) {
     {
-        std::lock_guard lock(bookkeeping_);
+        engine::MutexLock lock(bookkeeping_);
         if (std::find(DicCounts.begin(), DicCounts.end(), handler) == DicCounts.end()) {
             DicCounts.push_back(handler);
             m_dicHandler.Set(handler, -1);
@@ -57,7 +57,7 @@ void KorvaneServer::OnReceiveMessage(const HandlerPtr& handler, const MessagePtr
     if (!korvane) return;
     if (korvane->OP_Code() == KorvaneMessage::OpKeepAlive) {
         {
-            std::lock_guard lock(bookkeeping_);
+            engine::MutexLock lock(bookkeeping_);
             if (int* count = m_dicHandler.Find(handler)) *count = 0;
         }
         // A failed reply is not reported; the peer's missing reply ends the connection.
@@ -83,14 +83,14 @@ void KorvaneServer::Forget(const HandlerPtr& handler) {
 }
 
 void KorvaneServer::KorvaneServer_CloseConnectionEvent(const HandlerPtr& handler) {
-    std::lock_guard lock(bookkeeping_);
+    engine::MutexLock lock(bookkeeping_);
     Forget(handler);
 }
 
 void KorvaneServer::timer_check_timeout() {
     std::vector<std::pair<HandlerPtr, const char*>> givenUp;
     {
-        std::lock_guard lock(bookkeeping_);
+        engine::MutexLock lock(bookkeeping_);
         for (const HandlerPtr& handler : std::vector<HandlerPtr>(DicCounts)) {
             const char* reason = nullptr;
             if (!handler->Connected()) {
@@ -128,12 +128,12 @@ void KorvaneServer::timer_check_timeout() {
 }
 
 std::optional<int> KorvaneServer::IdleCount(const HandlerPtr& handler) const {
-    std::lock_guard lock(bookkeeping_);
+    engine::MutexLock lock(bookkeeping_);
     const int* count = m_dicHandler.Find(handler);
     return count ? std::optional<int>(*count) : std::nullopt;
 }
 
 size_t KorvaneServer::WatchedCount() const {
-    std::lock_guard lock(bookkeeping_);
+    engine::MutexLock lock(bookkeeping_);
     return DicCounts.size();
 }

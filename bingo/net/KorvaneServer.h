@@ -3,9 +3,9 @@
 #include "bingo/net/AbstractSocketServer.h"
 #include "bingo/net/SocketTimer.h"
 #include "engine/runtime/OrderedMap.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -40,13 +40,13 @@ public:
 
 private:
     void KorvaneServer_CloseConnectionEvent(const HandlerPtr& handler);
-    void Forget(const HandlerPtr& handler);
+    void Forget(const HandlerPtr& handler) REQUIRES(bookkeeping_);
 
     KeepAliveTicks ticks_;
     // Made by StartUp and stopped by Shutdown, both on the owner's thread.
     std::unique_ptr<SocketTimer> timer;
     // Never held while closing a handler or raising an event.
-    mutable std::mutex bookkeeping_;
-    std::vector<HandlerPtr> DicCounts;               // GUARDED_BY(bookkeeping_)
-    engine::OrderedMap<HandlerPtr, int> m_dicHandler;  // GUARDED_BY(bookkeeping_)
+    mutable engine::Mutex bookkeeping_;
+    std::vector<HandlerPtr> DicCounts GUARDED_BY(bookkeeping_);
+    engine::OrderedMap<HandlerPtr, int> m_dicHandler GUARDED_BY(bookkeeping_);
 };

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/reflect/Delegate.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 template <class Signature>
@@ -22,14 +22,14 @@ public:
     using Handler = engine::Delegate<void(A...)>;
 
     void Add(Handler handler) {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         auto next = handlers_ ? std::make_shared<List>(*handlers_) : std::make_shared<List>();
         next->push_back(std::move(handler));
         handlers_ = std::move(next);
     }
     // Removes the last equal subscription; false when there is none.
     bool Remove(const Handler& handler) {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         if (!handlers_) return false;
         auto it = std::find(handlers_->rbegin(), handlers_->rend(), handler);
         if (it == handlers_->rend()) return false;
@@ -39,18 +39,18 @@ public:
         return true;
     }
     void Clear() {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         handlers_.reset();
     }
     bool Empty() const {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         return !handlers_;
     }
     // A subscriber's exception stops the dispatch and reaches the raiser.
     void Raise(A... args) const {
         std::shared_ptr<const List> snapshot;
         {
-            std::lock_guard lock(mutex_);
+            engine::MutexLock lock(mutex_);
             snapshot = handlers_;
         }
         if (!snapshot) return;
@@ -60,7 +60,7 @@ public:
 private:
     using List = std::vector<Handler>;
 
-    mutable std::mutex mutex_;
+    mutable engine::Mutex mutex_;
     // Null while there is no subscriber.
-    std::shared_ptr<const List> handlers_;  // GUARDED_BY(mutex_)
+    std::shared_ptr<const List> handlers_ GUARDED_BY(mutex_);
 };

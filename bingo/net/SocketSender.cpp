@@ -4,7 +4,7 @@
 #include <utility>
 
 SocketSender::Result SocketSender::Send(TcpSocket& socket, std::vector<uint8_t> envelope) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     if (closed_) return Result::Closed;
     size_t offset = 0;
     if (queue_.empty() && !writing_) {
@@ -24,9 +24,9 @@ SocketSender::Result SocketSender::Send(TcpSocket& socket, std::vector<uint8_t> 
 }
 
 bool SocketSender::Run(TcpSocket& socket) {
-    std::unique_lock lock(mutex_);
+    engine::MutexLock lock(mutex_);
     while (true) {
-        queued_.wait(lock, [&] { return closed_ || !queue_.empty(); });
+        lock.Wait(queued_, [&]() REQUIRES(mutex_) { return closed_ || !queue_.empty(); });
         if (closed_) return true;
         Pending pending = std::move(queue_.front());
         queue_.pop_front();
@@ -63,7 +63,7 @@ bool SocketSender::WriteAll(TcpSocket& socket, const Pending& pending) {
 
 void SocketSender::Close() {
     {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         closed_ = true;
         queue_.clear();
         backlog_ = 0;
@@ -72,12 +72,12 @@ void SocketSender::Close() {
 }
 
 size_t SocketSender::Backlog() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     return backlog_;
 }
 
 int SocketSender::CountStall() {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     const uint64_t written = written_;
     const bool waiting = writing_ || !queue_.empty();
     stalledChecks_ = waiting && written == checkedWritten_ ? stalledChecks_ + 1 : 0;

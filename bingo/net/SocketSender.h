@@ -1,13 +1,13 @@
 #pragma once
 
 #include "bingo/net/TcpSocket.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <vector>
 
 // What one connection has yet to send, bounded in messages and bytes, and the loop of the thread
@@ -45,15 +45,15 @@ private:
     };
     bool WriteAll(TcpSocket& socket, const Pending& pending);
 
-    mutable std::mutex mutex_;
+    mutable engine::Mutex mutex_;
     std::condition_variable queued_;
-    std::deque<Pending> queue_;  // GUARDED_BY(mutex_)
+    std::deque<Pending> queue_ GUARDED_BY(mutex_);
     // Unwritten bytes of the queue and of the message being written.
-    size_t backlog_ = 0;    // GUARDED_BY(mutex_)
-    bool writing_ = false;  // GUARDED_BY(mutex_)
-    bool closed_ = false;   // GUARDED_BY(mutex_)
-    uint64_t checkedWritten_ = 0;  // GUARDED_BY(mutex_)
-    int stalledChecks_ = 0;        // GUARDED_BY(mutex_)
+    size_t backlog_ GUARDED_BY(mutex_) = 0;
+    bool writing_ GUARDED_BY(mutex_) = false;
+    bool closed_ GUARDED_BY(mutex_) = false;
+    uint64_t checkedWritten_ GUARDED_BY(mutex_) = 0;
+    int stalledChecks_ GUARDED_BY(mutex_) = 0;
     // Bytes the socket has taken; advanced by whichever thread writes.
     std::atomic<uint64_t> written_{0};
 };

@@ -2,18 +2,18 @@
 
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
 #include <condition_variable>
-#include <mutex>
 #include <pthread.h>
 
 struct SocketTimer::State {
     std::chrono::milliseconds interval;
     std::function<void()> tick;
     std::string name;
-    std::mutex mutex;
+    engine::Mutex mutex;
     std::condition_variable wake;
-    bool stopped = false;  // GUARDED_BY(mutex)
+    bool stopped GUARDED_BY(mutex) = false;
 };
 
 SocketTimer::SocketTimer(std::chrono::milliseconds interval, std::function<void()> tick, std::string name)
@@ -32,14 +32,14 @@ SocketTimer::~SocketTimer() {
 void SocketTimer::Start() {
     // Held while thread_ is assigned: the thread takes this lock before its first tick, so a tick
     // that stops or destroys the timer sees thread_ already set.
-    std::lock_guard started(state_->mutex);
+    engine::MutexLock started(state_->mutex);
     if (thread_.joinable()) return;
     // The thread keeps the state alive, so stopping from inside a tick is safe.
     thread_ = std::thread([state = state_] {
         pthread_setname_np(pthread_self(), state->name.substr(0, 15).c_str());
         auto next = std::chrono::steady_clock::now() + state->interval;
-        std::unique_lock lock(state->mutex);
-        while (!state->wake.wait_until(lock, next, [&] { return state->stopped; })) {
+        engine::MutexLock lock(state->mutex);
+        while (!lock.WaitUntil(state->wake, next, [&]() REQUIRES(state->mutex) { return state->stopped; })) {
             lock.unlock();
             engine::ContainLogged(state->name, "timer tick failed: ", state->tick);
             lock.lock();
@@ -52,7 +52,7 @@ void SocketTimer::Start() {
 
 void SocketTimer::Stop() {
     {
-        std::lock_guard lock(state_->mutex);
+        engine::MutexLock lock(state_->mutex);
         state_->stopped = true;
     }
     state_->wake.notify_all();

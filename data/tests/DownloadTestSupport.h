@@ -11,6 +11,7 @@
 #include "engine/http/HttpPump.h"
 #include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/ThreadAnnotations.h"
 #include "engine/tests/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,6 @@
 #include <atomic>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -69,32 +69,32 @@ public:
 
     std::string base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
     void Put(const std::string& path, std::vector<uint8_t> bytes) {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         files_["/" + path] = std::move(bytes);
     }
     void Put(const std::string& path, const std::string& text) { Put(path, Bytes(text)); }
     int Hits(const std::string& path) {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         return hits_["/" + path];
     }
     std::vector<std::string> Queries() {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         return queries_;
     }
     // Requests for this path wait until Release (or the server stops).
     void Hold(const std::string& path) {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         held_.insert("/" + path);
         release_ = false;
     }
     void Release() {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         held_.clear();
         release_ = true;
     }
     // The next answer of this path sends only its first `bytes` bytes, then drops the connection.
     void CutNext(const std::string& path, size_t bytes) {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         cut_["/" + path] = bytes;
     }
 
@@ -105,7 +105,7 @@ private:
         size_t cutAt = 0;
         bool hold = false;
         {
-            std::lock_guard lock(mutex_);
+            engine::MutexLock lock(mutex_);
             if (request.method == "HEAD") {  // the length only; not counted
                 auto it = files_.find(request.path);
                 if (it == files_.end()) response.status = 404;
@@ -148,12 +148,12 @@ private:
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
-    std::mutex mutex_;
-    std::map<std::string, std::vector<uint8_t>> files_;  // GUARDED_BY(mutex_)
-    std::map<std::string, int> hits_;                    // GUARDED_BY(mutex_)
-    std::map<std::string, size_t> cut_;                  // GUARDED_BY(mutex_)
-    std::vector<std::string> queries_;                   // GUARDED_BY(mutex_)
-    std::set<std::string> held_;                         // GUARDED_BY(mutex_)
+    engine::Mutex mutex_;
+    std::map<std::string, std::vector<uint8_t>> files_ GUARDED_BY(mutex_);
+    std::map<std::string, int> hits_ GUARDED_BY(mutex_);
+    std::map<std::string, size_t> cut_ GUARDED_BY(mutex_);
+    std::vector<std::string> queries_ GUARDED_BY(mutex_);
+    std::set<std::string> held_ GUARDED_BY(mutex_);
     std::atomic<bool> release_{true};
 };
 

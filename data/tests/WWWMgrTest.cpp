@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         HttpFixture::SetUp();
         WWWMgr::Init();
-        WWWMgr::onResourceFail = [this](std::shared_ptr<Engine::Net::NetBaseControl::NetFailResult> result)
+        WWWMgr::onResourceFail = [this](std::shared_ptr<::Engine::Net::NetBaseControl::NetFailResult> result)
             -> Coroutine {
             ++prompts_;
             co_yield WaitForSecondsRealtime(5);  // the player reads the prompt
@@ -57,7 +57,7 @@ TEST_F(WWWMgrTest, AStalledTransferRestartsOnRealTimeAndTheUserCanResendIt) {
 
 TEST_F(WWWMgrTest, EightRunTwoWaitAndDeclinedRecordsFailAndFreeTheirSlots) {
     int connectErrors = 0;
-    Engine::Net::NetConnectErrorEvent::AddCallback([&](const Engine::Net::NetConnectErrorEvent&) { ++connectErrors; });
+    ::Engine::Net::NetConnectErrorEvent::AddCallback([&](const ::Engine::Net::NetConnectErrorEvent&) { ++connectErrors; });
     std::vector<std::shared_ptr<IWWW>> records;
     for (int i = 0; i < 10; ++i) records.push_back(WWWMgr::LoadFromUrl(server_.base() + "gone" + std::to_string(i), 1));
     EXPECT_EQ(WWWMgr::runningCount(), 8u);
@@ -80,7 +80,7 @@ TEST_F(WWWMgrTest, EightRunTwoWaitAndDeclinedRecordsFailAndFreeTheirSlots) {
     EXPECT_EQ(connectErrors, 2);
     EXPECT_EQ(WWWMgr::runningCount(), 0u);
     EXPECT_EQ(WWWMgr::waitingCount(), 0u);
-    Engine::Net::NetConnectErrorEvent::RemoveAllCallbacks();
+    ::Engine::Net::NetConnectErrorEvent::RemoveAllCallbacks();
 }
 
 TEST_F(WWWMgrTest, UnversionedFilesAskWithTheSecondsSince2016AndDisposedRecordsSaySo) {

@@ -33,27 +33,27 @@ LogConsole::LogConsole() {
 LogConsole::~LogConsole() { Log::RemoveSink(sink_); }
 
 void LogConsole::Add(Line line) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     line.sampleId = nextSampleId_++;
     lines_.push_back(std::move(line));
     if (lines_.size() > kMaxLines) lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(lines_.size() - kMaxLines));
 }
 
 std::vector<LogConsole::Line> LogConsole::lines() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     return lines_;
 }
 
 std::optional<LogConsole::Line> LogConsole::selectedLine() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     if (!selectedId_) return std::nullopt;
-    const auto it = std::find_if(lines_.begin(), lines_.end(), [this](const Line& line) { return line.sampleId == *selectedId_; });
+    const auto it = std::find_if(lines_.begin(), lines_.end(), [this](const Line& line) REQUIRES(mutex_) { return line.sampleId == *selectedId_; });
     if (it == lines_.end()) return std::nullopt;
     return *it;
 }
 
 void LogConsole::Select(size_t index) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     selectedId_ = index < lines_.size() ? std::optional<int32_t>(lines_[index].sampleId) : std::nullopt;
 }
 

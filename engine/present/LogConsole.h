@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/runtime/ThreadAnnotations.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,10 +41,10 @@ public:
 private:
     void Add(Line line);
 
-    mutable std::mutex mutex_;
-    std::vector<Line> lines_;           // GUARDED_BY(mutex_)
-    int32_t nextSampleId_ = 1;          // GUARDED_BY(mutex_)
-    std::optional<int32_t> selectedId_; // GUARDED_BY(mutex_)
+    mutable engine::Mutex mutex_;
+    std::vector<Line> lines_ GUARDED_BY(mutex_);
+    int32_t nextSampleId_ GUARDED_BY(mutex_) = 1;
+    std::optional<int32_t> selectedId_ GUARDED_BY(mutex_);
     int sink_ = 0;
 };
 

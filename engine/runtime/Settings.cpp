@@ -1,21 +1,22 @@
 #include "engine/runtime/Settings.h"
 
+#include "engine/runtime/ThreadAnnotations.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <stdexcept>
 
 namespace engine {
 
 namespace {
-std::mutex gMutex;
-std::map<std::string, nlohmann::json, std::less<>> gCache;  // GUARDED_BY(gMutex)
-std::filesystem::path gDirectory;                              // GUARDED_BY(gMutex)
+engine::Mutex gMutex;
+std::map<std::string, nlohmann::json, std::less<>> gCache GUARDED_BY(gMutex);
+std::filesystem::path gDirectory GUARDED_BY(gMutex);
 // File name to member name to value.
-std::map<std::string, std::map<std::string, nlohmann::json>, std::less<>> gOverrides;  // GUARDED_BY(gMutex)
+std::map<std::string, std::map<std::string, nlohmann::json>, std::less<>> gOverrides GUARDED_BY(gMutex);
 
-void ApplyOverridesLocked(std::string_view name, nlohmann::json& doc) {
+void ApplyOverridesLocked(std::string_view name, nlohmann::json& doc) REQUIRES(gMutex) {
     auto it = gOverrides.find(name);
     if (it == gOverrides.end()) return;
     for (const auto& [key, value] : it->second) doc[key] = value;
@@ -29,21 +30,21 @@ std::filesystem::path Settings::ContentDir() {
 
 std::filesystem::path Settings::Directory() {
     {
-        std::lock_guard lock(gMutex);
+        engine::MutexLock lock(gMutex);
         if (!gDirectory.empty()) return gDirectory;
     }
     return ContentDir() / "settings";
 }
 
 void Settings::SetDirectory(std::filesystem::path directory) {
-    std::lock_guard lock(gMutex);
+    engine::MutexLock lock(gMutex);
     gDirectory = std::move(directory);
     gCache.clear();
 }
 
 const nlohmann::json& Settings::Get(std::string_view name) {
     std::filesystem::path path = Directory() / (std::string(name) + ".json");
-    std::lock_guard lock(gMutex);
+    engine::MutexLock lock(gMutex);
     if (auto it = gCache.find(name); it != gCache.end()) return it->second;
     std::ifstream in(path);
     if (!in) throw std::runtime_error("settings file not found: " + path.string());
@@ -56,7 +57,7 @@ const nlohmann::json& Settings::Get(std::string_view name) {
 }
 
 void Settings::SetOverride(std::string_view name, std::string_view key, std::optional<nlohmann::json> value) {
-    std::lock_guard lock(gMutex);
+    engine::MutexLock lock(gMutex);
     if (value) {
         gOverrides[std::string(name)][std::string(key)] = std::move(*value);
     } else if (auto it = gOverrides.find(name); it != gOverrides.end()) {
@@ -67,7 +68,7 @@ void Settings::SetOverride(std::string_view name, std::string_view key, std::opt
 }
 
 void Settings::Reload() {
-    std::lock_guard lock(gMutex);
+    engine::MutexLock lock(gMutex);
     gCache.clear();
 }
 

@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     if (port >= 0) BingoDummyServer::SetListenPort(static_cast<uint16_t>(port));
     engine::Engine::UseRealClock();
     BingoDummyServer* host = BingoDummyServer::instance();
-    if (!BingoDummyServer::ServerSocket()) {
+    if (!BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; })) {
         std::cerr << "bingo-host: cannot listen (see the log above)\n";
         return 1;
     }

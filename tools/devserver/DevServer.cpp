@@ -61,7 +61,7 @@ void DevServer::AddRoute(std::string method, const std::string& pattern, Handler
 }
 
 void DevServer::OverrideServiceSetting(lobbyrecord::Json members) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     settingOverrides_ = std::move(members);
 }
 
@@ -141,7 +141,7 @@ void DevServer::AddLobbyRoutes() {
                  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
                  lobbyrecord::Json overrides;
                  {
-                     std::lock_guard lock(mutex_);
+                     engine::MutexLock lock(mutex_);
                      overrides = settingOverrides_;
                  }
                  try {
@@ -188,13 +188,13 @@ void DevServer::AddStorageRoutes() {
 }
 
 std::vector<std::string> DevServer::Requests() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     return requests_;
 }
 
 void DevServer::Dispatch(const httplib::Request& request, httplib::Response& response) {
     {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         requests_.push_back(request.path);
     }
     // The file system and the C strings behind header values end a text at a NUL, so a value
@@ -217,7 +217,7 @@ void DevServer::Dispatch(const httplib::Request& request, httplib::Response& res
     // The path only: a query or a body may carry a token or a password.
     std::string line = request.method + " " + request.path + " " + std::to_string(response.status);
     if (response.has_header(kLobbyStatusHeader)) line += " " + response.get_header_value(kLobbyStatusHeader);
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     options_.log(line);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/ThreadAnnotations.h"
 #include "tools/devserver/HttpServer.h"
 #include "tools/devserver/LobbyService.h"
 #include "tools/devserver/SlotService.h"
@@ -11,7 +12,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <regex>
 #include <string>
@@ -90,9 +90,9 @@ private:
     HttpServer server_;
     std::thread thread_;
     int port_ = -1;
-    mutable std::mutex mutex_;
-    std::vector<std::string> requests_;  // GUARDED_BY(mutex_); also guards calls of options_.log
-    lobbyrecord::Json settingOverrides_ = lobbyrecord::Json::object();  // GUARDED_BY(mutex_)
+    mutable engine::Mutex mutex_;
+    std::vector<std::string> requests_ GUARDED_BY(mutex_);  // also guards calls of options_.log
+    lobbyrecord::Json settingOverrides_ GUARDED_BY(mutex_) = lobbyrecord::Json::object();
 };
 
 }  // namespace devserver

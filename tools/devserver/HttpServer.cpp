@@ -65,7 +65,7 @@ public:
             refuseConnection = false;
             return;
         }
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         jobs_.push_back(std::move(fn));
         // Admitted connections are capped, and so, through them, are the threads.
         if (idle_ < jobs_.size())
@@ -75,21 +75,23 @@ public:
     }
 
     void shutdown() override {
+        std::vector<std::thread> threads;
         {
-            std::lock_guard lock(mutex_);
+            engine::MutexLock lock(mutex_);
             stopping_ = true;
+            // The accepting loop has ended: no thread is added any more.
+            threads.swap(threads_);
         }
         wake_.notify_all();
-        // The accepting loop has ended: no thread is added any more.
-        for (std::thread& thread : threads_) thread.join();
+        for (std::thread& thread : threads) thread.join();
     }
 
 private:
     void Work() {
-        std::unique_lock lock(mutex_);
+        engine::MutexLock lock(mutex_);
         for (;;) {
             ++idle_;
-            wake_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
+            lock.Wait(wake_, [this]() REQUIRES(mutex_) { return !jobs_.empty() || stopping_; });
             --idle_;
             if (jobs_.empty()) return;
             std::function<void()> job = std::move(jobs_.front());
@@ -101,12 +103,12 @@ private:
     }
 
     HttpServer& server_;
-    std::mutex mutex_;
+    engine::Mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::function<void()>> jobs_;  // GUARDED_BY(mutex_)
-    size_t idle_ = 0;                         // GUARDED_BY(mutex_)
-    bool stopping_ = false;                   // GUARDED_BY(mutex_)
-    std::vector<std::thread> threads_;        // GUARDED_BY(mutex_); joined once the accepting loop has ended
+    std::deque<std::function<void()>> jobs_ GUARDED_BY(mutex_);
+    size_t idle_ GUARDED_BY(mutex_) = 0;
+    bool stopping_ GUARDED_BY(mutex_) = false;
+    std::vector<std::thread> threads_ GUARDED_BY(mutex_);  // joined once the accepting loop has ended
 };
 
 // A connection's socket whose reads end at the request's deadline or after an idle stall, and
@@ -176,7 +178,7 @@ HttpServer::HttpServer(Limits limits) : limits_(limits) {
 }
 
 bool HttpServer::Admit() {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     if (admitted_ >= limits_.maxConnections) return false;
     ++admitted_;
     return true;
@@ -187,20 +189,20 @@ void HttpServer::WidenBacklog() {
 }
 
 void HttpServer::CloseConnections() {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     closing_ = true;
     for (socket_t sock : open_) shutdown(sock, SHUT_RDWR);
 }
 
 bool HttpServer::Register(socket_t sock) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     if (closing_) return false;
     open_.insert(sock);
     return true;
 }
 
 void HttpServer::Unregister(socket_t sock) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     open_.erase(sock);
     --admitted_;
 }

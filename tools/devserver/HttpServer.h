@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/runtime/ThreadAnnotations.h"
+
 #include <httplib.h>
 
 #include <chrono>
 #include <cstddef>
-#include <mutex>
 #include <unordered_set>
 
 namespace devserver {
@@ -45,10 +46,10 @@ private:
     void Unregister(socket_t sock);
 
     const Limits limits_;
-    std::mutex mutex_;
-    size_t admitted_ = 0;                // GUARDED_BY(mutex_)
-    std::unordered_set<socket_t> open_;  // GUARDED_BY(mutex_)
-    bool closing_ = false;               // GUARDED_BY(mutex_)
+    engine::Mutex mutex_;
+    size_t admitted_ GUARDED_BY(mutex_) = 0;
+    std::unordered_set<socket_t> open_ GUARDED_BY(mutex_);
+    bool closing_ GUARDED_BY(mutex_) = false;
 };
 
 }  // namespace devserver

@@ -128,32 +128,28 @@ LobbyService::Json LobbyService::ParseRequestJson(const std::string& text) {
 }
 
 void LobbyService::SetKeyDerivationObserver(std::function<void()> observer) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     keyDerivationObserver_ = std::move(observer);
 }
 
 template <class Derivation>
-auto LobbyService::DeriveUnlocked(const Request& request, Derivation derivation) -> decltype(derivation()) {
+auto LobbyService::DeriveUnlocked(Derivation derivation) {
     const std::function<void()> observer = keyDerivationObserver_;
-    request.lock.unlock();
-    struct Relock {
-        std::unique_lock<std::mutex>& lock;
-        ~Relock() { lock.lock(); }
-    } relock{request.lock};
+    engine::MutexUnlock unlocked(mutex_);
     if (observer) observer();
     return derivation();
 }
 
 void LobbyService::ProvokeStatus(const std::string& method, int32_t statuscode, int times) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     auto& queue = provoked_[method];
     for (int i = 0; i < times; ++i) queue.push_back(statuscode);
 }
 
 LobbyReply LobbyService::Handle(const std::string& method, const std::string& token, const std::string& body) {
-    std::unique_lock lock(mutex_);
+    engine::MutexLock lock(mutex_);
     try {
-        return HandleLocked(method, token, body, lock);
+        return HandleLocked(method, token, body);
     } catch (const StoreError& e) {
         return Refuse(LobbyStatus::BadRequest, e.what(), 500);
     } catch (const std::exception& e) {
@@ -161,8 +157,7 @@ LobbyReply LobbyService::Handle(const std::string& method, const std::string& to
     }
 }
 
-LobbyReply LobbyService::HandleLocked(const std::string& method, const std::string& token, const std::string& body,
-                                      std::unique_lock<std::mutex>& lock) {
+LobbyReply LobbyService::HandleLocked(const std::string& method, const std::string& token, const std::string& body) {
     if (auto provoked = provoked_.find(method); provoked != provoked_.end() && !provoked->second.empty()) {
         const int32_t code = provoked->second.front();
         provoked->second.pop_front();
@@ -212,7 +207,7 @@ LobbyReply LobbyService::HandleLocked(const std::string& method, const std::stri
         return {200, reply.dump(), LobbyStatus::Success};
     }
     try {
-        return (this->*known->second.handler)(Request{request, ssid, token, lock});
+        return (this->*known->second.handler)(Request{request, ssid, token});
     } catch (const Json::exception& e) {
         // Type errors name the member and the expected type, never a text value.
         return Refuse(LobbyStatus::BadRequest, method + ": malformed request: " + e.what(), 400);
@@ -304,7 +299,7 @@ LobbyReply LobbyService::CreateAccount(const Request& request) {
 
     // Each creation hands out a fresh password; the one given before stops working.
     const std::string password = RandomHex(16);
-    const PasswordKey key = DeriveUnlocked(request, [&] { return PlayerStore::DeriveKey(password); });
+    const PasswordKey key = DeriveUnlocked([&] { return PlayerStore::DeriveKey(password); });
 
     std::optional<PlayerAccount> account = store_.FindByIdentity(identity);
     const bool hasAccount = account.has_value();
@@ -347,7 +342,7 @@ LobbyReply LobbyService::Login(const Request& request) {
     // A password replaced while its key was checked counts as not matching: the login comes after
     // the replacement.
     const std::optional<PasswordKey> key = store_.PasswordKeyOf(name);
-    if (!key || !DeriveUnlocked(request, [&] { return PlayerStore::Matches(*key, password); }) || store_.PasswordKeyOf(name) != key)
+    if (!key || !DeriveUnlocked([&] { return PlayerStore::Matches(*key, password); }) || store_.PasswordKeyOf(name) != key)
         return Refuse(LobbyStatus::LoginRefused, "account or password does not match");
     const std::optional<PlayerAccount> found = store_.FindByAccount(name);
     if (!found) return Refuse(LobbyStatus::LoginRefused, "account or password does not match");

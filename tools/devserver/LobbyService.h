@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/ThreadAnnotations.h"
 #include "net/DataStruct/LobbyStatus.h"
 #include "net/DataStruct/RecordMapping.h"
 #include "tools/devserver/PlayerStore.h"
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -57,7 +57,6 @@ private:
         const Json& body;
         int64_t ssid;  // 0 for the methods that need no login
         const std::string& token;
-        std::unique_lock<std::mutex>& lock;  // the service's, held while the handler runs
     };
     using Handler = LobbyReply (LobbyService::*)(const Request&);
     struct Method {
@@ -66,34 +65,34 @@ private:
     };
     static const std::map<std::string, Method, std::less<>>& Methods();
 
-    LobbyReply HandleLocked(const std::string& method, const std::string& token, const std::string& body,
-                            std::unique_lock<std::mutex>& lock);
-    // Runs a key derivation with the request's lock released; it touches no guarded state.
+    LobbyReply HandleLocked(const std::string& method, const std::string& token, const std::string& body)
+        REQUIRES(mutex_);
+    // Runs a key derivation with the lock released; it touches no guarded state.
     template <class Derivation>
-    auto DeriveUnlocked(const Request& request, Derivation derivation) -> decltype(derivation());
+    auto DeriveUnlocked(Derivation derivation) REQUIRES(mutex_);
     // The player a token belongs to, or the status that refuses it.
-    int64_t SessionLocked(const std::string& token, int32_t& refusal) const;
-    std::string NewSessionLocked(int64_t ssid, int32_t displacedStatus);
-    void RetireLocked(const std::string& token, int32_t status);
+    int64_t SessionLocked(const std::string& token, int32_t& refusal) const REQUIRES(mutex_);
+    std::string NewSessionLocked(int64_t ssid, int32_t displacedStatus) REQUIRES(mutex_);
+    void RetireLocked(const std::string& token, int32_t status) REQUIRES(mutex_);
 
-    LobbyReply CreateAccount(const Request& request);
-    LobbyReply Login(const Request& request);
-    LobbyReply Refresh(const Request& request);
-    LobbyReply UpdateFBToken(const Request& request);
-    LobbyReply GetServerTimeStamp(const Request& request);
-    LobbyReply GetAccountDetailInfo(const Request& request);
-    LobbyReply GetAccountInfo(const Request& request);
-    LobbyReply GetAvatorList(const Request& request);
-    LobbyReply UpdateAvatorId(const Request& request);
-    LobbyReply UnLockAvatorId(const Request& request);
-    LobbyReply CreditNotEnough(const Request& request);
-    LobbyReply UpdateBingoBetAmount(const Request& request);
-    LobbyReply GetFriendUserInfo(const Request& request);
-    LobbyReply Purchase(const Request& request);
+    LobbyReply CreateAccount(const Request& request) REQUIRES(mutex_);
+    LobbyReply Login(const Request& request) REQUIRES(mutex_);
+    LobbyReply Refresh(const Request& request) REQUIRES(mutex_);
+    LobbyReply UpdateFBToken(const Request& request) REQUIRES(mutex_);
+    LobbyReply GetServerTimeStamp(const Request& request) REQUIRES(mutex_);
+    LobbyReply GetAccountDetailInfo(const Request& request) REQUIRES(mutex_);
+    LobbyReply GetAccountInfo(const Request& request) REQUIRES(mutex_);
+    LobbyReply GetAvatorList(const Request& request) REQUIRES(mutex_);
+    LobbyReply UpdateAvatorId(const Request& request) REQUIRES(mutex_);
+    LobbyReply UnLockAvatorId(const Request& request) REQUIRES(mutex_);
+    LobbyReply CreditNotEnough(const Request& request) REQUIRES(mutex_);
+    LobbyReply UpdateBingoBetAmount(const Request& request) REQUIRES(mutex_);
+    LobbyReply GetFriendUserInfo(const Request& request) REQUIRES(mutex_);
+    LobbyReply Purchase(const Request& request) REQUIRES(mutex_);
 
     // A reply file of content/devserver/replies/, or none.
     std::optional<Json> ReplyFile(const std::string& method) const;
-    PlayerAccount AccountLocked(int64_t ssid);
+    PlayerAccount AccountLocked(int64_t ssid) REQUIRES(mutex_);
     int64_t StartCredit() const;
 
     const std::filesystem::path contentDir_;
@@ -101,14 +100,14 @@ private:
     const Json avatarTable_;   // the avatar book: id, level, price
     const Json shopTable_;     // the shop book: products and packages with their rewards
 
-    mutable std::mutex mutex_;
-    PlayerStore store_;                                         // GUARDED_BY(mutex_)
-    std::unordered_map<std::string, int64_t> sessions_;         // token -> ssid; GUARDED_BY(mutex_)
-    std::unordered_map<int64_t, std::string> currentToken_;     // ssid -> token; GUARDED_BY(mutex_)
-    std::unordered_map<std::string, int32_t> retired_;          // token -> refusal; GUARDED_BY(mutex_)
-    std::deque<std::string> retiredOrder_;                      // oldest first; GUARDED_BY(mutex_)
-    std::map<std::string, std::deque<int32_t>, std::less<>> provoked_;  // GUARDED_BY(mutex_)
-    std::function<void()> keyDerivationObserver_;               // GUARDED_BY(mutex_)
+    mutable engine::Mutex mutex_;
+    PlayerStore store_ GUARDED_BY(mutex_);
+    std::unordered_map<std::string, int64_t> sessions_ GUARDED_BY(mutex_);  // token -> ssid
+    std::unordered_map<int64_t, std::string> currentToken_ GUARDED_BY(mutex_);  // ssid -> token
+    std::unordered_map<std::string, int32_t> retired_ GUARDED_BY(mutex_);  // token -> refusal
+    std::deque<std::string> retiredOrder_ GUARDED_BY(mutex_);  // oldest first
+    std::map<std::string, std::deque<int32_t>, std::less<>> provoked_ GUARDED_BY(mutex_);
+    std::function<void()> keyDerivationObserver_ GUARDED_BY(mutex_);
 };
 
 }  // namespace devserver

@@ -2,9 +2,9 @@
 
 #include "engine/object/Component.h"
 #include "engine/reflect/Delegate.h"
+#include "engine/runtime/ThreadAnnotations.h"
 #include "engine/runtime/Vector.h"
 
-#include <mutex>
 
 // App-wide pointer and back-key events from a hidden executor object that survives scene loads.
 // Handlers may be added and removed from any thread.
@@ -15,35 +15,35 @@ public:
     public:
         using Handler = engine::Delegate<void(A...)>;
         SafeEvent& operator+=(Handler handler) {
-            std::lock_guard lock(mutex_);
+            engine::MutexLock lock(mutex_);
             list_.Add(std::move(handler));
             return *this;
         }
         SafeEvent& operator-=(const Handler& handler) {
-            std::lock_guard lock(mutex_);
+            engine::MutexLock lock(mutex_);
             list_.Remove(handler);
             return *this;
         }
         bool HasHandlers() const {
-            std::lock_guard lock(mutex_);
+            engine::MutexLock lock(mutex_);
             return list_.Count() > 0;
         }
         void Raise(A... args) const {
             engine::MulticastDelegate<void(A...)> snapshot;
             {
-                std::lock_guard lock(mutex_);
+                engine::MutexLock lock(mutex_);
                 snapshot = list_;
             }
             snapshot.Invoke(args...);
         }
         void Clear() {
-            std::lock_guard lock(mutex_);
+            engine::MutexLock lock(mutex_);
             list_.Clear();
         }
 
     private:
-        mutable std::mutex mutex_;
-        engine::MulticastDelegate<void(A...)> list_;  // GUARDED_BY(mutex_)
+        mutable engine::Mutex mutex_;
+        engine::MulticastDelegate<void(A...)> list_ GUARDED_BY(mutex_);
     };
 
     static inline SafeEvent<engine::Vector3> OnWorldMouseDown;

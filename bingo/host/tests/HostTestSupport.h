@@ -110,7 +110,7 @@ protected:
         });
         BingoDummyServer::SetListenPort(0);
         host = BingoDummyServer::instance();
-        ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
+        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
         port = BingoDummyServer::BoundPort();
     }
     void TearDown() override {

@@ -144,18 +144,18 @@ void EmulatorMathObject::GameEnd() {
 }
 
 int32_t EmulatorMathObject::AddChangeCardNumbersHandler(ChangeCardNumbersHandler handler) {
-    std::lock_guard lock(handlersLock_);
+    engine::MutexLock lock(handlersLock_);
     handlers_.emplace_back(nextHandlerId_, std::move(handler));
     return nextHandlerId_++;
 }
 
 void EmulatorMathObject::RemoveChangeCardNumbersHandler(int32_t id) {
-    std::lock_guard lock(handlersLock_);
+    engine::MutexLock lock(handlersLock_);
     std::erase_if(handlers_, [id](const auto& h) { return h.first == id; });
 }
 
 bool EmulatorMathObject::HasHandlers() {
-    std::lock_guard lock(handlersLock_);
+    engine::MutexLock lock(handlersLock_);
     return !handlers_.empty();
 }
 
@@ -163,7 +163,7 @@ bool EmulatorMathObject::HasHandlers() {
 void EmulatorMathObject::Raise(const ChangeCardNumbersArgs& args) {
     std::vector<std::pair<int32_t, ChangeCardNumbersHandler>> handlers;
     {
-        std::lock_guard lock(handlersLock_);
+        engine::MutexLock lock(handlersLock_);
         handlers = handlers_;
     }
     for (const auto& [id, handler] : handlers) handler(args);

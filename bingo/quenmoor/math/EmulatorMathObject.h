@@ -3,9 +3,9 @@
 #include "bingo/quenmoor/math/IEmulatorMath.h"
 #include "bingo/quenmoor/math/JsonDataProvider.h"
 #include "bingo/quenmoor/math/MathBaseObject.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace MathDLL_QLV003::Core {
@@ -51,9 +51,9 @@ private:
     bool IsEmulator_ = true;
     std::map<int32_t, std::vector<int32_t>> BonusDataSet_;
 
-    std::mutex handlersLock_;
-    std::vector<std::pair<int32_t, ChangeCardNumbersHandler>> handlers_;  // GUARDED_BY(handlersLock_)
-    int32_t nextHandlerId_ = 1;                                           // GUARDED_BY(handlersLock_)
+    engine::Mutex handlersLock_;
+    std::vector<std::pair<int32_t, ChangeCardNumbersHandler>> handlers_ GUARDED_BY(handlersLock_);
+    int32_t nextHandlerId_ GUARDED_BY(handlersLock_) = 1;
 };
 
 }  // namespace MathDLL_QLV003::Core

@@ -78,7 +78,8 @@ Quenmoor::Quenmoor(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, doub
     m_clsMath->SpinResult().ary_PickCards.fill(true);
     // A replay tells when its next round is played on other cards; the client gets them at once.
     if (auto* emulator = dynamic_cast<MathDLL_QLV003::Core::IEmulatorMath*>(m_clsMath.get())) {
-        emulator->AddChangeCardNumbersHandler([this](const MathDLL_QLV003::Core::ChangeCardNumbersArgs&) {
+        // Raised by the math inside a command, under the lock.
+        emulator->AddChangeCardNumbersHandler([this](const MathDLL_QLV003::Core::ChangeCardNumbersArgs&) REQUIRES(mutex_) {
             NewCards();
             SendCards();
         });
@@ -100,19 +101,19 @@ Quenmoor::~Quenmoor() = default;
 // ---- readable state ----
 
 int32_t Quenmoor::AllWon() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     return m_iAllWon;
 }
 int32_t Quenmoor::CurrentExtraBallIdx() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     return m_iCurrentExtraBallIdx;
 }
 RecoverType Quenmoor::Stage() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     return m_iRecoverType;
 }
 bool Quenmoor::WinTaken() const {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     return winPaid_;
 }
 
@@ -123,7 +124,10 @@ void Quenmoor::OnSendData(SendDataEventArgs& e) {
     TormelisGameBase::OnSendData(e);
 }
 
-void Quenmoor::Send(MessageDictionary d, int32_t dataLength) { Raise(std::move(d), dataLength); }
+void Quenmoor::Send(MessageDictionary d, int32_t dataLength) {
+    engine::MutexUnlock unlocked(mutex_);
+    Raise(std::move(d), dataLength);
+}
 
 void Quenmoor::RaiseMoney(int32_t code, uint32_t amount, int32_t dataLength) {
     MessageDictionary d;
@@ -155,17 +159,17 @@ uint32_t Quenmoor::ToMoney(int32_t credits) const {
 void Quenmoor::SetCreditFromMoney(int32_t money) { TormelisGameBase::UpdateCredit(money); }
 
 void Quenmoor::InitCreditFromDB(int32_t r_iMoney) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     SetCreditFromMoney(r_iMoney);
 }
 
 void Quenmoor::UpdateCredit(int32_t r_iMoney) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     SetCreditFromMoney(r_iMoney);
 }
 
 void Quenmoor::ExpressCreditChange(int32_t r_iMoney, bool r_bIsCloseLoan) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     SetCreditFromMoney(r_iMoney);
     MessageDictionary d = Packet(udeServerPacketHeader::GP_ExpressChangeCredit);
     d.Set(CreditChangeReply::Credit, Any(Field(m_uiTotalCredit)));
@@ -175,29 +179,29 @@ void Quenmoor::ExpressCreditChange(int32_t r_iMoney, bool r_bIsCloseLoan) {
 }
 
 void Quenmoor::SetPlayerLevel(int32_t _level) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     m_clsMath->SetPlayerLevel(_level);
 }
 
 void Quenmoor::SetWildRange(int32_t lower, int32_t Highter) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     m_clsMath->SetWildRange(lower, Highter);
 }
 
 void Quenmoor::SetExtraRtp(double rtp) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     m_clsMath->SetExtraRTP(rtp);
 }
 
 // ---- recovery (the host drops the record and never turns recovery on) ----
 
 void Quenmoor::NeedRecover() {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     m_bIsRecover = true;
 }
 
 void Quenmoor::RecoverReadFile(const MessageDictionary& r_dic_data) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     InitRound();
     m_bCanRecover = false;
     const auto exists = PacketReader::Bool(r_dic_data, RecoveryRecord::ReadBackExists);
@@ -563,7 +567,11 @@ void Quenmoor::SendRecoverAnswer() {
 }
 
 void Quenmoor::RecoverWriteToFile() {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
+    RecoverWriteToFileLocked();
+}
+
+void Quenmoor::RecoverWriteToFileLocked() {
     const auto& r = m_clsMath->SpinResult();
     RecordFields f;
     f.stage = static_cast<int32_t>(m_iRecoverType);
@@ -628,7 +636,7 @@ void Quenmoor::ReocverWriteToFileBonusGame() {
 // ---- command switch ----
 
 void Quenmoor::ReceiveData(const MessageDictionary& ary_byData) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     const auto command = PacketReader::Int32(ary_byData, PacketKey::Command);
     if (!command) {
         Refuse(-1, Refusal::BadRequest);
@@ -771,7 +779,7 @@ void Quenmoor::CommandInit() {
     reply.Set(InitFinishReply::Credit, Any(Field(m_uiTotalCredit)));
     reply.Set(InitFinishReply::Cards, Any(m_ary_byNeedRecordCard));
     reply.Set(InitFinishReply::CardNumbers, Any(kCardNumbers));
-    RecoverWriteToFile();
+    RecoverWriteToFileLocked();
     Send(std::move(reply), 3);
 }
 
@@ -815,7 +823,7 @@ void Quenmoor::CommandPlay(const MessageDictionary& d) {
 }
 
 void Quenmoor::CheckMoneyOver(int32_t r_iMoneyFormDB, int32_t r_iLoan, const MessageDictionary& r_dic_Data) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     if (r_iMoneyFormDB < 0) {
         Send(Packet(udeServerPacketHeader::GP_Insufficient_credit), 3);
         return;
@@ -1017,7 +1025,7 @@ void Quenmoor::BuyExtraBall() {
         r.HasWild = true;
         m_iRecoverType = RecoverType::WildBall;
         round_ = Round::WaitingWild;
-        RecoverWriteToFile();
+        RecoverWriteToFileLocked();
         Send(std::move(reply), 3);
         return;
     }
@@ -1157,7 +1165,7 @@ void Quenmoor::CommandGameEnd() {
     reply.Set(GameEndReply::RemainPositions,
               Any(std::vector<int32_t>(positions.begin(),
                                        positions.begin() + std::min<size_t>(positions.size(), balls.size()))));
-    RecoverWriteToFile();
+    RecoverWriteToFileLocked();
     Send(std::move(reply), 2);
     m_clsMath->GameEnd();
 }
@@ -1241,7 +1249,7 @@ void Quenmoor::CommandEndBonusGame() {
     for (auto& bonus : m_sttBonusGame) bonus.Clear();
     SetbHasBonusGame(false);
     TakeWin();
-    RecoverWriteToFile();
+    RecoverWriteToFileLocked();
     Send(Packet(udeServerPacketHeader::GP_EndBonusGameDone), 3);
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_TakeWinOver);
     reply.Set(TakeWinOverReply::Credit, Any(Field(m_uiTotalCredit)));

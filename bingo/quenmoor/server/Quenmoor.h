@@ -8,12 +8,12 @@
 #include "bingo/quenmoor/math/IMathBase.h"
 #include "bingo/quenmoor/math/IRngGenerator.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <mutex>
 #include <vector>
 
 namespace Tormelis::Quenmoor {
@@ -24,8 +24,9 @@ namespace Tormelis::Quenmoor {
 // money events.
 //
 // Threads: commands and money answers arrive on the host's connection worker, credit and level
-// setters on the main thread. One lock guards every entry point; it is re-entrant because the
-// host answers a money event by calling CheckMoneyOver inside the raising of that event.
+// setters on the main thread. One plain lock guards every entry point. It is given up while a
+// packet is raised, because the host answers a money event by calling CheckMoneyOver, and keeps
+// a recovery record by calling RecoverWriteToFile, inside the raising of that event.
 //
 // Requests are checked before they change anything: a command out of order, a missing or
 // mistyped key or an index out of range is answered with kRequestRefused and changes nothing.
@@ -77,12 +78,11 @@ public:
     void SetWildRange(int32_t lower, int32_t Highter) override;
     void SetExtraRtp(double rtp) override;
 
-    // Readable state for tests and diagnostics. Math is for the thread that drives the server;
-    // another thread reads it through WithMath, under the server's lock.
-    MathDLL_QLV003::Core::IMathBase& Math() { return *m_clsMath; }
+    // Readable state for tests and diagnostics. The math is read through WithMath, under the
+    // server's lock; `f` must not call the server.
     template <class F>
-    auto WithMath(F&& f) {
-        std::lock_guard lock(mutex_);
+    auto WithMath(F&& f) EXCLUDES(mutex_) {
+        engine::MutexLock lock(mutex_);
         return f(*m_clsMath);
     }
     int32_t AllWon() const;
@@ -93,96 +93,99 @@ public:
 private:
     enum class Round { None, Dealt, WaitingWild, Ended };
 
-    void HandleCommand(int32_t command, const MessageDictionary& d);
-    void Refuse(int32_t command, Refusal reason);
-    void Send(MessageDictionary d, int32_t dataLength);
-    void RaiseMoney(int32_t code, uint32_t amount, int32_t dataLength);
+    void HandleCommand(int32_t command, const MessageDictionary& d) REQUIRES(mutex_);
+    void Refuse(int32_t command, Refusal reason) REQUIRES(mutex_);
+    // Raises with the lock given up, so that the host may answer inside the raising.
+    void Send(MessageDictionary d, int32_t dataLength) REQUIRES(mutex_);
+    void RaiseMoney(int32_t code, uint32_t amount, int32_t dataLength) REQUIRES(mutex_);
 
-    void InitRound();
-    void NewCards();
-    void SettleUnpaidRound();
-    void CommandInit();
+    void InitRound() REQUIRES(mutex_);
+    void NewCards() REQUIRES(mutex_);
+    void SettleUnpaidRound() REQUIRES(mutex_);
+    void CommandInit() REQUIRES(mutex_);
     // The answer to init while a round is to be restored.
-    void SendRecoverAnswer();
+    void SendRecoverAnswer() REQUIRES(mutex_);
     struct RecordFields;
     static RecordFields ParseRecord(const MessageDictionary& d);
     // Rebuilds the round from a record read back; throws std::invalid_argument for a record that
     // is malformed or out of range.
-    void ReadRecord(const MessageDictionary& r_dic_data);
-    MathDLL_QLV003::Data::udcGameInfo RestoreRound(RecordFields& f);
-    void RestoreGameEndInfo(const RecordFields& f);
-    void RestoreBonusTable(const RecordFields& f);
-    void CommandChangeCards();
-    void SendCards();
-    void CommandPlay(const MessageDictionary& d);
-    void CommandBuyExtraBall(const MessageDictionary& d);
-    void CommandSetWildBall(const MessageDictionary& d);
-    void CommandTakeWin();
-    void CommandBuyOnLoan();
-    void CommandGameEnd();
-    void CommandChangeDenom(const MessageDictionary& d);
-    void CommandBonusRoundData(const MessageDictionary& d);
-    void CommandBonusRoundEnd(const MessageDictionary& d);
-    void CommandEndBonusGame();
-    void CommandBonusRecoverInit();
+    void ReadRecord(const MessageDictionary& r_dic_data) REQUIRES(mutex_);
+    MathDLL_QLV003::Data::udcGameInfo RestoreRound(RecordFields& f) REQUIRES(mutex_);
+    void RestoreGameEndInfo(const RecordFields& f) REQUIRES(mutex_);
+    void RestoreBonusTable(const RecordFields& f) REQUIRES(mutex_);
+    void CommandChangeCards() REQUIRES(mutex_);
+    void SendCards() REQUIRES(mutex_);
+    void CommandPlay(const MessageDictionary& d) REQUIRES(mutex_);
+    void CommandBuyExtraBall(const MessageDictionary& d) REQUIRES(mutex_);
+    void CommandSetWildBall(const MessageDictionary& d) REQUIRES(mutex_);
+    void CommandTakeWin() REQUIRES(mutex_);
+    void CommandBuyOnLoan() REQUIRES(mutex_);
+    void CommandGameEnd() REQUIRES(mutex_);
+    void CommandChangeDenom(const MessageDictionary& d) REQUIRES(mutex_);
+    void CommandBonusRoundData(const MessageDictionary& d) REQUIRES(mutex_);
+    void CommandBonusRoundEnd(const MessageDictionary& d) REQUIRES(mutex_);
+    void CommandEndBonusGame() REQUIRES(mutex_);
+    void CommandBonusRecoverInit() REQUIRES(mutex_);
 
-    void PlayEvaluation();
-    void BuyExtraBall();
-    void CalculateWonAndPossibleUsingMath();
+    void PlayEvaluation() REQUIRES(mutex_);
+    void BuyExtraBall() REQUIRES(mutex_);
+    void CalculateWonAndPossibleUsingMath() REQUIRES(mutex_);
     // The round totals under the keys of one kind of answer.
-    void SetWinTotals(MessageDictionary& reply, const WinTotalKeys& keys) const;
-    int32_t BestCard() const;
-    int32_t BonusResultOf(int32_t cardId);
-    void AnnounceTriggeredBonus(MessageDictionary& reply, const std::array<uint8_t, 4>& keys);
-    int32_t CalculateTotalBonusGameWon() const;
-    void TakeWin();
-    void SaveGameInfo(int32_t slot, int32_t number, int32_t position, bool wild);
-    void SetCreditFromMoney(int32_t money);
-    uint32_t ToMoney(int32_t credits) const;
-    bool CardsInPlayComplete() const;
-    bool ExtraBallOffered() const;
-    void ReocverWriteToFileBonusGame();
+    void SetWinTotals(MessageDictionary& reply, const WinTotalKeys& keys) const REQUIRES(mutex_);
+    int32_t BestCard() const REQUIRES(mutex_);
+    int32_t BonusResultOf(int32_t cardId) REQUIRES(mutex_);
+    void AnnounceTriggeredBonus(MessageDictionary& reply, const std::array<uint8_t, 4>& keys) REQUIRES(mutex_);
+    int32_t CalculateTotalBonusGameWon() const REQUIRES(mutex_);
+    void TakeWin() REQUIRES(mutex_);
+    void SaveGameInfo(int32_t slot, int32_t number, int32_t position, bool wild) REQUIRES(mutex_);
+    void SetCreditFromMoney(int32_t money) REQUIRES(mutex_);
+    uint32_t ToMoney(int32_t credits) const REQUIRES(mutex_);
+    bool CardsInPlayComplete() const REQUIRES(mutex_);
+    bool ExtraBallOffered() const REQUIRES(mutex_);
+    void ReocverWriteToFileBonusGame() REQUIRES(mutex_);
+    // The recovery write of the commands, which hold the lock; RecoverWriteToFile is the same write
+    // for a caller outside (the host, inside the raising of a packet).
+    void RecoverWriteToFileLocked() REQUIRES(mutex_);
 
-    mutable std::recursive_mutex mutex_;
-    // Everything below: GUARDED_BY(mutex_).
-    std::unique_ptr<MathDLL_QLV003::Rng::IRngGenerator> m_Rng;
-    std::unique_ptr<MathDLL_QLV003::DynamicDistributionWeighting> m_dynamicRTP;
-    std::unique_ptr<MathDLL_QLV003::Core::IMathBase> m_clsMath;
-    std::unique_ptr<MathDLL_QLV003::BonusGameObject> m_clsBonusGameObject;
-    std::vector<uint32_t> m_ary_uiCardNumber;
-    int32_t m_iCurrentExtraBallIdx = 0;
-    int32_t m_iExtraBallPosIdx = 0;
-    std::vector<int32_t> m_ary_iTempExtraBallPosIdx;
-    bool m_bIsWildBall = false;
-    int32_t m_iAllWon = 0;
-    int32_t m_iAllCardWon = 0;
-    int32_t m_iAllExtraWon = 0;
-    int32_t m_iAllPossible = 0;
-    int32_t m_iAllJackpotWon = 0;
-    int32_t m_iAllCardAndBonusWon = 0;
-    int32_t m_iNextExtraBallNumber = 0;
-    int32_t m_iNextExtraBallCredit = 0;
-    std::vector<int32_t> m_vec_iRemainExtraBallPosIdx;
-    engine::Random m_clsRamdomfakewild;
-    bool m_bIsRecover = false;
-    bool m_bCanRecover = false;
-    int32_t m_iTempWildPosition = 0;
-    MessageDictionary m_dic_ForDBRecoverData;
-    MessageDictionary m_dic_TempData;
-    bool m_bIsNeedRecordCard = false;
-    int32_t m_iBonusGameTTLWon = 0;
-    std::array<TBonusGame, kCardCount> m_sttBonusGame{};
-    int32_t m_iBonusGameSeq = 1;
-    int32_t m_iBonusGameCurrentRound = 0;
-    int32_t m_iBonusGameCurrentWon = 0;
-    std::vector<int32_t> m_ary_iBonusGameBallPos;
-    int32_t m_iBonusGameCurrentIdx = 0;
+    mutable engine::Mutex mutex_;
+    std::unique_ptr<MathDLL_QLV003::Rng::IRngGenerator> m_Rng GUARDED_BY(mutex_);
+    std::unique_ptr<MathDLL_QLV003::DynamicDistributionWeighting> m_dynamicRTP GUARDED_BY(mutex_);
+    std::unique_ptr<MathDLL_QLV003::Core::IMathBase> m_clsMath GUARDED_BY(mutex_);
+    std::unique_ptr<MathDLL_QLV003::BonusGameObject> m_clsBonusGameObject GUARDED_BY(mutex_);
+    std::vector<uint32_t> m_ary_uiCardNumber GUARDED_BY(mutex_);
+    int32_t m_iCurrentExtraBallIdx GUARDED_BY(mutex_) = 0;
+    int32_t m_iExtraBallPosIdx GUARDED_BY(mutex_) = 0;
+    std::vector<int32_t> m_ary_iTempExtraBallPosIdx GUARDED_BY(mutex_);
+    bool m_bIsWildBall GUARDED_BY(mutex_) = false;
+    int32_t m_iAllWon GUARDED_BY(mutex_) = 0;
+    int32_t m_iAllCardWon GUARDED_BY(mutex_) = 0;
+    int32_t m_iAllExtraWon GUARDED_BY(mutex_) = 0;
+    int32_t m_iAllPossible GUARDED_BY(mutex_) = 0;
+    int32_t m_iAllJackpotWon GUARDED_BY(mutex_) = 0;
+    int32_t m_iAllCardAndBonusWon GUARDED_BY(mutex_) = 0;
+    int32_t m_iNextExtraBallNumber GUARDED_BY(mutex_) = 0;
+    int32_t m_iNextExtraBallCredit GUARDED_BY(mutex_) = 0;
+    std::vector<int32_t> m_vec_iRemainExtraBallPosIdx GUARDED_BY(mutex_);
+    engine::Random m_clsRamdomfakewild GUARDED_BY(mutex_);
+    bool m_bIsRecover GUARDED_BY(mutex_) = false;
+    bool m_bCanRecover GUARDED_BY(mutex_) = false;
+    int32_t m_iTempWildPosition GUARDED_BY(mutex_) = 0;
+    MessageDictionary m_dic_ForDBRecoverData GUARDED_BY(mutex_);
+    MessageDictionary m_dic_TempData GUARDED_BY(mutex_);
+    bool m_bIsNeedRecordCard GUARDED_BY(mutex_) = false;
+    int32_t m_iBonusGameTTLWon GUARDED_BY(mutex_) = 0;
+    std::array<TBonusGame, kCardCount> m_sttBonusGame GUARDED_BY(mutex_){};
+    int32_t m_iBonusGameSeq GUARDED_BY(mutex_) = 1;
+    int32_t m_iBonusGameCurrentRound GUARDED_BY(mutex_) = 0;
+    int32_t m_iBonusGameCurrentWon GUARDED_BY(mutex_) = 0;
+    std::vector<int32_t> m_ary_iBonusGameBallPos GUARDED_BY(mutex_);
+    int32_t m_iBonusGameCurrentIdx GUARDED_BY(mutex_) = 0;
     // The round's progress and whether its win has been paid: a round pays once.
-    Round round_ = Round::None;
-    bool winPaid_ = true;
+    Round round_ GUARDED_BY(mutex_) = Round::None;
+    bool winPaid_ GUARDED_BY(mutex_) = true;
     // The play's answer offered extra balls (a card could still pay enough); only then are they
     // sold, up to the twelfth or until every card in play is full.
-    bool extraOffered_ = false;
+    bool extraOffered_ GUARDED_BY(mutex_) = false;
 };
 
 }  // namespace Tormelis::Quenmoor

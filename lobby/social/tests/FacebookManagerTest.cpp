@@ -1,6 +1,7 @@
 #include "app/SocialLoginHooks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "data/models/LoginData.h"
+#include "engine/runtime/ThreadAnnotations.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedSocialNetwork.h"
 #include "lobby/social/FacebookManager.h"
@@ -19,7 +20,7 @@ protected:
         sdk_ = std::make_shared<engine::sdk::ScriptedSocialNetwork>();
         engine::sdk::Platform::SetSocial(sdk_);
         sink_ = engine::Log::AddSink([this](const engine::LogRecord& record) {
-            std::lock_guard lock(logMutex_);
+            engine::MutexLock lock(logMutex_);
             log_ += record.message + "\n";
         });
     }
@@ -47,12 +48,12 @@ protected:
     std::shared_ptr<engine::sdk::ScriptedSocialNetwork> sdk_;
     std::vector<bool> outcomes_;
     std::string Logged() {
-        std::lock_guard lock(logMutex_);
+        engine::MutexLock lock(logMutex_);
         return log_;
     }
 
-    std::mutex logMutex_;
-    std::string log_;  // GUARDED_BY(logMutex_)
+    engine::Mutex logMutex_;
+    std::string log_ GUARDED_BY(logMutex_);
     int sink_ = 0;
 };
 

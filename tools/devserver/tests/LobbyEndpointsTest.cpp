@@ -1,6 +1,7 @@
 #include "tools/devserver/DevServer.h"
 
 #include "engine/runtime/Crypto.h"
+#include "engine/runtime/ThreadAnnotations.h"
 #include "engine/tests/TestFolders.h"
 #include "net/DataStruct/LobbyRecords.h"
 #include "tools/devserver/tests/RawConnection.h"
@@ -16,7 +17,6 @@
 #include <future>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,7 +51,7 @@ protected:
     void StartServer() {
         server_.reset();
         DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, dbFile_, [this](const std::string& line) {
-                                       std::lock_guard lock(logMutex_);
+                                       engine::MutexLock lock(logMutex_);
                                        log_.push_back(line);
                                    }};
         server_ = std::make_unique<DevServer>(options);
@@ -124,13 +124,13 @@ protected:
         sqlite3_close(db);
     }
     std::vector<std::string> Log() {
-        std::lock_guard lock(logMutex_);
+        engine::MutexLock lock(logMutex_);
         return log_;
     }
 
     std::filesystem::path dbFile_;
-    std::mutex logMutex_;
-    std::vector<std::string> log_;  // GUARDED_BY(logMutex_)
+    engine::Mutex logMutex_;
+    std::vector<std::string> log_ GUARDED_BY(logMutex_);
     // Last, so that its threads stop before the log they write to goes.
     std::unique_ptr<DevServer> server_;
     int port_ = 0;

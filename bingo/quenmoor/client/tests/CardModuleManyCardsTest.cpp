@@ -156,7 +156,7 @@ protected:
         engine::GameObject::Create("TimmerStorage");
         camera = engine::GameObject::Create("CameraCard")->AddComponent<engine::Camera>();
         host = quenmoortest::StartSeededHost(20261227);
-        ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
+        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
         host->SetGame(BingoProtocol::GameType::Quenmoor, 1, 1000000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
         model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
         ASSERT_TRUE(FramesUntil([&] { return model->bInitDone(); }));

@@ -135,7 +135,7 @@ protected:
         bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "quenmoor");
         engine::GameObject::Create("TimmerStorage");
         host = quenmoortest::StartSeededHost(20261226);
-        ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
+        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
     }
     void TearDown() override {
         if (scene) engine::Object::DestroyImmediate(scene);

@@ -113,7 +113,7 @@ protected:
         EngineFixture::SetUp();
         PBController::SetMachineLock(false);  // a static that outlives each scene
         host = quenmoortest::StartSeededHost(20261226);
-        ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
+        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
     }
     void TearDown() override {
         if (scene) engine::Object::DestroyImmediate(scene);

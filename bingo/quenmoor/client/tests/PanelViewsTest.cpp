@@ -143,7 +143,7 @@ protected:
     // The real host with Quenmoor's server on a seeded source and the model connected to it.
     void OpenTable() {
         host = quenmoortest::StartSeededHost(20261226);
-        ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
+        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
         host->SetGame(BingoProtocol::GameType::Quenmoor, 1, 100000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
         model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
         ASSERT_TRUE(FramesUntil([&] { return model->bInitDone(); }));

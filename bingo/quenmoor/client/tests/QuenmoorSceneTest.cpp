@@ -64,7 +64,7 @@ protected:
         Tormelis::Quenmoor::Quenmoor::UseSeededSource(20261227);
         BingoDummyServer::SetListenPort(0);
         host = BingoDummyServer::instance();
-        ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
+        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
     }
     void TearDown() override {
         if (PBController* controller = Controller()) engine::Object::DestroyImmediate(controller->gameObject());

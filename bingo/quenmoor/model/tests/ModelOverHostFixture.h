@@ -45,7 +45,7 @@ protected:
         Tormelis::Quenmoor::Quenmoor::Register();
         BingoDummyServer::SetListenPort(0);
         host = BingoDummyServer::instance();
-        ASSERT_NE(BingoDummyServer::ServerSocket(), nullptr);
+        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
     }
     void TearDown() override {
         if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
@@ -70,6 +70,13 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
+    }
+    // Reads the host's Quenmoor server's math under the host's lock and the server's.
+    template <class F>
+    auto WithMath(F&& f) {
+        return host->withGame([&](Tormelis::TormelisGameBase* game) {
+            return dynamic_cast<Tormelis::Quenmoor::Quenmoor&>(*game).WithMath(std::forward<F>(f));
+        });
     }
     void PostRequest(int32_t code) { PBNotificationCenter::Instance().PostNotification(nullptr, code); }
     void PostRequest(int32_t code, int32_t data) { PBNotificationCenter::Instance().PostNotification(nullptr, code, data); }

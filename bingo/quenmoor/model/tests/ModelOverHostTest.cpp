@@ -16,9 +16,8 @@ TEST_F(ModelOverHost, InsufficientCreditDealsNothingAndWarnsThePlayer) {
     EXPECT_TRUE(model->vec_iNormalBall().empty());
     EXPECT_EQ(model->ary_uiCardNumber(), cards);
     EXPECT_EQ(host->TotalCredit(), 5);
-    auto* server = host->withGame([](auto* game) { return dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(game); });
-    ASSERT_NE(server, nullptr);
-    EXPECT_TRUE(server->WithMath([](auto& math) { return math.SpinResult().vec_iDealingBall.empty(); }));
+    ASSERT_TRUE(host->withGame([](auto* game) { return dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(game) != nullptr; }));
+    EXPECT_TRUE(WithMath([](auto& math) { return math.SpinResult().vec_iDealingBall.empty(); }));
 }
 
 TEST_F(ModelOverHost, CardDownPlaysAndChargesTheCardsLeftInPlay) {
@@ -31,12 +30,11 @@ TEST_F(ModelOverHost, CardDownPlaysAndChargesTheCardsLeftInPlay) {
     PostRequest(10018);
     ASSERT_TRUE(FramesUntil([&] { return recorder.Saw(20028); }));
     EXPECT_EQ(model->vec_iNormalBall().size(), 30u);
-    auto* server = host->withGame([](auto* game) { return dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(game); });
-    const auto picks = server->WithMath([](auto& math) { return math.SpinResult().ary_PickCards; });
+    const auto picks = WithMath([](auto& math) { return math.SpinResult().ary_PickCards; });
     EXPECT_EQ(std::vector<bool>(picks.begin(), picks.end()), (std::vector<bool>{true, true, true, false}));
     EXPECT_EQ(host->TotalCredit(), 10000 - 3 * 10);
     // The model's own scoring of the cards offers an extra ball exactly when the math does.
-    EXPECT_EQ(model->bCanPlayExtraBall(), server->WithMath([](auto& math) { return math.SpinResult().HasExtraBall; }));
+    EXPECT_EQ(model->bCanPlayExtraBall(), WithMath([](auto& math) { return math.SpinResult().HasExtraBall; }));
     // The round closes with game end; its win is paid there, and a later take-win sends nothing.
     const int32_t won = model->iAllWon();
     PostRequest(10017);
@@ -44,7 +42,7 @@ TEST_F(ModelOverHost, CardDownPlaysAndChargesTheCardsLeftInPlay) {
     EXPECT_TRUE(model->bHasBeenTakeWin());
     model->TakeWin();
     for (int i = 0; i < 5; ++i) Frame();
-    if (!server->WithMath([](auto& math) { return math.SpinResult().HasBonusGame; })) {
+    if (!WithMath([](auto& math) { return math.SpinResult().HasBonusGame; })) {
         EXPECT_EQ(host->TotalCredit(), 10000 - 30 + won);
     }
     PostRequest(10007);  // all cards: the four come back into play
@@ -55,7 +53,6 @@ TEST_F(ModelOverHost, CardDownPlaysAndChargesTheCardsLeftInPlay) {
 TEST_F(ModelOverHost, MalformedWildChoiceAndLostAnswersDoNotHoldTheRound) {
     Recorder recorder{20000, 20006, 20009, 20010, 20012, 20028};
     Open(100000);
-    auto* server = host->withGame([](auto* game) { return dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(game); });
     bool offered = false;
     for (int round = 0; round < 300 && !offered; ++round) {
         PostRequest(10002);
@@ -82,7 +79,7 @@ TEST_F(ModelOverHost, MalformedWildChoiceAndLostAnswersDoNotHoldTheRound) {
     PBNotificationCenter::Instance().PostNotification(nullptr, 10010, "0_" + std::to_string(drawn));
     ASSERT_TRUE(FramesUntil([&] { return recorder.Saw(20000, PatternBingoManager::kWarningRequestRefused); }));
     EXPECT_FALSE(model->bIsSendSetWildBallPacketToServer());
-    const int32_t allowed = server->WithMath([](auto& math) { return math.GetRemainBall().front(); });
+    const int32_t allowed = WithMath([](auto& math) { return math.GetRemainBall().front(); });
     PBNotificationCenter::Instance().PostNotification(nullptr, 10010, "0_" + std::to_string(allowed));
     ASSERT_TRUE(FramesUntil([&] { return recorder.Saw(20010, allowed); }));
 
@@ -115,7 +112,6 @@ TEST_F(ModelOverHost, ReleasedModelLeavesTheNotificationCentre) {
 TEST_F(ModelOverHost, ExtraBallOfferFollowsTheCardsRoundAfterRound) {
     Recorder recorder{20028, 20026};
     Open(1000000);
-    auto* server = host->withGame([](auto* game) { return dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(game); });
     int offered = 0;
     for (int round = 0; round < 40; ++round) {
         const size_t plays = std::count_if(recorder.seen.begin(), recorder.seen.end(), [](auto& s) { return s.first == 20028; });
@@ -125,7 +121,7 @@ TEST_F(ModelOverHost, ExtraBallOfferFollowsTheCardsRoundAfterRound) {
             return static_cast<size_t>(std::count_if(recorder.seen.begin(), recorder.seen.end(),
                                                      [](auto& s) { return s.first == 20028; })) > plays;
         }));
-        const bool offer = server->WithMath([](auto& math) { return math.SpinResult().HasExtraBall; });
+        const bool offer = WithMath([](auto& math) { return math.SpinResult().HasExtraBall; });
         ASSERT_EQ(model->bCanPlayExtraBall(), offer) << "round " << round;
         offered += offer;
         const size_t ends = recorder.seen.size();

@@ -85,7 +85,6 @@ MessageDictionary RecoverPacket(int32_t kind, int32_t extraBalls) {
 TEST_F(ModelOverHost, RecoveredRoundHasTheTablesItHadMidRound) {
     Recorder recorder{20028, 20006, 20012, 20009, 20026};
     Open(1000000);
-    auto* server = host->withGame([](auto* game) { return dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(game); });
     bool midRound = false;
     for (int round = 0; round < 100 && !midRound; ++round) {
         const size_t plays = recorder.seen.size();
@@ -109,7 +108,7 @@ TEST_F(ModelOverHost, RecoveredRoundHasTheTablesItHadMidRound) {
     const auto cards = model->ary_uiCardNumber();
     const auto dealt = model->vec_iNormalBall();
 
-    server->NeedRecover();
+    host->withGame([](Tormelis::TormelisGameBase* game) { game->NeedRecover(); });
     model->Free();
     model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
     ASSERT_TRUE(FramesUntil([&] { return model->bInitDone(); }));

@@ -72,7 +72,7 @@ struct ServerHarness {
         slots[static_cast<size_t>(server->CurrentExtraBallIdx())] = position;
         Command(3, {{8, Any(slots)}});
         if (LastKind() == 16) {
-            auto pool = server->Math().GetRemainBall();
+            auto pool = server->WithMath([](auto& math) { return math.GetRemainBall(); });
             Command(9, {{8, Any(*std::min_element(pool.begin(), pool.end()))}});
         }
     }
@@ -80,7 +80,7 @@ struct ServerHarness {
     void PlayUntilOffered(std::vector<bool> picks = {true, true, true, true}) {
         for (int round = 0; round < 200; ++round) {
             Play(1, picks);
-            if (server->Math().SpinResult().HasExtraBall) return;
+            if (server->WithMath([](auto& math) { return math.SpinResult().HasExtraBall; })) return;
             Command(13);
         }
         FAIL() << "no play offered extra balls";
@@ -200,7 +200,7 @@ TEST(QuenmoorServer, TheHostsGamesDealFromTheSeededSourceWhileOneIsSet) {
         h.Command(0);
         h.Play();
         EXPECT_EQ(h.LastKind(), 2);
-        return h.server->Math().GetRemainBall();
+        return h.server->WithMath([](auto& math) { return math.GetRemainBall(); });
     };
     const std::vector<int32_t> seven = ballsLeft(7);
     EXPECT_EQ(seven.size(), 30u);
@@ -312,14 +312,14 @@ TEST(QuenmoorServer, CommandsOutOfOrderOrOutOfRangeAreRefusedAndChangeNothing) {
             h.Command(13);
             continue;
         }
-        const int32_t dealt = h.server->Math().SpinResult().vec_iDealingBall.front();
+        const int32_t dealt = h.server->WithMath([](auto& math) { return math.SpinResult().vec_iDealingBall.front(); });
         h.Command(9, {{8, Any(dealt)}});
         EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 12), static_cast<int32_t>(R::NotInPool));
         h.Command(9, {{8, Any(int32_t{0})}});
         EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 12), static_cast<int32_t>(R::BadRequest));
         h.Play();
         EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 12), static_cast<int32_t>(R::OutOfOrder));
-        auto pool = h.server->Math().GetRemainBall();
+        auto pool = h.server->WithMath([](auto& math) { return math.GetRemainBall(); });
         h.Command(9, {{8, Any(pool.front())}});
         EXPECT_EQ(h.LastKind(), 9);
         return;
@@ -330,8 +330,10 @@ TEST(QuenmoorServer, CommandsOutOfOrderOrOutOfRangeAreRefusedAndChangeNothing) {
 TEST(QuenmoorServer, ExtraBallsAreSoldOnlyWithinTheRoundsOffer) {
     using R = Quenmoor::Refusal;
     auto cardFull = [](ServerHarness& h, size_t card) {
-        const auto& won = h.server->Math().vec_cCards()[card].vec_iWonPatternID();
-        return std::find(won.begin(), won.end(), 15) != won.end();
+        return h.server->WithMath([card](auto& math) {
+            const auto& won = math.vec_cCards()[card].vec_iWonPatternID();
+            return std::find(won.begin(), won.end(), 15) != won.end();
+        });
     };
     struct Case {
         const char* what;
@@ -343,7 +345,7 @@ TEST(QuenmoorServer, ExtraBallsAreSoldOnlyWithinTheRoundsOffer) {
          [](ServerHarness& h, std::vector<int32_t>&) {
              for (int round = 0; round < 200; ++round) {
                  h.Play();
-                 if (!h.server->Math().SpinResult().HasExtraBall) return true;
+                 if (!h.server->WithMath([](auto& math) { return math.SpinResult().HasExtraBall; })) return true;
                  h.Command(13);
              }
              return false;
