@@ -1,6 +1,7 @@
 #include "tools/devserver/DevServer.h"
 
 #include "engine/tests/TestFolders.h"
+#include "net/DataStruct/LobbyStatus.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -18,7 +19,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using devserver::DevServer;
-namespace LobbyStatus = devserver::LobbyStatus;
 
 constexpr const char* kMachine = "sample25";
 constexpr int32_t kLines = 25;
