@@ -79,9 +79,11 @@ void FrameController::OnNotify(const Notification& notify) {
             SwitchLayoutByCount(model->iCardCount());
             m_dic_CreditInfo.Remove(20);
             m_dic_CreditInfo.Remove(100);
-            if (engine::Transform* parent = transform()->parent())
-                parent->gameObject()->SendMessage("HU_Number", engine::Any(m_dic_CreditInfo),
-                                                  engine::SendMessageOptions::DontRequireReceiver);
+            if (engine::Transform* parent = transform()->parent()) {
+                if (recordArgument_.Is<MessageDictionary>()) recordArgument_.As<MessageDictionary>() = m_dic_CreditInfo;
+                else recordArgument_ = engine::Any(m_dic_CreditInfo);
+                parent->gameObject()->SendMessage("HU_Number", recordArgument_, engine::SendMessageOptions::DontRequireReceiver);
+            }
             break;
         }
         case 20007:
