@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <stdexcept>
 
 namespace RIZori::Quenmoor {
@@ -425,11 +426,16 @@ void PatternBingoManager::TakeWin() {
     if (m_bHasBeenTakeWin) return;
     m_iAllPossible = 0;
     Request(BingoCommand::TakeWin);
-    const std::string credit = NetFormat::Format("Credit:{0} \t Money:{1}: \t All CardWon:{2}", m_uiTotalCredit, m_uiMoney, m_iAllCardWon);
-    const std::string won = NetFormat::Format("All Won:{0} \t All ExtraWon:{1}: \t Loan:{2}", m_iAllWon, m_iAllExtraWon, m_iLoan);
-    m_sbGameEndLog += credit + "\n" + won + "\n";
-    PBDebug::Log(credit);
-    PBDebug::Log(won);
+    // Written into the round's log, which keeps its buffer from round to round, and logged from there.
+    const size_t creditAt = m_sbGameEndLog.size();
+    fmt::format_to(std::back_inserter(m_sbGameEndLog), "Credit:{} \t Money:{}: \t All CardWon:{}\n", m_uiTotalCredit,
+                   m_uiMoney, m_iAllCardWon);
+    const size_t wonAt = m_sbGameEndLog.size();
+    fmt::format_to(std::back_inserter(m_sbGameEndLog), "All Won:{} \t All ExtraWon:{}: \t Loan:{}\n", m_iAllWon,
+                   m_iAllExtraWon, m_iLoan);
+    const std::string_view lines = m_sbGameEndLog;
+    PBDebug::Log(lines.substr(creditAt, wonAt - creditAt - 1));
+    PBDebug::Log(lines.substr(wonAt, lines.size() - wonAt - 1));
     if (!HasBonusGame()) m_bHasBeenTakeWin = true;
 }
 

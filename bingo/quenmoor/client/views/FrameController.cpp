@@ -83,9 +83,11 @@ void FrameController::OnNotify(const Notification& notify) {
             SwitchLayoutByCount(model->iCardCount());
             m_dic_CreditInfo.Remove(ProtocolFields::uiCredit);
             m_dic_CreditInfo.Remove(ProtocolFields::uiBet);
-            if (engine::Transform* parent = transform()->parent())
-                parent->gameObject()->SendMessage("HU_Number", engine::Any(m_dic_CreditInfo),
-                                                  engine::SendMessageOptions::DontRequireReceiver);
+            if (engine::Transform* parent = transform()->parent()) {
+                if (recordArgument_.Is<MessageDictionary>()) recordArgument_.As<MessageDictionary>() = m_dic_CreditInfo;
+                else recordArgument_ = engine::Any(m_dic_CreditInfo);
+                parent->gameObject()->SendMessage("HU_Number", recordArgument_, engine::SendMessageOptions::DontRequireReceiver);
+            }
             break;
         }
         case BingoNotice::BetChanged:

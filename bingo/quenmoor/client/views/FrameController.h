@@ -42,6 +42,8 @@ private:
     void ShowText(int32_t element, const engine::Any& value);
 
     MessageDictionary m_dic_CreditInfo;
+    // The record's argument to the parent, kept between sends so its nodes are reused.
+    engine::Any recordArgument_;
     engine::Ref<engine::TextMesh> m_tmCardBet;
     bool m_bNormalBallOver = false;
     int32_t level_ = 0;
