@@ -179,8 +179,10 @@ private:
             error = sqlite3_errmsg(db_);
             return IsUnreadable(code) ? OpenResult::Unreadable : OpenResult::Failed;
         };
-        // Each commit reaches the disk before it returns; the log keeps the main file whole.
-        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
+        // Each commit is in the write-ahead log before it returns, so it survives the program
+        // crashing; the disk is synced at checkpoints (Save), not at every commit, because the
+        // frame that writes a value must not wait for the disk. The log keeps the main file whole.
+        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
             if (int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); code != SQLITE_OK) return fail(code);
         }
         if (OpenResult check = QuickCheck(error); check != OpenResult::Ok) return check;

@@ -9,8 +9,9 @@
 namespace engine {
 
 // A persistent map from string keys to int, float or string values, in an SQLite file.
-// Every Set and Delete is committed before it returns, so a write that returned survives a
-// crash; the file is never left half-written. A value read as another type than it was stored
+// Every Set and Delete is committed before it returns, so a write that returned survives the
+// program crashing; after a power loss the writes since the last Save may be missing, but the file
+// is never left half-written. A value read as another type than it was stored
 // with gives the default. Thread-safe.
 //
 // The store opens on first use at DefaultPath(). A file that is not a readable store is logged,
@@ -32,7 +33,7 @@ public:
     static bool DeleteAll();
     // Deletes every key but `kept`, in one commit; the kept values keep their types.
     static bool DeleteAllExcept(std::initializer_list<std::string_view> kept);
-    // Writes are durable already; this folds the write-ahead log into the main file.
+    // Folds the write-ahead log into the main file and syncs it to the disk.
     static void Save();
 
     // Opens the store at `path`, closing the one open before. False when the file could not be
