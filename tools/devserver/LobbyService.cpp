@@ -215,7 +215,7 @@ LobbyReply LobbyService::HandleLocked(const std::string& method, const std::stri
 }
 
 int32_t LobbyService::WithPlayer(const std::string& token, const std::function<void(PlayerStore&, const PlayerAccount&)>& work) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     int32_t refusal = LobbyStatus::Success;
     const int64_t ssid = SessionLocked(token, refusal);
     if (ssid == 0) return refusal;

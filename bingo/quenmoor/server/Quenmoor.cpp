@@ -618,7 +618,10 @@ void Quenmoor::RecoverWriteToFileLocked() {
     d.Set(PacketKey::MachineId, Any(m_lEGMID));
     d.Set(PacketKey::GameType, Any(m_iGameType));
     d.Set(RecoveryRecord::Marker, Any(int32_t{100}));
-    ForEachEntry(f, [&](uint8_t key, auto& value, Entry) { d.Set(key, Any(std::move(value))); });
+    // The record is bound here, under the lock; the entry walk runs inside this call.
+    ForEachEntry(f, [record = &m_dic_ForDBRecoverData](uint8_t key, auto& value, Entry) {
+        record->Set(key, Any(std::move(value)));
+    });
     Send(m_dic_ForDBRecoverData, 2);
 }
 
