@@ -37,17 +37,18 @@ using namespace TA::Tools;
 class EffectToolsTest : public enginetest::EngineFixture {
 protected:
     void TearDown() override {
-        for (engine::GameObject* object : made)
-            if (engine::Ref<engine::GameObject>(object)) engine::Object::DestroyImmediate(object);
+        for (const engine::Ref<engine::GameObject>& object : made)
+            if (object) engine::Object::DestroyImmediate(object.Get());
         EngineFixture::TearDown();
     }
     engine::GameObject* Make(const std::string& name, bool active = true) {
         engine::GameObject* object = engine::GameObject::Create(name);
         object->SetActive(active);
-        made.push_back(object);
+        made.emplace_back(object);
         return object;
     }
-    std::vector<engine::GameObject*> made;
+    // Weak: a test may destroy what it made.
+    std::vector<engine::Ref<engine::GameObject>> made;
     engine::LogCapture log;
 };
 
@@ -153,15 +154,17 @@ TEST_F(EffectToolsTest, ASecondGuardedObjectRemovesItselfOrOnlyItsTarget) {
         guard->targetType = secondMarker;
         guard->onlyDestroyComponent = onlyComponent;
         second->SetActive(true);
+        // Held before the frame: a raw pointer to a destroyed object must not be read again.
+        const engine::Ref<engine::GameObject> firstRef(first), secondRef(second);
         engine::Engine::RunFrames(1);
-        EXPECT_TRUE(engine::Ref<engine::GameObject>(first));
+        EXPECT_TRUE(firstRef);
         EXPECT_TRUE(firstMarker->gameObject());
-        EXPECT_EQ(static_cast<bool>(engine::Ref<engine::GameObject>(second)), onlyComponent);
+        EXPECT_EQ(static_cast<bool>(secondRef), onlyComponent);
         if (onlyComponent) {
             EXPECT_FALSE(second->GetComponent<EffectFixture::Marker>());
         }
         engine::Object::DestroyImmediate(first);
-        if (engine::Ref<engine::GameObject>(second)) engine::Object::DestroyImmediate(second);
+        if (secondRef) engine::Object::DestroyImmediate(second);
     }
 }
 

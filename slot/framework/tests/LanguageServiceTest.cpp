@@ -51,8 +51,8 @@ std::shared_ptr<Korvane::LanguageTable> Table(std::vector<LanguageSetting> setti
 class LanguageServiceTest : public slottest::SlotSceneFixture {
 protected:
     void TearDown() override {
-        for (engine::GameObject* object : made)
-            if (engine::Ref<engine::GameObject>(object)) engine::Object::DestroyImmediate(object);
+        for (const engine::Ref<engine::GameObject>& object : made)
+            if (object) engine::Object::DestroyImmediate(object.Get());
         GameBridge::Instance()->CurrentLanguageType = 1;
         SlotSceneFixture::TearDown();
     }
@@ -60,7 +60,7 @@ protected:
     engine::GameObject* Make(const std::string& name, bool active = false) {
         engine::GameObject* object = engine::GameObject::Create(name);
         object->SetActive(active);
-        made.push_back(object);
+        made.emplace_back(object);
         return object;
     }
     // ENG in two tables (the second repeats a key), SPA in one; TCH has none.
@@ -87,7 +87,8 @@ protected:
     }
     static void ChangeLanguage(::LanguageType type) { GameBridge::Instance()->OnLanguageChange(static_cast<int32_t>(type)); }
 
-    std::vector<engine::GameObject*> made;
+    // Weak: a test may destroy what it made.
+    std::vector<engine::Ref<engine::GameObject>> made;
 };
 
 TEST_F(LanguageServiceTest, LabelsRelabelWhenTheLobbysLanguageChanges) {
@@ -153,8 +154,9 @@ TEST_F(LanguageServiceTest, OnlyTheFirstServiceServesAndComponentsWithoutOneTurn
     LanguageService* first = MakeService();
     engine::GameObject* second = Make("SecondLanguage", true);
     second->AddComponent<LanguageService>();
+    const engine::Ref<engine::GameObject> secondRef(second);
     engine::Engine::RunFrames(1);
-    EXPECT_FALSE(engine::Ref<engine::GameObject>(second)) << "a second service removes its object";
+    EXPECT_FALSE(secondRef) << "a second service removes its object";
     EXPECT_EQ(LanguageService::Instance(), first);
     auto* label = MakeLabel<Korvane::MultiLangLabel_TMP_UGUI>("TITLE");
     ChangeLanguage(::LanguageType::SPA);

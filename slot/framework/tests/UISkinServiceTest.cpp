@@ -65,16 +65,17 @@ void WriteSkinBundle(const fs::path& folder, const std::string& type) {
 class UISkinServiceTest : public slottest::SlotSceneFixture {
 protected:
     void TearDown() override {
-        for (engine::GameObject* object : made)
-            if (engine::Ref<engine::GameObject>(object)) engine::Object::DestroyImmediate(object);
+        for (const engine::Ref<engine::GameObject>& object : made)
+            if (object) engine::Object::DestroyImmediate(object.Get());
         SlotSceneFixture::TearDown();
     }
     engine::GameObject* Make(const std::string& name) {
         engine::GameObject* object = engine::GameObject::Create(name);
-        made.push_back(object);
+        made.emplace_back(object);
         return object;
     }
-    std::vector<engine::GameObject*> made;
+    // Weak: a test may destroy what it made.
+    std::vector<engine::Ref<engine::GameObject>> made;
 };
 
 TEST_F(UISkinServiceTest, TheServiceKeepsCopiesAndAnswersOnlyFromTheCopiesItHas) {
