@@ -8,6 +8,7 @@
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/NetFormat.h"
+#include "net/DataStruct/LobbyStatus.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/bases/MonoListener.h"
 #include "slot/framework/net/LoggableBody.h"
@@ -51,7 +52,7 @@ void HTTPHandler::Send(const IRequest& request) {
     const std::string code = request.code.value_or("");
     if (code == NetworkProxy::LOGIN_REQUEST) {
         IResponse local;
-        local.retstatus = RetStatus{1000, std::string("SUCCESS")};
+        local.retstatus = RetStatus{LobbyStatus::Success, std::string("SUCCESS")};
         local.code = NetworkProxy::LOGIN_RESPONSE;
         local.entity = std::string();
         if (onReceive) onReceive(local);

@@ -2,6 +2,7 @@
 
 #include "app/bridge/GameBridge.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "net/DataStruct/LobbyStatus.h"
 #include "slot/framework/net/LoggableBody.h"
 
 namespace Korvane::Slot {
@@ -62,7 +63,7 @@ void NetworkProxy::OnReceive(const IResponse& response) {
         logger->Log("OnReceive : <" + code + "> " + LoggableBody(entity, CurrentToken()));
     }
     const int32_t status = response.retstatus ? response.retstatus->statuscode : 0;
-    if (status == 1000) {
+    if (status == LobbyStatus::Success) {
         bufferResponseQueue.push_back(response);
         if (listener) listener->Broadcast(code);
         return;
