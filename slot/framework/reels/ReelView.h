@@ -1,0 +1,135 @@
+#pragma once
+
+#include "core/ILogger.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/runtime/Vector.h"
+#include "slot/framework/bases/IView.h"
+#include "slot/framework/reels/ChangeSymbolInfo.h"
+#include "slot/framework/reels/IExtraStripProgram.h"
+#include "slot/framework/reels/ReelRollingInfo.h"
+#include "slot/framework/reels/ReelSetting.h"
+#include "slot/framework/reels/ReelState.h"
+#include "slot/framework/reels/SingleReelView.h"
+#include "slot/framework/reels/SymbolSettingCollection.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Korvane {
+class SoundService;
+}
+
+namespace Korvane::Slot {
+
+class ReelViewMediator;
+
+// The reel set: starts its columns one after another on a spin request, waits for the result,
+// then releases them in column order (each once its predecessor starts settling), and reports
+// every stage to its mediator strictly in column order, even when a later column settles first.
+class ReelView : public engine::Behaviour, public IView {
+public:
+    std::shared_ptr<ReelViewMediator> mediator;  // injected
+    ReelState reelState = ReelState::Idle;
+    std::shared_ptr<SymbolSettingCollection> symbolSettingCollection;
+    std::vector<engine::Ref<SingleReelView>> singleReelViews;  // in column order
+    engine::Vector2 reelLayout{5, 4};                          // columns, visible rows
+    float eachReelActiveInterval = 0;                          // seconds between two column starts
+    bool enableEmgStop = false;
+    std::shared_ptr<ReelSetting> reelSetting;
+    std::shared_ptr<ZentIoC::ILogger> logger;  // injected
+    std::shared_ptr<SoundService> soundService;  // injected
+    int32_t curRollingCount = 0;
+    std::string rollingSoundName;
+    std::string curRollingSoundName;
+    bool enableRollingSound = true;
+    int32_t rollingSoundCount = 10;
+    std::string dampingSoundName = "Sound_SpinStop";
+    bool enabledampingSound = true;
+    std::string defaultSlowMotionSound = "Sound_GameReelSpeedUp_01";
+    bool waitOneFrameEmgStop = false;
+    std::vector<bool> waitStopList;
+    std::vector<bool> waitDampingList;
+    int32_t lastDampingIndex = -1;
+    int32_t lastStopIndex = -1;
+    bool waitSlowReelStopWhenEmgStop = false;
+    std::shared_ptr<ReelRollingInfo> rollingInfo;  // the mediator's record
+    bool activeAdditionalCount = false;
+    bool onReelStopSetCanStopIfSlow = false;
+    std::vector<int32_t> additionalCountList;
+    std::shared_ptr<IExtraStripProgram> onSlowExtraProgram;
+    std::vector<int32_t> replaceTargetIDList;
+    int32_t replaceSymbolID = 9;
+    int32_t replaceCheckCount = 3;
+
+    ReelView() = default;
+    ReelView(const ReelView& other);
+
+    // The collection the columns use: the asset itself.
+    std::shared_ptr<SymbolSettingCollection> runtimeSymbolSettingCollection() const;
+
+    virtual void InitSingleReels(std::shared_ptr<ReelRollingInfo> info);
+    virtual std::vector<std::vector<SymbolView*>> GetAllSymbols();
+    virtual void DoSpin();
+    virtual void ProcessEmgStop();
+    virtual void RefreshStrip();
+    virtual void OnChangeSymbol(const ChangeSymbolInfo& info);
+    virtual void OnToggleSymbol(const ChangeSymbolInfo& info);
+    virtual void OnForcePlaySymbol(const ChangeSymbolInfo& info);
+    virtual void OnHideSymbol(engine::Vector2 changePos);
+    virtual void OnShowSymbol(engine::Vector2 changePos);
+    virtual void ShowAllSymbol();
+    // Stop values: column j redraws so that its top visible row shows strip[stripPos[j] mod L].
+    virtual void UpdateSymbol(const std::vector<int32_t>& stripPos);
+    virtual void UpdateSymbol(const std::vector<std::vector<int32_t>>& screenSymbol);
+    virtual void UpdateSymbol_DampingSymbol(const std::vector<std::vector<int32_t>>& dampingSymbol);
+    virtual void UpdateCurrentStripPos(const std::vector<int32_t>& stripPos);
+    virtual void ForceAllReelStop();
+    virtual void OnSingleReelDamping(int32_t reelIndex);
+    virtual void OnSingleReelCanStop(int32_t reelIndex);
+    virtual void OnSingleReelSpin(int32_t reelIndex);
+    virtual void OnSingleReelStop(int32_t reelIndex);
+
+    int32_t GetReelCount() const { return static_cast<int32_t>(singleReelViews.size()); }
+    void DoEmgStop();
+    void ChangeReelState(ReelState next);
+    void OnEmgStopSetSound();
+    void StopAllSymbolAnimation();
+    void PlayRollingSound();
+    void StopRollingSound();
+    void PlayDampingSound(const std::string& clipName);
+    void StopSlowMotionSound(const std::vector<std::string>& sounds);
+    void SetSlowAdditionalCount(int32_t stopReelIndex);
+    void SetSpeedUpMode(bool isSpeedUp);
+    void ChangeSymbolLayer(int32_t reel, int32_t symbol, const std::string& layerName);
+    void OnTouch();
+    void OnSymbolAppear(int32_t reelIndex, int32_t symbolID);
+    void OnAllReelStop();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // The columns the layout names that exist: min(reelLayout.x, column count).
+    int32_t ColumnCount() const;
+    SingleReelView* Column(int32_t index) const;
+    SymbolView* CellAt(engine::Vector2 position) const;
+    bool NeedsSlowMotion(int32_t reelIndex) const;
+    // Sizes the record's per-column arrays to the columns, so every column has an entry.
+    void FitRecord(ReelRollingInfo& info) const;
+
+private:
+    engine::Coroutine SpinRoutine();
+    engine::Coroutine EmgStopRoutine();
+    void ApplyExtraCounts();
+    void PlayFX(const std::string& name, bool onBgm);
+    void StopFX(const std::string& name, bool onBgm);
+
+    engine::CoroutineHandle spinRoutine_;
+};
+
+}  // namespace Korvane::Slot

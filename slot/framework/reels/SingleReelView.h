@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Transform.h"
+#include "engine/reflect/Delegate.h"
+#include "engine/runtime/Vector.h"
+#include "engine/tween/Tween.h"
+#include "slot/framework/reels/ReelRollingInfo.h"
+#include "slot/framework/reels/ReelSetting.h"
+#include "slot/framework/reels/SymbolSettingCollection.h"
+#include "slot/framework/reels/SymbolView.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Korvane::Slot {
+
+// One reel column: a fixed ring of cells under a rolling root. While rolling the root moves down;
+// each cell height is a pass, which recycles the bottom cell to the top with the strip's next
+// symbol. Once the reel set makes the column stoppable it makes a fixed number of further passes,
+// ending with cell 0 on targetStripPos, then settles with a short tween and reports its stop.
+//
+// Cell 0 is a hidden cell above the window, cells 1 .. symbolCount the visible rows, the last a
+// hidden cell below; a row number r addresses cell r + 1. Strip positions are taken modulo the
+// strip length, so any stop value is a position; an empty strip shows no symbol.
+class SingleReelView : public engine::Behaviour {
+public:
+    using ReelEventHandler = engine::MulticastDelegate<void(int32_t)>;
+
+    int32_t index = 0;
+    ReelStrip strip;
+    std::vector<engine::Ref<SymbolView>> symbols;  // the ring, top to bottom
+    int32_t symbolCount = 0;                       // visible rows
+    std::shared_ptr<ReelSetting> reelSetting;      // the designer's asset; never changed
+    int32_t curStripPos = 0;     // strip index of the symbol that entered cell 0 last
+    int32_t targetStripPos = 0;  // what cell 0 shows once stopped
+    int32_t curPassCount = 0;    // passes since the column became stoppable
+    bool isCanStop = false;
+    bool isRolling = false;
+    bool isEmgStopping = false;
+    bool isSlowing = false;
+    bool isSpeedUp = false;  // set by the reel set before a spin
+    engine::Vector2 dampingStartPos{0, -0.01f};
+    std::shared_ptr<SymbolSettingCollection> symbolSettingCollection;
+    engine::Ref<engine::Transform> rollingRoot;
+    float deltaSlowSpeed = 0;
+    ReelEventHandler onSpin;
+    ReelEventHandler onCanStop;
+    ReelEventHandler onDamping;
+    ReelEventHandler onStop;
+    engine::MulticastDelegate<void(int32_t, int32_t)> onSymbolAppear;  // index, symbol id
+    int32_t symbolItemAppearPos = 0;
+    bool emgStopWithoutPassCountCheck = false;  // an emergency stop always cuts the passes left to N
+    engine::Tween dampingTween;
+    float startSpeed = 0;
+    float endSpeed = 0;
+    float acceleration = 0;
+    float deceleration = 0;
+    int32_t totalPassCount = 0;  // passes since the spin started
+    float firstSymbolAcceleration = 0;
+    bool _isRespin = false;
+
+    SingleReelView() = default;
+    SingleReelView(const SingleReelView& other);
+
+    const std::shared_ptr<ReelSetting>& runtimeReelSetting() const { return runtimeReelSetting_; }
+    void SetruntimeReelSetting(std::shared_ptr<ReelSetting> value) { runtimeReelSetting_ = std::move(value); }
+    int32_t StripLength() const { return strip ? static_cast<int32_t>(strip->size()) : 0; }
+
+    virtual void SetSymbolSetting(std::shared_ptr<SymbolSettingCollection> settings);
+    virtual void RefreshSymbolByRng(int32_t stripPos);
+    virtual void DoReset();
+    virtual void SwapByTransform();
+    virtual void UpdateSymbol(SymbolView* refreshSymbol, int32_t symbolID);
+    virtual void DoEmgStop();
+
+    void Spin();
+    void Respin();
+    void SetReelSetting(std::shared_ptr<ReelSetting> setting);
+    void CalculationSpeed();
+    void SetRNG(int32_t rng);
+    int32_t GetCanStopStartPos() const;
+    void SetCanStop();
+    void SetSlow();
+    void DecreaseSlowSpeed();
+    void MoveToExtraCountPos(int32_t addCount);
+    void AddRollingCount(int32_t addCount);
+    void ReplaceStrip(int32_t targetSymbolID, int32_t replaceSymbolID, int32_t checkCount, int32_t addCount);
+    std::vector<int32_t> GetCantReplaceList(int32_t targetStripPos) const;
+    static bool IsContentNumber(const std::vector<int32_t>& list, int32_t number);
+    void ResetSymbolPos();
+    // By row (0 = top visible row); a row outside the ring does nothing.
+    void UpdateSymbol(int32_t index, int32_t symbolID);
+    // By cell (0 = hidden cell above).
+    void UpdateDampingSymbol(int32_t index, int32_t symbolID);
+    void ShowSymbol(int32_t index);
+    void HideSymbol(int32_t index);
+    void PlaySymbolAnimation(int32_t symbolIndex, std::string_view playID, float frame);
+    float GetSymbolCurrentPlayFrame(int32_t symbolIndex);
+    // Null for a row outside the ring.
+    SymbolView* GetSymbolView(int32_t symbolIndex) const;
+    // Drops a running settling tween without its stop report, for a forced stop.
+    void KillDamping();
+
+    // The strip's symbol at `pos` taken modulo its length; -1 (no symbol) for an empty strip.
+    int32_t StripAt(int32_t pos) const;
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    SymbolView* Cell(int32_t cell) const;
+    int32_t Wrap(int32_t pos) const;
+    int32_t CellCount() const { return static_cast<int32_t>(symbols.size()); }
+    void Pass();
+    void SpeedProfile();
+    void Damping();
+
+    std::shared_ptr<ReelSetting> runtimeReelSetting_;
+};
+
+}  // namespace Korvane::Slot

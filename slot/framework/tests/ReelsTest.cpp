@@ -1,0 +1,327 @@
+#include "core/Injector.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/reels/ReelEvent.h"
+#include "slot/framework/reels/ReelProxyEvent.h"
+#include "slot/framework/reels/ReelStripCutCmd.h"
+#include "slot/framework/tests/ReelsTestSupport.h"
+
+using namespace ReelFixture;
+using Korvane::Slot::ReelEvent;
+using Korvane::Slot::ReelState;
+
+ENGINE_TYPE(ReelFixture::ScriptedResult, "ReelFixture.ScriptedResult") {
+    type.Implements<Korvane::Slot::IReelDataSource>();
+}
+ENGINE_TYPE(ReelFixture::RecordingSound, "ReelFixture.RecordingSound") { type.Base<Korvane::SoundService>(); }
+ENGINE_TYPE(ReelFixture::ReelWatcher, "ReelFixture.ReelWatcher") {
+    using L = MessageListenerAttribute;
+    type.Field("reelProxy", &ReelWatcher::reelProxy, {{"inject"}})
+        .Method("OnSpin", &ReelWatcher::OnSpin, {L(ReelEvent::ON_SINGLE_REEL_SPIN)})
+        .Method("OnCanStop", &ReelWatcher::OnCanStop, {L(ReelEvent::ON_SINGLE_REEL_CAN_STOP)})
+        .Method("OnDamping", &ReelWatcher::OnDamping, {L(ReelEvent::ON_SINGLE_REEL_DAMPING)})
+        .Method("OnStop", &ReelWatcher::OnStop, {L(ReelEvent::ON_SINGLE_REEL_STOP)})
+        .Method("OnAllStop", &ReelWatcher::OnAllStop, {L(ReelEvent::ON_ALL_REEL_STOP)})
+        .Method("OnStartRolling", &ReelWatcher::OnStartRolling, {L(ReelEvent::ON_REEL_START_ROLLING)});
+}
+
+namespace {
+
+constexpr int32_t kColumns = 5;
+constexpr int32_t kRows = 3;
+constexpr int32_t kLength = 10;
+
+// Column c's strip holds (i + 3c) mod 10 at i, so a screen names the column it came from.
+std::vector<ReelStrip> Strips() {
+    std::vector<ReelStrip> strips;
+    for (int32_t c = 0; c < kColumns; ++c) {
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < kLength; ++i) ids.push_back((i + 3 * c) % kLength);
+        strips.push_back(Strip(ids));
+    }
+    return strips;
+}
+
+int32_t Mod(int32_t v, int32_t n) { return ((v % n) + n) % n; }
+
+std::vector<std::string> InOrder(const std::string& kind, int32_t count) {
+    std::vector<std::string> out;
+    for (int32_t c = 0; c < count; ++c) out.push_back(kind + " " + std::to_string(c));
+    return out;
+}
+
+class ReelsTest : public ReelSceneFixture {
+protected:
+    void SetUp() override {
+        ReelSceneFixture::SetUp();
+        result->initStrips = Strips();
+        result->spinStrips = Strips();
+    }
+    // What the stop rule puts on column c for stop value v: rows, then the hidden cell above.
+    static std::vector<int32_t> Expected(const ReelStrip& strip, int32_t v, int32_t rows) {
+        const int32_t length = static_cast<int32_t>(strip->size());
+        std::vector<int32_t> ids;
+        for (int32_t r = 0; r < rows; ++r) ids.push_back((*strip)[static_cast<size_t>(Mod(v + r, length))]);
+        ids.push_back((*strip)[static_cast<size_t>(Mod(v - 1, length))]);
+        return ids;
+    }
+    void ExpectStoppedOn(const std::vector<int32_t>& stops) {
+        const auto screen = Screen();
+        for (int32_t c = 0; c < kColumns; ++c) {
+            SCOPED_TRACE(testing::Message() << "column " << c << " stop value " << stops[static_cast<size_t>(c)]);
+            std::vector<int32_t> shown = screen[static_cast<size_t>(c)];
+            shown.push_back(Above(c));
+            EXPECT_EQ(shown, Expected(result->spinStrips[static_cast<size_t>(c)], stops[static_cast<size_t>(c)], kRows));
+        }
+    }
+};
+
+TEST_F(ReelsTest, TheReelsStopInColumnOrderOnTheStopValuesWithTheScreenTheStopRuleGives) {
+    BuildReels(kColumns, kRows);
+    // Registration draws the init strips with the top row on each strip's last symbol.
+    EXPECT_EQ(Screen()[0], (std::vector<int32_t>{9, 0, 1}));
+    EXPECT_EQ(Screen()[1], (std::vector<int32_t>{2, 3, 4}));
+
+    const std::vector<std::vector<int32_t>> spins = {
+        {3, 7, 1, 5, 8},
+        {0, 0, 0, 0, 0},         // the top row shows strip[0], the hidden cell strip[L - 1]
+        {12, 10, 25, 11, 19},    // past the strip length: taken modulo L
+        {9, 1, 9, 1, 9},
+    };
+    for (const auto& stops : spins) {
+        SCOPED_TRACE(testing::Message() << "stops " << testing::PrintToString(stops));
+        watcher.heard.clear();
+        result->stops = stops;
+        ASSERT_TRUE(SpinAndStop());
+        ExpectStoppedOn(stops);
+        EXPECT_EQ(watcher.Of("spin"), InOrder("spin", kColumns));
+        EXPECT_EQ(watcher.Of("release"), InOrder("release", kColumns));
+        EXPECT_EQ(watcher.Of("damping"), InOrder("damping", kColumns));
+        EXPECT_EQ(watcher.Of("stop"), InOrder("stop", kColumns));
+        EXPECT_EQ(watcher.heard.back(), "all");
+        EXPECT_EQ(watcher.Of("all").size(), 1u);
+        EXPECT_EQ(reels->reelState, ReelState::Idle);
+        EXPECT_EQ(watcher.reelProxy->reelRollingInfo.reelState, ReelState::Idle);
+    }
+    // Each column plays the default stop sound as it settles.
+    EXPECT_EQ(std::count(sound->played.begin(), sound->played.end(), "Sound_SpinStop"), 4 * kColumns);
+}
+
+TEST_F(ReelsTest, EachColumnIsReleasedWhenItsPredecessorSettlesAndMakesItsPasses) {
+    BuildReels(kColumns, kRows);
+    result->stops = {1, 2, 3, 4, 5};
+    const float start = engine::Time::time();
+    ASSERT_TRUE(SpinAndStop(0.5f));
+    // Released at 0.5 s: 12 passes of column 0 at 19.2 cells a second, then 8 for each other
+    // column, then the 0.016 s settle: 2.81 s, less up to one cell (0.052 s) per release, since a
+    // release keeps the pass in progress.
+    const float elapsed = watcher.allStopTime - start;
+    EXPECT_GT(elapsed, 2.81f - 5 / 19.2f);
+    EXPECT_LT(elapsed, 2.85f);
+    for (const auto& column : reels->singleReelViews) {
+        EXPECT_FALSE(column->isRolling);
+        EXPECT_NEAR(column->rollingRoot->localPosition().y, 0.0f, 1e-4f) << "settled at rest";
+    }
+}
+
+TEST_F(ReelsTest, ReportsReachTheBusInColumnOrderEvenWhenALaterColumnSettlesFirst) {
+    BuildReels(kColumns, kRows);
+    Broadcast(ReelEvent::REQUEST_SPIN);
+    watcher.heard.clear();
+    for (int32_t c : {0, 1, 3, 2, 4}) reels->OnSingleReelDamping(c);
+    for (int32_t c : {0, 2, 1, 4, 3}) reels->OnSingleReelStop(c);
+    EXPECT_EQ(watcher.Of("damping"), InOrder("damping", kColumns));
+    EXPECT_EQ(watcher.Of("stop"), InOrder("stop", kColumns));
+    EXPECT_EQ(watcher.heard.back(), "all");
+}
+
+TEST_F(ReelsTest, ResultsOutOfTurnAndStopPressesBeforeTheResultLeaveTheSpinAlone) {
+    BuildReels(kColumns, kRows, [](Korvane::Slot::ReelView& view) { view.enableEmgStop = true; });
+    result->stops = {4, 4, 4, 4, 4};
+    Broadcast(ReelEvent::ON_SPIN_DATA_SETUP);
+    EXPECT_EQ(reels->reelState, ReelState::Idle) << "a result for idle reels would leave them deaf to the next spin";
+    EXPECT_TRUE(log.Contains("not rolling"));
+
+    Broadcast(ReelEvent::REQUEST_SPIN);
+    engine::Engine::RunFrames(3);
+    Broadcast(ReelEvent::REQUEST_SPIN);  // ignored by the rolling reels, but still announced
+    Broadcast("UIEvent.ON_SPIN_DOWN");   // before the result: no stop
+    engine::Engine::RunFor(1.0);
+    EXPECT_EQ(watcher.Of("rolling").size(), 2u);
+    EXPECT_EQ(watcher.Of("spin").size(), static_cast<size_t>(kColumns));
+    EXPECT_TRUE(watcher.Of("release").empty());
+    Broadcast(ReelEvent::ON_SPIN_DATA_SETUP);
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return watcher.allStops == 1; }, engine::RunLimit::Seconds(5)));
+    ExpectStoppedOn(result->stops);
+}
+
+TEST_F(ReelsTest, AnEmergencyStopSettlesEveryColumnAtOnceWithOneStopSound) {
+    BuildReels(kColumns, kRows, [](Korvane::Slot::ReelView& view) { view.enableEmgStop = true; });
+    result->stops = {6, 2, 8, 0, 13};
+    Broadcast(ReelEvent::REQUEST_SPIN);
+    engine::Engine::RunFor(0.5);
+    Broadcast(ReelEvent::ON_SPIN_DATA_SETUP);
+    engine::Engine::RunFrames(1);
+    watcher.heard.clear();
+    sound->played.clear();
+    Broadcast("UIEvent.ON_SPIN_DOWN");
+    const float pressed = engine::Time::time();
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return watcher.allStops == 1; }, engine::RunLimit::Seconds(5)));
+    // Five passes at twice the normal speed, after the one-frame wait.
+    EXPECT_LT(watcher.allStopTime - pressed, 0.25f);
+    ExpectStoppedOn(result->stops);
+    EXPECT_EQ(watcher.Of("damping"), InOrder("damping", kColumns));
+    EXPECT_EQ(watcher.Of("stop"), InOrder("stop", kColumns));
+    EXPECT_EQ(std::count(sound->played.begin(), sound->played.end(), "Sound_SpinStop"), 1);
+}
+
+TEST_F(ReelsTest, BadStripsStopValuesAndSymbolIdsAreReportedAndTheReelsStillStop) {
+    struct Case {
+        const char* what;
+        int32_t column;
+        std::vector<int32_t> strip;
+        std::vector<int32_t> stops;
+        const char* logged;
+    } cases[] = {
+        {"a strip shorter than the window", 1, {4, 5}, {1, 5, 2, 3, 4}, nullptr},
+        {"an empty strip", 2, {}, {1, 2, 3, 4, 5}, "has no strip"},
+        {"too few stop values", 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2}, "2 stop values for 5 columns"},
+        {"a symbol id without a setting", 3, {1, 42, 3}, {1, 1, 1, 1, 1}, "no symbol setting for id 42"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        result->spinStrips = Strips();
+        result->spinStrips[static_cast<size_t>(c.column)] = Strip(c.strip);
+        result->stops = c.stops;
+        if (!reels) BuildReels(kColumns, kRows);
+        ASSERT_TRUE(SpinAndStop());
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged, engine::LogLevel::Error));
+        }
+        const int32_t length = static_cast<int32_t>(c.strip.size());
+        if (length > 0 && static_cast<size_t>(c.column) < c.stops.size()) {
+            const int32_t v = c.stops[static_cast<size_t>(c.column)];
+            for (int32_t r = 0; r < kRows; ++r)
+                EXPECT_EQ(Screen()[static_cast<size_t>(c.column)][static_cast<size_t>(r)],
+                          c.strip[static_cast<size_t>(Mod(v + r, length))]);
+        }
+        if (length == 0) {
+            EXPECT_EQ(Screen()[static_cast<size_t>(c.column)], (std::vector<int32_t>{-1, -1, -1})) << "no symbol";
+        }
+    }
+    // The cell of the unknown id shows it without a sprite.
+    Korvane::Slot::SymbolView* unknown = reels->singleReelViews[3]->GetSymbolView(0);
+    EXPECT_EQ(unknown->id(), 42);
+    EXPECT_EQ(unknown->foreground->sprite(), nullptr);
+}
+
+// The cut at a column's release, on strip 20 long of 1s: cutStripPos 10 (on screen before the
+// jump), startPos 15 (the symbols entering next are strip[14], strip[13], ...), 3 rows.
+TEST_F(ReelsTest, TheStripCutKeepsAGuardedSymbolFromShowingTwiceAcrossTheSplice) {
+    struct Case {
+        const char* what;
+        int32_t passCount;
+        int32_t guardedAt;  // strip index of the guarded symbol on screen
+        int32_t incomingAt;
+        bool custom;
+        int32_t expected;  // strip[incomingAt] after the cut
+    } cases[] = {
+        {"guarded in the hidden cell: the first two incoming are looked at", 8, 10, 13, false, 5},
+        {"guarded in the top row: only the first incoming", 8, 11, 13, false, 7},
+        {"guarded in the top row, first incoming", 8, 11, 14, false, 3},
+        {"a designer replacement", 8, 10, 14, true, 8},
+        {"five passes leave no room", 5, 10, 14, false, 7},
+    };
+    auto cmd = std::make_shared<Korvane::Slot::ReelStripCutCmd>();
+    cmd->Setup();
+    cmd->checkIDs = {7};
+    cmd->replaceSymbolID = 8;
+    ASSERT_TRUE(cmd->reelProxy);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int32_t> ids(20, 1);
+        ids[9] = 5;   // above the guarded symbol in the hidden cell
+        ids[10] = 3;  // above the guarded symbol in the top row
+        ids[static_cast<size_t>(c.guardedAt)] = 7;
+        ids[static_cast<size_t>(c.incomingAt)] = 7;
+        Korvane::Slot::ReelRollingInfo& info = cmd->reelProxy->reelRollingInfo;
+        info.strips = {Strip(ids)};
+        info.curReelIndex = 0;
+        info.cutStripPos = 10;
+        info.startPos = 15;
+        info.passCount = c.passCount;
+        cmd->customReplaceSymbolID = c.custom;
+        cmd->DoReset();
+        cmd->Execute(nullptr);
+        EXPECT_TRUE(cmd->isJobComplete()) << "never holds up its state";
+        Broadcast(ReelEvent::ON_SINGLE_REEL_CAN_STOP);
+        EXPECT_EQ((*info.strips[0])[static_cast<size_t>(c.incomingAt)], c.expected);
+        cmd->Sleep();
+    }
+    Korvane::Slot::ReelRollingInfo& info = cmd->reelProxy->reelRollingInfo;
+    info.strips = {Strip({})};
+    cmd->DoReset();
+    Broadcast(ReelEvent::ON_SINGLE_REEL_CAN_STOP);  // an empty strip: nothing to cut, nothing read
+    info.curReelIndex = 4;
+    Broadcast(ReelEvent::ON_SINGLE_REEL_CAN_STOP);  // a column without a strip
+    cmd->Sleep();
+}
+
+TEST_F(ReelsTest, TheCutAtReleaseEditsTheStripTheColumnRollsOn) {
+    auto cmd = std::make_shared<Korvane::Slot::ReelStripCutCmd>();
+    cmd->Setup();
+    cmd->checkIDs = {7};
+    cmd->customReplaceSymbolID = true;
+    cmd->replaceSymbolID = 8;
+    cmd->DoReset();
+    BuildReels(kColumns, kRows);
+    // All 7s: whatever the hidden cell shows at the release, the first incoming symbol is a
+    // second 7. Stop value 5 makes column 0 jump to (4 + 12) mod 10 = 6, so strip[5] enters
+    // first, and after its 12 passes it is the top row again.
+    result->spinStrips[0] = Strip(std::vector<int32_t>(kLength, 7));
+    result->stops = {5, 1, 1, 1, 1};
+    ASSERT_TRUE(SpinAndStop());
+    EXPECT_EQ(*result->spinStrips[0], (std::vector<int32_t>{7, 7, 7, 7, 7, 8, 7, 7, 7, 7}));
+    EXPECT_EQ(Screen()[0], (std::vector<int32_t>{8, 7, 7})) << "the column rolled on the edited strip";
+    EXPECT_EQ(reels->singleReelViews[0]->strip, result->spinStrips[0]) << "shared, not copied";
+    cmd->Sleep();
+}
+
+TEST_F(ReelsTest, RedrawsByStopValueAndByScreenAndCellPositionsForOverlays) {
+    BuildReels(kColumns, kRows);
+    auto proxy = watcher.reelProxy;
+    proxy->refreshStripPos = std::vector<int32_t>{0, 12, 3, 4, 5};
+    Broadcast(ReelEvent::REFRESH_REEL_BY_STRIP_POS);
+    EXPECT_EQ(Screen()[0], (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(Screen()[1], (std::vector<int32_t>{5, 6, 7}));  // strip (i + 3) at 12 mod 10
+
+    proxy->refreshScreenSymbol.reset();
+    proxy->refreshScreenSymbol_DampingSymbol = std::vector<std::vector<int32_t>>{{9, 9, 9, 9, 9}, {8, 8, 8, 8, 8}};
+    Broadcast(ReelEvent::REFRESH_REEL_BY_SCREEN_SYMBOL);
+    EXPECT_EQ(Above(2), 9);
+    EXPECT_EQ(reels->singleReelViews[2]->symbols.back()->id(), 8);
+    EXPECT_EQ(Screen()[0], (std::vector<int32_t>{0, 1, 2})) << "only the hidden cells change";
+    proxy->refreshScreenSymbol = std::vector<std::vector<int32_t>>{{4, 4, 4}, {5}, {}, {6, 6, 6, 6, 6}};
+    Broadcast(ReelEvent::REFRESH_REEL_BY_SCREEN_SYMBOL);
+    EXPECT_EQ(Screen()[0], (std::vector<int32_t>{4, 4, 4}));
+    EXPECT_EQ(Screen()[1], (std::vector<int32_t>{5, 6, 7}));
+    EXPECT_EQ(Screen()[3], (std::vector<int32_t>{6, 6, 6})) << "rows past the window are ignored";
+
+    Broadcast(ReelEvent::REQUEST_GET_ALL_SYMBOL_POS);
+    ASSERT_EQ(proxy->allSymbols.size(), static_cast<size_t>(kColumns));
+    ASSERT_EQ(proxy->allSymbols[0].size(), static_cast<size_t>(kRows));
+    EXPECT_FLOAT_EQ(proxy->allSymbols[0][1].position.y, -1.84f);
+    EXPECT_EQ(proxy->allSymbols[0][1].sortingOrder, 2);
+    proxy->SetHitCancelDictionary(7, 2, true);
+    EXPECT_EQ(proxy->symbolHitCancel[7], (std::vector<bool>{false, false, true, false, false}));
+    proxy->SetHitDictionary(7, 1, 2, true);
+    proxy->SetHitDictionary(7, 9, 9, true);  // outside the window: reported, nothing written
+    EXPECT_TRUE(log.Contains("no cell (9, 9)", engine::LogLevel::Error));
+    proxy->scatterHit[1][1] = true;
+    proxy->symbolItemType = 2;
+    proxy->ResetProxy();
+    EXPECT_EQ(proxy->scatterHit, std::vector<std::vector<bool>>(kColumns, std::vector<bool>(kRows, false)));
+    EXPECT_EQ(proxy->symbolItemType, 0);
+}
+
+}  // namespace

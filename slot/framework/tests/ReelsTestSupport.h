@@ -1,0 +1,176 @@
+#pragma once
+
+#include "core/MessageListenerAttribute.h"
+#include "engine/anim/Animator.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "slot/framework/reels/IReelDataSource.h"
+#include "slot/framework/reels/ReelProxy.h"
+#include "slot/framework/reels/ReelView.h"
+#include "slot/framework/reels/ReelViewMediator.h"
+#include "slot/framework/services/sound/MixerController.h"
+#include "slot/framework/services/sound/SoundService.h"
+#include "slot/framework/tests/SlotSceneFixture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ReelFixture {
+
+using Korvane::Slot::ReelStrip;
+
+inline ReelStrip Strip(std::vector<int32_t> ids) { return std::make_shared<std::vector<int32_t>>(std::move(ids)); }
+
+// The other side of the reels: a spin result and the flags of the game's models, set by the test.
+struct ScriptedResult : Korvane::Slot::IReelDataSource {
+    std::vector<int32_t> stops;
+    std::vector<ReelStrip> spinStrips;
+    std::vector<ReelStrip> initStrips;
+    int32_t rows = 3;
+    bool speedUp = false;
+
+    std::vector<int32_t> rngInfo() const override { return stops; }
+    std::vector<ReelStrip> strips() const override { return spinStrips; }
+    int32_t screenRowCount(int32_t) const override { return rows; }
+    std::vector<ReelStrip> baseGameStrips() const override { return initStrips; }
+    bool isSpeedUp() const override { return speedUp; }
+};
+
+// Keeps the names of the sounds asked for instead of playing them.
+struct RecordingSound : Korvane::SoundService {
+    std::vector<std::string> played;
+    std::shared_ptr<SoundBehavior> PlayFX(const std::string& name, Sound::Channel) override {
+        played.push_back(name);
+        return nullptr;
+    }
+    void StopFX(const std::string&, Sound::Channel) override {}
+};
+
+// Every reel message with the column it names ("damping 2"), and the time of the all-stop.
+struct ReelWatcher {
+    std::shared_ptr<Korvane::Slot::ReelProxy> reelProxy;
+    std::vector<std::string> heard;
+    float allStopTime = -1;
+    int allStops = 0;
+
+    void Note(const char* what) { heard.push_back(std::string(what) + " " + std::to_string(reelProxy->reelRollingInfo.curReelIndex)); }
+    void OnSpin() { Note("spin"); }
+    void OnCanStop() { Note("release"); }
+    void OnDamping() { Note("damping"); }
+    void OnStop() { Note("stop"); }
+    void OnAllStop() {
+        heard.push_back("all");
+        allStopTime = engine::Time::time();
+        ++allStops;
+    }
+    void OnStartRolling() { heard.push_back("rolling"); }
+    // The reports of one kind, in the order they came.
+    std::vector<std::string> Of(const std::string& kind) const {
+        std::vector<std::string> out;
+        for (const auto& h : heard)
+            if (h.rfind(kind, 0) == 0) out.push_back(h);
+        return out;
+    }
+};
+
+// A game scene with an L-symbol-id setting collection and a reel set of `columns` x `rows`,
+// whose cells are named "Reels/Reel<c>/Root/Cell<k>"; the sounds are recorded.
+class ReelSceneFixture : public slottest::SlotSceneFixture {
+protected:
+    std::string Bindings() const override {
+        return "    <BindMap><bind>Korvane.Slot.IReelDataSource</bind><to>ReelFixture.ScriptedResult</to></BindMap>\n"
+               "    <BindMap><bind>Korvane.SoundService</bind><to>ReelFixture.RecordingSound</to></BindMap>\n";
+    }
+    void SetUp() override {
+        SlotSceneFixture::SetUp();
+        engine::Engine::UseManualClock(1.0f / 60);
+        Injector::Inject(&watcher);
+        Shared<IListener>()->AddListener(&watcher);
+        result = std::dynamic_pointer_cast<ScriptedResult>(Shared<Korvane::Slot::IReelDataSource>());
+        sound = std::dynamic_pointer_cast<RecordingSound>(Shared<Korvane::SoundService>());
+        settings = std::make_shared<Korvane::Slot::SymbolSettingCollection>();
+        for (int32_t id = 0; id < 10; ++id) {
+            Korvane::Slot::SymbolSetting setting;
+            setting.foreground = std::make_shared<engine::Sprite>("S" + std::to_string(id), nullptr, engine::Rect{});
+            settings->symbolSettings.push_back(setting);
+        }
+    }
+    void TearDown() override {
+        if (reels) engine::Object::DestroyImmediate(reels->gameObject());
+        Shared<IListener>()->RemoveListener(&watcher);
+        watcher.reelProxy.reset();
+        result.reset();
+        sound.reset();
+        SlotSceneFixture::TearDown();
+    }
+
+    template <class Configure>
+    Korvane::Slot::ReelView* BuildReels(int32_t columns, int32_t rows, Configure configure) {
+        engine::GameObject* root = engine::GameObject::Create("Reels");
+        root->SetActive(false);
+        reels = root->AddComponent<Korvane::Slot::ReelView>();
+        for (int32_t c = 0; c < columns; ++c) {
+            engine::GameObject* column = engine::GameObject::Create("Reel" + std::to_string(c));
+            column->transform()->SetParent(root->transform());
+            auto* reel = column->AddComponent<Korvane::Slot::SingleReelView>();
+            reel->index = c;
+            reel->symbolCount = rows;
+            engine::GameObject* rolling = engine::GameObject::Create("Root");
+            rolling->transform()->SetParent(column->transform());
+            reel->rollingRoot = rolling->transform();
+            for (int32_t k = 0; k < rows + 2; ++k) {
+                engine::GameObject* cell = engine::GameObject::Create("Cell" + std::to_string(k));
+                cell->transform()->SetParent(rolling->transform());
+                cell->transform()->SetLocalPosition(engine::Vector3(0, 1.84f * static_cast<float>(1 - k), 0));
+                auto* sprite = cell->AddComponent<engine::SpriteRenderer>();
+                sprite->SetSortingOrder(k);
+                cell->AddComponent<engine::Animator>();
+                auto* view = cell->AddComponent<Korvane::Slot::SymbolView>();
+                view->foreground = sprite;
+                reel->symbols.emplace_back(view);
+            }
+            reels->singleReelViews.emplace_back(reel);
+        }
+        reels->reelLayout = engine::Vector2(static_cast<float>(columns), static_cast<float>(rows));
+        reels->reelSetting = std::make_shared<Korvane::Slot::ReelSetting>();
+        reels->symbolSettingCollection = settings;
+        configure(*reels);
+        root->SetActive(true);
+        return reels;
+    }
+    Korvane::Slot::ReelView* BuildReels(int32_t columns, int32_t rows) {
+        return BuildReels(columns, rows, [](Korvane::Slot::ReelView&) {});
+    }
+
+    // The symbol ids of the visible rows, [column][row].
+    std::vector<std::vector<int32_t>> Screen() const {
+        std::vector<std::vector<int32_t>> screen;
+        for (const auto& column : reels->singleReelViews) {
+            std::vector<int32_t> ids;
+            for (int32_t row = 0; row < column->symbolCount; ++row) ids.push_back(column->GetSymbolView(row)->id());
+            screen.push_back(ids);
+        }
+        return screen;
+    }
+    // The id in the hidden cell above column c.
+    int32_t Above(int32_t c) const { return reels->singleReelViews[static_cast<size_t>(c)]->symbols.front()->id(); }
+    void Broadcast(const char* message) { Shared<IListener>()->Broadcast(message); }
+    // Spin request, the result after `resultAfter` seconds, then frames until all stop (at most 20 s).
+    bool SpinAndStop(float resultAfter = 0.5f) {
+        Broadcast(Korvane::Slot::ReelEvent::REQUEST_SPIN);
+        engine::Engine::RunFor(resultAfter);
+        Broadcast(Korvane::Slot::ReelEvent::ON_SPIN_DATA_SETUP);
+        const int before = watcher.allStops;
+        return engine::Engine::RunUntil([&] { return watcher.allStops > before; }, engine::RunLimit::Seconds(20));
+    }
+
+    ReelWatcher watcher;
+    std::shared_ptr<ScriptedResult> result;
+    std::shared_ptr<RecordingSound> sound;
+    std::shared_ptr<Korvane::Slot::SymbolSettingCollection> settings;
+    Korvane::Slot::ReelView* reels = nullptr;
+};
+
+}  // namespace ReelFixture
