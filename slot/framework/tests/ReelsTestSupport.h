@@ -1,16 +1,15 @@
 #pragma once
 
 #include "core/MessageListenerAttribute.h"
-#include "engine/anim/Animator.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
-#include "engine/render/SpriteRenderer.h"
 #include "slot/framework/reels/IReelDataSource.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelView.h"
 #include "slot/framework/reels/ReelViewMediator.h"
 #include "slot/framework/services/sound/MixerController.h"
 #include "slot/framework/services/sound/SoundService.h"
+#include "slot/framework/tests/ReelSceneBuilder.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 
 #include <memory>
@@ -75,8 +74,8 @@ struct ReelWatcher {
     }
 };
 
-// A game scene with an L-symbol-id setting collection and a reel set of `columns` x `rows`,
-// whose cells are named "Reels/Reel<c>/Root/Cell<k>"; the sounds are recorded.
+// A game scene with symbol settings for ids 0 to 9 and a reel set built on demand; the sounds
+// are recorded.
 class ReelSceneFixture : public slottest::SlotSceneFixture {
 protected:
     std::string Bindings() const override {
@@ -90,12 +89,7 @@ protected:
         Shared<IListener>()->AddListener(&watcher);
         result = std::dynamic_pointer_cast<ScriptedResult>(Shared<Korvane::Slot::IReelDataSource>());
         sound = std::dynamic_pointer_cast<RecordingSound>(Shared<Korvane::SoundService>());
-        settings = std::make_shared<Korvane::Slot::SymbolSettingCollection>();
-        for (int32_t id = 0; id < 10; ++id) {
-            Korvane::Slot::SymbolSetting setting;
-            setting.foreground = std::make_shared<engine::Sprite>("S" + std::to_string(id), nullptr, engine::Rect{});
-            settings->symbolSettings.push_back(setting);
-        }
+        settings = SymbolSettings(10);
     }
     void TearDown() override {
         if (reels) engine::Object::DestroyImmediate(reels->gameObject());
@@ -108,36 +102,7 @@ protected:
 
     template <class Configure>
     Korvane::Slot::ReelView* BuildReels(int32_t columns, int32_t rows, Configure configure) {
-        engine::GameObject* root = engine::GameObject::Create("Reels");
-        root->SetActive(false);
-        reels = root->AddComponent<Korvane::Slot::ReelView>();
-        for (int32_t c = 0; c < columns; ++c) {
-            engine::GameObject* column = engine::GameObject::Create("Reel" + std::to_string(c));
-            column->transform()->SetParent(root->transform());
-            auto* reel = column->AddComponent<Korvane::Slot::SingleReelView>();
-            reel->index = c;
-            reel->symbolCount = rows;
-            engine::GameObject* rolling = engine::GameObject::Create("Root");
-            rolling->transform()->SetParent(column->transform());
-            reel->rollingRoot = rolling->transform();
-            for (int32_t k = 0; k < rows + 2; ++k) {
-                engine::GameObject* cell = engine::GameObject::Create("Cell" + std::to_string(k));
-                cell->transform()->SetParent(rolling->transform());
-                cell->transform()->SetLocalPosition(engine::Vector3(0, 1.84f * static_cast<float>(1 - k), 0));
-                auto* sprite = cell->AddComponent<engine::SpriteRenderer>();
-                sprite->SetSortingOrder(k);
-                cell->AddComponent<engine::Animator>();
-                auto* view = cell->AddComponent<Korvane::Slot::SymbolView>();
-                view->foreground = sprite;
-                reel->symbols.emplace_back(view);
-            }
-            reels->singleReelViews.emplace_back(reel);
-        }
-        reels->reelLayout = engine::Vector2(static_cast<float>(columns), static_cast<float>(rows));
-        reels->reelSetting = std::make_shared<Korvane::Slot::ReelSetting>();
-        reels->symbolSettingCollection = settings;
-        configure(*reels);
-        root->SetActive(true);
+        reels = BuildReelSet(columns, rows, settings, configure);
         return reels;
     }
     Korvane::Slot::ReelView* BuildReels(int32_t columns, int32_t rows) {
