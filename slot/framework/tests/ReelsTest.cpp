@@ -325,3 +325,195 @@ TEST_F(ReelsTest, RedrawsByStopValueAndByScreenAndCellPositionsForOverlays) {
 }
 
 }  // namespace
+
+namespace {
+
+// One column on its own (its reel set's hooks taken off), with a pass counter.
+class ColumnTest : public ReelsTest {
+protected:
+    void SetUp() override {
+        ReelsTest::SetUp();
+        BuildReels(1, kRows);
+        column = reels->singleReelViews[0].Get();
+        column->onCanStop.Clear();
+        column->onDamping.Clear();
+        column->onSpin.Clear();
+        column->onStop.Clear();
+        column->onSymbolAppear.Clear();
+        column->onSymbolAppear.Add(engine::Delegate<void(int32_t, int32_t)>([this](int32_t, int32_t) { ++passes; }));
+        column->onStop.Add(engine::Delegate<void(int32_t)>([this](int32_t) { ++stops; }));
+        column->strip = Strip({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    }
+    // Frames until the column has settled; the passes it made from now on.
+    int32_t PassesUntilStopped() {
+        passes = 0;
+        EXPECT_TRUE(engine::Engine::RunUntil([&] { return stops > 0; }, engine::RunLimit::Seconds(10)));
+        return passes;
+    }
+    void RunPasses(int32_t count) {
+        const int32_t target = passes + count;
+        ASSERT_TRUE(engine::Engine::RunUntil([&] { return passes >= target; }, engine::RunLimit::Seconds(10)));
+    }
+
+    Korvane::Slot::SingleReelView* column = nullptr;
+    int32_t passes = 0;
+    int32_t stops = 0;
+};
+
+TEST_F(ColumnTest, AStoppableColumnMakesItsPassesAndLandsOnItsTarget) {
+    struct Case {
+        const char* what;
+        int32_t rng;
+        int32_t rolledBefore;  // passes before the release
+        int32_t topRow;
+    } cases[] = {
+        {"stop value 0: the target is L - 1", 0, 0, 0},
+        {"stop value L + 2 behaves as 2", 14, 3, 2},
+        {"a negative stop value wraps", -1, 7, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stops = 0;
+        column->Spin();
+        RunPasses(c.rolledBefore);
+        column->SetRNG(c.rng);
+        column->SetCanStop();
+        EXPECT_EQ(PassesUntilStopped(), 12) << "column 0 makes firstPassCount passes";
+        EXPECT_EQ(column->GetSymbolView(0)->id(), c.topRow);
+        EXPECT_EQ(column->symbols.front()->id(), (c.topRow + 11) % 12);
+    }
+}
+
+TEST_F(ColumnTest, EmergencyStopsCutTheRemainingPassesToTheCellCount) {
+    struct Case {
+        const char* what;
+        int32_t passCount;
+        int32_t madeBefore;  // passes after the release, before the stop
+        bool stoppable;
+        int32_t expected;    // passes after the stop
+    } cases[] = {
+        {"15 passes left with 5 cells: 5 more", 20, 5, true, 5},
+        {"3 passes left: keeps 3", 8, 5, true, 3},
+        {"not yet stoppable: stoppable at once, 5 passes", 12, 0, false, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stops = 0;
+        column->Spin();
+        column->runtimeReelSetting()->passCount = c.passCount;
+        column->SetRNG(5);
+        if (c.stoppable) {
+            column->SetCanStop();
+            RunPasses(c.madeBefore);
+        }
+        column->DoEmgStop();
+        EXPECT_TRUE(column->isCanStop);
+        EXPECT_FLOAT_EQ(column->runtimeReelSetting()->normalSpeed, 38.4f);
+        EXPECT_EQ(PassesUntilStopped(), c.expected);
+        EXPECT_EQ(column->GetSymbolView(0)->id(), 5);
+    }
+}
+
+TEST_F(ColumnTest, SpeedUpSlowMotionAndRespinFollowTheirSpeedProfiles) {
+    column->isSpeedUp = true;
+    column->Spin();
+    column->SetCanStop();
+    EXPECT_EQ(PassesUntilStopped(), 5) << "speed-up: no more passes than cells";
+    column->isSpeedUp = false;
+
+    stops = 0;
+    column->Spin();
+    column->SetSlow();
+    column->SetCanStop();
+    std::vector<float> speeds;
+    column->onSymbolAppear.Add(engine::Delegate<void(int32_t, int32_t)>(
+        [this, &speeds](int32_t, int32_t) { speeds.push_back(column->runtimeReelSetting()->normalSpeed); }));
+    EXPECT_EQ(PassesUntilStopped(), 19);
+    // Read at each pass before its slow-down: the 17th, 18th and 19th passes run at 6, 4 and 2.
+    ASSERT_EQ(speeds.size(), 19u);
+    EXPECT_FLOAT_EQ(speeds[15], 8.0f);
+    EXPECT_FLOAT_EQ(speeds[16], 6.0f);
+    EXPECT_FLOAT_EQ(speeds[17], 4.0f);
+    EXPECT_FLOAT_EQ(speeds[18], 2.0f);
+    EXPECT_FLOAT_EQ(column->runtimeReelSetting()->dampingDuration, 0.064f);
+
+    column->onSymbolAppear.Clear();
+    column->Respin();
+    engine::Engine::Tick();
+    EXPECT_FLOAT_EQ(column->runtimeReelSetting()->normalSpeed, 1.1f);
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return column->totalPassCount == 1; }, engine::RunLimit::Seconds(5)));
+    EXPECT_FLOAT_EQ(column->runtimeReelSetting()->normalSpeed, 9.0f);
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return column->totalPassCount == 2; }, engine::RunLimit::Seconds(5)));
+    EXPECT_FLOAT_EQ(column->runtimeReelSetting()->normalSpeed, 19.2f);
+}
+
+TEST_F(ColumnTest, ALongFrameMovesTheColumnOneCellOnly) {
+    engine::Engine::UseManualClock(0.5f);
+    column->Spin();
+    engine::Engine::RunFrames(4);
+    EXPECT_EQ(column->totalPassCount, 4);
+}
+
+TEST_F(ReelsTest, ASymbolPlaysAStateToItsEndAndCallsBackOnce) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    for (auto [name, length] : {std::pair<const char*, float>{"Idle", 1}, {"7", 2}}) {
+        engine::AnimatorStateData state;
+        state.name = name;
+        state.nameHash = engine::Animator::StringToHash(name);
+        state.fullPathHash = engine::Animator::StringToHash(std::string("Base Layer.") + name);
+        state.length = length;
+        controller->states.push_back(state);
+    }
+    engine::GameObject* object = engine::GameObject::Create("Symbol");
+    object->SetActive(false);
+    auto* sprite = object->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSprite(settings->Find(3)->foreground);
+    auto* animator = object->AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    auto* view = object->AddComponent<Korvane::Slot::SymbolView>();
+    view->foreground = sprite;
+    object->SetActive(true);
+    EXPECT_EQ(animator->runtimeAnimatorController(), nullptr) << "an idle symbol costs no animation";
+    EXPECT_EQ(view->animatorController, controller);
+
+    int calls = 0;
+    auto count = Korvane::Slot::SymbolView::CallBack([&calls](Korvane::Slot::SymbolView*) { ++calls; });
+    view->PlayAnimation(7, 0.5f, count);
+    EXPECT_TRUE(view->isPlaying());
+    EXPECT_TRUE(view->IsPlayClipName("7"));
+    engine::Engine::RunFor(0.9);
+    EXPECT_EQ(calls, 0);
+    engine::Engine::RunFor(0.2);
+    EXPECT_EQ(calls, 1) << "half of a 2 s state: called after 1 s";
+    EXPECT_FALSE(view->isPlaying());
+
+    // Asked again from the start while playing: not restarted, the new callback waits for the end.
+    int later = 0;
+    view->PlayAnimation("7", 0, count);
+    engine::Engine::RunFor(0.5);
+    view->PlayAnimation("7", 0, Korvane::Slot::SymbolView::CallBack([&later](Korvane::Slot::SymbolView*) { ++later; }));
+    EXPECT_GT(view->GetCurrentPlayFrame(), 0.2f);
+    engine::Engine::RunFor(1.6);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(later, 1);
+
+    view->PlayAnimation("7", 0, count);
+    view->Hide();
+    engine::Engine::RunFor(2.5);
+    EXPECT_EQ(calls, 1) << "hidden: the animation stops and nothing is called";
+    EXPECT_EQ(sprite->sprite(), settings->Find(3)->foreground) << "frozen on the frame shown";
+    view->Show();
+    view->animatorController.reset();
+    view->PlayAnimation("7", 0, count);
+    EXPECT_FALSE(view->isPlaying()) << "no controller: nothing plays";
+    engine::Object::DestroyImmediate(object);
+
+    EXPECT_EQ(Korvane::Slot::SymbolSettingCollection::GetAnimationOnTopOrder(4, 2), 550);
+    EXPECT_EQ(Korvane::Slot::SymbolSettingCollection::GetAnimationOnTopOrder(0, 0), 50);
+    EXPECT_EQ(settings->Find(9)->foreground->name, "S9");
+    EXPECT_EQ(settings->Find(10), nullptr);
+    EXPECT_EQ(settings->Find(-1), nullptr);
+    EXPECT_EQ(settings->Find(0)->layerName, "Game2");
+}
+
+}  // namespace
