@@ -13,6 +13,13 @@ namespace Korvane::Slot {
 // so an edit at a column's release is what that column rolls on.
 using ReelStrip = std::shared_ptr<std::vector<int32_t>>;
 
+// A strip position taken into 0 .. length - 1, also for negative positions; 0 for an empty strip.
+inline int32_t WrapStripIndex(int32_t pos, int32_t length) {
+    if (length <= 0) return 0;
+    const int32_t r = pos % length;
+    return r < 0 ? r + length : r;
+}
+
 // The per-spin record that the reel set, its mediator and the landing and near-win parsers fill
 // and read; one per reel set.
 class ReelRollingInfo {

@@ -19,10 +19,7 @@ void ReelStripCutCmd::OnSingleReelCanStop() {
         return;
     std::vector<int32_t>& strip = *info.strips[static_cast<size_t>(reel)];
     const int32_t length = static_cast<int32_t>(strip.size());
-    auto wrap = [length](int32_t pos) {
-        const int32_t r = pos % length;
-        return static_cast<size_t>(r < 0 ? r + length : r);
-    };
+    auto wrap = [length](int32_t pos) { return static_cast<size_t>(WrapStripIndex(pos, length)); };
     const int32_t rows = reelDataSource ? reelDataSource->screenRowCount(reel) : 0;
     const int32_t room = info.passCount - rows - 2;
     if (room < 1 || rows - 1 < 1) return;

@@ -2,6 +2,7 @@
 
 #include "core/Injector.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/bases/LoggerContext.h"
 #include "slot/framework/reels/ReelViewMediator.h"
 #include "slot/framework/services/sound/SoundService.h"
 
@@ -55,9 +56,13 @@ SingleReelView* ReelView::Column(int32_t index) const {
     return InRange(singleReelViews, index) ? singleReelViews[At(index)].Get() : nullptr;
 }
 
+std::pair<SingleReelView*, int32_t> ReelView::ColumnAndRow(engine::Vector2 position) const {
+    return {Column(static_cast<int32_t>(position.x)), static_cast<int32_t>(position.y)};
+}
+
 SymbolView* ReelView::CellAt(engine::Vector2 position) const {
-    SingleReelView* column = Column(static_cast<int32_t>(position.x));
-    return column ? column->GetSymbolView(static_cast<int32_t>(position.y)) : nullptr;
+    auto [column, row] = ColumnAndRow(position);
+    return column ? column->GetSymbolView(row) : nullptr;
 }
 
 bool ReelView::NeedsSlowMotion(int32_t reelIndex) const {
@@ -75,6 +80,7 @@ void ReelView::FitRecord(ReelRollingInfo& info) const {
 
 void ReelView::Awake() {
     Injector::Inject(this);
+    NameLoggerAfter(logger, this);
     const std::shared_ptr<SymbolSettingCollection> settings = runtimeSymbolSettingCollection();
     for (const auto& ref : singleReelViews) {
         SingleReelView* column = ref.Get();
@@ -109,8 +115,8 @@ void ReelView::OnDestroy() {
     }
 }
 
-void ReelView::InitSingleReels(std::shared_ptr<ReelRollingInfo> info) {
-    if (!info) return;
+bool ReelView::AdoptRecord(std::shared_ptr<ReelRollingInfo> info) {
+    if (!info) return false;
     FitRecord(*info);
     const size_t count = static_cast<size_t>(GetReelCount());
     waitStopList.assign(count, false);
@@ -119,13 +125,18 @@ void ReelView::InitSingleReels(std::shared_ptr<ReelRollingInfo> info) {
         info->dampingSounds[j] = dampingSoundName;
         info->slowMotionSounds[j] = defaultSlowMotionSound;
     }
-    // A second registration keeps the first record and what the columns show.
-    if (rollingInfo) return;
+    if (rollingInfo) return false;
     rollingInfo = std::move(info);
+    return true;
+}
+
+void ReelView::InitSingleReels(std::shared_ptr<ReelRollingInfo> info) {
+    // A second registration keeps the first record and what the columns show.
+    if (!AdoptRecord(std::move(info))) return;
     for (int32_t j = 0; j < GetReelCount(); ++j) {
         SingleReelView* column = Column(j);
         if (!column) continue;
-        column->strip = InRange(rollingInfo->strips, j) ? rollingInfo->strips[At(j)] : nullptr;
+        column->strip = StripOf(j);
         // The top visible row shows the strip's last symbol.
         column->RefreshSymbolByRng(-2);
     }
@@ -136,7 +147,8 @@ std::vector<std::vector<SymbolView*>> ReelView::GetAllSymbols() {
     std::vector<std::vector<SymbolView*>> all;
     for (int32_t x = 0; x < ColumnCount(); ++x) {
         std::vector<SymbolView*> column;
-        for (int32_t y = 0; y < rows; ++y) column.push_back(Column(x) ? Column(x)->GetSymbolView(y) : nullptr);
+        for (int32_t y = 0; y < rows; ++y)
+            column.push_back(CellAt(engine::Vector2(static_cast<float>(x), static_cast<float>(y))));
         all.push_back(std::move(column));
     }
     return all;
@@ -200,11 +212,11 @@ void ReelView::ProcessEmgStop() {
     ChangeReelState(ReelState::EmgStop);
     StopRollingSound();
     OnEmgStopSetSound();
-    for (int32_t j = 0; j < ColumnCount(); ++j) {
+    for (int32_t j = 0; j < ReleaseCount(); ++j) {
         SingleReelView* column = Column(j);
         if (!column || !column->isRolling) continue;
         column->DoEmgStop();
-        if (column->isSlowing) {
+        if (column->isSlowing && ReleasesByColumn()) {
             // The columns after a slowing one stop at the next settling report.
             waitSlowReelStopWhenEmgStop = true;
             break;
@@ -237,22 +249,23 @@ void ReelView::OnEmgStopSetSound() {
     }
 }
 
+ReelStrip ReelView::StripOf(int32_t entry) const {
+    const int32_t index = StripIndexOf(entry);
+    return rollingInfo && InRange(rollingInfo->strips, index) ? rollingInfo->strips[At(index)] : nullptr;
+}
+
 void ReelView::RefreshStrip() {
-    if (!rollingInfo) return;
-    for (int32_t j = 0; j < ColumnCount(); ++j)
-        if (SingleReelView* column = Column(j))
-            column->strip = InRange(rollingInfo->strips, j) ? rollingInfo->strips[At(j)] : nullptr;
+    for (int32_t j = 0; j < ReleaseCount(); ++j)
+        if (SingleReelView* column = Column(j)) column->strip = StripOf(j);
 }
 
 void ReelView::OnChangeSymbol(const ChangeSymbolInfo& info) {
-    if (SingleReelView* column = Column(static_cast<int32_t>(info.position.x)))
-        column->UpdateSymbol(static_cast<int32_t>(info.position.y), info.symbolID);
+    if (auto [column, row] = ColumnAndRow(info.position); column) column->UpdateSymbol(row, info.symbolID);
 }
 
 void ReelView::OnToggleSymbol(const ChangeSymbolInfo& info) {
-    SingleReelView* column = Column(static_cast<int32_t>(info.position.x));
+    auto [column, row] = ColumnAndRow(info.position);
     if (!column) return;
-    const int32_t row = static_cast<int32_t>(info.position.y);
     info.visible ? column->ShowSymbol(row) : column->HideSymbol(row);
 }
 
@@ -307,9 +320,7 @@ void ReelView::UpdateCurrentStripPos(const std::vector<int32_t>& stripPos) {
     for (int32_t j = 0; j < count; ++j) {
         SingleReelView* column = Column(j);
         if (!column) continue;
-        const int32_t length = column->StripLength();
-        const int32_t r = length ? stripPos[At(j)] % length : 0;
-        column->curStripPos = r < 0 ? r + length : r;
+        column->curStripPos = column->Wrap(stripPos[At(j)]);
     }
 }
 
@@ -345,9 +356,11 @@ void ReelView::OnSingleReelDamping(int32_t reelIndex) {
             if (SingleReelView* column = Column(j)) column->DoEmgStop();
         return;
     }
-    if (reelIndex >= ColumnCount() - 1) return;
+    if (reelIndex >= ReleaseCount() - 1) return;
     const int32_t next = reelIndex + 1;
-    if (!(onReelStopSetCanStopIfSlow && NeedsSlowMotion(next))) {
+    if (!ReleasesByColumn()) {
+        if (SingleReelView* column = Column(next)) column->SetCanStop();
+    } else if (!(onReelStopSetCanStopIfSlow && NeedsSlowMotion(next))) {
         if (SingleReelView* column = Column(next)) column->SetCanStop();
         SetSlowAdditionalCount(reelIndex);
     }
@@ -392,7 +405,7 @@ void ReelView::OnSingleReelStop(int32_t reelIndex) {
     lastStopIndex = reelIndex;
     rollingInfo->curReelIndex = reelIndex;
     if (mediator) mediator->OnSingleReelStop();
-    if (reelIndex >= ColumnCount() - 1) {
+    if (reelIndex >= ReleaseCount() - 1) {
         OnAllReelStop();
         return;
     }
@@ -402,7 +415,7 @@ void ReelView::OnSingleReelStop(int32_t reelIndex) {
         OnSingleReelStop(next);
         return;
     }
-    if (onReelStopSetCanStopIfSlow && NeedsSlowMotion(next)) {
+    if (ReleasesByColumn() && onReelStopSetCanStopIfSlow && NeedsSlowMotion(next)) {
         if (SingleReelView* column = Column(next)) column->SetCanStop();
         SetSlowAdditionalCount(reelIndex);
     }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Korvane {
@@ -116,8 +117,20 @@ protected:
 
     // The columns the layout names that exist: min(reelLayout.x, column count).
     int32_t ColumnCount() const;
+    // The entries released one after another; the last one's stop ends the spin.
+    virtual int32_t ReleaseCount() const { return ColumnCount(); }
+    // Whether a slowed entry waits for its predecessor's full stop and the extra-count hook runs.
+    virtual bool ReleasesByColumn() const { return true; }
     SingleReelView* Column(int32_t index) const;
+    // The strip of the rolling record that entry `entry` rolls on.
+    virtual int32_t StripIndexOf(int32_t entry) const { return entry; }
+    ReelStrip StripOf(int32_t entry) const;
+    // The entry and its row that show the cell at (column x, row y); null when there is none.
+    virtual std::pair<SingleReelView*, int32_t> ColumnAndRow(engine::Vector2 position) const;
     SymbolView* CellAt(engine::Vector2 position) const;
+    // Keeps the first record handed over and readies the per-entry arrays; false when a record
+    // was already held, so what the entries show stays.
+    bool AdoptRecord(std::shared_ptr<ReelRollingInfo> info);
     bool NeedsSlowMotion(int32_t reelIndex) const;
     // Sizes the record's per-column arrays to the columns, so every column has an entry.
     void FitRecord(ReelRollingInfo& info) const;

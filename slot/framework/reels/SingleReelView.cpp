@@ -26,12 +26,7 @@ SingleReelView::SingleReelView(const SingleReelView& other)
       symbolItemAppearPos(other.symbolItemAppearPos),
       emgStopWithoutPassCountCheck(other.emgStopWithoutPassCountCheck) {}
 
-int32_t SingleReelView::Wrap(int32_t pos) const {
-    const int32_t length = StripLength();
-    if (length == 0) return 0;
-    const int32_t r = pos % length;
-    return r < 0 ? r + length : r;
-}
+int32_t SingleReelView::Wrap(int32_t pos) const { return WrapStripIndex(pos, StripLength()); }
 
 int32_t SingleReelView::StripAt(int32_t pos) const {
     if (StripLength() == 0) return -1;

@@ -107,6 +107,8 @@ public:
 
     // The strip's symbol at `pos` taken modulo its length; -1 (no symbol) for an empty strip.
     int32_t StripAt(int32_t pos) const;
+    // `pos` taken modulo the strip length.
+    int32_t Wrap(int32_t pos) const;
 
 protected:
     void Update() override;
@@ -114,7 +116,6 @@ protected:
 
 private:
     SymbolView* Cell(int32_t cell) const;
-    int32_t Wrap(int32_t pos) const;
     int32_t CellCount() const { return static_cast<int32_t>(symbols.size()); }
     void Pass();
     void SpeedProfile();

@@ -21,16 +21,16 @@ inline std::shared_ptr<Korvane::Slot::SymbolSettingCollection> SymbolSettings(in
     return settings;
 }
 
-// A reel set of `columns` x `rows` under "Reels" (cells "Reels/Reel<c>/Root/Cell<k>", one cell
+// A reel set of `columns` x `rows` (an independent-cell set: C x R entries of one row each, its
+// layout set by `configure`) under "Reels" (cells "Reels/Reel<c>/Root/Cell<k>", one cell
 // height apart), built inactive; `configure` runs before it is activated, which injects it and
 // registers it with its mediator.
-template <class Configure>
-Korvane::Slot::ReelView* BuildReelSet(int32_t columns, int32_t rows,
-                                      const std::shared_ptr<Korvane::Slot::SymbolSettingCollection>& settings,
-                                      Configure configure) {
+template <class View = Korvane::Slot::ReelView, class Configure>
+View* BuildReelSet(int32_t columns, int32_t rows, const std::shared_ptr<Korvane::Slot::SymbolSettingCollection>& settings,
+                   Configure configure) {
     engine::GameObject* root = engine::GameObject::Create("Reels");
     root->SetActive(false);
-    auto* reels = root->AddComponent<Korvane::Slot::ReelView>();
+    auto* reels = root->AddComponent<View>();
     for (int32_t c = 0; c < columns; ++c) {
         engine::GameObject* column = engine::GameObject::Create("Reel" + std::to_string(c));
         column->transform()->SetParent(root->transform());

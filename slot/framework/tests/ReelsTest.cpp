@@ -3,6 +3,7 @@
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/reels/ReelStripCutCmd.h"
+#include "slot/framework/reels/ReelView_Independent.h"
 #include "slot/framework/tests/ReelsTestSupport.h"
 
 using namespace ReelFixture;
@@ -514,6 +515,83 @@ TEST_F(ReelsTest, ASymbolPlaysAStateToItsEndAndCallsBackOnce) {
     EXPECT_EQ(settings->Find(10), nullptr);
     EXPECT_EQ(settings->Find(-1), nullptr);
     EXPECT_EQ(settings->Find(0)->layerName, "Game2");
+}
+
+}  // namespace
+
+namespace {
+
+// A 5 x 3 window of cells rolling on their own: 15 entries, cell (x, y) at x + 5 y.
+class IndependentReelsTest : public ReelsTest {
+protected:
+    template <class View>
+    View* BuildCells() {
+        return BuildReels<View>(kColumns * kRows, 1, [](Korvane::Slot::ReelView& view) {
+            view.reelLayout = engine::Vector2(kColumns, kRows);
+            view.enableEmgStop = true;
+        });
+    }
+    int32_t CellShows(int32_t entry) const { return reels->singleReelViews[static_cast<size_t>(entry)]->GetSymbolView(0)->id(); }
+    std::vector<int32_t> FifteenStops() const {
+        std::vector<int32_t> stops;
+        for (int32_t i = 0; i < kColumns * kRows; ++i) stops.push_back((i * 7) % 23);
+        return stops;
+    }
+};
+
+TEST_F(IndependentReelsTest, CellsStopOneAfterAnotherRowByRowOnTheirColumnsStrips) {
+    BuildCells<Korvane::Slot::ReelView_Independent>();
+    const int32_t cells = kColumns * kRows;
+    EXPECT_EQ(CellShows(7), 3 * 2 % kLength) << "each cell starts on its strip's first symbol";
+    result->stops = FifteenStops();
+    ASSERT_TRUE(SpinAndStop());
+    EXPECT_EQ(watcher.Of("stop"), InOrder("stop", cells));
+    EXPECT_EQ(watcher.Of("damping"), InOrder("damping", cells));
+    EXPECT_EQ(watcher.heard.back(), "all") << "the all-stop follows cell 14";
+    for (int32_t i = 0; i < cells; ++i) {
+        const ReelStrip& strip = result->spinStrips[static_cast<size_t>(i % kColumns)];
+        EXPECT_EQ(CellShows(i), (*strip)[static_cast<size_t>(Mod(result->stops[static_cast<size_t>(i)], kLength))]) << i;
+    }
+    EXPECT_EQ(reels->singleReelViews[2]->strip, reels->singleReelViews[12]->strip) << "column 2 shares one strip";
+    EXPECT_NE(CellShows(2), CellShows(7)) << "and its cells show different symbols";
+
+    Broadcast(ReelEvent::REQUEST_GET_ALL_SYMBOL_POS);
+    EXPECT_EQ(watcher.reelProxy->allSymbols.size(), static_cast<size_t>(kColumns));
+    EXPECT_EQ(watcher.reelProxy->allSymbols[1][2].position.y, reels->singleReelViews[11]->GetSymbolView(0)->transform()->position().y);
+    Korvane::Slot::ChangeSymbolInfo change;
+    change.position = engine::Vector2(3, 1);
+    change.symbolID = 9;
+    watcher.reelProxy->RequestChangeSymbol(change);
+    EXPECT_EQ(CellShows(8), 9);
+    watcher.reelProxy->refreshScreenSymbol = std::vector<std::vector<int32_t>>{{1, 2, 3}, {4, 5, 6}};
+    Broadcast(ReelEvent::REFRESH_REEL_BY_SCREEN_SYMBOL);
+    EXPECT_EQ(CellShows(0), 1);
+    EXPECT_EQ(CellShows(2), 2) << "column 0 row 1 of a two-column screen";
+    EXPECT_EQ(CellShows(5), 6);
+}
+
+TEST_F(IndependentReelsTest, EveryCellHasAStripOfItsOwnAndAnEmergencyStopStopsThemAllEvenWhenOneSlows) {
+    BuildCells<Korvane::Slot::ReelView_AllIndependent>();
+    const int32_t cells = kColumns * kRows;
+    result->spinStrips.clear();
+    for (int32_t i = 0; i < cells; ++i) result->spinStrips.push_back(Strip({i % 10, (i + 1) % 10, (i + 2) % 10}));
+    result->stops = FifteenStops();
+    Broadcast(ReelEvent::REQUEST_SPIN);
+    engine::Engine::RunFor(0.5);
+    watcher.reelProxy->reelRollingInfo.needSlowMotion[3] = true;
+    Broadcast(ReelEvent::ON_SPIN_DATA_SETUP);
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return reels->singleReelViews[3]->isSlowing; }, engine::RunLimit::Seconds(10)))
+        << "the slowed cell is released";
+    Broadcast("UIEvent.ON_SPIN_DOWN");
+    const float pressed = engine::Time::time();
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return watcher.allStops == 1; }, engine::RunLimit::Seconds(10)));
+    EXPECT_LT(watcher.allStopTime - pressed, 0.3f) << "no cell waits for the slowing one";
+    EXPECT_TRUE(log.Contains("ProcessEmgStop", engine::LogLevel::Warning));
+    EXPECT_EQ(watcher.Of("stop"), InOrder("stop", cells));
+    for (int32_t i = 0; i < cells; ++i) {
+        const ReelStrip& strip = result->spinStrips[static_cast<size_t>(i)];
+        EXPECT_EQ(CellShows(i), (*strip)[static_cast<size_t>(Mod(result->stops[static_cast<size_t>(i)], 3))]) << i;
+    }
 }
 
 }  // namespace

@@ -100,10 +100,11 @@ protected:
         SlotSceneFixture::TearDown();
     }
 
-    template <class Configure>
-    Korvane::Slot::ReelView* BuildReels(int32_t columns, int32_t rows, Configure configure) {
-        reels = BuildReelSet(columns, rows, settings, configure);
-        return reels;
+    template <class View = Korvane::Slot::ReelView, class Configure>
+    View* BuildReels(int32_t columns, int32_t rows, Configure configure) {
+        View* view = BuildReelSet<View>(columns, rows, settings, configure);
+        reels = view;
+        return view;
     }
     Korvane::Slot::ReelView* BuildReels(int32_t columns, int32_t rows) {
         return BuildReels(columns, rows, [](Korvane::Slot::ReelView&) {});
