@@ -595,3 +595,48 @@ TEST_F(IndependentReelsTest, EveryCellHasAStripOfItsOwnAndAnEmergencyStopStopsTh
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReelsTest, TheMediatorRelaysWinCellsSuspendKeysAndForcedStops) {
+    BuildReels(kColumns, kRows);
+    auto cell = [&](int32_t x, int32_t y) { return reels->singleReelViews[static_cast<size_t>(x)]->GetSymbolView(y); };
+    result->winCell = engine::Vector2(2, 1);
+    Broadcast("WinEvent.ON_WIN_SYMBOL_SHOW");
+    EXPECT_FALSE(cell(2, 1)->gameObject()->activeSelf()) << "hidden under the win symbol";
+    Broadcast("WinEvent.ON_WIN_SYMBOL_HIDE");
+    EXPECT_TRUE(cell(2, 1)->gameObject()->activeSelf());
+    watcher.reelProxy->SymbolShowHidePos = engine::Vector2(4, 2);
+    Broadcast(ReelEvent::HIDE_SYMBOL_POS);
+    result->winCell = engine::Vector2(0, 0);
+    Broadcast("WinEvent.ON_WIN_SYMBOL_SHOW");
+    EXPECT_FALSE(cell(4, 2)->gameObject()->activeSelf());
+    Broadcast("WinEvent.ON_CLEAR_WIN");
+    EXPECT_TRUE(cell(4, 2)->gameObject()->activeSelf());
+    EXPECT_TRUE(cell(0, 0)->gameObject()->activeSelf());
+    result->winCell = engine::Vector2(7, 9);
+    Broadcast("WinEvent.ON_WIN_SYMBOL_SHOW");  // no such cell: nothing happens
+
+    auto bridge = Shared<Korvane::Slot::GameBridgeProxy>();
+    auto agent = Shared<Korvane::Slot::SlotAgentProxy>();
+    bridge->OnLobbyToGameTrigger("ON_GAME_SUSPEND", {engine::Any(std::string("guide"))});
+    EXPECT_TRUE(agent->IsSuspend());
+    bridge->OnLobbyToGameTrigger("ON_GAME_UNSUSPEND", {});  // without data: ignored
+    EXPECT_TRUE(agent->IsSuspend());
+    bridge->OnLobbyToGameTrigger("ON_GAME_UNSUSPEND", {engine::Any(std::string("guide"))});
+    EXPECT_FALSE(agent->IsSuspend());
+
+    result->stops = {1, 1, 1, 1, 1};
+    Broadcast(ReelEvent::REQUEST_SPIN);
+    engine::Engine::RunFor(0.3);
+    Broadcast(ReelEvent::FORCE_ALL_REEL_STOP);
+    EXPECT_EQ(watcher.allStops, 1);
+    EXPECT_EQ(reels->reelState, ReelState::Idle);
+    engine::Engine::RunFor(3.0);
+    EXPECT_EQ(watcher.allStops, 1) << "a forced stop leaves nothing rolling or settling";
+    EXPECT_TRUE(watcher.Of("release").empty()) << "and the spin routine no longer waits for a result";
+    ASSERT_TRUE(SpinAndStop()) << "the next spin runs as usual";
+    ExpectStoppedOn(result->stops);
+}
+
+}  // namespace

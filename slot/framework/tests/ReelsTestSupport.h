@@ -29,12 +29,16 @@ struct ScriptedResult : Korvane::Slot::IReelDataSource {
     std::vector<ReelStrip> initStrips;
     int32_t rows = 3;
     bool speedUp = false;
+    bool win = false;
+    engine::Vector2 winCell;
 
     std::vector<int32_t> rngInfo() const override { return stops; }
     std::vector<ReelStrip> strips() const override { return spinStrips; }
     int32_t screenRowCount(int32_t) const override { return rows; }
     std::vector<ReelStrip> baseGameStrips() const override { return initStrips; }
     bool isSpeedUp() const override { return speedUp; }
+    bool haveWin() const override { return win; }
+    engine::Vector2 winSymbolChangePos() const override { return winCell; }
 };
 
 // Keeps the names of the sounds asked for instead of playing them.
