@@ -4,6 +4,7 @@
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/reels/ReelStripCutCmd.h"
 #include "slot/framework/reels/ReelView_Independent.h"
+#include "slot/framework/reels/SequenceView.h"
 #include "slot/framework/tests/ReelsTestSupport.h"
 
 using namespace ReelFixture;
@@ -508,6 +509,15 @@ TEST_F(ReelsTest, ASymbolPlaysAStateToItsEndAndCallsBackOnce) {
     view->PlayAnimation("7", 0, count);
     EXPECT_FALSE(view->isPlaying()) << "no controller: nothing plays";
     engine::Object::DestroyImmediate(object);
+
+    engine::GameObject* sequenceObject = engine::GameObject::Create("Sequence");
+    auto* sequence = sequenceObject->AddComponent<Korvane::Slot::SequenceView>();
+    std::vector<int> frames;
+    sequence->FrameEvent.resize(2);
+    sequence->FrameEvent[1].AddListener(engine::Delegate<void()>([&frames] { frames.push_back(1); }));
+    for (int32_t number : {1, -1, 2, 0, 1}) sequence->CallFrameEvent(number);
+    EXPECT_EQ(frames, (std::vector<int>{1, 1})) << "numbers outside the events do nothing";
+    engine::Object::DestroyImmediate(sequenceObject);
 
     EXPECT_EQ(Korvane::Slot::SymbolSettingCollection::GetAnimationOnTopOrder(4, 2), 550);
     EXPECT_EQ(Korvane::Slot::SymbolSettingCollection::GetAnimationOnTopOrder(0, 0), 50);
