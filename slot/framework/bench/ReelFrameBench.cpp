@@ -13,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <functional>
 
 using benchsupport::allocations;
 
@@ -69,19 +68,23 @@ private:
     std::shared_ptr<IListener> bus_;
 };
 
-// Allocations per frame over `frames` frames of `step`.
-double AllocationsPerFrame(int64_t frames, const std::function<void()>& step) {
-    const uint64_t before = allocations.load(std::memory_order_relaxed);
-    for (int64_t i = 0; i < frames; ++i) step();
-    return static_cast<double>(allocations.load(std::memory_order_relaxed) - before) / static_cast<double>(frames);
+// Frames of the scene as it stands, 600 an iteration; reports the allocations per frame.
+void CountFrameAllocations(benchmark::State& state) {
+    uint64_t allocated = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        const uint64_t before = allocations.load(std::memory_order_relaxed);
+        for (int i = 0; i < 600; ++i) engine::Engine::Tick();
+        allocated += allocations.load(std::memory_order_relaxed) - before;
+        frames += 600;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
 }
 
 // Reels at rest: nothing rolls, so a frame should cost the reels nothing.
 void BM_IdleReelFrame(benchmark::State& state) {
     ReelScene scene;
-    double perFrame = 0;
-    for (auto _ : state) perFrame = AllocationsPerFrame(600, engine::Engine::Tick);
-    state.counters["allocs_per_frame"] = perFrame;
+    CountFrameAllocations(state);
 }
 BENCHMARK(BM_IdleReelFrame)->Unit(benchmark::kMicrosecond);
 
@@ -91,9 +94,7 @@ void BM_SpinningReelFrame(benchmark::State& state) {
     ReelScene scene;
     scene.Broadcast(Korvane::Slot::ReelEvent::REQUEST_SPIN);
     engine::Engine::RunFrames(10);
-    double perFrame = 0;
-    for (auto _ : state) perFrame = AllocationsPerFrame(600, engine::Engine::Tick);
-    state.counters["allocs_per_frame"] = perFrame;
+    CountFrameAllocations(state);
 }
 BENCHMARK(BM_SpinningReelFrame)->Unit(benchmark::kMicrosecond);
 
