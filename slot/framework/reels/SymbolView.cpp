@@ -87,7 +87,7 @@ void SymbolView::PlayAnimation(int32_t playID, float frame, CallBack callback) {
 void SymbolView::StopAnimation() {
     isPlaying_ = false;
     std::shared_ptr<engine::Sprite> shown = foreground ? foreground->sprite() : nullptr;
-    if (engine::Animator* anim = _animator ? _animator.Get() : animator(); anim && anim->runtimeAnimatorController()) {
+    if (engine::Animator* anim = animator(); anim && anim->runtimeAnimatorController()) {
         animatorController = anim->runtimeAnimatorController();
         anim->SetRuntimeAnimatorController(nullptr);
     }
