@@ -650,3 +650,24 @@ TEST_F(ReelsTest, TheMediatorRelaysWinCellsSuspendKeysAndForcedStops) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene whose map binds nothing for the reels' neighbouring models.
+class UnboundReelsTest : public ReelSceneFixture {
+protected:
+    std::string Bindings() const override {
+        return "    <BindMap><bind>Korvane.SoundService</bind><to>ReelFixture.RecordingSound</to></BindMap>\n";
+    }
+};
+
+TEST_F(UnboundReelsTest, WithoutTheGamesModelsTheReelsSpinOnNothingAndStillStop) {
+    EXPECT_EQ(result, nullptr) << "the container made a bare data source";
+    BuildReels(kColumns, kRows);
+    EXPECT_TRUE(log.Contains("has no strip", engine::LogLevel::Error));
+    ASSERT_TRUE(SpinAndStop());
+    EXPECT_TRUE(log.Contains("0 stop values for 5 columns", engine::LogLevel::Error));
+    EXPECT_EQ(Screen()[0], (std::vector<int32_t>{-1, -1, -1}));
+}
+
+}  // namespace
