@@ -1,8 +1,10 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "slot/framework/state/GameStateProxyEvent.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
+#include "slot/framework/ui/BackgroundControlMediator.h"
 #include "slot/framework/ui/SpinButtonView.h"
 #include "slot/framework/ui/UIEvent.h"
 
@@ -184,6 +186,105 @@ TEST_F(UIShellTest, TheButtonHearsTheBusOnlyWhileEnabledAndLeavesNoHandlerBehind
     root = nullptr;
     EXPECT_FALSE(mediator->view);
     EXPECT_FALSE(bus->Broadcast(GameStateProxyEvent::ON_STATE_CHANGE));
+}
+
+// Base and free layers, all three effect overlays, under one background view.
+class BackgroundTest : public slottest::SlotSceneFixture {
+protected:
+    using View = Korvane::Slot::BackgroundControlView;
+    void SetUp() override {
+        SlotSceneFixture::SetUp();
+        root = engine::GameObject::Create("Background");
+        view = root->AddComponent<View>();
+        for (auto field : {&View::baseGameFG, &View::baseGameMG, &View::baseGameBG, &View::freeGameFG,
+                           &View::freeGameMG, &View::freeGameBG}) {
+            engine::GameObject* layer = engine::GameObject::Create("Layer");
+            layer->transform()->SetParent(root->transform());
+            view.Get()->*field = layer->AddComponent<engine::SpriteRenderer>();
+        }
+        for (auto field : {&View::baseGameBG_Effect, &View::freeGameBG_Effect, &View::linkGameBG_Effect}) {
+            engine::GameObject* effect = engine::GameObject::Create("Effect");
+            effect->transform()->SetParent(root->transform());
+            view.Get()->*field = effect;
+        }
+        state = Shared<GameStateProxy>();
+    }
+    void TearDown() override {
+        if (root) engine::Object::DestroyImmediate(root);
+        SlotSceneFixture::TearDown();
+    }
+    // Sets both layer sets' alpha at once, then switches and lets the fades run out.
+    void Switch(float baseAlpha, float freeAlpha, GameScene from, GameScene to) {
+        for (auto* layer : Layers(true)) layer->color.a = baseAlpha;
+        for (auto* layer : Layers(false)) layer->color.a = freeAlpha;
+        state->preScene = from;
+        state->curScene = to;
+        Shared<IListener>()->Broadcast(Korvane::Slot::LinkEvent::REQUEST_SWITCH_BACKGROUND);
+        engine::Engine::RunFor(1.25f);
+    }
+    std::vector<engine::SpriteRenderer*> Layers(bool base) const {
+        if (base) return {view->baseGameFG, view->baseGameMG, view->baseGameBG};
+        return {view->freeGameFG, view->freeGameMG, view->freeGameBG};
+    }
+    std::string Alphas() const {
+        std::string out;
+        for (bool base : {true, false}) {
+            out += base ? "base" : " free";
+            for (auto* layer : Layers(base)) out += " " + std::to_string(static_cast<int>(layer->color.a * 100 + 0.5f));
+        }
+        return out;
+    }
+    std::string Effects() const {
+        std::string out;
+        for (engine::GameObject* effect : {view->baseGameBG_Effect.Get(), view->freeGameBG_Effect.Get(),
+                                           view->linkGameBG_Effect.Get()})
+            out += effect->activeSelf() ? "1" : "0";
+        return out;
+    }
+
+    engine::GameObject* root = nullptr;
+    engine::Ref<View> view;
+    std::shared_ptr<GameStateProxy> state;
+};
+
+TEST_F(BackgroundTest, EachSceneFadesOnlyTheLayersItNamesAndShowsItsOwnEffect) {
+    struct Case {
+        float baseAlpha, freeAlpha;
+        GameScene from, to;
+        const char* alphas;
+        const char* effects;  // base, free, link
+    } cases[] = {
+        {0, 1, GameScene::Free, GameScene::Base, "base 100 100 100 free 100 100 100", "100"},
+        {1, 1, GameScene::Base, GameScene::Free, "base 0 0 0 free 100 100 100", "010"},
+        {1, 0, GameScene::Free, GameScene::Free, "base 100 100 100 free 100 100 100", "010"},
+        {1, 1, GameScene::Free, GameScene::Link, "base 0 0 0 free 0 0 0", "001"},
+        {1, 0, GameScene::Link, GameScene::Free, "base 100 100 100 free 100 100 100", "010"},
+        {1, 0, GameScene::Base, GameScene::Gamble, "base 100 100 100 free 0 0 0", "010"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << Korvane::Slot::GameSceneName(c.from) << " to "
+                                        << Korvane::Slot::GameSceneName(c.to));
+        Switch(c.baseAlpha, c.freeAlpha, c.from, c.to);
+        EXPECT_EQ(Alphas(), c.alphas);
+        EXPECT_EQ(Effects(), c.effects) << "a scene without effect keeps the last one";
+    }
+}
+
+TEST_F(BackgroundTest, ADisabledOrDestroyedBackgroundIsNotSwitchedAndItsFadesStop) {
+    root->SetActive(false);
+    EXPECT_FALSE(Shared<IListener>()->Broadcast(Korvane::Slot::LinkEvent::REQUEST_SWITCH_BACKGROUND));
+    root->SetActive(true);
+    Switch(1, 1, GameScene::Base, GameScene::Free);
+    EXPECT_EQ(Alphas(), "base 0 0 0 free 100 100 100");
+
+    state->preScene = GameScene::Free;
+    state->curScene = GameScene::Base;
+    Shared<IListener>()->Broadcast(Korvane::Slot::LinkEvent::REQUEST_SWITCH_BACKGROUND);
+    engine::Engine::RunFrames(1);
+    engine::Object::DestroyImmediate(root);
+    root = nullptr;
+    EXPECT_EQ(engine::Tweens::TotalActiveTweens(), 0);
+    engine::Engine::RunFrames(8);
 }
 
 }  // namespace
