@@ -1,3 +1,5 @@
+#include "engine/input/Gyroscope.h"
+#include "engine/loop/Engine.h"
 #include "engine/render/LayerMask.h"
 #include "engine/runtime/Quaternion.h"
 
@@ -60,6 +62,19 @@ TEST(LayerMaskTest, NamedLayersMakeTheMaskAndUnknownNamesAddNothing) {
     EXPECT_EQ(LayerMask::GetMask({"Top"}), static_cast<int32_t>(0x80000000u));
     LayerMask::Reset();
     EXPECT_EQ(LayerMask::NameToLayer("Overlay"), -1);
+}
+
+TEST(GyroscopeTest, TheRateReadsZeroWhileSwitchedOffAndAResetForgetsIt) {
+    engine::Engine::Reset();
+    engine::Gyroscope::InjectRotationRate({0.5f, -1, 2});
+    EXPECT_EQ(engine::Gyroscope::rotationRateUnbiased(), (Vector3{0, 0, 0}));
+    engine::Gyroscope::SetEnabled(true);
+    EXPECT_EQ(engine::Gyroscope::rotationRateUnbiased(), (Vector3{0.5f, -1, 2}));
+    engine::Engine::Reset();
+    EXPECT_FALSE(engine::Gyroscope::enabled());
+    engine::Gyroscope::SetEnabled(true);
+    EXPECT_EQ(engine::Gyroscope::rotationRateUnbiased(), (Vector3{0, 0, 0}));
+    engine::Engine::Reset();
 }
 
 }  // namespace
