@@ -4,7 +4,9 @@
 #include "engine/runtime/Random.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/ui/CameraEvent.h"
+#include "engine/input/Gyroscope.h"
 #include "slot/framework/ui/GameCameraMediator.h"
+#include "slot/framework/ui/GyroscopeController.h"
 #include "slot/framework/ui/ObjShakeWithAnimation.h"
 
 #include <algorithm>
@@ -251,6 +253,34 @@ TEST_F(GameCameraTest, AnAnimatedJitterKeepsItsFieldsAndStaysWithinItsRange) {
         moved = moved || p != Vector3{1, 1, 1};
     }
     EXPECT_TRUE(moved);
+}
+
+TEST_F(GameCameraTest, TheTiltFollowsTheGyroscopeAndStopsExactlyAtItsBounds) {
+    engine::GameObject* layer = engine::GameObject::Create("Parallax");
+    layer->transform()->SetLocalPosition({0.9f, 0.5f, 3});
+    auto* tilt = layer->AddComponent<GyroscopeController>();
+    tilt->MaxPos = {1, 1};
+    tilt->MinPos = {-1, -1};
+    tilt->smoothSpeed = 1;
+    struct Case {
+        Vector3 rate;
+        Vector3 expected;
+    } cases[] = {
+        {{0, -0.5f, 0}, {1, 0.5f, 3}},     // 0.9 + 0.5 stops at 1
+        {{0, 0.25f, 0}, {0.75f, 0.5f, 3}},  // within the bounds, the whole step
+        {{-2, 0, 0}, {0.75f, -1, 3}},      // 0.5 - 2 stops at -1
+        {{0, 0, 9}, {0.75f, -1, 3}},       // turning about the view axis moves nothing
+    };
+    engine::Gyroscope::InjectRotationRate({});
+    engine::Engine::RunFrames(1);
+    EXPECT_TRUE(engine::Gyroscope::enabled()) << "switched on when it starts";
+    for (const Case& c : cases) {
+        engine::Gyroscope::InjectRotationRate(c.rate);
+        engine::Engine::RunFrames(1);
+        EXPECT_EQ(layer->transform()->localPosition(), c.expected);
+    }
+    EXPECT_FLOAT_EQ(tilt->posX, 0);
+    engine::Object::DestroyImmediate(layer);
 }
 
 }  // namespace
