@@ -2,17 +2,18 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/ui/KeptView.h"
 
 namespace Korvane::Slot {
 
 void BackgroundControlMediator::Register(IView* registered) {
     IMediator::Register(registered);
-    view = dynamic_cast<BackgroundControlView*>(registered);
+    KeepView(view, registered);
 }
 
 void BackgroundControlMediator::Deregister(IView* leaving) {
     IMediator::Deregister(leaving);
-    if (leaving && view.Get() == dynamic_cast<BackgroundControlView*>(leaving)) view = nullptr;
+    ForgetView(view, leaving);
 }
 
 void BackgroundControlMediator::SwitchBackground() {

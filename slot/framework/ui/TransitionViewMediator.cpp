@@ -2,18 +2,19 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/ui/KeptView.h"
 #include "slot/framework/ui/TransitionEvent.h"
 
 namespace Korvane::Slot {
 
 void TransitionViewMediator::Register(IView* registered) {
     IMediator::Register(registered);
-    view = dynamic_cast<TransitionView*>(registered);
+    KeepView(view, registered);
 }
 
 void TransitionViewMediator::Deregister(IView* leaving) {
     IMediator::Deregister(leaving);
-    if (leaving && view.Get() == dynamic_cast<TransitionView*>(leaving)) view = nullptr;
+    ForgetView(view, leaving);
 }
 
 void TransitionViewMediator::ShowTransition() {

@@ -3,17 +3,18 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/state/GameStateProxyEvent.h"
+#include "slot/framework/ui/KeptView.h"
 
 namespace Korvane::Slot {
 
 void UIViewMediator::Register(IView* registered) {
     IMediator::Register(registered);
-    view = dynamic_cast<UIView*>(registered);
+    KeepView(view, registered);
 }
 
 void UIViewMediator::Deregister(IView* leaving) {
     IMediator::Deregister(leaving);
-    if (leaving && view.Get() == dynamic_cast<UIView*>(leaving)) view = nullptr;
+    ForgetView(view, leaving);
 }
 
 void UIViewMediator::DoStateChange() {
