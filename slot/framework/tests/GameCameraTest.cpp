@@ -187,6 +187,18 @@ TEST_F(GameCameraTest, ShakesThatCannotMoveOrHaveNoTimeStillSettleAndBadRequests
     EXPECT_FALSE(rig->isShaking());
 }
 
+TEST_F(GameCameraTest, ACopyOfAShakingRigStartsAtRest) {
+    rig->StartShake(0);
+    engine::Engine::RunFrames(3);
+    engine::GameObject* copy = engine::Object::Instantiate(*rigObject);
+    auto* copied = copy->GetComponent<GameCamera>();
+    EXPECT_FALSE(copied->isShaking());
+    EXPECT_FALSE(copied->currentShakeCoroutine);
+    engine::Object::DestroyImmediate(copy);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Position(), home) << "the original's shake ran on";
+}
+
 TEST_F(GameCameraTest, ADisabledRigHearsNoRequestAndAShakeCutOffPutsItBack) {
     rig->StartShake(0);
     engine::Engine::RunFrames(5);

@@ -29,6 +29,13 @@ engine::Vector3 Lerp(const engine::Vector3& from, const engine::Vector3& to, flo
 }
 }  // namespace
 
+GameCamera::GameCamera(const GameCamera& other)
+    : engine::Behaviour(other), IView(other), mainCamLayers(other.mainCamLayers), uiCamLayers(other.uiCamLayers),
+      gameCam(other.gameCam), bgCam(other.bgCam), uiCam(other.uiCam), gameCamFit(other.gameCamFit),
+      bgCamFit(other.bgCamFit), uiCamFit(other.uiCamFit), gameCamPos(other.gameCamPos), bgCamPos(other.bgCamPos),
+      uiCamPos(other.uiCamPos), cameraShakeSetting(other.cameraShakeSetting), mediator(other.mediator),
+      testShakeIndex(other.testShakeIndex) {}
+
 void GameCamera::Awake() {
     Injector::Inject(this);
     if (gameCam) gameCam->cullingMask = engine::LayerMask::GetMask(mainCamLayers);

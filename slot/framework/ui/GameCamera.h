@@ -35,7 +35,8 @@ public:
     engine::CoroutineHandle currentShakeCoroutine;
 
     GameCamera() = default;
-    GameCamera(const GameCamera&) = default;
+    // A copy starts at rest: the original's running shake stays the original's.
+    GameCamera(const GameCamera& other);
 
     // Stops a running shake where it is and plays the table's shake from there.
     void StartShake(int32_t shakeType);
