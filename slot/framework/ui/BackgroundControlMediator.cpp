@@ -1,0 +1,31 @@
+#include "slot/framework/ui/BackgroundControlMediator.h"
+
+#include "core/MessageListenerAttribute.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/ui/KeptView.h"
+
+namespace Korvane::Slot {
+
+void BackgroundControlMediator::Register(IView* registered) {
+    IMediator::Register(registered);
+    KeepView(view, registered);
+}
+
+void BackgroundControlMediator::Deregister(IView* leaving) {
+    IMediator::Deregister(leaving);
+    ForgetView(view, leaving);
+}
+
+void BackgroundControlMediator::SwitchBackground() {
+    if (view && gameStateProxy) view->SwitchBackground(gameStateProxy->preScene, gameStateProxy->curScene);
+}
+
+}  // namespace Korvane::Slot
+
+ENGINE_TYPE(Korvane::Slot::BackgroundControlMediator, "Korvane.Slot.BackgroundControlMediator") {
+    using Korvane::Slot::BackgroundControlMediator;
+    type.Base<Korvane::IMediator>()
+        .Field("gameStateProxy", &BackgroundControlMediator::gameStateProxy, {{"inject"}})
+        .Method("SwitchBackground", &BackgroundControlMediator::SwitchBackground,
+                {MessageListenerAttribute(Korvane::Slot::LinkEvent::REQUEST_SWITCH_BACKGROUND)});
+}

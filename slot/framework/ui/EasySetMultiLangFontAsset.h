@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/object/Component.h"
+
+namespace Korvane::Slot {
+
+// Marks a label whose font the editor sets per language; it does nothing while the game runs.
+class EasySetMultiLangFontAsset : public engine::Behaviour {
+public:
+    EasySetMultiLangFontAsset() = default;
+    EasySetMultiLangFontAsset(const EasySetMultiLangFontAsset&) = default;
+};
+
+}  // namespace Korvane::Slot

@@ -1,0 +1,46 @@
+#include "slot/framework/ui/TransitionViewMediator.h"
+
+#include "core/MessageListenerAttribute.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/ui/KeptView.h"
+#include "slot/framework/ui/TransitionEvent.h"
+
+namespace Korvane::Slot {
+
+void TransitionViewMediator::Register(IView* registered) {
+    IMediator::Register(registered);
+    KeepView(view, registered);
+}
+
+void TransitionViewMediator::Deregister(IView* leaving) {
+    IMediator::Deregister(leaving);
+    ForgetView(view, leaving);
+}
+
+void TransitionViewMediator::ShowTransition() {
+    if (view) view->Show();
+}
+
+void TransitionViewMediator::HideTransition() {
+    if (view) view->Hide();
+}
+
+void TransitionViewMediator::OnShowComplete() {
+    if (listener) listener->Broadcast(TransitionEvent::ON_SHOW_COMPLETE);
+}
+
+void TransitionViewMediator::OnHideComplete() {
+    if (listener) listener->Broadcast(TransitionEvent::ON_HIDE_COMPLETE);
+}
+
+}  // namespace Korvane::Slot
+
+ENGINE_TYPE(Korvane::Slot::TransitionViewMediator, "Korvane.Slot.TransitionViewMediator") {
+    using Korvane::Slot::TransitionEvent;
+    using Korvane::Slot::TransitionViewMediator;
+    type.Base<Korvane::IMediator>()
+        .Method("ShowTransition", &TransitionViewMediator::ShowTransition,
+                {MessageListenerAttribute(TransitionEvent::REQUEST_SHOW)})
+        .Method("HideTransition", &TransitionViewMediator::HideTransition,
+                {MessageListenerAttribute(TransitionEvent::REQUEST_HIDE)});
+}

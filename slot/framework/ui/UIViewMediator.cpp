@@ -1,0 +1,35 @@
+#include "slot/framework/ui/UIViewMediator.h"
+
+#include "core/MessageListenerAttribute.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/state/GameStateProxyEvent.h"
+#include "slot/framework/ui/KeptView.h"
+
+namespace Korvane::Slot {
+
+void UIViewMediator::Register(IView* registered) {
+    IMediator::Register(registered);
+    KeepView(view, registered);
+}
+
+void UIViewMediator::Deregister(IView* leaving) {
+    IMediator::Deregister(leaving);
+    ForgetView(view, leaving);
+}
+
+void UIViewMediator::DoStateChange() {
+    if (view && gameStateProxy) view->OnStateChange(gameStateProxy->curState, gameStateProxy->curScene);
+}
+
+void UIViewMediator::OnStateChange() { DoStateChange(); }
+
+}  // namespace Korvane::Slot
+
+ENGINE_TYPE(Korvane::Slot::UIViewMediator, "Korvane.Slot.UIViewMediator") {
+    using Korvane::Slot::UIViewMediator;
+    type.Base<Korvane::IMediator>()
+        .Field("gameStateProxy", &UIViewMediator::gameStateProxy, {{"inject"}})
+        .Field("soundService", &UIViewMediator::soundService, {{"inject"}})
+        .Method("OnStateChange", &UIViewMediator::OnStateChange,
+                {MessageListenerAttribute(Korvane::Slot::GameStateProxyEvent::ON_STATE_CHANGE)});
+}
