@@ -2,7 +2,7 @@
 #include "core/InjectSettingContainer.h"
 #include "core/Injector.h"
 #include "core/XMLParser.h"
-#include "engine/bench/support/ReplaceAllocation.h"
+#include "engine/bench/support/CountingAllocator.h"
 #include "engine/loop/Engine.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"

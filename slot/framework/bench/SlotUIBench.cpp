@@ -4,7 +4,7 @@
 #include "core/XMLParser.h"
 #include "core/extensions/CustomStringExtension.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/bench/support/ReplaceAllocation.h"
+#include "engine/bench/support/CountingAllocator.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/TextMesh.h"

@@ -7,13 +7,13 @@
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/reels/ReelView.h"
+#include "slot/framework/ui/UIEvent.h"
 
 namespace Korvane::Slot {
 
 namespace {
 
-// Messages of the interface and of the win display that the reels answer.
-constexpr const char* UI_ON_SPIN_DOWN = "UIEvent.ON_SPIN_DOWN";
+// Messages of the win display that the reels answer.
 constexpr const char* WIN_ON_WIN_SYMBOL_SHOW = "WinEvent.ON_WIN_SYMBOL_SHOW";
 constexpr const char* WIN_ON_WIN_SYMBOL_HIDE = "WinEvent.ON_WIN_SYMBOL_HIDE";
 constexpr const char* WIN_ON_CLEAR_WIN = "WinEvent.ON_CLEAR_WIN";
@@ -197,7 +197,7 @@ ENGINE_TYPE(Korvane::Slot::ReelViewMediator, "Korvane.Slot.ReelViewMediator") {
         .Method("DoSpin", &ReelViewMediator::DoSpin, {L(ReelEvent::REQUEST_SPIN)})
         .Method("OnSpinDataSetup", &ReelViewMediator::OnSpinDataSetup, {L(ReelEvent::ON_SPIN_DATA_SETUP)})
         .Method("OnRefreshStrip", &ReelViewMediator::OnRefreshStrip, {L(ReelEvent::REFRESH_STRIP)})
-        .Method("OnSpinButtonDown", &ReelViewMediator::OnSpinButtonDown, {L(Korvane::Slot::UI_ON_SPIN_DOWN)})
+        .Method("OnSpinButtonDown", &ReelViewMediator::OnSpinButtonDown, {L(Korvane::Slot::UIEvent::ON_SPIN_DOWN)})
         .Method("GetAllSymbolPos", &ReelViewMediator::GetAllSymbolPos, {L(ReelEvent::REQUEST_GET_ALL_SYMBOL_POS)})
         .Method("ForceAllReelStop", &ReelViewMediator::ForceAllReelStop, {L(ReelEvent::FORCE_ALL_REEL_STOP)})
         .Method("RefreshReelByStripPos", &ReelViewMediator::RefreshReelByStripPos,

@@ -2,13 +2,13 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/ui/UIEvent.h"
 
 namespace Korvane::Slot {
 
 namespace {
-// Sent by the reel set and the auto-play button.
-constexpr const char* ON_TOUCH_REEL = "ReelEvent.ON_TOUCH_REEL";
+// Sent by the auto-play button.
 constexpr const char* ON_AUTO_PLAY_BUTTON_CLICK = "AutoPlayButtonEvent.ON_AUTO_PLAY_BUTTON_CLICK";
 }  // namespace
 
@@ -24,6 +24,6 @@ ENGINE_TYPE(Korvane::Slot::SpinButtonViewMediator, "Korvane.Slot.SpinButtonViewM
     using Korvane::Slot::SpinButtonViewMediator;
     type.Base<Korvane::Slot::UIViewMediator>().Method(
         "OnTouchReel", &SpinButtonViewMediator::OnTouchReel,
-        {MessageListenerAttribute(Korvane::Slot::ON_TOUCH_REEL),
+        {MessageListenerAttribute(Korvane::Slot::ReelEvent::ON_TOUCH_REEL),
          MessageListenerAttribute(Korvane::Slot::ON_AUTO_PLAY_BUTTON_CLICK)});
 }
