@@ -2,7 +2,7 @@
 #include "app/lobby/LobbyStageHooks.h"
 #include "app/tests/LobbyLayoutChecks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
-#include "core/EventTable.h"
+#include "core/LobbyDataEvent.h"
 #include "data/models/CSGameConfig.h"
 #include "data/TableManager.h"
 #include "engine/sdk/Platform.h"
