@@ -1,4 +1,5 @@
 #include "ui/effects/EffectBase.h"
+#include "ui/effects/EffectStateBase.h"
 #include "ui/effects/TweenerBase.h"
 
 #include "engine/tests/EngineTestSupport.h"
