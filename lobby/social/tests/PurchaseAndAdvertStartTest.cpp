@@ -12,6 +12,7 @@
 #include "lobby/social/BingoIAPManager.h"
 #include "lobby/social/PurchaseCompletePanel.h"
 #include "lobby/social/StoreIAPManager.h"
+#include "data/models/BaseProductSingleData.h"
 #include "data/models/ShopData.h"
 #include "ui/core/PanelManager.h"
 #include "lobby/social/SocialPanels.h"
