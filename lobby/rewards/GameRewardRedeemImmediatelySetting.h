@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/PanelBase.h"
+#include "ui/core/PanelSettingBase.h"
 #include "ui/core/PanelTypes.h"
 
 // Refuses while a bingo round is under way, with a message saying so.

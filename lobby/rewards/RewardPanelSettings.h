@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/PanelBase.h"
+#include "ui/core/PanelSettingBase.h"
 #include "ui/core/PanelTypes.h"
 
 #include <memory>
