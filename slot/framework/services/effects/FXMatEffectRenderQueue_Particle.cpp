@@ -1,4 +1,4 @@
-#include "slot/framework/services/effects/MaterialEffects.h"
+#include "slot/framework/services/effects/FXMatEffectRenderQueue_Particle.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -14,34 +14,6 @@ void FXMatEffectRenderQueue_Particle::OnEnable() {
     if (_mat) _mat->SetRenderQueue(_renderQueue);
 }
 
-void ShaderAnimEffect::Start() {
-    if (_mat) return;
-    engine::Image* image = GetComponent<engine::Image>();
-    if (!image) return;
-    // The material the image would draw `Mat` with, masking included.
-    std::shared_ptr<engine::Material> previous = image->material();
-    image->SetMaterial(Mat);
-    _mat = image->materialForRendering();
-    image->SetMaterial(previous);
-    variableName = "_ShinyFX_Ctrl";
-}
-
-void ShaderAnimEffect::Update() {
-    if (_mat && UseAnimation) _mat->SetFloat(variableName, variableAnimValue);
-}
-
-void ShaderAnimEffect::PlayEffect() {
-    if (!_mat) return;
-    if (tween_) tween_.Kill();
-    std::weak_ptr<engine::Material> target = _mat;
-    const std::string name = variableName;
-    tween_ = engine::Tweens::To([target, name] { auto m = target.lock(); return m ? m->GetFloat(name) : 0.0f; },
-                                [target, name](float value) {
-                                    if (auto m = target.lock()) m->SetFloat(name, value);
-                                },
-                                To, Duraction);
-}
-
 }  // namespace TA::Tools
 
 ENGINE_TYPE(TA::Tools::FXMatEffectRenderQueue_Particle, "TA.Tools.FXMatEffectRenderQueue_Particle") {
@@ -49,16 +21,4 @@ ENGINE_TYPE(TA::Tools::FXMatEffectRenderQueue_Particle, "TA.Tools.FXMatEffectRen
     type.Base<engine::Behaviour>()
         .Field("_mat", &FXMatEffectRenderQueue_Particle::_mat)
         .Field("_renderQueue", &FXMatEffectRenderQueue_Particle::_renderQueue);
-}
-ENGINE_TYPE(TA::Tools::ShaderAnimEffect, "TA.Tools.ShaderAnimEffect") {
-    using TA::Tools::ShaderAnimEffect;
-    type.Base<engine::Behaviour>()
-        .Field("Mat", &ShaderAnimEffect::Mat)
-        .Field("variableName", &ShaderAnimEffect::variableName)
-        .Field("variableAnimValue", &ShaderAnimEffect::variableAnimValue)
-        .Field("UseAnimation", &ShaderAnimEffect::UseAnimation)
-        .Field("From", &ShaderAnimEffect::From)
-        .Field("To", &ShaderAnimEffect::To)
-        .Field("Duraction", &ShaderAnimEffect::Duraction)
-        .Method("PlayEffect", &ShaderAnimEffect::PlayEffect);
 }
