@@ -1,4 +1,4 @@
-#include "slot/framework/services/sound/SoundCommands.h"
+#include "slot/framework/services/sound/PlaySoundCmd.h"
 
 #include "engine/reflect/TypeBuilder.h"
 
@@ -12,16 +12,6 @@ void PlaySoundCmd::Execute(engine::Behaviour*) {
     if (!bgmName.empty()) soundService->PlayBGM(bgmName);
 }
 
-void SwitchMainBGMCmd::Execute(engine::Behaviour*) {
-    if (soundService) soundService->InitBGM(mainBGM);
-    SetisJobComplete(true);
-}
-
-void SwitchScrollingBGMCmd::Execute(engine::Behaviour*) {
-    if (soundService) soundService->InitScrollingBGM(scrollingBGM);
-    SetisJobComplete(true);
-}
-
 }  // namespace Korvane::Slot
 
 ENGINE_TYPE(Korvane::Slot::PlaySoundCmd, "Korvane.Slot.PlaySoundCmd") {
@@ -30,16 +20,4 @@ ENGINE_TYPE(Korvane::Slot::PlaySoundCmd, "Korvane.Slot.PlaySoundCmd") {
         .Field("soundService", &PlaySoundCmd::soundService, {{"inject"}})
         .Field("fxNameList", &PlaySoundCmd::fxNameList)
         .Field("bgmName", &PlaySoundCmd::bgmName);
-}
-ENGINE_TYPE(Korvane::Slot::SwitchMainBGMCmd, "Korvane.Slot.SwitchMainBGMCmd") {
-    using Korvane::Slot::SwitchMainBGMCmd;
-    type.Base<Korvane::ICommand>()
-        .Field("soundService", &SwitchMainBGMCmd::soundService, {{"inject"}})
-        .Field("mainBGM", &SwitchMainBGMCmd::mainBGM);
-}
-ENGINE_TYPE(Korvane::Slot::SwitchScrollingBGMCmd, "Korvane.Slot.SwitchScrollingBGMCmd") {
-    using Korvane::Slot::SwitchScrollingBGMCmd;
-    type.Base<Korvane::ICommand>()
-        .Field("soundService", &SwitchScrollingBGMCmd::soundService, {{"inject"}})
-        .Field("scrollingBGM", &SwitchScrollingBGMCmd::scrollingBGM);
 }

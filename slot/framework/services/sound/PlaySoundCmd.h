@@ -19,22 +19,4 @@ public:
     void Execute(engine::Behaviour* host) override;
 };
 
-// Puts the main music on at full volume.
-class SwitchMainBGMCmd : public ICommand {
-public:
-    std::shared_ptr<SoundService> soundService;  // injected
-    std::string mainBGM;
-
-    void Execute(engine::Behaviour* host) override;
-};
-
-// Starts the scrolling music silently, ready for a count-up.
-class SwitchScrollingBGMCmd : public ICommand {
-public:
-    std::shared_ptr<SoundService> soundService;  // injected
-    std::string scrollingBGM;
-
-    void Execute(engine::Behaviour* host) override;
-};
-
 }  // namespace Korvane::Slot
