@@ -8,6 +8,7 @@
 #include "engine/ui/Shadow.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/services/skin/UISkinComponents.h"
+#include "slot/framework/services/skin/UISkinEvent.h"
 #include "slot/framework/services/skin/UISkinSetterCmd.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 

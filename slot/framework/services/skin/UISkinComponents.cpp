@@ -6,7 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Shadow.h"
-#include "slot/framework/services/skin/UISkinSetterCmd.h"
+#include "slot/framework/services/skin/UISkinEvent.h"
 
 namespace Korvane {
 
