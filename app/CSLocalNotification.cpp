@@ -1,5 +1,6 @@
 #include "app/CSLocalNotification.h"
 
+#include "app/LocalNotificationManager.h"
 #include "app/PlayerPrefsName.h"
 #include "core/DebugEx.h"
 #include "engine/device/LocalNotifications.h"
@@ -10,11 +11,6 @@
 
 namespace {
 
-bool& HasInit() {
-    static bool hasInit = false;
-    return hasInit;
-}
-
 std::tm LocalNow() {
     if (CSLocalNotification::hooks().localNow) return CSLocalNotification::hooks().localNow();
     const std::time_t now = std::time(nullptr);
@@ -24,36 +20,6 @@ std::tm LocalNow() {
 }
 
 }  // namespace
-
-void LocalNotificationManager::Init() {
-    if (HasInit()) return;
-    HasInit() = true;
-    DebugEx::Log("清除推播");
-    CleanNotifications();
-}
-
-void LocalNotificationManager::CleanNotifications() { engine::LocalNotifications::CancelAll(); }
-
-void LocalNotificationManager::OnAppPause() {
-    const auto callbacks = SetNotificationsBeforeAppPause();
-    for (const auto& callback : callbacks)
-        if (callback) callback();
-}
-
-void LocalNotificationManager::ScheduleLocalNotification(const std::string& title, const std::string& content,
-                                                         int32_t seconds) {
-    engine::LocalNotifications::ScheduleAfter(title, content, std::chrono::seconds(seconds));
-}
-
-std::vector<std::function<void()>>& LocalNotificationManager::SetNotificationsBeforeAppPause() {
-    static std::vector<std::function<void()>> callbacks;
-    return callbacks;
-}
-
-void LocalNotificationManager::ResetForTests() {
-    HasInit() = false;
-    SetNotificationsBeforeAppPause().clear();
-}
 
 CSLocalNotification::Hooks& CSLocalNotification::hooks() {
     static Hooks instance;

@@ -1,5 +1,6 @@
 #include "app/LanguageController.h"
 
+#include "app/LanguageButton.h"
 #include "data/LobbyShellHooks.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Text.h"
@@ -49,16 +50,8 @@ void LanguageController::BindHooks() {
     };
 }
 
-void LanguageButton::SettingLanguage() {
-    if (auto* text = gameObject()->GetComponent<engine::Text>())
-        text->SetText(LanguageController::GetString(static_cast<int32_t>(LanguageMessage)));
-}
-
-void LanguageButton::SettingLanguageNGUI() { SettingLanguage(); }
-
 ENGINE_TYPE(LanguageController, "LanguageController") {
     type.Base<engine::Behaviour>()
         .Field("LanguageButton", &LanguageController::LanguageButton)
         .Field("LanguageButtonNGUI", &LanguageController::LanguageButtonNGUI);
 }
-ENGINE_TYPE(LanguageButton, "LanguageButton") { type.Base<engine::Behaviour>(); }

@@ -57,13 +57,3 @@ protected:
 private:
     LanguageType _GameLanguageType = LanguageType::ENG;
 };
-
-// One label of a LanguageController: its message id. A 3-D text and a UI text keep the same state
-// here, so both settings write the Text on its object.
-class LanguageButton : public engine::Behaviour {
-public:
-    LanguageController::LanguageMessage LanguageMessage = LanguageController::LanguageMessage::automaticgames;
-
-    void SettingLanguage();
-    void SettingLanguageNGUI();
-};

@@ -18,4 +18,3 @@ void LoadMaskObj::ForceHide() {
 }
 
 ENGINE_TYPE(LoadMaskObj, "LoadMaskObj") { type.Base<engine::Behaviour>(); }
-ENGINE_TYPE(LoadProgressObj, "LoadProgressObj") { type.Base<engine::Behaviour>(); }

@@ -1,5 +1,6 @@
 #include "app/LobbyGameUpdate.h"
 
+#include "app/bridge/GamePrefsName.h"
 #include "app/bridge/GameTypeChecker.h"
 #include "data/LobbyShellHooks.h"
 #include "engine/prefs/PlayerPrefs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EventTable.h"
+#include "core/BingoGameToLobbyEvent.h"
 #include "engine/reflect/Any.h"
 #include "engine/reflect/Delegate.h"
 

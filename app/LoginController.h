@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CSStage.h"
+#include "app/BaseUIStage.h"
 #include "app/Config.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/loop/Coroutine.h"

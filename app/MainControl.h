@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "app/LoadMaskObj.h"
+#include "app/LoadProgressObj.h"
 #include "app/LoadingPage.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/object/Component.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CSStage.h"
+#include "app/BaseUIStage.h"
 
 // A stage with no behaviour of its own, outside the stage ids.
 class PureController : public BaseUIStage {

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "core/BigWheelEvent.h"
 #include "core/BingoGameToLobbyEvent.h"
-#include "core/EventTable.h"
+#include "core/DeepLinkEvent.h"
+#include "core/LobbyDataEvent.h"
+#include "core/PiggyBankEvent.h"
+#include "core/SlotGameToLobbyEvent.h"
+#include "core/TimeRewardsEvent.h"
+#include "core/UserDataEvent.h"
 
 namespace Common::Event {
 

@@ -36,8 +36,3 @@ engine::Coroutine BundleDataRequest::HandleBundleData(std::shared_ptr<engine::As
 engine::Any BundleDataRequest::LoadObject(engine::AssetBundle& bundle, const std::string& name) const {
     return DataObject::LoadAny(bundle, name).ToAny();
 }
-
-engine::Any GameObjBundleRequest::LoadObject(engine::AssetBundle& bundle, const std::string& name) const {
-    auto prefab = bundle.LoadAsset<engine::GameObject>(name);
-    return prefab ? engine::Any(std::move(prefab)) : engine::Any();
-}

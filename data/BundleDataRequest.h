@@ -38,12 +38,3 @@ protected:
 private:
     std::vector<std::string> _objectKeys;
 };
-
-// Loads the named objects as templates only.
-class GameObjBundleRequest : public BundleDataRequest {
-public:
-    using BundleDataRequest::BundleDataRequest;
-
-protected:
-    engine::Any LoadObject(engine::AssetBundle& bundle, const std::string& name) const override;
-};

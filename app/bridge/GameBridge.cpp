@@ -1,5 +1,6 @@
 #include "app/bridge/GameBridge.h"
 
+#include "app/bridge/DummyGameProvider.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/bridge/IGameProvider.h"
-#include "core/EventTable.h"
+#include "core/SlotGameToLobbyEvent.h"
 #include "core/singleton/SingletonBase.h"
 #include "engine/reflect/Any.h"
 

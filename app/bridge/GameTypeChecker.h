@@ -11,7 +11,3 @@ public:
         return gameId < 100 ? LobbyGameType::BingoGame : LobbyGameType::SlotGame;
     }
 };
-
-struct GamePrefsName {
-    static constexpr const char* GameTempBetIndex = "GameTempBetIndex";
-};

@@ -2,6 +2,7 @@
 
 #include "app/CSMessage.h"
 #include "app/GameCommonManager.h"
+#include "app/lobby/AdvPanelRows.h"
 #include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
@@ -26,6 +27,8 @@
 #include <cctype>
 #include <cmath>
 
+using AdvPanelRows::AdvId;
+using AdvPanelRows::AdvRow;
 using Common::Audio::AudioID;
 using Common::Audio::CSAudio;
 using Common::Event::EventManager;
@@ -33,16 +36,6 @@ using Common::Event::EventTable::LobbyUpdate;
 using Molvek::Timer::Core::TimerCallback;
 
 namespace {
-
-const Common::Settings::TablesV3::AdvTableAdvListTableRow* AdvRow(int32_t id) {
-    if (!TableManager::ContainsTable("#adv#advList")) return nullptr;
-    return CSSettingsV3::Adv()->AdvList()->Item(id);
-}
-
-int32_t AdvId(const engine::ObjectArray& objs) {
-    const int32_t* id = objs.empty() ? nullptr : objs[0].TryAs<int32_t>();
-    return id ? *id : 0;
-}
 
 std::string BundleNameOf(const Common::Settings::TablesV3::AdvTableAdvListTableRow& row) {
     std::string name = row.BundleName.StringValue().value_or("");
@@ -182,24 +175,6 @@ void AdvPanel::OnClose() {
     PanelBase::OnClose();
     StopTimer();
     GameCommonManager::Instance()->OnLobbyUnSuspend(SuspendKey);
-}
-
-bool AdvPanelSetting::CanShow(PopType popType, const engine::ObjectArray& objs) {
-    const auto* row = AdvRow(AdvId(objs));
-    if (!row || row->PanelType != 1) return true;
-    if (!GameDatasManager::Contains<Common::Data::UserData>()) return true;
-    const auto& user = GameDatasManager::Get<Common::Data::UserData>();
-    for (int32_t packageId : row->ClickList.ToIntArray()) {
-        if (!user.IsAlreadyBuyPackage(packageId)) continue;
-        if (popType == PopType::None) CSMessage::createOkUI(LobbyViewSupport::Msg(1304));
-        return false;
-    }
-    return true;
-}
-
-std::unique_ptr<PanelSettingBase> AdvPanelSetting::ForPanel(PanelType type) {
-    if (type == PanelType::AdvPanel) return std::make_unique<AdvPanelSetting>();
-    return nullptr;
 }
 
 ENGINE_TYPE(AdvPanel, "AdvPanel") {

@@ -59,11 +59,3 @@ private:
     std::shared_ptr<Molvek::Timer::Core::ITimer> _timer;
     bool closed_ = false;
 };
-
-// The advert panel's gate: a package advert whose package was bought already may not show.
-class AdvPanelSetting : public PanelSettingBase {
-public:
-    bool CanShow(PopType popType, const engine::ObjectArray& objs) override;
-    // The gates of the lobby's own panels for the panel manager's gate hook; null: always open.
-    static std::unique_ptr<PanelSettingBase> ForPanel(PanelType type);
-};

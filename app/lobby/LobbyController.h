@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CSStage.h"
+#include "app/BaseUIStage.h"
 #include "app/LobbyGameUpdate.h"
 #include "core/BaseEvent.h"
 #include "data/models/LobbyData.h"

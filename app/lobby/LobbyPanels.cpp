@@ -4,7 +4,7 @@
 #include "app/GameCommonManager.h"
 #include "app/MainControl.h"
 #include "app/bridge/GameSingleLoaderBase.h"
-#include "app/lobby/AdvPanel.h"
+#include "app/lobby/AdvPanelSetting.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/CSSettingsV3.h"

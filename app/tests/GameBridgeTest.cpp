@@ -1,3 +1,4 @@
+#include "app/bridge/DummyGameProvider.h"
 #include "app/bridge/GameBridge.h"
 
 #include "engine/tests/EngineTestSupport.h"

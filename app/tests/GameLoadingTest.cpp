@@ -3,6 +3,7 @@
 #include "app/PlayerPrefsSetting.h"
 #include "app/bridge/BingoGameLoader.h"
 #include "app/bridge/BingoHostLink.h"
+#include "app/bridge/DummyGameProvider.h"
 #include "app/bridge/GameBridge.h"
 #include "app/bridge/GameLoadFailure.h"
 #include "app/bridge/SlotGameLoader.h"

@@ -1,3 +1,4 @@
+#include "app/LanguageButton.h"
 #include "app/LanguageController.h"
 #include "app/LanguageModel.h"
 #include "app/MultiLangLabel.h"

@@ -1,5 +1,6 @@
 #include "app/CSMessage.h"
 #include "net/json/Json.h"
+#include "app/BaseUIStage.h"
 #include "app/CSStage.h"
 #include "app/Config.h"
 #include "data/LobbyShellHooks.h"

@@ -1,4 +1,5 @@
 #include "app/CSLocalNotification.h"
+#include "app/LocalNotificationManager.h"
 #include "app/PlayerPrefsName.h"
 #include "app/PlayerPrefsCleaner.h"
 #include "app/PlayerPrefsSetting.h"

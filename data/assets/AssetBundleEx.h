@@ -2,7 +2,7 @@
 
 #include "data/assets/AssetRefs.h"
 #include "data/assets/IAssetCollection.h"
-#include "data/assets/WWWEx.h"
+#include "data/assets/IWWW.h"
 
 #include <memory>
 #include <optional>

@@ -42,9 +42,3 @@ public:
 private:
     std::map<std::string, DataStruct> _datas;
 };
-
-// The raw-image extension's own storage.
-class TextureStorage : public DatasStorage {
-public:
-    std::string Name() const override { return "TextureStorage"; }
-};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/assets/IDownload.h"
+#include "data/assets/IWWW.h"
 #include "data/bundles/BundleDownload.h"
 #include "engine/http/WebRequest.h"
 #include "engine/loop/Coroutine.h"
@@ -11,19 +12,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// A download's results, read from its current transfer; defaults when there is none.
-class IWWW : public IDownload, public engine::IEnumerator {
-public:
-    virtual std::shared_ptr<engine::AssetBundle> assetBundle() const = 0;
-    virtual std::vector<uint8_t> bytes() const = 0;
-    virtual int32_t bytesDownloaded() const = 0;
-    virtual std::map<std::string, std::string> responseHeaders() const = 0;
-    virtual int32_t size() const = 0;
-    virtual std::string text() const = 0;
-    // Each holder calls it once when it no longer needs the download.
-    virtual void Dispose() = 0;
-};
 
 // One shared download record: restarts its transfer when it fails or makes no progress for
 // WWWTimeout seconds of real time, and after WWWMaxRetry restarts waits for the user's answer.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/assets/IWWW.h"
 #include "data/assets/WWWEx.h"
 #include "engine/loop/Coroutine.h"
 #include "net/transport/NetBaseControl.h"

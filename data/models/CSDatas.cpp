@@ -3,6 +3,7 @@
 #include "data/UserData.h"
 #include "data/models/AdvData.h"
 #include "data/models/FriendData.h"
+#include "data/models/LoadingData.h"
 #include "data/models/LobbyData.h"
 #include "data/models/LoginData.h"
 #include "data/models/QuestsData.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/GameDatasManager.h"
+#include "data/models/IGameModule.h"
 
 #include <utility>
 #include <vector>

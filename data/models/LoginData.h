@@ -22,10 +22,4 @@ public:
     void ClearAccount();
 };
 
-// An empty record.
-class LoadingData : public IGameDatas {
-public:
-    void Clear() override {}
-};
-
 }  // namespace Common::Data

@@ -8,7 +8,7 @@
 #include "engine/runtime/Random.h"
 #include "lobby/rewards/CollectCoin.h"
 #include "ui/core/ResourcePrefabs.h"
-#include "ui/effects/AnimManagerBasic.h"
+#include "ui/effects/BonusTextAnimMag.h"
 #include "ui/widgets/GameObjectExtension.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "lobby/rewards/RewardModules.h"
 
-#include "app/lobby/AdvPanel.h"
+#include "app/lobby/AdvPanelSetting.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "data/models/GameModuleManager.h"
 #include "lobby/rewards/BigWheelModule.h"

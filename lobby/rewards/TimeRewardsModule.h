@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/IGameDatas.h"
+#include "data/models/IGameModule.h"
 #include "net/DataStruct/RewardService.h"
 
 #include <memory>

@@ -12,6 +12,7 @@
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
 #include "data/models/CSGameConfig.h"
+#include "data/models/ShopData.h"
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 #include "lobby/social/StoreIAPManager.h"

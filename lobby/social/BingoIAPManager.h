@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/singleton/Singleton.h"
-#include "data/models/ShopData.h"
+#include "data/models/BaseProductSingleData.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/sdk/IStoreBilling.h"
 

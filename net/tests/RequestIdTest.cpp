@@ -12,7 +12,14 @@
 #include "net/transport/NetConnectEvent.h"
 #include "net/transport/NetMaskEvent.h"
 #include "net/transport/NetSystemEvent.h"
-#include "net/transport/RIDRequests.h"
+#include "net/transport/RID10Request.h"
+#include "net/transport/RID12Request.h"
+#include "net/transport/RID17Request.h"
+#include "net/transport/RID181Request.h"
+#include "net/transport/RID2Request.h"
+#include "net/transport/RID91Request.h"
+#include "net/transport/RID92Request.h"
+#include "net/transport/RID93Request.h"
 
 #include "net/tests/NetTestSupport.h"
 

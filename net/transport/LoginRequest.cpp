@@ -1,7 +1,7 @@
 #include "net/transport/LoginRequest.h"
 
 #include "core/utility/RandomEx.h"
-#include "net/transport/RIDRequests.h"
+#include "net/transport/JsonArrayOf.h"
 
 namespace Engine::Net {
 

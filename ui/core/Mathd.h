@@ -14,9 +14,3 @@ public:
     }
     static double Repeat(double t, double length) { return Clamp(t - std::floor(t / length) * length, 0.0, length); }
 };
-
-// Raised by slot code on broken or missing data; carries only its message.
-class QORException : public std::runtime_error {
-public:
-    explicit QORException(const std::string& message) : std::runtime_error(message) {}
-};

@@ -24,11 +24,3 @@ public:
     void Show();
     void Hide();
 };
-
-// A panel's gate: whether it may open now for that flow and those arguments. A gate may tell the
-// player why it refuses.
-class PanelSettingBase {
-public:
-    virtual ~PanelSettingBase() = default;
-    virtual bool CanShow(PopType popType, const engine::ObjectArray& objs) = 0;
-};

@@ -6,6 +6,7 @@
 #include "engine/reflect/Any.h"
 #include "ui/core/PanelBase.h"
 #include "ui/core/PanelManagerHooks.h"
+#include "ui/core/PanelSettingBase.h"
 
 #include <memory>
 #include <utility>

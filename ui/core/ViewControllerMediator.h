@@ -22,13 +22,3 @@ public:
         (void)field;
     }
 };
-
-// The colours of the slot state editor (authoring only).
-struct GameStateEditorSkin {
-    engine::Color filter{255 / 255.0f, 167 / 255.0f, 167 / 255.0f, 1};
-    engine::Color featureHighLight{167 / 255.0f, 255 / 255.0f, 226 / 255.0f, 1};
-    engine::Color warning{1, 0, 0, 1};
-    engine::Color stateNotComplete{255 / 255.0f, 167 / 255.0f, 167 / 255.0f, 1};
-    engine::Color stateComplete{167 / 255.0f, 255 / 255.0f, 226 / 255.0f, 1};
-    engine::Color noAttribue{150 / 255.0f, 150 / 255.0f, 150 / 255.0f, 1};
-};

@@ -1,45 +1,13 @@
 #include "ui/effects/EffectBase.h"
 
 #include "core/DebugEx.h"
-#include "engine/anim/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 
 using namespace engine;
 
-ENGINE_TYPE(EffectStateBase, "EffectStateBase") {
-    type.Base<Behaviour>().Method("OnAnimatorStateExit", &EffectStateBase::OnAnimatorStateExit);
-}
 ENGINE_TYPE(EffectBase, "EffectBase") { type.Base<Behaviour>().Field("_effectStates", &EffectBase::_effectStates); }
-ENGINE_TYPE(AnimatorStateBehaviour, "AnimatorStateBehaviour") {
-    type.Base<Behaviour>().Field("_stateName", &AnimatorStateBehaviour::_stateName);
-}
-
-void EffectStateBase::Play(std::function<void()> onPlayEnd) {
-    if (isPlaying_) return;
-    _onPlayEnd = std::move(onPlayEnd);
-    isPlaying_ = true;
-    OnPlay();
-}
-
-void EffectStateBase::Stop() {
-    if (!isPlaying_) return;
-    OnStop();
-    isPlaying_ = false;
-}
-
-void EffectStateBase::Skip() {
-    if (isPlaying_) OnSkip();
-}
-
-void EffectStateBase::OnEffectFinished() {
-    isPlaying_ = false;
-    if (!_onPlayEnd) return;
-    std::function<void()> callback = std::move(_onPlayEnd);
-    _onPlayEnd = nullptr;
-    callback();
-}
 
 EffectBase::EffectStatePool::EffectStatePool(std::vector<Ref<EffectStateBase>> list) : _list(std::move(list)) {
     for (const Ref<EffectStateBase>& state : _list) {
@@ -61,7 +29,8 @@ EffectStateBase* EffectBase::EffectStatePool::Get(int32_t id) const {
 EffectBase::EffectStatePool& EffectBase::Pool() {
     if (!_pool) {
         if (_effectStates.empty())
-            for (EffectStateBase* state : gameObject()->GetComponentsInChildren<EffectStateBase>(false)) _effectStates.emplace_back(state);
+            for (EffectStateBase* state : gameObject()->GetComponentsInChildren<EffectStateBase>(false))
+                _effectStates.emplace_back(state);
         _pool = std::make_unique<EffectStatePool>(_effectStates);
     }
     return *_pool;
@@ -117,27 +86,4 @@ void EffectBase::OnEffectFinished() {
     std::function<void()> callback = std::move(_onFinished);
     _onFinished = nullptr;
     callback();
-}
-
-void AnimatorStateBehaviour::OnEnable() {
-    Animator* animator = GetComponent<Animator>();
-    if (!animator) return;
-    animator->onStateEnter.Add(engine::WeakBind(
-        this,
-        [](AnimatorStateBehaviour& live, Animator& a, const AnimatorStateInfo& info) { live.Entered(a, info.name); }));
-    animator->onStateExit.Add(engine::WeakBind(this, [](AnimatorStateBehaviour& live, Animator& a,
-                                                        const AnimatorStateInfo& info) { live.Left(a, info.name); }));
-    hooked_ = animator;
-}
-
-void AnimatorStateBehaviour::OnDisable() { hooked_ = nullptr; }
-
-void AnimatorStateBehaviour::Entered(Behaviour& animator, const std::string& state) {
-    if (!hooked_ || state != _stateName) return;
-    animator.SendMessage(OnAnimatorStateEnter, Any(_stateName), SendMessageOptions::DontRequireReceiver);
-}
-
-void AnimatorStateBehaviour::Left(Behaviour& animator, const std::string& state) {
-    if (!hooked_ || state != _stateName) return;
-    animator.SendMessage(OnAnimatorStateExit, Any(_stateName), SendMessageOptions::DontRequireReceiver);
 }

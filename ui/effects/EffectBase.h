@@ -2,37 +2,13 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "ui/effects/EffectStateBase.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
-#include <string>
+#include <memory>
 #include <vector>
-
-// One named state of a visual effect, with its own id; it decides when it has finished.
-class EffectStateBase : public engine::Behaviour {
-public:
-    EffectStateBase() = default;
-    EffectStateBase(const EffectStateBase& other) : Behaviour(other) {}
-
-    virtual int32_t EffectId() const = 0;
-    virtual void OnPlay() = 0;
-    virtual void OnStop() = 0;
-    virtual void OnSkip() = 0;
-    virtual void OnAnimatorStateExit(const std::string& stateName) { (void)stateName; }
-
-    bool IsPlaying() const { return isPlaying_; }
-    void SetIsPlaying(bool value) { isPlaying_ = value; }
-    void Play(std::function<void()> onPlayEnd);
-    void Stop();
-    void Skip();
-    // For states to call when they have ended.
-    void OnEffectFinished();
-
-private:
-    friend class EffectBase;
-    std::function<void()> _onPlayEnd;
-    bool isPlaying_ = false;
-};
 
 // A visual effect made of states: it plays one at a time and keeps one completion callback.
 class EffectBase : public engine::Behaviour {
@@ -77,25 +53,4 @@ private:
     std::unique_ptr<EffectStatePool> _pool;
     std::function<void()> _onFinished;
     engine::Ref<EffectStateBase> currentState_;
-};
-
-// Put beside an animator: tells the object's components by message when the named state is
-// entered and left.
-class AnimatorStateBehaviour : public engine::Behaviour {
-public:
-    static constexpr const char* OnAnimatorStateEnter = "OnAnimatorStateEnter";
-    static constexpr const char* OnAnimatorStateExit = "OnAnimatorStateExit";
-    std::string _stateName = "Don'tforgetToNamed";
-
-    AnimatorStateBehaviour() = default;
-    AnimatorStateBehaviour(const AnimatorStateBehaviour& other) : Behaviour(other), _stateName(other._stateName) {}
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void Entered(engine::Behaviour& animator, const std::string& state);
-    void Left(engine::Behaviour& animator, const std::string& state);
-    engine::Ref<engine::Behaviour> hooked_;
 };

@@ -4,7 +4,7 @@
 #include "engine/object/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/runtime/Vector.h"
-#include "ui/effects/TweenerBase.h"
+#include "ui/effects/TweenVector2.h"
 
 #include <map>
 #include <memory>

@@ -8,6 +8,7 @@
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
+#include "ui/effects/SequenceAudio.h"
 
 #include <charconv>
 
@@ -55,12 +56,6 @@ ENGINE_TYPE(SequenceController, "SequenceController") {
         .Method("Art_ChangeSpriteClip", &SC::Art_ChangeSpriteClip)
         .Method("Art_CallComplete", &SC::Art_CallComplete)
         .Method("CallBackFromAnimationEvent", &SC::CallBackFromAnimationEvent);
-}
-ENGINE_TYPE(SequenceAudio, "SequenceAudio") {
-    type.Base<Behaviour>()
-        .Field("startFadeIn", &SequenceAudio::startFadeIn)
-        .Field("startFadeOut", &SequenceAudio::startFadeOut)
-        .Field("startFadeOutStop", &SequenceAudio::startFadeOutStop);
 }
 
 namespace {
@@ -399,41 +394,4 @@ void SequenceController::CallComplete() {
 
 void SequenceController::CallBackFromAnimationEvent(const std::string& info) {
     if (HandleOnSequenceCallBack.Count() > 0) HandleOnSequenceCallBack.Invoke(info);
-}
-
-void SequenceAudio::Pause() {
-    if (AudioSource* source = GetComponent<AudioSource>()) source->Pause();
-}
-
-void SequenceAudio::Resume() {
-    if (AudioSource* source = GetComponent<AudioSource>()) source->Play();
-}
-
-void SequenceAudio::FadeInPlay() {
-    AudioSource* source = GetComponent<AudioSource>();
-    if (!source) return;
-    source->SetVolume(0);
-    source->Play();
-    startFadeIn = true;
-}
-
-void SequenceAudio::Update() {
-    AudioSource* source = GetComponent<AudioSource>();
-    if (!source) return;
-    const float dt = Time::deltaTime();
-    if (startFadeIn) {
-        source->SetVolume(source->volume() + dt);
-        if (source->volume() >= 1) startFadeIn = false;
-    }
-    if (startFadeOut) {
-        source->SetVolume(source->volume() - dt);
-        if (source->volume() <= 0) startFadeOut = false;
-    }
-    if (startFadeOutStop) {
-        source->SetVolume(source->volume() - dt);
-        if (source->volume() <= 0) {
-            startFadeOutStop = false;
-            Object::Destroy(gameObject());
-        }
-    }
 }

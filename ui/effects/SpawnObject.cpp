@@ -17,7 +17,6 @@ ENGINE_TYPE(SpawnObject, "SpawnObject") {
         .Field("spawnPlane", &SpawnObject::spawnPlane)
         .Field("objects", &SpawnObject::objects);
 }
-ENGINE_TYPE(TMPTextFollowState, "TMPTextFollowState") { type.Base<Behaviour>().Field("_go", &TMPTextFollowState::_go); }
 
 void SpawnObject::Start() {
     if (!spawnPlane) {
@@ -55,11 +54,4 @@ void SpawnObject::Update() {
         copy->transform()->SetEulerAngles(Vector3::zero());
     }
     nextInput = static_cast<float>(Time::time()) + delay;
-}
-
-void TMPTextFollowState::Update() {
-    Renderer* own = GetComponent<Renderer>();
-    GameObject* other = _go.Get();
-    Renderer* followed = other ? other->GetComponent<Renderer>() : nullptr;
-    if (own && followed) own->SetEnabled(followed->enabled());
 }

@@ -23,14 +23,3 @@ protected:
 private:
     float nextInput = 0;
 };
-
-// Makes this object's renderer follow another object's renderer on and off.
-class TMPTextFollowState : public engine::Behaviour {
-public:
-    engine::Ref<engine::GameObject> _go;
-    TMPTextFollowState() = default;
-    TMPTextFollowState(const TMPTextFollowState& other) = default;
-
-protected:
-    void Update() override;
-};

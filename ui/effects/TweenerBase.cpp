@@ -10,7 +10,6 @@ ENGINE_TYPE(TweenerBase, "TweenerBase") {
         .Property("_duration", &TweenerBase::Duration, &TweenerBase::SetDuration)
         .Property("_ignoreTimeScale", &TweenerBase::IgnoreTimeScale, &TweenerBase::SetIgnoreTimeScale);
 }
-ENGINE_TYPE(TweenVector2, "TweenVector2") { type.Base<TweenerBase>(); }
 
 float TweenerBase::DeltaTime() const { return _ignoreTimeScale ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime(); }
 

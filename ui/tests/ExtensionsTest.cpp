@@ -1,4 +1,5 @@
 #include "ui/widgets/CustomEnumExtension.h"
+#include "ui/widgets/CustomLongExtension.h"
 #include "ui/widgets/FloatExtension.h"
 #include "ui/widgets/GameObjectExtension.h"
 #include "ui/widgets/ScrollingData.h"

@@ -1,4 +1,5 @@
 #include "ui/effects/SoundBehavior.h"
+#include "ui/effects/SoundBehaviorCollection.h"
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/tests/EngineTestSupport.h"

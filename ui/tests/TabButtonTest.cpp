@@ -1,6 +1,7 @@
 #include "ui/widgets/ButtonEx.h"
 #include "ui/widgets/SimpleButton.h"
 #include "ui/widgets/TabButton.h"
+#include "ui/widgets/TabButtonGroup.h"
 
 #include "engine/input/EventSystem.h"
 #include "engine/tests/UiTestSupport.h"

@@ -1,6 +1,7 @@
 #include "ui/core/TimeManager.h"
 #include "ui/core/TimerPool.h"
 #include "ui/widgets/LongPressButton.h"
+#include "ui/widgets/PressReactingButton.h"
 
 #include "engine/tests/EngineTestSupport.h"
 

@@ -14,9 +14,3 @@ public:
     static int32_t ExRound(float f);
     static float ExRound(float f, int32_t digit);
 };
-
-class CustomLongExtension {
-public:
-    static int64_t ToCent_long(int64_t val) { return val / 100; }
-    static int64_t ToCent_long(int32_t val) { return static_cast<int64_t>(val / 100); }
-};

@@ -15,7 +15,6 @@ ENGINE_TYPE(LongPressButton, "LongPressButton") {
         .Field("OnClickSound", &LongPressButton::OnClickSound)
         .Field("OnLongPressDownSound", &LongPressButton::OnLongPressDownSound);
 }
-ENGINE_TYPE(PressReactingButton, "PressReactingButton") { type.Base<LongPressButton>(); }
 
 void LongPressButton::Awake() {
     if (LongPressTime == 0) LongPressTime = 0.5f;

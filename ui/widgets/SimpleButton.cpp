@@ -14,25 +14,11 @@ ENGINE_TYPE(SimpleButton::Settings, "SimpleButton.Settings") {
         .Field("TextDisableMaterial", &SimpleButton::Settings::TextDisableMaterial);
 }
 ENGINE_TYPE(SimpleButton, "SimpleButton") { type.Base<ButtonEx>().Field("Setting", &SimpleButton::Setting); }
-ENGINE_TYPE(ButtonEx2::AnimationControl, "ButtonEx2.AnimationControl") {
-    type.Field("ImageDisableMaterial", &ButtonEx2::AnimationControl::ImageDisableMaterial)
-        .Field("TextDisableMaterial", &ButtonEx2::AnimationControl::TextDisableMaterial);
-}
-ENGINE_TYPE(ButtonEx2, "ButtonEx2") {
-    type.Base<ButtonEx>()
-        .Field("isNormal", &ButtonEx2::isNormal)
-        .Field("isHighlight", &ButtonEx2::isHighlight)
-        .Field("isPresse", &ButtonEx2::isPresse)
-        .Field("isDisable", &ButtonEx2::isDisable)
-        .Field("Groups", &ButtonEx2::Groups)
-        .Field("Control", &ButtonEx2::Control);
-}
 
 namespace {
 
 [[maybe_unused]] const bool kRecords = [] {
     ValueConverters::RegisterRecord<SimpleButton::Settings>();
-    ValueConverters::RegisterRecord<ButtonEx2::AnimationControl>();
     return true;
 }();
 
@@ -80,41 +66,6 @@ void SimpleButton::DoStateTransition(SelectionState state, bool instant) {
     ButtonEx::DoStateTransition(state, instant);
     switch (state) {
         case SelectionState::Normal: Normal(); break;
-        case SelectionState::Highlighted: Normal(); break;
-        case SelectionState::Pressed: Presse(); break;
-        case SelectionState::Disabled: Disable(); break;
-    }
-}
-
-void ButtonEx2::AnimationControl::BindShader() {
-    if (ImageDisableMaterial) NewImageDisableMaterial = std::make_shared<Material>(Shader::Find(ImageDisableMaterial->shader() ? ImageDisableMaterial->shader()->name : ""));
-    if (TextDisableMaterial) NewTextDisableMaterial = std::make_shared<Material>(Shader::Find(TextDisableMaterial->shader() ? TextDisableMaterial->shader()->name : ""));
-}
-
-void ButtonEx2::Awake() {
-    ButtonEx::Awake();
-    Control.BindShader();
-}
-
-void ButtonEx2::Normal() {
-    GameObject* groups = Groups.Get();
-    if (!groups) return;
-    for (Graphic* graphic : groups->GetComponentsInChildren<Graphic>(true)) graphic->SetMaterial(nullptr);
-    for (Shadow* shadow : groups->GetComponentsInChildren<Shadow>(true)) shadow->SetEnabled(true);
-}
-
-void ButtonEx2::Disable() {
-    GameObject* groups = Groups.Get();
-    if (!groups) return;
-    for (Graphic* graphic : groups->GetComponentsInChildren<Graphic>(true))
-        graphic->SetMaterial(dynamic_cast<Text*>(graphic) ? Control.NewTextDisableMaterial : Control.NewImageDisableMaterial);
-    for (Shadow* shadow : groups->GetComponentsInChildren<Shadow>(true)) shadow->SetEnabled(false);
-}
-
-void ButtonEx2::DoStateTransition(SelectionState state, bool instant) {
-    ButtonEx::DoStateTransition(state, instant);
-    switch (state) {
-        case SelectionState::Normal:
         case SelectionState::Highlighted: Normal(); break;
         case SelectionState::Pressed: Presse(); break;
         case SelectionState::Disabled: Disable(); break;

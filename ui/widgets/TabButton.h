@@ -35,7 +35,7 @@ public:
     virtual bool IsOn() const { return _isOn; }
     virtual void SetIsOn(bool value);
     virtual void SetIsOnWithoutDispatchEvent(bool value);
-    TabButtonGroup* Group() const { return _group.Get(); }
+    TabButtonGroup* Group() const;
     void SetGroup(TabButtonGroup* value);
 
     void SetOn();
@@ -55,37 +55,4 @@ private:
     bool _interactable = true;
     bool _isOn = false;
     engine::Ref<TabButtonGroup> _group;
-};
-
-// Ties tab buttons together: by default checking one switches the others off.
-class TabButtonGroup : public engine::Behaviour {
-public:
-    using OnTabButtonCheckedEvent = engine::Event<TabButton*>;
-
-    bool AllowMultiSelect = false;
-    bool AllowAllOff = false;
-    OnTabButtonCheckedEvent OnTabButtonChecked;
-    bool DispatchOnEnable = false;
-    std::shared_ptr<engine::AudioClip> ClickSound;
-    TableCellRef soundUrl;
-    TableCellRef soundVersion;
-
-    TabButtonGroup() = default;
-    TabButtonGroup(const TabButtonGroup& other);
-
-    bool Interactable() const { return _interactable; }
-    void SetInteractable(bool value);
-    TabButton* CheckedButton() const;
-    std::vector<TabButton*> CheckedButtons() const;
-
-    void AddTabButton(TabButton* button, bool onEnable);
-    void RemoveTabButton(TabButton* button);
-    void NotifyChecked(TabButton* btn, bool dispatchEvent);
-    bool HasOtherCheckedExceptButton(const TabButton* button) const;
-    void PlayAudio();
-
-private:
-    friend struct TabButtonFields;
-    bool _interactable = true;
-    std::vector<engine::Ref<TabButton>> _buttons;
 };

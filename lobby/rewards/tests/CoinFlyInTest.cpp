@@ -13,7 +13,7 @@
 #include "lobby/rewards/RewardModules.h"
 #include "ui/core/PanelManager.h"
 #include "ui/core/ResourcePrefabs.h"
-#include "ui/effects/AnimManagerBasic.h"
+#include "ui/effects/BonusTextAnimMag.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EventTable.h"
+#include "core/SlotGameToLobbyEvent.h"
 #include "engine/reflect/Any.h"
 #include "engine/runtime/OrderedMap.h"
 #include "slot/framework/bases/IProxy.h"

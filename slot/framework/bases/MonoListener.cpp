@@ -2,7 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "ui/core/Mathd.h"
+#include "ui/core/QORException.h"
 
 namespace Korvane {
 

@@ -9,7 +9,7 @@
 #include "slot/framework/bases/IProxy.h"
 #include "slot/framework/bases/MonoListener.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
-#include "ui/core/Mathd.h"
+#include "ui/core/QORException.h"
 
 #include <stdexcept>
 

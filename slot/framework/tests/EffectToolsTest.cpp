@@ -5,11 +5,13 @@
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/Image.h"
 #include "slot/framework/services/effects/AnimationEventListener.h"
+#include "slot/framework/services/effects/AnimationEventListenerV2.h"
 #include "slot/framework/services/effects/CameraShakeSetting.h"
 #include "slot/framework/services/effects/EffectShaderShake_Sprite.h"
 #include "slot/framework/services/effects/FXEffectContent.h"
-#include "slot/framework/services/effects/MaterialEffects.h"
+#include "slot/framework/services/effects/FXMatEffectRenderQueue_Particle.h"
 #include "slot/framework/services/effects/ParticleControl.h"
+#include "slot/framework/services/effects/ShaderAnimEffect.h"
 #include "slot/framework/services/effects/SingleObjectBehavior.h"
 
 namespace EffectFixture {

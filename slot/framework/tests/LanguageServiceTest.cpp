@@ -7,6 +7,9 @@
 #include "slot/framework/services/language/CommonLanguageCmd.h"
 #include "slot/framework/services/language/LanguageService.h"
 #include "slot/framework/services/language/MultiLangLabel.h"
+#include "slot/framework/services/language/MultiLangLabel_TMP_UGUI.h"
+#include "slot/framework/services/language/MultiLangLabel_UGUI.h"
+#include "slot/framework/services/language/SlotCommonLanguageCmd.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 
 #include <fstream>

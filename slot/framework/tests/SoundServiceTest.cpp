@@ -5,8 +5,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tests/TestFolders.h"
 #include "slot/framework/services/sound/MixerController.h"
-#include "slot/framework/services/sound/SoundCommands.h"
+#include "slot/framework/services/sound/PlaySoundCmd.h"
 #include "slot/framework/services/sound/SoundService.h"
+#include "slot/framework/services/sound/SwitchMainBGMCmd.h"
+#include "slot/framework/services/sound/SwitchScrollingBGMCmd.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 
 namespace {

@@ -7,8 +7,12 @@
 #include "engine/tests/TestFolders.h"
 #include "engine/ui/Shadow.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
-#include "slot/framework/services/skin/UISkinComponents.h"
+#include "slot/framework/services/skin/UISkinEvent.h"
 #include "slot/framework/services/skin/UISkinSetterCmd.h"
+#include "slot/framework/services/skin/UISkin_RendererSetting_Image.h"
+#include "slot/framework/services/skin/UISkin_TMP_Updater.h"
+#include "slot/framework/services/skin/UISkin_TextSetting_Text.h"
+#include "slot/framework/services/skin/UISkin_Texture_Updater.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 
 #include <filesystem>

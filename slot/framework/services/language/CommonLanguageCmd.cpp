@@ -80,6 +80,3 @@ ENGINE_TYPE(Korvane::CommonLanguageCmd, "Korvane.CommonLanguageCmd") {
         .Field("currentLanguage", &CommonLanguageCmd::currentLanguage)
         .Field("debug", &CommonLanguageCmd::debug);
 }
-ENGINE_TYPE(Korvane::Slot::SlotCommonLanguageCmd, "Korvane.Slot.SlotCommonLanguageCmd") {
-    type.Base<Korvane::CommonLanguageCmd>().Field("agentProxy", &Korvane::Slot::SlotCommonLanguageCmd::agentProxy, {{"inject"}});
-}

@@ -35,15 +35,4 @@ public:
     void MergeCurrentLanguage() {}
 };
 
-namespace Slot {
-
-class SlotCommonLanguageCmd : public CommonLanguageCmd {
-public:
-    std::shared_ptr<SlotAgentProxy> agentProxy;  // injected
-
-    ::LobbyToGameData& GetLobbyToGameData() override { return agentProxy->LobbyToGameData(); }
-    std::string GameType() const override { return "Slot"; }
-};
-
-}  // namespace Slot
 }  // namespace Korvane

@@ -1,6 +1,7 @@
 #include "slot/framework/services/skin/UISkinSetterCmd.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/services/skin/UISkinEvent.h"
 
 namespace Korvane::Slot {
 

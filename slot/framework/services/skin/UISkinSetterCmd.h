@@ -10,10 +10,6 @@
 
 namespace Korvane {
 
-struct UISkinEvent {
-    static constexpr const char* ON_SKIN_SETUP = "UISkinEvent.ON_SKIN_SETUP";
-};
-
 namespace Slot {
 
 // Dresses the game's common interface in the skin the host names: loads the skin's bundle from

@@ -6,6 +6,7 @@
 #include "slot/framework/services/sound/SoundSetting.h"
 #include "ui/effects/Sound.h"
 #include "ui/effects/SoundBehavior.h"
+#include "ui/effects/SoundBehaviorCollection.h"
 
 #include <cstdint>
 #include <deque>

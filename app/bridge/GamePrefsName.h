@@ -1,0 +1,5 @@
+#pragma once
+
+struct GamePrefsName {
+    static constexpr const char* GameTempBetIndex = "GameTempBetIndex";
+};

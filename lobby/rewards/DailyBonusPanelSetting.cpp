@@ -1,0 +1,7 @@
+#include "lobby/rewards/DailyBonusPanelSetting.h"
+
+#include "data/models/CSGameConfig.h"
+
+bool DailyBonusPanelSetting::CanShow(PopType popType, const engine::ObjectArray&) {
+    return popType == PopType::None || Common::Data::CSGameConfig::DailyBounsPopFlag();
+}

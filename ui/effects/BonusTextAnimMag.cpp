@@ -1,0 +1,72 @@
+#include "ui/effects/BonusTextAnimMag.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
+
+using namespace engine;
+
+ENGINE_TYPE(BonusTextAnimMag, "BonusTextAnimMag") {
+    type.Base<AnimManagerBasic>()
+        .Field("rewardFX", &BonusTextAnimMag::rewardFX)
+        .Field("lightFXPos", &BonusTextAnimMag::lightFXPos)
+        .Field("coinEndPos", &BonusTextAnimMag::coinEndPos)
+        .Field("coinTurnDir", &BonusTextAnimMag::coinTurnDir)
+        .Method("PlayCollectCoin", &BonusTextAnimMag::PlayCollectCoin);
+}
+
+namespace {
+
+BonusTextAnimMag::CoinLauncher& Launcher() {
+    static BonusTextAnimMag::CoinLauncher launcher;
+    return launcher;
+}
+
+std::function<Vector3(int32_t)>& LightPositionOf() {
+    static std::function<Vector3(int32_t)> positionOf;
+    return positionOf;
+}
+
+}  // namespace
+
+void BonusTextAnimMag::SetCoinLauncher(CoinLauncher launcher) { Launcher() = std::move(launcher); }
+void BonusTextAnimMag::SetLightPositionOf(std::function<Vector3(int32_t)> positionOf) {
+    LightPositionOf() = std::move(positionOf);
+}
+
+void BonusTextAnimMag::Play() { AnimManagerBasic::Play(); }
+
+void BonusTextAnimMag::Stop() {
+    gameObject()->SetActive(false);
+    Object::Destroy(gameObject());
+}
+
+void BonusTextAnimMag::SetLightFXPos() {
+    if (RectTransform* light = lightFXPos.Get(); light && LightPositionOf())
+        light->SetPosition(LightPositionOf()(rewardFX));
+}
+
+void BonusTextAnimMag::SetLightFXPos(Transform* startPos) {
+    if (RectTransform* light = lightFXPos.Get(); light && startPos) light->SetPosition(startPos->position());
+}
+
+void BonusTextAnimMag::SetLightFXPos(Transform* startPos, Transform* endPos, Vector2 turnDir) {
+    SetLightFXPos(startPos);
+    if (RectTransform* end = coinEndPos.Get(); end && endPos) end->SetPosition(endPos->position());
+    coinTurnDir = turnDir;
+}
+
+void BonusTextAnimMag::PlayCollectCoin() {
+    if (!Launcher()) return;
+    GameObject* canvas = GameObject::FindWithTag("MainCanvas");
+    Transform* parent = canvas ? canvas->transform() : nullptr;
+    switch (rewardFX) {
+        case CustomStartEndPos:
+            Launcher()(parent, rewardFX, lightFXPos.Get(), coinEndPos.Get(), coinTurnDir, ScrollMoney,
+                       MotionFinishCallBack);
+            break;
+        case CustomStartPos:
+            Launcher()(parent, rewardFX, lightFXPos.Get(), nullptr, Vector2(), ScrollMoney, MotionFinishCallBack);
+            break;
+        default: Launcher()(parent, rewardFX, nullptr, nullptr, Vector2(), ScrollMoney, MotionFinishCallBack); break;
+    }
+}
