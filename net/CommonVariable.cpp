@@ -16,8 +16,8 @@ constexpr std::string_view kSettings = "lobby";
 // The settings file's section, or an empty object when the file or the section is missing.
 nlohmann::json Section(std::string_view name) {
     try {
-        const nlohmann::json& doc = engine::Settings::Get(kSettings);
-        if (auto it = doc.find(std::string(name)); it != doc.end() && it->is_object()) return *it;
+        const engine::Settings::Document doc = engine::Settings::Get(kSettings);
+        if (auto it = doc->find(std::string(name)); it != doc->end() && it->is_object()) return *it;
         engine::Log::Warning("CommonVariable", "settings lobby.json has no section " + std::string(name));
     } catch (const std::exception& e) {
         engine::Log::Warning("CommonVariable", e.what());

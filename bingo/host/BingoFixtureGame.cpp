@@ -6,6 +6,7 @@
 #include "bingo/base/PacketReader.h"
 
 #include <limits>
+#include <utility>
 
 namespace Tormelis {
 
@@ -31,31 +32,38 @@ void BingoFixtureGame::ReceiveData(const MessageDictionary& request) {
         case BingoCommand::Init: {
             MessageDictionary init;
             init.Set(PacketKey::Kind, engine::Any(PacketKind(udeServerPacketHeader::GP_InitFinish)));
-            init.Set(InitFinishReply::Money, engine::Any(m_uiMoney));
+            init.Set(InitFinishReply::Money, engine::Any(Money()));
             Raise(std::move(init));
             break;
         }
         case BingoCommand::Play: {
             int64_t bet = PacketReader::Integer(request, PlayRequest::Bet).value_or(0);
             int64_t cards = PacketReader::Integer(request, PlayRequest::Cards).value_or(0);
-            pendingWin_ = PacketReader::Int32(request, kPlayWin).value_or(0);
             // The stake goes out as the title servers send it: unsigned 32-bit, wrapping as they do.
             auto stake = static_cast<uint32_t>(static_cast<uint64_t>(bet) * static_cast<uint64_t>(cards));
             MessageDictionary money;
             money.Set(MoneyEventKey::Code, engine::Any(MoneyEvent::Bet));
             money.Set(MoneyEventKey::Amount, engine::Any(stake));
             money.Set(PacketKey::GameType, engine::Any(m_iGameType));
-            m_iBet = static_cast<int32_t>(bet);
-            m_iCurrentCardCount = static_cast<int32_t>(cards);
+            {
+                engine::MutexLock lock(mutex_);
+                pendingWin_ = PacketReader::Int32(request, kPlayWin).value_or(0);
+                m_iBet = static_cast<int32_t>(bet);
+                m_iCurrentCardCount = static_cast<int32_t>(cards);
+            }
             Raise(std::move(money));
             break;
         }
         case BingoCommand::TakeWin: {
+            int32_t win = 0;
+            {
+                engine::MutexLock lock(mutex_);
+                win = std::exchange(roundWin_, 0);
+            }
             MessageDictionary money;
             money.Set(MoneyEventKey::Code, engine::Any(MoneyEvent::TakeWin));
-            money.Set(MoneyEventKey::Amount, engine::Any(static_cast<uint32_t>(roundWin_)));
+            money.Set(MoneyEventKey::Amount, engine::Any(static_cast<uint32_t>(win)));
             Raise(std::move(money));
-            roundWin_ = 0;
             MessageDictionary over;
             over.Set(PacketKey::Kind, engine::Any(PacketKind(udeServerPacketHeader::GP_TakeWinOver)));
             Raise(std::move(over));
@@ -80,23 +88,37 @@ void BingoFixtureGame::CheckMoneyOver(int32_t r_iMoney, int32_t, const MessageDi
         Raise(std::move(shortOf));
         return;
     }
-    UpdateCredit(r_iMoney);
-    roundWin_ = pendingWin_;
+    int32_t win = 0;
+    {
+        engine::MutexLock lock(mutex_);
+        updateCreditLocked(r_iMoney);
+        win = roundWin_ = pendingWin_;
+    }
     MessageDictionary play;
     play.Set(PacketKey::Kind, engine::Any(PacketKind(udeServerPacketHeader::GP_GamePlay)));
-    play.Set(PlayReply::WinTotals.allWon, engine::Any(roundWin_));
+    play.Set(PlayReply::WinTotals.allWon, engine::Any(win));
     play.Set(PlayReply::HasBonusGame, engine::Any(false));
     Raise(std::move(play), 3);
 }
 
 void BingoFixtureGame::ExpressCreditChange(int32_t r_iMoney, bool r_bIsCloseLoan) {
-    UpdateCredit(r_iMoney);
+    uint32_t credit = 0;
+    {
+        engine::MutexLock lock(mutex_);
+        updateCreditLocked(r_iMoney);
+        credit = m_uiTotalCredit;
+    }
     MessageDictionary change;
     change.Set(PacketKey::Kind, engine::Any(PacketKind(udeServerPacketHeader::GP_ExpressChangeCredit)));
-    change.Set(CreditChangeReply::Credit, engine::Any(m_uiTotalCredit));
+    change.Set(CreditChangeReply::Credit, engine::Any(credit));
     change.Set(CreditChangeReply::Money, engine::Any(r_iMoney));
     change.Set(CreditChangeReply::CloseLoanDialog, engine::Any(r_bIsCloseLoan));
     Raise(std::move(change));
+}
+
+int32_t BingoFixtureGame::RoundWin() const {
+    engine::MutexLock lock(mutex_);
+    return roundWin_;
 }
 
 void BingoFixtureGame::OnSendData(SendDataEventArgs& e) {

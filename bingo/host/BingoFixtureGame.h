@@ -20,11 +20,11 @@ public:
     void ExpressCreditChange(int32_t r_iMoney, bool r_bIsCloseLoan) override;
     void OnSendData(SendDataEventArgs& e) override;
 
-    int32_t RoundWin() const { return roundWin_; }
+    int32_t RoundWin() const EXCLUDES(mutex_);
 
 private:
-    int32_t pendingWin_ = 0;
-    int32_t roundWin_ = 0;
+    int32_t pendingWin_ GUARDED_BY(mutex_) = 0;
+    int32_t roundWin_ GUARDED_BY(mutex_) = 0;
 };
 
 }  // namespace Tormelis

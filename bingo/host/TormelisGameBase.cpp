@@ -7,7 +7,52 @@ namespace Tormelis {
 
 TormelisGameBase::TormelisGameBase() : m_ary_fDenomSet{1.0f, 2.0f, 5.0f} { m_tGameEndInfo.Init(); }
 
+std::vector<uint8_t> TormelisGameBase::NeedRecordCard() const {
+    engine::MutexLock lock(mutex_);
+    return m_ary_byNeedRecordCard;
+}
+
+void TormelisGameBase::SetNeedRecordCard(std::vector<uint8_t> cards) {
+    engine::MutexLock lock(mutex_);
+    m_ary_byNeedRecordCard = std::move(cards);
+}
+
+void TormelisGameBase::Setary_bPickCardArray(std::vector<bool> picks) {
+    engine::MutexLock lock(mutex_);
+    setPickCardArrayLocked(std::move(picks));
+}
+
+bool TormelisGameBase::bHasBonusGame() const {
+    engine::MutexLock lock(mutex_);
+    return bHasBonusGameLocked();
+}
+
+void TormelisGameBase::SetbHasBonusGame(bool value) {
+    engine::MutexLock lock(mutex_);
+    setbHasBonusGameLocked(value);
+}
+
+uint32_t TormelisGameBase::TotalCredit() const {
+    engine::MutexLock lock(mutex_);
+    return m_uiTotalCredit;
+}
+
+uint32_t TormelisGameBase::Money() const {
+    engine::MutexLock lock(mutex_);
+    return m_uiMoney;
+}
+
+float TormelisGameBase::CurrentDenom() const {
+    engine::MutexLock lock(mutex_);
+    return m_fCurrentDenom;
+}
+
 void TormelisGameBase::UpdateCredit(int32_t r_iMoney) {
+    engine::MutexLock lock(mutex_);
+    updateCreditLocked(r_iMoney);
+}
+
+void TormelisGameBase::updateCreditLocked(int32_t r_iMoney) {
     float credit = m_fCurrentDenom > 0 ? static_cast<float>(r_iMoney) / m_fCurrentDenom : 0.0f;
     // Truncated toward zero; out-of-range values saturate instead of being undefined.
     if (!(credit > 0)) m_uiTotalCredit = 0;

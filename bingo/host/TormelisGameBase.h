@@ -4,6 +4,7 @@
 #include "bingo/base/TGameEndInfo.h"
 #include "bingo/net/DictionaryConvert.h"
 #include "bingo/net/SocketEvent.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
 #include <cstdint>
 #include <string>
@@ -35,8 +36,11 @@ class TormelisGameBase;
 using SendDataEvent = SocketEvent<void(TormelisGameBase* sender, SendDataEventArgs& e)>;
 using SendDataEventHandler = SendDataEvent::Handler;
 
-// The base of every in-app bingo game server. It has no thread and no lock of its own: the host
-// serialises every call into it. Subscription to SendDataToClient is safe from any thread.
+// The base of every in-app bingo game server. It has no thread of its own: requests and money
+// answers arrive on the host's connection worker, credit and level setters on the main thread.
+// `mutex_` is the server's one lock: a title server takes it at every entry point and gives it up
+// while it raises, because the host answers a money event, or asks for the recovery record, inside
+// the raising. Subscription to SendDataToClient is safe from any thread.
 class TormelisGameBase {
 public:
     TormelisGameBase();
@@ -47,11 +51,11 @@ public:
     SendDataEvent SendDataToClient;
 
     virtual int32_t iGameType() const { return m_iGameType; }
-    virtual const std::vector<uint8_t>& NeedRecordCard() const { return m_ary_byNeedRecordCard; }
-    virtual void SetNeedRecordCard(std::vector<uint8_t> cards) { m_ary_byNeedRecordCard = std::move(cards); }
-    virtual void Setary_bPickCardArray(std::vector<bool> picks) { ary_bPickCardArray_ = std::move(picks); }
-    virtual bool bHasBonusGame() const { return bHasBonusGame_; }
-    virtual void SetbHasBonusGame(bool value) { bHasBonusGame_ = value; }
+    virtual std::vector<uint8_t> NeedRecordCard() const EXCLUDES(mutex_);
+    virtual void SetNeedRecordCard(std::vector<uint8_t> cards) EXCLUDES(mutex_);
+    virtual void Setary_bPickCardArray(std::vector<bool> picks) EXCLUDES(mutex_);
+    virtual bool bHasBonusGame() const EXCLUDES(mutex_);
+    virtual void SetbHasBonusGame(bool value) EXCLUDES(mutex_);
 
     // A client request (the dictionary of an op-14 message).
     virtual void ReceiveData(const MessageDictionary& ary_byData) { (void)ary_byData; }
@@ -59,7 +63,7 @@ public:
     virtual void RecoverReadFile(const MessageDictionary& r_dic_data) { (void)r_dic_data; }
     virtual void NeedRecover() {}
     // Credit = money / denomination (single precision, truncated); money as given.
-    virtual void UpdateCredit(int32_t r_iMoney);
+    virtual void UpdateCredit(int32_t r_iMoney) EXCLUDES(mutex_);
     // The host's answer to a money request: the credit after the debit, or -1 when it was short.
     virtual void CheckMoneyOver(int32_t r_iMoney, int32_t r_iLoan, const MessageDictionary& r_dic_data) {
         (void)r_iMoney, (void)r_iLoan, (void)r_dic_data;
@@ -72,31 +76,39 @@ public:
     virtual void SetWildRange(int32_t lower, int32_t Highter) { (void)lower, (void)Highter; }
     virtual void SetExtraRtp(double rtp) { (void)rtp; }
 
-    uint32_t TotalCredit() const { return m_uiTotalCredit; }
-    uint32_t Money() const { return m_uiMoney; }
-    float CurrentDenom() const { return m_fCurrentDenom; }
+    uint32_t TotalCredit() const EXCLUDES(mutex_);
+    uint32_t Money() const EXCLUDES(mutex_);
+    float CurrentDenom() const EXCLUDES(mutex_);
 
 protected:
-    // Raises a packet or request built by the server.
-    void Raise(MessageDictionary dictionary, int32_t dataLength = 2);
+    // Raises a packet or request built by the server; called without the lock.
+    void Raise(MessageDictionary dictionary, int32_t dataLength = 2) EXCLUDES(mutex_);
 
+    bool bHasBonusGameLocked() const REQUIRES(mutex_) { return bHasBonusGame_; }
+    void setbHasBonusGameLocked(bool value) REQUIRES(mutex_) { bHasBonusGame_ = value; }
+    void setPickCardArrayLocked(std::vector<bool> picks) REQUIRES(mutex_) { ary_bPickCardArray_ = std::move(picks); }
+    void updateCreditLocked(int32_t r_iMoney) REQUIRES(mutex_);
+
+    mutable engine::Mutex mutex_;
+    // Fixed at construction, then only read (also while a packet is raised without the lock).
     int32_t m_iGameType = 0;
-    uint32_t m_uiTotalCredit = 0;
-    uint32_t m_uiMoney = 0;
-    int32_t m_iBet = 0;
-    int32_t m_iLoan = 0;
-    float m_fCurrentDenom = 1.0f;
-    int32_t m_iCurrentCardCount = 0;
-    TGameEndInfo m_tGameEndInfo;
-    RecoverType m_iRecoverType = RecoverType::None;
     int64_t m_lEGMID = 0;
     std::vector<float> m_ary_fDenomSet;
-    std::vector<uint8_t> m_ary_byNeedRecordCard;
-    int32_t m_iSetWildBallNumber = 0;
+
+    uint32_t m_uiTotalCredit GUARDED_BY(mutex_) = 0;
+    uint32_t m_uiMoney GUARDED_BY(mutex_) = 0;
+    int32_t m_iBet GUARDED_BY(mutex_) = 0;
+    int32_t m_iLoan GUARDED_BY(mutex_) = 0;
+    float m_fCurrentDenom GUARDED_BY(mutex_) = 1.0f;
+    int32_t m_iCurrentCardCount GUARDED_BY(mutex_) = 0;
+    TGameEndInfo m_tGameEndInfo GUARDED_BY(mutex_);
+    RecoverType m_iRecoverType GUARDED_BY(mutex_) = RecoverType::None;
+    std::vector<uint8_t> m_ary_byNeedRecordCard GUARDED_BY(mutex_);
+    int32_t m_iSetWildBallNumber GUARDED_BY(mutex_) = 0;
 
 private:
-    std::vector<bool> ary_bPickCardArray_;
-    bool bHasBonusGame_ = false;
+    std::vector<bool> ary_bPickCardArray_ GUARDED_BY(mutex_);
+    bool bHasBonusGame_ GUARDED_BY(mutex_) = false;
 };
 
 // The bonus game of one card.

@@ -8,9 +8,9 @@
 namespace {
 
 std::string RequiredText(const char* key) {
-    const nlohmann::json& doc = engine::Settings::Get("bingo");
-    auto it = doc.find(key);
-    if (it == doc.end() || !it->is_string() || it->get_ref<const std::string&>().empty()) {
+    const engine::Settings::Document doc = engine::Settings::Get("bingo");
+    auto it = doc->find(key);
+    if (it == doc->end() || !it->is_string() || it->get_ref<const std::string&>().empty()) {
         throw std::runtime_error(std::string("bingo settings lack the text \"") + key + "\"");
     }
     return it->get<std::string>();

@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 std::string BundleEncryptKeyCode::HashKey() {
-    const nlohmann::json& settings = engine::Settings::Get("bundles");
-    auto it = settings.find("scrambleKey");
-    if (it == settings.end() || !it->is_string()) throw std::runtime_error("bundles settings lack scrambleKey");
+    const engine::Settings::Document settings = engine::Settings::Get("bundles");
+    auto it = settings->find("scrambleKey");
+    if (it == settings->end() || !it->is_string()) throw std::runtime_error("bundles settings lack scrambleKey");
     std::string key = it->get<std::string>();
     if (key.size() != kKeyLength || !std::all_of(key.begin(), key.end(), [](char c) { return c > ' ' && c < 127; }))
         throw std::runtime_error("scrambleKey must be 128 printable ASCII characters");

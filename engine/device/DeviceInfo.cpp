@@ -4,6 +4,7 @@
 #include "engine/runtime/Ascii.h"
 #include "engine/runtime/Crypto.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -15,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -64,15 +64,15 @@ constexpr LanguageCode kLanguageCodes[] = {
 };
 
 struct State {
-    std::mutex mutex;
-    std::map<std::string, std::string> idsByFolder;  // read or made once per data folder
-    std::optional<std::string> idOverride;
-    std::optional<std::string> model;
-    std::optional<std::string> system;
-    std::optional<SystemLanguage> language;
-    std::optional<int> memory;
-    std::string advertisingId = "00000000-0000-0000-0000-000000000000";
-    bool trackingEnabled = false;
+    Mutex mutex;
+    std::map<std::string, std::string> idsByFolder GUARDED_BY(mutex);  // read or made once per data folder
+    std::optional<std::string> idOverride GUARDED_BY(mutex);
+    std::optional<std::string> model GUARDED_BY(mutex);
+    std::optional<std::string> system GUARDED_BY(mutex);
+    std::optional<SystemLanguage> language GUARDED_BY(mutex);
+    std::optional<int> memory GUARDED_BY(mutex);
+    std::string advertisingId GUARDED_BY(mutex) = "00000000-0000-0000-0000-000000000000";
+    bool trackingEnabled GUARDED_BY(mutex) = false;
 };
 
 State& Current() {
@@ -200,7 +200,7 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
 std::string DeviceInfo::deviceUniqueIdentifier() {
     std::string folder = Application::persistentDataPath();
     State& state = Current();
-    std::lock_guard lock(state.mutex);
+    MutexLock lock(state.mutex);
     if (state.idOverride) return *state.idOverride;
     auto found = state.idsByFolder.find(folder);
     if (found == state.idsByFolder.end()) found = state.idsByFolder.emplace(folder, LoadOrMakeId(folder)).first;
@@ -209,7 +209,7 @@ std::string DeviceInfo::deviceUniqueIdentifier() {
 
 void DeviceInfo::SetDeviceUniqueIdentifier(std::string id) {
     State& state = Current();
-    std::lock_guard lock(state.mutex);
+    MutexLock lock(state.mutex);
     if (id.empty())
         state.idOverride.reset();
     else
@@ -217,66 +217,76 @@ void DeviceInfo::SetDeviceUniqueIdentifier(std::string id) {
 }
 
 std::string DeviceInfo::deviceModel() {
-    std::lock_guard lock(Current().mutex);
-    return ValueOf(Current().model, ReadModel);
+    State& state = Current();
+    MutexLock lock(state.mutex);
+    return ValueOf(state.model, ReadModel);
 }
 
 void DeviceInfo::SetDeviceModel(std::string model) {
-    std::lock_guard lock(Current().mutex);
-    Current().model = std::move(model);
+    State& state = Current();
+    MutexLock lock(state.mutex);
+    state.model = std::move(model);
 }
 
 std::string DeviceInfo::operatingSystem() {
-    std::lock_guard lock(Current().mutex);
-    return ValueOf(Current().system, ReadOperatingSystem);
+    State& state = Current();
+    MutexLock lock(state.mutex);
+    return ValueOf(state.system, ReadOperatingSystem);
 }
 
 void DeviceInfo::SetOperatingSystem(std::string system) {
-    std::lock_guard lock(Current().mutex);
-    Current().system = std::move(system);
+    State& state = Current();
+    MutexLock lock(state.mutex);
+    state.system = std::move(system);
 }
 
 SystemLanguage DeviceInfo::systemLanguage() {
-    std::lock_guard lock(Current().mutex);
-    return ValueOf(Current().language, ReadLanguage);
+    State& state = Current();
+    MutexLock lock(state.mutex);
+    return ValueOf(state.language, ReadLanguage);
 }
 
 void DeviceInfo::SetSystemLanguage(SystemLanguage language) {
-    std::lock_guard lock(Current().mutex);
-    Current().language = language;
+    State& state = Current();
+    MutexLock lock(state.mutex);
+    state.language = language;
 }
 
 int DeviceInfo::systemMemorySize() {
-    std::lock_guard lock(Current().mutex);
-    return ValueOf(Current().memory, ReadMemory);
+    State& state = Current();
+    MutexLock lock(state.mutex);
+    return ValueOf(state.memory, ReadMemory);
 }
 
 void DeviceInfo::SetSystemMemorySize(int megabytes) {
-    std::lock_guard lock(Current().mutex);
-    Current().memory = megabytes;
+    State& state = Current();
+    MutexLock lock(state.mutex);
+    state.memory = megabytes;
 }
 
 bool DeviceInfo::RequestAdvertisingIdentifierAsync(const AdvertisingIdCallback& callback) {
+    State& state = Current();
     std::string id;
     bool tracking = false;
     {
-        std::lock_guard lock(Current().mutex);
-        id = Current().advertisingId;
-        tracking = Current().trackingEnabled;
+        MutexLock lock(state.mutex);
+        id = state.advertisingId;
+        tracking = state.trackingEnabled;
     }
     if (callback) callback(id, tracking, "");
     return true;
 }
 
 void DeviceInfo::SetAdvertisingIdentifier(std::string advertisingId, bool trackingEnabled) {
-    std::lock_guard lock(Current().mutex);
-    Current().advertisingId = std::move(advertisingId);
-    Current().trackingEnabled = trackingEnabled;
+    State& state = Current();
+    MutexLock lock(state.mutex);
+    state.advertisingId = std::move(advertisingId);
+    state.trackingEnabled = trackingEnabled;
 }
 
 void DeviceInfo::Reset() {
     State& state = Current();
-    std::lock_guard lock(state.mutex);
+    MutexLock lock(state.mutex);
     state.idsByFolder.clear();
     state.idOverride.reset();
     state.model.reset();

@@ -283,9 +283,9 @@ using ButtonTable = std::map<std::string, std::vector<KeyCode>, std::less<>>;
 ButtonTable ReadButtonSettings() {
     ButtonTable table;
     try {
-        const nlohmann::json& doc = Settings::Get("input");
-        auto buttons = doc.find("buttons");
-        if (buttons == doc.end() || !buttons->is_object()) {
+        const Settings::Document doc = Settings::Get("input");
+        auto buttons = doc->find("buttons");
+        if (buttons == doc->end() || !buttons->is_object()) {
             Log::Error("Input", "input settings: \"buttons\" is not an object");
             return table;
         }

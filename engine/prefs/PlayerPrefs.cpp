@@ -3,6 +3,7 @@
 #include "engine/device/Application.h"
 #include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
 #include <sqlite3.h>
 
@@ -10,7 +11,6 @@
 #include <cmath>
 #include <ctime>
 #include <limits>
-#include <mutex>
 #include <system_error>
 
 namespace engine {
@@ -254,10 +254,10 @@ private:
     std::array<sqlite3_stmt*, 4> statements_{};
 };
 
-std::mutex gMutex;
-Store gStore;
+Mutex gMutex;
+Store gStore GUARDED_BY(gMutex);
 
-Store& OpenStore() {
+Store& OpenStore() REQUIRES(gMutex) {
     if (!gStore.IsOpen()) gStore.Open(PlayerPrefs::DefaultPath());
     return gStore;
 }
@@ -272,23 +272,23 @@ Store& OpenStore() {
 }  // namespace
 
 bool PlayerPrefs::SetInt(std::string_view key, int32_t value) {
-    std::lock_guard lock(gMutex);
+    MutexLock lock(gMutex);
     return OpenStore().Put(key, ValueType::Int, [value](sqlite3_stmt* s, int i) { return sqlite3_bind_int64(s, i, value); });
 }
 
 bool PlayerPrefs::SetFloat(std::string_view key, float value) {
-    std::lock_guard lock(gMutex);
+    MutexLock lock(gMutex);
     // SQLite stores NaN as NULL; GetFloat turns it back.
     return OpenStore().Put(key, ValueType::Float, [value](sqlite3_stmt* s, int i) { return sqlite3_bind_double(s, i, value); });
 }
 
 bool PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    std::lock_guard lock(gMutex);
+    MutexLock lock(gMutex);
     return OpenStore().Put(key, ValueType::String, [value](sqlite3_stmt* s, int i) { return BindText(s, i, value); });
 }
 
 int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
-    std::lock_guard lock(gMutex);
+    MutexLock lock(gMutex);
     int32_t result = defaultValue;
     OpenStore().Get(key, ValueType::Int, [&](sqlite3_stmt* s, int i) {
         result = static_cast<int32_t>(sqlite3_column_int64(s, i));
@@ -297,7 +297,7 @@ int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-    std::lock_guard lock(gMutex);
+    MutexLock lock(gMutex);
     float result = defaultValue;
     OpenStore().Get(key, ValueType::Float, [&](sqlite3_stmt* s, int i) {
         result = sqlite3_column_type(s, i) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
@@ -307,7 +307,7 @@ float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-    std::lock_guard lock(gMutex);
+    MutexLock lock(gMutex);
     std::string result(defaultValue);
     OpenStore().Get(key, ValueType::String, [&](sqlite3_stmt* s, int i) {
         const unsigned char* text = sqlite3_column_text(s, i);
@@ -318,37 +318,37 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
-    std::lock_guard lock(gMutex);
+    MutexLock lock(gMutex);
     return OpenStore().Has(key);
 }
 
 bool PlayerPrefs::DeleteKey(std::string_view key) {
-    std::lock_guard lock(gMutex);
+    MutexLock lock(gMutex);
     return OpenStore().Delete(key);
 }
 
 bool PlayerPrefs::DeleteAll() {
-    std::lock_guard lock(gMutex);
+    MutexLock lock(gMutex);
     return OpenStore().DeleteAll();
 }
 
 bool PlayerPrefs::DeleteAllExcept(std::initializer_list<std::string_view> kept) {
-    std::lock_guard lock(gMutex);
+    MutexLock lock(gMutex);
     return OpenStore().DeleteAllExcept(kept);
 }
 
 void PlayerPrefs::Save() {
-    std::lock_guard lock(gMutex);
+    MutexLock lock(gMutex);
     gStore.Checkpoint();
 }
 
 bool PlayerPrefs::Open(const std::filesystem::path& path) {
-    std::lock_guard lock(gMutex);
+    MutexLock lock(gMutex);
     return gStore.Open(path);
 }
 
 void PlayerPrefs::Close() {
-    std::lock_guard lock(gMutex);
+    MutexLock lock(gMutex);
     gStore.Close();
 }
 

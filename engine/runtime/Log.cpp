@@ -10,12 +10,12 @@ namespace engine {
 namespace {
 
 struct LogState {
-    std::mutex mutex;
-    std::vector<std::pair<int, Log::Sink>> sinks;
-    int nextId = 1;
-    LogLevel minimum = LogLevel::Info;
-    bool console = true;
-    LogRecord record;  // refilled for each write, so writing keeps its buffers
+    Mutex mutex;
+    std::vector<std::pair<int, Log::Sink>> sinks GUARDED_BY(mutex);
+    int nextId GUARDED_BY(mutex) = 1;
+    LogLevel minimum GUARDED_BY(mutex) = LogLevel::Info;
+    bool console GUARDED_BY(mutex) = true;
+    LogRecord record GUARDED_BY(mutex);  // refilled for each write, so writing keeps its buffers
 };
 
 LogState& State() {
@@ -37,7 +37,7 @@ std::string_view LogLevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view source, std::string_view message) {
     LogState& s = State();
-    std::lock_guard lock(s.mutex);
+    MutexLock lock(s.mutex);
     if (level < s.minimum) return;
     LogRecord& record = s.record;
     record.level = level;
@@ -58,7 +58,7 @@ void Log::Write(LogLevel level, std::string_view source, std::string_view messag
 
 int Log::AddSink(Sink sink) {
     LogState& s = State();
-    std::lock_guard lock(s.mutex);
+    MutexLock lock(s.mutex);
     int id = s.nextId++;
     s.sinks.emplace_back(id, std::move(sink));
     return id;
@@ -66,32 +66,32 @@ int Log::AddSink(Sink sink) {
 
 void Log::RemoveSink(int id) {
     LogState& s = State();
-    std::lock_guard lock(s.mutex);
+    MutexLock lock(s.mutex);
     std::erase_if(s.sinks, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Log::SetMinimumLevel(LogLevel level) {
     LogState& s = State();
-    std::lock_guard lock(s.mutex);
+    MutexLock lock(s.mutex);
     s.minimum = level;
 }
 
 LogLevel Log::MinimumLevel() {
     LogState& s = State();
-    std::lock_guard lock(s.mutex);
+    MutexLock lock(s.mutex);
     return s.minimum;
 }
 
 void Log::SetConsoleEnabled(bool enabled) {
     LogState& s = State();
-    std::lock_guard lock(s.mutex);
+    MutexLock lock(s.mutex);
     s.console = enabled;
 }
 
 LogCapture::LogCapture() : previousLevel_(Log::MinimumLevel()) {
     Log::SetMinimumLevel(LogLevel::Debug);
     sinkId_ = Log::AddSink([this](const LogRecord& record) {
-        std::lock_guard lock(mutex_);
+        MutexLock lock(mutex_);
         records_.push_back(record);
     });
 }
@@ -102,12 +102,12 @@ LogCapture::~LogCapture() {
 }
 
 std::vector<LogRecord> LogCapture::Records() const {
-    std::lock_guard lock(mutex_);
+    MutexLock lock(mutex_);
     return records_;
 }
 
 bool LogCapture::Contains(std::string_view text, LogLevel level) const {
-    std::lock_guard lock(mutex_);
+    MutexLock lock(mutex_);
     return std::any_of(records_.begin(), records_.end(), [&](const LogRecord& r) {
         return r.level >= level &&
                (r.message.find(text) != std::string::npos || r.source.find(text) != std::string::npos);
@@ -115,13 +115,13 @@ bool LogCapture::Contains(std::string_view text, LogLevel level) const {
 }
 
 size_t LogCapture::Count(LogLevel level) const {
-    std::lock_guard lock(mutex_);
+    MutexLock lock(mutex_);
     return static_cast<size_t>(
         std::count_if(records_.begin(), records_.end(), [&](const LogRecord& r) { return r.level == level; }));
 }
 
 void LogCapture::Clear() {
-    std::lock_guard lock(mutex_);
+    MutexLock lock(mutex_);
     records_.clear();
 }
 

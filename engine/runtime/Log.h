@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/runtime/ThreadAnnotations.h"
+
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,8 +60,8 @@ public:
     void Clear();
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<LogRecord> records_;
+    mutable Mutex mutex_;
+    std::vector<LogRecord> records_ GUARDED_BY(mutex_);
     int sinkId_;
     LogLevel previousLevel_;
 };

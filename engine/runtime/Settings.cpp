@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 engine::Mutex gMutex;
-std::map<std::string, nlohmann::json, std::less<>> gCache GUARDED_BY(gMutex);
+std::map<std::string, Settings::Document, std::less<>> gCache GUARDED_BY(gMutex);
 std::filesystem::path gDirectory GUARDED_BY(gMutex);
 // File name to member name to value.
 std::map<std::string, std::map<std::string, nlohmann::json>, std::less<>> gOverrides GUARDED_BY(gMutex);
@@ -42,7 +42,7 @@ void Settings::SetDirectory(std::filesystem::path directory) {
     gCache.clear();
 }
 
-const nlohmann::json& Settings::Get(std::string_view name) {
+Settings::Document Settings::Get(std::string_view name) {
     std::filesystem::path path = Directory() / (std::string(name) + ".json");
     engine::MutexLock lock(gMutex);
     if (auto it = gCache.find(name); it != gCache.end()) return it->second;
@@ -53,7 +53,7 @@ const nlohmann::json& Settings::Get(std::string_view name) {
         throw std::runtime_error("settings file is not a JSON object: " + path.string());
     }
     ApplyOverridesLocked(name, doc);
-    return gCache.emplace(std::string(name), std::move(doc)).first->second;
+    return gCache.emplace(std::string(name), std::make_shared<const nlohmann::json>(std::move(doc))).first->second;
 }
 
 void Settings::SetOverride(std::string_view name, std::string_view key, std::optional<nlohmann::json> value) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -23,17 +24,19 @@ public:
     // Reads settings from `directory` from now on (an empty path: the default) and forgets cached
     // files.
     static void SetDirectory(std::filesystem::path directory);
-    // The parsed file, loaded once and cached. Throws std::runtime_error naming the file when it is
-    // missing or not JSON.
-    static const nlohmann::json& Get(std::string_view name);
+    // A parsed file as it stood when asked for, loaded once and cached. A Reload or SetOverride
+    // replaces the cached file but leaves this one intact for as long as the caller holds it.
+    using Document = std::shared_ptr<const nlohmann::json>;
+    // The parsed file. Throws std::runtime_error naming the file when it is missing or not JSON.
+    static Document Get(std::string_view name);
     // A member of a settings file, or `fallback` when absent. A member of another type, or a
     // number that T cannot hold exactly (out of range, a fraction for an integer), throws
     // std::runtime_error naming the file and the member.
     template <class T>
     static T Value(std::string_view name, std::string_view key, T fallback) {
-        const nlohmann::json& doc = Get(name);
-        auto it = doc.find(std::string(key));
-        if (it == doc.end()) return fallback;
+        const Document doc = Get(name);
+        auto it = doc->find(std::string(key));
+        if (it == doc->end()) return fallback;
         try {
             return checkedjson::Read<T>(*it);
         } catch (const nlohmann::json::exception& error) {

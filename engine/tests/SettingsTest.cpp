@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -31,6 +32,36 @@ TEST(SettingsTest, AFolderSetAndAnOverrideGivenWinOverTheShippedFiles) {
     Settings::SetDirectory({});
     EXPECT_EQ(Settings::Directory(), Settings::ContentDir() / "settings");
     EXPECT_THROW(Settings::Get("no-such-settings"), std::runtime_error);
+}
+
+// A file a caller holds stays as it was read while the cache is replaced under it.
+TEST(SettingsTest, AHeldFileOutlivesAReloadAndAnOverride) {
+    const std::filesystem::path folder = engine::testing::FreshFolder("settings-held");
+    std::ofstream(folder / "held.json") << R"({"host": "https://remote.example/", "ports": [80, 443]})";
+    Settings::SetDirectory(folder);
+
+    const Settings::Document held = Settings::Get("held");
+    Settings::SetOverride("held", "host", nlohmann::json("http://127.0.0.1:9/"));
+    Settings::Reload();
+    EXPECT_EQ(Settings::Value<std::string>("held", "host", ""), "http://127.0.0.1:9/");
+    EXPECT_EQ(held->at("host").get<std::string>(), "https://remote.example/");
+    EXPECT_EQ(held->at("ports").size(), 2u);
+
+    // A reader on another thread while the main thread keeps replacing the file.
+    std::thread reader([] {
+        for (int i = 0; i < 200; ++i) {
+            const std::string host = Settings::Value<std::string>("held", "host", "");
+            if (host.empty()) ADD_FAILURE() << "read no host";
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        Settings::SetOverride("held", "host", nlohmann::json("http://127.0.0.1:" + std::to_string(i) + "/"));
+        Settings::Reload();
+    }
+    reader.join();
+
+    Settings::SetOverride("held", "host", std::nullopt);
+    Settings::SetDirectory({});
 }
 
 TEST(SettingsTest, NumbersAreReadOnlyWhenTheMembersTypeHoldsThemExactly) {

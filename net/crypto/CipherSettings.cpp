@@ -8,7 +8,7 @@
 namespace Common::Cryptography {
 
 engine::crypto::Bytes CipherSettingBytes(const char* name) {
-    const nlohmann::json& cipher = engine::Settings::Get("net").value("cipher", nlohmann::json::object());
+    const nlohmann::json& cipher = engine::Settings::Get("net")->value("cipher", nlohmann::json::object());
     auto it = cipher.find(name);
     if (it == cipher.end() || !it->is_string()) {
         throw std::runtime_error(std::string("net settings lack the text cipher.") + name);

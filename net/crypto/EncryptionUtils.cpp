@@ -8,7 +8,7 @@ namespace Molvek::Utils {
 
 const std::array<uint8_t, 8>& EncryptionUtils::GARBLE() {
     static const std::array<uint8_t, 8> key = [] {
-        const nlohmann::json& cipher = engine::Settings::Get("net").value("cipher", nlohmann::json::object());
+        const nlohmann::json& cipher = engine::Settings::Get("net")->value("cipher", nlohmann::json::object());
         auto it = cipher.find("garble");
         if (it == cipher.end() || !it->is_array() || it->size() != 8) {
             throw std::runtime_error("net settings lack cipher.garble, eight bytes");

@@ -1,19 +1,23 @@
 #include "net/json/JsonMapper.h"
 
 #include "engine/reflect/TypeNames.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
 #include <cstdlib>
-#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace {
 
+// Each entry takes the lock once and calls nothing that comes back here while it holds it. A codec
+// and a property list are never changed once their entry has returned them, and never freed, so
+// callers read them unlocked.
 struct Caches {
-    std::recursive_mutex mutex;
-    std::unordered_map<std::type_index, std::unique_ptr<JsonCodec>> codecs;
-    std::unordered_map<const engine::TypeInfo*, std::unique_ptr<std::vector<Json::ClassProperty>>> classProps;
-    std::unordered_map<std::type_index, bool> classAsJsonArray;
+    engine::Mutex mutex;
+    std::unordered_map<std::type_index, std::unique_ptr<JsonCodec>> codecs GUARDED_BY(mutex);
+    std::unordered_map<const engine::TypeInfo*, std::unique_ptr<std::vector<Json::ClassProperty>>> classProps
+        GUARDED_BY(mutex);
+    std::unordered_map<std::type_index, bool> classAsJsonArray GUARDED_BY(mutex);
 };
 
 Caches& State() {
@@ -91,14 +95,14 @@ std::optional<Json::ClassProperty> GetClassProperty(const engine::TypeInfo& pare
 
 const JsonCodec* JsonMapper::FindCodec(std::type_index type) {
     Caches& state = State();
-    std::lock_guard lock(state.mutex);
+    engine::MutexLock lock(state.mutex);
     auto it = state.codecs.find(type);
     return it == state.codecs.end() ? nullptr : it->second.get();
 }
 
 const JsonCodec& JsonMapper::AddCodec(std::type_index type, JsonCodec codec) {
     Caches& state = State();
-    std::lock_guard lock(state.mutex);
+    engine::MutexLock lock(state.mutex);
     auto& slot = state.codecs[type];
     if (!slot) slot = std::make_unique<JsonCodec>(std::move(codec));
     return *slot;
@@ -106,13 +110,13 @@ const JsonCodec& JsonMapper::AddCodec(std::type_index type, JsonCodec codec) {
 
 void JsonMapper::SetClassAsArray(std::type_index type, bool asArray) {
     Caches& state = State();
-    std::lock_guard lock(state.mutex);
+    engine::MutexLock lock(state.mutex);
     state.classAsJsonArray[type] = asArray;
 }
 
 std::optional<bool> JsonMapper::ClassAsJsonArray(std::type_index type) {
     Caches& state = State();
-    std::lock_guard lock(state.mutex);
+    engine::MutexLock lock(state.mutex);
     auto it = state.classAsJsonArray.find(type);
     if (it == state.classAsJsonArray.end()) return std::nullopt;
     return it->second;
@@ -120,7 +124,7 @@ std::optional<bool> JsonMapper::ClassAsJsonArray(std::type_index type) {
 
 const std::vector<Json::ClassProperty>& JsonMapper::GetClassProperties(const engine::TypeInfo& type) {
     Caches& state = State();
-    std::lock_guard lock(state.mutex);
+    engine::MutexLock lock(state.mutex);
     auto it = state.classProps.find(&type);
     if (it != state.classProps.end()) return *it->second;
     // Registered before it is filled: a failure while filling leaves the members found so far,

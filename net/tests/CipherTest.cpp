@@ -17,7 +17,7 @@ using Common::Cryptography::AES_KeyEncrypt;
 using engine::crypto::AsBytes;
 using engine::crypto::Bytes;
 
-std::string Setting(const char* name) { return engine::Settings::Get("net")["cipher"][name].get<std::string>(); }
+std::string Setting(const char* name) { return (*engine::Settings::Get("net"))["cipher"][name].get<std::string>(); }
 
 TEST(AES, DefaultsComeFromTheSettings) {
     EXPECT_EQ(Setting("key").size(), 16u);
@@ -88,7 +88,7 @@ TEST(AES_KeyEncrypt, DerivesAes256KeyFromPasswordAndSalt) {
 
 TEST(EncryptionUtils, XorsWithTheRepeatingKey) {
     EXPECT_EQ(Molvek::Utils::EncryptionUtils::DecryptText({}), std::nullopt);
-    const auto& garble = engine::Settings::Get("net")["cipher"]["garble"];
+    const nlohmann::json garble = (*engine::Settings::Get("net"))["cipher"]["garble"];
     ASSERT_EQ(garble.size(), 8u);
     const std::string plain = "123456789";
     Bytes scrambled(plain.size());

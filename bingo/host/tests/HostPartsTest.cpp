@@ -161,7 +161,10 @@ TEST(ProcessPacketTest, FixedMachineValuesGoIntoKinds14_18_22Only) {
 
 TEST(TormelisGameBaseTest, CreditFollowsTheDenominationAndSendingNeedsNoSubscriber) {
     struct Server : Tormelis::TormelisGameBase {
-        void SetDenom(float d) { m_fCurrentDenom = d; }
+        void SetDenom(float d) {
+            engine::MutexLock lock(mutex_);
+            m_fCurrentDenom = d;
+        }
         void Emit() { Raise(MessageDictionary()); }
     } server;
     server.SetDenom(2.0f);

@@ -131,6 +131,9 @@ bool InitState::HasBonusGames() const {
 }
 
 void InitState::RecoverOpening() {
+    // A restored round never passed through Idle: its lower panel is set as leaving Idle sets it
+    // for a round, so the card-count buttons cannot be tapped until the round ends.
+    if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateExit(GameState::Idle);
     Send(goGui, "RoundStart");
     if (m_cPatternIconController) m_cPatternIconController->StandBy();
     Send(goBallSet, "BallStandBy");

@@ -93,7 +93,7 @@ Quenmoor::Quenmoor(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, doub
         m_clsMath->SpinResult(), *m_Rng, *m_dynamicRTP, MathDLL_QLV003::MathGameFeature_QLV003::Table(),
         MathDLL_QLV003::MathGameFeature_QLV003::BONUS_REDUCE_DRAW_BALL_COUNT());
     for (auto& bonus : m_sttBonusGame) bonus.Init(kBonusRounds);
-    SetbHasBonusGame(false);
+    setbHasBonusGameLocked(false);
 }
 
 Quenmoor::~Quenmoor() = default;
@@ -156,7 +156,7 @@ uint32_t Quenmoor::ToMoney(int32_t credits) const {
     return static_cast<uint32_t>(money);
 }
 
-void Quenmoor::SetCreditFromMoney(int32_t money) { TormelisGameBase::UpdateCredit(money); }
+void Quenmoor::SetCreditFromMoney(int32_t money) { updateCreditLocked(money); }
 
 void Quenmoor::InitCreditFromDB(int32_t r_iMoney) {
     engine::MutexLock lock(mutex_);
@@ -446,7 +446,7 @@ MathDLL_QLV003::Data::udcGameInfo Quenmoor::RestoreRound(RecordFields& f) {
     m_iCurrentCardCount = f.cardCount;
     const std::vector<bool> picks(f.picks.begin(), f.picks.begin() + kCardCount);
     r.SetPickCard(picks);
-    Setary_bPickCardArray(picks);
+    setPickCardArrayLocked(picks);
     r.Bet = f.bet;
     m_iBet = static_cast<int32_t>(f.bet);
     r.WildBallNumber = f.wildNumber;
@@ -532,7 +532,7 @@ void Quenmoor::SendRecoverAnswer() {
         // A round read back from a record registers its bonus cards again.
         for (size_t k = 0; k < static_cast<size_t>(kCardCount); ++k) {
             if (m_sttBonusGame[k].CardSeqNo <= 0) continue;
-            SetbHasBonusGame(true);
+            setbHasBonusGameLocked(true);
             ++m_iBonusGameSeq;
             m_clsMath->SpinResult().SetRecoverBonusGameCardID(static_cast<int32_t>(k));
         }
@@ -685,7 +685,7 @@ void Quenmoor::InitRound() {
     m_iBonusGameTTLWon = 0;
     m_bIsWildBall = false;
     m_iTempWildPosition = 0;
-    SetbHasBonusGame(false);
+    setbHasBonusGameLocked(false);
     m_vec_iRemainExtraBallPosIdx.clear();
     for (int32_t p = 0; p < kExtraBalls; ++p) m_vec_iRemainExtraBallPosIdx.push_back(kFirstExtraPosition + p);
     std::fill(m_ary_iTempExtraBallPosIdx.begin(), m_ary_iTempExtraBallPosIdx.end(), 0);
@@ -713,17 +713,17 @@ void Quenmoor::NewCards() {
 // it is paid first, with a pending bonus game's win.
 void Quenmoor::SettleUnpaidRound() {
     if (winPaid_ || (round_ != Round::Dealt && round_ != Round::WaitingWild)) return;
-    if (bHasBonusGame()) {
+    if (bHasBonusGameLocked()) {
         m_iBonusGameTTLWon = CalculateTotalBonusGameWon();
         for (auto& bonus : m_sttBonusGame) bonus.Clear();
-        SetbHasBonusGame(false);
+        setbHasBonusGameLocked(false);
     }
     TakeWin();
     m_clsMath->GameEnd();
 }
 
 void Quenmoor::TakeWin() {
-    if (!bHasBonusGame() && !winPaid_ && round_ != Round::None) {
+    if (!bHasBonusGameLocked() && !winPaid_ && round_ != Round::None) {
         m_iAllPossible = 0;
         m_uiTotalCredit += static_cast<uint32_t>(m_iAllWon + m_iBonusGameTTLWon - m_iLoan);
         const uint32_t amount = ToMoney(m_iAllWon) + ToMoney(m_iBonusGameTTLWon);
@@ -929,7 +929,7 @@ void Quenmoor::PlayEvaluation() {
     const std::vector<bool> picks =
         PacketReader::BoolArray(request, PlayRequest::Picks).value_or(std::vector<bool>(kCardCount, true));
     r.SetPickCard(picks);
-    Setary_bPickCardArray(picks);
+    setPickCardArrayLocked(picks);
     m_clsMath->GetSpinResult();
     round_ = Round::Dealt;
     winPaid_ = false;
@@ -954,7 +954,7 @@ void Quenmoor::PlayEvaluation() {
     m_iRecoverType = RecoverType::DealingBall;
     reply.Set(PlayReply::PossibleCandidate, Any(r.PossibleCandidate));
     if (r.HasBonusGame) {
-        SetbHasBonusGame(true);
+        setbHasBonusGameLocked(true);
         std::vector<int32_t> wins, balls, results;
         const std::vector<int32_t> ids = r.ary_TriggerBonusCardIDs();
         for (int32_t id : ids) {
@@ -1066,7 +1066,7 @@ void Quenmoor::BuyExtraBall() {
 void Quenmoor::AnnounceTriggeredBonus(MessageDictionary& reply, const std::array<uint8_t, 4>& keys) {
     auto& r = m_clsMath->SpinResult();
     if (!r.HasBonusGame || r.m_vec_TriggerBonusCardIDs.empty()) return;
-    SetbHasBonusGame(true);
+    setbHasBonusGameLocked(true);
     const int32_t id = r.m_vec_TriggerBonusCardIDs.back();
     const int32_t result = BonusResultOf(id);
     const TBonusGame& entry = m_sttBonusGame[static_cast<size_t>(id)];
@@ -1231,7 +1231,7 @@ void Quenmoor::CommandBonusRecoverInit() {
                          std::any_of(m_ary_iBonusGameBallPos.begin(),
                                      m_ary_iBonusGameBallPos.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(24, m_ary_iBonusGameBallPos.size())),
                                      [](int32_t p) { return p >= 0; });
-    const bool resume = bHasBonusGame() && started;
+    const bool resume = bHasBonusGameLocked() && started;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_BonusGameRecoverInitDone);
     reply.Set(BonusRecoverReply::CanResume, Any(resume));
     if (resume) {
@@ -1244,13 +1244,13 @@ void Quenmoor::CommandBonusRecoverInit() {
 }
 
 void Quenmoor::CommandEndBonusGame() {
-    if (!bHasBonusGame()) {
+    if (!bHasBonusGameLocked()) {
         Refuse(BingoCommand::EndBonusGame, Refusal::OutOfOrder);
         return;
     }
     m_iBonusGameTTLWon = CalculateTotalBonusGameWon();
     for (auto& bonus : m_sttBonusGame) bonus.Clear();
-    SetbHasBonusGame(false);
+    setbHasBonusGameLocked(false);
     TakeWin();
     RecoverWriteToFileLocked();
     Send(Packet(udeServerPacketHeader::GP_EndBonusGameDone), 3);

@@ -24,9 +24,9 @@ namespace Tormelis::Quenmoor {
 // money events.
 //
 // Threads: commands and money answers arrive on the host's connection worker, credit and level
-// setters on the main thread. One plain lock guards every entry point. It is given up while a
-// packet is raised, because the host answers a money event by calling CheckMoneyOver, and keeps
-// a recovery record by calling RecoverWriteToFile, inside the raising of that event.
+// setters on the main thread. One plain lock, the base's, guards every entry point. It is given
+// up while a packet is raised, because the host answers a money event by calling CheckMoneyOver,
+// and keeps a recovery record by calling RecoverWriteToFile, inside the raising of that event.
 //
 // Requests are checked before they change anything: a command out of order, a missing or
 // mistyped key or an index out of range is answered with kRequestRefused and changes nothing.
@@ -147,7 +147,6 @@ private:
     // for a caller outside (the host, inside the raising of a packet).
     void RecoverWriteToFileLocked() REQUIRES(mutex_);
 
-    mutable engine::Mutex mutex_;
     std::unique_ptr<MathDLL_QLV003::Rng::IRngGenerator> m_Rng GUARDED_BY(mutex_);
     std::unique_ptr<MathDLL_QLV003::DynamicDistributionWeighting> m_dynamicRTP GUARDED_BY(mutex_);
     std::unique_ptr<MathDLL_QLV003::Core::IMathBase> m_clsMath GUARDED_BY(mutex_);

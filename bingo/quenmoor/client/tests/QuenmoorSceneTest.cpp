@@ -346,6 +346,39 @@ TEST_F(QuenmoorScene, TheWildBallTakesANumberThatIsNotTheBestOnlyAfterYes) {
     EXPECT_NE(LineStarting("buttons:").find("[Info] tap PBController/GUI/UI_BoardUnder/Button_Info/Info"), std::string::npos);
 }
 
+// Seed 2's first round offers extra balls. Leaving the game in that phase and opening it again
+// restores the round; the card-count buttons stay off in it as they were in the round played.
+TEST_F(QuenmoorScene, ARestoredRoundKeepsTheCardCountButtonsOffAsThePlayedRoundDid) {
+    engine::Engine::UseManualClock(0.25f);
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);
+    const auto cardCountTappable = [] {
+        std::vector<std::string> on;
+        for (const char* name : {"BtnAddCard", "BtnSubCard", "BtnAllCard"}) {
+            engine::GameObject* button =
+                engine::GameObject::Find(std::string("PBController/GUI/UI_BoardUnder/Button_CardCount/") + name);
+            if (!button) ADD_FAILURE() << name << " is missing";
+            else if (button->GetComponent<engine::Collider>()->enabled()) on.push_back(name);
+        }
+        return on;
+    };
+    Open(1000000);
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    EXPECT_EQ(cardCountTappable().size(), 3u) << "tappable in Idle";
+    std::ostringstream printed;
+    engine::ConsolePresenter(printed).Execute(std::string("tap ") + kPlay);
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
+    EXPECT_EQ(cardCountTappable(), std::vector<std::string>{}) << "the round played";
+
+    engine::Object::DestroyImmediate(Controller()->gameObject());
+    bundle->Unload(true);
+    bundle.reset();
+    PatternBingoManager::Instance().Free();
+    Open(host->TotalCredit());
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
+    EXPECT_EQ(cardCountTappable(), std::vector<std::string>{}) << "the round restored";
+    EXPECT_EQ(LineStarting("buttons: ").find("Button_CardCount"), std::string::npos) << LineStarting("buttons: ");
+}
+
 // The round's timing must not depend on the frame length: one frame may pass a ball's arrival.
 // Seed 2 deals a round without a win, seed 9 one whose dealt balls win patterns.
 class QuenmoorSceneRound : public QuenmoorScene, public ::testing::WithParamInterface<std::tuple<float, uint64_t>> {};
