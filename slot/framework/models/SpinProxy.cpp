@@ -15,7 +15,6 @@ namespace Korvane::Slot {
 namespace {
 
 using Protocol::FreeGameOneRoundResult;
-using WheelTables = std::optional<std::vector<std::optional<std::vector<Protocol::WheelData>>>>;
 
 constexpr const char* kNoSpecialHit = "noSpecialHit";
 
@@ -144,9 +143,23 @@ void SpinProxy::CopyStrips(const WheelTables* held) {
     }
 }
 
-void SpinProxy::ShowRound(const std::optional<Protocol::DisplayInfo>& display) {
-    dampingSymbol = display ? GridOf(display->dampInfo) : Grid{};
-    rngInfo = display ? Joined(display->rngInfo) : std::vector<int32_t>{};
+const Protocol::ExecuteSetting* SpinProxy::Settings() const {
+    const std::shared_ptr<InitProxy> init = initProxy.lock();
+    return init && init->entity && init->entity->executeSetting ? &*init->entity->executeSetting : nullptr;
+}
+
+// What a base round and a free round show alike: the strips of their table, the screen, the
+// damping cells, the stops and the results.
+template <class Round>
+void SpinProxy::ShowRound(const Round& round, const WheelTables* tables) {
+    useTableIndex = round.usedTableIndex;
+    CopyStrips(tables);
+    screenSymbol = GridOf(round.screenSymbol);
+    dampingSymbol = round.displayInfo ? GridOf(round.displayInfo->dampInfo) : Grid{};
+    rngInfo = round.displayInfo ? Joined(round.displayInfo->rngInfo) : std::vector<int32_t>{};
+    lineGameResult = round.lineGameResult;
+    wayGameResult = round.waysGameResult;
+    specialFeatureResult = round.specialFeatureResult.value_or(std::vector<Protocol::SpecialFeatureResult>{});
 }
 
 void SpinProxy::SetupBaseGameData() {
@@ -155,17 +168,8 @@ void SpinProxy::SetupBaseGameData() {
         return;
     }
     const Protocol::BaseGameResult& base = *entity->spinResult->baseGameResult;
-    useTableIndex = base.usedTableIndex;
-    const std::shared_ptr<InitProxy> init = initProxy.lock();
-    const auto* setting = init && init->entity && init->entity->executeSetting && init->entity->executeSetting->baseGameSetting
-                              ? &*init->entity->executeSetting->baseGameSetting
-                              : nullptr;
-    CopyStrips(setting ? &setting->wheelData : nullptr);
-    screenSymbol = GridOf(base.screenSymbol);
-    ShowRound(base.displayInfo);
-    lineGameResult = base.lineGameResult;
-    wayGameResult = base.waysGameResult;
-    specialFeatureResult = base.specialFeatureResult.value_or(std::vector<Protocol::SpecialFeatureResult>{});
+    const Protocol::ExecuteSetting* setting = Settings();
+    ShowRound(base, setting && setting->baseGameSetting ? &setting->baseGameSetting->wheelData : nullptr);
     totalWin = entity->spinResult->playerTotalWin;
     extendInfo = base.extendInfoForbaseGameResult;
     const Protocol::FreeGameResult* free = FreeResult();
@@ -184,17 +188,8 @@ void SpinProxy::SetupFreeGameData() {
         std::clamp<int64_t>(int64_t{_freeResultIndex} + 1, 0, static_cast<int64_t>(rounds->size()) - 1));
     const FreeGameOneRoundResult& round = (*rounds)[static_cast<size_t>(_freeResultIndex)];
     roundInfo = round.roundInfo;
-    useTableIndex = round.usedTableIndex;
-    const std::shared_ptr<InitProxy> init = initProxy.lock();
-    const auto* setting = init && init->entity && init->entity->executeSetting && init->entity->executeSetting->freeGameSetting
-                              ? &*init->entity->executeSetting->freeGameSetting
-                              : nullptr;
-    CopyStrips(setting ? &setting->wheelData : nullptr);
-    screenSymbol = GridOf(round.screenSymbol);
-    ShowRound(round.displayInfo);
-    lineGameResult = round.lineGameResult;
-    wayGameResult = round.waysGameResult;
-    specialFeatureResult = round.specialFeatureResult.value_or(std::vector<Protocol::SpecialFeatureResult>{});
+    const Protocol::ExecuteSetting* setting = Settings();
+    ShowRound(round, setting && setting->freeGameSetting ? &setting->freeGameSetting->wheelData : nullptr);
     totalWin = round.playerWin;
     const Protocol::DisplayLogicInfo logic = round.displayLogicInfo.value_or(Protocol::DisplayLogicInfo{});
     beforeAccumulateWinWithoutBaseGameWin = logic.beforeAccumulateWinWithoutBaseGameWin;

@@ -23,6 +23,7 @@ class RecoveryProxy;
 class SpinProxy : public IProxy {
 public:
     using Grid = std::vector<std::vector<int32_t>>;
+    using WheelTables = std::optional<std::vector<std::optional<std::vector<Protocol::WheelData>>>>;
 
     std::shared_ptr<Protocol::SpinResponseEntity> entity;  // the prespin clears it before each request
     std::shared_ptr<GameStateProxy> gameStateProxy;        // injected
@@ -77,8 +78,10 @@ public:
 private:
     const std::vector<Protocol::FreeGameOneRoundResult>* FreeRounds() const;
     bool IsReplay() const;
-    void CopyStrips(const std::optional<std::vector<std::optional<std::vector<Protocol::WheelData>>>>* tables);
-    void ShowRound(const std::optional<Protocol::DisplayInfo>& display);
+    const Protocol::ExecuteSetting* Settings() const;
+    void CopyStrips(const WheelTables* tables);
+    template <class Round>
+    void ShowRound(const Round& round, const WheelTables* tables);
 
     int32_t _freeResultIndex = -1;
 };

@@ -29,31 +29,26 @@ void WinLineParseCmd::LineResultParse(const Protocol::LineResult& result) {
 }
 
 WinInfo& WinLineParseCmd::WinLineParse_LeftToRight(WinInfo& info, const Protocol::LineResult& result) {
-    info.lineIndex = result.lineID;
-    info.winCredit = result.lineWin_LR;
-    info.winCombo = result.hitWay_LR;
-    info.winSymbol = result.hitSymbol_LR;
-    TakeLine(info);
-    return info;
+    return TakeLine(info, result.lineID, result.lineWin_LR, result.hitWay_LR, result.hitSymbol_LR);
 }
 
 WinInfo& WinLineParseCmd::WinLineParse_RightToLeft(WinInfo& info, const Protocol::LineResult& result) {
-    info.lineIndex = result.lineID;
-    info.winCredit = result.lineWin_RL;
-    info.winCombo = result.hitWay_RL;
-    info.winSymbol = result.hitSymbol_RL;
-    TakeLine(info);
-    return info;
+    return TakeLine(info, result.lineID, result.lineWin_RL, result.hitWay_RL, result.hitSymbol_RL);
 }
 
-void WinLineParseCmd::TakeLine(WinInfo& info) {
+WinInfo& WinLineParseCmd::TakeLine(WinInfo& info, int32_t lineID, int64_t win, int32_t combo, int32_t symbol) {
+    info.lineIndex = lineID;
+    info.winCredit = win;
+    info.winCombo = combo;
+    info.winSymbol = symbol;
     const LineTable* table = GetLineTable();
-    if (!table || !*table) return;
+    if (!table || !*table) return info;
     if (info.lineIndex >= 0 && static_cast<size_t>(info.lineIndex) < (*table)->size()) {
         info.winLine = (**table)[static_cast<size_t>(info.lineIndex)];
     } else if (logger) {
         logger->LogError("No line " + std::to_string(info.lineIndex) + " in the line table");
     }
+    return info;
 }
 
 WinInfo& WinLineParseCmd::SetWinSymbolInfo_LeftToRight(WinInfo& info) {

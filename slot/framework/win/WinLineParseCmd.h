@@ -33,7 +33,8 @@ private:
     WinInfo& SetWinSymbolInfo_LeftToRight(WinInfo& info);
     WinInfo& SetWinSymbolInfo_RightToLeft(WinInfo& info);
     const LineTable* GetLineTable();
-    void TakeLine(WinInfo& info);
+    // One direction of a line result: its amount, length and symbol, and the line it lies on.
+    WinInfo& TakeLine(WinInfo& info, int32_t lineID, int64_t win, int32_t combo, int32_t symbol);
     void AddCell(WinInfo& info, int32_t reel);
 };
 
