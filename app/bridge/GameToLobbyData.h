@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/bridge/EffectBuffData.h"
+#include "net/DataStruct/RecordMapping.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,11 @@ public:
     std::string gameVersion;
     int32_t gameState = GAME_IDLE;
     std::string gameSeq;
+    // The last spin's lobby records as the slot server sent them.
+    lobbyrecord::Json expInfo;
+    lobbyrecord::Json useItemResult;
+    lobbyrecord::Json treasureDropData;
+    lobbyrecord::Json taskChangeInfo;
     bool isGamePlaying = false;
     bool pushsShutup = false;
     int32_t hallId = 0;

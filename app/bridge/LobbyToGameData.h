@@ -2,6 +2,8 @@
 
 #include "app/bridge/GameToLobbyData.h"
 #include "app/bridge/ItemInfo.h"
+#include "app/bridge/MachineInfo.h"
+#include "ui/widgets/ScrollingData.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +19,8 @@ public:
     std::string replaySeq;
     std::optional<ItemInfo> useCardData;
     int32_t guideStateID = 0;
+    std::optional<ScrollingDataCollection> scrollingData;  // none: the game keeps its own big-win tiers
+    std::optional<MachineInfo> machineInfo;
     std::string hallName;
     std::string gameName;
     std::string avatarCdnPath;

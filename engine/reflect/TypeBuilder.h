@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 #include <type_traits>
 
 #if __has_include("engine/object/GameObject.h")
@@ -87,6 +88,12 @@ struct SharedPointee {
 };
 template <class E>
 struct SharedPointee<std::shared_ptr<E>> {
+    using type = E;
+};
+// A field that refers to a shared object without keeping it: two objects that refer to each other
+// hold one side this way, so the pair is released with its owner.
+template <class E>
+struct SharedPointee<std::weak_ptr<E>> {
     using type = E;
 };
 
@@ -183,7 +190,13 @@ public:
         using E = typename detail::SharedPointee<M>::type;
         if constexpr (!std::is_void_v<E>) {
             field.pointee = std::type_index(typeid(E));
-            field.pointeeGet = [member](const void* o) -> const void* { return (static_cast<const T*>(o)->*member).get(); };
+            field.pointeeGet = [member](const void* o) -> const void* {
+                const M& held = static_cast<const T*>(o)->*member;
+                if constexpr (std::is_same_v<M, std::weak_ptr<E>>)
+                    return held.lock().get();
+                else
+                    return held.get();
+            };
             field.pointeeSet = [member](void* o, const std::shared_ptr<void>& owner, void* pointee) {
                 static_cast<T*>(o)->*member = std::shared_ptr<E>(owner, static_cast<E*>(pointee));
             };

@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Wrapping.h"
 #include "slot/framework/models/BalanceProxyEvent.h"
+#include "slot/framework/models/SpinProxy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,16 +17,40 @@ void BalanceProxy::Broadcast(const char* name) {
     if (listener) listener->Broadcast(name);
 }
 
-int64_t BalanceProxy::Credit() const { return GameBridge::Instance()->LobbyCredit()(); }
+int64_t BalanceProxy::Credit() const {
+    return replayCredit_ ? *replayCredit_ : GameBridge::Instance()->LobbyCredit()();
+}
+
+void BalanceProxy::ShowReplayCredit(int64_t recorded) {
+    if (logger) logger->Log("Replay credit :" + std::to_string(recorded));
+    replayCredit_ = recorded;
+}
 
 void BalanceProxy::SetCent(int64_t value) {
     if (logger) logger->LogWarning("SetCredit(cent) :" + std::to_string(value));
+    if (replayCredit_) {
+        replayCredit_ = value;
+        return;
+    }
     if (gameBridgeProxy)
         gameBridgeProxy->OnGameToLobbyTrigger(SlotGameToLobbyUpdate::ON_CREDIT_CHANGE, {engine::Any(value)});
 }
 
 int32_t BalanceProxy::TotalBet() const {
     return engine::wrapping::Mul(lineWayInfo_ ? lineWayInfo_->lineWayPayment : 0, bet_);
+}
+
+float BalanceProxy::WinMultiple() const {
+    const std::shared_ptr<SpinProxy> spin = spinProxy.lock();
+    const bool backFromFree = gameStateProxy && gameStateProxy->backFromScene() == GameScene::Free;
+    const int64_t win = backFromFree ? _win : spin ? spin->totalWin : 0;
+    return static_cast<float>(win) / static_cast<float>(TotalBet());
+}
+
+float BalanceProxy::TotalWinMultiple() const {
+    const std::shared_ptr<SpinProxy> spin = spinProxy.lock();
+    const int64_t win = spin && spin->entity && spin->entity->spinResult ? spin->entity->spinResult->playerTotalWin : 0;
+    return static_cast<float>(win) / static_cast<float>(TotalBet());
 }
 
 void BalanceProxy::SetDenom(int32_t value) {
@@ -127,5 +152,6 @@ ENGINE_TYPE(Korvane::Slot::BalanceProxy, "Korvane.Slot.BalanceProxy") {
         .Field("gameStateProxy", &BalanceProxy::gameStateProxy, {{"inject"}})
         .Field("slotAgentProxy", &BalanceProxy::slotAgentProxy, {{"inject"}})
         .Field("gameBridgeProxy", &BalanceProxy::gameBridgeProxy, {{"inject"}})
+        .Field("spinProxy", &BalanceProxy::spinProxy, {{"inject"}})
         .Field("denom", &BalanceProxy::denom);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/DataStruct/RecordMapping.h"
+#include "slot/framework/protocol/RecordText.h"
 
 #include <string>
 #include <string_view>
@@ -16,12 +17,17 @@ std::string ToJsonText(const T& record) {
 }
 
 // A wire record read from entity text: keys it does not declare are ignored, missing ones keep the
-// default. Throws the mapper's errors when the text does not map.
+// default. Throws the mapper's errors when the text does not map. Records that list their members
+// for the text reader are read straight from the text.
 template <class T>
 T FromJsonText(std::string_view text) {
-    T record{};
-    from_json(lobbyrecord::Json::parse(text), record);
-    return record;
+    if constexpr (recordtext::HasMembers<T>) {
+        return recordtext::ReadText<T>(text);
+    } else {
+        T record{};
+        from_json(lobbyrecord::Json::parse(text), record);
+        return record;
+    }
 }
 
 }  // namespace Korvane::Protocol

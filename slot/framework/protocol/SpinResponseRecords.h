@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/DataStruct/RecordMapping.h"
+#include "slot/framework/protocol/RecordText.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,7 +15,7 @@ struct RoundInfo {
     int32_t totalRound = 0;
     int32_t addRound = 0;
 };
-LOBBY_RECORD(RoundInfo, roundNumber, totalRound, addRound)
+TEXT_RECORD(RoundInfo, roundNumber, totalRound, addRound)
 
 struct DisplayInfo {
     std::optional<std::vector<std::optional<std::vector<std::optional<std::string>>>>> displayMetod;
@@ -22,7 +23,7 @@ struct DisplayInfo {
     std::optional<std::vector<std::optional<std::vector<int32_t>>>> dampInfo;
     std::optional<std::vector<std::optional<std::vector<int32_t>>>> rngInfo;  // stop positions per reel, counted from 1
 };
-LOBBY_RECORD(DisplayInfo, displayMetod, bigWinType, dampInfo, rngInfo)
+TEXT_RECORD(DisplayInfo, displayMetod, bigWinType, dampInfo, rngInfo)
 
 struct DisplayLogicInfo {
     bool maxTriggerCountFlag = false;
@@ -31,7 +32,7 @@ struct DisplayLogicInfo {
     int64_t beforeAccumulateWinWithBaseGameWin = 0;
     int64_t afterAccumulateWinWithBaseGameWin = 0;
 };
-LOBBY_RECORD(DisplayLogicInfo, maxTriggerCountFlag, beforeAccumulateWinWithoutBaseGameWin,
+TEXT_RECORD(DisplayLogicInfo, maxTriggerCountFlag, beforeAccumulateWinWithoutBaseGameWin,
              afterAccumulateWinWithoutBaseGameWin, beforeAccumulateWinWithBaseGameWin,
              afterAccumulateWinWithBaseGameWin)
 
@@ -41,7 +42,7 @@ struct LinkDisplayInfo {
     std::optional<std::vector<std::optional<std::vector<int32_t>>>> dampInfo;
     std::optional<std::vector<std::optional<std::vector<int32_t>>>> rngInfo;
 };
-LOBBY_RECORD(LinkDisplayInfo, screenLabel, tableIdx, dampInfo, rngInfo)
+TEXT_RECORD(LinkDisplayInfo, screenLabel, tableIdx, dampInfo, rngInfo)
 
 struct LineResult {
     int32_t lineID = 0;
@@ -54,14 +55,14 @@ struct LineResult {
     int32_t hitWay_RL = 0;
     int32_t hitOdds_RL = 0;
 };
-LOBBY_RECORD(LineResult, lineID, lineWin_LR, hitSymbol_LR, hitWay_LR, hitOdds_LR, lineWin_RL, hitSymbol_RL, hitWay_RL,
+TEXT_RECORD(LineResult, lineID, lineWin_LR, hitSymbol_LR, hitWay_LR, hitOdds_LR, lineWin_RL, hitSymbol_RL, hitWay_RL,
              hitOdds_RL)
 
 struct LineGameResult {
     int64_t playerWin = 0;
     std::optional<std::vector<LineResult>> lineResult;
 };
-LOBBY_RECORD(LineGameResult, playerWin, lineResult)
+TEXT_RECORD(LineGameResult, playerWin, lineResult)
 
 struct WaysResult {
     int32_t symbolID = 0;
@@ -71,13 +72,13 @@ struct WaysResult {
     int64_t symbolWin = 0;
     std::optional<std::vector<std::optional<std::vector<bool>>>> screenHitData;
 };
-LOBBY_RECORD(WaysResult, symbolID, hitNumber, count, hitOdds, symbolWin, screenHitData)
+TEXT_RECORD(WaysResult, symbolID, hitNumber, count, hitOdds, symbolWin, screenHitData)
 
 struct WayGameResult {
     int64_t playerWin = 0;
     std::optional<std::vector<WaysResult>> waysResult;
 };
-LOBBY_RECORD(WayGameResult, playerWin, waysResult)
+TEXT_RECORD(WayGameResult, playerWin, waysResult)
 
 struct SpecialFeatureResult {
     std::optional<std::string> specialHitInfo;  // a SpecialHitInfo value
@@ -85,19 +86,19 @@ struct SpecialFeatureResult {
     std::optional<std::vector<std::optional<std::vector<bool>>>> specialScreenHitData;
     int64_t specialScreenWin = 0;
 };
-LOBBY_RECORD(SpecialFeatureResult, specialHitInfo, specialOperations, specialScreenHitData, specialScreenWin)
+TEXT_RECORD(SpecialFeatureResult, specialHitInfo, specialOperations, specialScreenHitData, specialScreenWin)
 
 struct BonusGameResult {};
-LOBBY_EMPTY_RECORD(BonusGameResult)
+TEXT_EMPTY_RECORD(BonusGameResult)
 
 struct ExtendInfoForBaseGameResult {};
-LOBBY_EMPTY_RECORD(ExtendInfoForBaseGameResult)
+TEXT_EMPTY_RECORD(ExtendInfoForBaseGameResult)
 
 struct ExtendInfoForFreeGameResult {};
-LOBBY_EMPTY_RECORD(ExtendInfoForFreeGameResult)
+TEXT_EMPTY_RECORD(ExtendInfoForFreeGameResult)
 
 struct JPMiniGameResult {};
-LOBBY_EMPTY_RECORD(JPMiniGameResult)
+TEXT_EMPTY_RECORD(JPMiniGameResult)
 
 struct BaseGameResult {
     int32_t usedTableIndex = 0;
@@ -109,7 +110,7 @@ struct BaseGameResult {
     std::optional<DisplayInfo> displayInfo;
     lobbyrecord::Json extendInfoForbaseGameResult;
 };
-LOBBY_RECORD(BaseGameResult, usedTableIndex, screenSymbol, baseGameTotalWin, lineGameResult, waysGameResult,
+TEXT_RECORD(BaseGameResult, usedTableIndex, screenSymbol, baseGameTotalWin, lineGameResult, waysGameResult,
              specialFeatureResult, displayInfo, extendInfoForbaseGameResult)
 
 // The members every free or link round carries, ahead of its own extend info.
@@ -124,32 +125,32 @@ struct OneRoundResult {
     std::optional<RoundInfo> roundInfo;
     std::optional<DisplayInfo> displayInfo;
 };
-LOBBY_RECORD(OneRoundResult, playerWin, usedTableIndex, screenSymbol, lineGameResult, waysGameResult,
+TEXT_RECORD(OneRoundResult, playerWin, usedTableIndex, screenSymbol, lineGameResult, waysGameResult,
              specialFeatureResult, displayLogicInfo, roundInfo, displayInfo)
 
 struct FreeGameOneRoundResult : OneRoundResult {
     lobbyrecord::Json extendInfoForFreeGameResult;
 };
-LOBBY_DERIVED_RECORD(FreeGameOneRoundResult, OneRoundResult, extendInfoForFreeGameResult)
+TEXT_DERIVED_RECORD(FreeGameOneRoundResult, OneRoundResult, extendInfoForFreeGameResult)
 
 struct FreeGameResult {
     int64_t freeGameTotalWin = 0;
     int32_t totalRound = 0;
     std::optional<std::vector<FreeGameOneRoundResult>> freeGameOneRoundResult;
 };
-LOBBY_RECORD(FreeGameResult, freeGameTotalWin, totalRound, freeGameOneRoundResult)
+TEXT_RECORD(FreeGameResult, freeGameTotalWin, totalRound, freeGameOneRoundResult)
 
 struct LinkGameOneRoundResult : OneRoundResult {
     lobbyrecord::Json extendInfoForLinkGameResult;
 };
-LOBBY_DERIVED_RECORD(LinkGameOneRoundResult, OneRoundResult, extendInfoForLinkGameResult)
+TEXT_DERIVED_RECORD(LinkGameOneRoundResult, OneRoundResult, extendInfoForLinkGameResult)
 
 struct LinkGameResult {
     int64_t linkGameTotalWin = 0;
     int32_t totalRound = 0;
     std::optional<std::vector<LinkGameOneRoundResult>> linkGameOneRoundResult;
 };
-LOBBY_RECORD(LinkGameResult, linkGameTotalWin, totalRound, linkGameOneRoundResult)
+TEXT_RECORD(LinkGameResult, linkGameTotalWin, totalRound, linkGameOneRoundResult)
 
 struct SpinResult {
     int64_t playerTotalWin = 0;
@@ -158,7 +159,7 @@ struct SpinResult {
     lobbyrecord::Json bonusGameResult;
     std::optional<JPMiniGameResult> jPMiniGameResult;
 };
-LOBBY_RECORD(SpinResult, playerTotalWin, baseGameResult, freeGameResult, bonusGameResult, jPMiniGameResult)
+TEXT_RECORD(SpinResult, playerTotalWin, baseGameResult, freeGameResult, bonusGameResult, jPMiniGameResult)
 
 // "h5.spinResponse"; the lobby records inside are kept as their JSON.
 struct SpinResponseEntity {
@@ -175,7 +176,7 @@ struct SpinResponseEntity {
     int64_t allRoundBaseAndFreeGameTotalWin = 0;
     lobbyrecord::Json taskChangeInfo;
 };
-LOBBY_RECORD(SpinResponseEntity, spinResult, gameSeq, credit, beforeCredit, expInfo, treasureDropData, buff,
+TEXT_RECORD(SpinResponseEntity, spinResult, gameSeq, credit, beforeCredit, expInfo, treasureDropData, buff,
              useItemResult, creditAfterOtherBonus, extendRounds, allRoundBaseAndFreeGameTotalWin, taskChangeInfo)
 
 }  // namespace Korvane::Protocol

@@ -137,7 +137,7 @@ TEST_F(BalanceProxyTest, TheCreditIsTheLobbysAndWinsAndShortfallsAreReported) {
     credit = 2500;
     EXPECT_TRUE(balance->IsCreditEnough()) << "read live from the lobby";
     credit = 0;
-    balance->slotAgentProxy->GameToLobbyData().buff = EffectBuffData{5, 1};
+    balance->slotAgentProxy->GameToLobbyData().buff = EffectBuffData{5, 1, {}};
     EXPECT_TRUE(balance->IsCreditEnough()) << "an item card pays the spin";
 }
 

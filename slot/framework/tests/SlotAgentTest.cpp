@@ -156,7 +156,7 @@ TEST_F(SlotAgentTest, SuspendKeysLockOnceAndUnlockAfterTheLastKeyOrAtOnceWhileAC
     EXPECT_EQ(w.heard, (std::vector<std::string>{"suspend", "unsuspend"}));
 
     w.heard.clear();
-    proxy.GameToLobbyData().buff = EffectBuffData{7, 2};
+    proxy.GameToLobbyData().buff = EffectBuffData{7, 2, {}};
     proxy.OnSuspend(std::string("A"));
     proxy.OnSuspend(std::string("B"));
     EXPECT_FALSE(proxy.IsSuspend()) << "a card in use keeps the game playable";

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "slot/framework/protocol/ProtocolJson.h"
+#include "slot/framework/protocol/ResponseRecords.h"
+#include "tools/devserver/slotmath/SlotGame.h"
+#include "tools/devserver/slotmath/SlotWire.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace slottest {
+
+// Replies of the devserver's sample title, played by its own math from seeded draws, as the slot
+// server sends them.
+namespace sample {
+
+inline nlohmann::json MathFile() {
+    std::ifstream in(CASINO_CONTENT_DIR "/devserver/slots/sample25.json");
+    return nlohmann::json::parse(in);
+}
+
+inline const slotmath::SlotGame& Game() {
+    static const slotmath::SlotGame game(slotmath::SlotMath::Parse(MathFile()));
+    return game;
+}
+
+struct Spin {
+    slotmath::SpinOutcome outcome;
+    std::string gameSeq;
+    int64_t beforeCredit = 0;
+    int64_t credit = 0;
+    std::string text;  // the "h5.spinResponse" entity
+};
+
+// A whole spin as a title without a pick plays it: the base round and, when it triggers, the
+// free game of `choice` with its retriggers in the same reply.
+inline Spin Play(const slotmath::SlotGame& game, slotmath::SpinRandom& random, const slotmath::Stake& stake,
+                 int32_t choice, int64_t beforeCredit, const std::string& gameSeq) {
+    Spin spin;
+    game.Spin(random, stake, spin.outcome);
+    if (spin.outcome.triggered) {
+        game.PlayFree(random, stake, choice, spin.outcome.free);
+        spin.outcome.waitingForPick = false;
+    }
+    const int64_t total = spin.outcome.TotalWin();
+    spin.gameSeq = gameSeq;
+    spin.beforeCredit = beforeCredit;
+    spin.credit = beforeCredit - spin.outcome.totalBet + total;
+    auto free = spin.outcome.free.choice >= 0
+                    ? slotmath::wire::FreeGameResult(game, spin.outcome.free, spin.outcome.base.Win())
+                    : slotmath::wire::Json(nullptr);
+    auto result =
+        slotmath::wire::SpinResult(total, slotmath::wire::BaseGameResult(game, spin.outcome), std::move(free));
+    spin.text = slotmath::wire::SpinResponseEntity(std::move(result), gameSeq, spin.credit, beforeCredit, total).dump();
+    return spin;
+}
+
+// The first spin of seeds 1, 2, ... that `wanted` accepts.
+inline Spin Find(const std::function<bool(const slotmath::SpinOutcome&)>& wanted, int32_t choice = 0,
+                 const slotmath::Stake& stake = {2, 1}) {
+    for (uint64_t seed = 1; seed < 200'000; ++seed) {
+        slotmath::SpinRandom random(seed);
+        Spin spin = Play(Game(), random, stake, choice, 100'000, "seq-" + std::to_string(seed));
+        if (wanted(spin.outcome)) return spin;
+    }
+    throw std::runtime_error("no seed plays the spin asked for");
+}
+
+inline bool Retriggers(const slotmath::SpinOutcome& outcome) {
+    if (!outcome.triggered) return false;
+    for (const slotmath::FreeRound& round : outcome.free.rounds)
+        if (round.addRound > 0) return true;
+    return false;
+}
+
+inline std::string InitText(const slotmath::SlotGame& game, slotmath::wire::Json recoveryDatas = slotmath::wire::Json::array()) {
+    return slotmath::wire::InitResponseEntity(game.Math(), 100'000, 3, std::move(recoveryDatas), "").dump();
+}
+
+}  // namespace sample
+}  // namespace slottest
