@@ -40,6 +40,12 @@ public:
         if (engine::Log::Enabled(engine::LogLevel::Debug)) LogError(Formatted(format, std::forward<Args>(args)...));
     }
 
+    // WriteLog with the message formatted, on the stack, and only when the file log is on.
+    template <class... Args>
+    static void WriteLogF(fmt::format_string<Args...> format, Args&&... args) {
+        if (m_bInitDone) WriteLog(Formatted(format, std::forward<Args>(args)...));
+    }
+
     static void Init(const IConfigProvider* clsSetting);
     static void WriteLog(std::string_view sMsg);
     static void WriteLog(std::string_view sMsg, bool bShowOnScreen);

@@ -34,7 +34,9 @@ void PBNotificationCenter::DetachAll(INotification* ob) {
 void PBNotificationCenter::PostNotification(const Notification& notify) {
     const std::vector<INotification*>* list = m_dic_Notification.Find(notify.m_iMsgCode);
     if (!list) return;
-    std::vector<INotification*> receivers = *list;
+    if (snapshots_.size() <= static_cast<size_t>(dispatchDepth_)) snapshots_.emplace_back();
+    std::vector<INotification*>& receivers = snapshots_[static_cast<size_t>(dispatchDepth_)];
+    receivers.assign(list->begin(), list->end());
     struct Depth {
         PBNotificationCenter& centre;
         explicit Depth(PBNotificationCenter& c) : centre(c) { ++centre.dispatchDepth_; }

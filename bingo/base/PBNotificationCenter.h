@@ -5,6 +5,7 @@
 #include "engine/runtime/OrderedMap.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -43,5 +44,8 @@ private:
     std::string m_sbLog;
     // Receivers destroyed while a dispatch that copied them is running: skipped by it.
     int dispatchDepth_ = 0;
+    // The receiver lists as each running dispatch copied them, one per nesting depth, kept for the
+    // next dispatch at that depth (a deque, so a nested dispatch adding one moves none).
+    std::deque<std::vector<INotification*>> snapshots_;
     std::unordered_set<INotification*> destroyedDuringDispatch_;
 };

@@ -40,9 +40,13 @@ std::optional<std::string> PacketReader::Text(const MessageDictionary& d, uint8_
 }
 
 std::optional<std::vector<int32_t>> PacketReader::Int32Array(const MessageDictionary& d, uint8_t key) {
-    const engine::Any* v = Find(d, key);
-    if (v && v->Is<std::vector<int32_t>>()) return v->As<std::vector<int32_t>>();
+    if (const std::vector<int32_t>* values = Int32ArrayOf(d, key)) return *values;
     return std::nullopt;
+}
+
+const std::vector<int32_t>* PacketReader::Int32ArrayOf(const MessageDictionary& d, uint8_t key) {
+    const engine::Any* v = Find(d, key);
+    return v ? v->TryAs<std::vector<int32_t>>() : nullptr;
 }
 
 std::optional<std::vector<bool>> PacketReader::BoolArray(const MessageDictionary& d, uint8_t key) {

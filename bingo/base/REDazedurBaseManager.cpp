@@ -132,7 +132,8 @@ void REDazedurBaseManager::Send(uint8_t op, const MessageDictionary& body) {
         return;
     }
     try {
-        m_clsKorvaneClient->SendAsync(KorvaneMessage(KorvaneMessage::TypeClientToHost, op, body));
+        m_clsKorvaneClient->SendEnvelope(
+            KorvaneMessage::WriteEnvelope(KorvaneMessage::TypeClientToHost, op, body, sendBuffers_));
     } catch (const std::exception& e) {
         PBDebug::LogError("Send failed, op " + std::to_string(op) + ": " + e.what());
     }

@@ -6,6 +6,7 @@
 #include "bingo/base/REDazedurConfig.h"
 #include "bingo/base/TGameEndInfo.h"
 #include "bingo/net/KorvaneClient.h"
+#include "bingo/net/KorvaneMessage.h"
 #include "bingo/net/SocketDelegates.h"
 
 #include <array>
@@ -200,6 +201,8 @@ private:
     SocketConnectionDelegate _Client_CloseConnectEvent;
 
     MessageDictionary lightSignalBody_;
+    // Every message this model sends is written here (main thread only).
+    KorvaneMessage::EnvelopeBuffers sendBuffers_;
     bool bIsInGameHallMenuState_ = false;
     uint64_t ulBlackoutJackpotBrocastInfo_ = 0;
     int32_t iGameSeqNo_ = 0;

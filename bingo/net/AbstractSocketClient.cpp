@@ -65,6 +65,10 @@ void AbstractSocketClient::SendAsync(const AbstractMessage& message) {
     if (HandlerPtr current = Handler()) current->SendAsync(message);
 }
 
+void AbstractSocketClient::SendEnvelope(std::span<const uint8_t> envelope) {
+    if (HandlerPtr current = Handler()) current->SendEnvelope(envelope);
+}
+
 void AbstractSocketClient::Close() {
     if (HandlerPtr current = Handler()) current->Close();
 }

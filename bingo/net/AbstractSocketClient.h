@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <span>
 
 // The client side: one TCP connection, wrapped in a handler whose events it passes on.
 //
@@ -26,6 +27,8 @@ public:
     // Hands the message to the handler (throws std::runtime_error once the connection closed);
     // dropped silently without a handler.
     void SendAsync(const AbstractMessage& message);
+    // The same for an envelope already written (KorvaneMessage::WriteEnvelope).
+    void SendEnvelope(std::span<const uint8_t> envelope);
     void Close();
     // Closes and disposes the handler and forgets it. Waits for the connection's threads unless
     // called on one of them.

@@ -117,8 +117,12 @@ void AbstractTcpSocketClientHandler::RaiseReceiveMessageEvent(const ReceiveMessa
 void AbstractTcpSocketClientHandler::OnReceivingMessage(const HandlerPtr& handler) { InReceivingEvent.Raise(handler); }
 
 void AbstractTcpSocketClientHandler::SendAsync(const AbstractMessage& message) {
+    SendEnvelope(message.GetEnvelope());
+}
+
+void AbstractTcpSocketClientHandler::SendEnvelope(std::span<const uint8_t> envelope) {
     if (!Connected()) throw std::runtime_error(ToString() + ": cannot send on a closed connection");
-    switch (sender_.Send(*socket, message.GetEnvelope())) {
+    switch (sender_.Send(*socket, envelope)) {
         case SocketSender::Result::Sent:
         case SocketSender::Result::Queued:
             return;

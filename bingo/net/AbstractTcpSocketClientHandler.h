@@ -11,6 +11,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -49,6 +50,8 @@ public:
     // its bound, which also drops the peer (logged). A failure while sending is not reported; it
     // ends the connection.
     virtual void SendAsync(const AbstractMessage& message);
+    // The same for an envelope already written, which is copied only when it must wait.
+    void SendEnvelope(std::span<const uint8_t> envelope);
     // Shuts the socket down and stops the sender; unless called on the receive thread, waits for
     // a message being delivered, so none is delivered after Close returns. The first time, the
     // receive thread then raises CloseConnectionEvent.

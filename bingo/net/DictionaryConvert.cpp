@@ -239,6 +239,12 @@ std::string DictionaryConvert::ArrayString(const engine::Any& value) {
 std::string DictionaryConvert::SerialString(const MessageDictionary& dictionary) {
     std::string out;
     out.reserve(dictionary.size() * 32);
+    SerialString(dictionary, out);
+    return out;
+}
+
+void DictionaryConvert::SerialString(const MessageDictionary& dictionary, std::string& out) {
+    out.clear();
     for (const auto& [key, value] : dictionary) {
         if (!value.HasValue()) {
             throw std::invalid_argument("dictionary value of key " + std::to_string(key) + " is null");
@@ -270,7 +276,6 @@ std::string DictionaryConvert::SerialString(const MessageDictionary& dictionary)
         }
         out += '\t';
     }
-    return out;
 }
 
 MessageDictionary DictionaryConvert::DeSerialString(std::string_view text) {

@@ -21,6 +21,8 @@ public:
     // a null or unsupported value, a text holding TAB or "^" (or "`" inside an array), a 2-D
     // dimension above 255.
     static std::string SerialString(const MessageDictionary& dictionary);
+    // The same text written over `out`, which keeps its capacity.
+    static void SerialString(const MessageDictionary& dictionary, std::string& out);
     // The part of an array entry after its tag and "^".
     static std::string ArrayString(const engine::Any& value);
     // Throws std::invalid_argument on malformed text; no partial dictionary is returned.

@@ -7,9 +7,11 @@
 
 KorvaneHeader::KorvaneHeader() = default;
 
-KorvaneHeader::KorvaneHeader(const std::vector<uint8_t>& body) {
-    if (body.size() > kMaxBodyLength) throw std::length_error("message body too long");
-    messageLength = kHeaderLength + static_cast<int32_t>(body.size());
+KorvaneHeader::KorvaneHeader(const std::vector<uint8_t>& body) : KorvaneHeader(body.size()) {}
+
+KorvaneHeader::KorvaneHeader(size_t bodyLength) {
+    if (bodyLength > kMaxBodyLength) throw std::length_error("message body too long");
+    messageLength = kHeaderLength + static_cast<int32_t>(bodyLength);
 }
 
 size_t KorvaneHeader::Write(std::vector<uint8_t>& destBuffer, size_t offset) const {

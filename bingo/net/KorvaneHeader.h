@@ -12,6 +12,8 @@ public:
 
     KorvaneHeader();
     explicit KorvaneHeader(const std::vector<uint8_t>& body);
+    // Throws std::length_error above kMaxBodyLength.
+    explicit KorvaneHeader(size_t bodyLength);
 
     int32_t MessageLength() const override { return messageLength; }
     int32_t HeaderLength() const override { return kHeaderLength; }

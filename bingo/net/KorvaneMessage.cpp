@@ -45,6 +45,21 @@ uint8_t DrawSeed() {
     return static_cast<uint8_t>(random.Next(0, 255));
 }
 
+KorvaneHeader HeaderFor(uint8_t TypeCode, uint8_t OP_Code, uint8_t seed, size_t bodyLength) {
+    KorvaneHeader header(bodyLength);
+    header.SetByteEncryption(seed);
+    header.SetByteTypeCode(TypeCode);
+    header.SetByteOPCode(OP_Code);
+    header.SetByteAlive(0);
+    return header;
+}
+
+// The enciphered text form of `datas`, appended to `out`; `text` is the caller's scratch.
+void AppendBody(const MessageDictionary& datas, uint8_t seed, std::string& text, std::vector<uint8_t>& out) {
+    DictionaryConvert::SerialString(datas, text);
+    engine::crypto::AesCbcEncryptAppend(Table().keys[seed], Table().iv, engine::crypto::AsBytes(text), out);
+}
+
 std::vector<uint8_t> Decipher(std::span<const uint8_t> key, std::span<const uint8_t> cipher) {
     auto plain = engine::crypto::AesCbcDecrypt(key, Table().iv, cipher);
     if (!plain) throw std::runtime_error("message body does not decipher");
@@ -59,15 +74,25 @@ KorvaneMessage::KorvaneMessage(uint8_t TypeCode, uint8_t OP_Code, const MessageD
     : KorvaneMessage(TypeCode, OP_Code, datas, DrawSeed()) {}
 
 KorvaneMessage::KorvaneMessage(uint8_t TypeCode, uint8_t OP_Code, const MessageDictionary& datas, uint8_t seed) {
-    std::vector<uint8_t> plain = BingoDictionaryConvert::DictionaryToBytearray(datas);
-    body = engine::crypto::AesCbcEncrypt(Table().keys[seed], Table().iv, plain);
-    auto built = std::make_unique<KorvaneHeader>(body);
-    built->SetByteEncryption(seed);
-    built->SetByteTypeCode(TypeCode);
-    built->SetByteOPCode(OP_Code);
-    built->SetByteAlive(0);
-    header = std::move(built);
+    std::string text;
+    AppendBody(datas, seed, text, body);
+    header = std::make_unique<KorvaneHeader>(HeaderFor(TypeCode, OP_Code, seed, body.size()));
     bufferIndex = -1;
+}
+
+std::span<const uint8_t> KorvaneMessage::WriteEnvelope(uint8_t TypeCode, uint8_t OP_Code,
+                                                       const MessageDictionary& datas, EnvelopeBuffers& buffers) {
+    return WriteEnvelope(TypeCode, OP_Code, datas, DrawSeed(), buffers);
+}
+
+std::span<const uint8_t> KorvaneMessage::WriteEnvelope(uint8_t TypeCode, uint8_t OP_Code,
+                                                       const MessageDictionary& datas, uint8_t seed,
+                                                       EnvelopeBuffers& buffers) {
+    std::vector<uint8_t>& envelope = buffers.envelope;
+    envelope.resize(KorvaneHeader::kHeaderLength);
+    AppendBody(datas, seed, buffers.text, envelope);
+    HeaderFor(TypeCode, OP_Code, seed, envelope.size() - KorvaneHeader::kHeaderLength).Write(envelope, 0);
+    return envelope;
 }
 
 KorvaneMessage KorvaneMessage::KeepAliveMessage() {

@@ -39,6 +39,19 @@ public:
     KorvaneMessage(uint8_t TypeCode, uint8_t OP_Code, const MessageDictionary& datas);
     KorvaneMessage(uint8_t TypeCode, uint8_t OP_Code, const MessageDictionary& datas, uint8_t seed);
 
+    // What WriteEnvelope reuses from one message to the next.
+    struct EnvelopeBuffers {
+        std::string text;
+        std::vector<uint8_t> envelope;
+    };
+    // The envelope the message of these arguments gives, written into `buffers`: a sender that
+    // keeps them allocates nothing once they have grown to its largest message. The view lasts
+    // until the next write into the same buffers.
+    static std::span<const uint8_t> WriteEnvelope(uint8_t TypeCode, uint8_t OP_Code, const MessageDictionary& datas,
+                                                  EnvelopeBuffers& buffers);
+    static std::span<const uint8_t> WriteEnvelope(uint8_t TypeCode, uint8_t OP_Code, const MessageDictionary& datas,
+                                                  uint8_t seed, EnvelopeBuffers& buffers);
+
     // Type 0, op 102, {102: 0}.
     static KorvaneMessage KeepAliveMessage();
 

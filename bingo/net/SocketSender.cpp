@@ -1,9 +1,8 @@
 #include "bingo/net/SocketSender.h"
 
-#include <span>
 #include <utility>
 
-SocketSender::Result SocketSender::Send(TcpSocket& socket, std::vector<uint8_t> envelope) {
+SocketSender::Result SocketSender::Send(TcpSocket& socket, std::span<const uint8_t> envelope) {
     engine::MutexLock lock(mutex_);
     if (closed_) return Result::Closed;
     size_t offset = 0;
@@ -17,7 +16,7 @@ SocketSender::Result SocketSender::Send(TcpSocket& socket, std::vector<uint8_t> 
     }
     const size_t rest = envelope.size() - offset;
     if (queue_.size() + (writing_ ? 1 : 0) >= kMaxMessages || backlog_ + rest > kMaxBytes) return Result::Full;
-    queue_.push_back({std::move(envelope), offset});
+    queue_.emplace_back(envelope.begin() + static_cast<std::ptrdiff_t>(offset), envelope.end());
     backlog_ += rest;
     queued_.notify_one();
     return Result::Queued;
@@ -42,12 +41,12 @@ bool SocketSender::Run(TcpSocket& socket) {
             backlog_ = 0;
             return false;
         }
-        backlog_ -= pending.bytes.size() - pending.offset;
+        backlog_ -= pending.size();
     }
 }
 
 bool SocketSender::WriteAll(TcpSocket& socket, const Pending& pending) {
-    std::span<const uint8_t> rest(pending.bytes.data() + pending.offset, pending.bytes.size() - pending.offset);
+    std::span<const uint8_t> rest(pending);
     while (!rest.empty()) {
         ssize_t taken = socket.SendSome(rest);
         if (taken < 0) return false;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <span>
 #include <vector>
 
 // What one connection has yet to send, bounded in messages and bytes, and the loop of the thread
@@ -23,8 +24,9 @@ public:
 
     enum class Result { Sent, Queued, Full, Closed, Failed };
 
-    // Full leaves the queue as it was; Failed means the socket refused the write.
-    Result Send(TcpSocket& socket, std::vector<uint8_t> envelope);
+    // Full leaves the queue as it was; Failed means the socket refused the write. The bytes are
+    // copied only when some must wait, so a caller may pass a buffer it reuses.
+    Result Send(TcpSocket& socket, std::span<const uint8_t> envelope);
     // The sender thread's body: writes what is queued, waiting for the socket while it is full,
     // until Close. False when a write failed.
     bool Run(TcpSocket& socket);
@@ -39,10 +41,8 @@ public:
     int CountStall();
 
 private:
-    struct Pending {
-        std::vector<uint8_t> bytes;
-        size_t offset;
-    };
+    // The bytes of one message that the socket has not taken yet.
+    using Pending = std::vector<uint8_t>;
     bool WriteAll(TcpSocket& socket, const Pending& pending);
 
     mutable engine::Mutex mutex_;

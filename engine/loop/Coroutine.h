@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/loop/CoroutineFramePool.h"
+
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
@@ -141,6 +143,9 @@ struct CoroutinePromise {
     Coroutine nested;
     std::exception_ptr exception;
     bool running = false;
+
+    static void* operator new(std::size_t size) { return CoroutineFramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { CoroutineFramePool::Free(frame, size); }
 
     Coroutine get_return_object() { return Coroutine(Coroutine::Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

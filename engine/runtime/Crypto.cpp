@@ -42,34 +42,45 @@ EVP_CIPHER_CTX* ContextFor(const EVP_CIPHER* cipher, std::span<const uint8_t> ke
     return current.ctx.get();
 }
 
-std::optional<Bytes> RunCipher(bool encrypt, std::span<const uint8_t> key, std::span<const uint8_t> iv,
-                               std::span<const uint8_t> input) {
+// Appends the output to `out`, which keeps its capacity; false (and `out` as it was) when the
+// input does not cipher.
+bool RunCipher(bool encrypt, std::span<const uint8_t> key, std::span<const uint8_t> iv, std::span<const uint8_t> input,
+               Bytes& out) {
     const EVP_CIPHER* cipher = CipherFor(key.size());
     if (iv.size() != 16) throw std::invalid_argument("AES IV must be 16 bytes");
     EVP_CIPHER_CTX* ctx = ContextFor(cipher, key, iv, encrypt);
-    Bytes out(input.size() + 16);
+    const size_t start = out.size();
+    out.resize(start + input.size() + 16);
     int written = 0;
-    if (EVP_CipherUpdate(ctx, out.data(), &written, input.data(), static_cast<int>(input.size())) != 1) {
-        return std::nullopt;
-    }
     int tail = 0;
-    if (EVP_CipherFinal_ex(ctx, out.data() + written, &tail) != 1) return std::nullopt;
-    out.resize(static_cast<size_t>(written + tail));
-    return out;
+    if (EVP_CipherUpdate(ctx, out.data() + start, &written, input.data(), static_cast<int>(input.size())) != 1 ||
+        EVP_CipherFinal_ex(ctx, out.data() + start + written, &tail) != 1) {
+        out.resize(start);
+        return false;
+    }
+    out.resize(start + static_cast<size_t>(written + tail));
+    return true;
 }
 
 }  // namespace
 
 Bytes AesCbcEncrypt(std::span<const uint8_t> key, std::span<const uint8_t> iv, std::span<const uint8_t> plain) {
-    auto out = RunCipher(true, key, iv, plain);
-    if (!out) throw std::runtime_error("AES encryption failed");
-    return std::move(*out);
+    Bytes out;
+    AesCbcEncryptAppend(key, iv, plain, out);
+    return out;
+}
+
+void AesCbcEncryptAppend(std::span<const uint8_t> key, std::span<const uint8_t> iv, std::span<const uint8_t> plain,
+                         Bytes& out) {
+    if (!RunCipher(true, key, iv, plain, out)) throw std::runtime_error("AES encryption failed");
 }
 
 std::optional<Bytes> AesCbcDecrypt(std::span<const uint8_t> key, std::span<const uint8_t> iv,
                                    std::span<const uint8_t> cipher) {
     if (cipher.empty() || cipher.size() % 16 != 0) return std::nullopt;
-    return RunCipher(false, key, iv, cipher);
+    Bytes out;
+    if (!RunCipher(false, key, iv, cipher, out)) return std::nullopt;
+    return out;
 }
 
 std::array<uint8_t, 16> Md5(std::span<const uint8_t> data) {

@@ -23,6 +23,9 @@ inline std::string ToString(std::span<const uint8_t> bytes) {
 // AES in CBC mode with PKCS#7 padding. The key is 16, 24 or 32 bytes, the IV 16;
 // anything else throws std::invalid_argument.
 Bytes AesCbcEncrypt(std::span<const uint8_t> key, std::span<const uint8_t> iv, std::span<const uint8_t> plain);
+// The same cipher text appended to `out`, for a caller that reuses its buffer.
+void AesCbcEncryptAppend(std::span<const uint8_t> key, std::span<const uint8_t> iv, std::span<const uint8_t> plain,
+                         Bytes& out);
 // Empty optional when the input is not a whole number of blocks or its padding is wrong.
 std::optional<Bytes> AesCbcDecrypt(std::span<const uint8_t> key, std::span<const uint8_t> iv,
                                    std::span<const uint8_t> cipher);

@@ -1,5 +1,6 @@
 #include "EngineTestSupport.h"
 
+#include "engine/loop/CoroutineFramePool.h"
 #include "engine/loop/RoutineRunner.h"
 #include "engine/runtime/Log.h"
 
@@ -282,6 +283,31 @@ TEST_F(RoutineTest, AHiddenPersistentRunnerKeepsItsRoutinesAcrossSceneLoads) {
     Engine::RunFrames(2);
     EXPECT_EQ(steps, 3);
     SceneManager::UnregisterBuilder("Elsewhere");
+}
+
+}  // namespace
+
+namespace {
+
+// A routine that ended leaves its frame to the next of its size; frames alive at once are apart,
+// and a frame too large for the pool is the heap's.
+TEST(CoroutineFramePoolTest, AnEndedFrameIsTakenByTheNextOfItsSize) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "frames come from the heap under the address sanitizer";
+#endif
+    void* first = CoroutineFramePool::Allocate(200);
+    void* second = CoroutineFramePool::Allocate(200);
+    EXPECT_NE(first, second);
+    CoroutineFramePool::Free(first, 200);
+    // 200 and 250 bytes are one size class.
+    EXPECT_EQ(CoroutineFramePool::Allocate(250), first);
+    void* large = CoroutineFramePool::Allocate(1 << 16);
+    CoroutineFramePool::Free(large, 1 << 16);
+    CoroutineFramePool::Free(second, 200);
+    CoroutineFramePool::Free(first, 250);
+    // Last freed, first taken.
+    EXPECT_EQ(CoroutineFramePool::Allocate(200), first);
+    CoroutineFramePool::Free(first, 200);
 }
 
 }  // namespace

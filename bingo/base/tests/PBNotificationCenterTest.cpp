@@ -98,6 +98,32 @@ TEST(PBNotificationCenterTest, ANestedPostCompletesFirst) {
     EXPECT_EQ(journal, (std::vector<std::string>{"outer", "inner", "after"}));
 }
 
+// Each dispatch walks the list as it stood when it began, also when a post of the same code runs
+// inside it and the list changes meanwhile.
+TEST(PBNotificationCenterTest, ANestedPostOfTheSameCodeLeavesTheOuterListAsItWas) {
+    std::vector<std::string> journal;
+    Receiver a(&journal, "a"), b(&journal, "b"), c(&journal, "c");
+    bool nested = false;
+    a.hook = [&](const Notification&) {
+        if (nested) return;
+        nested = true;
+        Centre().Attach(&c, kCode);
+        Centre().PostNotification(nullptr, kCode);
+    };
+    Centre().Attach(&a, kCode);
+    Centre().Attach(&b, kCode);
+    for (int post = 0; post < 2; ++post) {
+        journal.clear();
+        nested = false;
+        Centre().Detach(&c, kCode);
+        Centre().PostNotification(nullptr, kCode);
+        EXPECT_EQ(journal, (std::vector<std::string>{"a", "a", "b", "c", "b"})) << post;
+    }
+    Centre().DetachAll(&a);
+    Centre().DetachAll(&b);
+    Centre().DetachAll(&c);
+}
+
 TEST(PBNotificationCenterTest, AReceiverDestroyedMidDispatchIsNotCalled) {
     std::vector<std::string> journal;
     Receiver killer(&journal, "killer");

@@ -185,6 +185,30 @@ TEST(KorvaneMessageTest, SeedDecidesTheBodyAndEverySeedReadsBack) {
     EXPECT_TRUE(nettest::SameDictionary(Decode(*got[0]), datas));
 }
 
+// A sender that keeps its buffers writes, message after message, the bytes a fresh message has:
+// a shorter message after a longer one leaves nothing of the longer behind.
+TEST(KorvaneMessageTest, AnEnvelopeWrittenIntoKeptBuffersIsTheMessagesEnvelope) {
+    const MessageDictionary longer = [] {
+        MessageDictionary datas = Request(2);
+        datas.Set(11, Any(std::string(200, 'x')));
+        return datas;
+    }();
+    const MessageDictionary shorter = {{1, Any(true)}};
+    KorvaneMessage::EnvelopeBuffers buffers;
+    for (const MessageDictionary* datas : {&longer, &shorter, &longer, &shorter}) {
+        for (uint8_t seed : {uint8_t{0}, uint8_t{77}}) {
+            const std::span<const uint8_t> written = KorvaneMessage::WriteEnvelope(2, 14, *datas, seed, buffers);
+            EXPECT_EQ(Bytes(written.begin(), written.end()), KorvaneMessage(2, 14, *datas, seed).GetEnvelope());
+        }
+    }
+    SocketStateObject state;
+    const std::span<const uint8_t> drawn = KorvaneMessage::WriteEnvelope(1, 20, longer, buffers);
+    auto got = Feed(state, {Bytes(drawn.begin(), drawn.begin() + 100), Bytes(drawn.begin() + 100, drawn.end())});
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_TRUE(nettest::SameDictionary(Decode(*got[0]), longer));
+    EXPECT_EQ(dynamic_cast<KorvaneMessage&>(*got[0]).OP_Code(), 20);
+}
+
 TEST(KorvaneMessageTest, BodyUnderAnotherKeyOrDamagedFailsToRead) {
     MessageDictionary datas = Request(2);
     Bytes plain = BingoDictionaryConvert::DictionaryToBytearray(datas);

@@ -119,12 +119,12 @@ void ButtonController::Start() {
 
 void ButtonController::OnDestroy() { Model1::Instance().Save(*this); }
 
-engine::GameObject* ButtonController::Child(const std::string& path) const {
+engine::GameObject* ButtonController::Child(std::string_view path) const {
     engine::Transform* child = transform()->Find(path);
     return child ? child->gameObject() : nullptr;
 }
 
-void ButtonController::SetActive(const std::string& path, bool active) const {
+void ButtonController::SetActive(std::string_view path, bool active) const {
     if (engine::GameObject* child = Child(path)) child->SetActive(active);
 }
 
@@ -497,15 +497,21 @@ void ButtonController::ButtonLongPressed(ButtonMessage message) {
 }
 
 void ButtonController::DimButton(bool dim, const std::vector<std::string>& names) {
-    for (const std::string& path : names) {
-        engine::GameObject* button = Child(path);
-        if (!button) continue;
-        if (dim) dimmed_.insert(path);
-        else dimmed_.erase(path);
-        Tint(button, dim);
-        // The help button has a greyed half in its texture.
-        if (path.find("Help", 1) != std::string::npos) SetOwnOffset(button, dim ? m_vOffestButton.x : m_vNormalButton.x);
-    }
+    for (const std::string& path : names) DimOne(dim, path);
+}
+
+void ButtonController::DimOne(bool dim, std::string_view path) {
+    engine::GameObject* button = Child(path);
+    if (!button) return;
+    SetDimmed(path, dim);
+    Tint(button, dim);
+    // The help button has a greyed half in its texture.
+    if (path.find("Help", 1) != std::string_view::npos) SetOwnOffset(button, dim ? m_vOffestButton.x : m_vNormalButton.x);
+}
+
+void ButtonController::SetDimmed(std::string_view path, bool dim) {
+    if (const auto it = dimmed_.find(path); it != dimmed_.end()) it->second = dim;
+    else if (dim) dimmed_.emplace(std::string(path), true);
 }
 
 void ButtonController::ToggleButton(const std::vector<std::string>& names) {
@@ -525,11 +531,11 @@ void ButtonController::BringButton(bool up, const std::vector<std::string>& name
 
 void ButtonController::SwitchButtons(bool enable) {
     for (const std::string& name : SwitchButtonNames) {
-        const std::string path = name == "Info" ? "PopupButton/Info" : name == "Denom" ? "Button_Denom/Denom" : name;
-        DimButton(!enable, {path});
+        const std::string_view path = name == "Info" ? "PopupButton/Info" : name == "Denom" ? "Button_Denom/Denom" : std::string_view(name);
+        DimOne(!enable, path);
     }
     if (PatternBingoManager::HasInstance())
-        PBDebug::WriteLog("PatterBingoManager CardCount" + std::to_string(PatternBingoManager::Instance().iCardCount()));
+        PBDebug::WriteLogF("PatterBingoManager CardCount{}", PatternBingoManager::Instance().iCardCount());
 }
 
 void ButtonController::ControllerExtraBallAndCancelButton(bool r_bIsExtraBallState) {
@@ -558,15 +564,14 @@ void ButtonController::ControllerExtraBallAndCancelButton(bool r_bIsExtraBallSta
         normalSet();
         if (engine::GameObject* play = Child("Button_Play")) {
             play->SendMessage("SetButtonMessage", Any(ButtonMessage::BuyExtraBall), SendMessageOptions::DontRequireReceiver);
-            dimmed_.erase("Button_Play");
+            SetDimmed("Button_Play", false);
             if (auto* collider = play->GetComponent<engine::Collider>()) collider->SetEnabled(true);
         }
     }
 }
 
 void ButtonController::SwitchAutoPlay(bool enable) {
-    if (enable) dimmed_.insert("Button_AutoPlay");
-    else dimmed_.erase("Button_AutoPlay");
+    SetDimmed("Button_AutoPlay", enable);
     if (engine::GameObject* autoPlay = Child("Button_AutoPlay"))
         if (auto* collider = autoPlay->GetComponent<engine::Collider>()) collider->SetEnabled(!enable);
     SetActive("Button_Stop", enable);

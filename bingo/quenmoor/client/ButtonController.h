@@ -9,8 +9,10 @@
 #include "engine/runtime/Vector.h"
 
 #include <memory>
-#include <set>
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -73,7 +75,10 @@ public:
     void MarkDenomChoice(const std::string& path);
 
     // Dimmed buttons take no touch (their colliders, where they have one, are off).
-    bool IsDimmed(const std::string& path) const { return dimmed_.contains(path); }
+    bool IsDimmed(std::string_view path) const {
+        const auto it = dimmed_.find(path);
+        return it != dimmed_.end() && it->second;
+    }
     // The volume picture last chosen.
     const std::string& VolumeSprite() const { return volumeSprite_; }
     bool IsLEDServicelight() const { return m_bIsLEDServicelight; }
@@ -85,11 +90,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::GameObject* Child(const std::string& path) const;
+    engine::GameObject* Child(std::string_view path) const;
+    void DimOne(bool dim, std::string_view path);
+    void SetDimmed(std::string_view path, bool dim);
     engine::GameObject* BallSet() const;
     void SendToParent(std::string_view message, const engine::Any& value = {});
     void SendToBallSet(std::string_view message, const engine::Any& value);
-    void SetActive(const std::string& path, bool active) const;
+    void SetActive(std::string_view path, bool active) const;
     void StepVolume(bool up);
     void ApplyVolume(float volume);
     void ShowVolumeSprite(const std::string& name);
@@ -107,7 +114,9 @@ private:
     engine::Vector2 m_vNormalButton{0, 0};
     engine::Vector2 m_vOffestButton{0.5f, 0};
     float m_fSpeed = 0.8f;
-    std::set<std::string> dimmed_;
+    // A button once dimmed keeps its entry and undimming clears the flag, so the dimming and
+    // undimming of every round allocates nothing.
+    std::map<std::string, bool, std::less<>> dimmed_;
     std::string volumeSprite_;
 };
 

@@ -115,7 +115,8 @@ private:
     void ApplyRecord(const MessageDictionary& data, bool forJackpot);
     void SetMaskScreen(bool on);
     void RequestDenom();
-    void SendToBoardUnder(std::string_view message, const std::vector<std::string>& buttons);
+    // `buttons` holds the std::vector<std::string> of their paths.
+    void SendToBoardUnder(std::string_view message, const engine::Any& buttons);
     void RecoverDenomAndPanel();
     // Takes a preset's index (0 to 6); any other is logged and changes nothing.
     bool TakeDenomIndex(int32_t index);

@@ -25,14 +25,15 @@ void Post(const void* sender, int32_t code, const Any& data) {
     if (const bool* flag = data.TryAs<bool>()) PBNotificationCenter::Instance().PostNotification(sender, code, *flag);
     else if (const std::string* text = data.TryAs<std::string>()) PBNotificationCenter::Instance().PostNotification(sender, code, *text);
 }
-const std::vector<std::string> kRoundButtons{"Button_Play", "Button_AutoPlay", "Button_Stop"};
-const std::vector<std::string> kOfferButtons{"Button_Play", "Button_Info/Info"};
-const std::vector<std::string> kInfoButton{"Button_Info/Info"};
+// Boxed once: a message argument is copied into its box, and these go out every round.
+const Any kRoundButtons(std::vector<std::string>{"Button_Play", "Button_AutoPlay", "Button_Stop"});
+const Any kOfferButtons(std::vector<std::string>{"Button_Play", "Button_Info/Info"});
+const Any kInfoButton(std::vector<std::string>{"Button_Info/Info"});
 }  // namespace
 
-void CreditController::SendToBoardUnder(std::string_view message, const std::vector<std::string>& buttons) {
+void CreditController::SendToBoardUnder(std::string_view message, const Any& buttons) {
     if (engine::Transform* under = transform()->Find("UI_BoardUnder"))
-        under->gameObject()->SendMessage(message, Any(buttons), engine::SendMessageOptions::DontRequireReceiver);
+        under->gameObject()->SendMessage(message, buttons, engine::SendMessageOptions::DontRequireReceiver);
 }
 
 void CreditController::SetMaskScreen(bool on) {

@@ -29,6 +29,12 @@ const std::vector<std::string> kPlayButtons{"Button_AutoPlay", "Button_Play", "B
 const std::vector<std::string> kBetButtons{"Button_CardBet/BtnIncreaseBet", "Button_CardBet/BtnDecreaseBet",
                                            "Button_AutoPlay", "Button_Denom/Denom", "Button_Play"};
 
+// Boxed once: the help button is dimmed and undimmed every round.
+const Any& HelpButton() {
+    static const Any help(std::vector<std::string>{"Button_Info/Root/Help"});
+    return help;
+}
+
 engine::Coroutine UploadAndReport(std::function<void(bool)> done) {
     auto landed = std::make_shared<bool>(false);
     // Built before the yield: the compiler mishandles a temporary that lives across a suspension.
@@ -117,18 +123,20 @@ engine::Coroutine IdleState::AfterEnter() {
     if (engine::Transform* play = goGui ? goGui->transform()->Find("UI_BoardUnder/Button_Play") : nullptr)
         if (auto* source = play->gameObject()->GetComponent<engine::AudioSource>()) source->mute = false;
     // The auto button stops a running auto play and otherwise opens the menu again.
+    // Texts are boxed once: a boxed text is a heap copy, and these go out every round.
+    static const Any stopTexture(std::string("ButtonStop")), autoPlayTexture(std::string("ButtonAutoPlay"));
     if (autoMode) {
         autoPlay->ShowAutoProcess();
-        SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonTexture", Any(std::string("ButtonStop")));
+        SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonTexture", stopTexture);
         SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonMessage", Any(ButtonMessage::Stop));
     } else {
         if (autoPlay) autoPlay->UnShowAutoProcess();
-        SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonTexture", Any(std::string("ButtonAutoPlay")));
+        SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonTexture", autoPlayTexture);
         SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonMessage", Any(ButtonMessage::AutoPlay));
     }
     if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateEnter(GS::Idle);
     m_bIsClean = false;
-    SendToGui("UI_BoardUnder", "UnDimButton", Any(std::vector<std::string>{"Button_Info/Root/Help"}));
+    SendToGui("UI_BoardUnder", "UnDimButton", HelpButton());
     auto& m = Model();
     if (!m.bIsServerError()) {
         const bool money = m.Money() != 0;
@@ -155,8 +163,7 @@ void IdleState::DimPlayButtons(bool dim) {
 
 void IdleState::Exit() {
     GameStateBase::Exit();
-    static const Any help(std::vector<std::string>{"Button_Info/Root/Help"});
-    SendToGui("UI_BoardUnder", "DimButton", help);
+    SendToGui("UI_BoardUnder", "DimButton", HelpButton());
     if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateExit(GS::Idle);
     m_bIsClean = false;
     m_bIsLock = false;

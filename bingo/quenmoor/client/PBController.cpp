@@ -198,6 +198,7 @@ void PBController::Awake() {
 
     m_iExtraBallPosIdx = 0;
     m_vec_iRemainExtraBallPosIdx.reserve(12);
+    remainExtraBalls_.reserve(12);
     for (uint8_t key :
          {ProtocolFields::uiCredit, ProtocolFields::uiBet, ProtocolFields::uiWin, ProtocolFields::uiPossible,
           ProtocolFields::uiCardWin, ProtocolFields::uiLoan, ProtocolFields::uiMoney})

@@ -7,6 +7,7 @@
 #include "bingo/net/DictionaryConvert.h"
 #include "bingo/quenmoor/client/ChangeSceneArg.h"
 #include "bingo/quenmoor/client/GameStateBase.h"
+#include "bingo/quenmoor/client/views/BallEnterData.h"
 #include "bingo/quenmoor/client/views/IMessageBoardController.h"
 #include "bingo/quenmoor/client/views/IUIBarController.h"
 #include "engine/object/Component.h"
@@ -33,7 +34,6 @@ namespace Korvane::Bingo::Quenmoor {
 class IdleState;
 class HitJackPotState;
 class SymbolButtonHost;
-struct BallEnterData;
 
 // The centre of the Quenmoor bingo scene: builds the game machine, pumps the model one game packet
 // per frame, hands every notification to the current state after its own part, runs the scene
@@ -126,7 +126,7 @@ public:
     // Hands the ball view a confirmed extra ball (20006, 20012) or the decided wild ball (20010).
     void ShowExtraBall(int32_t iBallNumber, int32_t iMsgCode);
     void ExtraBallReadyOver();
-    void DisplayRemainExtraBall(std::vector<BallEnterData> ary_tRemainData);
+    void DisplayRemainExtraBall(const std::vector<BallEnterData>& ary_tRemainData);
     void UseWinningNo();
     void RechargeOK();
     void ShowWonPatternPay(int32_t iPatternPay);
@@ -231,6 +231,11 @@ private:
     // Records other views hand up to be passed on (the possible-win frame's) have other keys, so
     // they get a box of their own: one box refilled by both would rebuild its map at every switch.
     engine::BoxedRecord<CreditInfo> relayed_;
+    // The balls left unbought at the round's end, refilled each round, and their box.
+    std::vector<BallEnterData> remainExtraBalls_;
+    engine::BoxedRecord<std::vector<BallEnterData>> remainExtraBallsBox_;
+    // What an extra ball is sent to the ball set as.
+    engine::BoxedRecord<BallEnterData> extraBallRecord_;
     float m_fButtonSoundLength = 0;
     std::unique_ptr<GameStateBase::Machine> m_FSM;
     engine::OrderedMap<GameState, std::shared_ptr<GameStateBase>> m_dic_GameStateInstance;

@@ -122,10 +122,15 @@ void PBController::ShowExtraBall(int32_t iBallNumber, int32_t iMsgCode) {
     ball.uiMultiplier = m.uiMultiPay();
     if (auto* extra = dynamic_cast<IExtraBallState*>(StateOf(GS::PlayExtraBall))) extra->SetbIsSqueeze(ball.slow->extraSqueeze);
     if (!BallSet) return;
+    const auto sendToBallSet = [&](std::string_view message) {
+        extraBallRecord_.Send(ball, [&](const Any& record) {
+            BallSet->SendMessage(message, record, engine::SendMessageOptions::DontRequireReceiver);
+        });
+    };
     if (iMsgCode == BingoNotice::ExtraBallDrawn || iMsgCode == BingoNotice::UI_Settlement) {
-        BallSet->SendMessage("SetExtraBallData", Any(ball), engine::SendMessageOptions::DontRequireReceiver);
+        sendToBallSet("SetExtraBallData");
     } else if (iMsgCode == BingoNotice::WildBallSet) {
-        BallSet->SendMessage("SetWildBallDecided", Any(ball), engine::SendMessageOptions::DontRequireReceiver);
+        sendToBallSet("SetWildBallDecided");
         if (gui)
             if (engine::Transform* dialog = gui->transform()->Find("Dialog/NonBestNumberDialog"))
                 dialog->gameObject()->SetActive(false);
@@ -140,12 +145,14 @@ void PBController::ExtraBallReadyOver() {
         if (auto* extra = dynamic_cast<IExtraBallState*>(StateOf(state))) extra->ExtraBallReadyOver();
 }
 
-void PBController::DisplayRemainExtraBall(std::vector<BallEnterData> ary_tRemainData) {
+void PBController::DisplayRemainExtraBall(const std::vector<BallEnterData>& ary_tRemainData) {
     PatternBingoManager& m = Model();
     PBDebug::LogF("Current extra ball idx:{}", m.iCurrentExtraBallIdx());
     if (BallSet) {
         if (m.bCanPlayExtraBall() && !ary_tRemainData.empty())
-            BallSet->SendMessage("DisplayRemainExtraBall", Any(ary_tRemainData), engine::SendMessageOptions::DontRequireReceiver);
+            remainExtraBallsBox_.Send(ary_tRemainData, [&](const Any& records) {
+                BallSet->SendMessage("DisplayRemainExtraBall", records, engine::SendMessageOptions::DontRequireReceiver);
+            });
         BallSet->SendMessage("CleanBigBallArea", engine::SendMessageOptions::DontRequireReceiver);
     }
     m_FSM->ChangeCurrentStateTo(GS::FinishExtraBall);
@@ -331,7 +338,7 @@ void PBController::AutoPlay() {
 
 void PBController::AutoPlay(bool bIsEnable) {
     m_bIsAutoPlay = bIsEnable;
-    PBDebug::Log(std::string("PBControll AutoPlay( ") + Bool(bIsEnable) + " ) flag:" + Bool(m_bIsAutoPlay));
+    PBDebug::LogF("PBControll AutoPlay( {} ) flag:{}", Bool(bIsEnable), Bool(m_bIsAutoPlay));
     SendToGuiRoot("SwitchAutoPlay", Any(m_bIsAutoPlay));
 }
 

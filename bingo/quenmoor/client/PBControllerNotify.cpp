@@ -346,7 +346,8 @@ void PBController::OnRoundNotice(const Notification& notify) {
             SendToGuiRoot("UpdateCashBet");
             break;
         case BingoNotice::RoundEnded: {
-            std::vector<BallEnterData> remain;
+            std::vector<BallEnterData>& remain = remainExtraBalls_;
+            remain.clear();
             const auto& numbers = m.ary_iRemainExtraBall();
             const auto& positions = m.ary_iRemainExtraBallPosIdx();
             for (size_t i = 0; i < numbers.size(); ++i) {
@@ -355,7 +356,7 @@ void PBController::OnRoundNotice(const Notification& notify) {
                 ball.number = numbers[i];
                 remain.push_back(ball);
             }
-            DisplayRemainExtraBall(std::move(remain));
+            DisplayRemainExtraBall(remain);
             break;
         }
         case BingoNotice::ButtonLampsOn: LampsOn(); break;
@@ -492,7 +493,7 @@ void PBController::ShiftChange(int32_t state) {
 }
 
 void PBController::CreditChanged() {
-    PBDebug::LogError(std::string("m_bIsOpenHelp ") + (m_bIsOpenHelp ? "True" : "False"));
+    PBDebug::LogErrorF("m_bIsOpenHelp {}", m_bIsOpenHelp ? "True" : "False");
     if (m_bIsOpenHelp) {
         m_bIsUpCreditInfoInGameHelp = true;
         return;

@@ -90,7 +90,7 @@ void PlayExtraBallState::ExtraBallClicked(int32_t index) {
 }
 
 void PlayExtraBallState::ExtraBallReadyOver() {
-    PBDebug::Log(std::string("PlayExtraBallState recv ExtraBallReadyOver m_bIsLockButton:") + Bool(m_bIsLockButton));
+    PBDebug::LogF("PlayExtraBallState recv ExtraBallReadyOver m_bIsLockButton:{}", Bool(m_bIsLockButton));
     m_bIsLockButton = false;
     m_bIsCanShowJackpot = true;
     Send(goPatternIcon, "SetToTargetDirectly");

@@ -13,7 +13,7 @@ using RIZori::Quenmoor::PatternBingoManager;
 void RoundEndState::Enter() {
     GameStateBase::Enter();
     const bool autoPlay = m_cPBController && m_cPBController->bIsAutoPlay();
-    PBDebug::Log(std::string("RoundEnd Enter bIsAutoPlay:") + (autoPlay ? "True" : "False"));
+    PBDebug::LogF("RoundEnd Enter bIsAutoPlay:{}", autoPlay ? "True" : "False");
     auto& m = Model();
     if (m.iHitJackpotCount() < 1) {
         if (autoPlay && !m.bIsServerError()) {

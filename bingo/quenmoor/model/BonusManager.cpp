@@ -70,7 +70,7 @@ void BonusManager::CalculateBonusTotalWon() {
     int64_t sum = 0;
     for (const auto& game : m_sttBonusGame) sum += game.iTotalBonusGameWon;
     m_iTotalBonusGameWon = static_cast<int32_t>(sum);
-    PBDebug::LogError("TotalBaonusGameWOn " + std::to_string(m_iTotalBonusGameWon));
+    PBDebug::LogErrorF("TotalBaonusGameWOn {}", m_iTotalBonusGameWon);
 }
 
 int32_t BonusManager::CalculateBonusGameWonCardID(int32_t r_iCardID) const {

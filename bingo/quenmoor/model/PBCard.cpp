@@ -24,6 +24,28 @@ bool StrictlyWithin(int32_t inner, int32_t outer) { return inner != outer && (in
 PBCard::PBCard() {
     for (auto& scenario : m_ary_cScenario) scenario.Setary_bMatchNumber(&m_ary_bMatchNumber);
     for (auto& info : m_ary_cPossiblePatternInfo) info.Init();
+    ReservePatternLists();
+}
+
+void PBCard::vec_cPattern(const std::vector<PBPattern>& patterns) {
+    if (patterns.empty()) return;
+    m_vec_cPattern = &patterns;
+    ReservePatternLists();
+}
+
+// A pattern is won, or one away, at most once per card and round, so no list of the card ever
+// holds more than the pattern count: reserved once, the round's scans allocate nothing.
+void PBCard::ReservePatternLists() {
+    const size_t n = m_vec_cPattern->size();
+    for (auto* list : {&m_vec_iCloneWPID, &m_vec_iClonePPID, &m_vec_iCheckCoverWPID, &m_vec_iWonPatternID,
+                       &m_vec_iPossiblePatternID, &m_vec_iPossiblePatternPos, &m_vec_iAllWPID, &m_vec_iAllPPID,
+                       &m_vec_iAllPPPos, &newWins_, &newPays_})
+        list->reserve(n);
+    for (size_t s = 0; s < kBalls; ++s) {
+        m_ary2_iCandidateWPID[s].reserve(n);
+        m_ary2_iCandidatePay[s].reserve(n);
+        m_ary_cScenario[s].Reserve(n);
+    }
 }
 
 const PBPattern& PBCard::PatternOf(int32_t id) const { return (*m_vec_cPattern)[At(id)]; }
@@ -129,7 +151,8 @@ void PBCard::ScanPatternByBall(const PBBall* cBall) {
     scenario.Setary_bMatchNumber(&m_ary_bMatchNumber);
     auto& state = m_ary2_enumCellState[At(s)];
     const auto& prev = m_ary2_enumCellState[At(s > 0 ? s - 1 : 0)];
-    std::vector<int32_t> newWins;
+    std::vector<int32_t>& newWins = newWins_;
+    newWins.clear();
 
     for (int32_t id : m_vec_iCloneWPID) {
         const PBPattern& p = PatternOf(id);
@@ -197,7 +220,8 @@ void PBCard::ScanPatternByBall(const PBBall* cBall) {
     // A new win pays what it adds on top of the smaller won patterns it covers; each covered
     // pattern is taken off once. The weight orders the cards' wins of this ball for the views.
     int32_t weight = 0;
-    std::vector<int32_t> pays(newWins.size());
+    std::vector<int32_t>& pays = newPays_;
+    pays.assign(newWins.size(), 0);
     for (size_t i = 0; i < newWins.size(); ++i) {
         const PBPattern& p = PatternOf(newWins[i]);
         pays[i] = p.iPrize;
@@ -222,7 +246,7 @@ void PBCard::ScanPatternByBall(const PBBall* cBall) {
 
     if (newWins.empty()) m_ary_bScenarioWon[At(s)] = false;
     m_ary2_iCandidateWPID[At(s)] = newWins;
-    m_ary2_iCandidatePay[At(s)] = std::move(pays);
+    m_ary2_iCandidatePay[At(s)] = pays;
 }
 
 void PBCard::CheckAllPattern() {

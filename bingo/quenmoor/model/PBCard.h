@@ -96,15 +96,14 @@ public:
     const std::vector<int32_t>& vec_iPossiblePatternPos() const { return m_vec_iPossiblePatternPos; }
     const std::array<PBPatternInfo, 16>& ary_cPossiblePatternInfo() const { return m_ary_cPossiblePatternInfo; }
     // The shared pattern list; a missing or empty list is ignored. It must outlive the card.
-    void vec_cPattern(const std::vector<PBPattern>& patterns) {
-        if (!patterns.empty()) m_vec_cPattern = &patterns;
-    }
+    void vec_cPattern(const std::vector<PBPattern>& patterns);
     const std::vector<PBPattern>& Patterns() const { return *m_vec_cPattern; }
     void SetiCurrentExtraBallIdx(int32_t v) { if (v >= 0) m_iCurrentExtraBallIdx = v; }
 
 protected:
     // The round reset both Init and ClearMark do; numbers stay.
     void ResetRound();
+    void ReservePatternLists();
     const PBPattern& PatternOf(int32_t id) const;
     static bool InRange(int32_t seq) { return seq >= 0 && seq < kBalls; }
     static size_t At(int32_t i) { return static_cast<size_t>(i); }
@@ -146,6 +145,8 @@ protected:
     std::array<std::vector<int32_t>, 42> m_ary2_iCandidateWPID;
     std::array<std::vector<int32_t>, 42> m_ary2_iCandidatePay;
     std::array<std::array<int32_t, 15>, 42> m_ary2_iEachBallCellPossible{};
+    // ScanPatternByBall's working lists, kept from ball to ball.
+    std::vector<int32_t> newWins_, newPays_;
     bool m_bIsSqueeze = false;
     bool m_bIsBingo = false;
     BingoType m_enumBingoType = BingoType::None;

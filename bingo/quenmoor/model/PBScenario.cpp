@@ -16,6 +16,12 @@ void PBScenario::Init() {
     m_ary_iEachCellPossible.fill(0);
 }
 
+void PBScenario::Reserve(size_t patterns) {
+    m_vec_iWonPatternID.reserve(patterns);
+    m_vec_iPossiblePatternID.reserve(patterns);
+    m_vec_iPossiblePos.reserve(patterns);
+}
+
 void PBScenario::Settlement(const std::vector<PBPattern>& patterns) {
     if (!m_vec_iWonPatternID.empty()) {
         PBUtil::SeparateIndependentPattern(m_vec_iWonPatternID, patterns);

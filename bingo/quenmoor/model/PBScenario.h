@@ -19,6 +19,8 @@ public:
     PBScenario() { Init(); }
 
     void Init();
+    // Room for `patterns` won and possible patterns, so a scan of the ball adds without allocating.
+    void Reserve(size_t patterns);
     // Adds the prizes of the independent won and possible patterns to the totals.
     void Settlement(const std::vector<PBPattern>& patterns);
     std::string ToString() const;

@@ -68,11 +68,18 @@ T Need(const std::optional<T>& value, uint8_t key) {
 }
 int32_t NeedInt(const MessageDictionary& d, uint8_t key) { return Need(PacketReader::Int32(d, key), key); }
 bool NeedBool(const MessageDictionary& d, uint8_t key) { return Need(PacketReader::Bool(d, key), key); }
-std::vector<int32_t> NeedInts(const MessageDictionary& d, uint8_t key) { return Need(PacketReader::Int32Array(d, key), key); }
-std::vector<uint8_t> NeedBytes(const MessageDictionary& d, uint8_t key) {
-    const auto* bytes = d.ContainsKey(key) ? d.At(key).template TryAs<std::vector<uint8_t>>() : nullptr;
-    if (!bytes) throw std::invalid_argument("packet key " + std::to_string(key) + " missing or mistyped");
-    return *bytes;
+// The packet's own array: the packet outlives every read of it here.
+template <class T>
+const T& NeedOf(const T* value, uint8_t key) {
+    if (!value) throw std::invalid_argument("packet key " + std::to_string(key) + " missing or mistyped");
+    return *value;
+}
+const std::vector<int32_t>& NeedInts(const MessageDictionary& d, uint8_t key) {
+    return NeedOf(PacketReader::Int32ArrayOf(d, key), key);
+}
+const std::vector<uint8_t>& NeedBytes(const MessageDictionary& d, uint8_t key) {
+    const engine::Any* value = d.Find(key);
+    return NeedOf(value ? value->TryAs<std::vector<uint8_t>>() : nullptr, key);
 }
 }  // namespace
 
@@ -111,6 +118,16 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks) : 
         card->Init();
         m_vec_cCard.push_back(std::move(card));
     }
+    // Each ball's lists hold at most every card, or every pattern of every card.
+    const size_t wins = kCardCount * PBPattern::patterns().size();
+    for (size_t b = 0; b < kBalls; ++b) {
+        m_vec_iBestCardSeq[b].reserve(kCardCount);
+        m_ary2_enumWonPatternIDSeq[b].reserve(wins);
+        m_ary2_iWonCardIDSeq[b].reserve(wins);
+        m_ary2_iWonPatternPaySeq[b].reserve(wins);
+    }
+    bestCards_.reserve(kCardCount);
+    bestWonEntries_.reserve(wins);
 }
 
 // Ranges of eighteen numbers, wider than this title's columns of twelve; nothing reads them.
@@ -144,7 +161,15 @@ void PatternBingoManager::NormalBallHitBlackoutJackpot(int32_t r_iCardID) {
 }
 
 void PatternBingoManager::Request(int32_t command, std::initializer_list<std::pair<uint8_t, Any>> keys) {
-    MessageDictionary d;
+    // A command is sent with the same keys each time: its body keeps its entries and only the
+    // values are set again. Other keys, or the same in another order, start the body afresh.
+    MessageDictionary& d = requestBodies_[command];
+    const auto sameKey = [](const auto& have, const auto& want) { return have.first == want.first; };
+    if (d.Count() != keys.size() + 2 || d.begin()->first != PacketKey::PlayerId ||
+        std::next(d.begin())->first != PacketKey::Command ||
+        !std::equal(std::next(d.begin(), 2), d.end(), keys.begin(), keys.end(), sameKey)) {
+        d.Clear();
+    }
     d.Set(PacketKey::PlayerId, Any(m_iPlayerID));
     d.Set(PacketKey::Command, Any(command));
     for (const auto& [key, value] : keys) d.Set(key, value);
@@ -648,7 +673,9 @@ void PatternBingoManager::OnInitFinish(const MessageDictionary& d) {
 void PatternBingoManager::SetBonusFrom(const MessageDictionary& d, uint8_t idsKey, uint8_t winsKey, uint8_t ballsKey,
                                        bool lastOnly) {
     if (!m_clsBonusManager) return;
-    const std::vector<int32_t> ids = NeedInts(d, idsKey), wins = NeedInts(d, winsKey), balls = NeedInts(d, ballsKey);
+    const std::vector<int32_t>& ids = NeedInts(d, idsKey);
+    const std::vector<int32_t>& wins = NeedInts(d, winsKey);
+    const std::vector<int32_t>& balls = NeedInts(d, ballsKey);
     const size_t first = lastOnly && !ids.empty() ? ids.size() - 1 : 0;
     for (size_t i = first; i < ids.size(); ++i) {
         const size_t k = lastOnly ? 0 : i - first;
@@ -685,7 +712,7 @@ void PatternBingoManager::OnGamePlay(const MessageDictionary& d) {
     ReadWinTotals(d, PlayReply::WinTotals);
     m_uiExtraBallCredit = static_cast<uint32_t>(NeedInt(d, PlayReply::ExtraBallPrice));
     m_ary_uiMultiPier.fill(0);
-    if (const auto multipliers = PacketReader::Int32Array(d, PlayReply::Multipliers))
+    if (const std::vector<int32_t>* multipliers = PacketReader::Int32ArrayOf(d, PlayReply::Multipliers))
         for (size_t i = 0; i < m_ary_uiMultiPier.size() && i < multipliers->size(); ++i)
             m_ary_uiMultiPier[i] = static_cast<uint32_t>((*multipliers)[i]);
     m_iBestPossibleCardID = NeedInt(d, PlayReply::BestCard);
@@ -719,9 +746,11 @@ void PatternBingoManager::SpinUsingExpress() {
 }
 
 void PatternBingoManager::StartRoundLogs() {
-    m_sbSpin += NetFormat::Format("[Game Start]: Card Amount:{0} \t Bet:{1} \t Credit:{2} \t Money:{3} \t Denom:{4} \t Win:{5} \t Loan:{6}{7}",
-                                  m_iCurrentCardCount, m_iBet, m_uiTotalCredit, m_uiMoney, m_fCurrentDenom, m_iAllCardWon,
-                                  m_iLoan, "\n");
+    // Written into the record's own buffer; a denomination's text is short enough to need no heap.
+    fmt::format_to(std::back_inserter(m_sbSpin),
+                   "[Game Start]: Card Amount:{} \t Bet:{} \t Credit:{} \t Money:{} \t Denom:{} \t Win:{} \t Loan:{}\n",
+                   m_iCurrentCardCount, m_iBet, m_uiTotalCredit, m_uiMoney, NetFormat::ToString(m_fCurrentDenom),
+                   m_iAllCardWon, m_iLoan);
     PBDebug::Log(m_sbSpin);
     m_sbExtraBallLog += "[Extra Ball]:";
     m_sbGameEndLog += "[Game End]:";
@@ -829,21 +858,28 @@ void PatternBingoManager::ChoiceBestWonCardSeq(int32_t iStartBallIndex, int32_t 
     if (iStartBallIndex >= iEndBallIndex) return;
     iStartBallIndex = std::max(iStartBallIndex, 0);
     iEndBallIndex = std::min(iEndBallIndex, kBalls);
-    struct Entry {
-        int32_t card, pattern, pay, prize;
-    };
     for (int32_t b = iStartBallIndex; b < iEndBallIndex; ++b) {
         const size_t at = static_cast<size_t>(b);
-        auto cards = m_vec_iBestCardSeq[at];
-        if (cards.empty()) continue;
+        const std::vector<int32_t>& won = m_vec_iBestCardSeq[at];
+        if (won.empty()) continue;
         m_iCurrentCompareIdx = b;
-        // Two Blackout cards compare as "greater" both ways; the stable sort keeps them in card order.
-        std::stable_sort(cards.begin(), cards.end(), [&](int32_t x, int32_t y) {
+        // Two Blackout cards compare as "greater" both ways; the stable order keeps them in card order.
+        const auto before = [&](int32_t x, int32_t y) {
             const bool bx = m_vec_cCard[static_cast<size_t>(x)]->bIsBingo(), by = m_vec_cCard[static_cast<size_t>(y)]->bIsBingo();
             if (bx != by) return by;
             return !bx && CompareBestCardByBallWon(x, y) < 0;
-        });
-        std::vector<Entry> entries;
+        };
+        // A stable insertion sort into a kept buffer: one entry per card, where a sort would take
+        // a buffer of its own.
+        std::vector<int32_t>& cards = bestCards_;
+        cards.clear();
+        for (int32_t id : won) {
+            auto slot = cards.end();
+            while (slot != cards.begin() && before(id, *std::prev(slot))) --slot;
+            cards.insert(slot, id);
+        }
+        std::vector<BestWonEntry>& entries = bestWonEntries_;
+        entries.clear();
         for (int32_t id : cards) {
             const PBCard& card = *m_vec_cCard[static_cast<size_t>(id)];
             const auto& wins = card.ary2_iCandidateWPID()[at];
@@ -854,7 +890,7 @@ void PatternBingoManager::ChoiceBestWonCardSeq(int32_t iStartBallIndex, int32_t 
         // Within a round a ball shows only wins at least as large as the largest shown so far,
         // except that after a win of 100 or more the bar stays at 40.
         bool big = false, forty = false;
-        for (const Entry& e : entries) {
+        for (const BestWonEntry& e : entries) {
             PBDebug::LogWarningF("vec_iTempWonOriginPay[{}]:{}", e.card, e.prize);
             if (e.prize > m_iBallMaxPay) m_iBallMaxPay = e.prize;
             if (e.prize > 99) {
@@ -863,7 +899,7 @@ void PatternBingoManager::ChoiceBestWonCardSeq(int32_t iStartBallIndex, int32_t 
             }
             if (e.prize == 40) forty = true;
         }
-        std::erase_if(entries, [&](const Entry& e) { return e.prize < m_iBallMaxPay || (big && forty && e.prize == 40); });
+        std::erase_if(entries, [&](const BestWonEntry& e) { return e.prize < m_iBallMaxPay || (big && forty && e.prize == 40); });
         std::reverse(entries.begin(), entries.end());
         auto& cardSeq = m_ary2_iWonCardIDSeq[at];
         auto& patternSeq = m_ary2_enumWonPatternIDSeq[at];
@@ -871,7 +907,7 @@ void PatternBingoManager::ChoiceBestWonCardSeq(int32_t iStartBallIndex, int32_t 
         cardSeq.clear();
         patternSeq.clear();
         paySeq.clear();
-        for (const Entry& e : entries) {
+        for (const BestWonEntry& e : entries) {
             cardSeq.push_back(e.card);
             patternSeq.push_back(static_cast<EnumPatternID>(e.pattern));
             paySeq.push_back(e.pay);

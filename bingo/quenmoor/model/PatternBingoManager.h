@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace RIZori::Quenmoor {
@@ -302,6 +303,14 @@ private:
     bool m_bNextExtraTypeIsFree = false;
     uint32_t m_uiMultiPay = 0;
     std::vector<int32_t> m_ary_iRemainExtraBall, m_ary_iRemainExtraBallPosIdx;
+    // ChoiceBestWonCardSeq's working lists, kept from ball to ball.
+    struct BestWonEntry {
+        int32_t card, pattern, pay, prize;
+    };
+    std::vector<int32_t> bestCards_;
+    std::vector<BestWonEntry> bestWonEntries_;
+    // The last request body of each command, refilled in place by the next one with the same keys.
+    std::unordered_map<int32_t, MessageDictionary> requestBodies_;
     bool m_bIsWildBall = false;
     int32_t m_iWildCardID = 0, m_iWildBallNumber = 0;
     bool m_bInitDone = false;

@@ -117,6 +117,12 @@ const Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
 PatternBingoManager* Model() { return PatternBingoManager::HasInstance() ? &PatternBingoManager::Instance() : nullptr; }
 
+// Boxed once: a boxed text is a heap copy, and every extra ball plays it.
+const Any& ExtraBallLight() {
+    static const Any clip(std::string("ExtraBallLight"));
+    return clip;
+}
+
 void SetShown(const Ref<GameObject>& object, bool on) {
     if (GameObject* o = object.Get()) o->SetActive(on);
 }
@@ -632,7 +638,7 @@ void BallController::WaitAndSetExtraBallData(float wait, const BallEnterData& da
         audio()->loop = true;
         audio()->Play();
     }
-    ToBall(data.id, "Play", Any(std::string("ExtraBallLight")));
+    ToBall(data.id, "Play", ExtraBallLight());
     if (wait <= 0)
         WaitAndSetExtraBallDataPart2();
     else
@@ -645,7 +651,7 @@ void BallController::WaitAndSetExtraBallDataPart2() {
     const int32_t shown = _ballCount - 1;
     ToCards("BallEnter", Any(shown));
     ToBall(m_cBallEnterData.id, "Stop");
-    ToBall(m_cBallEnterData.id, "SetExtraBallData", Any(m_cBallEnterData));
+    ballRecord_.Send(m_cBallEnterData, [&](const Any& record) { ToBall(m_cBallEnterData.id, "SetExtraBallData", record); });
     PBDebug::Log("SendReady");
     ToCards("Ready", Any(shown));
     const bool won = m_cBallEnterData.slow && !m_cBallEnterData.slow->pattern.empty();
@@ -675,7 +681,7 @@ void BallController::StartManualSqueeze(const BallEnterData& data) {
     m_bSqueezing = true;
     m_fSqueezeTime = 0;
     SetShown(textSqueezeBall, true);
-    ToBall(data.id, "Play", Any(std::string("ExtraBallLight")));
+    ToBall(data.id, "Play", ExtraBallLight());
     m_cBallEnterData = data;
 }
 
@@ -753,7 +759,7 @@ void BallController::DisplayRemainExtraBall(const std::vector<BallEnterData>& re
         if (auto* anim = ball->GetComponent<Animation>()) anim->Stop();
         ball->DisableButton();
         ball->DrakRemainExtraBall();
-        ball->gameObject()->SendMessage("SetExtraBallData", Any(record));
+        ballRecord_.Send(record, [&](const Any& boxed) { ball->gameObject()->SendMessage("SetExtraBallData", boxed); });
     }
 }
 
