@@ -2,6 +2,7 @@
 
 #include "app/bridge/GameToLobbyData.h"
 #include "app/bridge/ItemInfo.h"
+#include "engine/reflect/Any.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,9 @@ public:
     std::string replaySeq;
     std::optional<ItemInfo> useCardData;
     int32_t guideStateID = 0;
+    // A tutorial's canned spin replies for the game to play instead of asking its server; the
+    // game takes them once.
+    engine::Any guideData;
     std::string hallName;
     std::string gameName;
     std::string avatarCdnPath;
