@@ -3,11 +3,11 @@
 #include "app/bridge/GameBridge.h"
 #include "engine/http/WebRequest.h"
 #include "engine/loop/RoutineRunner.h"
-#include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/bases/LoggerContext.h"
 #include "slot/framework/bases/MonoListener.h"
 #include "slot/framework/net/LoggableBody.h"
+#include "slot/framework/net/ReplyDeadline.h"
 #include "slot/framework/store/EncryptedPrefs.h"
 
 #include <algorithm>
@@ -51,20 +51,11 @@ engine::Coroutine ITokenHandler::PostRoutine(std::string url, std::string json, 
     if (logger) logger->Log("Send<" + url + ">:" + LoggableBody(json, token) + " ");
 
     web->SendWebRequest();
-    // Given up in step with the game, as the game's own transport does.
-    const double deadline = engine::Time::unscaledTimeAsDouble() + timeout;
-    bool timedOut = false;
-    while (!web->isDone()) {
-        if (engine::Time::unscaledTimeAsDouble() >= deadline) {
-            timedOut = true;
-            web->Abort();
-            break;
-        }
-        co_yield nullptr;
-    }
+    ReplyDeadline deadline(web, timeout);
+    while (deadline.Pending()) co_yield nullptr;
     const int64_t status = web->responseCode();
     if (web->result() != engine::WebRequest::Result::Success) {
-        const std::string error = timedOut ? "Request timeout" : web->error();
+        const std::string error = deadline.Error();
         web->Dispose();
         Warn("Status Code : " + std::to_string(status) + " info : " + error + " from " + url);
         co_return;

@@ -2,10 +2,12 @@
 #include "core/InjectSettingContainer.h"
 #include "core/Injector.h"
 #include "core/XMLParser.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/bench/support/ReplaceAllocation.h"
 #include "engine/device/Application.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Canvas.h"
@@ -15,15 +17,14 @@
 #include "slot/framework/bases/MonoListener.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/services/language/LanguageService.h"
+#include "slot/framework/services/language/MultiLangLabel.h"
 #include "slot/framework/services/sound/MixerController.h"
 #include "slot/framework/services/sound/SoundService.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "slot/framework/services/language/MultiLangLabel.h"
 #include "slot/framework/state/GameStateController.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/state/SceneController.h"
 #include "slot/framework/state/SimpleStateTransitionCmd.h"
+#include "slot/framework/tests/SceneMap.h"
 #include "slot/framework/time/TimeManager.h"
 
 #include <benchmark/benchmark.h>
@@ -46,22 +47,6 @@ namespace {
 using benchsupport::threadAllocations;
 using namespace Korvane::Slot;
 
-const char* kSceneMap = R"(<?xml version="1.0" encoding="utf-8"?>
-<InjectMap>
-  <BindMaps>
-    <BindMap><bind>ZentIoC.IParsable</bind><to>XMLParser</to></BindMap>
-    <BindMap><bind>ZentIoC.ILogger</bind><to>ConsoleLogger</to></BindMap>
-    <BindMap><bind>IListener</bind><to>Listener</to></BindMap>
-  </BindMaps>
-  <PrimitiveMaps>
-    <PrimitiveMap><fieldPath>LoggerFilters.level</fieldPath><fieldValue>3</fieldValue></PrimitiveMap>
-    <PrimitiveMap><fieldPath>LoggerFilters.logPattern</fieldPath><fieldValue>[%class] %msg</fieldValue></PrimitiveMap>
-  </PrimitiveMaps>
-  <PrimitiveArrayMaps>
-    <PrimitiveArrayMap><fieldPath>LoggerFilters.classFilters</fieldPath><fieldValue/></PrimitiveArrayMap>
-  </PrimitiveArrayMaps>
-</InjectMap>)";
-
 // A slot game opened from the lobby, standing in Idle: its container and models, the routine
 // host, the game clock with a deadline pending, the language service with localised labels, and
 // a few views on a canvas.
@@ -75,7 +60,8 @@ public:
 
         engine::PlayerPrefs::Open(std::filesystem::temp_directory_path() / "slot_idle_bench_prefs.sqlite");
         engine::GameObject* scene = engine::GameObject::Create("SlotScene");
-        scene->AddComponent<ZentIoC::InjectSettingContainer>()->setting = {XMLParser().ParseMap(kSceneMap)};
+        scene->AddComponent<ZentIoC::InjectSettingContainer>()->setting = {
+            XMLParser().ParseMap(slottest::SceneMap({}, 3))};
         scene->AddComponent<Korvane::MonoListener>();
         GameBridge* bridge = GameBridge::Instance();
         bridge->RegisterGameToLobbyEvent([](SlotGameToLobbyUpdate, const engine::ObjectArray&) {},
@@ -96,12 +82,12 @@ public:
         engine::GameObject* mixer = engine::GameObject::Create("Mixer");
         mixer->SetActive(false);
         auto* controller = mixer->AddComponent<Korvane::MixerController>();
-        controller->mixer = engine::AudioMixer::Create(
-            "GameMixer",
-            {G{"Master", "", 0}, G{"BGM", "Master", 0}, G{"Effets", "Master", 0}, G{"SuperSound", "Master", 0},
-             G{"Sound", "Master", 0}},
-            {E{"Master", "Master", 0.0f}, E{"BGM", "BGM", 0.0f}, E{"Effets", "Effets", 0.0f},
-             E{"SuperSound", "SuperSound", 0.0f}, E{"Sound", "Sound", 0.0f}});
+        controller->mixer =
+            engine::AudioMixer::Create("GameMixer",
+                                       {G{"Master", "", 0}, G{"BGM", "Master", 0}, G{"Effets", "Master", 0},
+                                        G{"SuperSound", "Master", 0}, G{"Sound", "Master", 0}},
+                                       {E{"Master", "Master", 0.0f}, E{"BGM", "BGM", 0.0f}, E{"Effets", "Effets", 0.0f},
+                                        E{"SuperSound", "SuperSound", 0.0f}, E{"Sound", "Sound", 0.0f}});
         auto sounds = std::make_shared<Korvane::SoundSetting>();
         sounds->audioClips = {engine::AudioClip::Create("idle", 500, 1, 1000)};
         controller->soundSetting = {sounds};

@@ -14,7 +14,7 @@ class SlotAgentProxy;
 // the game server.
 class GuideProxy : public IProxy {
 public:
-    std::shared_ptr<SlotAgentProxy> slotAgentProxy;      // injected
+    std::shared_ptr<SlotAgentProxy> slotAgentProxy;         // injected
     std::deque<Protocol::SpinResponse> dummySpinResponses;  // consumed from the front
     bool isInGuide = false;
 

@@ -61,9 +61,12 @@ void NetworkTestHandler::Answer(const std::string& code) {
         Fail(code, "no demo view to answer from");
         return;
     }
-    if (code == NetworkProxy::INIT_REQUEST) AnswerWith<Protocol::InitResponse>(code, demoView->GetInitResponse());
-    else if (code == NetworkProxy::SPIN_REQUEST) AnswerWith<Protocol::SpinResponse>(code, demoView->GetSpinResponse());
-    else AnswerWith<Protocol::GambleResponse>(code, demoView->GetGambleResponse());
+    if (code == NetworkProxy::INIT_REQUEST)
+        AnswerWith<Protocol::InitResponse>(code, demoView->GetInitResponse());
+    else if (code == NetworkProxy::SPIN_REQUEST)
+        AnswerWith<Protocol::SpinResponse>(code, demoView->GetSpinResponse());
+    else
+        AnswerWith<Protocol::GambleResponse>(code, demoView->GetGambleResponse());
 }
 
 template <class Reply>

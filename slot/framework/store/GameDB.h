@@ -18,7 +18,8 @@ public:
     static void Save(const T& data, const std::string& key = {}) {
         lobbyrecord::Json json;
         to_json(json, data);
-        EncryptedPrefs::SetString(KeyOf<T>(key), json.dump(-1, ' ', false, lobbyrecord::Json::error_handler_t::replace));
+        EncryptedPrefs::SetString(KeyOf<T>(key),
+                                  json.dump(-1, ' ', false, lobbyrecord::Json::error_handler_t::replace));
     }
 
     // A new T when nothing is stored; a stored text that is not a T is logged and reads as a new T.

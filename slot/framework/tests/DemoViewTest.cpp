@@ -76,7 +76,8 @@ TEST_F(DemoViewTest, RepliesComeInTurnStartingAgainAfterTheLastWithTheCodeTheRep
                                 R"("betLevelList":null,"machineLastResult":null,"validBetLevels":null})")
         << "the entity as the mapper writes it again";
     std::vector<std::string> seen;
-    for (const char* code : {"slot.spin", "h5.gamble", "slot.spin", "slot.spin", "h5.gamble", "slot.spin", "h5.gamble"}) {
+    for (const char* code :
+         {"slot.spin", "h5.gamble", "slot.spin", "slot.spin", "h5.gamble", "slot.spin", "h5.gamble"}) {
         const std::string reply = Ask(code);
         const size_t seq = reply.find("\"gameSeq\":\"");
         const size_t win = reply.find("\"playerWin\":");

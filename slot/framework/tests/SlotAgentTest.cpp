@@ -8,8 +8,8 @@
 #include "slot/framework/agent/SlotAgent.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/agent/SlotDummyAgent.h"
-#include "slot/framework/time/TimeManager.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
+#include "slot/framework/time/TimeManager.h"
 
 namespace AgentFixture {
 

@@ -41,8 +41,10 @@ protected:
     void TearDown() override {
         if (TimeManager* clock = TimeManager::Instance()) clock->Reset();
         TimeManager::SetDeviceClock(nullptr);
-        if (savedZone) setenv("TZ", savedZone->c_str(), 1);
-        else unsetenv("TZ");
+        if (savedZone)
+            setenv("TZ", savedZone->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
         EngineFixture::TearDown();
     }
@@ -121,7 +123,7 @@ TEST_F(TimeManagerTest, ACallbackMayArmItsOwnKeyAgainOrAnotherAndAFailingOneStop
     spawn.Add([&] {
         heard.push_back("spawn");
         TimeManager::AddListener(TimeManager::CurrentTime(), Note("spawned"), "spawned");  // due at once
-        TimeManager::RemoveListener(std::string("removed"));                           // due in this same step
+        TimeManager::RemoveListener(std::string("removed"));                               // due in this same step
     });
     Callback failing;
     failing.Add([] { throw std::runtime_error("broken deadline"); });
@@ -160,8 +162,8 @@ TEST_F(TimeManagerTest, WeekAndDayBoundariesInLocalTime) {
         int32_t target;
         int64_t expected;
     };
-    for (const Case& c : {Case{4, restOfDay}, Case{3, 6 * kDay + restOfDay}, Case{5, kDay + restOfDay},
-                          Case{0, 3 * kDay + restOfDay}})
+    for (const Case& c :
+         {Case{4, restOfDay}, Case{3, 6 * kDay + restOfDay}, Case{5, kDay + restOfDay}, Case{0, 3 * kDay + restOfDay}})
         EXPECT_EQ(TimeManager::TimeUntilEndOfWeek_Local(c.target), c.expected) << "target day " << c.target;
     EXPECT_LT(TimeManager::TimeUntilEndOfWeek_Local(4), kDay);
     // Weeks count from Thursday 1970-01-01 UTC.
@@ -175,7 +177,7 @@ TEST_F(TimeManagerTest, WeekAndDayBoundariesInLocalTime) {
 
 TEST_F(TimeManagerTest, SameDayComparesWithTheDeviceClockInLocalTime) {
     TimeManager::SetServerTime(UnixMilliseconds(2020, 1, 1));  // ignored by these
-    deviceNow = UnixMilliseconds(2026, 3, 4, 22);             // Thursday 01:00 local
+    deviceNow = UnixMilliseconds(2026, 3, 4, 22);              // Thursday 01:00 local
     EXPECT_TRUE(TimeManager::IsSameDay(UnixMilliseconds(2026, 3, 4, 21) + 30 * 60 * 1000));
     EXPECT_FALSE(TimeManager::IsSameDay(UnixMilliseconds(2026, 3, 4, 20)));  // Wednesday 23:00 local
     EXPECT_TRUE(TimeManager::IsPreviousDays(UnixMilliseconds(2026, 3, 4, 20)));

@@ -41,8 +41,10 @@ public:
             std::deque<std::string>& script = scripts_[req.path];
             const std::string body = script.empty() ? "" : script.front();
             if (script.size() > 1) script.pop_front();
-            if (body == "500") res.status = 500;
-            else res.set_content(body, "application/json");
+            if (body == "500")
+                res.status = 500;
+            else
+                res.set_content(body, "application/json");
         });
         port_ = testsupport::StartServer(server_, thread_);
     }
@@ -113,13 +115,12 @@ protected:
 };
 
 TEST_F(TokenHandlerTest, TheFirstRunCreatesAndStoresAnAccountTheNextLogsInWithItAndTheTokenIsRenewed) {
-    server.Script("/LoginService/CreateAccount",
-                  {R"({"retstatus":)" + Status(1000, "SUCCESS") + R"(,"account":"dev7","password":")" + kPassword +
-                   R"("})"});
-    server.Script("/LoginService/Login", {R"({"retstatus":)" + Status(1000, "SUCCESS") + R"(,"jwt":")" + kToken + R"("})"});
-    server.Script("/jwtService/Refresh",
-                  {R"({"retstatus":)" + Status(1000, "OK") + R"(,"jwt":")" + kRenewed + R"("})",
-                   R"({"retstatus":)" + Status(1301, "expired") + R"(})"});
+    server.Script("/LoginService/CreateAccount", {R"({"retstatus":)" + Status(1000, "SUCCESS") +
+                                                  R"(,"account":"dev7","password":")" + kPassword + R"("})"});
+    server.Script("/LoginService/Login",
+                  {R"({"retstatus":)" + Status(1000, "SUCCESS") + R"(,"jwt":")" + kToken + R"("})"});
+    server.Script("/jwtService/Refresh", {R"({"retstatus":)" + Status(1000, "OK") + R"(,"jwt":")" + kRenewed + R"("})",
+                                          R"({"retstatus":)" + Status(1301, "expired") + R"(})"});
     auto first = Make<CGTokenHandler>();
     first->hostUrl = server.Address();
     first->refreshTokenInterval = 1;
@@ -132,8 +133,9 @@ TEST_F(TokenHandlerTest, TheFirstRunCreatesAndStoresAnAccountTheNextLogsInWithIt
     EXPECT_EQ(engine::PlayerPrefs::GetString("UserPassword").find(kPassword), std::string::npos) << "enciphered";
     const std::vector<std::string> calls = server.Calls();
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0], "/LoginService/CreateAccount  "
-                        R"({"platform":0,"accountType":0,"fbToken":"","ssid":"2522","imeiCode":"MRGBDE"})");
+    EXPECT_EQ(calls[0],
+              "/LoginService/CreateAccount  "
+              R"({"platform":0,"accountType":0,"fbToken":"","ssid":"2522","imeiCode":"MRGBDE"})");
     EXPECT_NE(calls[1].find(R"("account":"dev7","password":"pw-Secret-77","version":"1.1.7")"), std::string::npos);
 
     // Renewed with the current token; the refused refresh stops the routine.
@@ -182,9 +184,8 @@ TEST_F(TokenHandlerTest, ARefusedMalformedOrFailedReplyIsLoggedAndGoesNoFurther)
 }
 
 TEST_F(TokenHandlerTest, TheServiceTokenHandlerCreatesLogsInAndHandsTheTokenToTheCaller) {
-    server.Script("/qor/create",
-                  {R"({"account":"q1","password":")" + std::string(kPassword) + R"(","retStatus":)" +
-                   Status(0, "Success") + "}"});
+    server.Script("/qor/create", {R"({"account":"q1","password":")" + std::string(kPassword) + R"(","retStatus":)" +
+                                  Status(0, "Success") + "}"});
     server.Script("/qor/login", {R"({"qorToken":")" + std::string(kToken) + R"(","validTime":"60"})"});
     auto handler = Make<QORTokenHandler>();
     handler->createAccountUrl = server.Address("/qor/create");
@@ -213,12 +214,11 @@ TEST_F(TokenHandlerTest, TheFixedTokenComesAtOnceAndAFrontLoginIsRenewedUntilRef
     EXPECT_EQ(fixed.size(), 40u) << "the development token of the settings";
     EXPECT_EQ(fixed.find_first_not_of("0123456789abcdef"), std::string::npos);
 
-    server.Script("/FrontLoginService/LoginRequest",
-                  {R"({"memberId":"m9","qorToken":")" + std::string(kToken) + R"(","retStatus":)" + Status(10000, "") + "}"});
-    server.Script("/FrontLoginService/RefreshToken",
-                  {R"({"memberId":"m9","qorToken":")" + std::string(kRenewed) + R"(","retStatus":)" + Status(10000, "") +
-                       "}",
-                   R"({"retStatus":)" + Status(4001, "gone") + "}"});
+    server.Script("/FrontLoginService/LoginRequest", {R"({"memberId":"m9","qorToken":")" + std::string(kToken) +
+                                                      R"(","retStatus":)" + Status(10000, "") + "}"});
+    server.Script("/FrontLoginService/RefreshToken", {R"({"memberId":"m9","qorToken":")" + std::string(kRenewed) +
+                                                          R"(","retStatus":)" + Status(10000, "") + "}",
+                                                      R"({"retStatus":)" + Status(4001, "gone") + "}"});
     handler->hostUrl = server.Address();
     handler->refreshTokenInterval = 1;
     std::vector<std::string> received;

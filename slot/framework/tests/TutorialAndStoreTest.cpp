@@ -116,10 +116,11 @@ TEST_F(TutorialAndStoreTest, TheWarmUpParseCompletesOnEverySampleAndNamesABadOne
         const char* sample;
         bool good;
     } cases[] = {
-        {R"({"retstatus":{"statuscode":1000},"code":"h5.spinResponse","entity":"{\"gameSeq\":\"w1\",\"credit\":5}"})", true},
-        {R"({"code":"h5.spinResponse","entity":"{\"gameSeq\":7}"})", false},   // a member of the wrong type
-        {R"({"code":"h5.spinResponse","entity":"{\"gameSeq\":"})", false},     // an entity cut short
-        {R"({"code":"h5.spinResponse"})", false},                               // no entity
+        {R"({"retstatus":{"statuscode":1000},"code":"h5.spinResponse","entity":"{\"gameSeq\":\"w1\",\"credit\":5}"})",
+         true},
+        {R"({"code":"h5.spinResponse","entity":"{\"gameSeq\":7}"})", false},  // a member of the wrong type
+        {R"({"code":"h5.spinResponse","entity":"{\"gameSeq\":"})", false},    // an entity cut short
+        {R"({"code":"h5.spinResponse"})", false},                             // no entity
         {"not json", false},
         {"", false},
     };
@@ -129,7 +130,8 @@ TEST_F(TutorialAndStoreTest, TheWarmUpParseCompletesOnEverySampleAndNamesABadOne
         Injector::Inject(&cmd);
         cmd.Setup();
         std::string text = c.sample;
-        cmd.warmUpString = std::make_shared<engine::TextAsset>("warmup", std::vector<uint8_t>(text.begin(), text.end()));
+        cmd.warmUpString =
+            std::make_shared<engine::TextAsset>("warmup", std::vector<uint8_t>(text.begin(), text.end()));
         cmd.Execute(nullptr);
         EXPECT_TRUE(cmd.isJobComplete()) << c.sample;
         EXPECT_EQ(log.Contains("The warm-up reply does not parse", engine::LogLevel::Warning), !c.good) << c.sample;

@@ -70,9 +70,7 @@ int64_t TimeManager::TimeUntilEndOfDay() { return oneDayMilliseconds - CurrentTi
 
 int64_t TimeManager::TimeUntilEndOfWeek() { return millisecondsOfPerWeek - CurrentTime() % millisecondsOfPerWeek; }
 
-int64_t TimeManager::TimeUntilEndOfDay_Local() {
-    return oneDayMilliseconds - CurrentTime_Local() % oneDayMilliseconds;
-}
+int64_t TimeManager::TimeUntilEndOfDay_Local() { return oneDayMilliseconds - CurrentTime_Local() % oneDayMilliseconds; }
 
 int64_t TimeManager::TimeUntilEndOfWeek_Local(int32_t targetDayOfWeek) {
     // The local time read as if it were UTC gives the local calendar.
@@ -110,7 +108,8 @@ std::shared_ptr<TimeRequest> TimeManager::AddListener(int64_t deathTime, engine:
     return request;
 }
 
-std::shared_ptr<TimeRequest> TimeManager::AddListener_CoolDown(float seconds, engine::MulticastDelegate<void()> callback,
+std::shared_ptr<TimeRequest> TimeManager::AddListener_CoolDown(float seconds,
+                                                               engine::MulticastDelegate<void()> callback,
                                                                const std::string& key) {
     return AddListener(CurrentTime() + static_cast<int64_t>(seconds * 1000), std::move(callback), key);
 }

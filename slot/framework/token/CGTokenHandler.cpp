@@ -20,31 +20,33 @@ void CGTokenHandler::GenerateToken(std::function<void(const std::string&)>) {
         Login();
         return;
     }
-    Run(DoRequest<CreateAccountResponse>(hostUrl + createAccountCmd, CreateAccountRequest{},
-                                         [this](const CreateAccountResponse& reply) {
-                                             const std::string message = StatusMessage(reply.retstatus);
-                                             if (message != "SUCCESS") {
-                                                 if (logger) logger->LogError("Member Login fail : " + message);
-                                                 return;
-                                             }
-                                             SaveAccount(reply.account.value_or(""), reply.password.value_or(""));
-                                             LoadAccount(account, password);
-                                             Login();
-                                         },
-                                         false));
+    Run(DoRequest<CreateAccountResponse>(
+        hostUrl + createAccountCmd, CreateAccountRequest{},
+        [this](const CreateAccountResponse& reply) {
+            const std::string message = StatusMessage(reply.retstatus);
+            if (message != "SUCCESS") {
+                if (logger) logger->LogError("Member Login fail : " + message);
+                return;
+            }
+            SaveAccount(reply.account.value_or(""), reply.password.value_or(""));
+            LoadAccount(account, password);
+            Login();
+        },
+        false));
 }
 
 void CGTokenHandler::Login() {
     LoginRequest request;
     request.account = account;
     request.password = password;
-    Run(DoRequest<LoginResponse>(hostUrl + loginCmd, request,
-                                 [this](const LoginResponse& reply) {
-                                     GameBridge::Instance()->SetJWT()(reply.jwt.value_or(""));
-                                     engine::RoutineRunner::Get().Stop(JWTEnumerator);
-                                     JWTEnumerator = Run(RefreshRoutine());
-                                 },
-                                 false));
+    Run(DoRequest<LoginResponse>(
+        hostUrl + loginCmd, request,
+        [this](const LoginResponse& reply) {
+            GameBridge::Instance()->SetJWT()(reply.jwt.value_or(""));
+            engine::RoutineRunner::Get().Stop(JWTEnumerator);
+            JWTEnumerator = Run(RefreshRoutine());
+        },
+        false));
 }
 
 engine::Coroutine CGTokenHandler::RefreshRoutine() {
@@ -54,19 +56,18 @@ engine::Coroutine CGTokenHandler::RefreshRoutine() {
         if (logger) logger->Log("Do Refresh Token");
         RefreshJWTRequest request;
         request.account = account;
-        co_yield Run(DoRequest<RefreshJWTResponse>(hostUrl + refreshTokenCmd, request,
-                                                   [this](const RefreshJWTResponse& reply) {
-                                                       if (reply.statusCode() != LobbyStatus::Success) {
-                                                           if (logger)
-                                                               logger->LogError("Refresh JET Error : " +
-                                                                                StatusMessage(reply.retstatus));
-                                                           refreshRefused_ = true;
-                                                           return;
-                                                       }
-                                                       GameBridge::Instance()->SetJWT()(reply.jwt.value_or(""));
-                                                       if (logger) logger->Log("Refresh JWT Success");
-                                                   },
-                                                   true));
+        co_yield Run(DoRequest<RefreshJWTResponse>(
+            hostUrl + refreshTokenCmd, request,
+            [this](const RefreshJWTResponse& reply) {
+                if (reply.statusCode() != LobbyStatus::Success) {
+                    if (logger) logger->LogError("Refresh JET Error : " + StatusMessage(reply.retstatus));
+                    refreshRefused_ = true;
+                    return;
+                }
+                GameBridge::Instance()->SetJWT()(reply.jwt.value_or(""));
+                if (logger) logger->Log("Refresh JWT Success");
+            },
+            true));
     }
 }
 

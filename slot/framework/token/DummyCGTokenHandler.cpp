@@ -21,15 +21,16 @@ void DummyCGTokenHandler::RequestToken(const std::string& device) {
     deviceID = device;
     Front::AccountHandleRequest request;
     request.deviceInfo->device_id = device;
-    Run(DoRequest<Front::TokenResponse>(hostUrl + loginCmd, request,
-                                        [this](const Front::TokenResponse& reply) {
-                                            token = reply.qorToken.value_or("");
-                                            memberID = reply.memberId.value_or("");
-                                            if (receiveTokenCallback) receiveTokenCallback(token);
-                                            engine::RoutineRunner::Get().Stop(refreshRoutine_);
-                                            refreshRoutine_ = Run(RefreshRoutine());
-                                        },
-                                        false));
+    Run(DoRequest<Front::TokenResponse>(
+        hostUrl + loginCmd, request,
+        [this](const Front::TokenResponse& reply) {
+            token = reply.qorToken.value_or("");
+            memberID = reply.memberId.value_or("");
+            if (receiveTokenCallback) receiveTokenCallback(token);
+            engine::RoutineRunner::Get().Stop(refreshRoutine_);
+            refreshRoutine_ = Run(RefreshRoutine());
+        },
+        false));
 }
 
 engine::Coroutine DummyCGTokenHandler::RefreshRoutine() {

@@ -21,17 +21,18 @@ void QORTokenHandler::GenerateToken(std::function<void(const std::string&)> call
         return;
     }
     if (logger) logger->Log("Create new account");
-    Run(DoRequest<SC_CreateAccount>(createAccountUrl, CS_CreateAccount{},
-                                    [this, callback = std::move(callback)](const SC_CreateAccount& reply) {
-                                        if (StatusMessage(reply.retStatus) != "Success") {
-                                            if (logger) logger->LogError("Member Login fail");
-                                            return;
-                                        }
-                                        // Kept at once: an account the server made is never lost.
-                                        SaveAccount(reply.account.value_or(""), reply.password.value_or(""));
-                                        Login(reply.account.value_or(""), reply.password.value_or(""), callback);
-                                    },
-                                    false));
+    Run(DoRequest<SC_CreateAccount>(
+        createAccountUrl, CS_CreateAccount{},
+        [this, callback = std::move(callback)](const SC_CreateAccount& reply) {
+            if (StatusMessage(reply.retStatus) != "Success") {
+                if (logger) logger->LogError("Member Login fail");
+                return;
+            }
+            // Kept at once: an account the server made is never lost.
+            SaveAccount(reply.account.value_or(""), reply.password.value_or(""));
+            Login(reply.account.value_or(""), reply.password.value_or(""), callback);
+        },
+        false));
 }
 
 void QORTokenHandler::Login(const std::string& account, const std::string& password,
@@ -39,11 +40,12 @@ void QORTokenHandler::Login(const std::string& account, const std::string& passw
     CS_LoginRequest request;
     request.account = account;
     request.password = password;
-    Run(DoRequest<SC_LoginRequest>(loginUrl, request,
-                                   [callback = std::move(callback)](const SC_LoginRequest& reply) {
-                                       if (callback) callback(reply.qorToken.value_or(""));
-                                   },
-                                   false));
+    Run(DoRequest<SC_LoginRequest>(
+        loginUrl, request,
+        [callback = std::move(callback)](const SC_LoginRequest& reply) {
+            if (callback) callback(reply.qorToken.value_or(""));
+        },
+        false));
 }
 
 }  // namespace Korvane::Slot
