@@ -3,6 +3,7 @@
 #include "app/bridge/GameToLobbyData.h"
 #include "app/bridge/ItemInfo.h"
 #include "app/bridge/MachineInfo.h"
+#include "engine/reflect/Any.h"
 #include "ui/widgets/ScrollingData.h"
 
 #include <cstdint>
@@ -19,6 +20,9 @@ public:
     std::string replaySeq;
     std::optional<ItemInfo> useCardData;
     int32_t guideStateID = 0;
+    // A tutorial's canned spin replies for the game to play instead of asking its server; the
+    // game takes them once.
+    engine::Any guideData;
     std::optional<ScrollingDataCollection> scrollingData;  // none: the game keeps its own big-win tiers
     std::optional<MachineInfo> machineInfo;
     std::string hallName;

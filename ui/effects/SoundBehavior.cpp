@@ -35,30 +35,37 @@ void SoundBehavior::Fire(std::vector<Callback>& handlers, SoundBehavior& self) {
 }
 
 SoundBehavior& SoundBehavior::Play(const std::shared_ptr<AudioClip>& clip) {
-    AudioSource* source = audioSource_.Get();
-    if (!clip || !source) return *this;
-    source->SetClip(clip);
-    source->SetTime(std::min(setTime_, clip->length()));
-    source->Play();
+    if (!StartClip(clip)) return *this;
     ClearPlayingTimer();
     if (Behaviour* mono = mono_.Get()) playingTimer_ = mono->StartCoroutine(DoPlayTimer());
     return *this;
 }
 
-Coroutine SoundBehavior::DoPlayTimer() {
-    co_yield nullptr;
-    while (audioSource_ && audioSource_->isPlaying()) co_yield nullptr;
-    // This routine is ending: a replay from OnPlayOver starts a new watcher, not a stop of this one.
-    playingTimer_ = CoroutineHandle();
-    if (audioSource_ && audioSource_->clip()) OnPlayOver();
+bool SoundBehavior::StartClip(std::shared_ptr<AudioClip> clip) {
+    AudioSource* source = audioSource_.Get();
+    if (!clip || !source) return false;
+    source->SetClip(clip);
+    source->SetTime(std::min(setTime_, clip->length()));
+    source->Play();
+    return true;
 }
 
-void SoundBehavior::OnPlayOver() {
-    if (loopTimes_ > 0) --loopTimes_;
-    if (loopTimes_ != 0) {
-        Play(audioSource_->clip());
-        return;
+// One watcher for every round of the clip: looping music plays on without a routine made per round.
+Coroutine SoundBehavior::DoPlayTimer() {
+    co_yield nullptr;
+    while (true) {
+        while (audioSource_ && audioSource_->isPlaying()) co_yield nullptr;
+        if (!audioSource_ || !audioSource_->clip()) {
+            playingTimer_ = CoroutineHandle();
+            co_return;
+        }
+        if (loopTimes_ > 0) --loopTimes_;
+        if (loopTimes_ == 0) break;
+        StartClip(audioSource_->clip());
+        co_yield nullptr;
     }
+    // This routine is ending: Stop must not stop it from inside.
+    playingTimer_ = CoroutineHandle();
     Fire(onComplete_, *this);
     Stop();
 }

@@ -48,7 +48,8 @@ public:
 
 private:
     engine::Coroutine DoPlayTimer();
-    void OnPlayOver();
+    // Sets the source playing `clip` from setTime; false when there is no clip or no source.
+    bool StartClip(std::shared_ptr<engine::AudioClip> clip);
     static void Fire(std::vector<Callback>& handlers, SoundBehavior& self);
 
     engine::Ref<engine::AudioSource> audioSource_;

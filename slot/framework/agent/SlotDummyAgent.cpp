@@ -7,6 +7,7 @@
 #include "engine/runtime/Log.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/net/NetworkProxy.h"
+#include "slot/framework/time/TimeManager.h"
 
 namespace Korvane::Slot {
 
@@ -17,6 +18,8 @@ void SlotDummyAgent::Start(SlotAgentProxy& owner) {
     slotAgentProxy.reset();
     proxy_ = &owner;
     IsRelease = false;
+    // Without the lobby the game's clock starts from the device's own time.
+    TimeManager::SetServerTime(TimeManager::DeviceTime());
 
     ::LobbyToGameData& data = LobbyToGameData();
     if (networkProxy) {

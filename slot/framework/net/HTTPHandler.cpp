@@ -13,6 +13,7 @@
 #include "slot/framework/bases/MonoListener.h"
 #include "slot/framework/net/LoggableBody.h"
 #include "slot/framework/net/NetworkProxy.h"
+#include "slot/framework/net/ReplyDeadline.h"
 
 #include <algorithm>
 
@@ -86,22 +87,12 @@ engine::Coroutine HTTPHandler::RequestRoutine(std::string json, std::string code
     web->SetRequestHeader(CONTENT_TYPE, JSON_TYPE);
     web->SetRequestHeader(JWT_HEADER, JWT());
 
-    // The time-out runs on the engine clock, so a reply that never comes is given up in step with
-    // the game rather than with the wall clock.
     web->SendWebRequest();
-    const double deadline = engine::Time::unscaledTimeAsDouble() + timeout;
-    bool timedOut = false;
-    while (!web->isDone()) {
-        if (engine::Time::unscaledTimeAsDouble() >= deadline) {
-            timedOut = true;
-            web->Abort();
-            break;
-        }
-        co_yield nullptr;
-    }
+    ReplyDeadline deadline(web, timeout);
+    while (deadline.Pending()) co_yield nullptr;
     const int64_t status = web->responseCode();
     if (web->result() != engine::WebRequest::Result::Success) {
-        const std::string error = timedOut ? "Request timeout" : web->error();
+        const std::string error = deadline.Error();
         web->Dispose();
         OnAttemptFailed(json, code, status, error);
         co_return;

@@ -26,7 +26,8 @@ public:
     std::shared_ptr<ZentIoC::ILogger> logger;        // injected
     std::shared_ptr<SlotAgentProxy> slotAgentProxy;  // injected
     NetworkProxy* proxy = nullptr;
-    // The text of a language key; the game's language service sets it. Unset: the key itself.
+    // The text of a language key in the player's language; the game's network model points it at
+    // the language service. Unset: the key itself.
     std::function<std::string(std::string_view key)> languageText;
 
     ~INetwork() override = default;

@@ -4,12 +4,21 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "net/DataStruct/LobbyStatus.h"
 #include "slot/framework/net/LoggableBody.h"
+#include "slot/framework/services/language/LanguageService.h"
 
 namespace Korvane::Slot {
 
 namespace {
 
 std::string CurrentToken() { return GameBridge::Instance()->GetJWT()(); }
+
+// The scene's language service is asked each time: it may come after the transport, and the
+// player may change language meanwhile. Without a text the key stands, so a message still shows.
+std::string GameText(std::string_view key) {
+    const LanguageService* service = LanguageService::Instance();
+    std::string text = service ? service->GetContent(std::string(key), true) : std::string();
+    return text.empty() ? std::string(key) : text;
+}
 
 }  // namespace
 
@@ -27,6 +36,7 @@ void NetworkProxy::Setup() {
     network->onDisconnect = [this] { OnDisconnect(); };
     network->onReceive = [this](const IResponse& response) { OnReceive(response); };
     network->onFail = [this](const RequestFailure& failure) { OnRequestFail(failure); };
+    network->languageText = &GameText;
 }
 
 void NetworkProxy::Connect() {

@@ -9,6 +9,7 @@
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/agent/SlotDummyAgent.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
+#include "slot/framework/time/TimeManager.h"
 
 namespace AgentFixture {
 
@@ -118,6 +119,7 @@ TEST_F(SlotAgentTest, AStandAloneAgentNeverTakesOverAGameTheLobbyOpened) {
 }
 
 TEST_F(SlotAgentTest, AGameStartedAloneGetsTheStandAloneAgentWithItsFixedCreditBetCeilingAndToken) {
+    Korvane::Slot::TimeManager::SetDeviceClock([] { return int64_t{1'700'000'000'000}; });
     LockWatcher& w = Watch();
     SlotAgent& agent = w.slotAgentProxy->SlotAgent();
     ASSERT_NE(dynamic_cast<Korvane::Slot::SlotDummyAgent*>(&agent), nullptr);
@@ -130,6 +132,8 @@ TEST_F(SlotAgentTest, AGameStartedAloneGetsTheStandAloneAgentWithItsFixedCreditB
     EXPECT_TRUE(bridge->Sound()());
     EXPECT_EQ(bridge->GetJWT()(), "dev-token");
     EXPECT_EQ(agent.LobbyToGameData().token, "dev-token");
+    EXPECT_EQ(Korvane::Slot::TimeManager::ServerTime(), 1'700'000'000'000) << "the game clock starts from the device's";
+    Korvane::Slot::TimeManager::SetDeviceClock(nullptr);
 
     w.slotAgentProxy->BroadcastEvent(GameEvent::ON_CREDIT_CHANGE, engine::Any(int64_t{777}));
     w.slotAgentProxy->BroadcastEvent(GameEvent::ON_BIG_WIN, engine::Any(int64_t{5}));

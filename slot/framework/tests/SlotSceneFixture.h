@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "slot/framework/tests/SceneMap.h"
 
 #include <gtest/gtest.h>
 
@@ -14,26 +15,6 @@
 #include <string>
 
 namespace slottest {
-
-// The binding map of a test game scene; `extra` adds <BindMap> entries.
-inline std::string SceneMap(const std::string& extra = {}) {
-    return R"(<?xml version="1.0" encoding="utf-8"?>
-<InjectMap>
-  <BindMaps>
-    <BindMap><bind>ZentIoC.IParsable</bind><to>XMLParser</to></BindMap>
-    <BindMap><bind>ZentIoC.ILogger</bind><to>ConsoleLogger</to></BindMap>
-    <BindMap><bind>IListener</bind><to>Listener</to></BindMap>
-)" + extra +
-           R"(  </BindMaps>
-  <PrimitiveMaps>
-    <PrimitiveMap><fieldPath>LoggerFilters.level</fieldPath><fieldValue>1</fieldValue></PrimitiveMap>
-    <PrimitiveMap><fieldPath>LoggerFilters.logPattern</fieldPath><fieldValue>[%class] %msg</fieldValue></PrimitiveMap>
-  </PrimitiveMaps>
-  <PrimitiveArrayMaps>
-    <PrimitiveArrayMap><fieldPath>LoggerFilters.classFilters</fieldPath><fieldValue/></PrimitiveArrayMap>
-  </PrimitiveArrayMaps>
-</InjectMap>)";
-}
 
 // A game scene object holding the binding map, on the manual engine clock; the container, the
 // bridge and the scene go at the end of each test.

@@ -12,6 +12,7 @@
 #include "slot/framework/net/NetworkProxy.h"
 #include "slot/framework/protocol/ProtocolJson.h"
 #include "slot/framework/protocol/RequestRecords.h"
+#include "slot/framework/services/language/LanguageService.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 
 #include <httplib.h>
@@ -234,6 +235,28 @@ TEST_F(SlotTransportTest, TheFourthFailureInARowAsksForThePopupAndTheLogoutWhose
     ASSERT_TRUE(RunUntil([&] { return !game.replies.empty(); }));
     EXPECT_EQ(server.Bodies().size(), 6u);
     EXPECT_EQ(popups.size(), 1u);
+}
+
+TEST_F(SlotTransportTest, TheConnectFailPopupShowsItsTextInThePlayersLanguage) {
+    engine::GameObject* texts = engine::GameObject::Create("Language");
+    texts->SetActive(false);
+    auto* service = texts->AddComponent<Korvane::LanguageService>();
+    auto table = [](std::string content) {
+        auto t = std::make_shared<Korvane::LanguageTable>();
+        t->languageSettings = {{"SYS_CONNECT_FAIL", std::move(content)}};
+        return t;
+    };
+    service->languageTables = {{::LanguageType::ENG, {table("Connection failed ({0})")}},
+                               {::LanguageType::SPA, {table("Fallo de conexi\u00f3n ({0})")}}};
+    texts->SetActive(true);
+    GameBridge::Instance()->CurrentLanguageType = static_cast<int32_t>(::LanguageType::SPA);
+
+    server.Script({Answer::Fail, Answer::Fail, Answer::Fail, Answer::Fail});
+    SendSpin();
+    ASSERT_TRUE(RunUntil([&] { return !popups.empty(); }));
+    GameBridge::Instance()->CurrentLanguageType = static_cast<int32_t>(::LanguageType::ENG);
+    engine::Object::DestroyImmediate(texts);
+    EXPECT_EQ(popups[0].msg, "Fallo de conexi\xc3\xb3n (500)");
 }
 
 TEST_F(SlotTransportTest, AReplyThatNeverComesIsGivenUpAfterThirtySecondsOfEngineTimeAndResent) {

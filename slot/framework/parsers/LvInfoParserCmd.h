@@ -1,0 +1,26 @@
+#pragma once
+
+#include "slot/framework/bases/ICommand.h"
+#include "slot/framework/protocol/ResponseRecords.h"
+
+#include <memory>
+
+namespace Korvane::Slot {
+
+class BalanceProxy;
+class SlotAgentProxy;
+
+// Turns the init reply into the balance model's bet and line or way options. It stays subscribed
+// for the life of the game, so every init reply sets them again.
+class LvInfoParserCmd : public ICommand {
+public:
+    std::shared_ptr<BalanceProxy> balanceProxy;      // injected
+    std::shared_ptr<SlotAgentProxy> slotAgentProxy;  // injected
+
+    // Completes nothing itself: the state does not wait for it.
+    void Execute(engine::Behaviour* host) override;
+    // The server's valid bet levels at level 1, then its line or way options.
+    void SetOptions(const Protocol::InitResponseEntity& entity);
+};
+
+}  // namespace Korvane::Slot
