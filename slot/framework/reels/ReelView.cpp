@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/bases/LoggerContext.h"
 #include "slot/framework/reels/ReelViewMediator.h"
+#include "slot/framework/reels/SymbolItem.h"
 #include "slot/framework/services/sound/SoundService.h"
 
 #include <algorithm>
@@ -42,7 +43,9 @@ ReelView::ReelView(const ReelView& other)
       onSlowExtraProgram(other.onSlowExtraProgram),
       replaceTargetIDList(other.replaceTargetIDList),
       replaceSymbolID(other.replaceSymbolID),
-      replaceCheckCount(other.replaceCheckCount) {}
+      replaceCheckCount(other.replaceCheckCount),
+      symbolItemPreset(other.symbolItemPreset),
+      _freezeWhenItemAppear(other._freezeWhenItemAppear) {}
 
 std::shared_ptr<SymbolSettingCollection> ReelView::runtimeSymbolSettingCollection() const {
     return symbolSettingCollection ? symbolSettingCollection->GetInstance<SymbolSettingCollection>(true) : nullptr;
@@ -93,6 +96,7 @@ void ReelView::Awake() {
         column->onStop.Add(SingleReelView::ReelEventHandler::Handler::Bind(this, &ReelView::OnSingleReelStop));
         column->onSymbolAppear.Add(engine::Delegate<void(int32_t, int32_t)>::Bind(this, &ReelView::OnSymbolAppear));
     }
+    InitSymbolItem();
 }
 
 void ReelView::OnEnable() {
@@ -333,6 +337,8 @@ void ReelView::ForceAllReelStop() {
         column->KillDamping();
         column->ResetSymbolPos();
         column->DoReset();
+        // A drop riding on a column that was put to rest still flies and reports.
+        column->PlaySymbolItem();
     }
     OnAllReelStop();
 }
@@ -419,6 +425,66 @@ void ReelView::OnSingleReelStop(int32_t reelIndex) {
         if (SingleReelView* column = Column(next)) column->SetCanStop();
         SetSlowAdditionalCount(reelIndex);
     }
+}
+
+void ReelView::InitSymbolItem() {
+    for (int32_t k = 0; k < static_cast<int32_t>(symbolItemPreset.size()); ++k)
+        if (SymbolItem* item = NewItemDrop(k)) itemDropPool[k].emplace_back(item);
+}
+
+SymbolItem* ReelView::NewItemDrop(int32_t index) {
+    if (!InRange(symbolItemPreset, index) || !symbolItemPreset[At(index)]) return nullptr;
+    SymbolItem* item = engine::Object::Instantiate(*symbolItemPreset[At(index)].Get(), transform());
+    if (!item) return nullptr;
+    item->Init(this, index);
+    item->gameObject()->SetActive(false);
+    return item;
+}
+
+SymbolItem* ReelView::GetItemDrop(int32_t index) {
+    std::deque<engine::Ref<SymbolItem>>& idle = itemDropPool[index];
+    while (!idle.empty()) {
+        engine::Ref<SymbolItem> item = idle.front();
+        idle.pop_front();
+        if (item) return item.Get();
+    }
+    return NewItemDrop(index);
+}
+
+void ReelView::ReleaseItemDrop(SymbolItem* itemDrop) {
+    if (!itemDrop) return;
+    std::deque<engine::Ref<SymbolItem>>& idle = itemDropPool[itemDrop->index()];
+    for (const auto& ref : idle)
+        if (ref.Get() == itemDrop) return;
+    idle.emplace_back(itemDrop);
+}
+
+void ReelView::SetfreezeWhenItemAppear(bool value) {
+    _freezeWhenItemAppear = value;
+    if (!value && usingItem) usingItem->Resume();
+}
+
+void ReelView::RefuseItemDrop(const std::string& why, const std::function<void()>& onItemPlayComplete) {
+    if (logger) logger->LogError("SetUpSymbolItem: " + why + "; the drop is not shown");
+    if (onItemPlayComplete) onItemPlayComplete();
+}
+
+SymbolItem* ReelView::TakeItemDrop(int32_t itemIndex) {
+    if (!InRange(symbolItemPreset, itemIndex) || !symbolItemPreset[At(itemIndex)]) return nullptr;
+    return GetItemDrop(itemIndex);
+}
+
+void ReelView::SetUpSymbolItem(int32_t itemIndex, engine::Vector2 appearPos, std::function<void()> onItemPlayComplete) {
+    const int32_t x = static_cast<int32_t>(appearPos.x);
+    const int32_t y = static_cast<int32_t>(appearPos.y);
+    SingleReelView* column = x < ColumnCount() ? Column(x) : nullptr;
+    if (!column || y < 0 || y >= column->symbolCount)
+        return RefuseItemDrop("no cell (" + std::to_string(x) + ", " + std::to_string(y) + ")", onItemPlayComplete);
+    SymbolItem* item = TakeItemDrop(itemIndex);
+    if (!item) return RefuseItemDrop("no item template of kind " + std::to_string(itemIndex), onItemPlayComplete);
+    usingItem = item;
+    item->delayPlay = _freezeWhenItemAppear;
+    column->SetSymbolItemPos(y, item, std::move(onItemPlayComplete));
 }
 
 void ReelView::ChangeReelState(ReelState next) {
@@ -531,5 +597,7 @@ ENGINE_TYPE(Korvane::Slot::ReelView, "Korvane.Slot.ReelView") {
         .Field("replaceTargetIDList", &ReelView::replaceTargetIDList)
         .Field("replaceSymbolID", &ReelView::replaceSymbolID)
         .Field("replaceCheckCount", &ReelView::replaceCheckCount)
+        .Field("symbolItemPreset", &ReelView::symbolItemPreset)
+        .Property("freezeWhenItemAppear", &ReelView::freezeWhenItemAppear, &ReelView::SetfreezeWhenItemAppear)
         .Method("OnTouch", &ReelView::OnTouch);
 }
