@@ -1,5 +1,4 @@
 #include "core/MessageListenerAttribute.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
@@ -31,19 +30,6 @@ namespace {
 
 constexpr int32_t kSymbol = 8;
 constexpr int32_t kWild = 9;
-
-std::shared_ptr<engine::AnimatorController> Clips(std::initializer_list<std::pair<const char*, float>> clips) {
-    auto controller = std::make_shared<engine::AnimatorController>();
-    for (auto [name, length] : clips) {
-        engine::AnimatorStateData state;
-        state.name = name;
-        state.nameHash = engine::Animator::StringToHash(name);
-        state.fullPathHash = engine::Animator::StringToHash(std::string("Base Layer.") + name);
-        state.length = length;
-        controller->states.push_back(state);
-    }
-    return controller;
-}
 
 SymbolHitSetting Landing(int32_t id, std::string clip) {
     SymbolHitSetting setting;
@@ -86,7 +72,7 @@ protected:
 
         collection = std::make_shared<Korvane::Slot::SymbolHitSettingCollection>();
         collection->animatorController =
-            Clips({{"Land", 0.5f}, {"WildLand", 0.5f}, {"LandEnd", 0.3f}, {"Land0", 1}, {"Land1", 1}, {"Land2", 1}});
+            StatesOf({{"Land", 0.5f}, {"WildLand", 0.5f}, {"LandEnd", 0.3f}, {"Land0", 1}, {"Land1", 1}, {"Land2", 1}});
         engine::GameObject* prefab = engine::GameObject::CreateTemplate("Hit");
         prefab->AddComponent<engine::SpriteRenderer>();
         prefab->AddComponent<engine::Animator>();

@@ -3,6 +3,7 @@
 #include "core/Injector.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/reels/IndexRange.h"
 #include "slot/framework/bases/LoggerContext.h"
 #include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/win/HitViewMediator.h"
@@ -13,22 +14,15 @@ namespace Korvane::Slot {
 
 namespace {
 
-size_t Ix(int32_t index) { return static_cast<size_t>(index); }
-
-template <class T>
-bool InRange(const std::vector<T>& list, int32_t index) {
-    return index >= 0 && Ix(index) < list.size();
-}
-
 bool Flag(const engine::OrderedMap<int32_t, std::vector<bool>>& map, int32_t id, int32_t reel) {
-    return map.ContainsKey(id) && InRange(map.At(id), reel) && map.At(id)[Ix(reel)];
+    return map.ContainsKey(id) && InRange(map.At(id), reel) && map.At(id)[Index(reel)];
 }
 
 // Cell (reel, row) is a landing of `id` and the animations of `id` start at that reel's stop.
 bool StartsHere(const ReelProxy& proxy, int32_t id, int32_t reel, int32_t row) {
     if (!proxy.symbolHit.ContainsKey(id) || !Flag(proxy.symbolHitStart, id, reel)) return false;
     const auto& hits = proxy.symbolHit.At(id);
-    return InRange(hits, reel) && InRange(hits[Ix(reel)], row) && hits[Ix(reel)][Ix(row)];
+    return InRange(hits, reel) && InRange(hits[Index(reel)], row) && hits[Index(reel)][Index(row)];
 }
 
 }  // namespace
@@ -84,9 +78,9 @@ void HitView::OnReelDamping(int32_t reelIndex, const std::vector<std::vector<int
     // Each setting plays a reel once: a second hit of the symbol, or its wild, on the same reel
     // would otherwise start every landing of that reel again.
     std::vector<const SymbolHitSetting*> played;
-    for (int32_t y = 0; y < static_cast<int32_t>(screenSymbol[Ix(reelIndex)].size()); ++y) {
+    for (int32_t y = 0; y < static_cast<int32_t>(screenSymbol[Index(reelIndex)].size()); ++y) {
         for (const SymbolHitSetting* setting :
-             runtimeSymbolHitSettingCollection->GetSymbolSettingsBySymbolID(screenSymbol[Ix(reelIndex)][Ix(y)])) {
+             runtimeSymbolHitSettingCollection->GetSymbolSettingsBySymbolID(screenSymbol[Index(reelIndex)][Index(y)])) {
             if (std::find(played.begin(), played.end(), setting) != played.end()) continue;
             if (!StartsHere(reelProxy, setting->symbolID, reelIndex, y)) continue;
             played.push_back(setting);
@@ -95,7 +89,7 @@ void HitView::OnReelDamping(int32_t reelIndex, const std::vector<std::vector<int
     }
     PlayCancelSymbol(reelProxy, reelIndex);
     const auto& hitSounds = reelProxy.reelRollingInfo.hitSounds;
-    if (InRange(hitSounds, reelIndex)) PlayFX(hitSounds[Ix(reelIndex)]);
+    if (InRange(hitSounds, reelIndex)) PlayFX(hitSounds[Index(reelIndex)]);
 }
 
 void HitView::PlayHitSymbol(const SymbolHitSetting& setting, int32_t reel, int32_t row,
@@ -104,16 +98,16 @@ void HitView::PlayHitSymbol(const SymbolHitSetting& setting, int32_t reel, int32
     const int32_t id = setting.symbolID;
     if (!StartsHere(reelProxy, id, reel, row)) return;
     const auto& hits = reelProxy.symbolHit.At(id);
-    const int32_t rows = static_cast<int32_t>(hits[Ix(reel)].size());
-    const HitPlayIDs* perReel = InRange(setting.hitPlayIDOnReel, reel) ? &setting.hitPlayIDOnReel[Ix(reel)] : nullptr;
+    const int32_t rows = static_cast<int32_t>(hits[Index(reel)].size());
+    const HitPlayIDs* perReel = InRange(setting.hitPlayIDOnReel, reel) ? &setting.hitPlayIDOnReel[Index(reel)] : nullptr;
     // Hits that landed before the start threshold was reached start now, with this reel's clips.
     for (int32_t i = reel; i >= 0; --i) {
         if (i != reel && Flag(reelProxy.symbolHitStart, id, i)) break;
         if (!InRange(hits, i)) continue;
-        for (int32_t j = 0; j < rows && InRange(hits[Ix(i)], j); ++j) {
-            if (!hits[Ix(i)][Ix(j)]) continue;
-            if (!InRange(screenSymbol, i) || !InRange(screenSymbol[Ix(i)], j)) continue;
-            const bool wildCell = screenSymbol[Ix(i)][Ix(j)] == setting.wildID;
+        for (int32_t j = 0; j < rows && InRange(hits[Index(i)], j); ++j) {
+            if (!hits[Index(i)][Index(j)]) continue;
+            if (!InRange(screenSymbol, i) || !InRange(screenSymbol[Index(i)], j)) continue;
+            const bool wildCell = screenSymbol[Index(i)][Index(j)] == setting.wildID;
             std::string clip;
             if (setting.SamePlayIDOnAllReel)
                 clip = wildCell ? setting.wildClipName : setting.clipName;
@@ -124,8 +118,8 @@ void HitView::PlayHitSymbol(const SymbolHitSetting& setting, int32_t reel, int32
             if (setting.sameFrameWithPrevious)
                 if (HitSymbolView* previous = GetPlayingAnimationByID(id, setting.wildID == setting.symbolID, setting.symbolID))
                     frame = previous->GetCurrentPlayFrame();
-            if (!InRange(symbolPosition, i) || !InRange(symbolPosition[Ix(i)], j)) continue;
-            const engine::Vector2 at = symbolPosition[Ix(i)][Ix(j)].position;
+            if (!InRange(symbolPosition, i) || !InRange(symbolPosition[Index(i)], j)) continue;
+            const engine::Vector2 at = symbolPosition[Index(i)][Index(j)].position;
             PlayAnimation(engine::Vector3(at.x, at.y, 0), clip, wildCell ? setting.wildID : id, frame,
                           setting.sameFrameWithPrevious ? -1 : reel);
         }
@@ -169,17 +163,22 @@ std::vector<HitSymbolView*> HitView::GetPlayingSymbolViewByPlayID(int32_t id, bo
     return found;
 }
 
+const SymbolHitSetting* HitView::SettingOf(const HitSymbolView& view) const {
+    return runtimeSymbolHitSettingCollection ? runtimeSymbolHitSettingCollection->GetSymbolSettingBySymbolID(view.id())
+                                             : nullptr;
+}
+
 std::string HitView::EndClip(const SymbolHitSetting& setting, const HitSymbolView& view, bool wild) {
     if (setting.SamePlayIDOnAllReel) return wild ? setting.wildEndClipName : setting.endClipName;
     if (!InRange(setting.hitPlayIDOnReel, view.extraID)) return {};
-    const HitPlayIDs& perReel = setting.hitPlayIDOnReel[Ix(view.extraID)];
+    const HitPlayIDs& perReel = setting.hitPlayIDOnReel[Index(view.extraID)];
     return wild ? perReel.wildEndClipName : perReel.endClipName;
 }
 
 void HitView::PlayCancelSymbol(const ReelProxy& reelProxy, int32_t reelIndex) {
     if (!runtimeSymbolHitSettingCollection) return;
     for (const auto& [id, flags] : reelProxy.symbolHitCancel) {
-        if (!InRange(flags, reelIndex) || !flags[Ix(reelIndex)]) continue;
+        if (!InRange(flags, reelIndex) || !flags[Index(reelIndex)]) continue;
         const SymbolHitSetting* setting = runtimeSymbolHitSettingCollection->GetSymbolSettingBySymbolID(id);
         if (!setting) continue;
         for (HitSymbolView* view : GetPlayingSymbolViewByPlayID(id, setting->canMatchWithWild, setting->wildID)) {
@@ -203,9 +202,7 @@ void HitView::OnHitCanStop() {
     for (const auto& ref : playing) {
         HitSymbolView* view = ref.Get();
         if (!view) continue;
-        const SymbolHitSetting* setting =
-            runtimeSymbolHitSettingCollection ? runtimeSymbolHitSettingCollection->GetSymbolSettingBySymbolID(view->id())
-                                              : nullptr;
+        const SymbolHitSetting* setting = SettingOf(*view);
         if (first && setting) PlayFX(setting->endPlaySound);
         first = false;
         // The wild's own end clip is for a cancel only.
@@ -229,9 +226,7 @@ void HitView::StopAllAnimation() {
     for (const auto& ref : playing) {
         HitSymbolView* view = ref.Get();
         if (!view) continue;
-        const SymbolHitSetting* setting =
-            runtimeSymbolHitSettingCollection ? runtimeSymbolHitSettingCollection->GetSymbolSettingBySymbolID(view->id())
-                                              : nullptr;
+        const SymbolHitSetting* setting = SettingOf(*view);
         if (!setting || !setting->showWhileScatterTrigger) ResetSymbol(view);
     }
 }

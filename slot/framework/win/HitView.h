@@ -77,6 +77,8 @@ private:
     // The end clip of `view` under `setting`: the setting's own, or that of the reel the view took
     // its clips from (none for a view that followed another's frame).
     static std::string EndClip(const SymbolHitSetting& setting, const HitSymbolView& view, bool wild);
+    // The landing setting of the symbol a view shows; null (and logged) when it has none.
+    const SymbolHitSetting* SettingOf(const HitSymbolView& view) const;
     void PlayFX(const std::string& name);
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/reels/IndexRange.h"
 #include "slot/framework/win/LuckyWinEvent.h"
 
 namespace Korvane::Slot {
@@ -10,17 +11,11 @@ namespace {
 
 constexpr const char* SPIN_ON_SPIN_DATA_SETUP = "SpinProxyEvent.ON_SPIN_DATA_SETUP";
 
-size_t Ix(int32_t index) { return static_cast<size_t>(index); }
-
-template <class T>
-bool InRange(const std::vector<T>& list, int32_t index) {
-    return index >= 0 && Ix(index) < list.size();
-}
 
 // Writes list[index] when it exists: designer arrays and the rolling record may be short.
 template <class T, class V>
 void SetAt(std::vector<T>& list, int32_t index, V value) {
-    if (InRange(list, index)) list[Ix(index)] = value;
+    if (InRange(list, index)) list[Index(index)] = value;
 }
 
 }  // namespace
@@ -28,13 +23,13 @@ void SetAt(std::vector<T>& list, int32_t index, V value) {
 void LuckyWinParserCmd::Execute(engine::Behaviour*) {}
 
 int32_t LuckyWinParserCmd::At(int32_t reel, int32_t row) const {
-    if (!InRange(reelScreen, reel) || !InRange(reelScreen[Ix(reel)], row)) return -1;
-    return reelScreen[Ix(reel)][Ix(row)];
+    if (!InRange(reelScreen, reel) || !InRange(reelScreen[Index(reel)], row)) return -1;
+    return reelScreen[Index(reel)][Index(row)];
 }
 
 int32_t LuckyWinParserCmd::OnLine(int32_t line, int32_t reel) const {
-    if (!InRange(lineTable, line) || !InRange(lineTable[Ix(line)], reel)) return -1;
-    return At(reel, lineTable[Ix(line)][Ix(reel)]);
+    if (!InRange(lineTable, line) || !InRange(lineTable[Index(line)], reel)) return -1;
+    return At(reel, lineTable[Index(line)][Index(reel)]);
 }
 
 bool LuckyWinParserCmd::IsWatched(const LuckyWinSetting& setting, int32_t symbol) const {
@@ -112,8 +107,8 @@ void LuckyWinParserCmd::DataReset() {
 
 void LuckyWinParserCmd::OneReelCheck(int32_t reelIndex) {
     for (int32_t s = 0; s < static_cast<int32_t>(luckyWinSetting.size()); ++s) {
-        const std::vector<int32_t>& gates = luckyWinSetting[Ix(s)].luckyWin_Reel;
-        if (!InRange(gates, reelIndex + 1) || gates[Ix(reelIndex + 1)] == -1) continue;
+        const std::vector<int32_t>& gates = luckyWinSetting[Index(s)].luckyWin_Reel;
+        if (!InRange(gates, reelIndex + 1) || gates[Index(reelIndex + 1)] == -1) continue;
         gameType == GameType::WayGame ? OneSymbolCheck_WayGame(reelIndex, s) : OneSymbolCheck_LineGame(reelIndex, s);
     }
 }
@@ -127,12 +122,12 @@ void LuckyWinParserCmd::InitData_WayGame() {
 }
 
 bool LuckyWinParserCmd::CheckSpecialSymbol_WayGame(int32_t setting, int32_t reelIndex) {
-    const LuckyWinSetting& s = luckyWinSetting[Ix(setting)];
+    const LuckyWinSetting& s = luckyWinSetting[Index(setting)];
     int32_t count = 0;
     for (int32_t k = 0; k <= reelIndex && k < ReelCount(); ++k)
-        for (int32_t symbol : reelScreen[Ix(k)])
+        for (int32_t symbol : reelScreen[Index(k)])
             if (symbol == s.specialSymbolID && ++count >= s.specialCount) {
-                hasSpecialSymbol[Ix(setting)] = true;
+                hasSpecialSymbol[Index(setting)] = true;
                 return true;
             }
     return false;
@@ -141,7 +136,7 @@ bool LuckyWinParserCmd::CheckSpecialSymbol_WayGame(int32_t setting, int32_t reel
 int32_t LuckyWinParserCmd::GetSymbolCount_WayGame(int32_t setting, bool needContinuous) {
     int32_t sum = 0;
     for (int32_t k = 0; k < round && k < ReelCount(); ++k) {
-        const int32_t cells = hasSymbol[Ix(setting)][Ix(k)];
+        const int32_t cells = hasSymbol[Index(setting)][Index(k)];
         if (cells == 0 && needContinuous) return -1;
         sum += cells;
     }
@@ -151,15 +146,15 @@ int32_t LuckyWinParserCmd::GetSymbolCount_WayGame(int32_t setting, bool needCont
 int32_t LuckyWinParserCmd::GetSymbolOdds_WayGame(int32_t setting, bool needContinuous) {
     int32_t odds = 1;
     for (int32_t k = 0; k < round && k < ReelCount(); ++k) {
-        const int32_t cells = hasSymbol[Ix(setting)][Ix(k)];
+        const int32_t cells = hasSymbol[Index(setting)][Index(k)];
         odds *= (cells == 0 && !needContinuous) ? 1 : cells;
     }
     return odds;
 }
 
 void LuckyWinParserCmd::OneSymbolCheck_WayGame(int32_t reelIndex, int32_t setting) {
-    const LuckyWinSetting& s = luckyWinSetting[Ix(setting)];
-    if (s.SpecialSymbol && !hasSpecialSymbol[Ix(setting)] && !CheckSpecialSymbol_WayGame(setting, reelIndex)) return;
+    const LuckyWinSetting& s = luckyWinSetting[Index(setting)];
+    if (s.SpecialSymbol && !hasSpecialSymbol[Index(setting)] && !CheckSpecialSymbol_WayGame(setting, reelIndex)) return;
     int32_t value = 0;
     if (luckyWinType == LuckyWinType::Count)
         value = GetSymbolCount_WayGame(setting, true);
@@ -167,7 +162,7 @@ void LuckyWinParserCmd::OneSymbolCheck_WayGame(int32_t reelIndex, int32_t settin
         value = GetSymbolOdds_WayGame(setting, true);
     else
         return;
-    if (InRange(s.luckyWin_Reel, round) && value < s.luckyWin_Reel[Ix(round)]) return;
+    if (InRange(s.luckyWin_Reel, round) && value < s.luckyWin_Reel[Index(round)]) return;
     if (MaxTriggerVeto(s)) return;
     SetNeedShowLuckySymbol_WayGame(setting);
     SlowDown(round);
@@ -175,10 +170,10 @@ void LuckyWinParserCmd::OneSymbolCheck_WayGame(int32_t reelIndex, int32_t settin
 
 void LuckyWinParserCmd::SetNeedShowLuckySymbol_WayGame(int32_t setting) {
     if (!InRange(needShowLuckySymbol, round)) return;
-    auto& stage = needShowLuckySymbol[Ix(round)];
+    auto& stage = needShowLuckySymbol[Index(round)];
     for (int32_t k = 0; k < round && k < ReelCount(); ++k)
-        for (size_t y = 0; y < reelScreen[Ix(k)].size(); ++y)
-            if (IsWatched(luckyWinSetting[Ix(setting)], reelScreen[Ix(k)][y])) stage[Ix(k)][y] = true;
+        for (size_t y = 0; y < reelScreen[Index(k)].size(); ++y)
+            if (IsWatched(luckyWinSetting[Index(setting)], reelScreen[Index(k)][y])) stage[Index(k)][y] = true;
 }
 
 void LuckyWinParserCmd::LastReelCheck_WayGame() {
@@ -186,14 +181,14 @@ void LuckyWinParserCmd::LastReelCheck_WayGame() {
     const int32_t last = ReelCount() - 1;
     if (last < 0) return;
     for (int32_t s = 0; s < static_cast<int32_t>(luckyWinSetting.size()); ++s) {
-        const LuckyWinSetting& setting = luckyWinSetting[Ix(s)];
+        const LuckyWinSetting& setting = luckyWinSetting[Index(s)];
         if (setting.Reel5SpeciaHit == -1) continue;
-        const std::vector<int32_t>& cells = hasSymbol[Ix(s)];
+        const std::vector<int32_t>& cells = hasSymbol[Index(s)];
         bool pass = false;
         if (luckyWinType == LuckyWinType::Odds)
-            pass = cells[Ix(last)] > 0 && GetSymbolOdds_WayGame(s, true) >= setting.Reel5SpeciaHit;
+            pass = cells[Index(last)] > 0 && GetSymbolOdds_WayGame(s, true) >= setting.Reel5SpeciaHit;
         else if (luckyWinType == LuckyWinType::Count)
-            pass = last >= 1 && cells[Ix(last)] > 0 && cells[Ix(last - 1)] > 0 &&
+            pass = last >= 1 && cells[Index(last)] > 0 && cells[Index(last - 1)] > 0 &&
                    GetSymbolCount_WayGame(s, true) >= setting.Reel5SpeciaHit;
         if (pass && luckyWinProxy) {
             luckyWinProxy->Reel5SpeciaHit = true;
@@ -218,12 +213,12 @@ void LuckyWinParserCmd::UpdateNeedShowLine() {
                 const int32_t symbol = OnLine(line, k);
                 return IsWatched(setting, symbol) || (setting.SpecialSymbol && symbol == setting.specialSymbolID);
             };
-            std::vector<int32_t>& lines = hasline[Ix(k)][s];
+            std::vector<int32_t>& lines = hasline[Index(k)][s];
             if (k == 0) {
                 for (int32_t line = 0; line < static_cast<int32_t>(lineTable.size()); ++line)
                     if (alive(line)) lines.push_back(line);
             } else {
-                for (int32_t line : hasline[Ix(k - 1)][s])
+                for (int32_t line : hasline[Index(k - 1)][s])
                     if (alive(line)) lines.push_back(line);
             }
         }
@@ -231,7 +226,7 @@ void LuckyWinParserCmd::UpdateNeedShowLine() {
 }
 
 bool LuckyWinParserCmd::CheckSpecialSymbol_LineGame(int32_t setting, int32_t line, int32_t stage) {
-    const LuckyWinSetting& s = luckyWinSetting[Ix(setting)];
+    const LuckyWinSetting& s = luckyWinSetting[Index(setting)];
     int32_t count = 0;
     for (int32_t k = 0; k < stage; ++k)
         if (OnLine(line, k) == s.specialSymbolID) ++count;
@@ -240,20 +235,20 @@ bool LuckyWinParserCmd::CheckSpecialSymbol_LineGame(int32_t setting, int32_t lin
 
 bool LuckyWinParserCmd::CheckSymbolOdds_LineGame(int32_t setting, int32_t reelIndex) {
     if (reelIndex != round - 1 || !InRange(hasline, reelIndex)) return false;
-    const LuckyWinSetting& s = luckyWinSetting[Ix(setting)];
+    const LuckyWinSetting& s = luckyWinSetting[Index(setting)];
     std::vector<std::vector<bool>> marks(reelScreen.size());
     for (size_t k = 0; k < reelScreen.size(); ++k) marks[k].assign(reelScreen[k].size(), false);
     int32_t count = 0;
-    for (int32_t line : hasline[Ix(reelIndex)][Ix(setting)]) {
+    for (int32_t line : hasline[Index(reelIndex)][Index(setting)]) {
         if (s.SpecialSymbol && !CheckSpecialSymbol_LineGame(setting, line, round)) continue;
         ++count;
         for (int32_t k = 0; k < ReelCount(); ++k) {
-            const int32_t row = InRange(lineTable[Ix(line)], k) ? lineTable[Ix(line)][Ix(k)] : -1;
-            if (InRange(marks[Ix(k)], row)) marks[Ix(k)][Ix(row)] = true;
+            const int32_t row = InRange(lineTable[Index(line)], k) ? lineTable[Index(line)][Index(k)] : -1;
+            if (InRange(marks[Index(k)], row)) marks[Index(k)][Index(row)] = true;
         }
     }
-    if (!InRange(s.luckyWin_Reel, round) || count < s.luckyWin_Reel[Ix(round)]) return false;
-    if (InRange(needShowLuckySymbol, round)) needShowLuckySymbol[Ix(round)] = marks;
+    if (!InRange(s.luckyWin_Reel, round) || count < s.luckyWin_Reel[Index(round)]) return false;
+    if (InRange(needShowLuckySymbol, round)) needShowLuckySymbol[Index(round)] = marks;
     return true;
 }
 
@@ -261,7 +256,7 @@ void LuckyWinParserCmd::OneSymbolCheck_LineGame(int32_t reelIndex, int32_t setti
     if (luckyWinType != LuckyWinType::Odds) return;
     if (!CheckSymbolOdds_LineGame(setting, reelIndex)) return;
     // The bright cells stay marked even when a maximum-trigger round vetoes the slow-down.
-    if (MaxTriggerVeto(luckyWinSetting[Ix(setting)])) return;
+    if (MaxTriggerVeto(luckyWinSetting[Index(setting)])) return;
     SlowDown(round);
 }
 
@@ -270,10 +265,10 @@ void LuckyWinParserCmd::LastReelCheck_LineGame() {
     const int32_t last = ReelCount() - 1;
     if (!InRange(hasline, last)) return;
     for (int32_t s = 0; s < static_cast<int32_t>(luckyWinSetting.size()); ++s) {
-        const LuckyWinSetting& setting = luckyWinSetting[Ix(s)];
+        const LuckyWinSetting& setting = luckyWinSetting[Index(s)];
         if (setting.Reel5SpeciaHit == -1) continue;
         int32_t count = 0;
-        for (int32_t line : hasline[Ix(last)][Ix(s)])
+        for (int32_t line : hasline[Index(last)][Index(s)])
             if (!setting.SpecialSymbol || CheckSpecialSymbol_LineGame(s, line, round)) ++count;
         // Every passing setting writes, so the last one in the list wins.
         if (count >= setting.Reel5SpeciaHit && luckyWinProxy) {
@@ -288,17 +283,17 @@ void LuckyWinParserCmd::SetLuckyWinSound() {
     ReelRollingInfo& info = reelProxy->reelRollingInfo;
     const std::shared_ptr<LuckyWinSettingCollection>& collection = runTimeLuckyWinSettingCollection;
     const int32_t n = ReelCount();
-    auto isSlow = [&](int32_t reel) { return InRange(needShowSlowMoation, reel) && needShowSlowMoation[Ix(reel)]; };
+    auto isSlow = [&](int32_t reel) { return InRange(needShowSlowMoation, reel) && needShowSlowMoation[Index(reel)]; };
     auto hitSound = [&](int32_t reel) {
-        return collection && InRange(collection->hitSound, reel) ? collection->hitSound[Ix(reel)] : std::string();
+        return collection && InRange(collection->hitSound, reel) ? collection->hitSound[Index(reel)] : std::string();
     };
     for (int32_t i = 0; i < n; ++i) {
         if (isSlow(i) && collection && InRange(collection->slowMotionSound, i) &&
-            !collection->slowMotionSound[Ix(i)].empty())
-            SetAt(info.slowMotionSounds, i, collection->slowMotionSound[Ix(i)]);
+            !collection->slowMotionSound[Index(i)].empty())
+            SetAt(info.slowMotionSounds, i, collection->slowMotionSound[Index(i)]);
         bool shows = false;
         for (const LuckyWinSetting& setting : luckyWinSetting)
-            for (int32_t symbol : reelScreen[Ix(i)]) shows = shows || IsWatched(setting, symbol);
+            for (int32_t symbol : reelScreen[Index(i)]) shows = shows || IsWatched(setting, symbol);
         if (!shows) continue;
         if (i < n - 1 && isSlow(i) && isSlow(i + 1)) {
             if (!hitSound(i).empty()) SetAt(info.dampingSounds, i, hitSound(i));

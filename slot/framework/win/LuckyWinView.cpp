@@ -2,21 +2,11 @@
 
 #include "core/Injector.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/reels/IndexRange.h"
 #include "engine/render/SpriteRenderer.h"
 #include "slot/framework/win/LuckyWinViewMediator.h"
 
 namespace Korvane::Slot {
-
-namespace {
-
-size_t Ix(int32_t index) { return static_cast<size_t>(index); }
-
-template <class T>
-bool InRange(const std::vector<T>& list, int32_t index) {
-    return index >= 0 && Ix(index) < list.size();
-}
-
-}  // namespace
 
 LuckyWinView::LuckyWinView(const LuckyWinView& other)
     : engine::Behaviour(other),
@@ -59,19 +49,19 @@ void LuckyWinView::InitMaskPool(const std::vector<std::vector<SymbolViewInfo>>& 
 }
 
 SymbolView* LuckyWinView::ReelEffect(int32_t reelIndex) const {
-    return setting && InRange(setting->reelEffects_Pool, reelIndex) ? setting->reelEffects_Pool[Ix(reelIndex)].Get()
+    return setting && InRange(setting->reelEffects_Pool, reelIndex) ? setting->reelEffects_Pool[Index(reelIndex)].Get()
                                                                      : nullptr;
 }
 
 bool LuckyWinView::HasReelEffectTemplate(int32_t reelIndex) const {
-    return setting && InRange(setting->reelEffects_Prefab, reelIndex) && setting->reelEffects_Prefab[Ix(reelIndex)];
+    return setting && InRange(setting->reelEffects_Prefab, reelIndex) && setting->reelEffects_Prefab[Index(reelIndex)];
 }
 
 bool LuckyWinView::HasReelEffects() const { return setting && !setting->reelEffects_Prefab.empty(); }
 
 void LuckyWinView::AddReelEffects(int32_t reelIndex, engine::Vector3 pos) {
     if (!HasReelEffectTemplate(reelIndex) || ReelEffect(reelIndex)) return;
-    const SymbolView& prefab = *setting->reelEffects_Prefab[Ix(reelIndex)].Get();
+    const SymbolView& prefab = *setting->reelEffects_Prefab[Index(reelIndex)].Get();
     SymbolView* effect = engine::Object::Instantiate(prefab, transform());
     if (!effect) return;
     effect->transform()->SetPosition(pos);
@@ -81,7 +71,7 @@ void LuckyWinView::AddReelEffects(int32_t reelIndex, engine::Vector3 pos) {
     effect->Hide();
     if (setting->reelEffects_Pool.size() < setting->reelEffects_Prefab.size())
         setting->reelEffects_Pool.resize(setting->reelEffects_Prefab.size());
-    setting->reelEffects_Pool[Ix(reelIndex)] = effect;
+    setting->reelEffects_Pool[Index(reelIndex)] = effect;
 }
 
 void LuckyWinView::PlayReelEffet(int32_t reelIndex) {
@@ -97,11 +87,11 @@ void LuckyWinView::HideReelEffect(int32_t reelIndex) {
 
 void LuckyWinView::SetReelMask(int32_t curReelIndex, const std::vector<std::vector<bool>>* position) {
     for (int32_t x = 0; x <= curReelIndex && x < MaskReelCount(); ++x) {
-        for (int32_t y = 0; y < static_cast<int32_t>(maskPool[Ix(x)].size()); ++y) {
-            engine::GameObject* mask = maskPool[Ix(x)][Ix(y)].Get();
+        for (int32_t y = 0; y < static_cast<int32_t>(maskPool[Index(x)].size()); ++y) {
+            engine::GameObject* mask = maskPool[Index(x)][Index(y)].Get();
             if (!mask) continue;
             bool bright = false;
-            if (position && InRange(*position, x) && InRange((*position)[Ix(x)], y)) bright = (*position)[Ix(x)][Ix(y)];
+            if (position && InRange(*position, x) && InRange((*position)[Index(x)], y)) bright = (*position)[Index(x)][Index(y)];
             mask->SetActive(position != nullptr && !bright);
         }
     }

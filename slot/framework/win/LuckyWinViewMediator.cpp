@@ -2,6 +2,7 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/reels/IndexRange.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/win/LuckyWinView.h"
@@ -10,10 +11,8 @@ namespace Korvane::Slot {
 
 namespace {
 
-size_t Ix(int32_t index) { return static_cast<size_t>(index); }
-
 bool FlagAt(const std::vector<bool>& flags, int32_t index) {
-    return index >= 0 && Ix(index) < flags.size() && flags[Ix(index)];
+    return index >= 0 && Index(index) < flags.size() && flags[Index(index)];
 }
 
 }  // namespace
@@ -45,8 +44,8 @@ void LuckyWinViewMediator::OnSymbolPosInit() {
     if (!view || !reelProxy) return;
     const auto& cells = reelProxy->allSymbols;
     for (int32_t reel = 0; reel < static_cast<int32_t>(cells.size()); ++reel) {
-        if (!view->HasReelEffectTemplate(reel) || cells[Ix(reel)].empty()) continue;
-        const engine::Vector2 first = cells[Ix(reel)].front().position;
+        if (!view->HasReelEffectTemplate(reel) || cells[Index(reel)].empty()) continue;
+        const engine::Vector2 first = cells[Index(reel)].front().position;
         view->AddReelEffects(reel, engine::Vector3(first.x, first.y, 0));
     }
 }
@@ -77,8 +76,8 @@ void LuckyWinViewMediator::OnSingleReelStop() {
         // A stage the check left unplanned has no bright cell: every cell of those reels darkens.
         static const std::vector<std::vector<bool>> kNoneBright;
         const std::vector<std::vector<bool>>* bright = &kNoneBright;
-        if (luckyWinProxy && Ix(reel + 1) < luckyWinProxy->needShowLuckySymbol.size())
-            bright = &luckyWinProxy->needShowLuckySymbol[Ix(reel + 1)];
+        if (luckyWinProxy && Index(reel + 1) < luckyWinProxy->needShowLuckySymbol.size())
+            bright = &luckyWinProxy->needShowLuckySymbol[Index(reel + 1)];
         view->SetReelMask(reel, bright);
         return;
     }

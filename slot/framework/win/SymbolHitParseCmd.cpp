@@ -2,6 +2,7 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/reels/IndexRange.h"
 
 namespace Korvane::Slot {
 
@@ -9,12 +10,6 @@ namespace {
 
 constexpr const char* SPIN_ON_SPIN_DATA_SETUP = "SpinProxyEvent.ON_SPIN_DATA_SETUP";
 
-size_t Ix(int32_t index) { return static_cast<size_t>(index); }
-
-template <class T>
-bool InRange(const std::vector<T>& list, int32_t index) {
-    return index >= 0 && Ix(index) < list.size();
-}
 
 }  // namespace
 
@@ -29,7 +24,7 @@ void SymbolHitParseCmd::ResetVariable() {
 int32_t SymbolHitParseCmd::ReelLeft(const std::vector<bool>& checkReel, int32_t currentReel) {
     int32_t left = 0;
     for (int32_t i = currentReel + 1; i < static_cast<int32_t>(checkReel.size()); ++i)
-        if (checkReel[Ix(i)]) ++left;
+        if (checkReel[Index(i)]) ++left;
     return left;
 }
 
@@ -50,14 +45,14 @@ void SymbolHitParseCmd::OnSpinDataSetup() {
         if (setting.dontHitWhenMaxTrigger && maxTrigger) continue;
         const int32_t id = setting.symbolID;
         for (int32_t x = 0; x < static_cast<int32_t>(screenSymbol_.size()); ++x) {
-            if (!InRange(setting.CheckReels, x) || !setting.CheckReels[Ix(x)]) continue;
+            if (!InRange(setting.CheckReels, x) || !setting.CheckReels[Index(x)]) continue;
             if (failToMatch) {
                 reelProxy->SetHitCancelDictionary(id, x, true);
                 continue;
             }
             bool matchSymbolInReel = false;
             ParseSlowMotion(setting, x);
-            for (int32_t y = 0; y < static_cast<int32_t>(screenSymbol_[Ix(x)].size()); ++y)
+            for (int32_t y = 0; y < static_cast<int32_t>(screenSymbol_[Index(x)].size()); ++y)
                 if (ParseSymbolHit(setting, screenSymbol_, x, y, matchSymbolInReel)) ParseHitSound(setting, x, y);
             ParseExtraSetting(setting, x);
             if (!matchSymbolInReel && setting.isSequence) {
@@ -73,7 +68,7 @@ bool SymbolHitParseCmd::ParseSymbolHit(const SymbolHitSetting& setting,
                                        const std::vector<std::vector<int32_t>>& screenSymbol, int32_t x, int32_t y,
                                        bool& matchSymbolInReel) {
     if (setting.NumberOfMaxTrigger != -1 && symbolMatchCount > setting.NumberOfMaxTrigger) return false;
-    const int32_t cell = screenSymbol[Ix(x)][Ix(y)];
+    const int32_t cell = screenSymbol[Index(x)][Index(y)];
     if (cell != setting.symbolID && !(cell == setting.wildID && setting.canMatchWithWild)) return false;
     matchSymbolInReel = true;
     ++symbolMatchCount;
@@ -91,15 +86,15 @@ void SymbolHitParseCmd::ChooseHitSound(const SymbolHitSetting& setting, int32_t 
         return;
     }
     const int32_t from = setting.hitSoundStartFromFirst ? hitSoundSetCount : x;
-    sound = InRange(setting.hitPlayIDOnReel, from) ? setting.hitPlayIDOnReel[Ix(from)].hitPlaySound : std::string();
-    overrideDamping = InRange(setting.hitPlayIDOnReel, x) && setting.hitPlayIDOnReel[Ix(x)].overRideDampingSound;
+    sound = InRange(setting.hitPlayIDOnReel, from) ? setting.hitPlayIDOnReel[Index(from)].hitPlaySound : std::string();
+    overrideDamping = InRange(setting.hitPlayIDOnReel, x) && setting.hitPlayIDOnReel[Index(x)].overRideDampingSound;
     ++hitSoundSetCount;
 }
 
 void SymbolHitParseCmd::StoreHitSound(int32_t index, bool overrideDamping, const std::string& sound) {
     ReelRollingInfo& info = reelProxy->reelRollingInfo;
     std::vector<std::string>& sounds = overrideDamping ? info.dampingSounds : info.hitSounds;
-    if (InRange(sounds, index)) sounds[Ix(index)] = sound;
+    if (InRange(sounds, index)) sounds[Index(index)] = sound;
 }
 
 void SymbolHitParseCmd::ParseHitSound(const SymbolHitSetting& setting, int32_t x, int32_t) {
@@ -114,12 +109,12 @@ void SymbolHitParseCmd::ParseSlowMotion(const SymbolHitSetting& setting, int32_t
     if (!setting.doSlowMotion || symbolMatchCount < setting.numberToTriggerSlowMotion) return;
     if (setting.NumberOfMaxTrigger != -1 && symbolMatchCount > setting.NumberOfMaxTrigger) return;
     ReelRollingInfo& info = reelProxy->reelRollingInfo;
-    if (InRange(info.needSlowMotion, x)) info.needSlowMotion[Ix(x)] = true;
+    if (InRange(info.needSlowMotion, x)) info.needSlowMotion[Index(x)] = true;
     if (!InRange(info.slowMotionSounds, x)) return;
     if (setting.sameSlowMotionSoundOnAllReel)
-        info.slowMotionSounds[Ix(x)] = setting.slowMotionSound;
+        info.slowMotionSounds[Index(x)] = setting.slowMotionSound;
     else if (InRange(setting.slowMotionSounds, x))
-        info.slowMotionSounds[Ix(x)] = setting.slowMotionSounds[Ix(x)];
+        info.slowMotionSounds[Index(x)] = setting.slowMotionSounds[Index(x)];
 }
 
 void SymbolHitParseCmd::ParseExtraSetting(const SymbolHitSetting& setting, int32_t x) {
