@@ -235,4 +235,21 @@ TEST_F(LandingTest, ThresholdsHoldLandingsBackAndABrokenChainEndsThoseAlreadyPla
     EXPECT_EQ(marked[2], (std::vector<bool>{false, false, false}));
 }
 
+TEST_F(LandingTest, AFeatureTriggerEndsEveryLandingButThoseMeantToPlayOnThroughIt) {
+    SymbolHitSetting scatter = Landing(kSymbol, "Land");
+    scatter.showWhileScatterTrigger = true;
+    SymbolHitSetting other = Landing(7, "Land");
+    other.canMatchWithWild = false;
+    collection->symbolHitSettings = {scatter, other};
+    result->screen[0][0] = kSymbol;
+    result->screen[0][1] = 7;
+    SpinWithPlan();
+    RunUntilStopped(1);
+    ASSERT_EQ(Playing().size(), 2u);
+    Broadcast("WinEvent.ON_SCATTER_TRIGGER");
+    EXPECT_EQ(Playing(), (std::vector<Shown>{{0, 0, kSymbol, "Land"}}));
+    EXPECT_EQ(view->idleSymbols.size(), 7u);
+    EXPECT_EQ(hits.completes, 0) << "an abrupt end is no completion";
+}
+
 }  // namespace
