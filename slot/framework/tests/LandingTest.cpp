@@ -7,6 +7,7 @@
 #include "slot/framework/tests/ReelsTestSupport.h"
 #include "slot/framework/win/HitView.h"
 #include "slot/framework/win/SymbolHitParseCmd.h"
+#include "slot/framework/win/SymbolHitParseCmd_20Reel.h"
 
 namespace LandingFixture {
 
@@ -233,6 +234,37 @@ TEST_F(LandingTest, ThresholdsHoldLandingsBackAndABrokenChainEndsThoseAlreadyPla
     EXPECT_EQ(marked[0], (std::vector<bool>{true, true, true}));
     EXPECT_EQ(marked[1], (std::vector<bool>{true, false, false}));
     EXPECT_EQ(marked[2], (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(LandingTest, TheCancelCountEndsAChainThatCanNoLongerReachItAndSoundsGoWhereTheSettingSays) {
+    SymbolHitSetting counted = Landing(kSymbol, "Land");
+    counted.extraSetting = true;
+    counted.NumberToCancelAnimation = 3;
+    counted.overRideDampingSound = true;
+    collection->symbolHitSettings = {counted};
+    result->screen[0][1] = kSymbol;
+    Korvane::Slot::ReelRollingInfo& info = watcher.reelProxy->reelRollingInfo;
+    SpinWithPlan();
+    // At reel 2, 1 hit and 2 reels left still make 3; at reel 3 they make 2.
+    EXPECT_EQ(watcher.reelProxy->symbolHitCancel[kSymbol], (std::vector<bool>{false, false, false, true, true}));
+    EXPECT_EQ(info.dampingSounds[0], "Hit8") << "the hit sound in place of the stop sound";
+    EXPECT_EQ(info.hitSounds[0], "");
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return watcher.allStops == 1; }, engine::RunLimit::Seconds(10)));
+
+    // A title whose every cell is a reel keeps one sound per cell, x + y x reels.
+    auto cells = std::make_shared<Korvane::Slot::SymbolHitParseCmd_20Reel>();
+    cells->Setup();
+    cells->symbolHitSettingCollection = collection;
+    collection->symbolHitSettings = {Landing(kSymbol, "Land")};
+    result->screen[0][1] = 1;
+    result->screen[1][2] = kSymbol;
+    info.hitSounds.assign(15, "");
+    cells->DoReset();
+    Broadcast("SpinProxyEvent.ON_SPIN_DATA_SETUP");
+    EXPECT_TRUE(cells->isJobComplete());
+    EXPECT_EQ(info.hitSounds[11], "Hit8");
+    EXPECT_EQ(std::count(info.hitSounds.begin(), info.hitSounds.end(), "Hit8"), 1);
+    cells->Sleep();
 }
 
 TEST_F(LandingTest, AFeatureTriggerEndsEveryLandingButThoseMeantToPlayOnThroughIt) {

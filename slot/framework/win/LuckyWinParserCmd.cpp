@@ -49,7 +49,11 @@ void LuckyWinParserCmd::SlowDown(int32_t stage) {
 void LuckyWinParserCmd::OnSpinDataSetup() {
     if (luckyWinSettingCollection)
         runTimeLuckyWinSettingCollection = luckyWinSettingCollection->GetInstance<LuckyWinSettingCollection>(true);
-    if (useDefaultScreenSymbol && luckyWinProxy)
+    if (!luckyWinProxy) {
+        SetisJobComplete(true);
+        return;
+    }
+    if (useDefaultScreenSymbol)
         luckyWinProxy->SetLuckyWinScreenSymbol(reelDataSource ? reelDataSource->screenSymbol()
                                                               : std::vector<std::vector<int32_t>>());
 }

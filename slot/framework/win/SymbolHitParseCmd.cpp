@@ -29,7 +29,10 @@ int32_t SymbolHitParseCmd::ReelLeft(const std::vector<bool>& checkReel, int32_t 
 }
 
 void SymbolHitParseCmd::OnSpinDataSetup() {
-    if (!reelProxy) return;
+    if (!reelProxy) {
+        SetisJobComplete(true);
+        return;
+    }
     reelProxy->ClearHitDictionary();
     std::shared_ptr<SymbolHitSettingCollection> collection =
         symbolHitSettingCollection ? symbolHitSettingCollection->GetInstance<SymbolHitSettingCollection>(true) : nullptr;
