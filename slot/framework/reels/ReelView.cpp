@@ -2,25 +2,16 @@
 
 #include "core/Injector.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/reels/IndexRange.h"
 #include "slot/framework/bases/LoggerContext.h"
 #include "slot/framework/reels/ReelViewMediator.h"
+#include "slot/framework/reels/SymbolItem.h"
 #include "slot/framework/services/sound/SoundService.h"
 
 #include <algorithm>
 #include <string>
 
 namespace Korvane::Slot {
-
-namespace {
-
-size_t At(int32_t index) { return static_cast<size_t>(index); }
-
-template <class T>
-bool InRange(const std::vector<T>& list, int32_t index) {
-    return index >= 0 && At(index) < list.size();
-}
-
-}  // namespace
 
 ReelView::ReelView(const ReelView& other)
     : engine::Behaviour(other),
@@ -42,7 +33,9 @@ ReelView::ReelView(const ReelView& other)
       onSlowExtraProgram(other.onSlowExtraProgram),
       replaceTargetIDList(other.replaceTargetIDList),
       replaceSymbolID(other.replaceSymbolID),
-      replaceCheckCount(other.replaceCheckCount) {}
+      replaceCheckCount(other.replaceCheckCount),
+      symbolItemPreset(other.symbolItemPreset),
+      _freezeWhenItemAppear(other._freezeWhenItemAppear) {}
 
 std::shared_ptr<SymbolSettingCollection> ReelView::runtimeSymbolSettingCollection() const {
     return symbolSettingCollection ? symbolSettingCollection->GetInstance<SymbolSettingCollection>(true) : nullptr;
@@ -53,7 +46,7 @@ int32_t ReelView::ColumnCount() const {
 }
 
 SingleReelView* ReelView::Column(int32_t index) const {
-    return InRange(singleReelViews, index) ? singleReelViews[At(index)].Get() : nullptr;
+    return InRange(singleReelViews, index) ? singleReelViews[Index(index)].Get() : nullptr;
 }
 
 std::pair<SingleReelView*, int32_t> ReelView::ColumnAndRow(engine::Vector2 position) const {
@@ -66,7 +59,7 @@ SymbolView* ReelView::CellAt(engine::Vector2 position) const {
 }
 
 bool ReelView::NeedsSlowMotion(int32_t reelIndex) const {
-    return rollingInfo && InRange(rollingInfo->needSlowMotion, reelIndex) && rollingInfo->needSlowMotion[At(reelIndex)];
+    return rollingInfo && InRange(rollingInfo->needSlowMotion, reelIndex) && rollingInfo->needSlowMotion[Index(reelIndex)];
 }
 
 void ReelView::FitRecord(ReelRollingInfo& info) const {
@@ -93,6 +86,7 @@ void ReelView::Awake() {
         column->onStop.Add(SingleReelView::ReelEventHandler::Handler::Bind(this, &ReelView::OnSingleReelStop));
         column->onSymbolAppear.Add(engine::Delegate<void(int32_t, int32_t)>::Bind(this, &ReelView::OnSymbolAppear));
     }
+    InitSymbolItem();
 }
 
 void ReelView::OnEnable() {
@@ -187,9 +181,9 @@ void ReelView::ApplyExtraCounts() {
             add = (j + 1) * (column->symbolCount + 2);
             if (NeedsSlowMotion(j)) add += column->symbolCount + 1;
         } else if (InRange(additionalCountList, j)) {
-            add = additionalCountList[At(j)];
+            add = additionalCountList[Index(j)];
         }
-        if (InRange(rollingInfo->rngInfo, j)) column->SetRNG(rollingInfo->rngInfo[At(j)]);
+        if (InRange(rollingInfo->rngInfo, j)) column->SetRNG(rollingInfo->rngInfo[Index(j)]);
         for (int32_t id : replaceTargetIDList) column->ReplaceStrip(id, replaceSymbolID, replaceCheckCount, add);
         column->MoveToExtraCountPos(add);
     }
@@ -232,7 +226,7 @@ void ReelView::OnEmgStopSetSound() {
     int32_t special = -1;
     for (int32_t k = std::min(n, GetReelCount()) - 1; k >= 0; --k) {
         SingleReelView* column = Column(k);
-        if (column && column->isRolling && info.dampingSounds[At(k)] != dampingSoundName) {
+        if (column && column->isRolling && info.dampingSounds[Index(k)] != dampingSoundName) {
             special = k;
             break;
         }
@@ -240,18 +234,18 @@ void ReelView::OnEmgStopSetSound() {
     if (special >= 0) {
         if (Column(special)->isSlowing) return;
         for (int32_t j = 0; j < n; ++j)
-            if (j != special) info.dampingSounds[At(j)].clear();
+            if (j != special) info.dampingSounds[Index(j)].clear();
         return;
     }
     for (int32_t j = n - 2; j >= 0; --j) {
         SingleReelView* column = Column(j);
-        if (!column || !column->isSlowing) info.dampingSounds[At(j)].clear();
+        if (!column || !column->isSlowing) info.dampingSounds[Index(j)].clear();
     }
 }
 
 ReelStrip ReelView::StripOf(int32_t entry) const {
     const int32_t index = StripIndexOf(entry);
-    return rollingInfo && InRange(rollingInfo->strips, index) ? rollingInfo->strips[At(index)] : nullptr;
+    return rollingInfo && InRange(rollingInfo->strips, index) ? rollingInfo->strips[Index(index)] : nullptr;
 }
 
 void ReelView::RefreshStrip() {
@@ -290,7 +284,7 @@ void ReelView::ShowAllSymbol() {
 void ReelView::UpdateSymbol(const std::vector<int32_t>& stripPos) {
     const int32_t count = std::min(static_cast<int32_t>(stripPos.size()), GetReelCount());
     for (int32_t j = 0; j < count; ++j)
-        if (SingleReelView* column = Column(j)) column->RefreshSymbolByRng(stripPos[At(j)] - 1);
+        if (SingleReelView* column = Column(j)) column->RefreshSymbolByRng(stripPos[Index(j)] - 1);
 }
 
 void ReelView::UpdateSymbol(const std::vector<std::vector<int32_t>>& screenSymbol) {
@@ -298,8 +292,8 @@ void ReelView::UpdateSymbol(const std::vector<std::vector<int32_t>>& screenSymbo
     for (int32_t j = 0; j < count; ++j) {
         SingleReelView* column = Column(j);
         if (!column) continue;
-        for (size_t r = 0; r < screenSymbol[At(j)].size(); ++r)
-            column->UpdateSymbol(static_cast<int32_t>(r), screenSymbol[At(j)][r]);
+        for (size_t r = 0; r < screenSymbol[Index(j)].size(); ++r)
+            column->UpdateSymbol(static_cast<int32_t>(r), screenSymbol[Index(j)][r]);
     }
 }
 
@@ -310,7 +304,7 @@ void ReelView::UpdateSymbol_DampingSymbol(const std::vector<std::vector<int32_t>
             SingleReelView* column = Column(j);
             if (!column) continue;
             const int32_t cell = i == 0 ? 0 : static_cast<int32_t>(column->symbols.size()) - 1;
-            column->UpdateDampingSymbol(cell, dampingSymbol[i][At(j)]);
+            column->UpdateDampingSymbol(cell, dampingSymbol[i][Index(j)]);
         }
     }
 }
@@ -320,7 +314,7 @@ void ReelView::UpdateCurrentStripPos(const std::vector<int32_t>& stripPos) {
     for (int32_t j = 0; j < count; ++j) {
         SingleReelView* column = Column(j);
         if (!column) continue;
-        column->curStripPos = column->Wrap(stripPos[At(j)]);
+        column->curStripPos = column->Wrap(stripPos[Index(j)]);
     }
 }
 
@@ -333,6 +327,8 @@ void ReelView::ForceAllReelStop() {
         column->KillDamping();
         column->ResetSymbolPos();
         column->DoReset();
+        // A drop riding on a column that was put to rest still flies and reports.
+        column->PlaySymbolItem();
     }
     OnAllReelStop();
 }
@@ -340,16 +336,16 @@ void ReelView::ForceAllReelStop() {
 void ReelView::OnSingleReelDamping(int32_t reelIndex) {
     if (!rollingInfo || !InRange(waitDampingList, reelIndex)) return;
     if (reelIndex != lastDampingIndex + 1) {
-        waitDampingList[At(reelIndex)] = true;
+        waitDampingList[Index(reelIndex)] = true;
         return;
     }
     FitRecord(*rollingInfo);
     lastDampingIndex = reelIndex;
     rollingInfo->curReelIndex = reelIndex;
     if (mediator) mediator->OnSingleReelDamping();
-    const std::string& slowSound = rollingInfo->slowMotionSounds[At(reelIndex)];
+    const std::string& slowSound = rollingInfo->slowMotionSounds[Index(reelIndex)];
     if (!slowSound.empty()) StopFX(slowSound, false);
-    PlayDampingSound(rollingInfo->dampingSounds[At(reelIndex)]);
+    PlayDampingSound(rollingInfo->dampingSounds[Index(reelIndex)]);
     if (waitSlowReelStopWhenEmgStop) {
         waitSlowReelStopWhenEmgStop = false;
         for (int32_t j = reelIndex + 1; j < GetReelCount(); ++j)
@@ -364,8 +360,8 @@ void ReelView::OnSingleReelDamping(int32_t reelIndex) {
         if (SingleReelView* column = Column(next)) column->SetCanStop();
         SetSlowAdditionalCount(reelIndex);
     }
-    if (InRange(waitDampingList, next) && waitDampingList[At(next)]) {
-        waitDampingList[At(next)] = false;
+    if (InRange(waitDampingList, next) && waitDampingList[Index(next)]) {
+        waitDampingList[Index(next)] = false;
         OnSingleReelDamping(next);
     }
 }
@@ -378,12 +374,12 @@ void ReelView::OnSingleReelCanStop(int32_t reelIndex) {
     info.curReelIndex = reelIndex;
     info.cutStripPos = column->curStripPos;
     if (NeedsSlowMotion(reelIndex)) {
-        PlayFX(info.slowMotionSounds[At(reelIndex)], false);
+        PlayFX(info.slowMotionSounds[Index(reelIndex)], false);
         column->SetSlow();
     }
     if (!activeAdditionalCount) {
         if (InRange(info.rngInfo, reelIndex))
-            column->SetRNG(info.rngInfo[At(reelIndex)]);
+            column->SetRNG(info.rngInfo[Index(reelIndex)]);
     }
     info.startPos = column->GetCanStopStartPos();
     info.passCount = column->runtimeReelSetting() ? column->runtimeReelSetting()->passCount : 0;
@@ -399,7 +395,7 @@ void ReelView::OnSingleReelSpin(int32_t reelIndex) {
 void ReelView::OnSingleReelStop(int32_t reelIndex) {
     if (!rollingInfo || !InRange(waitStopList, reelIndex)) return;
     if (reelIndex != lastStopIndex + 1) {
-        waitStopList[At(reelIndex)] = true;
+        waitStopList[Index(reelIndex)] = true;
         return;
     }
     lastStopIndex = reelIndex;
@@ -410,8 +406,8 @@ void ReelView::OnSingleReelStop(int32_t reelIndex) {
         return;
     }
     const int32_t next = reelIndex + 1;
-    if (InRange(waitStopList, next) && waitStopList[At(next)]) {
-        waitStopList[At(next)] = false;
+    if (InRange(waitStopList, next) && waitStopList[Index(next)]) {
+        waitStopList[Index(next)] = false;
         OnSingleReelStop(next);
         return;
     }
@@ -419,6 +415,66 @@ void ReelView::OnSingleReelStop(int32_t reelIndex) {
         if (SingleReelView* column = Column(next)) column->SetCanStop();
         SetSlowAdditionalCount(reelIndex);
     }
+}
+
+void ReelView::InitSymbolItem() {
+    for (int32_t k = 0; k < static_cast<int32_t>(symbolItemPreset.size()); ++k)
+        if (SymbolItem* item = NewItemDrop(k)) itemDropPool[k].emplace_back(item);
+}
+
+SymbolItem* ReelView::NewItemDrop(int32_t index) {
+    if (!InRange(symbolItemPreset, index) || !symbolItemPreset[Index(index)]) return nullptr;
+    SymbolItem* item = engine::Object::Instantiate(*symbolItemPreset[Index(index)].Get(), transform());
+    if (!item) return nullptr;
+    item->Init(this, index);
+    item->gameObject()->SetActive(false);
+    return item;
+}
+
+SymbolItem* ReelView::GetItemDrop(int32_t index) {
+    std::deque<engine::Ref<SymbolItem>>& idle = itemDropPool[index];
+    while (!idle.empty()) {
+        engine::Ref<SymbolItem> item = idle.front();
+        idle.pop_front();
+        if (item) return item.Get();
+    }
+    return NewItemDrop(index);
+}
+
+void ReelView::ReleaseItemDrop(SymbolItem* itemDrop) {
+    if (!itemDrop) return;
+    std::deque<engine::Ref<SymbolItem>>& idle = itemDropPool[itemDrop->index()];
+    for (const auto& ref : idle)
+        if (ref.Get() == itemDrop) return;
+    idle.emplace_back(itemDrop);
+}
+
+void ReelView::SetfreezeWhenItemAppear(bool value) {
+    _freezeWhenItemAppear = value;
+    if (!value && usingItem) usingItem->Resume();
+}
+
+void ReelView::RefuseItemDrop(const std::string& why, const std::function<void()>& onItemPlayComplete) {
+    if (logger) logger->LogError("SetUpSymbolItem: " + why + "; the drop is not shown");
+    if (onItemPlayComplete) onItemPlayComplete();
+}
+
+SymbolItem* ReelView::TakeItemDrop(int32_t itemIndex) {
+    if (!InRange(symbolItemPreset, itemIndex) || !symbolItemPreset[Index(itemIndex)]) return nullptr;
+    return GetItemDrop(itemIndex);
+}
+
+void ReelView::SetUpSymbolItem(int32_t itemIndex, engine::Vector2 appearPos, std::function<void()> onItemPlayComplete) {
+    const int32_t x = static_cast<int32_t>(appearPos.x);
+    const int32_t y = static_cast<int32_t>(appearPos.y);
+    SingleReelView* column = x < ColumnCount() ? Column(x) : nullptr;
+    if (!column || y < 0 || y >= column->symbolCount)
+        return RefuseItemDrop("no cell (" + std::to_string(x) + ", " + std::to_string(y) + ")", onItemPlayComplete);
+    SymbolItem* item = TakeItemDrop(itemIndex);
+    if (!item) return RefuseItemDrop("no item template of kind " + std::to_string(itemIndex), onItemPlayComplete);
+    usingItem = item;
+    item->delayPlay = _freezeWhenItemAppear;
+    column->SetSymbolItemPos(y, item, std::move(onItemPlayComplete));
 }
 
 void ReelView::ChangeReelState(ReelState next) {
@@ -531,5 +587,7 @@ ENGINE_TYPE(Korvane::Slot::ReelView, "Korvane.Slot.ReelView") {
         .Field("replaceTargetIDList", &ReelView::replaceTargetIDList)
         .Field("replaceSymbolID", &ReelView::replaceSymbolID)
         .Field("replaceCheckCount", &ReelView::replaceCheckCount)
+        .Field("symbolItemPreset", &ReelView::symbolItemPreset)
+        .Property("freezeWhenItemAppear", &ReelView::freezeWhenItemAppear, &ReelView::SetfreezeWhenItemAppear)
         .Method("OnTouch", &ReelView::OnTouch);
 }

@@ -14,6 +14,9 @@
 #include "slot/framework/reels/SymbolSettingCollection.h"
 
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -64,6 +67,9 @@ public:
     std::vector<int32_t> replaceTargetIDList;
     int32_t replaceSymbolID = 9;
     int32_t replaceCheckCount = 3;
+    std::vector<engine::Ref<SymbolItem>> symbolItemPreset;  // item-drop templates, one per kind
+    std::map<int32_t, std::deque<engine::Ref<SymbolItem>>> itemDropPool;  // idle item drops per kind
+    engine::Ref<SymbolItem> usingItem;                                  // the item drop of this spin
 
     ReelView() = default;
     ReelView(const ReelView& other);
@@ -92,8 +98,18 @@ public:
     virtual void OnSingleReelCanStop(int32_t reelIndex);
     virtual void OnSingleReelSpin(int32_t reelIndex);
     virtual void OnSingleReelStop(int32_t reelIndex);
+    // Puts an item drop of kind `itemIndex` on the cell appearPos (column, row); an unknown kind
+    // or a cell outside the window is refused with a log, and the callback runs at once.
+    virtual void SetUpSymbolItem(int32_t itemIndex, engine::Vector2 appearPos, std::function<void()> onItemPlayComplete);
 
     int32_t GetReelCount() const { return static_cast<int32_t>(singleReelViews.size()); }
+    bool freezeWhenItemAppear() const { return _freezeWhenItemAppear; }
+    // Clearing the hold lets a held item drop of this spin fly.
+    void SetfreezeWhenItemAppear(bool value);
+    void InitSymbolItem();
+    SymbolItem* GetItemDrop(int32_t index);
+    SymbolItem* NewItemDrop(int32_t index);
+    void ReleaseItemDrop(SymbolItem* itemDrop);
     void DoEmgStop();
     void ChangeReelState(ReelState next);
     void OnEmgStopSetSound();
@@ -134,6 +150,10 @@ protected:
     bool NeedsSlowMotion(int32_t reelIndex) const;
     // Sizes the record's per-column arrays to the columns, so every column has an entry.
     void FitRecord(ReelRollingInfo& info) const;
+    // An idle item of a known kind for the spin, or null after logging why there is none.
+    SymbolItem* TakeItemDrop(int32_t itemIndex);
+    // Logs a refused item drop and runs its callback, so the lobby still hears of the drop.
+    void RefuseItemDrop(const std::string& why, const std::function<void()>& onItemPlayComplete);
 
 private:
     engine::Coroutine SpinRoutine();
@@ -143,6 +163,7 @@ private:
     void StopFX(const std::string& name, bool onBgm);
 
     engine::CoroutineHandle spinRoutine_;
+    bool _freezeWhenItemAppear = false;
 };
 
 }  // namespace Korvane::Slot

@@ -3,6 +3,7 @@
 #include "app/bridge/GameEvent.h"
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Random.h"
 #include "slot/framework/agent/LobbyToGameEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
@@ -68,7 +69,26 @@ void ReelViewMediator::OnSpinDataSetup() {
         logger->LogError("OnSpinDataSetup: " + std::to_string(info.rngInfo.size()) + " stop values for " +
                          std::to_string(view->GetReelCount()) + " columns; the others stop where they aim now");
     OnRefreshStrip();
+    if (reelProxy->symbolItemType != 0) SetUpItemDrop();
     view->ChangeReelState(ReelState::CanStop);
+}
+
+void ReelViewMediator::SetUpItemDrop() {
+    engine::Vector2 cell;
+    if (reelDataSource && reelDataSource->isInGuide()) {
+        // The tutorial shows the drop in a fixed place and releases its flight itself.
+        cell = engine::Vector2(4, 0);
+        view->SetfreezeWhenItemAppear(true);
+    } else {
+        engine::Random& random = engine::Random::Global();
+        const int32_t x = random.Next(0, static_cast<int32_t>(view->reelLayout.x));
+        const int32_t y = random.Next(0, static_cast<int32_t>(view->reelLayout.y));
+        cell = engine::Vector2(static_cast<float>(x), static_cast<float>(y));
+    }
+    // The view may go before the flight ends; the report then goes with it.
+    view->SetUpSymbolItem(reelProxy->symbolItemType - 1, cell, [reels = view] {
+        if (ReelView* owner = reels.Get(); owner && owner->mediator) owner->mediator->OnItemDropPlayComplete();
+    });
 }
 
 void ReelViewMediator::OnRefreshStrip() {

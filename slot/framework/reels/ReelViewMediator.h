@@ -65,6 +65,8 @@ protected:
     std::shared_ptr<ReelRollingInfo> RollingInfo() const;
 
 private:
+    // Picks the landing cell of the spin's treasure drop and hands the drop to the reel set.
+    void SetUpItemDrop();
     void Broadcast(const char* name);
     // The suspend key the lobby buffered with `call`, or empty.
     std::string BufferedKey(const char* call);

@@ -1,6 +1,7 @@
 #include "slot/framework/reels/ReelView_Independent.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/reels/SymbolItem.h"
 
 #include <algorithm>
 
@@ -53,6 +54,22 @@ void ReelView_Independent::UpdateCurrentStripPos(const std::vector<int32_t>& str
         SingleReelView* cell = Column(i);
         if (cell && x < static_cast<int32_t>(stripPos.size())) cell->curStripPos = cell->Wrap(stripPos[static_cast<size_t>(x)]);
     }
+}
+
+void ReelView_Independent::SetUpSymbolItem(int32_t itemIndex, engine::Vector2 appearPos,
+                                           std::function<void()> onItemPlayComplete) {
+    const int32_t x = static_cast<int32_t>(appearPos.x);
+    const int32_t y = static_cast<int32_t>(appearPos.y);
+    const bool inWindow = x >= 0 && x < Columns() && y >= 0 && y < static_cast<int32_t>(reelLayout.y) &&
+                          x + Columns() * y < ReleaseCount();
+    SingleReelView* cell = inWindow ? Column(x + Columns() * y) : nullptr;
+    if (!cell)
+        return RefuseItemDrop("no cell (" + std::to_string(x) + ", " + std::to_string(y) + ")", onItemPlayComplete);
+    SymbolItem* item = TakeItemDrop(itemIndex);
+    if (!item) return RefuseItemDrop("no item template of kind " + std::to_string(itemIndex), onItemPlayComplete);
+    usingItem = item;
+    item->delayPlay = false;
+    cell->SetSymbolItemPos(0, item, std::move(onItemPlayComplete));
 }
 
 }  // namespace Korvane::Slot

@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/tween/TransformTweens.h"
+#include "slot/framework/reels/SymbolItem.h"
 
 #include <algorithm>
 #include <string>
@@ -297,6 +298,36 @@ void SingleReelView::Pass() {
         return;
     }
     if (isSlowing) DecreaseSlowSpeed();
+    if (symbolItem) CheckSymbolItem();
+}
+
+void SingleReelView::CheckSymbolItem() {
+    if (!runtimeReelSetting_) return;
+    const int32_t left = runtimeReelSetting_->passCount - curPassCount;
+    if (left < CellCount() && left == symbolItemAppearPos + 1) AttachSymbolItem(Cell(0));
+}
+
+void SingleReelView::AttachSymbolItem(SymbolView* carrier) {
+    SymbolItem* item = symbolItem.Get();
+    if (!item || !carrier) return;
+    item->transform()->SetParent(carrier->transform(), false);
+    item->gameObject()->SetActive(true);
+}
+
+void SingleReelView::SetSymbolItemPos(int32_t y, SymbolItem* item, std::function<void()> onItemPlayComplete) {
+    symbolItemAppearPos = y;
+    symbolItem = item;
+    if (item) item->SetCompleteCallback(std::move(onItemPlayComplete));
+}
+
+void SingleReelView::PlaySymbolItem() {
+    SymbolItem* item = symbolItem.Get();
+    symbolItem = nullptr;
+    if (!item) return;
+    // A stop that came before the item boarded (a forced stop) still starts it from its cell.
+    if (!item->gameObject()->activeSelf()) AttachSymbolItem(GetSymbolView(symbolItemAppearPos));
+    if (!item->gameObject()->activeSelf()) item->gameObject()->SetActive(true);
+    item->Play(index);
 }
 
 void SingleReelView::SpeedProfile() {
@@ -327,6 +358,7 @@ void SingleReelView::Damping() {
     if (run.dampingCurve) dampingTween.SetEase(*run.dampingCurve);
     dampingTween.OnComplete([self] {
         if (SingleReelView* column = self.Get()) column->onStop(column->index);
+        if (SingleReelView* column = self.Get()) column->PlaySymbolItem();
     });
 }
 

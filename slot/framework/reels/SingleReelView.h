@@ -8,10 +8,12 @@
 #include "engine/tween/Tween.h"
 #include "slot/framework/reels/ReelRollingInfo.h"
 #include "slot/framework/reels/ReelSetting.h"
+#include "slot/framework/reels/SymbolItem.h"
 #include "slot/framework/reels/SymbolSettingCollection.h"
 #include "slot/framework/reels/SymbolView.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -52,7 +54,8 @@ public:
     ReelEventHandler onDamping;
     ReelEventHandler onStop;
     engine::MulticastDelegate<void(int32_t, int32_t)> onSymbolAppear;  // index, symbol id
-    int32_t symbolItemAppearPos = 0;
+    int32_t symbolItemAppearPos = 0;      // row an attached item drop lands on
+    engine::Ref<SymbolItem> symbolItem;  // the item drop of this spin, until the column stops
     bool emgStopWithoutPassCountCheck = false;  // an emergency stop always cuts the passes left to N
     engine::Tween dampingTween;
     float startSpeed = 0;
@@ -104,6 +107,10 @@ public:
     SymbolView* GetSymbolView(int32_t symbolIndex) const;
     // Drops a running settling tween without its stop report, for a forced stop.
     void KillDamping();
+    // The item drop lands on row y and gets its completion callback.
+    void SetSymbolItemPos(int32_t y, SymbolItem* item, std::function<void()> onItemPlayComplete);
+    // Lets the attached item drop fly from the column, and detaches it.
+    void PlaySymbolItem();
 
     // The strip's symbol at `pos` taken modulo its length; -1 (no symbol) for an empty strip.
     int32_t StripAt(int32_t pos) const;
@@ -120,6 +127,9 @@ private:
     void Pass();
     void SpeedProfile();
     void Damping();
+    // Once as many passes remain as bring the entering symbol to the item's row, the item rides on it.
+    void CheckSymbolItem();
+    void AttachSymbolItem(SymbolView* carrier);
 
     std::shared_ptr<ReelSetting> runtimeReelSetting_;
 };

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "slot/framework/reels/ReelView.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,20 @@ inline std::shared_ptr<Korvane::Slot::SymbolSettingCollection> SymbolSettings(in
         settings->symbolSettings.push_back(setting);
     }
     return settings;
+}
+
+// An animator controller with states of these names and lengths in seconds.
+inline std::shared_ptr<engine::AnimatorController> StatesOf(std::initializer_list<std::pair<const char*, float>> states) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    for (auto [name, length] : states) {
+        engine::AnimatorStateData state;
+        state.name = name;
+        state.nameHash = engine::Animator::StringToHash(name);
+        state.fullPathHash = engine::Animator::StringToHash(std::string("Base Layer.") + name);
+        state.length = length;
+        controller->states.push_back(state);
+    }
+    return controller;
 }
 
 // A reel set of `columns` x `rows` (an independent-cell set: C x R entries of one row each, its

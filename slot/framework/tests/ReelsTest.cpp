@@ -457,15 +457,7 @@ TEST_F(ColumnTest, ALongFrameMovesTheColumnOneCellOnly) {
 }
 
 TEST_F(ReelsTest, ASymbolPlaysAStateToItsEndAndCallsBackOnce) {
-    auto controller = std::make_shared<engine::AnimatorController>();
-    for (auto [name, length] : {std::pair<const char*, float>{"Idle", 1}, {"7", 2}}) {
-        engine::AnimatorStateData state;
-        state.name = name;
-        state.nameHash = engine::Animator::StringToHash(name);
-        state.fullPathHash = engine::Animator::StringToHash(std::string("Base Layer.") + name);
-        state.length = length;
-        controller->states.push_back(state);
-    }
+    auto controller = StatesOf({{"Idle", 1}, {"7", 2}});
     engine::GameObject* object = engine::GameObject::Create("Symbol");
     object->SetActive(false);
     auto* sprite = object->AddComponent<engine::SpriteRenderer>();

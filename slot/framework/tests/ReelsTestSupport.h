@@ -31,6 +31,10 @@ struct ScriptedResult : Korvane::Slot::IReelDataSource {
     bool speedUp = false;
     bool win = false;
     engine::Vector2 winCell;
+    std::vector<std::vector<int32_t>> screen;  // [reel][row]
+    bool maxTrigger = false;
+    bool guide = false;
+    std::vector<std::vector<int32_t>> lines;
 
     std::vector<int32_t> rngInfo() const override { return stops; }
     std::vector<ReelStrip> strips() const override { return spinStrips; }
@@ -39,6 +43,10 @@ struct ScriptedResult : Korvane::Slot::IReelDataSource {
     bool isSpeedUp() const override { return speedUp; }
     bool haveWin() const override { return win; }
     engine::Vector2 winSymbolChangePos() const override { return winCell; }
+    std::vector<std::vector<int32_t>> screenSymbol() const override { return screen; }
+    bool isMaxTrigger() const override { return maxTrigger; }
+    bool isInGuide() const override { return guide; }
+    std::vector<std::vector<int32_t>> lineTable() const override { return lines; }
 };
 
 // Keeps the names of the sounds asked for instead of playing them.
