@@ -3,7 +3,7 @@
 #include "core/Injector.h"
 #include "core/XMLParser.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/bench/support/ReplaceAllocation.h"
+#include "engine/bench/support/CountingAllocator.h"
 #include "engine/device/Application.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"

@@ -9,16 +9,17 @@
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/reels/ReelView.h"
 #include "slot/framework/ui/UIEvent.h"
+#include "slot/framework/win/WinEvent.h"
 
 namespace Korvane::Slot {
 
 namespace {
 
 // Messages of the win display that the reels answer.
-constexpr const char* WIN_ON_WIN_SYMBOL_SHOW = "WinEvent.ON_WIN_SYMBOL_SHOW";
-constexpr const char* WIN_ON_WIN_SYMBOL_HIDE = "WinEvent.ON_WIN_SYMBOL_HIDE";
-constexpr const char* WIN_ON_CLEAR_WIN = "WinEvent.ON_CLEAR_WIN";
-constexpr const char* WIN_ON_SHOW_WIN = "WinEvent.ON_SHOW_WIN";
+constexpr const char* WIN_ON_WIN_SYMBOL_SHOW = WinEvent::ON_WIN_SYMBOL_SHOW;
+constexpr const char* WIN_ON_WIN_SYMBOL_HIDE = WinEvent::ON_WIN_SYMBOL_HIDE;
+constexpr const char* WIN_ON_CLEAR_WIN = WinEvent::ON_CLEAR_WIN;
+constexpr const char* WIN_ON_SHOW_WIN = WinEvent::ON_SHOW_WIN;
 
 }  // namespace
 

@@ -2,12 +2,13 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/win/WinEvent.h"
 
 namespace Korvane::Slot {
 
 namespace {
 // Sent by the scatter-trigger commands of the win presentation.
-constexpr const char* ON_SCATTER_TRIGGER = "WinEvent.ON_SCATTER_TRIGGER";
+constexpr const char* ON_SCATTER_TRIGGER = WinEvent::ON_SCATTER_TRIGGER;
 }  // namespace
 
 void ChangeTransitionCmd::Execute(engine::Behaviour*) { isLazy = true; }

@@ -5,12 +5,13 @@
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelHitEvent.h"
 #include "slot/framework/win/HitView.h"
+#include "slot/framework/win/WinEvent.h"
 
 namespace Korvane::Slot {
 
 namespace {
 // Raised by the scatter-trigger command when a feature trigger is shown.
-constexpr const char* WIN_ON_SCATTER_TRIGGER = "WinEvent.ON_SCATTER_TRIGGER";
+constexpr const char* WIN_ON_SCATTER_TRIGGER = WinEvent::ON_SCATTER_TRIGGER;
 }  // namespace
 
 void HitViewMediator::Register(IView* registered) {

@@ -2,6 +2,7 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/reels/IndexRange.h"
 #include "slot/framework/win/LuckyWinEvent.h"
 
@@ -9,7 +10,7 @@ namespace Korvane::Slot {
 
 namespace {
 
-constexpr const char* SPIN_ON_SPIN_DATA_SETUP = "SpinProxyEvent.ON_SPIN_DATA_SETUP";
+constexpr const char* SPIN_ON_SPIN_DATA_SETUP = SpinProxyEvent::ON_SPIN_DATA_SETUP;
 
 
 // Writes list[index] when it exists: designer arrays and the rolling record may be short.

@@ -2,13 +2,14 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/reels/IndexRange.h"
 
 namespace Korvane::Slot {
 
 namespace {
 
-constexpr const char* SPIN_ON_SPIN_DATA_SETUP = "SpinProxyEvent.ON_SPIN_DATA_SETUP";
+constexpr const char* SPIN_ON_SPIN_DATA_SETUP = SpinProxyEvent::ON_SPIN_DATA_SETUP;
 
 
 }  // namespace

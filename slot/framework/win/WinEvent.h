@@ -2,8 +2,14 @@
 
 namespace Korvane::Slot {
 
+// Messages of the win model, its parsers and the win display.
 struct WinEvent {
     static constexpr const char* ON_WIN_DATA_PARSER_COMPLETE = "WinEvent.ON_WIN_DATA_PARSER_COMPLETE";
+    static constexpr const char* ON_SCATTER_TRIGGER = "WinEvent.ON_SCATTER_TRIGGER";
+    static constexpr const char* ON_WIN_SYMBOL_SHOW = "WinEvent.ON_WIN_SYMBOL_SHOW";
+    static constexpr const char* ON_WIN_SYMBOL_HIDE = "WinEvent.ON_WIN_SYMBOL_HIDE";
+    static constexpr const char* ON_CLEAR_WIN = "WinEvent.ON_CLEAR_WIN";
+    static constexpr const char* ON_SHOW_WIN = "WinEvent.ON_SHOW_WIN";
 };
 
 }  // namespace Korvane::Slot
