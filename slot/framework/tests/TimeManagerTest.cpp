@@ -175,6 +175,15 @@ TEST_F(TimeManagerTest, WeekAndDayBoundariesInLocalTime) {
     EXPECT_TRUE(TimeManager::IsDayChanged_Local(now - 2 * 3600 * 1000)) << "local midnight was an hour ago";
 }
 
+TEST_F(TimeManagerTest, TheDayChangesExactlyAtMidnightToTheMillisecond) {
+    const int64_t midnight = UnixMilliseconds(2026, 3, 5, 0);
+    TimeManager::SetServerTime(midnight + 1000);
+    EXPECT_TRUE(TimeManager::IsDayChanged(midnight - 1));
+    EXPECT_TRUE(TimeManager::IsDayChanged(midnight - 60 * 1000));
+    EXPECT_FALSE(TimeManager::IsDayChanged(midnight));
+    EXPECT_FALSE(TimeManager::IsDayChanged(midnight + 1000));
+}
+
 TEST_F(TimeManagerTest, SameDayComparesWithTheDeviceClockInLocalTime) {
     TimeManager::SetServerTime(UnixMilliseconds(2020, 1, 1));  // ignored by these
     deviceNow = UnixMilliseconds(2026, 3, 4, 22);              // Thursday 01:00 local

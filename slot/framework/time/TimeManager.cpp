@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <stdexcept>
 
 namespace Korvane::Slot {
@@ -44,8 +43,11 @@ int64_t UtcOffsetMilliseconds(int64_t unixMilliseconds) {
 
 engine::DateTime LocalDate(int64_t unixMilliseconds) { return UtcOf(unixMilliseconds).ToLocalTime().Date(); }
 
-float DayNumber(int64_t time) {
-    return std::floor(static_cast<float>(time) / static_cast<float>(TimeManager::oneDayMilliseconds));
+// Whole days since 1970 UTC, rounded down also before 1970. Exact: a float of today's milliseconds is
+// only good to about two minutes, which would move the day change.
+int64_t DayNumber(int64_t time) {
+    const int64_t day = time / TimeManager::oneDayMilliseconds;
+    return time % TimeManager::oneDayMilliseconds < 0 ? day - 1 : day;
 }
 
 }  // namespace
