@@ -39,6 +39,12 @@ struct Number {
     bool correctlyRounded = false;   // digits already rounded where the standard format needs them
 
     char Dig(size_t i) const { return i < digits.size() ? digits[i] : '\0'; }
+    // Appends the digit at `at` and steps past it, or a '0' once the digits have run out.
+    void AppendDigit(std::string& sb, size_t& at) const {
+        const char d = Dig(at);
+        sb += d ? d : '0';
+        if (d) ++at;
+    }
 };
 
 [[noreturn]] void BadFormat() { throw FormatException("Format specifier was invalid."); }
@@ -117,9 +123,7 @@ void FormatFixed(std::string& sb, const Number& number, int nMaxDigits, bool gro
             digIndex = digStart;
         } else {
             do {
-                char d = number.Dig(digIndex);
-                sb += d ? d : '0';
-                if (d) ++digIndex;
+                number.AppendDigit(sb, digIndex);
             } while (--digPos > 0);
         }
     } else {
@@ -132,25 +136,15 @@ void FormatFixed(std::string& sb, const Number& number, int nMaxDigits, bool gro
             sb.append(zeroes, '0');
             nMaxDigits -= zeroes;
         }
-        while (nMaxDigits-- > 0) {
-            char d = number.Dig(digIndex);
-            sb += d ? d : '0';
-            if (d) ++digIndex;
-        }
+        while (nMaxDigits-- > 0) number.AppendDigit(sb, digIndex);
     }
 }
 
 void FormatScientific(std::string& sb, const Number& number, int nMaxDigits, char expChar) {
     size_t digIndex = 0;
-    char d = number.Dig(digIndex);
-    sb += d ? d : '0';
-    if (d) ++digIndex;
+    number.AppendDigit(sb, digIndex);
     if (nMaxDigits != 1) sb += kDecimalSeparator;
-    while (--nMaxDigits > 0) {
-        d = number.Dig(digIndex);
-        sb += d ? d : '0';
-        if (d) ++digIndex;
-    }
+    while (--nMaxDigits > 0) number.AppendDigit(sb, digIndex);
     int e = number.digits.empty() ? 0 : number.scale - 1;
     AppendExponent(sb, e, expChar, 3, true);
 }
@@ -165,9 +159,7 @@ void FormatGeneral(std::string& sb, const Number& number, int nMaxDigits, char e
     size_t digIndex = 0;
     if (digPos > 0) {
         do {
-            char d = number.Dig(digIndex);
-            sb += d ? d : '0';
-            if (d) ++digIndex;
+            number.AppendDigit(sb, digIndex);
         } while (--digPos > 0);
     } else {
         sb += '0';
