@@ -517,6 +517,21 @@ bool BonusGameManager::PlayBallFinishLockCB(BonusPlayBall* ball) {
     return true;
 }
 
+template <class Ball>
+bool BonusGameManager::PayNextWonPattern(Ball& ball, int32_t i, int32_t number) {
+    const auto* patterns = WonPatterns(i);
+    const auto* pays = WonPays(i);
+    const int32_t n = patterns ? static_cast<int32_t>(patterns->size()) : 0;
+    const int32_t k = ball.GetCurrentHitPattern();
+    if (k >= n) return false;
+    const int32_t pattern = (*patterns)[static_cast<size_t>(k)];
+    PBDebug::Log("Current pattern : " + std::to_string(k) + "---" + std::to_string(n) + "---" + ball.gameObject()->name());
+    ball.AddCurrentHitPattern();
+    PayPattern(pattern, (*pays)[static_cast<size_t>(k)]);
+    m_CardManager->ShowScenario(i, pattern, number);
+    return true;
+}
+
 bool BonusGameManager::CheckResumeBall(int32_t id) {
     if (id < 0 || id >= kPoolBalls) return true;
     BonusPlayBall* ball = m_AllBalls[static_cast<size_t>(id)].Get();
@@ -527,22 +542,10 @@ bool BonusGameManager::CheckResumeBall(int32_t id) {
     }
     if (m_AudioSource->isPlaying()) return false;
     m_CardManager->FinishAwardEffect();
-    const int32_t i = ball->GetBallID();
-    const auto* patterns = WonPatterns(i);
-    const auto* pays = WonPays(i);
-    const int32_t n = patterns ? static_cast<int32_t>(patterns->size()) : 0;
-    const int32_t k = ball->GetCurrentHitPattern();
-    if (k >= n) {
-        m_RollingWinOnRound->EndRolling();
-        ball->ResumeBall();
-        return true;
-    }
-    const int32_t pattern = (*patterns)[static_cast<size_t>(k)];
-    PBDebug::Log("Current pattern : " + std::to_string(k) + "---" + std::to_string(n) + "---" + ball->gameObject()->name());
-    ball->AddCurrentHitPattern();
-    PayPattern(pattern, (*pays)[static_cast<size_t>(k)]);
-    m_CardManager->ShowScenario(i, pattern, ball->GetBallNumber());
-    return false;
+    if (PayNextWonPattern(*ball, ball->GetBallID(), ball->GetBallNumber())) return false;
+    m_RollingWinOnRound->EndRolling();
+    ball->ResumeBall();
+    return true;
 }
 
 void BonusGameManager::StopAllBalls() {
@@ -816,22 +819,10 @@ bool BonusGameManager::CheckResumeExtraBall(BonusExtraBall* ball) {
     }
     if (m_AudioSource->isPlaying()) return false;
     m_CardManager->FinishAwardEffect();
-    const int32_t i = ball->GetID();
-    const auto* patterns = WonPatterns(i);
-    const auto* pays = WonPays(i);
-    const int32_t m = patterns ? static_cast<int32_t>(patterns->size()) : 0;
-    const int32_t k = ball->GetCurrentHitPattern();
-    if (k >= m) {
-        m_RollingWinOnRound->EndRolling();
-        m_CardManager->SetbIsBlinkHitPattern(false);
-        return true;
-    }
-    const int32_t pattern = (*patterns)[static_cast<size_t>(k)];
-    PBDebug::Log("Current pattern : " + std::to_string(k) + "---" + std::to_string(m) + "---" + ball->gameObject()->name());
-    ball->AddCurrentHitPattern();
-    PayPattern(pattern, (*pays)[static_cast<size_t>(k)]);
-    m_CardManager->ShowScenario(i, pattern, ball->GetNumber());
-    return false;
+    if (PayNextWonPattern(*ball, ball->GetID(), ball->GetNumber())) return false;
+    m_RollingWinOnRound->EndRolling();
+    m_CardManager->SetbIsBlinkHitPattern(false);
+    return true;
 }
 
 // ---- rebuilding an interrupted bonus ----

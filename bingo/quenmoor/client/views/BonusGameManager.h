@@ -174,6 +174,10 @@ private:
     std::shared_ptr<engine::AudioClip> PatternClip(int32_t pattern) const;
     const std::vector<int32_t>* WonPatterns(int32_t index) const;
     const std::vector<int32_t>* WonPays(int32_t index) const;
+    // Pays and shows the next won pattern of the ball (id i, number `number`) whose hit it
+    // counts; false once every pattern it won has been paid.
+    template <class Ball>
+    bool PayNextWonPattern(Ball& ball, int32_t i, int32_t number);
     void RoundStartClicked() { RoundStartOnClick.Invoke(); }
     bool PlayBallHitCB(BonusPlayBall* ball);
     bool PlayBallReachedCB(BonusPlayBall* ball);
