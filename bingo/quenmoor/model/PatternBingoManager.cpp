@@ -177,22 +177,18 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
             Post(BingoNotice::BetChanged);
             break;
         case BingoNotice::ToggleCard:
-            if (playPending) break;
-            ToggleCard();
-            ClearCardAndInit();
-            Post(BingoNotice::CardsInPlayChanged);
-            break;
         case BingoNotice::CardCountDown:
-            if (playPending) break;
-            CountDownCards();
-            ClearCardAndInit();
-            Post(BingoNotice::CardsInPlayChanged);
-            break;
         case BingoNotice::AllCards:
             if (playPending) break;
-            // All cards: every card comes into play, so the count and the cards agree.
-            m_ary_bSelectCard.fill(true);
-            CountSelectedCards();
+            if (notify.m_iMsgCode == BingoNotice::ToggleCard) {
+                ToggleCard();
+            } else if (notify.m_iMsgCode == BingoNotice::CardCountDown) {
+                CountDownCards();
+            } else {
+                // All cards: every card comes into play, so the count and the cards agree.
+                m_ary_bSelectCard.fill(true);
+                CountSelectedCards();
+            }
             ClearCardAndInit();
             Post(BingoNotice::CardsInPlayChanged);
             break;
