@@ -243,6 +243,15 @@ void SkipQuoted(std::string_view format, size_t& src, char quote) {
     }
 }
 
+// Moves past the literal that `ch`, just read, opens in a custom format: a quoted run or an escaped
+// character. Any other character opens none.
+void SkipLiteral(std::string_view format, size_t& src, char ch) {
+    if (ch == '\'' || ch == '"')
+        SkipQuoted(format, src, ch);
+    else if (ch == '\\' && src < format.size() && format[src] != 0)
+        src++;
+}
+
 size_t FindSection(std::string_view format, int section) {
     if (section == 0) return 0;
     size_t src = 0;
@@ -250,19 +259,15 @@ size_t FindSection(std::string_view format, int section) {
         if (src >= format.size()) return 0;
         char ch = format[src++];
         switch (ch) {
-            case '\'':
-            case '"':
-                SkipQuoted(format, src, ch);
-                break;
-            case '\\':
-                if (src < format.size() && format[src] != 0) src++;
-                break;
             case ';':
                 if (--section != 0) break;
                 if (src < format.size() && format[src] != 0 && format[src] != ';') return src;
                 return 0;
             case '\0':
                 return 0;
+            default:
+                SkipLiteral(format, src, ch);
+                break;
         }
     }
 }
@@ -324,13 +329,6 @@ void NumberToStringFormat(std::string& sb, Number& number, std::string_view form
                     }
                     break;
                 case '%': scaleAdjust += 2; break;
-                case '\'':
-                case '"':
-                    SkipQuoted(format, src, ch);
-                    break;
-                case '\\':
-                    if (src < format.size() && format[src] != 0) src++;
-                    break;
                 case 'E':
                 case 'e':
                     if ((src < format.size() && format[src] == '0') ||
@@ -340,6 +338,7 @@ void NumberToStringFormat(std::string& sb, Number& number, std::string_view form
                         scientific = true;
                     }
                     break;
+                default: SkipLiteral(format, src, ch); break;
             }
         }
         if (decimalPos < 0) decimalPos = digitCount;
