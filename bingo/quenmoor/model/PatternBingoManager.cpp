@@ -522,11 +522,7 @@ void PatternBingoManager::ServerPacketIn(const MessageDictionary& d) {
                 m_iAllWon += m_clsBonusManager->iTotalBonusGameWon();
                 m_bHasBeenAddBonusTotalWonToAllWon = true;
             }
-            if (PacketReader::Bool(d, TakeWinOverReply::CreditLimitReached).value_or(false)) {
-                m_eLimitLockType = udeLimitLockType::Credit;
-                m_bIsServerError = true;
-            }
-            InitCloseGameMessage();
+            CloseRound(PacketReader::Bool(d, TakeWinOverReply::CreditLimitReached).value_or(false));
             Post(BingoNotice::TakeWinDone);
             break;
         }
@@ -1117,12 +1113,16 @@ void PatternBingoManager::OnGameEnd(const MessageDictionary& d) {
         m_iCurrentAccumulationWon = m_iAllWon;
         m_bHasBeenAddBonusTotalWonToAllWon = true;
     }
-    if (PacketReader::Bool(d, GameEndReply::CreditLimitReached).value_or(false)) {
+    CloseRound(PacketReader::Bool(d, GameEndReply::CreditLimitReached).value_or(false));
+    Post(BingoNotice::RoundEnded);
+}
+
+void PatternBingoManager::CloseRound(bool creditLimitReached) {
+    if (creditLimitReached) {
         m_eLimitLockType = udeLimitLockType::Credit;
         m_bIsServerError = true;
     }
     InitCloseGameMessage();
-    Post(BingoNotice::RoundEnded);
 }
 
 }  // namespace RIZori::Quenmoor

@@ -224,6 +224,8 @@ private:
     void OnShowWildBall(const MessageDictionary& d);
     void OnSetWildBall(const MessageDictionary& d);
     void OnGameEnd(const MessageDictionary& d);
+    // The round's closing message; a credit limit the server says was reached locks for credit.
+    void CloseRound(bool creditLimitReached);
     void OnInitFinish(const MessageDictionary& d);
     void OnRefused(const MessageDictionary& d);
     void ChangeCardUsingExpress(const std::vector<uint8_t>& block);
