@@ -666,6 +666,19 @@ std::string FormatFloating(F value, std::string_view format, FloatFormatting mod
     return sb;
 }
 
+// An integer or decimal number in a custom format (fmt 0) or a standard one; round-trip ("R") is
+// for floating point only.
+std::string FormatExact(Number& number, std::string_view format, char fmt, int digits) {
+    std::string sb;
+    if (fmt == 0) {
+        NumberToStringFormat(sb, number, format);
+    } else {
+        if (fmt == 'R' || fmt == 'r') BadFormat();
+        NumberToString(sb, number, fmt, digits);
+    }
+    return sb;
+}
+
 template <class T>
 std::string FormatInteger(T value, std::string_view format) {
     using U = std::make_unsigned_t<T>;
@@ -696,14 +709,7 @@ std::string FormatInteger(T value, std::string_view format) {
         return {text.rbegin(), text.rend()};
     }
     Number number = IntegerNumber(magnitude, negative);
-    std::string sb;
-    if (fmt == 0) {
-        NumberToStringFormat(sb, number, format);
-    } else {
-        if (fmt == 'R' || fmt == 'r') BadFormat();
-        NumberToString(sb, number, fmt, digits);
-    }
-    return sb;
+    return FormatExact(number, format, fmt, digits);
 }
 
 }  // namespace
@@ -729,14 +735,7 @@ std::string NetFormat::ToString(const Decimal& value, std::string_view format) {
     int digits;
     char fmt = ParseFormatSpecifier(format, digits);
     Number number = DecimalNumber(value);
-    std::string sb;
-    if (fmt == 0) {
-        NumberToStringFormat(sb, number, format);
-    } else {
-        if (fmt == 'R' || fmt == 'r') BadFormat();
-        NumberToString(sb, number, fmt, digits);
-    }
-    return sb;
+    return FormatExact(number, format, fmt, digits);
 }
 
 std::string FormatArg::Format(std::string_view format, FloatFormatting mode) const {
