@@ -692,20 +692,24 @@ void PatternBingoManager::OnGamePlay(const MessageDictionary& d) {
 }
 
 // Applying the deal: the round starts over with these 30 balls.
+void PatternBingoManager::OfferExtraBall(bool canPlay) {
+    m_bCanPlayExtraBall = canPlay;
+    if (!m_bCanPlayExtraBall) {
+        m_iNextExtraBallCredit = -1;
+        if (m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
+        return;
+    }
+    if (m_iCurrentExtraBallIdx <= 11) PriceExtraBallOnCards();
+    if (m_iBestPossibleCardID >= 0 && m_iBestPossibleCardID < kCardCount)
+        m_cBestPossibleCard = m_vec_cCard[static_cast<size_t>(m_iBestPossibleCardID)].get();
+    m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int32_t>(m_uiExtraBallCredit / 100);
+}
+
 void PatternBingoManager::SpinUsingExpress() {
     Init();
     m_vec_iDealingBall = m_vec_iNormalBalls;
     ApplyDealtBalls();
-    m_bCanPlayExtraBall = CanBePlayExtraBallAfterDealingBall();
-    if (m_bCanPlayExtraBall && m_iCurrentExtraBallIdx <= 11) PriceExtraBallOnCards();
-    if (m_bCanPlayExtraBall) {
-        if (m_iBestPossibleCardID >= 0 && m_iBestPossibleCardID < kCardCount)
-            m_cBestPossibleCard = m_vec_cCard[static_cast<size_t>(m_iBestPossibleCardID)].get();
-        m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int32_t>(m_uiExtraBallCredit / 100);
-    } else {
-        m_iNextExtraBallCredit = -1;
-        if (m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
-    }
+    OfferExtraBall(CanBePlayExtraBallAfterDealingBall());
     m_iCurrentTotalBallIdx = 29;
     StartRoundLogs();
 }
@@ -1358,16 +1362,7 @@ void PatternBingoManager::SpinUsingRecoverExpress(bool) {
         PBDebug::LogError("Get extra ball ex:" + std::to_string(m_vec_iDealingBall.size()) + " balls received");
     ApplyDealtBalls();
 
-    m_bCanPlayExtraBall = CheckRecoverStateCanPlayExtraBall();
-    if (m_bCanPlayExtraBall) {
-        if (m_iCurrentExtraBallIdx <= 11) PriceExtraBallOnCards();
-        if (m_iBestPossibleCardID >= 0 && m_iBestPossibleCardID < kCardCount)
-            m_cBestPossibleCard = m_vec_cCard[static_cast<size_t>(m_iBestPossibleCardID)].get();
-        m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int32_t>(m_uiExtraBallCredit / 100);
-    } else {
-        m_iNextExtraBallCredit = -1;
-        if (m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
-    }
+    OfferExtraBall(CheckRecoverStateCanPlayExtraBall());
     switch (m_iRecoverType) {
         case RecoverType::WildBall:
         case RecoverType::GameEnd: m_iCurrentTotalBallIdx = m_vec_iDealingBall.size() == static_cast<size_t>(kDealtBalls) ? 29 : 30; break;
