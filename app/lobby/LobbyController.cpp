@@ -358,15 +358,19 @@ engine::Coroutine LobbyController::StartOpenGame(int32_t GameId) {
     PopFlowManager::Instance()->CloseAllPanel();
 }
 
-void LobbyController::OpenSlotGame(int32_t gameId) {
-    LobbyGameType = ::LobbyGameType::SlotGame;
-    CSAudio::StopMusic();
+void LobbyController::LeaveLobbyForGame(int32_t gameId) {
     GameObjectExtension::ExRemoveAllChildren(LobbyContainer.Get());
     PanelManager::Instance().RemoveAllPanel();
     if (MainControl* root = MainControl::Instance())
         CoroutineV2::StartCoroutine(root->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::GameLoading, gameId));
     GameObjectExtension::ExRemoveAllChildren(Container());
     LobbyMode = LobbyType::GAME;
+}
+
+void LobbyController::OpenSlotGame(int32_t gameId) {
+    LobbyGameType = ::LobbyGameType::SlotGame;
+    CSAudio::StopMusic();
+    LeaveLobbyForGame(gameId);
 
     GameBridge* bridge = GameBridge::Instance();
     bridge->RegisterJWT(&LobbyController::GetJWT, &LobbyController::SetJWT);
@@ -401,12 +405,7 @@ void LobbyController::OpenBingoGame(int32_t gameId) {
     LobbyGameType = ::LobbyGameType::BingoGame;
     CSAudio::StopMusic();
     if (engine::AudioListener* listener = GetAduionListener()) listener->SetEnabled(false);
-    GameObjectExtension::ExRemoveAllChildren(LobbyContainer.Get());
-    PanelManager::Instance().RemoveAllPanel();
-    if (MainControl* root = MainControl::Instance())
-        CoroutineV2::StartCoroutine(root->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::GameLoading, gameId));
-    GameObjectExtension::ExRemoveAllChildren(Container());
-    LobbyMode = LobbyType::GAME;
+    LeaveLobbyForGame(gameId);
     if (Hooks().analyticsInitial) Hooks().analyticsInitial(gameId);
     LobbyGameUpdate::Init();
     LobbyGameUpdate::RegisterGameToLobbyEvent([](BingoGameToLobbyChannel evt, const engine::ObjectArray& obj) {

@@ -106,6 +106,8 @@ protected:
 
 private:
     void RemoveGameHooks();
+    // Clears the lobby's views and panels for game `gameId` and shows its loading page.
+    void LeaveLobbyForGame(int32_t gameId);
     void DailyBonusCheck();
     engine::Coroutine unloadFailedGame();
     template <class F>

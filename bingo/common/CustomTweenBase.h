@@ -8,6 +8,11 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Korvane::Bingo::Common {
 
 namespace CustomTween {
@@ -59,6 +64,17 @@ public:
         m_direction = -1;
         m_CurrentTime = isFirst ? 0.0f : 1.0f;
         SetEnabled(true);
+    }
+
+    // Lists this half's scene fields on the type entry of a kind C of tween; the one place they are named.
+    template <class C>
+    static engine::TypeBuilder<C>& DescribeFields(engine::TypeBuilder<C>& type) {
+        return type.Field("repeatType", static_cast<CustomTween::ERepeatType C::*>(&C::repeatType))
+            .Field("m_UseCurve", static_cast<bool C::*>(&C::m_UseCurve))
+            .Field("m_Curve", static_cast<engine::AnimationCurve C::*>(&C::m_Curve))
+            .Field("m_LimitTime", static_cast<float C::*>(&C::m_LimitTime))
+            .Field("m_OriginValue", static_cast<T C::*>(&C::m_OriginValue))
+            .Field("m_TargetValue", static_cast<T C::*>(&C::m_TargetValue));
     }
 
     void ResetTime() {

@@ -13,13 +13,7 @@ ENGINE_ENUM(Korvane::Bingo::Common::CustomTween::ERepeatType, "Korvane.Bingo.Com
 
 ENGINE_TYPE(Korvane::Bingo::Common::CustomTweenColor, "Korvane.Bingo.Common.CustomTweenColor") {
     using C = Korvane::Bingo::Common::CustomTweenColor;
-    type.Base<Behaviour>()
-        .Field("repeatType", static_cast<Korvane::Bingo::Common::CustomTween::ERepeatType C::*>(&C::repeatType))
-        .Field("m_UseCurve", static_cast<bool C::*>(&C::m_UseCurve))
-        .Field("m_Curve", static_cast<engine::AnimationCurve C::*>(&C::m_Curve))
-        .Field("m_LimitTime", static_cast<float C::*>(&C::m_LimitTime))
-        .Field("m_OriginValue", static_cast<engine::Color C::*>(&C::m_OriginValue))
-        .Field("m_TargetValue", static_cast<engine::Color C::*>(&C::m_TargetValue))
+    C::DescribeFields(type.Base<Behaviour>())
         .Field("m_MaterialName", &C::m_MaterialName);
 }
 

@@ -12,13 +12,7 @@ ENGINE_ENUM(Korvane::Bingo::Common::EMoveType, "Korvane.Bingo.Common.EMoveType",
 
 ENGINE_TYPE(Korvane::Bingo::Common::CustomTweenPositionMove, "Korvane.Bingo.Common.CustomTweenPositionMove") {
     using C = Korvane::Bingo::Common::CustomTweenPositionMove;
-    type.Base<Behaviour>()
-        .Field("repeatType", static_cast<Korvane::Bingo::Common::CustomTween::ERepeatType C::*>(&C::repeatType))
-        .Field("m_UseCurve", static_cast<bool C::*>(&C::m_UseCurve))
-        .Field("m_Curve", static_cast<engine::AnimationCurve C::*>(&C::m_Curve))
-        .Field("m_LimitTime", static_cast<float C::*>(&C::m_LimitTime))
-        .Field("m_OriginValue", static_cast<engine::Vector3 C::*>(&C::m_OriginValue))
-        .Field("m_TargetValue", static_cast<engine::Vector3 C::*>(&C::m_TargetValue))
+    C::DescribeFields(type.Base<Behaviour>())
         .Field("m_MoveType", &C::m_MoveType)
         .Field("m_RotationFollowYaw", &C::m_RotationFollowYaw);
 }

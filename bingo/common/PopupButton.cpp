@@ -1,7 +1,6 @@
 #include "bingo/common/PopupButton.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -9,19 +8,14 @@ using namespace engine;
 
 ENGINE_TYPE(Korvane::Bingo::Common::PopupButton, "Korvane.Bingo.Common.PopupButton") {
     using C = Korvane::Bingo::Common::PopupButton;
-    type.Base<Korvane::Bingo::Common::SymbolButton>()
-        .Field("subButtonsRoot", &C::subButtonsRoot)
+    type.Base<Korvane::Bingo::Common::PopupButtonBase>()
         .Field("GameHelpView", &C::GameHelpView)
         .Method("ButtonClicked", &C::ButtonClicked)
         .Method("ClickHelpButton", &C::ClickHelpButton)
-        .Method("ChildEnter", &C::ChildEnter)
-        .Method("Opened", &C::Opened)
-        .Method("Closed", &C::Closed)
         .Method("TurnCollider", &C::TurnCollider);
 }
 ENGINE_TYPE(Korvane::Bingo::Common::SymbolPopupSubButton, "Korvane.Bingo.Common.SymbolPopupSubButton") {
-    using C = Korvane::Bingo::Common::SymbolPopupSubButton;
-    type.Base<Korvane::Bingo::Common::SymbolButton>().Field("buttonParent", &C::buttonParent).Method("OnMouseEnter", &C::OnMouseEnter);
+    type.Base<Korvane::Bingo::Common::PopupSubButtonBase>();
 }
 
 namespace Korvane::Bingo::Common {
@@ -42,10 +36,6 @@ bool KeepsMenu(ButtonMessage m) {
 }
 }  // namespace
 
-void PopupButton::Start() {
-    if (Animation* root = subButtonsRoot.Get()) root->Stop();  // the menu starts closed
-}
-
 void PopupButton::OnMouseUpAsButton() {
     if (const std::shared_ptr<ISymbolButtonHost> host = Host()) host->OpenHelpPanel();
     PressedLook();
@@ -58,8 +48,7 @@ void PopupButton::Click() {
 
 void PopupButton::ButtonClicked(ButtonMessage m) {
     if (!KeepsMenu(m)) Click();
-    if (GameObject* controller = ControllerObject())
-        controller->SendMessage("ButtonClicked", Any(PopupButtonMessageStruct(message, m)), SendMessageOptions::DontRequireReceiver);
+    ReportChoice(m);
 }
 
 void PopupButton::ClickWithoutClose() { ClickWithoutCloseMenu(); }
@@ -73,34 +62,14 @@ void PopupButton::ClickHelpButton() {
     Invoke("Closed", state ? state->length() : 0.0f);
 }
 
-void PopupButton::LateUpdate() {
-    if (open && !mouseEnter && Input::GetButtonDown("Fire1")) Click();
-}
-
-void SymbolPopupSubButton::OnMouseUpAsButton() {
-    if (!downTriggerButton) Click();
-}
-
 void SymbolPopupSubButton::Click() {
-    NormalLook();
-    if (!GetComponent<PopupButton>())
-        if (Transform* parent = buttonParent.Get())
-            parent->SendMessage("ButtonClicked", Any(message), SendMessageOptions::DontRequireReceiver);
+    ReportToParent();
     if (AudioSource* audio = GetComponent<AudioSource>()) {
         if (!selfPlayAudio)
             SendMessageUpwards("PlayAudio", Any(audio->clip()), SendMessageOptions::DontRequireReceiver);
         else
             audio->Play();
     }
-}
-
-void SymbolPopupSubButton::OnMouseEnter() {
-    if (Transform* parent = buttonParent.Get()) parent->SendMessage("ChildEnter", Any(true), SendMessageOptions::DontRequireReceiver);
-}
-
-void SymbolPopupSubButton::OnMouseExit() {
-    SymbolButton::OnMouseExit();
-    if (Transform* parent = buttonParent.Get()) parent->SendMessage("ChildEnter", Any(false), SendMessageOptions::DontRequireReceiver);
 }
 
 }  // namespace Korvane::Bingo::Common

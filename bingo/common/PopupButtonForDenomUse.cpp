@@ -2,9 +2,7 @@
 
 #include "bingo/base/PBDebug.h"
 #include "bingo/common/MachineLock.h"
-#include "bingo/common/PopupButton.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
@@ -14,8 +12,7 @@ using namespace engine;
 
 ENGINE_TYPE(Korvane::Bingo::Common::PopupButtonForDenomUse, "Korvane.Bingo.Common.PopupButtonForDenomUse") {
     using C = Korvane::Bingo::Common::PopupButtonForDenomUse;
-    type.Base<Korvane::Bingo::Common::SymbolButton>()
-        .Field("subButtonsRoot", &C::subButtonsRoot)
+    type.Base<Korvane::Bingo::Common::PopupButtonBase>()
         .Field("sunButtonsRoot2", &C::sunButtonsRoot2)
         .Field("m_Denom01", &C::m_Denom01)
         .Field("m_Denom025", &C::m_Denom025)
@@ -25,17 +22,11 @@ ENGINE_TYPE(Korvane::Bingo::Common::PopupButtonForDenomUse, "Korvane.Bingo.Commo
         .Field("m_Denom5", &C::m_Denom5)
         .Field("m_Denom10", &C::m_Denom10)
         .Method("ButtonClicked", &C::ButtonClicked)
-        .Method("SettingDenom", &C::SettingDenom)
-        .Method("ChildEnter", &C::ChildEnter)
-        .Method("Opened", &C::Opened)
-        .Method("Closed", &C::Closed);
+        .Method("SettingDenom", &C::SettingDenom);
 }
 ENGINE_TYPE(Korvane::Bingo::Common::SymbolPopupSubButtonForDenom, "Korvane.Bingo.Common.SymbolPopupSubButtonForDenom") {
     using C = Korvane::Bingo::Common::SymbolPopupSubButtonForDenom;
-    type.Base<Korvane::Bingo::Common::SymbolButton>()
-        .Field("buttonParent", &C::buttonParent)
-        .Field("m_fDenomValue", &C::m_fDenomValue)
-        .Method("OnMouseEnter", &C::OnMouseEnter);
+    type.Base<Korvane::Bingo::Common::PopupSubButtonBase>().Field("m_fDenomValue", &C::m_fDenomValue);
 }
 
 namespace Korvane::Bingo::Common {
@@ -60,8 +51,8 @@ constexpr int32_t kSetting5 = 2;
 }  // namespace
 
 void PopupButtonForDenomUse::Start() {
-    for (const auto* root : {&subButtonsRoot, &sunButtonsRoot2})
-        if (Animation* animation = root->Get()) animation->Stop();  // the menus start closed
+    PopupButtonBase::Start();
+    if (Animation* root = sunButtonsRoot2.Get()) root->Stop();
 }
 
 void PopupButtonForDenomUse::OnMouseUpAsButton() {
@@ -103,12 +94,7 @@ void PopupButtonForDenomUse::ButtonClicked(ButtonMessage m) {
         ClickWithoutCloseMenu();
     else
         Click();
-    if (GameObject* controller = ControllerObject())
-        controller->SendMessage("ButtonClicked", Any(PopupButtonMessageStruct(message, m)), SendMessageOptions::DontRequireReceiver);
-}
-
-void PopupButtonForDenomUse::LateUpdate() {
-    if (open && !mouseEnter && Input::GetButtonDown("Fire1")) Click();
+    ReportChoice(m);
 }
 
 std::shared_ptr<Texture2D> PopupButtonForDenomUse::FaceOfIndex(int32_t index) const {
@@ -159,15 +145,8 @@ void PopupButtonForDenomUse::Test() {
     SetFace(m_Denom01);
 }
 
-void SymbolPopupSubButtonForDenom::OnMouseUpAsButton() {
-    if (!downTriggerButton) Click();
-}
-
 void SymbolPopupSubButtonForDenom::Click() {
-    NormalLook();
-    if (!GetComponent<PopupButton>())
-        if (Transform* parent = buttonParent.Get())
-            parent->SendMessage("ButtonClicked", Any(message), SendMessageOptions::DontRequireReceiver);
+    ReportToParent();
     AudioSource* audio = GetComponent<AudioSource>();
     if (!audio) return;
     if (!selfPlayAudio)
@@ -176,15 +155,6 @@ void SymbolPopupSubButtonForDenom::Click() {
         audio->Play();
     else if (audio->clip())
         AudioSource::PlayClipAtPoint(audio->clip(), Vector3::zero());
-}
-
-void SymbolPopupSubButtonForDenom::OnMouseEnter() {
-    if (Transform* parent = buttonParent.Get()) parent->SendMessage("ChildEnter", Any(true), SendMessageOptions::DontRequireReceiver);
-}
-
-void SymbolPopupSubButtonForDenom::OnMouseExit() {
-    SymbolButton::OnMouseExit();
-    if (Transform* parent = buttonParent.Get()) parent->SendMessage("ChildEnter", Any(false), SendMessageOptions::DontRequireReceiver);
 }
 
 }  // namespace Korvane::Bingo::Common

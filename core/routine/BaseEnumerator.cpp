@@ -13,17 +13,6 @@
 
 namespace Molvek::CoroutineV2Core {
 
-namespace {
-
-RoutineList Deferred(const RoutineFactoryList& factories) {
-    RoutineList routines;
-    routines.reserve(factories.size());
-    for (const RoutineFactory& factory : factories) routines.push_back(std::make_shared<DefferCalcEnumerator>(factory));
-    return routines;
-}
-
-}  // namespace
-
 void BaseEnumerator::Reset() { throw std::logic_error("The method or operation is not implemented."); }
 
 std::shared_ptr<IEnumeratorV2> BaseEnumerator::Self() {
@@ -82,7 +71,7 @@ std::shared_ptr<IEnumeratorV2> BaseEnumerator::ThenParallel(RoutineList routines
 }
 
 std::shared_ptr<IEnumeratorV2> BaseEnumerator::ThenParallel(RoutineFactoryList factories) {
-    return ThenParallel(Deferred(factories));
+    return ThenParallel(DefferCalcEnumerator::Each(factories));
 }
 
 std::shared_ptr<IEnumeratorV2> BaseEnumerator::ThenSerial(RoutineList routines) {
@@ -91,7 +80,7 @@ std::shared_ptr<IEnumeratorV2> BaseEnumerator::ThenSerial(RoutineList routines) 
 }
 
 std::shared_ptr<IEnumeratorV2> BaseEnumerator::ThenSerial(RoutineFactoryList factories) {
-    return ThenSerial(Deferred(factories));
+    return ThenSerial(DefferCalcEnumerator::Each(factories));
 }
 
 }  // namespace Molvek::CoroutineV2Core

@@ -13,13 +13,6 @@ using namespace Molvek::CoroutineV2Core;
 
 namespace {
 
-RoutineList Deferred(const RoutineFactoryList& factories) {
-    RoutineList routines;
-    routines.reserve(factories.size());
-    for (const RoutineFactory& factory : factories) routines.push_back(std::make_shared<DefferCalcEnumerator>(factory));
-    return routines;
-}
-
 template <class Group>
 std::shared_ptr<IEnumeratorV2> Grouped(const RoutineList& routines) {
     if (routines.size() == 1) return CoroutineV2::Single(routines.front());
@@ -51,7 +44,7 @@ std::shared_ptr<IEnumeratorV2> CoroutineV2::Parallel(const RoutineList& routines
 }
 
 std::shared_ptr<IEnumeratorV2> CoroutineV2::Parallel(const RoutineFactoryList& factories) {
-    return Grouped<ParallelEnumerator>(Deferred(factories));
+    return Grouped<ParallelEnumerator>(DefferCalcEnumerator::Each(factories));
 }
 
 std::shared_ptr<IEnumeratorV2> CoroutineV2::Serial(const RoutineList& routines) {
@@ -59,7 +52,7 @@ std::shared_ptr<IEnumeratorV2> CoroutineV2::Serial(const RoutineList& routines) 
 }
 
 std::shared_ptr<IEnumeratorV2> CoroutineV2::Serial(const RoutineFactoryList& factories) {
-    return Grouped<SerialEnumerator>(Deferred(factories));
+    return Grouped<SerialEnumerator>(DefferCalcEnumerator::Each(factories));
 }
 
 engine::CoroutineHandle CoroutineV2::StartCoroutine(std::shared_ptr<engine::IEnumerator> routine) {

@@ -4,6 +4,13 @@
 
 namespace Molvek::CoroutineV2Core {
 
+RoutineList DefferCalcEnumerator::Each(const RoutineFactoryList& factories) {
+    RoutineList routines;
+    routines.reserve(factories.size());
+    for (const RoutineFactory& factory : factories) routines.push_back(std::make_shared<DefferCalcEnumerator>(factory));
+    return routines;
+}
+
 bool DefferCalcEnumerator::MoveNext() {
     if (!_fn) return false;
     if (!_routine) {

@@ -12,6 +12,9 @@ class DefferCalcEnumerator final : public engine::IEnumerator {
 public:
     explicit DefferCalcEnumerator(RoutineFactory fn) : _fn(std::move(fn)) {}
 
+    // One such routine for each factory, in order.
+    static RoutineList Each(const RoutineFactoryList& factories);
+
     const engine::YieldInstruction& Current() const override;
     bool MoveNext() override;
     void Reset() override;

@@ -1,29 +1,18 @@
 #pragma once
 
-#include "data/assets/IImageBody.h"
-#include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
+#include "data/assets/BundleImageBody.h"
 
 #include <string>
 
 // ImageBody for raw images: the texture `textureName` of the bundle at `url`.
-class RawImageBody : public engine::Behaviour, public IImageBody {
+class RawImageBody : public BundleImageBody<engine::RawImage, engine::Texture2D> {
 public:
-    std::string url;
     std::string textureName;
 
-    void SetImage() override;
-    bool hasSetImage() const { return _hasSetImage; }
-
     RawImageBody() = default;
-    RawImageBody(const RawImageBody& other)
-        : Behaviour(other), IImageBody(other), url(other.url), textureName(other.textureName) {}
+    RawImageBody(const RawImageBody& other) : BundleImageBody(other), textureName(other.textureName) {}
 
 protected:
-    void Awake() override { SetImage(); }
-    void Start() override;
-
-private:
-    engine::Coroutine StartRoutine();
-    bool _hasSetImage = false;
+    const std::string& AssetName() const override { return textureName; }
+    const char* LogSource() const override { return "RawImageBody"; }
 };

@@ -13,6 +13,26 @@ std::shared_ptr<engine::Texture2D> TextureOf(const engine::Any& data) {
     return texture ? *texture : nullptr;
 }
 
+// Shows the texture the data carries (from transparent when `transparent`) and reports success;
+// data of another type than a texture counts as none and reports failure. True when shown.
+bool Show(engine::RawImage& image, const engine::Any& data, bool transparent,
+          const RawImageExtension::Callback& onSuccess, const RawImageExtension::Callback& onFail) {
+    std::shared_ptr<engine::Texture2D> texture = TextureOf(data);
+    if (!texture) {
+        if (onFail) onFail();
+        return false;
+    }
+    if (transparent) {
+        engine::Color color = image.color();
+        color.a = 0;
+        image.SetColor(color);
+    }
+    image.SetTexture(texture);
+    image.SetEnabled(true);
+    if (onSuccess) onSuccess();
+    return true;
+}
+
 }  // namespace
 
 const std::shared_ptr<DatasStorage>& RawImageExtension::textureStorage() {
@@ -73,32 +93,12 @@ engine::Coroutine RawImageExtension::Preload(const std::string& path, const std:
 
 void RawImageExtension::OnComplete(const engine::Ref<engine::RawImage>& rawImage, const engine::Any& data,
                                    const Callback& onSuccess, const Callback& onFail) {
-    if (!rawImage) return;
-    // Data of another type than a texture counts as none.
-    std::shared_ptr<engine::Texture2D> texture = TextureOf(data);
-    if (!texture) {
-        if (onFail) onFail();
-        return;
-    }
-    rawImage->SetTexture(texture);
-    rawImage->SetEnabled(true);
-    if (onSuccess) onSuccess();
+    if (rawImage) Show(*rawImage, data, false, onSuccess, onFail);
 }
 
 void RawImageExtension::OnCompleteWithFade(const engine::Ref<engine::RawImage>& rawImage, const engine::Any& data,
                                            const Callback& onSuccess, const Callback& onFail) {
-    if (!rawImage) return;
-    std::shared_ptr<engine::Texture2D> texture = TextureOf(data);
-    if (!texture) {
-        if (onFail) onFail();
-        return;
-    }
-    engine::Color color = rawImage->color();
-    color.a = 0;
-    rawImage->SetColor(color);
-    rawImage->SetTexture(texture);
-    rawImage->SetEnabled(true);
-    if (onSuccess) onSuccess();
+    if (!rawImage || !Show(*rawImage, data, true, onSuccess, onFail)) return;
     engine::Ref<engine::RawImage> image = rawImage;
     engine::Tweens::To(
         [image] { return image ? image->color().a : 1.0f; },

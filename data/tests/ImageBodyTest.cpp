@@ -1,10 +1,12 @@
 #include "data/assets/AssetMgr.h"
 #include "data/assets/ImageBody.h"
 #include "data/assets/PreloadImageBodys.h"
+#include "data/assets/RawImageBody.h"
 #include "data/assets/WWWMgr.h"
 #include "data/tests/DownloadTestSupport.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 
 using namespace engine;
 using datatest::HttpFixture;
@@ -25,6 +27,7 @@ protected:
         server_.Put("art/coins.android.vexpak", BundleWriter("coins")
                                                     .AddAsset("gold", "Sprite", "gold.sprite.png", kPng)
                                                     .AddAsset("gem", "Sprite", "gem.sprite.png", kPng)
+                                                    .AddAsset("felt", "Texture2D", "felt.png", kPng)
                                                     .Build());
         url_ = server_.base() + "art/coins";
         screen_ = GameObject::Create("screen");
@@ -97,6 +100,32 @@ TEST_F(ImageBodyTest, AMissingSpriteLeavesTheControlAndLogsTheError) {
     EXPECT_FALSE(missing->hasSetImage());
     EXPECT_FALSE(Shown(missing));
     EXPECT_TRUE(log.Contains("(Sprite)ruby@" + url_, LogLevel::Error));
+}
+
+// The raw-image body fills its control the same way, with a texture of the bundle.
+TEST_F(ImageBodyTest, ARawImageBodyFillsItsControlWithTheTextureAndLogsAMissingOne) {
+    LogCapture log;
+    auto body = [&](const std::string& texture) {
+        GameObject* object = GameObject::Create(texture);
+        object->transform()->SetParent(screen_->transform());
+        object->AddComponent<RawImage>();
+        auto* raw = object->AddComponent<RawImageBody>();
+        raw->url = url_;
+        raw->textureName = texture;
+        return raw;
+    };
+    RawImageBody* felt = body("felt");
+    RawImageBody* missing = body("baize");
+    screen_->SetActive(true);
+    EXPECT_FALSE(felt->hasSetImage());
+    ASSERT_TRUE(RunUntil([&] { return felt->hasSetImage(); }));
+    const std::shared_ptr<Texture2D>& shown = felt->gameObject()->GetComponent<RawImage>()->texture();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->width(), 3);
+    engine::Engine::RunFrames(20);
+    EXPECT_FALSE(missing->hasSetImage());
+    EXPECT_FALSE(missing->gameObject()->GetComponent<RawImage>()->texture());
+    EXPECT_TRUE(log.Contains("(Texture2D)baize@" + url_, LogLevel::Error));
 }
 
 }  // namespace

@@ -39,6 +39,12 @@ struct Number {
     bool correctlyRounded = false;   // digits already rounded where the standard format needs them
 
     char Dig(size_t i) const { return i < digits.size() ? digits[i] : '\0'; }
+    // Appends the digit at `at` and steps past it, or a '0' once the digits have run out.
+    void AppendDigit(std::string& sb, size_t& at) const {
+        const char d = Dig(at);
+        sb += d ? d : '0';
+        if (d) ++at;
+    }
 };
 
 [[noreturn]] void BadFormat() { throw FormatException("Format specifier was invalid."); }
@@ -117,9 +123,7 @@ void FormatFixed(std::string& sb, const Number& number, int nMaxDigits, bool gro
             digIndex = digStart;
         } else {
             do {
-                char d = number.Dig(digIndex);
-                sb += d ? d : '0';
-                if (d) ++digIndex;
+                number.AppendDigit(sb, digIndex);
             } while (--digPos > 0);
         }
     } else {
@@ -132,25 +136,15 @@ void FormatFixed(std::string& sb, const Number& number, int nMaxDigits, bool gro
             sb.append(zeroes, '0');
             nMaxDigits -= zeroes;
         }
-        while (nMaxDigits-- > 0) {
-            char d = number.Dig(digIndex);
-            sb += d ? d : '0';
-            if (d) ++digIndex;
-        }
+        while (nMaxDigits-- > 0) number.AppendDigit(sb, digIndex);
     }
 }
 
 void FormatScientific(std::string& sb, const Number& number, int nMaxDigits, char expChar) {
     size_t digIndex = 0;
-    char d = number.Dig(digIndex);
-    sb += d ? d : '0';
-    if (d) ++digIndex;
+    number.AppendDigit(sb, digIndex);
     if (nMaxDigits != 1) sb += kDecimalSeparator;
-    while (--nMaxDigits > 0) {
-        d = number.Dig(digIndex);
-        sb += d ? d : '0';
-        if (d) ++digIndex;
-    }
+    while (--nMaxDigits > 0) number.AppendDigit(sb, digIndex);
     int e = number.digits.empty() ? 0 : number.scale - 1;
     AppendExponent(sb, e, expChar, 3, true);
 }
@@ -165,9 +159,7 @@ void FormatGeneral(std::string& sb, const Number& number, int nMaxDigits, char e
     size_t digIndex = 0;
     if (digPos > 0) {
         do {
-            char d = number.Dig(digIndex);
-            sb += d ? d : '0';
-            if (d) ++digIndex;
+            number.AppendDigit(sb, digIndex);
         } while (--digPos > 0);
     } else {
         sb += '0';
@@ -251,6 +243,15 @@ void SkipQuoted(std::string_view format, size_t& src, char quote) {
     }
 }
 
+// Moves past the literal that `ch`, just read, opens in a custom format: a quoted run or an escaped
+// character. Any other character opens none.
+void SkipLiteral(std::string_view format, size_t& src, char ch) {
+    if (ch == '\'' || ch == '"')
+        SkipQuoted(format, src, ch);
+    else if (ch == '\\' && src < format.size() && format[src] != 0)
+        src++;
+}
+
 size_t FindSection(std::string_view format, int section) {
     if (section == 0) return 0;
     size_t src = 0;
@@ -258,19 +259,15 @@ size_t FindSection(std::string_view format, int section) {
         if (src >= format.size()) return 0;
         char ch = format[src++];
         switch (ch) {
-            case '\'':
-            case '"':
-                SkipQuoted(format, src, ch);
-                break;
-            case '\\':
-                if (src < format.size() && format[src] != 0) src++;
-                break;
             case ';':
                 if (--section != 0) break;
                 if (src < format.size() && format[src] != 0 && format[src] != ';') return src;
                 return 0;
             case '\0':
                 return 0;
+            default:
+                SkipLiteral(format, src, ch);
+                break;
         }
     }
 }
@@ -332,13 +329,6 @@ void NumberToStringFormat(std::string& sb, Number& number, std::string_view form
                     }
                     break;
                 case '%': scaleAdjust += 2; break;
-                case '\'':
-                case '"':
-                    SkipQuoted(format, src, ch);
-                    break;
-                case '\\':
-                    if (src < format.size() && format[src] != 0) src++;
-                    break;
                 case 'E':
                 case 'e':
                     if ((src < format.size() && format[src] == '0') ||
@@ -348,6 +338,7 @@ void NumberToStringFormat(std::string& sb, Number& number, std::string_view form
                         scientific = true;
                     }
                     break;
+                default: SkipLiteral(format, src, ch); break;
             }
         }
         if (decimalPos < 0) decimalPos = digitCount;
@@ -675,6 +666,19 @@ std::string FormatFloating(F value, std::string_view format, FloatFormatting mod
     return sb;
 }
 
+// An integer or decimal number in a custom format (fmt 0) or a standard one; round-trip ("R") is
+// for floating point only.
+std::string FormatExact(Number& number, std::string_view format, char fmt, int digits) {
+    std::string sb;
+    if (fmt == 0) {
+        NumberToStringFormat(sb, number, format);
+    } else {
+        if (fmt == 'R' || fmt == 'r') BadFormat();
+        NumberToString(sb, number, fmt, digits);
+    }
+    return sb;
+}
+
 template <class T>
 std::string FormatInteger(T value, std::string_view format) {
     using U = std::make_unsigned_t<T>;
@@ -705,14 +709,7 @@ std::string FormatInteger(T value, std::string_view format) {
         return {text.rbegin(), text.rend()};
     }
     Number number = IntegerNumber(magnitude, negative);
-    std::string sb;
-    if (fmt == 0) {
-        NumberToStringFormat(sb, number, format);
-    } else {
-        if (fmt == 'R' || fmt == 'r') BadFormat();
-        NumberToString(sb, number, fmt, digits);
-    }
-    return sb;
+    return FormatExact(number, format, fmt, digits);
 }
 
 }  // namespace
@@ -738,14 +735,7 @@ std::string NetFormat::ToString(const Decimal& value, std::string_view format) {
     int digits;
     char fmt = ParseFormatSpecifier(format, digits);
     Number number = DecimalNumber(value);
-    std::string sb;
-    if (fmt == 0) {
-        NumberToStringFormat(sb, number, format);
-    } else {
-        if (fmt == 'R' || fmt == 'r') BadFormat();
-        NumberToString(sb, number, fmt, digits);
-    }
-    return sb;
+    return FormatExact(number, format, fmt, digits);
 }
 
 std::string FormatArg::Format(std::string_view format, FloatFormatting mode) const {

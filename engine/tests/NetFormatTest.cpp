@@ -155,6 +155,9 @@ TEST(NetFormat, Integers) {
         {-7, "#;minus #", "minus 7"},
         {1234567, "#,#", "1,234,567"},
         {42, "\\#0", "#42"},
+        // A ';' inside a quoted or escaped literal separates no sections.
+        {7, "'a;b' #;\\;#", "a;b 7"},
+        {-7, "'a;b' #;\\;#", ";7"},
         // Group separators at every group boundary, also within padding zeros.
         {999, "#,##0", "999"},
         {1000, "#,##0", "1,000"},

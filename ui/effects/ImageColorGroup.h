@@ -1,32 +1,18 @@
 #pragma once
 
-#include "engine/object/Ref.h"
-#include "engine/runtime/Color.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
+#include "ui/effects/ColorGroup.h"
 
-#include <functional>
 #include <vector>
 
 // Sets or tweens the colour or transparency of every UI graphic of a group at once.
-class ImageColorGroup : public engine::Behaviour {
+class ImageColorGroup : public ColorGroup<engine::Graphic> {
 public:
     std::vector<engine::Ref<engine::Graphic>> allGraphic;
-    bool referenceByManual = false;
 
     ImageColorGroup() = default;
-    ImageColorGroup(const ImageColorGroup& other) : Behaviour(other), allGraphic(other.allGraphic), referenceByManual(other.referenceByManual) {}
-
-    void Reset();
-    void SetColor(engine::Color color);
-    void SetFade(float a);
-    engine::Sequence SetColorTween(engine::Color startColor, engine::Color endColor, float duration, std::function<void()> callback = {});
-    engine::Sequence SetFadeTween(float alpha, float duration, std::function<void()> callback = {});
+    ImageColorGroup(const ImageColorGroup& other) : ColorGroup(other), allGraphic(other.allGraphic) {}
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    engine::Sequence tweenSeq;
+    std::vector<engine::Ref<engine::Graphic>>& Members() override { return allGraphic; }
 };

@@ -1,33 +1,18 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/Color.h"
-#include "engine/tween/Tweens.h"
+#include "ui/effects/ColorGroup.h"
 
-#include <functional>
 #include <vector>
 
 // Sets or tweens the colour or transparency of every world-space sprite of a group at once.
-class SpriteColorGroup : public engine::Behaviour {
+class SpriteColorGroup : public ColorGroup<engine::SpriteRenderer> {
 public:
     std::vector<engine::Ref<engine::SpriteRenderer>> allRenderers;
-    bool referenceByManual = false;
 
     SpriteColorGroup() = default;
-    SpriteColorGroup(const SpriteColorGroup& other)
-        : Behaviour(other), allRenderers(other.allRenderers), referenceByManual(other.referenceByManual) {}
-
-    void Reset();
-    void SetColor(engine::Color color);
-    void SetFade(float a);
-    engine::Sequence SetColorTween(engine::Color startColor, engine::Color endColor, float duration, std::function<void()> callback = {});
-    engine::Sequence SetFadeTween(float alpha, float duration, std::function<void()> callback = {});
+    SpriteColorGroup(const SpriteColorGroup& other) : ColorGroup(other), allRenderers(other.allRenderers) {}
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    engine::Sequence tweenSeq;
+    std::vector<engine::Ref<engine::SpriteRenderer>>& Members() override { return allRenderers; }
 };

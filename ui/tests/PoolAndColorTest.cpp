@@ -1,4 +1,5 @@
 #include "ui/effects/ImageColorGroup.h"
+#include "ui/effects/SpriteColorGroup.h"
 #include "ui/widgets/PoolManager.h"
 
 #include "engine/tests/UiTestSupport.h"
@@ -55,6 +56,27 @@ TEST_F(PoolAndColorTest, ANewColourTweenStopsTheOldOneSilently) {
     colors->SetFade(0.25f);
     EXPECT_FLOAT_EQ(a->color().a, 0.25f);
     EXPECT_FLOAT_EQ(a->color().b, 1);
+}
+
+// The world-space group tweens its sprites the same way.
+TEST_F(PoolAndColorTest, ASpriteGroupColoursAndFadesItsSprites) {
+    GameObject* group = GameObject::Create("Sprites");
+    auto* a = GameObject::Create("A")->AddComponent<SpriteRenderer>();
+    a->transform()->SetParent(group->transform());
+    auto* colors = group->AddComponent<SpriteColorGroup>();
+    ASSERT_EQ(colors->allRenderers.size(), 1u);
+    int done = 0;
+    colors->SetColorTween(Color::black(), Color(0, 1, 0, 1), 0.5f, [&done] { ++done; });
+    EXPECT_FLOAT_EQ(a->color.g, 0);
+    Engine::RunFor(1);
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(a->color.g, 1);
+    colors->SetFadeTween(0.5f, 0.5f);
+    Engine::RunFor(1);
+    EXPECT_FLOAT_EQ(a->color.a, 0.5f);
+    EXPECT_FLOAT_EQ(a->color.g, 1);
+    colors->SetFade(0.25f);
+    EXPECT_FLOAT_EQ(a->color.a, 0.25f);
 }
 
 }  // namespace

@@ -359,6 +359,38 @@ TEST_F(SymbolButtonTest, DenominationMenuOpensThePresetsRootAndFillsItsEntries) 
     EXPECT_EQ(holder->transform()->Find("Root2/SubButton2")->GetComponent<Renderer>()->material()->mainTexture(), faces[2]);
 }
 
+// The information and denomination buttons share their menu half, but neither kind is the other:
+// a search for one never finds the other's buttons or entries.
+TEST_F(SymbolButtonTest, PopupButtonKindsStayApartInSearchesAndShareTheirMenuMessages) {
+    GameObject* under = panel->gameObject();
+    auto* info = Plain<PopupButton>("Info");
+    Plain<SymbolPopupSubButton>("InfoEntry", info->transform());
+    auto* denom = Plain<PopupButtonForDenomUse>("Denom");
+    Plain<SymbolPopupSubButtonForDenom>("DenomEntry", denom->transform());
+    Engine::RunFrames(1);
+
+    auto names = [](const auto& found) {
+        std::vector<std::string> out;
+        for (const auto* component : found) out.push_back(component->gameObject()->name());
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(under->GetComponentsInChildren<PopupButton>(true)), (Names{"Info"}));
+    EXPECT_EQ(names(under->GetComponentsInChildren<PopupButtonForDenomUse>(true)), (Names{"Denom"}));
+    EXPECT_EQ(names(under->GetComponentsInChildren<SymbolPopupSubButton>(true)), (Names{"InfoEntry"}));
+    EXPECT_EQ(names(under->GetComponentsInChildren<SymbolPopupSubButtonForDenom>(true)), (Names{"DenomEntry"}));
+    EXPECT_EQ(names(under->GetComponentsInChildren<SymbolButton>(true)), (Names{"Info", "InfoEntry", "Denom", "DenomEntry"}));
+
+    for (GameObject* button : {info->gameObject(), denom->gameObject()}) {
+        button->SendMessage("Opened");
+        button->SendMessage("ChildEnter", Any(true));
+    }
+    EXPECT_TRUE(info->open && info->mouseEnter);
+    EXPECT_TRUE(denom->open && denom->mouseEnter);
+    for (GameObject* button : {info->gameObject(), denom->gameObject()}) button->SendMessage("Closed");
+    EXPECT_FALSE(info->open || denom->open);
+}
+
 }  // namespace
 
 TEST_F(SymbolButtonTest, TheInputNamedAfterTheMessagePressesTheButtonUnlessAColliderLiesAbove) {

@@ -5,6 +5,7 @@
 #include "bingo/common/tests/CommonTestSupport.h"
 
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
@@ -150,3 +151,25 @@ TEST_F(TweenTest, FactoriesLiveForOnePassUnderTheStorage) {
 }
 
 }  // namespace
+
+// Scene files set a tween's shared half by the same names on every kind of tween, ahead of the
+// kind's own fields.
+TEST(TweenFields, EveryKindListsTheSharedSceneFieldsFirst) {
+    const std::vector<std::string> shared = {"repeatType",  "m_UseCurve",    "m_Curve",
+                                             "m_LimitTime", "m_OriginValue", "m_TargetValue"};
+    const std::vector<std::pair<const char*, std::vector<std::string>>> kinds = {
+        {"Korvane.Bingo.Common.CustomTweenFloat", {}},
+        {"Korvane.Bingo.Common.CustomTweenScale", {}},
+        {"Korvane.Bingo.Common.CustomTweenColor", {"m_MaterialName"}},
+        {"Korvane.Bingo.Common.CustomTweenPositionMove", {"m_MoveType", "m_RotationFollowYaw"}},
+    };
+    for (const auto& [name, own] : kinds) {
+        const engine::TypeInfo* type = engine::TypeRegistry::Find(name);
+        ASSERT_NE(type, nullptr) << name;
+        std::vector<std::string> fields;
+        for (const engine::FieldInfo& field : type->Fields()) fields.push_back(field.name);
+        std::vector<std::string> expected = shared;
+        expected.insert(expected.end(), own.begin(), own.end());
+        EXPECT_EQ(fields, expected) << name;
+    }
+}

@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/client/GameStateBase.h"
 
+#include "bingo/base/BingoDefines.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/object/Transform.h"
@@ -18,6 +19,13 @@ bool Tracing() { return engine::Log::Enabled(engine::LogLevel::Debug); }
 }  // namespace
 
 RIZori::Quenmoor::PatternBingoManager& GameStateBase::Model() { return RIZori::Quenmoor::PatternBingoManager::Instance(); }
+
+bool GameStateBase::IsCreditLock(const Notification& notify) {
+    const std::string* text = notify.m_data.TryAs<std::string>();
+    const int32_t* number = notify.m_data.TryAs<int32_t>();
+    const int32_t credit = static_cast<int32_t>(udeLimitLockType::Credit);
+    return (text && *text == std::to_string(credit)) || (number && *number == credit);
+}
 
 void GameStateBase::Send(const engine::Ref<GameObject>& target, std::string_view message, const engine::Any& value) {
     if (GameObject* object = target.Get()) object->SendMessage(message, value, SendMessageOptions::DontRequireReceiver);

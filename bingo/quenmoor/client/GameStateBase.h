@@ -59,6 +59,8 @@ public:
 
 protected:
     static RIZori::Quenmoor::PatternBingoManager& Model();
+    // Whether a UI_Lock notice locks for the credit limit; its lock type comes as text or as a number.
+    static bool IsCreditLock(const Notification& notify);
     // A named message to a scene object; a missing object or receiver is ignored.
     static void Send(const engine::Ref<engine::GameObject>& target, std::string_view message, const engine::Any& value = {});
     // The same to a child of the GUI root by path.

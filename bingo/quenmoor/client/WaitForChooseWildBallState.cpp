@@ -140,16 +140,10 @@ void WaitForChooseWildBallState::OnNotify(const Notification& notify) {
         case BingoNotice::TakeWinDone:
             if (m_cPBController) m_cPBController->ShowExtraBall(m_iBallNumber, BingoNotice::WildBallSet);
             break;
-        case BingoNotice::UI_Lock: {
-            // The lock type comes as text or as a number.
-            const std::string* text = notify.m_data.TryAs<std::string>();
-            const int32_t* number = notify.m_data.TryAs<int32_t>();
-            const int32_t credit = static_cast<int32_t>(udeLimitLockType::Credit);
-            const bool creditLock = (text && *text == std::to_string(credit)) || (number && *number == credit);
-            if (creditLock && m.bHasBeenTakeWin() && m_cPBController)
+        case BingoNotice::UI_Lock:
+            if (IsCreditLock(notify) && m.bHasBeenTakeWin() && m_cPBController)
                 m_cPBController->ShowExtraBall(m_iBallNumber, BingoNotice::WildBallSet);
             break;
-        }
         case BingoNotice::UI_UNLOCK:
             if (data && *data == static_cast<int32_t>(udeMachineLockType::InitialMachine)) {
                 PBDebug::WriteLog("WaitingForChooseWildBall Unlock:InitialMachine", LogLevel::Warning, true);

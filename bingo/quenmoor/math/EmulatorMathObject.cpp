@@ -48,19 +48,9 @@ void EmulatorMathObject::GetSpinResult() {
         const auto* extra = m_DataProvider->QueryExtraBallSetByID(round->ExtraBallSetID);
         m_vec_iExtraBalls = extra ? extra->ExtraBalls : std::vector<int32_t>{};
     } else {
-        m_clsRandAlgorithm.ShuffleBalls();
-        const auto& dealt = m_clsRandAlgorithm.NormalBallPool();
-        m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
-        m_clsGetSpinResult.AddDealingBalls(dealt);
-        m_vec_iExtraBalls.assign(m_clsRandAlgorithm.ExtraBallPool().begin(), m_clsRandAlgorithm.ExtraBallPool().end());
+        DealShuffledBalls();
     }
-    ClassifyBalls(0);
-    FillBallToCheck();
-    ScanPattern();
-    SetCardResult();
-    m_clsGetSpinResult.WildBallNumber = 0;
-    CheckMaxPossible();
-    GetFreeBall();
+    SettleDealtBalls();
 }
 
 void EmulatorMathObject::SetCardResult() {

@@ -117,11 +117,19 @@ void MathBaseObject::GetSpinResult() {
     ++m_iHowManyGameNotEnterBonus;
     m_clsGetSpinResult.GetSpinResultInit();
     InitialSpinResultDatas();
+    DealShuffledBalls();
+    SettleDealtBalls();
+}
+
+void MathBaseObject::DealShuffledBalls() {
     m_clsRandAlgorithm.ShuffleBalls();
     const auto& dealt = m_clsRandAlgorithm.NormalBallPool();
     m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
     m_clsGetSpinResult.AddDealingBalls(dealt);
     m_vec_iExtraBalls.assign(m_clsRandAlgorithm.ExtraBallPool().begin(), m_clsRandAlgorithm.ExtraBallPool().end());
+}
+
+void MathBaseObject::SettleDealtBalls() {
     ClassifyBalls(0);
     FillBallToCheck();
     ScanPattern();

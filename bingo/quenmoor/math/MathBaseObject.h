@@ -81,6 +81,11 @@ protected:
 
     bool InPlay(int32_t card) const { return m_clsGetSpinResult.ary_PickCards[static_cast<size_t>(card)]; }
     void InitialSpinResultDatas();
+    // The round's play and extra balls from a fresh shuffle.
+    void DealShuffledBalls();
+    // The dealt balls read against the cards: their classes, the patterns, the card results, the
+    // most a card may still win and the free ball.
+    void SettleDealtBalls();
     void ResetExtraBallRecord();
     void ClassifyBalls(int32_t type);
     void FillBallToCheck();

@@ -202,22 +202,18 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
             Post(BingoNotice::BetChanged);
             break;
         case BingoNotice::ToggleCard:
-            if (playPending) break;
-            ToggleCard();
-            ClearCardAndInit();
-            Post(BingoNotice::CardsInPlayChanged);
-            break;
         case BingoNotice::CardCountDown:
-            if (playPending) break;
-            CountDownCards();
-            ClearCardAndInit();
-            Post(BingoNotice::CardsInPlayChanged);
-            break;
         case BingoNotice::AllCards:
             if (playPending) break;
-            // All cards: every card comes into play, so the count and the cards agree.
-            m_ary_bSelectCard.fill(true);
-            CountSelectedCards();
+            if (notify.m_iMsgCode == BingoNotice::ToggleCard) {
+                ToggleCard();
+            } else if (notify.m_iMsgCode == BingoNotice::CardCountDown) {
+                CountDownCards();
+            } else {
+                // All cards: every card comes into play, so the count and the cards agree.
+                m_ary_bSelectCard.fill(true);
+                CountSelectedCards();
+            }
             ClearCardAndInit();
             Post(BingoNotice::CardsInPlayChanged);
             break;
@@ -551,11 +547,7 @@ void PatternBingoManager::ServerPacketIn(const MessageDictionary& d) {
                 m_iAllWon += m_clsBonusManager->iTotalBonusGameWon();
                 m_bHasBeenAddBonusTotalWonToAllWon = true;
             }
-            if (PacketReader::Bool(d, TakeWinOverReply::CreditLimitReached).value_or(false)) {
-                m_eLimitLockType = udeLimitLockType::Credit;
-                m_bIsServerError = true;
-            }
-            InitCloseGameMessage();
+            CloseRound(PacketReader::Bool(d, TakeWinOverReply::CreditLimitReached).value_or(false));
             Post(BingoNotice::TakeWinDone);
             break;
         }
@@ -727,20 +719,24 @@ void PatternBingoManager::OnGamePlay(const MessageDictionary& d) {
 }
 
 // Applying the deal: the round starts over with these 30 balls.
+void PatternBingoManager::OfferExtraBall(bool canPlay) {
+    m_bCanPlayExtraBall = canPlay;
+    if (!m_bCanPlayExtraBall) {
+        m_iNextExtraBallCredit = -1;
+        if (m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
+        return;
+    }
+    if (m_iCurrentExtraBallIdx <= 11) PriceExtraBallOnCards();
+    if (m_iBestPossibleCardID >= 0 && m_iBestPossibleCardID < kCardCount)
+        m_cBestPossibleCard = m_vec_cCard[static_cast<size_t>(m_iBestPossibleCardID)].get();
+    m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int32_t>(m_uiExtraBallCredit / 100);
+}
+
 void PatternBingoManager::SpinUsingExpress() {
     Init();
     m_vec_iDealingBall = m_vec_iNormalBalls;
     ApplyDealtBalls();
-    m_bCanPlayExtraBall = CanBePlayExtraBallAfterDealingBall();
-    if (m_bCanPlayExtraBall && m_iCurrentExtraBallIdx <= 11) PriceExtraBallOnCards();
-    if (m_bCanPlayExtraBall) {
-        if (m_iBestPossibleCardID >= 0 && m_iBestPossibleCardID < kCardCount)
-            m_cBestPossibleCard = m_vec_cCard[static_cast<size_t>(m_iBestPossibleCardID)].get();
-        m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int32_t>(m_uiExtraBallCredit / 100);
-    } else {
-        m_iNextExtraBallCredit = -1;
-        if (m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
-    }
+    OfferExtraBall(CanBePlayExtraBallAfterDealingBall());
     m_iCurrentTotalBallIdx = 29;
     StartRoundLogs();
 }
@@ -1157,12 +1153,16 @@ void PatternBingoManager::OnGameEnd(const MessageDictionary& d) {
         m_iCurrentAccumulationWon = m_iAllWon;
         m_bHasBeenAddBonusTotalWonToAllWon = true;
     }
-    if (PacketReader::Bool(d, GameEndReply::CreditLimitReached).value_or(false)) {
+    CloseRound(PacketReader::Bool(d, GameEndReply::CreditLimitReached).value_or(false));
+    Post(BingoNotice::RoundEnded);
+}
+
+void PatternBingoManager::CloseRound(bool creditLimitReached) {
+    if (creditLimitReached) {
         m_eLimitLockType = udeLimitLockType::Credit;
         m_bIsServerError = true;
     }
     InitCloseGameMessage();
-    Post(BingoNotice::RoundEnded);
 }
 
 }  // namespace RIZori::Quenmoor
@@ -1398,16 +1398,7 @@ void PatternBingoManager::SpinUsingRecoverExpress(bool) {
         PBDebug::LogError("Get extra ball ex:" + std::to_string(m_vec_iDealingBall.size()) + " balls received");
     ApplyDealtBalls();
 
-    m_bCanPlayExtraBall = CheckRecoverStateCanPlayExtraBall();
-    if (m_bCanPlayExtraBall) {
-        if (m_iCurrentExtraBallIdx <= 11) PriceExtraBallOnCards();
-        if (m_iBestPossibleCardID >= 0 && m_iBestPossibleCardID < kCardCount)
-            m_cBestPossibleCard = m_vec_cCard[static_cast<size_t>(m_iBestPossibleCardID)].get();
-        m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int32_t>(m_uiExtraBallCredit / 100);
-    } else {
-        m_iNextExtraBallCredit = -1;
-        if (m_clsBonusManager) m_clsBonusManager->GameEndSetBonusGameData();
-    }
+    OfferExtraBall(CheckRecoverStateCanPlayExtraBall());
     switch (m_iRecoverType) {
         case RecoverType::WildBall:
         case RecoverType::GameEnd: m_iCurrentTotalBallIdx = m_vec_iDealingBall.size() == static_cast<size_t>(kDealtBalls) ? 29 : 30; break;

@@ -225,6 +225,11 @@ private:
     void OnShowWildBall(const MessageDictionary& d);
     void OnSetWildBall(const MessageDictionary& d);
     void OnGameEnd(const MessageDictionary& d);
+    // The round's closing message; a credit limit the server says was reached locks for credit.
+    void CloseRound(bool creditLimitReached);
+    // After the dealt balls: an extra ball on offer is priced on the cards with the best card and
+    // its price; without one the bonus game takes the round's end.
+    void OfferExtraBall(bool canPlay);
     void OnInitFinish(const MessageDictionary& d);
     void OnRefused(const MessageDictionary& d);
     void ChangeCardUsingExpress(const std::vector<uint8_t>& block);

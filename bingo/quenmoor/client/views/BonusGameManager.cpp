@@ -411,9 +411,17 @@ std::shared_ptr<engine::AudioClip> BonusGameManager::PatternClip(int32_t pattern
 
 // One pattern's award: its sound, its light, its pay and, for the big ones, the rolling count.
 void BonusGameManager::PayPattern(int32_t pattern, int32_t pay) {
+    HitPattern(pattern);
+    CreditPattern(pattern, pay);
+}
+
+void BonusGameManager::HitPattern(int32_t pattern) {
     PlaySound(PatternClip(pattern));
     if (IsBingoPattern(pattern)) m_IsBingo = true;
     m_PatternManager->HitPattern(pattern);
+}
+
+void BonusGameManager::CreditPattern(int32_t pattern, int32_t pay) {
     AddBonusWinEachPattern(pay);
     if (pattern >= m_ShowRollingRuleInt) {
         const auto* info = PatternBingoManager::GetPatternByID(pattern);
@@ -461,6 +469,16 @@ void BonusGameManager::PlayBall(bool isSkipAnimation) {
     }
 }
 
+template <class Ball>
+std::optional<std::pair<int32_t, int32_t>> BonusGameManager::TakeFirstWonPattern(Ball& ball, int32_t i) {
+    const auto* patterns = WonPatterns(i);
+    const auto* pays = WonPays(i);
+    if (!patterns || !pays || patterns->empty()) return std::nullopt;
+    ball.AddCurrentHitPattern();
+    PBDebug::Log("Current hit id " + std::to_string(ball.GetCurrentHitPattern()) + "---" + ball.gameObject()->name());
+    return std::pair{patterns->front(), pays->front()};
+}
+
 bool BonusGameManager::PlayBallHitCB(BonusPlayBall* ball) {
     const int32_t i = ball->GetBallID();
     // A number landing while a sound plays is still marked; its patterns wait for the resume.
@@ -470,28 +488,15 @@ bool BonusGameManager::PlayBallHitCB(BonusPlayBall* ball) {
         return true;
     }
     if (!m_curPBCardData) return true;
-    int32_t paid = -1;
-    const auto* patterns = WonPatterns(i);
-    const auto* pays = WonPays(i);
-    if (patterns && pays && !patterns->empty()) {
-        paid = patterns->front();
-        ball->AddCurrentHitPattern();
-        PBDebug::Log("Current hit id " + std::to_string(ball->GetCurrentHitPattern()) + "---" + ball->gameObject()->name());
-        PlaySound(PatternClip(paid));
-        if (IsBingoPattern(paid)) m_IsBingo = true;
-        m_PatternManager->HitPattern(paid);
+    const auto won = TakeFirstWonPattern(*ball, i);
+    if (won) {
+        HitPattern(won->first);
         m_iCurrentHitBall = ball->GetPoolBallID();
         m_ShouldStopAllBall = true;
         StopAllBalls();
-        AddBonusWinEachPattern(pays->front());
-        if (paid >= m_ShowRollingRuleInt) {
-            const auto* info = PatternBingoManager::GetPatternByID(paid);
-            const auto clip = PatternClip(paid);
-            m_RollingWinOnRound->StartRolling(info ? info->iPrize : 0,
-                                              (clip ? clip->length() : 0) - BonusRollingWinOnRoundController::TweenOverWaitTime);
-        }
+        CreditPattern(won->first, won->second);
     }
-    m_CardManager->ShowScenario(i, paid, ball->GetBallNumber());
+    m_CardManager->ShowScenario(i, won ? won->first : -1, ball->GetBallNumber());
     return true;
 }
 
@@ -517,6 +522,21 @@ bool BonusGameManager::PlayBallFinishLockCB(BonusPlayBall* ball) {
     return true;
 }
 
+template <class Ball>
+bool BonusGameManager::PayNextWonPattern(Ball& ball, int32_t i, int32_t number) {
+    const auto* patterns = WonPatterns(i);
+    const auto* pays = WonPays(i);
+    const int32_t n = patterns ? static_cast<int32_t>(patterns->size()) : 0;
+    const int32_t k = ball.GetCurrentHitPattern();
+    if (k >= n) return false;
+    const int32_t pattern = (*patterns)[static_cast<size_t>(k)];
+    PBDebug::Log("Current pattern : " + std::to_string(k) + "---" + std::to_string(n) + "---" + ball.gameObject()->name());
+    ball.AddCurrentHitPattern();
+    PayPattern(pattern, (*pays)[static_cast<size_t>(k)]);
+    m_CardManager->ShowScenario(i, pattern, number);
+    return true;
+}
+
 bool BonusGameManager::CheckResumeBall(int32_t id) {
     if (id < 0 || id >= kPoolBalls) return true;
     BonusPlayBall* ball = m_AllBalls[static_cast<size_t>(id)].Get();
@@ -527,22 +547,10 @@ bool BonusGameManager::CheckResumeBall(int32_t id) {
     }
     if (m_AudioSource->isPlaying()) return false;
     m_CardManager->FinishAwardEffect();
-    const int32_t i = ball->GetBallID();
-    const auto* patterns = WonPatterns(i);
-    const auto* pays = WonPays(i);
-    const int32_t n = patterns ? static_cast<int32_t>(patterns->size()) : 0;
-    const int32_t k = ball->GetCurrentHitPattern();
-    if (k >= n) {
-        m_RollingWinOnRound->EndRolling();
-        ball->ResumeBall();
-        return true;
-    }
-    const int32_t pattern = (*patterns)[static_cast<size_t>(k)];
-    PBDebug::Log("Current pattern : " + std::to_string(k) + "---" + std::to_string(n) + "---" + ball->gameObject()->name());
-    ball->AddCurrentHitPattern();
-    PayPattern(pattern, (*pays)[static_cast<size_t>(k)]);
-    m_CardManager->ShowScenario(i, pattern, ball->GetBallNumber());
-    return false;
+    if (PayNextWonPattern(*ball, ball->GetBallID(), ball->GetBallNumber())) return false;
+    m_RollingWinOnRound->EndRolling();
+    ball->ResumeBall();
+    return true;
 }
 
 void BonusGameManager::StopAllBalls() {
@@ -796,17 +804,12 @@ bool BonusGameManager::PlayLockCell(int32_t iNumber) { return m_CardManager->Pla
 void BonusGameManager::PlayBallHitExtraball(BonusExtraBall* ball) {
     if (!ball || Playing(m_AudioSource.Get()) || !m_curPBCardData) return;
     const int32_t i = ball->GetID();
-    int32_t paid = -1;
-    const auto* patterns = WonPatterns(i);
-    const auto* pays = WonPays(i);
-    if (patterns && pays && !patterns->empty()) {
-        paid = patterns->front();
-        ball->AddCurrentHitPattern();
-        PBDebug::Log("Current hit id " + std::to_string(ball->GetCurrentHitPattern()) + "---" + ball->gameObject()->name());
-        PayPattern(paid, pays->front());
+    const auto won = TakeFirstWonPattern(*ball, i);
+    if (won) {
+        PayPattern(won->first, won->second);
         SwitchBGM(false);
     }
-    m_CardManager->ShowScenario(i, paid, ball->GetNumber());
+    m_CardManager->ShowScenario(i, won ? won->first : -1, ball->GetNumber());
 }
 
 bool BonusGameManager::CheckResumeExtraBall(BonusExtraBall* ball) {
@@ -816,22 +819,10 @@ bool BonusGameManager::CheckResumeExtraBall(BonusExtraBall* ball) {
     }
     if (m_AudioSource->isPlaying()) return false;
     m_CardManager->FinishAwardEffect();
-    const int32_t i = ball->GetID();
-    const auto* patterns = WonPatterns(i);
-    const auto* pays = WonPays(i);
-    const int32_t m = patterns ? static_cast<int32_t>(patterns->size()) : 0;
-    const int32_t k = ball->GetCurrentHitPattern();
-    if (k >= m) {
-        m_RollingWinOnRound->EndRolling();
-        m_CardManager->SetbIsBlinkHitPattern(false);
-        return true;
-    }
-    const int32_t pattern = (*patterns)[static_cast<size_t>(k)];
-    PBDebug::Log("Current pattern : " + std::to_string(k) + "---" + std::to_string(m) + "---" + ball->gameObject()->name());
-    ball->AddCurrentHitPattern();
-    PayPattern(pattern, (*pays)[static_cast<size_t>(k)]);
-    m_CardManager->ShowScenario(i, pattern, ball->GetNumber());
-    return false;
+    if (PayNextWonPattern(*ball, ball->GetID(), ball->GetNumber())) return false;
+    m_RollingWinOnRound->EndRolling();
+    m_CardManager->SetbIsBlinkHitPattern(false);
+    return true;
 }
 
 // ---- rebuilding an interrupted bonus ----

@@ -20,7 +20,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -170,10 +172,21 @@ private:
     void SetUpPlayBalls();
     void InitGameState();
     void UpdateWinMeters();
+    // A won pattern: its sound and its light (HitPattern), then its win and, for a big one, the
+    // rolling of its prize (CreditPattern).
     void PayPattern(int32_t pattern, int32_t pay);
+    void HitPattern(int32_t pattern);
+    void CreditPattern(int32_t pattern, int32_t pay);
     std::shared_ptr<engine::AudioClip> PatternClip(int32_t pattern) const;
     const std::vector<int32_t>* WonPatterns(int32_t index) const;
     const std::vector<int32_t>* WonPays(int32_t index) const;
+    // Pays and shows the next won pattern of the ball (id i, number `number`) whose hit it
+    // counts; false once every pattern it won has been paid.
+    template <class Ball>
+    bool PayNextWonPattern(Ball& ball, int32_t i, int32_t number);
+    // The first pattern the ball (id i) won, with its pay, its hit counted; none when it won none.
+    template <class Ball>
+    std::optional<std::pair<int32_t, int32_t>> TakeFirstWonPattern(Ball& ball, int32_t i);
     void RoundStartClicked() { RoundStartOnClick.Invoke(); }
     bool PlayBallHitCB(BonusPlayBall* ball);
     bool PlayBallReachedCB(BonusPlayBall* ball);

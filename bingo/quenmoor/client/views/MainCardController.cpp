@@ -20,13 +20,9 @@ ENGINE_ENUM(Korvane::Bingo::Quenmoor::CardType, "Korvane.Bingo.Quenmoor.CardType
 
 ENGINE_TYPE(Korvane::Bingo::Quenmoor::MainCardController, "Korvane.Bingo.Quenmoor.MainCardController") {
     using C = Korvane::Bingo::Quenmoor::MainCardController;
-    type.Base<engine::Behaviour>()
-        .Field("iCardID", &C::iCardID)
-        .Field("iCardType", &C::iCardType)
-        .Field("CardCell", &C::CardCell)
+    type.Base<Korvane::Bingo::Quenmoor::CardControllerBase>()
         .Field("PatternLines", &C::PatternLines)
         .Field("PatternIcons", &C::PatternIcons)
-        .Field("m_goLogo", &C::m_goLogo)
         .Field("goBingoCover", &C::goBingoCover)
         .Field("m_AwardEffect", &C::m_AwardEffect)
         .Field("ButtonOn", &C::ButtonOn)
@@ -39,7 +35,6 @@ ENGINE_TYPE(Korvane::Bingo::Quenmoor::MainCardController, "Korvane.Bingo.Quenmoo
         .Field("CandidateFrameOffsetX", &C::CandidateFrameOffsetX)
         .Field("CandidateFrameOffsetZ", &C::CandidateFrameOffsetZ)
         .Field("ChangeCardClip", &C::ChangeCardClip)
-        .Method("RecordPosition", &C::RecordPosition)
         .Method("ClickCellNumber", &C::ClickCellNumber)
         .Method("StopBingoAnimation", &C::StopBingoAnimation)
         .Method("FinishAwardEffect", &C::FinishAwardEffect)
@@ -54,12 +49,8 @@ using RIZori::Quenmoor::PBCard;
 
 namespace {
 
-constexpr int32_t kBlackout = 15;
-// The Blackout cover's place on the card and its gold win, in bets.
+// The Blackout cover's place on the card.
 constexpr engine::Vector3 kBingoCoverPosition{17, 5, -21};
-constexpr int32_t kGoldWinBets = 1500;
-
-PatternBingoManager* Model() { return PatternBingoManager::HasInstance() ? &PatternBingoManager::Instance() : nullptr; }
 
 bool Contains(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
@@ -67,37 +58,16 @@ void Post(const void* sender, int32_t code, int32_t data) { PBNotificationCenter
 
 }  // namespace
 
-const PBCard* MainCardController::CardData() const {
-    PatternBingoManager* model = Model();
-    if (!model || iCardID < 0 || iCardID >= static_cast<int32_t>(model->vec_cCards().size())) return nullptr;
-    return model->vec_cCards()[static_cast<size_t>(iCardID)].get();
-}
-
 void MainCardController::Awake() {
-    std::vector<engine::Transform*> placeholders;
-    for (int32_t i = 0; i < transform()->childCount(); ++i) {
-        engine::Transform* child = transform()->GetChild(i);
-        if (child->gameObject()->name().find("CardCell") != std::string::npos) placeholders.push_back(child);
-    }
-    engine::GameObject* cellTemplate = CardCell.Get();
-    if (!cellTemplate && !placeholders.empty())
+    const std::vector<engine::Transform*> placeholders = CellPlaceholders();
+    if (!CardCell && !placeholders.empty())
         engine::Log::Error("MainCardController", "\"" + gameObject()->name() + "\" lacks its cell template \"CardCell\"");
-    size_t slot = 0;
-    for (engine::Transform* placeholder : placeholders) {
-        if (!cellTemplate || slot >= m_ary_cCellController.size()) break;
-        engine::GameObject* cell = engine::Object::Instantiate(*cellTemplate, transform());
-        cell->SetName(placeholder->gameObject()->name());
-        cell->transform()->SetLocalPosition(placeholder->localPosition());
-        cell->transform()->SetLocalEulerAngles({0, 0, 0});
-        m_ary_cCellController[slot++] = cell->GetComponent<CardCellController>();
-        engine::Object::DestroyImmediate(placeholder->gameObject());
-    }
-    if (slot == 0) PBDebug::LogErrorF("CardController ID:{0} \t get children fail!", iCardID);
+    if (BuildCells(placeholders, true) == 0) PBDebug::LogErrorF("CardController ID:{0} \t get children fail!", iCardID);
     if (!CardData() && PatternBingoManager::HasInstance())
         PBDebug::LogErrorF("CardController ID:{0} \t get data struct reference fail", iCardID);
     if (engine::Transform* frame = transform()->Find("CandidateFrame")) m_stCandidateFrame = frame->gameObject();
     if (engine::Transform* gold = transform()->Find("GoldWinScore")) {
-        m_tmGoldWinScore = gold->gameObject()->GetComponent<engine::TextMesh>();
+        goldWinScore_ = gold->gameObject()->GetComponent<engine::TextMesh>();
         gold->gameObject()->SetActive(false);
     }
     m_bIsCandidateNumberUpdate = false;
@@ -211,16 +181,8 @@ void MainCardController::ShowScenario(int32_t iSeq) {
     PatternBingoManager* model = Model();
     const PBCard* card = CardData();
     if (!model || !card || iSeq < 0 || iSeq >= PBCard::kBalls) return;
-    const auto* states = card->GetCellStateBySeq(iSeq);
+    ShowCellsAt(*card, iSeq, model->iBet());
     const auto seq = static_cast<size_t>(iSeq);
-    for (size_t i = 0; states && i < m_ary_cCellController.size(); ++i) {
-        CardCellController* cell = m_ary_cCellController[i].Get();
-        if (!cell) continue;
-        const CellState state = (*states)[i];
-        cell->SetState(state);
-        if (state == CellState::HitPossible || state == CellState::HitSqueezePossible)
-            cell->SetiPossibleValue(card->ary2_iEachBallCellPossible()[seq][i] * model->iBet());
-    }
     engine::GameObject* lines = PatternLines.Get();
     auto showLine = [lines](int32_t id) {
         if (lines) lines->SendMessage("ShowLine", engine::Any(id), engine::SendMessageOptions::DontRequireReceiver);
@@ -256,33 +218,12 @@ void MainCardController::BeginAwardEffect() {
     if (CardBigAwardEffect* effect = m_AwardEffect.Get()) effect->BeginPatternEffect(m_iCurrentBlinkPatternID);
 }
 
-void MainCardController::SetbIsBlinkHitPattern(bool value) {
-    m_bIsBlinkHitPattern = value;
-    for (auto& cell : m_ary_cCellController)
-        if (cell) cell->SetbIsBlinkHitPattern(value);
-}
-
-void MainCardController::SetiCurrentBlinkPatternID(int32_t id) {
-    if (id < 0 || id > kBlackout) return;
-    m_iCurrentBlinkPatternID = id;
-    const RIZori::Quenmoor::PBPattern* pattern = PatternBingoManager::GetPatternByID(id);
-    if (!pattern) return;
-    for (size_t i = 0; i < m_ary_cCellController.size(); ++i)
-        if (CardCellController* cell = m_ary_cCellController[i].Get(); cell && pattern->ary_bPosition[i])
-            cell->SetbIsBlinkHitPattern(true);
-}
-
 void MainCardController::SetCloseCard(bool value) {
     m_bIsCloseCard = value;
     if (value)
         Close();
     else
         Open();
-}
-
-void MainCardController::SetTouch(engine::GameObject* object, bool on) {
-    if (!object) return;
-    if (auto* collider = object->GetComponent<engine::Collider>()) collider->SetEnabled(on);
 }
 
 void MainCardController::Close() {
@@ -301,13 +242,6 @@ void MainCardController::Open() {
 
 void MainCardController::SetBet(int32_t iBet) {
     if (engine::TextMesh* bet = CardBetAmount.Get()) bet->text = std::to_string(iBet);
-}
-
-void MainCardController::MoveBack(bool toOrigin) { transform()->SetLocalPosition(toOrigin ? originPosition_ : hiddenPosition_); }
-
-void MainCardController::RecordPosition() {
-    originPosition_ = transform()->localPosition();
-    hiddenPosition_ = {1000, 1000, 1000};
 }
 
 void MainCardController::ActiveCard() {
@@ -408,13 +342,6 @@ void MainCardController::SetCandidateFramePosition(const engine::Vector3& positi
     if (engine::GameObject* frame = m_stCandidateFrame.Get()) frame->transform()->SetPosition(position);
 }
 
-void MainCardController::ShowGoldWin(bool show, int32_t amount) {
-    engine::TextMesh* gold = m_tmGoldWinScore.Get();
-    if (!gold) return;
-    gold->gameObject()->SetActive(show);
-    if (show) gold->text = std::to_string(amount);
-}
-
 void MainCardController::ShowBingoCover() {
     if (engine::GameObject* cover = goBingoCover.Get()) {
         cover->transform()->SetLocalPosition(kBingoCoverPosition);
@@ -437,39 +364,6 @@ void MainCardController::FinishAwardEffect() {
 void MainCardController::BlackoutAnimation() {
     SetiCurrentBlinkPatternID(kBlackout);
     BeginAwardEffect();
-}
-
-void MainCardController::RecoverData(int32_t iBallIdx) {
-    PatternBingoManager* model = Model();
-    const PBCard* card = CardData();
-    if (!model || !card) return;
-    const auto* states = card->GetCellStateBySeq(iBallIdx);
-    for (size_t i = 0; i < m_ary_cCellController.size(); ++i) {
-        CardCellController* cell = m_ary_cCellController[i].Get();
-        if (!cell) continue;
-        if (states) cell->SetState((*states)[i]);
-        cell->SetiPossibleValue(card->ary_iEachCellPossible()[i] * model->iBet());
-    }
-    const auto& possible = card->vec_iPossiblePatternID();
-    const auto& positions = card->vec_iPossiblePatternPos();
-    for (size_t k = 0; k < possible.size(); ++k) {
-        if (RIZori::Quenmoor::PatternBingoDefine::IsSqueezePattern(possible[k]) && k < positions.size() &&
-            positions[k] >= 0 && positions[k] < PBCard::kCells)
-            if (CardCellController* cell = m_ary_cCellController[static_cast<size_t>(positions[k])].Get())
-                cell->SetState(CellState::HitSqueezePossible);
-        if (possible[k] == kBlackout) m_bIsOneToBingo = true;
-    }
-    for (int32_t id : card->vec_iWonPatternID()) {
-        if (id != kBlackout) continue;
-        m_bBingo = true;
-        ShowBingoCover();
-        if (iCardType == CardType::FourCard) {
-            const auto type = card->iBingoType();
-            const bool paid = type == RIZori::Quenmoor::BingoType::Normal || type == RIZori::Quenmoor::BingoType::Jackpot;
-            ShowGoldWin(true, paid ? model->iBet() * kGoldWinBets : 0);
-            SetTouch(m_goLogo.Get(), false);
-        }
-    }
 }
 
 void MainCardController::BeginShowBonusEffect() {
