@@ -1,6 +1,7 @@
 #include "engine/http/HttpPump.h"
 #include "engine/loop/Engine.h"
 #include "engine/tests/TestFolders.h"
+#include "slot/framework/models/BalanceProxyEvent.h"
 #include "slot/framework/state/GameStateProxyEvent.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/ui/SetNextRoundRNGView.h"
@@ -186,6 +187,48 @@ TEST_F(SetNextRoundRNGTest, RepeatSendsAgainOnEachBaseIdleAndTheRoundsNumbersAre
     state->curScene = GameScene::Base;
     Shared<IListener>()->Broadcast("SpinProxyEvent.ON_SPIN_DATA_SETUP");
     EXPECT_EQ(view->resultText->text(), "Current Round RNG : 4, 8, 15, 16, 23, ");
+}
+
+TEST_F(SetNextRoundRNGTest, ThePanelsCreditFollowsTheBaseRoundsAndAShortCreditStopsAutoPlay) {
+    auto balance = Shared<Korvane::Slot::BalanceProxy>();
+    // After the stand-alone agent bound, whose own hook would give its test credit.
+    Shared<Korvane::Slot::SlotAgentProxy>()->SlotAgent();
+    GameBridge::Instance()->RegisterGameToLobbyEvent([](Korvane::Slot::SlotGameToLobbyUpdate, const engine::ObjectArray&) {},
+                                                     [] { return int64_t{3000}; });
+    engine::OrderedMap<int32_t, int32_t> bets;
+    bets.Add(1, 100);
+    balance->SetBetOptions(bets, 1);
+    balance->SetLineWayInfoOption({Korvane::Protocol::LineWayInfo{25, 25, "none"}});
+    ASSERT_EQ(balance->TotalBet(), 2500);
+    int64_t win = 0;
+    int stops = 0;
+    auto mediator = Shared<SetNextRoundRNGMediator>();
+    mediator->source.playerTotalWin = [&win] { return win; };
+    mediator->source.stopAutoPlay = [&stops] { ++stops; };
+    MakePanel();
+    EXPECT_EQ(view->creditText->text(), "3000");
+
+    auto state = Shared<Korvane::Slot::GameStateProxy>();
+    state->curScene = GameScene::Base;
+    struct Round {
+        GameScene scene;
+        int64_t win;
+        const char* credit;  // after the round's bet and its taken win
+        int stops;           // auto-play switch-offs so far
+    } rounds[] = {
+        {GameScene::Base, 2000, "2500", 0},  // 500 + 2000 still pays a round
+        {GameScene::Free, 0, "2500", 0},     // free rounds cost the panel nothing
+        {GameScene::Base, 0, "0", 1},
+    };
+    for (const Round& r : rounds) {
+        SCOPED_TRACE(r.credit);
+        state->curScene = r.scene;
+        win = r.win;
+        Shared<IListener>()->Broadcast("SpinProxyEvent.ON_SPIN_DATA_SETUP");
+        if (r.win > 0) Shared<IListener>()->Broadcast(Korvane::Slot::BalanceProxyEvent::ON_TAKE_WIN);
+        EXPECT_EQ(view->creditText->text(), r.credit);
+        EXPECT_EQ(stops, r.stops);
+    }
 }
 
 // Presets without a server: seven over three buttons make three pages.
