@@ -6,6 +6,7 @@
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/ui/SetNextRoundRNGView.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/tests/SlotPlayer.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -23,7 +24,7 @@ using Korvane::Slot::GameState;
 using Korvane::Slot::SetNextRoundRNGMediator;
 using Korvane::Slot::SetNextRoundRNGView;
 
-constexpr const char* kMachine = "sample25";
+constexpr const char* kMachine = "sample25";  // the machine SlotPlayer spins
 
 // The developer panel of a game scene against the real devserver on 127.0.0.1, with one player
 // signed in as the app does.
@@ -42,32 +43,12 @@ protected:
         server = std::make_unique<devserver::DevServer>(options);
         port = server->Start();
         ASSERT_GT(port, 0);
-        const Json created = Lobby("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", "panel"}});
-        const Json login = Lobby("LoginService/Login", {{"platform", 1}, {"account", created.value("account", "")},
-                                                        {"password", created.value("password", "")}, {"version", "1.1.10"}});
-        token = login.value("jwt", "");
-        ssid = std::to_string(login.value("ssid", int64_t{0}));
+        player = devservertest::SlotPlayer::SignIn(port, "panel");
+        ssid = player.ssid;
         // Frames wait on the transfers instead of spinning past them.
         engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
     }
-    Json Lobby(const std::string& method, const Json& body) {
-        httplib::Client client("127.0.0.1", port);
-        const auto reply = client.Post("/" + method, body.dump(), "application/json");
-        return reply ? Json::parse(reply->body, nullptr, false) : Json();
-    }
-    // A base spin of the signed-in player; its stop values.
-    Json SpinRng(const std::string& requestSN) {
-        Json spinRequest = {{"betLine", 25}, {"lineBet", 1}, {"playerBet", 0}, {"waysBet", 0}, {"wayGameBetColumn", 0},
-                            {"operation", "baseGame"}, {"extraBetType", nullptr}, {"denom", 1}};
-        Json entity = {{"spinRequest", spinRequest}, {"machineType", kMachine}, {"useItemId", 0}, {"guideStateID", 0},
-                       {"machineId", nullptr}, {"requestSN", requestSN}};
-        httplib::Client client("127.0.0.1", port);
-        const auto reply = client.Post("/game/ServerService/postMessage", {{"Authorization", token}},
-                                       Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
-        if (!reply) return nullptr;
-        const Json spin = Json::parse(Json::parse(reply->body).value("entity", "{}"));
-        return spin.at("spinResult").at("baseGameResult").at("displayInfo").at("rngInfo");
-    }
+    Json SpinRng(const std::string& requestSN) const { return player.SpinRng(requestSN); }
     engine::GameObject* Child(const std::string& name) {
         engine::GameObject* child = engine::GameObject::Create(name);
         child->transform()->SetParent(root->transform());
@@ -105,7 +86,7 @@ protected:
 
     std::unique_ptr<devserver::DevServer> server;
     int port = 0;
-    std::string token;
+    devservertest::SlotPlayer player;
     std::string ssid;
     engine::GameObject* root = nullptr;
     engine::Ref<SetNextRoundRNGView> view;

@@ -1,6 +1,7 @@
 #include "tools/devserver/DevServer.h"
 
 #include "engine/tests/TestFolders.h"
+#include "tools/devserver/tests/SlotPlayer.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -14,7 +15,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using devserver::DevServer;
 
-constexpr const char* kMachine = "sample25";
+constexpr const char* kMachine = "sample25";  // the machine SlotPlayer spins
 
 // The slot server with its developer service on or off, over real HTTP on 127.0.0.1; one player
 // signed in as the app does.
@@ -28,41 +29,20 @@ protected:
         server_ = std::make_unique<DevServer>(options);
         port_ = server_->Start();
         ASSERT_GT(port_, 0);
-        const Json created = Lobby("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", "dev-1"}});
-        const Json login = Lobby("LoginService/Login", {{"platform", 1}, {"account", created.value("account", "")},
-                                                        {"password", created.value("password", "")}, {"version", "1.1.10"}});
-        token_ = login.value("jwt", "");
-        ssid_ = std::to_string(login.value("ssid", int64_t{0}));
-        ASSERT_FALSE(token_.empty());
-    }
-    Json Lobby(const std::string& method, const Json& body) {
-        httplib::Client client("127.0.0.1", port_);
-        const auto reply = client.Post("/" + method, body.dump(), "application/json");
-        return reply ? Json::parse(reply->body, nullptr, false) : Json();
+        player_ = devservertest::SlotPlayer::SignIn(port_, "dev-1");
+        ssid_ = player_.ssid;
+        ASSERT_FALSE(player_.token.empty());
     }
     // The developer service as the panel calls it: the JSON text in the path, unencoded.
     httplib::Result SetOnceRng(const std::string& member, const std::string& game, const std::string& json) {
         httplib::Client client("127.0.0.1", port_);
         return client.Get("/game/DeveloperSerivce/setOnceRng/" + member + "/" + game + "/" + json);
     }
-    // The reply entity's stop values of a base spin.
-    Json SpinRng(const std::string& requestSN) {
-        Json spinRequest = {{"betLine", 25}, {"lineBet", 1}, {"playerBet", 0}, {"waysBet", 0}, {"wayGameBetColumn", 0},
-                            {"operation", "baseGame"}, {"extraBetType", nullptr}, {"denom", 1}};
-        Json entity = {{"spinRequest", spinRequest}, {"machineType", kMachine}, {"useItemId", 0}, {"guideStateID", 0},
-                       {"machineId", nullptr}, {"requestSN", requestSN}};
-        httplib::Client client("127.0.0.1", port_);
-        const auto reply = client.Post("/game/ServerService/postMessage", {{"Authorization", token_}},
-                                       Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
-        if (!reply) return nullptr;
-        const Json envelope = Json::parse(reply->body);
-        const Json spin = Json::parse(envelope.value("entity", "{}"));
-        return spin.at("spinResult").at("baseGameResult").at("displayInfo").at("rngInfo");
-    }
+    Json SpinRng(const std::string& requestSN) const { return player_.SpinRng(requestSN); }
 
     std::unique_ptr<DevServer> server_;
     int port_ = 0;
-    std::string token_;
+    devservertest::SlotPlayer player_;
     std::string ssid_;
 };
 
