@@ -89,6 +89,20 @@ void DevServer::AddSlotRoutes() {
         response.set_header(kLobbyStatusHeader, std::to_string(reply.statuscode));
         response.set_content(reply.body, "application/json");
     });
+    // The developer service: the member id, the machine and the next round's numbers as JSON text,
+    // all in the path.
+    AddRoute("GET", R"(.*/DeveloperSerivce/setOnceRng/([^/]+)/([^/]+)/(.+))", [this](const httplib::Request&, httplib::Response& response,
+                                                                                  const std::smatch& match) {
+        if (!options_.developerService) {
+            response.status = 403;
+            response.set_content(R"json({"result":"refused","message":"the developer service is off (devserver --developer)"})json",
+                                 "application/json");
+            return;
+        }
+        const SlotService::DeveloperReply reply = slot_.SetOnceRng(match[1].str(), match[2].str(), match[3].str());
+        response.status = reply.httpStatus;
+        response.set_content(reply.body, "application/json");
+    });
 }
 
 void DevServer::AddLobbyRoutes() {

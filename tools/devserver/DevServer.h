@@ -39,6 +39,9 @@ public:
         size_t maxConnections = 64;                    // served at once; the ones beyond are answered 503
         size_t maxBodyBytes = size_t{1} << 20;         // a longer body is answered 413
         std::optional<uint64_t> slotSeed = std::nullopt;  // the slot rounds' draws repeat; none: the secure source
+        // The slot server's developer service, which sets a player's next round from outside:
+        // for development runs only, never on by default.
+        bool developerService = false;
     };
     using Handler = std::function<void(const httplib::Request&, httplib::Response&, const std::smatch&)>;
     struct Route {

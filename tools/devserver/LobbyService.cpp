@@ -223,6 +223,11 @@ int32_t LobbyService::WithPlayer(const std::string& token, const std::function<v
     return LobbyStatus::Success;
 }
 
+bool LobbyService::HasPlayer(int64_t ssid) {
+    engine::MutexLock lock(mutex_);
+    return store_.FindBySsid(ssid).has_value();
+}
+
 int64_t LobbyService::SessionLocked(const std::string& token, int32_t& refusal) const {
     if (const auto it = sessions_.find(token); !token.empty() && it != sessions_.end()) return it->second;
     const auto retired = retired_.find(token);

@@ -49,6 +49,8 @@ public:
     // player whose token this is, and returns Success; returns the status that refuses the token
     // (work not run) otherwise. Exceptions of `work` pass through, the lock released.
     int32_t WithPlayer(const std::string& token, const std::function<void(PlayerStore&, const PlayerAccount&)>& work);
+    // Whether the store holds the player with this login id.
+    bool HasPlayer(int64_t ssid);
     // Called on the request's thread, outside the lock, before each password key is derived.
     void SetKeyDerivationObserver(std::function<void()> observer);
 

@@ -3,6 +3,7 @@
 #include "tools/devserver/slotmath/SlotWire.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 namespace devserver {
@@ -236,7 +237,11 @@ SlotService::Json SlotService::PlayBase(const Exchange& exchange, const slotmath
     const int64_t totalBet = game.TotalBet(stake);
     if (before < totalBet) throw Refusal("the credit does not cover a total bet of " + std::to_string(totalBet));
     slotmath::SpinOutcome outcome;
-    game.Spin(random_, stake, outcome);
+    if (const auto stops = TakeOnceStops(exchange.account.ssid, math.machineType)) {
+        game.SpinAt(random_, stake, *stops, outcome);
+    } else {
+        game.Spin(random_, stake, outcome);
+    }
     const int64_t win = outcome.TotalWin();
     const int64_t after = Add(before - totalBet, win);
 
@@ -254,6 +259,46 @@ SlotService::Json SlotService::PlayBase(const Exchange& exchange, const slotmath
     round.state = state.Text();
     exchange.store.ApplySlotRound(exchange.account.ssid, round);
     return entity;
+}
+
+std::optional<std::vector<int32_t>> SlotService::TakeOnceStops(int64_t ssid, const std::string& machineType) {
+    const auto it = onceStops_.find({ssid, machineType});
+    if (it == onceStops_.end()) return std::nullopt;
+    std::vector<int32_t> stops = std::move(it->second);
+    onceStops_.erase(it);
+    return stops;
+}
+
+SlotService::DeveloperReply SlotService::SetOnceRng(const std::string& memberId, const std::string& gameId, const std::string& rngJson) {
+    const auto refuse = [](int status, const std::string& message) {
+        return DeveloperReply{status, Json{{"result", "refused"}, {"message", message}}.dump()};
+    };
+    int64_t ssid = 0;
+    const char* end = memberId.data() + memberId.size();
+    if (memberId.empty() || std::from_chars(memberId.data(), end, ssid).ptr != end || ssid <= 0)
+        return refuse(400, "the member id is no login id");
+    if (!lobby_.HasPlayer(ssid)) return refuse(404, "no player " + memberId);
+    const auto game = games_.find(gameId);
+    if (game == games_.end()) return refuse(404, "no slot game " + gameId);
+    const slotmath::SlotMath& math = game->second.Math();
+
+    const RequestJson request = LobbyService::ParseRequestJson(rngJson);
+    const RequestJson* numbers = request.is_object() ? Present(request, "rngData") : nullptr;
+    if (!numbers || !numbers->is_array()) return refuse(400, "expected {\"rngData\": [<one number per reel>]}");
+    if (numbers->size() != static_cast<size_t>(math.reels))
+        return refuse(400, gameId + " has " + std::to_string(math.reels) + " reels, not " + std::to_string(numbers->size()) + " numbers");
+    const auto& strips = math.base.tables.front();
+    std::vector<int32_t> stops;
+    for (size_t reel = 0; reel < numbers->size(); ++reel) {
+        const RequestJson& value = (*numbers)[reel];
+        const int64_t length = static_cast<int64_t>(strips[reel].size());
+        if (!value.is_number_integer() || value.get<int64_t>() < 1 || value.get<int64_t>() > length)
+            return refuse(400, "reel " + std::to_string(reel + 1) + " takes a number from 1 to " + std::to_string(length));
+        stops.push_back(static_cast<int32_t>(value.get<int64_t>() - 1));
+    }
+    std::lock_guard lock(mutex_);
+    onceStops_[{ssid, gameId}] = std::move(stops);
+    return {200, Json{{"result", "set"}, {"memberID", memberId}, {"gameID", gameId}, {"rngData", *numbers}}.dump()};
 }
 
 SlotService::Json SlotService::PlayPick(const Exchange& exchange, const slotmath::SlotGame& game, const std::string& requestSN,

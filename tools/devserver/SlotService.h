@@ -12,6 +12,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace devserver {
 
@@ -44,6 +46,17 @@ public:
     // Answers one envelope. `token` is the request's authorisation header (empty when absent).
     LobbyReply Handle(const std::string& token, const std::string& body);
 
+    // For development only: the next base spin of the player `memberId` (the login id) on machine
+    // `gameId` takes the stops of `rngJson` ({"rngData": [v, ...]}, one value per reel, v = stop + 1
+    // as the replies' rngInfo counts them, on the first base table) instead of drawing them. The
+    // reply is JSON text: 200 when set, 400 for numbers that do not fit the strips, 404 for an
+    // unknown player or machine.
+    struct DeveloperReply {
+        int httpStatus;
+        std::string body;
+    };
+    DeveloperReply SetOnceRng(const std::string& memberId, const std::string& gameId, const std::string& rngJson);
+
 private:
     using Json = nlohmann::ordered_json;
     struct Exchange {
@@ -64,10 +77,14 @@ private:
     Json Gamble(const Exchange& exchange);
     const slotmath::SlotGame& Game(const std::string& machineType) const;
 
+    // The stops of the next base spin, if set: one value per reel, from 0.
+    std::optional<std::vector<int32_t>> TakeOnceStops(int64_t ssid, const std::string& machineType);
+
     LobbyService& lobby_;
     std::map<std::string, slotmath::SlotGame, std::less<>> games_;  // by machine type; const once loaded
     std::mutex mutex_;
     slotmath::SpinRandom random_;  // GUARDED_BY(mutex_)
+    std::map<std::pair<int64_t, std::string>, std::vector<int32_t>> onceStops_;  // GUARDED_BY(mutex_); by ssid and machine
 };
 
 }  // namespace devserver

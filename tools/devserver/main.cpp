@@ -1,4 +1,4 @@
-// devserver [--port P] [--content DIR] [--bundles DIR] [--data-dir DIR] [--db FILE] [--slot-seed N]:
+// devserver [--port P] [--content DIR] [--bundles DIR] [--data-dir DIR] [--db FILE] [--slot-seed N] [--developer]:
 // the local storage, lobby and slot game server on 127.0.0.1. Prints "http://127.0.0.1:PORT/" as its first line, logs
 // one line per request to standard error, and serves until SIGINT or SIGTERM.
 #include "tools/devserver/DevServer.h"
@@ -18,13 +18,15 @@ volatile std::sig_atomic_t stopRequested = 0;
 void RequestStop(int) { stopRequested = 1; }
 
 constexpr const char* kUsage =
-    "usage: devserver [--port P] [--content DIR] [--bundles DIR] [--data-dir DIR] [--db FILE] [--slot-seed N]\n"
+    "usage: devserver [--port P] [--content DIR] [--bundles DIR] [--data-dir DIR] [--db FILE] [--slot-seed N] [--developer]\n"
     "  --port P        port on 127.0.0.1 (0, the default: a free one)\n"
     "  --content DIR   the content folder (storage files, lobby data)\n"
     "  --bundles DIR   the packed bundles\n"
     "  --data-dir DIR  where the player store lives (devserver.sqlite)\n"
     "  --db FILE       the player store file itself\n"
-    "  --slot-seed N   the slot rounds draw from a repeatable source seeded with N\n";
+    "  --slot-seed N   the slot rounds draw from a repeatable source seeded with N\n"
+    "  --developer     answer the slot server's developer service, which sets a player's next\n"
+    "                  round (development runs only)\n";
 
 }  // namespace
 
@@ -58,6 +60,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
             options.slotSeed = seed;
+        } else if (arg == "--developer") {
+            options.developerService = true;
         } else {
             std::fputs(kUsage, arg == "--help" ? stdout : stderr);
             return arg == "--help" ? 0 : 2;

@@ -10,6 +10,7 @@
 #include "slot/framework/services/sound/SwitchMainBGMCmd.h"
 #include "slot/framework/services/sound/SwitchScrollingBGMCmd.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
+#include "slot/framework/tests/SoundTestSupport.h"
 
 namespace {
 
@@ -17,19 +18,8 @@ using Korvane::MixerController;
 using Korvane::SoundService;
 using Channel = Sound::Channel;
 
-std::shared_ptr<engine::AudioMixer> GameMixer() {
-    using G = engine::AudioMixer::GroupSpec;
-    using E = engine::AudioMixer::ExposedSpec;
-    return engine::AudioMixer::Create("GameMixer",
-                                      {G{"Master", "", 0}, G{"BGM", "Master", 0}, G{"Effets", "Master", 0},
-                                       G{"SuperSound", "Master", 0}, G{"Sound", "Master", 0}},
-                                      {E{"Master", "Master", 0.0f}, E{"BGM", "BGM", 0.0f}, E{"Effets", "Effets", 0.0f},
-                                       E{"SuperSound", "SuperSound", 0.0f}, E{"Sound", "Sound", 0.0f}});
-}
-
-std::shared_ptr<engine::AudioClip> Clip(const std::string& name, float seconds) {
-    return engine::AudioClip::Create(name, static_cast<int32_t>(seconds * 1000), 1, 1000);
-}
+using slottest::Clip;
+using slottest::GameMixer;
 
 class SoundServiceTest : public slottest::SlotSceneFixture {
 protected:

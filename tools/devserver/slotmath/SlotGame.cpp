@@ -21,21 +21,41 @@ void SlotGame::DrawStops(SpinRandom& random, const FlatStrips& strips, int32_t t
     evaluator_.Fill(strips, table, round);
 }
 
-bool SlotGame::PlayBase(SpinRandom& random, const Stake& stake, Round& round) const {
-    DrawStops(random, base_, DrawTable(random, math_.base), round);
+bool SlotGame::PayBase(const Stake& stake, Round& round) const {
     evaluator_.Evaluate(round, stake.Unit(), TotalBet(stake), 1);
     return !math_.choices.empty() && round.scatterCount >= math_.triggerCount;
 }
 
-void SlotGame::Spin(SpinRandom& random, const Stake& stake, SpinOutcome& outcome) const {
+bool SlotGame::PlayBase(SpinRandom& random, const Stake& stake, Round& round) const {
+    DrawStops(random, base_, DrawTable(random, math_.base), round);
+    return PayBase(stake, round);
+}
+
+void SlotGame::BeginSpin(const Stake& stake, SpinOutcome& outcome) const {
     outcome.stake = stake;
     outcome.totalBet = TotalBet(stake);
     outcome.free.choice = -1;
     outcome.free.rounds.clear();
     outcome.free.total = 0;
-    outcome.triggered = PlayBase(random, stake, outcome.base);
+}
+
+void SlotGame::FinishSpin(SpinRandom& random, const Stake& stake, SpinOutcome& outcome) const {
     outcome.waitingForPick = outcome.triggered && math_.luckyDraw;
     if (outcome.triggered && !math_.luckyDraw) PlayFree(random, stake, 0, outcome.free);
+}
+
+void SlotGame::Spin(SpinRandom& random, const Stake& stake, SpinOutcome& outcome) const {
+    BeginSpin(stake, outcome);
+    outcome.triggered = PlayBase(random, stake, outcome.base);
+    FinishSpin(random, stake, outcome);
+}
+
+void SlotGame::SpinAt(SpinRandom& random, const Stake& stake, const std::vector<int32_t>& stops, SpinOutcome& outcome) const {
+    BeginSpin(stake, outcome);
+    for (size_t reel = 0; reel < stops.size() && reel < outcome.base.stops.size(); ++reel) outcome.base.stops[reel] = stops[reel];
+    evaluator_.Fill(base_, 0, outcome.base);
+    outcome.triggered = PayBase(stake, outcome.base);
+    FinishSpin(random, stake, outcome);
 }
 
 void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, FreeGame& game) const {

@@ -68,6 +68,9 @@ public:
     // A whole spin: the base round and, when it triggers and no lucky draw is offered, its free
     // game with every retrigger.
     void Spin(SpinRandom& random, const Stake& stake, SpinOutcome& outcome) const;
+    // The same spin with the base round's stops given (strip indices from 0 on the first base
+    // table) instead of drawn; the caller checks them against the strips.
+    void SpinAt(SpinRandom& random, const Stake& stake, const std::vector<int32_t>& stops, SpinOutcome& outcome) const;
     // The free game of a choice (a lucky-draw pick, or the one choice of a plain trigger).
     void PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, FreeGame& game) const;
     // The choice an operation picks, or -1.
@@ -78,6 +81,11 @@ public:
     static int32_t Rank(int32_t card) { return card % 13; }
 
 private:
+    // The base round's screen paid; true when it triggers the free game.
+    bool PayBase(const Stake& stake, Round& round) const;
+    void BeginSpin(const Stake& stake, SpinOutcome& outcome) const;
+    // The outcome of a base round played into it.
+    void FinishSpin(SpinRandom& random, const Stake& stake, SpinOutcome& outcome) const;
     int32_t DrawTable(SpinRandom& random, const StripSet& strips) const;
     void DrawStops(SpinRandom& random, const FlatStrips& strips, int32_t table, Round& round) const;
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "engine/tween/Tween.h"
+#include "slot/framework/bases/IMediator.h"
+#include "slot/framework/models/LuckyDrawProxy.h"
+#include "slot/framework/protocol/SpinResponseRecords.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace Korvane::Slot {
+
+class LuckyDrawView;
+
+// Turns a tap on a pick screen into the operation the server resolves, picks the first option by
+// itself during auto-play, and reports the end of the reveal. A pick is taken only while the
+// flow asks for one, once per option and within the options the spin result offers.
+class LuckyDrawViewMediator : public IMediator {
+public:
+    static constexpr float kAutoSelectDelay = 10;
+    static constexpr const char* kWaitingForClient = "waitingForClient";
+
+    std::shared_ptr<LuckyDrawProxy> luckyDrawProxy;  // injected
+    engine::Ref<LuckyDrawView> view;
+    engine::Tween autoSelectTween;
+    // The current spin result's special features and whether auto-play runs: read from the spin
+    // and auto-play models of the scene that binds them. Unbound: no features, no auto-play.
+    std::function<std::vector<Protocol::SpecialFeatureResult>()> specialFeatureResult;
+    std::function<bool()> isHanging;
+
+    void Register(IView* view) override;
+    // The pick screen leaves with its feature: the next feature takes its own operations.
+    void Deregister(IView* view) override;
+
+    // False, with a warning, when the pick is refused.
+    virtual bool OnPlayerClickCallback(int32_t selectIndex);
+    virtual void RequestStartSelect();
+    void OnRequestCanSelect();
+    void OnAutoSelect();
+    void OnViewSelectComplete();
+
+private:
+    bool TakeOperations();
+    void KillAutoSelect();
+
+    std::set<int32_t> picked_;  // the options picked in this feature
+};
+
+}  // namespace Korvane::Slot

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "slot/framework/bases/IMediator.h"
+#include "slot/framework/services/sound/SoundService.h"
+
+#include <memory>
+#include <string>
+
+namespace Korvane::Slot {
+
+class SpinBGMView;
+
+// Starts the spin music on a spin request and arms its fade-out when all reels stop.
+class SpinBGMViewMediator : public IMediator {
+public:
+    engine::Ref<SpinBGMView> view;               // the registered view
+    std::shared_ptr<SoundService> soundService;  // injected
+
+    void Register(IView* view) override;
+    void Deregister(IView* view) override;
+
+    void RequestPlayBGM();
+    void RequestFadeOutBGM();
+    void RequestStopBGM();
+
+    // A different clip starts and fades in; the same clip fades in again from silence unless it
+    // plays at full volume already, in which case it plays on untouched.
+    void PlayBGM(const std::string& soundName, float fadeInDuration);
+    void RequestFadeOutBGM(float duration);
+    void RefreshTimer();
+};
+
+}  // namespace Korvane::Slot

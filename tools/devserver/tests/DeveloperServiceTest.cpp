@@ -1,0 +1,103 @@
+#include "tools/devserver/DevServer.h"
+
+#include "engine/tests/TestFolders.h"
+#include "tools/devserver/tests/SlotPlayer.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using devserver::DevServer;
+
+constexpr const char* kMachine = "sample25";  // the machine SlotPlayer spins
+
+// The slot server with its developer service on or off, over real HTTP on 127.0.0.1; one player
+// signed in as the app does.
+class DeveloperServiceTest : public ::testing::Test {
+protected:
+    void Start(bool developer) {
+        DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0,
+                                   engine::testing::FreshFolder("devserver-developer") / "players.sqlite", {}};
+        options.slotSeed = 11;
+        options.developerService = developer;
+        server_ = std::make_unique<DevServer>(options);
+        port_ = server_->Start();
+        ASSERT_GT(port_, 0);
+        player_ = devservertest::SlotPlayer::SignIn(port_, "dev-1");
+        ssid_ = player_.ssid;
+        ASSERT_FALSE(player_.token.empty());
+    }
+    // The developer service as the panel calls it: the JSON text in the path, unencoded.
+    httplib::Result SetOnceRng(const std::string& member, const std::string& game, const std::string& json) {
+        httplib::Client client("127.0.0.1", port_);
+        return client.Get("/game/DeveloperSerivce/setOnceRng/" + member + "/" + game + "/" + json);
+    }
+    Json SpinRng(const std::string& requestSN) const { return player_.SpinRng(requestSN); }
+
+    std::unique_ptr<DevServer> server_;
+    int port_ = 0;
+    devservertest::SlotPlayer player_;
+    std::string ssid_;
+};
+
+TEST_F(DeveloperServiceTest, TheNextSpinOfThatPlayerAndMachineTakesTheGivenStopsOnce) {
+    Start(true);
+    const auto set = SetOnceRng(ssid_, kMachine, R"({"rngData":[3,1,17,40,2]})");
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->status, 200) << set->body;
+    EXPECT_EQ(SpinRng("1"), Json::parse("[[3],[1],[17],[40],[2]]"));
+    EXPECT_NE(SpinRng("2"), Json::parse("[[3],[1],[17],[40],[2]]")) << "only the next spin";
+
+    // A resend of the played request keeps its reply; the set round waits for a new spin.
+    ASSERT_EQ(SetOnceRng(ssid_, kMachine, R"({"rngData":[5,5,5,5,5]})")->status, 200);
+    EXPECT_NE(SpinRng("2"), Json::parse("[[5],[5],[5],[5],[5]]"));
+    EXPECT_EQ(SpinRng("3"), Json::parse("[[5],[5],[5],[5],[5]]"));
+}
+
+TEST_F(DeveloperServiceTest, ABadRequestIsRefusedWithAClearStatusAndSetsNothing) {
+    Start(true);
+    struct Case {
+        std::string member, game, json;
+        int status;
+        const char* message;  // part of the reply
+    } cases[] = {
+        {"", kMachine, R"({"rngData":[1,1,1,1,1]})", 404, ""},  // no member segment: no route
+        {"abc", kMachine, R"({"rngData":[1,1,1,1,1]})", 400, "no login id"},
+        {"999999", kMachine, R"({"rngData":[1,1,1,1,1]})", 404, "no player"},
+        {"", "nosuchgame", R"({"rngData":[1,1,1,1,1]})", 404, "no slot game"},
+        {"", kMachine, "not json", 400, "expected"},
+        {"", kMachine, R"({"rngData":[1,1,1,1]})", 400, "5 reels, not 4"},
+        {"", kMachine, R"({"rngData":[1,1,0,1,1]})", 400, "reel 3 takes a number from 1 to"},
+        {"", kMachine, R"({"rngData":[1,1,1,1,100000]})", 400, "reel 5"},
+        {"", kMachine, R"({"rngData":[1,"1",1,1,1]})", 400, "reel 2"},
+        {"", kMachine, R"({"rngData":[1,1.5,1,1,1]})", 400, "reel 2"},
+    };
+    bool first = true;
+    for (Case c : cases) {
+        if (c.member.empty() && !first) c.member = ssid_;
+        first = false;
+        SCOPED_TRACE(c.member + " " + c.game + " " + c.json);
+        const auto reply = SetOnceRng(c.member, c.game, c.json);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, c.status);
+        EXPECT_NE(reply->body.find(c.message), std::string::npos) << reply->body;
+    }
+    EXPECT_NE(SpinRng("1"), Json::parse("[[1],[1],[1],[1],[1]]")) << "nothing was set";
+}
+
+TEST_F(DeveloperServiceTest, WithoutTheDevelopmentOptionNoRoundCanBeSetFromOutside) {
+    Start(false);
+    const auto reply = SetOnceRng(ssid_, kMachine, R"({"rngData":[3,1,17,40,2]})");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 403);
+    EXPECT_NE(reply->body.find("the developer service is off"), std::string::npos);
+    EXPECT_NE(SpinRng("1"), Json::parse("[[3],[1],[17],[40],[2]]"));
+}
+
+}  // namespace
