@@ -263,11 +263,13 @@ TEST_F(SlotTransportTest, AReplyThatNeverComesIsGivenUpAfterThirtySecondsOfEngin
     server.Script({Answer::Hang, Answer::Ok});
     const double sent = engine::Time::unscaledTimeAsDouble();
     SendSpin();
-    ASSERT_TRUE(RunUntil([&] { return !game.replies.empty(); }, 400));
+    // The give-up is timed on the engine clock; the resend's answer then comes over a real socket,
+    // so the frames that wait for it are not part of the time bound.
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("Request timeout", engine::LogLevel::Warning); }, 400));
     EXPECT_GE(engine::Time::unscaledTimeAsDouble() - sent, 30.0);
     EXPECT_LT(engine::Time::unscaledTimeAsDouble() - sent, 32.0);
+    ASSERT_TRUE(RunUntil([&] { return !game.replies.empty(); }, 400));
     EXPECT_EQ(server.Bodies().size(), 2u);
-    EXPECT_TRUE(log.Contains("Request timeout", engine::LogLevel::Warning));
 }
 
 TEST_F(SlotTransportTest, ARefusedReplyGoesToTheLobbyAndTellsTheWaitingGameInsteadOfLeavingItWaiting) {
