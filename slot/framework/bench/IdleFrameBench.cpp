@@ -18,6 +18,7 @@
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/services/language/LanguageService.h"
 #include "slot/framework/services/language/MultiLangLabel.h"
+#include "slot/framework/services/language/MultiLangLabel_UGUI.h"
 #include "slot/framework/services/sound/MixerController.h"
 #include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/state/GameStateController.h"

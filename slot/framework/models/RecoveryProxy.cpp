@@ -12,6 +12,7 @@
 #include "slot/framework/protocol/ProtocolJson.h"
 #include "slot/framework/services/language/LanguageService.h"
 #include "ui/core/Mathd.h"
+#include "ui/core/QORException.h"
 
 #include <exception>
 #include <string_view>

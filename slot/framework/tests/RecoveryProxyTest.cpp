@@ -2,6 +2,7 @@
 #include "slot/framework/protocol/ProtocolJson.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "ui/core/Mathd.h"
+#include "ui/core/QORException.h"
 
 namespace {
 

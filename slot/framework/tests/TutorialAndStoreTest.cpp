@@ -11,6 +11,7 @@
 #include "slot/framework/store/GameDB.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "ui/core/Mathd.h"
+#include "ui/core/QORException.h"
 
 namespace StoreFixture {
 
