@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <atomic>
@@ -359,13 +360,19 @@ TEST_F(CasinoAppTest, AFatalStartUpErrorIsOneLineAndStatusOne) {
     const std::filesystem::path broken = engine::testing::FreshFolder("casinoapp") / "broken-settings";
     std::filesystem::copy(engine::Settings::Directory(), broken);
     std::ofstream(broken / "net.json") << "{ not json";
+    // The shipped settings name only this machine; a copy names a remote server.
+    const std::filesystem::path remote = engine::testing::FreshFolder("casinoapp") / "remote-settings";
+    std::filesystem::copy(engine::Settings::Directory(), remote);
+    nlohmann::json lobby = nlohmann::json::parse(std::ifstream(remote / "lobby.json"));
+    lobby["ServiceSettingHost"] = "https://storage.pellarine.example/";
+    std::ofstream(remote / "lobby.json") << lobby.dump();
     const std::string closed = testsupport::LoopbackUrl(testsupport::ClosedPort());
     const Case cases[] = {
         {"settings folder missing", [&](AppOptions& o) { o.settingsDir = missing; },
          "casino: cannot read the settings: there is no folder " + missing.string()},
         {"settings file broken", [&](AppOptions& o) { o.settingsDir = broken; },
          "casino: cannot read the settings: settings file is not a JSON object: " + (broken / "net.json").string()},
-        {"server not on this machine", [&](AppOptions& o) { o.server.clear(); },
+        {"server not on this machine", [&](AppOptions& o) { o.server.clear(); o.settingsDir = remote; },
          "casino: the server https://storage.pellarine.example/ is not on this machine; give --server http://127.0.0.1:PORT/"},
         {"server behind a user name", [&](AppOptions& o) { o.server = "http://127.0.0.1@pellarine.example/"; },
          "casino: the server http://127.0.0.1@pellarine.example/ is not on this machine; give --server http://127.0.0.1:PORT/"},

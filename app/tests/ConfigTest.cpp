@@ -123,7 +123,7 @@ TEST(SettingLoaderTest, ReadsTheWholeFileOrNothingWhenThereIsNone) {
 }
 
 TEST(ServiceSettingHostTest, TheServerGivenWinsOverTheSettingAndEndsWithASlash) {
-    EXPECT_EQ(Config::ServiceSettingHost(), "https://storage.pellarine.example/");
+    EXPECT_EQ(Config::ServiceSettingHost(), "http://127.0.0.1/");
     Config::SetServiceSettingHost("http://127.0.0.1:8080");
     EXPECT_EQ(Config::ServiceSettingUrl(42), "http://127.0.0.1:8080/ServiceSetting/service_setting_1-1-10.json?v=42");
     Config::SetServiceSettingHost("");

@@ -367,7 +367,7 @@ TEST_F(LobbyEndpointsTest, AProvokedStatusAnswersTheNextRequestsOfItsMethod) {
     ASSERT_EQ(provoke(R"({"method": "LoginService/Login", "statuscode": 1203})"), 200);
     const Answer old = Post("LoginService/Login", {{"account", player.account}, {"password", player.password}, {"version", "1.1.10"}});
     EXPECT_EQ(old.Status(), LobbyStatus::ClientTooOld);
-    EXPECT_EQ(old.body["newVersion"], "https://play.store.example/store/apps/details?id=com.pellarine.casino");
+    EXPECT_EQ(old.body["newVersion"], "http://127.0.0.1/store/apps/details?id=com.pellarine.casino");
     const std::string token = LogIn(player);  // once only
 
     ASSERT_EQ(provoke(R"({"method": "LoginService/GetAccountInfo", "statuscode": 1204, "times": 2})"), 200);
