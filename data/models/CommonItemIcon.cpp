@@ -1,7 +1,7 @@
 #include "data/models/CommonItemIcon.h"
 
 #include "core/extensions/ImageExtension.h"
-#include "data/models/ResourceItem.h"
+#include "data/models/CountableResourceItem.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,9 @@
 #include "data/models/ResourceManager.h"
 
+#include "data/models/ExpItem.h"
+#include "data/models/GoldItem.h"
+#include "data/models/MoneyItem.h"
+
 #include "core/DebugEx.h"
 #include "engine/runtime/Log.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/ResourceItem.h"
+#include "data/models/IResourceItem.h"
 #include "net/json/Json.h"
 
 #include <functional>
@@ -9,6 +9,10 @@
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
+
+namespace engine {
+class Sprite;
+}  // namespace engine
 
 // The registry from resource kind to the item classes that read server arrays and table data,
 // and the crediting of server reward lists.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/ResourceItem.h"
+#include "data/models/IResourceItem.h"
 
 #include <cstdint>
 #include <memory>

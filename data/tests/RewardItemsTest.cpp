@@ -3,6 +3,8 @@
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
 #include "data/models/CSGameConfig.h"
+#include "data/models/CountableResourceItem.h"
+#include "data/models/GoldItem.h"
 #include "data/models/ResourceManager.h"
 #include "data/models/SearchManager.h"
 #include "engine/tests/EngineTestSupport.h"

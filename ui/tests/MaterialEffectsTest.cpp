@@ -1,5 +1,6 @@
+#include "ui/effects/InvertMask.h"
 #include "ui/effects/LightSweep.h"
-#include "ui/effects/LightSweepComponent.h"
+#include "ui/effects/LightSweepManager.h"
 #include "ui/effects/MaterialOffSetLoopView.h"
 #include "ui/effects/MaterialSevice.h"
 #include "ui/effects/PuzzleShaderSetter.h"

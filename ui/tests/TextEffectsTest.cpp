@@ -4,6 +4,8 @@
 #include "ui/effects/TMPTextProSubMeshState.h"
 #include "ui/effects/TMPTextState.h"
 #include "ui/effects/TMPTextStateForAutoStop.h"
+#include "ui/effects/TMP_SimpleDistortionSetter.h"
+#include "ui/effects/TMP_UGUI_LightSweepSetter.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"

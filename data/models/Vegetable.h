@@ -3,30 +3,13 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace engine {
 class Sprite;
 }  // namespace engine
-
-// Components without behaviour: templates carry them so that code and tools can find a part by
-// type. They exist to be named in prefab files.
-
-// An entry of the invite-friends list.
-class InviteFriendItem : public engine::Behaviour {};
-
-class SystemMessage : public engine::Behaviour {};
-
-class LoadControl {};
-
-// The versions a build once shipped as, and the store address that goes with them.
-class VersionCheck : public engine::Behaviour {
-public:
-    std::vector<std::string> oldversionlist;
-    std::string apppath;
-};
 
 enum class VegetableType { Bulb = 0, Grain = 1, Fruit = 2, Plant = 3, Squash = 4 };
 

@@ -1,4 +1,4 @@
-#include "data/models/ResourceItem.h"
+#include "data/models/CountableResourceItem.h"
 
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
@@ -14,16 +14,6 @@
 #include <limits>
 #include <stdexcept>
 
-std::string ResourceItemTypeName(ResourceItemType type) {
-    switch (type) {
-        case ResourceItemType::NONE: return "NONE";
-        case ResourceItemType::GOLD: return "GOLD";
-        case ResourceItemType::MONEY: return "MONEY";
-        case ResourceItemType::EXP: return "EXP";
-    }
-    return std::to_string(static_cast<int32_t>(type));
-}
-
 namespace {
 
 // The count of a reward array [kind, item id, count]: a count that is missing or no whole 64-bit
@@ -38,7 +28,9 @@ int64_t CountOf(const Json& db) {
 
 CountableResourceItem::CountableResourceItem(const Json& db) : count_(CountOf(db)) {}
 
-std::string CountableResourceItem::ResourceName() const { throw std::logic_error("The method or operation is not implemented."); }
+std::string CountableResourceItem::ResourceName() const {
+    throw std::logic_error("The method or operation is not implemented.");
+}
 
 std::shared_ptr<engine::Sprite> CountableResourceItem::ResourceIcon() const {
     if (!ResourceManager::ResourceItemPictures) return nullptr;
@@ -60,21 +52,3 @@ engine::GameObject* CountableResourceItem::AddIconObj(engine::Transform* parent,
         return nullptr;
     }
 }
-
-namespace ResourceItem {
-
-void GoldItem::AddToResource() {
-    auto& user = GameDatasManager::Get<Common::Data::UserData>();
-    const int64_t gold = std::clamp<int64_t>(int64_t{user.Gold} + Count(), std::numeric_limits<int32_t>::min(),
-                                             std::numeric_limits<int32_t>::max());
-    user.Gold = static_cast<int32_t>(gold);
-}
-
-void MoneyItem::AddToResource() { GameDatasManager::Get<Common::Data::UserData>().AddMoney(Count()); }
-
-void ExpItem::AddToResource() {
-    auto& user = GameDatasManager::Get<Common::Data::UserData>();
-    user.SetExp(engine::wrapping::Add(user.Exp, Count()), true);
-}
-
-}  // namespace ResourceItem

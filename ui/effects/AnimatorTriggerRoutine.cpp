@@ -1,43 +1,11 @@
-#include "ui/effects/AnimatorRoutines.h"
+#include "ui/effects/AnimatorTriggerRoutine.h"
 
 #include "core/DebugEx.h"
 
 using namespace engine;
 
-AnimatorRoutine::AnimatorRoutine(Animator* animator, std::string triggerName, float loopTime)
-    : animator_(animator), triggerName_(std::move(triggerName)), loopTime_(loopTime) {
-    if (animator) animator->SetTrigger(triggerName_);
-}
-
-void AnimatorRoutine::SetPause(bool value) {
-    if (_paused == value) return;
-    _paused = value;
-    Animator* animator = animator_.Get();
-    if (!animator) return;
-    if (value) {
-        _normalSpeed = animator->speed();
-        animator->SetSpeed(0);
-    } else {
-        animator->SetSpeed(_normalSpeed);
-    }
-}
-
-void AnimatorRoutine::Stop(bool) { _stopped = true; }
-
-bool AnimatorRoutine::MoveNext() {
-    if (_stopped) {
-        Unregister();
-        return false;
-    }
-    Animator* animator = animator_.Get();
-    if (_paused || (animator && animator->GetBool(triggerName_))) return true;
-    if (animator && animator->GetCurrentAnimatorStateInfo(0).normalizedTime < loopTime_) return true;
-    _stopped = true;
-    Unregister();
-    return false;
-}
-
-AnimatorTriggerRoutine::AnimatorTriggerRoutine(Animator* animator, std::string triggerName, float speed, float speedMultiple)
+AnimatorTriggerRoutine::AnimatorTriggerRoutine(Animator* animator, std::string triggerName, float speed,
+                                               float speedMultiple)
     : animator_(animator), _triggerName(std::move(triggerName)), _speed(speed), _speedMultiple(speedMultiple) {}
 
 void AnimatorTriggerRoutine::ApplySpeed() {
@@ -107,34 +75,4 @@ bool AnimatorTriggerRoutine::MoveNext() {
     _state = TriggerState::Complete;
     Unregister();
     return false;
-}
-
-Coroutine AnimationExtension::ExWaitForAnimation(Animation* animation, std::string animationName) {
-    Ref<Animation> player(animation);
-    if (!player) co_return;
-    player->Play(animationName);
-    while (player && player->IsPlaying(animationName)) co_yield WaitForEndOfFrame();
-}
-
-std::shared_ptr<AnimatorTriggerRoutine> AnimatorExtension::ExGetTriggerRoutine(Animator* animator, std::string triggerName, float speed,
-                                                                               float speedMultiple) {
-    return std::make_shared<AnimatorTriggerRoutine>(animator, std::move(triggerName), speed, speedMultiple);
-}
-
-Coroutine AnimatorExtension::ExTriggerAnimationAndWait(Animator*, std::string) { co_return; }
-
-Coroutine AnimatorExtension::ExStateNameAnimationAndWait(Animator* animator, std::string stateName, float loopTime) {
-    Ref<Animator> target(animator);
-    if (!target) co_return;
-    target->Play(stateName, 0, 0);
-    co_yield WaitForEndOfFrame();
-    if (!target) co_return;
-    AnimatorStateInfo info = target->GetCurrentAnimatorStateInfo(0);
-    const int32_t hash = info.nameHash;
-    while (info.normalizedTime < loopTime) {
-        co_yield WaitForEndOfFrame();
-        if (!target) co_return;
-        info = target->GetCurrentAnimatorStateInfo(0);
-        if (info.nameHash != hash) co_return;
-    }
 }

@@ -1,15 +1,8 @@
-#include "data/models/TemplateAnchors.h"
+#include "data/models/Vegetable.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 
-ENGINE_TYPE(InviteFriendItem, "InviteFriendItem") { type.Base<engine::Behaviour>(); }
-ENGINE_TYPE(SystemMessage, "SystemMessage") { type.Base<engine::Behaviour>(); }
-ENGINE_TYPE(VersionCheck, "VersionCheck") {
-    type.Base<engine::Behaviour>();
-    type.Field("oldversionlist", &VersionCheck::oldversionlist);
-    type.Field("apppath", &VersionCheck::apppath);
-}
 ENGINE_ENUM(VegetableType, "VegetableType", {{0, "Bulb"}, {1, "Grain"}, {2, "Fruit"}, {3, "Plant"}, {4, "Squash"}});
 ENGINE_TYPE(Vegetable, "Vegetable") {
     type.Field("name", &Vegetable::name);

@@ -1,0 +1,4 @@
+#pragma once
+
+// A type that exists only to be named; it holds nothing.
+class LoadControl {};

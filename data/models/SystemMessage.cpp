@@ -1,0 +1,5 @@
+#include "data/models/SystemMessage.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+ENGINE_TYPE(SystemMessage, "SystemMessage") { type.Base<engine::Behaviour>(); }

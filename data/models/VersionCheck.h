@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/object/Component.h"
+
+#include <string>
+#include <vector>
+
+// The versions a build once shipped as, and the store address that goes with them.
+class VersionCheck : public engine::Behaviour {
+public:
+    std::vector<std::string> oldversionlist;
+    std::string apppath;
+};
