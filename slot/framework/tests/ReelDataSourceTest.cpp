@@ -34,16 +34,7 @@ protected:
         reels = ReelFixture::BuildReelSet(Math().reels, Math().rows, ReelFixture::SymbolSettings(static_cast<int32_t>(Math().symbols.size())),
                                           [](Korvane::Slot::ReelView&) {});
     }
-    // The symbol ids of the visible rows, [column][row].
-    std::vector<std::vector<int32_t>> Screen() const {
-        std::vector<std::vector<int32_t>> screen;
-        for (const auto& column : reels->singleReelViews) {
-            std::vector<int32_t> ids;
-            for (int32_t row = 0; row < column->symbolCount; ++row) ids.push_back(column->GetSymbolView(row)->id());
-            screen.push_back(ids);
-        }
-        return screen;
-    }
+    std::vector<std::vector<int32_t>> Screen() const { return ReelFixture::ScreenOf(*reels); }
     // Spin request, the reply into the spin model half a second later, then frames until all stop.
     bool SpinWith(const slottest::sample::Spin& played) {
         Shared<IListener>()->Broadcast(ReelEvent::REQUEST_SPIN);
