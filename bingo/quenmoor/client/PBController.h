@@ -242,7 +242,10 @@ private:
     // The extra balls' shared records, one per extra ball and refilled each round. The ball views
     // keep a ball's record for the round; their handles share this block, so none outlives it.
     static constexpr size_t kExtraBallRecords = 12;
-    std::shared_ptr<std::array<BallSlowData, kExtraBallRecords>> extraBallSlow_;
+    using ExtraBallRecords = std::array<BallSlowData, kExtraBallRecords>;
+    // Made with the controller, so that no frame of a round makes it.
+    static std::shared_ptr<ExtraBallRecords> NewExtraBallRecords();
+    std::shared_ptr<ExtraBallRecords> extraBallSlow_ = NewExtraBallRecords();
     float m_fButtonSoundLength = 0;
     std::unique_ptr<GameStateBase::Machine> m_FSM;
     engine::OrderedMap<GameState, std::shared_ptr<GameStateBase>> m_dic_GameStateInstance;

@@ -108,14 +108,16 @@ void PBController::ShowNextExtraBallCredit() {
     m_bIsLockButton = false;
 }
 
-std::shared_ptr<BallSlowData> PBController::ExtraBallSlow(int32_t extraBall) {
+std::shared_ptr<PBController::ExtraBallRecords> PBController::NewExtraBallRecords() {
     static_assert(kExtraBallRecords == static_cast<size_t>(PatternBingoManager::kExtraBalls));
+    auto records = std::make_shared<ExtraBallRecords>();
+    // Room for every pattern of every card, so no record grows in a round.
+    for (BallSlowData& slow : *records) slow.pattern.reserve(4 * 16);
+    return records;
+}
+
+std::shared_ptr<BallSlowData> PBController::ExtraBallSlow(int32_t extraBall) {
     if (extraBall < 0 || static_cast<size_t>(extraBall) >= kExtraBallRecords) return std::make_shared<BallSlowData>();
-    if (!extraBallSlow_) {
-        extraBallSlow_ = std::make_shared<std::array<BallSlowData, kExtraBallRecords>>();
-        // Room for every pattern of every card, so no record grows in a round.
-        for (BallSlowData& slow : *extraBallSlow_) slow.pattern.reserve(4 * 16);
-    }
     BallSlowData& slow = (*extraBallSlow_)[static_cast<size_t>(extraBall)];
     slow.pattern.clear();
     slow.extraSqueeze = false;
