@@ -7,7 +7,6 @@
 #include "slot/framework/LoadingProxy.h"
 #include "slot/framework/agent/SlotAgent.h"
 #include "slot/framework/agent/SlotAgentProxyEvent.h"
-#include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/services/language/LanguageService.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/ui/LoadingView.h"
@@ -259,7 +258,7 @@ TEST_F(LobbyButtonTest, TheLobbySwitchesTheItemCardButtonAndTheCaptionShowsTheMa
 }
 
 TEST_F(LobbyButtonTest, DuringAReplayTheMenuCannotBeOpened) {
-    Shared<Korvane::Slot::RecoveryProxy>()->isReplay = true;
+    Shared<Korvane::Slot::LobbyButtonViewMediator>()->isReplay = [] { return true; };
     MakeView();
     EXPECT_FALSE(view->menuButton->interactable());
 }

@@ -2,7 +2,6 @@
 #include "engine/loop/Engine.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/models/LuckyDrawProxy.h"
-#include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/ui/LuckyDrawEvent.h"
 #include "slot/framework/ui/LuckyDrawView.h"
@@ -69,19 +68,17 @@ protected:
         bus->AddListener(&flow);
         proxy = Shared<LuckyDrawProxy>();
         proxy->initialData = engine::Any(std::string("three chests"));
-        spin = Shared<Korvane::Slot::SpinProxy>();
-        spin->specialFeatureResult = {Feature("noSpecialHit", {}),
-                                      Feature("waitingForClient", {"freeGame_01", "freeGame_02", "freeGame_03"})};
+        features = {Feature("noSpecialHit", {}), Feature("waitingForClient", {"freeGame_01", "freeGame_02", "freeGame_03"})};
         root = engine::GameObject::Create("Pick");
         root->SetActive(false);
         view = root->AddComponent<PickView>();
         auto mediator = Shared<Korvane::Slot::LuckyDrawViewMediator>();
+        mediator->specialFeatureResult = [this] { return features; };
         mediator->isHanging = [this] { return autoPlaying; };
         root->SetActive(true);
     }
     void TearDown() override {
         bus->RemoveListener(&flow);
-        spin.reset();
         if (root) engine::Object::DestroyImmediate(root);
         SlotSceneFixture::TearDown();
     }
@@ -89,7 +86,7 @@ protected:
 
     std::shared_ptr<IListener> bus;
     std::shared_ptr<LuckyDrawProxy> proxy;
-    std::shared_ptr<Korvane::Slot::SpinProxy> spin;  // its result offers the options
+    std::vector<SpecialFeatureResult> features;
     bool autoPlaying = false;
     LuckyDrawFixture::FlowRecorder flow;
     engine::GameObject* root = nullptr;
@@ -173,7 +170,7 @@ TEST_F(LuckyDrawTest, EachPickFeatureTakesTheOperationsOfItsOwnSpinResult) {
     // The feature ends and a later one offers other operations.
     root->SetActive(false);
     EXPECT_FALSE(bus->Broadcast(LuckyDrawEvent::REQUEST_CAN_SELECT)) << "a screen that left hears nothing";
-    spin->specialFeatureResult = {Feature("waitingForClient", {"reSpin_01", "reSpin_02"})};
+    features = {Feature("waitingForClient", {"reSpin_01", "reSpin_02"})};
     root->SetActive(true);
     EXPECT_EQ(view->resets, 2);
     bus->Broadcast(LuckyDrawEvent::REQUEST_CAN_SELECT);
@@ -182,7 +179,7 @@ TEST_F(LuckyDrawTest, EachPickFeatureTakesTheOperationsOfItsOwnSpinResult) {
 
     // A result that waits for no pick offers nothing to take.
     root->SetActive(false);
-    spin->specialFeatureResult = {Feature("noSpecialHit", {})};
+    features = {Feature("noSpecialHit", {})};
     root->SetActive(true);
     bus->Broadcast(LuckyDrawEvent::REQUEST_CAN_SELECT);
     EXPECT_FALSE(Tap(0));
