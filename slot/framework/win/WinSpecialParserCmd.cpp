@@ -10,7 +10,7 @@ namespace Korvane::Slot {
 
 namespace {
 
-// The hits that pay as a scatter: a bonus game, a respin or a free game starting, or a pick.
+// Feature hits that pay as a scatter: the first bonus game, any numbered respin or free game, a pick.
 const std::unordered_set<std::string>& PayingHits() {
     static const std::unordered_set<std::string> hits = [] {
         std::unordered_set<std::string> names{"bonusGame_01", "waitingForClient"};
@@ -26,7 +26,7 @@ const std::unordered_set<std::string>& PayingHits() {
 
 }  // namespace
 
-// Of several special wins the one found last stands first.
+// Each win goes to the front, so of several feature wins the one listed last is shown first.
 void WinSpecialParserCmd::Execute(engine::Behaviour*) {
     SetisJobComplete(true);
     for (const Protocol::SpecialFeatureResult& result : spinProxy->specialFeatureResult) {

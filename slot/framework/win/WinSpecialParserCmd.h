@@ -10,8 +10,8 @@
 
 namespace Korvane::Slot {
 
-// Scatter pays of the hits that start or go with a feature, put ahead of the line or ways wins
-// the parser of the same result listed.
+// Turns the paid feature hits of a spin (a free game, a respin, a bonus game or a pick starting)
+// into scatter wins of the win model, ahead of the line or ways wins already listed for that spin.
 class WinSpecialParserCmd : public ICommand {
 public:
     std::shared_ptr<SpinProxy> spinProxy;            // injected
