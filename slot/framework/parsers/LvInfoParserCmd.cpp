@@ -1,8 +1,10 @@
 #include "slot/framework/parsers/LvInfoParserCmd.h"
 
+#include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/models/BalanceProxy.h"
+#include "slot/framework/models/InitProxy.h"
 
 namespace Korvane::Slot {
 
@@ -14,11 +16,22 @@ void LvInfoParserCmd::SetOptions(const Protocol::InitResponseEntity& entity) {
     balanceProxy->SetLineWayInfoOption(entity.lineWayInfoList.value_or(std::vector<Protocol::LineWayInfo>{}));
 }
 
+void LvInfoParserCmd::OnLevelChange() {
+    if (!initProxy || !initProxy->entity) {
+        if (logger) logger->LogError("OnLevelChange: the init model holds no reply; the bet options stay as they are");
+        return;
+    }
+    SetOptions(*initProxy->entity);
+}
+
 }  // namespace Korvane::Slot
 
 ENGINE_TYPE(Korvane::Slot::LvInfoParserCmd, "Korvane.Slot.LvInfoParserCmd") {
     using Korvane::Slot::LvInfoParserCmd;
     type.Base<Korvane::ICommand>()
         .Field("balanceProxy", &LvInfoParserCmd::balanceProxy, {{"inject"}})
-        .Field("slotAgentProxy", &LvInfoParserCmd::slotAgentProxy, {{"inject"}});
+        .Field("initProxy", &LvInfoParserCmd::initProxy, {{"inject"}})
+        .Field("slotAgentProxy", &LvInfoParserCmd::slotAgentProxy, {{"inject"}})
+        .Method("OnLevelChange", &LvInfoParserCmd::OnLevelChange,
+                {MessageListenerAttribute(LvInfoParserCmd::ON_INIT_DATA_SETUP)});
 }

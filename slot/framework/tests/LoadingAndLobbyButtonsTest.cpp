@@ -7,6 +7,7 @@
 #include "slot/framework/LoadingProxy.h"
 #include "slot/framework/agent/SlotAgent.h"
 #include "slot/framework/agent/SlotAgentProxyEvent.h"
+#include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/services/language/LanguageService.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/ui/LoadingView.h"
@@ -258,7 +259,7 @@ TEST_F(LobbyButtonTest, TheLobbySwitchesTheItemCardButtonAndTheCaptionShowsTheMa
 }
 
 TEST_F(LobbyButtonTest, DuringAReplayTheMenuCannotBeOpened) {
-    Shared<Korvane::Slot::LobbyButtonViewMediator>()->isReplay = [] { return true; };
+    Shared<Korvane::Slot::RecoveryProxy>()->isReplay = true;
     MakeView();
     EXPECT_FALSE(view->menuButton->interactable());
 }

@@ -2,6 +2,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/models/LuckyDrawProxy.h"
+#include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/ui/LuckyDrawEvent.h"
 #include "slot/framework/ui/LuckyDrawView.h"
@@ -68,17 +69,19 @@ protected:
         bus->AddListener(&flow);
         proxy = Shared<LuckyDrawProxy>();
         proxy->initialData = engine::Any(std::string("three chests"));
-        features = {Feature("noSpecialHit", {}), Feature("waitingForClient", {"freeGame_01", "freeGame_02", "freeGame_03"})};
+        spin = Shared<Korvane::Slot::SpinProxy>();
+        spin->specialFeatureResult = {Feature("noSpecialHit", {}),
+                                      Feature("waitingForClient", {"freeGame_01", "freeGame_02", "freeGame_03"})};
         root = engine::GameObject::Create("Pick");
         root->SetActive(false);
         view = root->AddComponent<PickView>();
         auto mediator = Shared<Korvane::Slot::LuckyDrawViewMediator>();
-        mediator->specialFeatureResult = [this] { return features; };
         mediator->isHanging = [this] { return autoPlaying; };
         root->SetActive(true);
     }
     void TearDown() override {
         bus->RemoveListener(&flow);
+        spin.reset();
         if (root) engine::Object::DestroyImmediate(root);
         SlotSceneFixture::TearDown();
     }
@@ -86,7 +89,7 @@ protected:
 
     std::shared_ptr<IListener> bus;
     std::shared_ptr<LuckyDrawProxy> proxy;
-    std::vector<SpecialFeatureResult> features;
+    std::shared_ptr<Korvane::Slot::SpinProxy> spin;  // its result offers the options
     bool autoPlaying = false;
     LuckyDrawFixture::FlowRecorder flow;
     engine::GameObject* root = nullptr;
@@ -170,7 +173,7 @@ TEST_F(LuckyDrawTest, EachPickFeatureTakesTheOperationsOfItsOwnSpinResult) {
     // The feature ends and a later one offers other operations.
     root->SetActive(false);
     EXPECT_FALSE(bus->Broadcast(LuckyDrawEvent::REQUEST_CAN_SELECT)) << "a screen that left hears nothing";
-    features = {Feature("waitingForClient", {"reSpin_01", "reSpin_02"})};
+    spin->specialFeatureResult = {Feature("waitingForClient", {"reSpin_01", "reSpin_02"})};
     root->SetActive(true);
     EXPECT_EQ(view->resets, 2);
     bus->Broadcast(LuckyDrawEvent::REQUEST_CAN_SELECT);
@@ -179,7 +182,7 @@ TEST_F(LuckyDrawTest, EachPickFeatureTakesTheOperationsOfItsOwnSpinResult) {
 
     // A result that waits for no pick offers nothing to take.
     root->SetActive(false);
-    features = {Feature("noSpecialHit", {})};
+    spin->specialFeatureResult = {Feature("noSpecialHit", {})};
     root->SetActive(true);
     bus->Broadcast(LuckyDrawEvent::REQUEST_CAN_SELECT);
     EXPECT_FALSE(Tap(0));

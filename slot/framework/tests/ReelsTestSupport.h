@@ -22,6 +22,17 @@ using Korvane::Slot::ReelStrip;
 
 inline ReelStrip Strip(std::vector<int32_t> ids) { return std::make_shared<std::vector<int32_t>>(std::move(ids)); }
 
+// The symbol ids of the visible rows of a reel set, [column][row].
+inline std::vector<std::vector<int32_t>> ScreenOf(const Korvane::Slot::ReelView& reels) {
+    std::vector<std::vector<int32_t>> screen;
+    for (const auto& column : reels.singleReelViews) {
+        std::vector<int32_t> ids;
+        for (int32_t row = 0; row < column->symbolCount; ++row) ids.push_back(column->GetSymbolView(row)->id());
+        screen.push_back(ids);
+    }
+    return screen;
+}
+
 // The other side of the reels: a spin result and the flags of the game's models, set by the test.
 struct ScriptedResult : Korvane::Slot::IReelDataSource {
     std::vector<int32_t> stops;
@@ -122,16 +133,7 @@ protected:
         return BuildReels(columns, rows, [](Korvane::Slot::ReelView&) {});
     }
 
-    // The symbol ids of the visible rows, [column][row].
-    std::vector<std::vector<int32_t>> Screen() const {
-        std::vector<std::vector<int32_t>> screen;
-        for (const auto& column : reels->singleReelViews) {
-            std::vector<int32_t> ids;
-            for (int32_t row = 0; row < column->symbolCount; ++row) ids.push_back(column->GetSymbolView(row)->id());
-            screen.push_back(ids);
-        }
-        return screen;
-    }
+    std::vector<std::vector<int32_t>> Screen() const { return ScreenOf(*reels); }
     // The id in the hidden cell above column c.
     int32_t Above(int32_t c) const { return reels->singleReelViews[static_cast<size_t>(c)]->symbols.front()->id(); }
     void Broadcast(const char* message) { Shared<IListener>()->Broadcast(message); }

@@ -4,6 +4,7 @@
 #include "slot/framework/models/BalanceProxyEvent.h"
 #include "slot/framework/state/GameStateProxyEvent.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
+#include "slot/framework/ui/SetNextRoundRNGMediator.h"
 #include "slot/framework/ui/SetNextRoundRNGView.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/tests/SlotPlayer.h"
@@ -57,9 +58,9 @@ protected:
     // The panel, seeded by the init notice with the network model's address and the player.
     void MakePanel() {
         auto mediator = Shared<SetNextRoundRNGMediator>();
-        mediator->source.gameID = [] { return std::string(kMachine); };
+        mediator->initProxy->gameID = kMachine;
         mediator->source.memberID = [this] { return ssid; };
-        mediator->source.rngInfo = [] { return std::vector<int32_t>{4, 8, 15, 16, 23}; };
+        mediator->spinProxy->rngInfo = {4, 8, 15, 16, 23};
         mediator->networkProxy->host = "http://127.0.0.1";
         mediator->networkProxy->port = port;
         root = engine::GameObject::Create("DeveloperPanel");
@@ -181,10 +182,8 @@ TEST_F(SetNextRoundRNGTest, ThePanelsCreditFollowsTheBaseRoundsAndAShortCreditSt
     balance->SetBetOptions(bets, 1);
     balance->SetLineWayInfoOption({Korvane::Protocol::LineWayInfo{25, 25, "none"}});
     ASSERT_EQ(balance->TotalBet(), 2500);
-    int64_t win = 0;
     int stops = 0;
     auto mediator = Shared<SetNextRoundRNGMediator>();
-    mediator->source.playerTotalWin = [&win] { return win; };
     mediator->source.stopAutoPlay = [&stops] { ++stops; };
     MakePanel();
     EXPECT_EQ(view->creditText->text(), "3000");
@@ -204,7 +203,9 @@ TEST_F(SetNextRoundRNGTest, ThePanelsCreditFollowsTheBaseRoundsAndAShortCreditSt
     for (const Round& r : rounds) {
         SCOPED_TRACE(r.credit);
         state->curScene = r.scene;
-        win = r.win;
+        auto reply = std::make_shared<Korvane::Protocol::SpinResponseEntity>();
+        reply->spinResult.emplace().playerTotalWin = r.win;
+        mediator->spinProxy->entity = reply;
         Shared<IListener>()->Broadcast("SpinProxyEvent.ON_SPIN_DATA_SETUP");
         if (r.win > 0) Shared<IListener>()->Broadcast(Korvane::Slot::BalanceProxyEvent::ON_TAKE_WIN);
         EXPECT_EQ(view->creditText->text(), r.credit);

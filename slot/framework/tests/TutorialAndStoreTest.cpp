@@ -5,6 +5,7 @@
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/GuideProxy.h"
+#include "slot/framework/models/InitProxy.h"
 #include "slot/framework/parsers/LvInfoParserCmd.h"
 #include "slot/framework/parsers/WarmUpJsonConvertorCmd.h"
 #include "slot/framework/store/EncryptedPrefs.h"
@@ -110,6 +111,32 @@ TEST_F(TutorialAndStoreTest, TheLevelParserGivesTheInitRepliesOptionsToTheBalanc
     parser.SetOptions(Korvane::Protocol::InitResponseEntity{});  // a reply without options empties them
     EXPECT_EQ(balance->betOptions.Count(), 0u);
     EXPECT_TRUE(balance->lineWayInfos.empty());
+}
+
+// The init notice hands the init model's reply to the balance model; a notice before any reply
+// leaves the options alone and says so.
+TEST_F(TutorialAndStoreTest, TheLevelParserTakesTheInitModelsReplyOnItsNotice) {
+    Korvane::Slot::LvInfoParserCmd parser;
+    parser.Setup();
+    auto bus = Shared<IListener>();
+    bus->AddListener(&parser);
+    auto init = Shared<Korvane::Slot::InitProxy>();
+    auto balance = Shared<Korvane::Slot::BalanceProxy>();
+
+    bus->Broadcast(Korvane::Slot::LvInfoParserCmd::ON_INIT_DATA_SETUP);
+    EXPECT_TRUE(log.Contains("the init model holds no reply", engine::LogLevel::Error));
+    EXPECT_EQ(balance->betOptions.Count(), 0u);
+
+    Korvane::Protocol::InitResponseEntity entity;
+    entity.validBetLevels = engine::OrderedMap<int32_t, int32_t>{{1, 200}, {2, 400}};
+    entity.lineWayInfoList = std::vector<Korvane::Protocol::LineWayInfo>{{25, 25, "none"}};
+    init->entity = entity;
+    bus->Broadcast(Korvane::Slot::LvInfoParserCmd::ON_INIT_DATA_SETUP);
+    EXPECT_EQ(balance->betOptions.Count(), 2u);
+    EXPECT_EQ(balance->Bet(), 200);
+    ASSERT_EQ(balance->lineWayInfos.size(), 1u);
+    EXPECT_EQ(balance->lineWayInfos[0].lineWayList, 25);
+    bus->RemoveListener(&parser);
 }
 
 TEST_F(TutorialAndStoreTest, TheWarmUpParseCompletesOnEverySampleAndNamesABadOne) {

@@ -12,7 +12,7 @@ void LobbyButtonViewMediator::Register(IView* registered) {
     KeepView(lobbyButtonView, registered);
     if (!lobbyButtonView) return;
     // A replayed round is the server's, not the player's: the lobby menu stays shut.
-    if (isReplay && isReplay()) lobbyButtonView->ToggleMenuButton(false);
+    if (recoveryProxy && recoveryProxy->isReplay) lobbyButtonView->ToggleMenuButton(false);
     // The lobby hands over no machine record yet, so the caption stays hidden.
     lobbyButtonView->SetMachineNumber(0);
 }
@@ -41,6 +41,7 @@ ENGINE_TYPE(Korvane::Slot::LobbyButtonViewMediator, "Korvane.Slot.LobbyButtonVie
     using Korvane::Slot::LobbyButtonViewMediator;
     type.Base<Korvane::Slot::UIViewMediator>()
         .Field("slotAgentProxy", &LobbyButtonViewMediator::slotAgentProxy, {{"inject"}})
+        .Field("recoveryProxy", &LobbyButtonViewMediator::recoveryProxy, {{"inject"}})
         .Method("ShowCardUseButton", &LobbyButtonViewMediator::ShowCardUseButton,
                 {MessageListenerAttribute(LobbyButtonViewMediator::SHOW_CARD_USE_BUTTON)})
         .Method("HideCardUseButton", &LobbyButtonViewMediator::HideCardUseButton,

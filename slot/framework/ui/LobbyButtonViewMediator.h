@@ -3,9 +3,9 @@
 #include "engine/object/Ref.h"
 #include "engine/reflect/Any.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
+#include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/ui/UIViewMediator.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,9 +22,7 @@ public:
 
     engine::Ref<LobbyButtonView> lobbyButtonView;
     std::shared_ptr<SlotAgentProxy> slotAgentProxy;  // injected
-    // Whether a restored round is being replayed, read from the recovery model of the scene that
-    // binds it. Unbound: no replay.
-    std::function<bool()> isReplay;
+    std::shared_ptr<RecoveryProxy> recoveryProxy;   // injected: whether a restored round is replayed
 
     void Register(IView* view) override;
     void Deregister(IView* view) override;

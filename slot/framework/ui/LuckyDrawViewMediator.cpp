@@ -51,8 +51,8 @@ void LuckyDrawViewMediator::OnAutoSelect() {
 bool LuckyDrawViewMediator::TakeOperations() {
     if (!luckyDrawProxy) return false;
     if (!luckyDrawProxy->specialOperations.empty()) return true;
-    if (!specialFeatureResult) return false;
-    for (const Protocol::SpecialFeatureResult& feature : specialFeatureResult()) {
+    if (!spinProxy) return false;
+    for (const Protocol::SpecialFeatureResult& feature : spinProxy->specialFeatureResult) {
         if (feature.specialHitInfo != kWaitingForClient) continue;
         for (const auto& operation : feature.specialOperations.value_or(std::vector<std::optional<std::string>>{}))
             luckyDrawProxy->specialOperations.push_back(operation.value_or(std::string()));
@@ -101,6 +101,7 @@ ENGINE_TYPE(Korvane::Slot::LuckyDrawViewMediator, "Korvane.Slot.LuckyDrawViewMed
     using Korvane::Slot::LuckyDrawViewMediator;
     type.Base<Korvane::IMediator>()
         .Field("luckyDrawProxy", &LuckyDrawViewMediator::luckyDrawProxy, {{"inject"}})
+        .Field("spinProxy", &LuckyDrawViewMediator::spinProxy, {{"inject"}})
         .Method("OnRequestCanSelect", &LuckyDrawViewMediator::OnRequestCanSelect,
                 {MessageListenerAttribute(LuckyDrawEvent::REQUEST_CAN_SELECT)})
         .Method("RequestStartSelect", &LuckyDrawViewMediator::RequestStartSelect,

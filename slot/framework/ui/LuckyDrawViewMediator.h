@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/LuckyDrawProxy.h"
+#include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/protocol/SpinResponseRecords.h"
 
 #include <cstdint>
@@ -25,11 +26,11 @@ public:
     static constexpr const char* kWaitingForClient = "waitingForClient";
 
     std::shared_ptr<LuckyDrawProxy> luckyDrawProxy;  // injected
+    std::shared_ptr<SpinProxy> spinProxy;            // injected: the special features of the spin result
     engine::Ref<LuckyDrawView> view;
     engine::Tween autoSelectTween;
-    // The current spin result's special features and whether auto-play runs: read from the spin
-    // and auto-play models of the scene that binds them. Unbound: no features, no auto-play.
-    std::function<std::vector<Protocol::SpecialFeatureResult>()> specialFeatureResult;
+    // Whether auto-play runs; there is no auto-play model yet, so whoever runs it sets this.
+    // Unset: no auto-play.
     std::function<bool()> isHanging;
 
     void Register(IView* view) override;

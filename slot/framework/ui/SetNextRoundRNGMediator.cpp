@@ -24,6 +24,10 @@ void SetNextRoundRNGMediator::Deregister(IView* leaving) {
     ForgetView(view, leaving);
 }
 
+int64_t SetNextRoundRNGMediator::PlayerTotalWin() const {
+    return spinProxy && spinProxy->entity && spinProxy->entity->spinResult ? spinProxy->entity->spinResult->playerTotalWin : 0;
+}
+
 bool SetNextRoundRNGMediator::IsInBaseGame() const { return gameStateProxy && gameStateProxy->curScene == GameScene::Base; }
 
 void SetNextRoundRNGMediator::SetStartParameter() {
@@ -31,7 +35,7 @@ void SetNextRoundRNGMediator::SetStartParameter() {
     view->credit = balanceProxy ? balanceProxy->Credit() : 0;
     view->RefreshCredit();
     RNGSetterDataForMath& data = *view->rngData;
-    data.gameID = source.gameID ? source.gameID() : std::string();
+    data.gameID = initProxy ? initProxy->gameID : std::string();
     if (networkProxy) {
         data.gameServerIP = networkProxy->host;
         data.gameServerPort = std::to_string(networkProxy->port);
@@ -53,21 +57,21 @@ void SetNextRoundRNGMediator::SubSpinBet() {
 }
 
 void SetNextRoundRNGMediator::CheckWhetherSwitchAutoPlayButton() {
-    const int64_t win = source.playerTotalWin ? source.playerTotalWin() : 0;
+    const int64_t win = PlayerTotalWin();
     const int64_t totalBet = balanceProxy ? balanceProxy->TotalBet() : 0;
     if (view->credit + win < totalBet && source.stopAutoPlay) source.stopAutoPlay();
 }
 
 void SetNextRoundRNGMediator::ShowCurrentRoundRNG() {
     std::string text = "Current Round RNG : ";
-    if (source.rngInfo)
-        for (int32_t number : source.rngInfo()) text += std::to_string(number) + ", ";
+    if (spinProxy)
+        for (int32_t number : spinProxy->rngInfo) text += std::to_string(number) + ", ";
     if (view->resultText) view->resultText->SetText(text);
 }
 
 void SetNextRoundRNGMediator::takeWin() {
     if (!view) return;
-    view->credit += source.playerTotalWin ? source.playerTotalWin() : 0;
+    view->credit += PlayerTotalWin();
     view->RefreshCredit();
 }
 
@@ -92,6 +96,8 @@ ENGINE_TYPE(Korvane::Slot::SetNextRoundRNGMediator, "Korvane.Slot.SetNextRoundRN
     using Korvane::Slot::SetNextRoundRNGMediator;
     using Korvane::Slot::GameStateProxyEvent;
     type.Base<Korvane::IMediator>()
+        .Field("initProxy", &SetNextRoundRNGMediator::initProxy, {{"inject"}})
+        .Field("spinProxy", &SetNextRoundRNGMediator::spinProxy, {{"inject"}})
         .Field("networkProxy", &SetNextRoundRNGMediator::networkProxy, {{"inject"}})
         .Field("balanceProxy", &SetNextRoundRNGMediator::balanceProxy, {{"inject"}})
         .Field("gameStateProxy", &SetNextRoundRNGMediator::gameStateProxy, {{"inject"}})

@@ -3,6 +3,8 @@
 #include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/BalanceProxy.h"
+#include "slot/framework/models/InitProxy.h"
+#include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/net/NetworkProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
 
@@ -19,16 +21,15 @@ class SetNextRoundRNGView;
 // Seeds the developer panel from the game's models and keeps its running credit per round.
 class SetNextRoundRNGMediator : public IMediator {
 public:
-    // What the panel reads of the models that the scene binds beside it: the init model's game id,
-    // the player's member id, the current spin's random numbers and win, and the auto-play switch.
+    // What the panel needs that no model of the scene holds yet: the player's member id and the
+    // auto-play switch.
     struct RoundSource {
-        std::function<std::string()> gameID;
         std::function<std::string()> memberID;
-        std::function<std::vector<int32_t>()> rngInfo;
-        std::function<int64_t()> playerTotalWin;
         std::function<void()> stopAutoPlay;
     };
 
+    std::shared_ptr<InitProxy> initProxy;            // injected: the game id
+    std::shared_ptr<SpinProxy> spinProxy;            // injected: the round's random numbers and win
     std::shared_ptr<NetworkProxy> networkProxy;      // injected
     std::shared_ptr<BalanceProxy> balanceProxy;      // injected
     std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
@@ -52,6 +53,9 @@ public:
     void SubSpinBet();
     void CheckWhetherSwitchAutoPlayButton();
     void ShowCurrentRoundRNG();
+
+private:
+    int64_t PlayerTotalWin() const;
 };
 
 }  // namespace Korvane::Slot
