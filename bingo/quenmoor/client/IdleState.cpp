@@ -18,6 +18,10 @@
 #include "engine/runtime/NetFormat.h"
 #include "net/WebService.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace Korvane::Bingo::Quenmoor {
 
 using engine::Any;
@@ -53,6 +57,19 @@ void UploadThroughLobby(std::function<void(bool)> done) {
     CoroutineV2::Single(UploadAndReport(std::move(done)))->Start(&Pellarine::Lobby::WebService::Instance());
 }
 
+// The idle states alive now and their tickets. An upload's answer carries its state and ticket,
+// which fit a callback's own storage; tickets are never reused, so a state made later at the
+// same address is not taken for the one that sent. Main thread only.
+std::vector<std::pair<const IdleState*, uint64_t>>& LiveStates() {
+    static auto* live = new std::vector<std::pair<const IdleState*, uint64_t>>();
+    return *live;
+}
+
+bool Lives(const IdleState* state, uint64_t ticket) {
+    const auto& live = LiveStates();
+    return std::find(live.begin(), live.end(), std::pair{state, ticket}) != live.end();
+}
+
 }  // namespace
 
 IdleState::BetAmountUpload& IdleState::LobbyBetAmountUpload() {
@@ -65,6 +82,9 @@ IdleState::IdleState(GameState iState) : GameStateBase(iState) {
                         ProtocolFields::uiPossible, ProtocolFields::uiCardWin, ProtocolFields::uiLoan})
         m_dic_CreditInfo.Set(key, Any(int32_t{0}));
     m_iButtonLightOption = 188;
+    static uint64_t lastTicket = 0;
+    ticket_ = ++lastTicket;
+    LiveStates().emplace_back(this, ticket_);
     const float idleToDemo = RIZori::Quenmoor::PatternBingoManager::HasInstance() ? Model().cSettings().fIdleToDemo() : 0;
     m_bHasDemo = idleToDemo > 0;
     PBDebug::Log("fIdleTime:" + std::to_string(idleToDemo));
@@ -73,7 +93,7 @@ IdleState::IdleState(GameState iState) : GameStateBase(iState) {
 }
 
 IdleState::~IdleState() {
-    *alive_ = false;
+    std::erase(LiveStates(), std::pair<const IdleState*, uint64_t>{this, ticket_});
     UnRegisterEvent();
 }
 
@@ -103,10 +123,9 @@ void IdleState::UploadBetAmount() {
     BetAmountUpload& upload = LobbyBetAmountUpload();
     if (!upload || uploadInFlight_) return;
     uploadInFlight_ = true;
-    std::weak_ptr<bool> alive = alive_;
-    upload([this, alive](bool ok) {
+    upload([this, ticket = ticket_](bool ok) {
         if (!ok) PBDebug::LogError("[BingoGameTempManager]:Update Bingo Bet Amount Fail.");
-        if (auto held = alive.lock(); held && *held) uploadInFlight_ = false;
+        if (Lives(this, ticket)) uploadInFlight_ = false;
     });
 }
 

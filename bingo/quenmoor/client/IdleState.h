@@ -66,8 +66,8 @@ private:
     bool m_bAskAutoProcess = false;
     bool m_isUpdateDone = true;
     bool uploadInFlight_ = false;
-    // Cleared when the state goes away, so a late upload answer touches nothing.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Names this state among the live ones, so a late upload answer finds it only while it lives.
+    uint64_t ticket_ = 0;
     engine::Delegate<void(const engine::ObjectArray&)> levelUpComplete_;
 };
 

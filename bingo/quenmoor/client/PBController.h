@@ -16,6 +16,7 @@
 #include "engine/reflect/Delegate.h"
 #include "engine/runtime/OrderedMap.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,6 +126,8 @@ public:
     void ShowNextExtraBallCredit();
     // Hands the ball view a confirmed extra ball (20006, 20012) or the decided wild ball (20010).
     void ShowExtraBall(int32_t iBallNumber, int32_t iMsgCode);
+    // The round's record for an extra ball (0 the first), emptied for refilling.
+    std::shared_ptr<BallSlowData> ExtraBallSlow(int32_t extraBall);
     void ExtraBallReadyOver();
     void DisplayRemainExtraBall(const std::vector<BallEnterData>& ary_tRemainData);
     void UseWinningNo();
@@ -236,6 +239,13 @@ private:
     engine::BoxedRecord<std::vector<BallEnterData>> remainExtraBallsBox_;
     // What an extra ball is sent to the ball set as.
     engine::BoxedRecord<BallEnterData> extraBallRecord_;
+    // The extra balls' shared records, one per extra ball and refilled each round. The ball views
+    // keep a ball's record for the round; their handles share this block, so none outlives it.
+    static constexpr size_t kExtraBallRecords = 12;
+    using ExtraBallRecords = std::array<BallSlowData, kExtraBallRecords>;
+    // Made with the controller, so that no frame of a round makes it.
+    static std::shared_ptr<ExtraBallRecords> NewExtraBallRecords();
+    std::shared_ptr<ExtraBallRecords> extraBallSlow_ = NewExtraBallRecords();
     float m_fButtonSoundLength = 0;
     std::unique_ptr<GameStateBase::Machine> m_FSM;
     engine::OrderedMap<GameState, std::shared_ptr<GameStateBase>> m_dic_GameStateInstance;

@@ -108,13 +108,29 @@ void PBController::ShowNextExtraBallCredit() {
     m_bIsLockButton = false;
 }
 
+std::shared_ptr<PBController::ExtraBallRecords> PBController::NewExtraBallRecords() {
+    static_assert(kExtraBallRecords == static_cast<size_t>(PatternBingoManager::kExtraBalls));
+    auto records = std::make_shared<ExtraBallRecords>();
+    // Room for every pattern of every card, so no record grows in a round.
+    for (BallSlowData& slow : *records) slow.pattern.reserve(4 * 16);
+    return records;
+}
+
+std::shared_ptr<BallSlowData> PBController::ExtraBallSlow(int32_t extraBall) {
+    if (extraBall < 0 || static_cast<size_t>(extraBall) >= kExtraBallRecords) return std::make_shared<BallSlowData>();
+    BallSlowData& slow = (*extraBallSlow_)[static_cast<size_t>(extraBall)];
+    slow.pattern.clear();
+    slow.extraSqueeze = false;
+    return std::shared_ptr<BallSlowData>(extraBallSlow_, &slow);
+}
+
 void PBController::ShowExtraBall(int32_t iBallNumber, int32_t iMsgCode) {
     PatternBingoManager& m = Model();
     const int32_t index = m.iCurrentTotalBallIdx();
     BallEnterData ball;
     ball.id = m_iExtraBallPosIdx;
     ball.number = iBallNumber;
-    ball.slow = std::make_shared<BallSlowData>();
+    ball.slow = ExtraBallSlow(index - 30);
     if (const auto* won = m.QueryWonPatternID(index))
         for (auto pattern : *won) ball.slow->pattern.push_back(static_cast<int32_t>(pattern));
     ball.slow->extraSqueeze = m.QueryExtraSqueeze(index);

@@ -811,6 +811,44 @@ TEST_F(RoundFlow, AWholeRoundBuysExtraBallsOncePerTapSettlesAndReturnsToIdleWith
     EXPECT_EQ(Record(20), host->TotalCredit());
 }
 
+TEST_F(RoundFlow, ExtraBallRecordsAreTheRoundsOwnRefilledEachRoundAndOutliveTheSceneWhileAViewHoldsThem) {
+    Open(100000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    std::vector<BallEnterData> kept;
+    std::vector<int32_t> lastWon;
+    bool lastSqueeze = false;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(DealUntilExtraBallsOffered(40));
+        ASSERT_TRUE(FramesUntil([&] { return State() == GS::PlayExtraBall; }));
+        const size_t shown = ballSet->extra.size();
+        Press(ButtonMessage::BuyExtraBall);
+        ASSERT_TRUE(FramesUntil([&] { return ballSet->extra.size() > shown || State() != GS::PlayExtraBall; }));
+        ASSERT_EQ(ballSet->extra.size(), shown + 1) << "round " << round;
+        const BallEnterData& ball = ballSet->extra.back();
+        ASSERT_TRUE(ball.slow);
+        // The record holds this ball's wins, not what the slot held in an earlier round.
+        const int32_t index = model->iCurrentTotalBallIdx();
+        std::vector<int32_t> won;
+        if (const auto* patterns = model->QueryWonPatternID(index))
+            for (auto pattern : *patterns) won.push_back(static_cast<int32_t>(pattern));
+        EXPECT_EQ(ball.slow->pattern, won) << "round " << round;
+        EXPECT_EQ(ball.slow->extraSqueeze, model->QueryExtraSqueeze(index)) << "round " << round;
+        kept.push_back(ball);
+        lastWon = won;
+        lastSqueeze = model->QueryExtraSqueeze(index);
+        BallShown();
+        Press(ButtonMessage::Play);
+        ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    }
+    // The first extra ball of each round is one record of the round's storage, refilled.
+    EXPECT_EQ(kept[0].slow.get(), kept[1].slow.get());
+    // A view that keeps its ball past the scene still reads a live record.
+    engine::Object::DestroyImmediate(scene);
+    scene = nullptr;
+    EXPECT_EQ(kept[1].slow->pattern, lastWon);
+    EXPECT_EQ(kept[1].slow->extraSqueeze, lastSqueeze);
+}
+
 namespace {
 struct Policy {
     int choice;
