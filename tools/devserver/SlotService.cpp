@@ -294,7 +294,7 @@ SlotService::DeveloperReply SlotService::SetOnceRng(const std::string& memberId,
         const int64_t length = static_cast<int64_t>(strips[reel].size());
         if (!value.is_number_integer() || value.get<int64_t>() < 1 || value.get<int64_t>() > length)
             return refuse(400, "reel " + std::to_string(reel + 1) + " takes a number from 1 to " + std::to_string(length));
-        stops.push_back(static_cast<int32_t>(value.get<int64_t>() - 1));
+        stops.push_back(static_cast<int32_t>(slotmath::wire::TopRowOf(value.get<int64_t>(), length)));
     }
     std::lock_guard lock(mutex_);
     onceStops_[{ssid, gameId}] = std::move(stops);

@@ -57,20 +57,23 @@ TEST_F(ReelDataSourceTest, TheReelsStopOnTheStopValuesAndStripsOfTheSpinModelsRe
     ASSERT_TRUE(SpinWith(played));
 
     // Each column stops on the spin model's stop value v of the reply's table: its top row shows
-    // strip[v mod L] of the strip the spin model holds.
+    // strip[v mod L] of the strip the spin model holds, and the reels show the reply's own screen.
     const slotmath::Round& round = played.outcome.base;
     const auto& table = Math().base.tables.at(static_cast<size_t>(round.table));
     const auto screen = Screen();
     for (int32_t reel = 0; reel < Math().reels; ++reel) {
         const auto r = static_cast<size_t>(reel);
-        ASSERT_EQ(source->rngInfo().at(r), round.stops[r] + 1);
+        ASSERT_EQ(source->rngInfo().at(r) % static_cast<int32_t>(table[r].size()), round.stops[r]);
         ASSERT_EQ(*source->strips().at(r), table[r]);
         EXPECT_EQ(source->screenRowCount(reel), Math().rows);
         const auto length = static_cast<int32_t>(table[r].size());
-        for (int32_t row = 0; row < Math().rows; ++row)
+        for (int32_t row = 0; row < Math().rows; ++row) {
             EXPECT_EQ(screen[r][static_cast<size_t>(row)],
                       table[r][static_cast<size_t>((source->rngInfo()[r] + row) % length)])
                 << "reel " << reel << " row " << row;
+            EXPECT_EQ(screen[r][static_cast<size_t>(row)], round.screen[static_cast<size_t>(reel * Math().rows + row)])
+                << "reel " << reel << " row " << row;
+        }
     }
     // A second reply moves the reels to its own stops.
     const auto next = slottest::sample::Find(
@@ -78,7 +81,7 @@ TEST_F(ReelDataSourceTest, TheReelsStopOnTheStopValuesAndStripsOfTheSpinModelsRe
     ASSERT_TRUE(SpinWith(next));
     const auto& nextTable = Math().base.tables.at(static_cast<size_t>(next.outcome.base.table));
     for (size_t r = 0; r < nextTable.size(); ++r)
-        EXPECT_EQ(Screen()[r][0], nextTable[r][static_cast<size_t>(next.outcome.base.stops[r] + 1) % nextTable[r].size()]);
+        EXPECT_EQ(Screen()[r][0], nextTable[r][static_cast<size_t>(next.outcome.base.stops[r])]);
 }
 
 // What the reels read besides the result, from the models that hold it.

@@ -31,13 +31,15 @@ void ExpectRoundShown(const Korvane::Slot::SpinProxy& spin, const slotmath::Stri
     for (int32_t reel = 0; reel < math.reels; ++reel) {
         const auto r = static_cast<size_t>(reel);
         EXPECT_EQ(spin.strips[r], table[r]) << "reel " << reel;
-        EXPECT_EQ(spin.rngInfo[r], round.stops[r] + 1) << "reel " << reel;
         const auto length = static_cast<int32_t>(table[r].size());
+        EXPECT_EQ(spin.rngInfo[r] % length, round.stops[r]) << "reel " << reel;
+        EXPECT_GE(spin.rngInfo[r], 1);
+        EXPECT_LE(spin.rngInfo[r], length);
         for (int32_t row = 0; row < math.rows; ++row) {
             EXPECT_EQ(spin.screenSymbol[r].at(static_cast<size_t>(row)), round.screen[static_cast<size_t>(reel * math.rows + row)]);
-            // A stop v shows strip[(v + row) mod L] from the top row down.
+            // A stop v shows strip[(v + row) mod L] from the top row down, as the reels show it.
             EXPECT_EQ(spin.screenSymbol[r][static_cast<size_t>(row)],
-                      table[r][static_cast<size_t>((spin.rngInfo[r] - 1 + row) % length)]);
+                      table[r][static_cast<size_t>((spin.rngInfo[r] + row) % length)]);
         }
         EXPECT_EQ(spin.dampingSymbol.at(r),
                   (std::vector<int32_t>{table[r][static_cast<size_t>((round.stops[r] + length - 1) % length)],

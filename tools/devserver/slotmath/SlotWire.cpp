@@ -81,6 +81,14 @@ Json GameSetting(const SlotMath& math, const StripSet& strips, bool free) {
     return setting;
 }
 
+}  // namespace
+
+int64_t StopValue(int64_t topRow, int64_t length) { return topRow == 0 ? length : topRow; }
+
+int64_t TopRowOf(int64_t stopValue, int64_t length) { return stopValue % length; }
+
+namespace {
+
 Json DisplayInfo(const SlotMath& math, const StripSet& strips, const Round& round) {
     const auto& reels = strips.tables[static_cast<size_t>(round.table)];
     Json damp = Json::array();
@@ -91,7 +99,7 @@ Json DisplayInfo(const SlotMath& math, const StripSet& strips, const Round& roun
         const int64_t stop = round.stops[static_cast<size_t>(reel)];
         // The symbols just above and just below the screen, seen while the reel damps.
         damp.push_back({strip[static_cast<size_t>((stop + length - 1) % length)], strip[static_cast<size_t>((stop + math.rows) % length)]});
-        rng.push_back({stop + 1});
+        rng.push_back({StopValue(stop, length)});
     }
     Json info = Json::object();
     info["displayMetod"] = nullptr;

@@ -13,6 +13,13 @@ namespace slotmath::wire {
 
 using Json = nlohmann::ordered_json;
 
+// A reel's stop value on the wire, 1 to L: the position, counted from 1, of the hidden cell just
+// above the window, so the client shows strip[v mod L] in the top row. `topRow` is the strip index
+// of the top row (0 to L - 1).
+int64_t StopValue(int64_t topRow, int64_t length);
+// The top row a stop value of 1 to L puts on the screen.
+int64_t TopRowOf(int64_t stopValue, int64_t length);
+
 // "h5.initResponse": the title's settings, the player's credit and level, the recorded rounds
 // asked for and the machine's last result (JSON text of a SpinResult, or empty).
 Json InitResponseEntity(const SlotMath& math, int64_t credit, int32_t lv, Json recoveryDatas, const std::string& machineLastResult);
