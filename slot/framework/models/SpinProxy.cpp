@@ -135,12 +135,8 @@ void SpinProxy::CopyStrips(const WheelTables* held) {
         if (logger) logger->LogError("No strip table " + std::to_string(useTableIndex) + " in the game's settings");
         return;
     }
-    for (const Protocol::WheelData& reel : *(*tables)[static_cast<size_t>(useTableIndex)]) {
-        const std::vector<int32_t> none;
-        const std::vector<int32_t>& symbols = reel.wheelData ? *reel.wheelData : none;
-        const size_t length = std::min(static_cast<size_t>(std::max(reel.wheelLength, 0)), symbols.size());
-        strips.emplace_back(symbols.begin(), symbols.begin() + static_cast<std::ptrdiff_t>(length));
-    }
+    for (const Protocol::WheelData& reel : *(*tables)[static_cast<size_t>(useTableIndex)])
+        strips.push_back(Protocol::StripSymbols(reel));
 }
 
 const Protocol::ExecuteSetting* SpinProxy::Settings() const {

@@ -4,6 +4,8 @@
 #include "slot/framework/protocol/IntKeyMap.h"
 #include "slot/framework/protocol/SpinResponseRecords.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +18,14 @@ struct WheelData {
     std::optional<std::vector<int32_t>> wheelData;
 };
 LOBBY_RECORD(WheelData, wheelLength, wheelData)
+
+// The symbols of a reel's strip: its wheel data cut to its length, which the record may give
+// shorter than the data (never longer).
+inline std::vector<int32_t> StripSymbols(const WheelData& reel) {
+    if (!reel.wheelData) return {};
+    const size_t length = std::min(static_cast<size_t>(std::max(reel.wheelLength, 0)), reel.wheelData->size());
+    return std::vector<int32_t>(reel.wheelData->begin(), reel.wheelData->begin() + static_cast<std::ptrdiff_t>(length));
+}
 
 struct LineWayInfo {
     int32_t lineWayList = 0;

@@ -56,11 +56,8 @@ std::vector<ReelStrip> ReelDataSource::baseGameStrips() const {
     if (!setting || !setting->baseGameSetting || !setting->baseGameSetting->wheelData) return out;
     const auto& tables = *setting->baseGameSetting->wheelData;
     if (tables.empty() || !tables.front()) return out;
-    for (const Protocol::WheelData& reel : *tables.front()) {
-        const std::vector<int32_t> symbols = reel.wheelData.value_or(std::vector<int32_t>{});
-        const size_t length = std::min(static_cast<size_t>(std::max(reel.wheelLength, 0)), symbols.size());
-        out.push_back(std::make_shared<std::vector<int32_t>>(symbols.begin(), symbols.begin() + static_cast<std::ptrdiff_t>(length)));
-    }
+    for (const Protocol::WheelData& reel : *tables.front())
+        out.push_back(std::make_shared<std::vector<int32_t>>(Protocol::StripSymbols(reel)));
     return out;
 }
 
