@@ -16,10 +16,10 @@ using engine::Settings;
 
 TEST(SettingsTest, AFolderSetAndAnOverrideGivenWinOverTheShippedFiles) {
     const std::filesystem::path folder = engine::testing::FreshFolder("settings");
-    std::ofstream(folder / "lobby.json") << R"({"host": "https://remote.example/", "port": 80})";
+    std::ofstream(folder / "lobby.json") << R"({"host": "http://127.0.0.1:8080/", "port": 80})";
     Settings::SetDirectory(folder);
     EXPECT_EQ(Settings::Directory(), folder);
-    EXPECT_EQ(Settings::Value<std::string>("lobby", "host", ""), "https://remote.example/");
+    EXPECT_EQ(Settings::Value<std::string>("lobby", "host", ""), "http://127.0.0.1:8080/");
 
     Settings::SetOverride("lobby", "host", nlohmann::json("http://127.0.0.1:9/"));
     EXPECT_EQ(Settings::Value<std::string>("lobby", "host", ""), "http://127.0.0.1:9/");
@@ -27,7 +27,7 @@ TEST(SettingsTest, AFolderSetAndAnOverrideGivenWinOverTheShippedFiles) {
     Settings::Reload();  // an override outlives the cache
     EXPECT_EQ(Settings::Value<std::string>("lobby", "host", ""), "http://127.0.0.1:9/");
     Settings::SetOverride("lobby", "host", std::nullopt);
-    EXPECT_EQ(Settings::Value<std::string>("lobby", "host", ""), "https://remote.example/");
+    EXPECT_EQ(Settings::Value<std::string>("lobby", "host", ""), "http://127.0.0.1:8080/");
 
     Settings::SetDirectory({});
     EXPECT_EQ(Settings::Directory(), Settings::ContentDir() / "settings");
@@ -37,14 +37,14 @@ TEST(SettingsTest, AFolderSetAndAnOverrideGivenWinOverTheShippedFiles) {
 // A file a caller holds stays as it was read while the cache is replaced under it.
 TEST(SettingsTest, AHeldFileOutlivesAReloadAndAnOverride) {
     const std::filesystem::path folder = engine::testing::FreshFolder("settings-held");
-    std::ofstream(folder / "held.json") << R"({"host": "https://remote.example/", "ports": [80, 443]})";
+    std::ofstream(folder / "held.json") << R"({"host": "http://127.0.0.1:8080/", "ports": [80, 443]})";
     Settings::SetDirectory(folder);
 
     const Settings::Document held = Settings::Get("held");
     Settings::SetOverride("held", "host", nlohmann::json("http://127.0.0.1:9/"));
     Settings::Reload();
     EXPECT_EQ(Settings::Value<std::string>("held", "host", ""), "http://127.0.0.1:9/");
-    EXPECT_EQ(held->at("host").get<std::string>(), "https://remote.example/");
+    EXPECT_EQ(held->at("host").get<std::string>(), "http://127.0.0.1:8080/");
     EXPECT_EQ(held->at("ports").size(), 2u);
 
     // A reader on another thread while the main thread keeps replacing the file.
