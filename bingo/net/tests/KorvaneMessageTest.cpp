@@ -197,16 +197,20 @@ TEST(KorvaneMessageTest, AnEnvelopeWrittenIntoKeptBuffersIsTheMessagesEnvelope) 
     KorvaneMessage::EnvelopeBuffers buffers;
     for (const MessageDictionary* datas : {&longer, &shorter, &longer, &shorter}) {
         for (uint8_t seed : {uint8_t{0}, uint8_t{77}}) {
-            const std::span<const uint8_t> written = KorvaneMessage::WriteEnvelope(2, 14, *datas, seed, buffers);
-            EXPECT_EQ(Bytes(written.begin(), written.end()), KorvaneMessage(2, 14, *datas, seed).GetEnvelope());
+            const std::span<const uint8_t> written = KorvaneMessage::WriteEnvelope(
+                KorvaneMessage::TypeClientToHost, KorvaneMessage::OpGameRequest, *datas, seed, buffers);
+            EXPECT_EQ(Bytes(written.begin(), written.end()),
+                      KorvaneMessage(KorvaneMessage::TypeClientToHost, KorvaneMessage::OpGameRequest, *datas, seed)
+                          .GetEnvelope());
         }
     }
     SocketStateObject state;
-    const std::span<const uint8_t> drawn = KorvaneMessage::WriteEnvelope(1, 20, longer, buffers);
+    const std::span<const uint8_t> drawn =
+        KorvaneMessage::WriteEnvelope(KorvaneMessage::TypeHostToClient, KorvaneMessage::OpGameData, longer, buffers);
     auto got = Feed(state, {Bytes(drawn.begin(), drawn.begin() + 100), Bytes(drawn.begin() + 100, drawn.end())});
     ASSERT_EQ(got.size(), 1u);
     EXPECT_TRUE(nettest::SameDictionary(Decode(*got[0]), longer));
-    EXPECT_EQ(dynamic_cast<KorvaneMessage&>(*got[0]).OP_Code(), 20);
+    EXPECT_EQ(dynamic_cast<KorvaneMessage&>(*got[0]).OP_Code(), KorvaneMessage::OpGameData);
 }
 
 TEST(KorvaneMessageTest, BodyUnderAnotherKeyOrDamagedFailsToRead) {
