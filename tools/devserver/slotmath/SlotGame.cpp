@@ -70,13 +70,15 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         const int32_t table = rules.table >= 0 ? rules.table : DrawTable(random, math_.free);
         DrawStops(random, free_, table, free.round);
         evaluator_.Evaluate(free.round, stake.Unit(), TotalBet(stake), rules.multiplier);
+        // The round's record gives the total before its own retrigger: the client shows
+        // totalRound + addRound after it, and ends on roundNumber == totalRound + addRound.
+        free.roundNumber = number;
+        free.totalRound = totalRound;
         if (free.round.scatterCount >= math_.triggerCount) {
             free.addRound = std::min(rules.retriggerRounds, math_.maxRound - totalRound);
             totalRound += free.addRound;
             free.maxTrigger = free.addRound < rules.retriggerRounds;
         }
-        free.roundNumber = number;
-        free.totalRound = totalRound;
         free.before = game.total;
         game.total += free.round.Win();
         free.after = game.total;

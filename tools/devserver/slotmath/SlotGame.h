@@ -21,7 +21,7 @@ struct Stake {
 struct FreeRound {
     Round round;
     int32_t roundNumber = 0;  // from 1
-    int32_t totalRound = 0;   // rounds known after this one
+    int32_t totalRound = 0;   // rounds known before this one's retrigger
     int32_t addRound = 0;     // rounds this one added
     bool maxTrigger = false;  // this round retriggered but the most rounds cut what it adds
     int64_t before = 0;       // the free game's win before and after this round

@@ -64,10 +64,10 @@ TEST(SlotGameTest, RetriggersAddRoundsUpToTheMostRounds) {
     ASSERT_EQ(outcome.free.rounds.size(), 12u);
     const auto& rounds = outcome.free.rounds;
     EXPECT_EQ(rounds[0].addRound, 4);
-    EXPECT_EQ(rounds[0].totalRound, 9);
+    EXPECT_EQ(rounds[0].totalRound, 5);  // the total before its own retrigger
     EXPECT_FALSE(rounds[0].maxTrigger);
     EXPECT_EQ(rounds[1].addRound, 3);  // cut at 12
-    EXPECT_EQ(rounds[1].totalRound, 12);
+    EXPECT_EQ(rounds[1].totalRound, 9);
     EXPECT_TRUE(rounds[1].maxTrigger);
     for (size_t i = 2; i < rounds.size(); ++i) {
         EXPECT_EQ(rounds[i].addRound, 0);
