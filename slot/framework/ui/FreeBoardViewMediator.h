@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "slot/framework/bases/IMediator.h"
+#include "slot/framework/models/BalanceProxy.h"
+#include "slot/framework/models/SpinProxy.h"
+
+#include <functional>
+#include <memory>
+
+namespace Korvane::Slot {
+
+class FreeBoardView;
+
+// Opens the free-game boards on the free-game commands' requests and reports when each is done;
+// the commands wait for those reports.
+class FreeBoardViewMediator : public IMediator {
+public:
+    engine::Ref<FreeBoardView> view;
+    std::shared_ptr<BalanceProxy> balanceProxy;  // injected
+    std::shared_ptr<SpinProxy> spinProxy;        // injected
+    // Whether auto-play runs; there is no auto-play model yet, so whoever runs it sets this.
+    // Unset: no auto-play.
+    std::function<bool()> isAutoPlaying;
+
+    void Register(IView* view) override;
+    void Deregister(IView* view) override;
+
+    virtual void ShowStartBoard();
+    virtual void ShowRetriggerBoard();
+    virtual void ShowCompleteBoard();
+    void SendClickScreenEvent();
+
+protected:
+    void OnClickScreenEvent();
+    void OnTransitComplete();
+    void OnSpinDown();
+
+private:
+    void OnStartBoardComplete();
+    void OnRetriggerBoardComplete();
+    void OnCompleteBoardComplete();
+    Protocol::RoundInfo Round() const;
+    void Broadcast(const char* name);
+
+    friend struct FreeBoardViewMediatorType;
+};
+
+}  // namespace Korvane::Slot
