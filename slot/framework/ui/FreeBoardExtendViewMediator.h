@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "slot/framework/bases/IMediator.h"
+#include "slot/framework/models/BalanceProxy.h"
+#include "slot/framework/models/SpinProxy.h"
+
+#include <memory>
+
+namespace Korvane::Slot {
+
+class FreeBoardExtendView;
+
+// Answers the free-game commands' board requests with chains of boards and reports them done
+// with the same messages as the single boards, so the commands drive either kind unchanged.
+class FreeBoardExtendViewMediator : public IMediator {
+public:
+    engine::Ref<FreeBoardExtendView> view;
+    std::shared_ptr<BalanceProxy> balanceProxy;  // injected
+    std::shared_ptr<SpinProxy> spinProxy;        // injected
+
+    void Register(IView* view) override;
+    void Deregister(IView* view) override;
+
+    void ShowStartBoard();
+    void ShowRetriggerBoard();
+    void ShowCompleteBoard();
+    void OnTransitComplete();
+    void OnSpinDown();
+    void OnStartBoardComplete();
+    void OnRetriggerBoardComplete();
+    void OnCompleteBoardComplete();
+    void SendClickScreenEvent();
+    void SendOnWaitClickBoardShow();
+    void SetStartGroupVisible(bool visible);
+    void SetRetriggerGroupVisible(bool visible);
+    void SetCompleteGroupVisible(bool visible);
+
+private:
+    Protocol::RoundInfo Round() const;
+    void Broadcast(const char* name);
+};
+
+}  // namespace Korvane::Slot
