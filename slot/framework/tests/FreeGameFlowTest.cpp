@@ -20,7 +20,10 @@
 #include "slot/framework/state/SceneController.h"
 #include "slot/framework/state/SimpleStateTransitionCmd.h"
 #include "slot/framework/tests/SpinModelFixture.h"
+#include "slot/framework/ui/Board.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
+#include "slot/framework/ui/FreeBoardExtendGroup.h"
+#include "slot/framework/ui/FreeBoardExtendView.h"
 #include "slot/framework/ui/FreeBoardView.h"
 #include "slot/framework/ui/FreeBoardViewMediator.h"
 #include "slot/framework/ui/FreeRoundInfoView.h"
@@ -155,6 +158,7 @@ using Korvane::Slot::FreeBoardGroup;
 using Korvane::Slot::FreeBoardView;
 using Korvane::Slot::FreeRoundInfoView;
 using Korvane::Slot::StateSetting;
+using Strings = std::vector<std::string>;
 
 template <class Cmd>
 std::shared_ptr<Korvane::ICommand> Make() {
@@ -228,7 +232,8 @@ protected:
         return group && group->gameObject()->activeInHierarchy();
     }
 
-    // The free scene's root with its boards and counter; the views come alive with the scene.
+    // The free scene's root with its boards (single ones, or chains of one still board each, the
+    // start board waiting for the tap) and counter; the views come alive with the scene.
     void BuildFreeScene() {
         freeRoot = Root("FreeGame", GameScene::Free,
                         {Setting(GameState::Init, {Make<FreeInitFlowCmd>()}),
@@ -246,6 +251,31 @@ protected:
         engine::GameObject* boardsObject = engine::GameObject::Create("Boards");
         boardsObject->transform()->SetParent(freeRoot->transform());
         boardsObject->SetActive(false);
+        if (chained) {
+            auto* chains = boardsObject->AddComponent<Korvane::Slot::FreeBoardExtendView>();
+            auto chain = [&](const std::string& name, bool waits) {
+                engine::GameObject* object = engine::GameObject::Create(name);
+                object->transform()->SetParent(boardsObject->transform());
+                object->SetActive(false);
+                auto* group = object->AddComponent<Korvane::Slot::FreeBoardExtendGroup>();
+                group->freeBoardView = chains;
+                engine::GameObject* boardObject = engine::GameObject::Create(name + "Board");
+                boardObject->transform()->SetParent(object->transform());
+                boardObject->SetActive(false);
+                auto* board = boardObject->AddComponent<Korvane::Slot::Board>();
+                board->playBoard.skipDuration = waits ? 1 : 3;  // past the counter's two-second count
+                board->playBoard.onOverWaitClick = waits;
+                board->playBoard.sendClickEvent = waits;
+                group->boards.emplace_back(board);
+                return group;
+            };
+            chains->startBoardGroup = chain("Start", true);
+            chains->triggerBoardGroup = chain("Retrigger", false);
+            chains->completeBoardGroup = chain("Complete", false);
+            boardsObject->SetActive(true);
+            BuildCounter();
+            return;
+        }
         boards = boardsObject->AddComponent<FreeBoardView>();
         boards->needShowStartBoard = true;
         boards->startGroup = Board(boardsObject, "Start");
@@ -254,7 +284,11 @@ protected:
         boards->completeGroup_NoFreeWin = Board(boardsObject, "CompleteNoWin");
         boards->waitClickGroup = Board(boardsObject, "WaitClick");
         boardsObject->SetActive(true);
+        BuildCounter();
+        areas.retriggerText = [this] { return Text(boards->retriggerGroup); };
+    }
 
+    void BuildCounter() {
         engine::GameObject* counterObject = engine::GameObject::Create("RoundInfo");
         counterObject->transform()->SetParent(freeRoot->transform());
         counterObject->SetActive(false);
@@ -263,7 +297,6 @@ protected:
         counter->freeSpinTotalTimesLabel = Label(counterObject, "Total");
         counterObject->SetActive(true);
         areas.counter = [this] { return counter->freeSpinTimesLabel->text() + "/" + counter->freeSpinTotalTimesLabel->text(); };
-        areas.retriggerText = [this] { return Text(boards->retriggerGroup); };
     }
 
     // Shows the base spin's reply, then the intro sends the game into the Free scene.
@@ -309,6 +342,7 @@ protected:
     }
 
     OtherAreas areas;
+    bool chained = false;
     std::shared_ptr<WinProxy> win;
     std::vector<engine::Ref<engine::GameObject>> roots;
     engine::Ref<engine::GameObject> freeRoot;
@@ -367,6 +401,25 @@ TEST_F(FreeGameFlowTest, ARecoveredFreeGameResumesAtItsRestoredRoundWithoutTheSt
     EXPECT_FALSE(recovery->isRecoverySpin);
     ASSERT_TRUE(RunUntil([&] { return BackInBase(); }, 20.0 * static_cast<double>(rounds)));
     EXPECT_EQ(areas.heard, Expected(*reply, rounds, false, 3));
+}
+
+TEST_F(FreeGameFlowTest, TheSameCommandsDriveAFreeGameThroughChainedBoards) {
+    chained = true;
+    areas.retriggerText = [] { return std::string("chain"); };
+    const auto reply = Reply(slottest::sample::Find(slottest::sample::Retriggers));
+    const size_t rounds = reply->spinResult->freeGameResult->freeGameOneRoundResult->size();
+    EnterFreeGame(reply);
+    ASSERT_TRUE(RunUntil([&] { return Heard("wait click"); }, 5));
+    engine::Engine::RunFor(10);
+    EXPECT_EQ(gameState->curState, GameState::FeatureStart) << "the start chain waits for the tap";
+    Tap();
+    ASSERT_TRUE(RunUntil([&] { return BackInBase(); }, 20.0 * static_cast<double>(rounds)));
+    Strings expected = Expected(*reply, rounds, true);
+    std::swap(expected[0], expected[2]);  // the chain reports the click before it is done
+    std::swap(expected[0], expected[1]);
+    for (std::string& line : expected)
+        if (line.rfind("retrigger board ", 0) == 0) line.replace(16, line.find(' ', 16) - 16, "chain");
+    EXPECT_EQ(areas.heard, expected);
 }
 
 // A reply whose free game holds fewer rounds than its counters promise, or none at all, or a
