@@ -1,4 +1,3 @@
-#include "app/PlayerPrefsSetting.h"
 #include "core/MessageListenerAttribute.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -7,9 +6,8 @@
 #include "engine/ui/Text.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/SpinProxy.h"
-#include "slot/framework/services/sound/MixerController.h"
+#include "slot/framework/tests/FreeBoardTestSupport.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
-#include "slot/framework/tests/SoundTestSupport.h"
 #include "slot/framework/ui/Board.h"
 #include "slot/framework/ui/CompleteBoardExtraView.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
@@ -23,35 +21,6 @@
 #include <string>
 #include <vector>
 
-namespace ChainedBoardsFixture {
-
-// Notes the chains' reports, and what the boards show at each.
-struct ChainReports {
-    std::vector<std::string> heard;
-    std::function<std::string()> shown;
-    void Note(const std::string& what) { heard.push_back(shown ? what + " [" + shown() + "]" : what); }
-    void OnStart() { Note("start done"); }
-    void OnWaitClick() { Note("wait click"); }
-    void OnClick() { Note("click"); }
-    void OnRetrigger() { Note("retrigger done"); }
-    void OnComplete() { Note("complete done"); }
-};
-
-}  // namespace ChainedBoardsFixture
-
-ENGINE_TYPE(ChainedBoardsFixture::ChainReports, "ChainedBoardsFixture.ChainReports") {
-    using ChainedBoardsFixture::ChainReports;
-    using Korvane::Slot::FreeBoardEvent;
-    type.Method("OnStart", &ChainReports::OnStart, {MessageListenerAttribute(FreeBoardEvent::ON_START_BOARD_COMPLETE)})
-        .Method("OnWaitClick", &ChainReports::OnWaitClick,
-                {MessageListenerAttribute(FreeBoardEvent::ON_WAIT_CLICK_BOARD_SHOW)})
-        .Method("OnClick", &ChainReports::OnClick, {MessageListenerAttribute(FreeBoardEvent::ON_CLICK_SCREEN)})
-        .Method("OnRetrigger", &ChainReports::OnRetrigger,
-                {MessageListenerAttribute(FreeBoardEvent::ON_RETRIGGER_BOARD_COMPLETE)})
-        .Method("OnComplete", &ChainReports::OnComplete,
-                {MessageListenerAttribute(FreeBoardEvent::ON_COMPLETE_BOARD_COMPLETE)});
-}
-
 namespace {
 
 using namespace Korvane::Slot;
@@ -64,18 +33,9 @@ protected:
     void SetUp() override {
         SlotSceneFixture::SetUp();
         ASSERT_TRUE(engine::PlayerPrefs::Open(engine::testing::FreshFolder("chainedboards") / "prefs.sqlite"));
-        PlayerPrefsSetting::SetBGM(true);
-        PlayerPrefsSetting::SetSound(true);
-        mixerHost = engine::GameObject::Create("Mixer");
-        mixerHost->SetActive(false);
-        auto* mixer = mixerHost->AddComponent<Korvane::MixerController>();
-        mixer->mixer = slottest::GameMixer();
-        auto setting = std::make_shared<Korvane::SoundSetting>();
-        setting->audioClips = {slottest::Clip("one", 1), slottest::Clip("two", 2), slottest::Clip("three", 3),
-                               slottest::Clip("music", 60)};
-        mixer->soundSetting = {setting};
-        mixerHost->SetActive(true);
-        sound = mixer->soundService;
+        mixerHost = slottest::MixerWith({slottest::Clip("one", 1), slottest::Clip("two", 2), slottest::Clip("three", 3),
+                                     slottest::Clip("music", 60)});
+        sound = mixerHost->GetComponent<Korvane::MixerController>()->soundService;
         bus = Shared<IListener>();
         bus->AddListener(&reports);
         Shared<SpinProxy>()->roundInfo = Korvane::Protocol::RoundInfo{4, 10, 5};
@@ -128,7 +88,7 @@ protected:
     static bool Shows(const Board* board) { return board && board->gameObject()->activeInHierarchy(); }
     static std::string Text(const Board* board) { return board->label->text(); }
 
-    ChainedBoardsFixture::ChainReports reports;
+    slottest::BoardReports reports;
     std::shared_ptr<IListener> bus;
     std::shared_ptr<Korvane::SoundService> sound;
     engine::Ref<engine::GameObject> mixerHost;

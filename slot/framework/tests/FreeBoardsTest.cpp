@@ -1,4 +1,3 @@
-#include "app/PlayerPrefsSetting.h"
 #include "core/MessageListenerAttribute.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -9,9 +8,8 @@
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/services/sound/MixerController.h"
+#include "slot/framework/tests/FreeBoardTestSupport.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
-#include "slot/framework/tests/SoundTestSupport.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/framework/ui/FreeBoardView.h"
 #include "slot/framework/ui/FreeBoardViewMediator.h"
@@ -24,33 +22,6 @@
 
 #include <string>
 #include <vector>
-
-namespace FreeBoardsFixture {
-
-// Notes what the boards report, in order.
-struct BoardReports {
-    std::vector<std::string> heard;
-    void OnStart() { heard.push_back("start done"); }
-    void OnWaitClick() { heard.push_back("wait click"); }
-    void OnClick() { heard.push_back("click"); }
-    void OnRetrigger() { heard.push_back("retrigger done"); }
-    void OnComplete() { heard.push_back("complete done"); }
-};
-
-}  // namespace FreeBoardsFixture
-
-ENGINE_TYPE(FreeBoardsFixture::BoardReports, "FreeBoardsFixture.BoardReports") {
-    using FreeBoardsFixture::BoardReports;
-    using Korvane::Slot::FreeBoardEvent;
-    type.Method("OnStart", &BoardReports::OnStart, {MessageListenerAttribute(FreeBoardEvent::ON_START_BOARD_COMPLETE)})
-        .Method("OnWaitClick", &BoardReports::OnWaitClick,
-                {MessageListenerAttribute(FreeBoardEvent::ON_WAIT_CLICK_BOARD_SHOW)})
-        .Method("OnClick", &BoardReports::OnClick, {MessageListenerAttribute(FreeBoardEvent::ON_CLICK_SCREEN)})
-        .Method("OnRetrigger", &BoardReports::OnRetrigger,
-                {MessageListenerAttribute(FreeBoardEvent::ON_RETRIGGER_BOARD_COMPLETE)})
-        .Method("OnComplete", &BoardReports::OnComplete,
-                {MessageListenerAttribute(FreeBoardEvent::ON_COMPLETE_BOARD_COMPLETE)});
-}
 
 namespace {
 
@@ -83,20 +54,6 @@ protected:
         SlotSceneFixture::TearDown();
     }
 
-    static FreeBoardGroup* Board(engine::GameObject* parent, const std::string& name) {
-        engine::GameObject* object = engine::GameObject::Create(name);
-        object->transform()->SetParent(parent->transform());
-        auto* label = object->AddComponent<UITextBoardLabel>();
-        label->tmpLabel = object->AddComponent<engine::Text>();
-        auto* group = object->AddComponent<FreeBoardGroup>();
-        group->lable = label;
-        return group;
-    }
-    static engine::Text* Label(engine::GameObject* parent, const std::string& name) {
-        engine::GameObject* object = engine::GameObject::Create(name);
-        object->transform()->SetParent(parent->transform());
-        return object->AddComponent<engine::Text>();
-    }
     static engine::GameObject* Group(engine::GameObject* parent, const std::string& name) {
         engine::GameObject* object = engine::GameObject::Create(name);
         object->transform()->SetParent(parent->transform());
@@ -111,11 +68,11 @@ protected:
         root->SetActive(false);
         auto* view = root->AddComponent<FreeBoardView>();
         view->needShowStartBoard = true;
-        view->startGroup = Board(root, "Start");
-        view->retriggerGroup = Board(root, "Retrigger");
-        view->completeGroup = Board(root, "Complete");
-        view->completeGroup_NoFreeWin = Board(root, "CompleteNoWin");
-        view->waitClickGroup = Board(root, "WaitClick");
+        view->startGroup = slottest::BoardGroup(root, "Start");
+        view->retriggerGroup = slottest::BoardGroup(root, "Retrigger");
+        view->completeGroup = slottest::BoardGroup(root, "Complete");
+        view->completeGroup_NoFreeWin = slottest::BoardGroup(root, "CompleteNoWin");
+        view->waitClickGroup = slottest::BoardGroup(root, "WaitClick");
         if (configure) configure(*view);
         root->SetActive(true);
         engine::Engine::RunFrames(1);  // the first frame hides every board
@@ -124,7 +81,7 @@ protected:
 
     void Send(const char* name) { bus->Broadcast(name); }
 
-    FreeBoardsFixture::BoardReports reports;
+    slottest::BoardReports reports;
     std::shared_ptr<IListener> bus;
     std::shared_ptr<SpinProxy> spin;
     std::shared_ptr<BalanceProxy> balance;
@@ -282,17 +239,8 @@ protected:
     void SetUp() override {
         FreeBoardsTest::SetUp();
         ASSERT_TRUE(engine::PlayerPrefs::Open(engine::testing::FreshFolder("freeboards") / "prefs.sqlite"));
-        PlayerPrefsSetting::SetBGM(true);
-        PlayerPrefsSetting::SetSound(true);
-        mixerHost = engine::GameObject::Create("Mixer");
-        mixerHost->SetActive(false);
-        auto* mixer = mixerHost->AddComponent<Korvane::MixerController>();
-        mixer->mixer = slottest::GameMixer();
-        auto setting = std::make_shared<Korvane::SoundSetting>();
-        setting->audioClips = {slottest::Clip("free", 60), slottest::Clip("button", 1)};
-        mixer->soundSetting = {setting};
-        mixerHost->SetActive(true);
-        sound = mixer->soundService;
+        mixerHost = slottest::MixerWith({slottest::Clip("free", 60), slottest::Clip("button", 1)});
+        sound = mixerHost->GetComponent<Korvane::MixerController>()->soundService;
         ASSERT_TRUE(sound);
     }
     void TearDown() override {
@@ -327,8 +275,8 @@ protected:
         root = engine::GameObject::Create("RoundInfo");
         root->SetActive(false);
         auto* view = root->AddComponent<FreeRoundInfoView>();
-        view->freeSpinTimesLabel = Label(root, "Times");
-        view->freeSpinTotalTimesLabel = Label(root, "Total");
+        view->freeSpinTimesLabel = slottest::TextLabel(root, "Times");
+        view->freeSpinTotalTimesLabel = slottest::TextLabel(root, "Total");
         view->freeSpinTimesGroup = Group(root, "Counter");
         view->maxSpinGroup = Group(root, "Max");
         view->freeGameText = Group(root, "Caption");

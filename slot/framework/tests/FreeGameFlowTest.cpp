@@ -19,6 +19,7 @@
 #include "slot/framework/state/GameStateController.h"
 #include "slot/framework/state/SceneController.h"
 #include "slot/framework/state/SimpleStateTransitionCmd.h"
+#include "slot/framework/tests/FreeBoardTestSupport.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/ui/Board.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
@@ -209,21 +210,7 @@ protected:
         return root;
     }
 
-    static engine::Text* Label(engine::GameObject* parent, const std::string& name) {
-        engine::GameObject* object = engine::GameObject::Create(name);
-        object->transform()->SetParent(parent->transform());
-        return object->AddComponent<engine::Text>();
-    }
 
-    static FreeBoardGroup* Board(engine::GameObject* parent, const std::string& name) {
-        engine::GameObject* object = engine::GameObject::Create(name);
-        object->transform()->SetParent(parent->transform());
-        auto* label = object->AddComponent<Korvane::Slot::UITextBoardLabel>();
-        label->tmpLabel = object->AddComponent<engine::Text>();
-        auto* group = object->AddComponent<FreeBoardGroup>();
-        group->lable = label;
-        return group;
-    }
 
     static std::string Text(const engine::Ref<FreeBoardGroup>& group) {
         return group && group->lable ? group->lable->text() : std::string("-");
@@ -278,11 +265,11 @@ protected:
         }
         boards = boardsObject->AddComponent<FreeBoardView>();
         boards->needShowStartBoard = true;
-        boards->startGroup = Board(boardsObject, "Start");
-        boards->retriggerGroup = Board(boardsObject, "Retrigger");
-        boards->completeGroup = Board(boardsObject, "Complete");
-        boards->completeGroup_NoFreeWin = Board(boardsObject, "CompleteNoWin");
-        boards->waitClickGroup = Board(boardsObject, "WaitClick");
+        boards->startGroup = slottest::BoardGroup(boardsObject, "Start");
+        boards->retriggerGroup = slottest::BoardGroup(boardsObject, "Retrigger");
+        boards->completeGroup = slottest::BoardGroup(boardsObject, "Complete");
+        boards->completeGroup_NoFreeWin = slottest::BoardGroup(boardsObject, "CompleteNoWin");
+        boards->waitClickGroup = slottest::BoardGroup(boardsObject, "WaitClick");
         boardsObject->SetActive(true);
         BuildCounter();
         areas.retriggerText = [this] { return Text(boards->retriggerGroup); };
@@ -293,8 +280,8 @@ protected:
         counterObject->transform()->SetParent(freeRoot->transform());
         counterObject->SetActive(false);
         counter = counterObject->AddComponent<FreeRoundInfoView>();
-        counter->freeSpinTimesLabel = Label(counterObject, "Times");
-        counter->freeSpinTotalTimesLabel = Label(counterObject, "Total");
+        counter->freeSpinTimesLabel = slottest::TextLabel(counterObject, "Times");
+        counter->freeSpinTotalTimesLabel = slottest::TextLabel(counterObject, "Total");
         counterObject->SetActive(true);
         areas.counter = [this] { return counter->freeSpinTimesLabel->text() + "/" + counter->freeSpinTotalTimesLabel->text(); };
     }
