@@ -148,13 +148,20 @@ TEST_F(FreeBoardsTest, WithoutAStartBoardOrUnderAutoPlayTheStartIsPressedForTheP
     }
 }
 
-TEST_F(FreeBoardsTest, ARealPressCancelsTheSimulatedOne) {
+TEST_F(FreeBoardsTest, ARealPressOrHidingTheBoardsCancelsTheSimulatedOne) {
     FreeBoardView* view = Boards([](FreeBoardView& v) { v.needShowStartBoard = false; });
     Send(FreeBoardEvent::REQUEST_SHOW_START_BOARD);
     engine::Engine::RunFor(2);
     view->OnClickFreeGameStart();
     engine::Engine::RunFor(10);
     EXPECT_TRUE(reports.heard.empty());
+
+    Send(FreeBoardEvent::REQUEST_SHOW_START_BOARD);
+    engine::Engine::RunFor(2);
+    root->SetActive(false);
+    root->SetActive(true);
+    engine::Engine::RunFor(10);
+    EXPECT_TRUE(reports.heard.empty()) << "a hidden view pressed start for the player";
 }
 
 TEST_F(FreeBoardsTest, TheRetriggerBoardShowsTheAddedSpinsForItsTime) {

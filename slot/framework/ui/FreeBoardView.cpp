@@ -27,6 +27,8 @@ void FreeBoardView::OnEnable() {
 
 void FreeBoardView::OnDisable() {
     if (mediator) mediator->Deregister(this);
+    // A hidden view presses nothing for the player.
+    ResetDelayPlayShowTriggerTween();
 }
 
 void FreeBoardView::Start() {
