@@ -1,0 +1,26 @@
+#pragma once
+
+#include "net/DataStruct/RecordMapping.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Korvane::Slot {
+
+// The hold-and-spin feature's extra data of a spin: per respin and cell the jackpot code (10000
+// plus the level) and its win, and the pools of the four levels.
+struct LinkRespinGameResult {
+    static constexpr int32_t kJackpotCode = 10000;  // 10000 grand .. 10003 mini
+
+    std::optional<std::vector<std::vector<int32_t>>> jpSymbolInRound;
+    std::optional<std::vector<std::vector<int64_t>>> jpWinInRound;
+    std::optional<std::vector<int64_t>> jpPoolInitValue;
+    std::optional<std::vector<int64_t>> jpPoolCurrentValue;
+
+    // The record in a spin's extra data (an object, or its JSON text); none when it is not one.
+    static std::optional<LinkRespinGameResult> Read(const lobbyrecord::Json& extendInfo);
+};
+LOBBY_RECORD(LinkRespinGameResult, jpSymbolInRound, jpWinInRound, jpPoolInitValue, jpPoolCurrentValue)
+
+}  // namespace Korvane::Slot
