@@ -5,13 +5,11 @@
 namespace Korvane::Slot {
 
 int64_t LinkProxy::GetGrandWin() const {
-    if (!linkResult || !linkResult->jpSymbolInRound || !linkResult->jpWinInRound) return 0;
-    const auto& codes = *linkResult->jpSymbolInRound;
-    const auto& wins = *linkResult->jpWinInRound;
     int64_t grand = 0;
-    for (size_t i = 0; i < codes.size() && i < wins.size(); ++i)
-        for (size_t j = 0; j < codes[i].size() && j < wins[i].size(); ++j)
-            if (codes[i][j] == LinkRespinGameResult::kJackpotCode) grand = wins[i][j];
+    if (linkResult)
+        linkResult->ForEachJackpotCell([&grand](int32_t level, int64_t win) {
+            if (level == 0) grand = win;
+        });
     return grand;
 }
 

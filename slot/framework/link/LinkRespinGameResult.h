@@ -2,6 +2,7 @@
 
 #include "net/DataStruct/RecordMapping.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -20,6 +21,19 @@ struct LinkRespinGameResult {
 
     // The record in a spin's extra data (an object, or its JSON text); none when it is not one.
     static std::optional<LinkRespinGameResult> Read(const lobbyrecord::Json& extendInfo);
+
+    // Calls visit(level, win) for every jackpot cell, respin by respin and cell by cell.
+    template <class Visit>
+    void ForEachJackpotCell(Visit&& visit) const {
+        if (!jpSymbolInRound || !jpWinInRound) return;
+        const auto& codes = *jpSymbolInRound;
+        const auto& wins = *jpWinInRound;
+        for (size_t i = 0; i < codes.size() && i < wins.size(); ++i)
+            for (size_t j = 0; j < codes[i].size() && j < wins[i].size(); ++j) {
+                const int32_t level = codes[i][j] - kJackpotCode;
+                if (level >= 0 && level < 4) visit(level, wins[i][j]);
+            }
+    }
 };
 LOBBY_RECORD(LinkRespinGameResult, jpSymbolInRound, jpWinInRound, jpPoolInitValue, jpPoolCurrentValue)
 

@@ -11,15 +11,10 @@ void InGameJackpotProxy::SetTargetJPInfo(const InGameJackpotPrizeInfo& info) {
 }
 
 void InGameJackpotProxy::SetJpDetail(Pools& maxJpDetail, const LinkRespinGameResult& gameResult) {
-    if (!gameResult.jpSymbolInRound || !gameResult.jpWinInRound) return;
-    const auto& codes = *gameResult.jpSymbolInRound;
-    const auto& wins = *gameResult.jpWinInRound;
-    for (size_t i = 0; i < codes.size() && i < wins.size(); ++i)
-        for (size_t j = 0; j < codes[i].size() && j < wins[i].size(); ++j) {
-            const int32_t level = codes[i][j] - LinkRespinGameResult::kJackpotCode;
-            if (level < 0 || level >= 4) continue;  // not a jackpot cell
-            maxJpDetail[static_cast<size_t>(level)] = std::max(maxJpDetail[static_cast<size_t>(level)], wins[i][j]);
-        }
+    gameResult.ForEachJackpotCell([&maxJpDetail](int32_t level, int64_t win) {
+        int64_t& largest = maxJpDetail[static_cast<size_t>(level)];
+        largest = std::max(largest, win);
+    });
 }
 
 std::optional<InGameJackpotProxy::Pools> InGameJackpotProxy::GetThisGameMaxJpDetail() const {
