@@ -7,7 +7,10 @@
 #include "slot/framework/win/IWinCreditPanel.h"
 #include "slot/framework/win/SpecialWinView.h"
 #include "slot/framework/win/SpecialWinViewMediator.h"
+#include "slot/framework/win/SlowMotionFX.h"
 #include "slot/framework/win/WinEmitterView.h"
+#include "slot/framework/reels/ReelEvent.h"
+#include "engine/anim/ParticleSystem.h"
 
 namespace BigWinFixture {
 
@@ -237,6 +240,40 @@ TEST_F(BigWinTest, TheCoinEmitterOfTheLevelPlaysFromTheStartNoticeToTheEndNotice
     EXPECT_FALSE(emitters->effects[0]->gameObject()->activeSelf());
     EXPECT_FALSE(particles[0]->isPlaying());
     engine::Object::DestroyImmediate(host);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BigWinTest, AReelInSlowMotionPlaysItsEffectUntilItDampsThenItsEndEffect) {
+    engine::GameObject* reels = engine::GameObject::Create("Reels");
+    reels->SetActive(false);  // bare columns: only their slowing flag is read
+    engine::GameObject* host = engine::GameObject::Create("SlowMotion");
+    host->SetActive(false);
+    auto* fx = host->AddComponent<Korvane::Slot::SlowMotionFX>();
+    for (int reel = 0; reel < 2; ++reel) {
+        fx->singlereelview_.emplace_back(engine::GameObject::Create("Reel")->AddComponent<Korvane::Slot::SingleReelView>());
+        fx->singlereelview_.back()->transform()->SetParent(reels->transform());
+        for (auto* effects : {&fx->showfx, &fx->endfx}) {
+            engine::GameObject* effect = engine::GameObject::Create("Effect");
+            effect->transform()->SetParent(host->transform());
+            effects->emplace_back(effect->AddComponent<engine::ParticleSystem>());
+        }
+    }
+    host->SetActive(true);
+    engine::Engine::RunFrames(1);
+    EXPECT_FALSE(fx->endfx[0]->isPlaying()) << "every effect stopped when the view starts";
+    fx->singlereelview_[1]->isSlowing = true;
+    bus->Broadcast(Korvane::Slot::ReelEvent::ON_SINGLE_REEL_STOP);  // reel 0 stopped, reel 1 slows
+    EXPECT_FALSE(fx->showfx[0]->isPlaying());
+    EXPECT_TRUE(fx->showfx[1]->isPlaying());
+    bus->Broadcast(Korvane::Slot::ReelEvent::ON_SINGLE_REEL_DAMPING);
+    EXPECT_FALSE(fx->showfx[1]->isPlaying());
+    EXPECT_TRUE(fx->endfx[1]->isPlaying());
+    EXPECT_FALSE(fx->endfx[0]->isPlaying());
+    engine::Object::DestroyImmediate(host);
+    engine::Object::DestroyImmediate(reels);
 }
 
 }  // namespace
