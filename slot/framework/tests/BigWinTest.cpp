@@ -137,6 +137,12 @@ TEST_F(BigWinTest, TheTierIsChosenByTheWholeSpinsMultipleAtItsThresholdAndTheHos
         engine::Engine::RunFor(10);
         EXPECT_FALSE(view->isScrolling);
     }
+
+    // A tier whose panel the scene lacks ends at once, so the bar does not wait for ever.
+    view->bigWinView = nullptr;
+    ShowWin(20'000);
+    EXPECT_EQ(ear.Count("request end"), 1);
+    EXPECT_TRUE(log.Contains("no panel for the big-win tier", engine::LogLevel::Error));
 }
 
 TEST_F(BigWinTest, TheCountTakesItsDurationShowsTheExactWinAndEndsAfterThePauseAndHold) {

@@ -52,7 +52,13 @@ void SpecialWinViewMediator::OnRequestScrolling() {
     currentSetting = *level;
     if (!level->scrollDownBarCredit) Broadcast(UIEvent::ON_SCROLLING_START);
     if (level->winEffectType == WinScrollType::None) return;
-    if (view) view->PlayScrollingAnimation(balanceProxy->Win(), *currentSetting);
+    if (!level->scrollDownBarCredit && !(view && view->GetAnimationView(level->winEffectType))) {
+        // No panel to count on: the bar waits for this end and must not wait for ever.
+        if (logger) logger->LogError("SpecialWinViewMediator: no panel for the big-win tier of this win");
+        Broadcast(UIEvent::REQUEST_SCROLLING_END);
+    } else if (view) {
+        view->PlayScrollingAnimation(balanceProxy->Win(), *currentSetting);
+    }
     if (const char* event = TierEvent(currentSetting->winEffectType)) Raise(event);
 }
 
