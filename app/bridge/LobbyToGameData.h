@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/bridge/GameToLobbyData.h"
+#include "app/bridge/InGameJackpotInfo.h"
 #include "app/bridge/ItemInfo.h"
 #include "app/bridge/MachineInfo.h"
 #include "engine/reflect/Any.h"
@@ -25,6 +26,7 @@ public:
     engine::Any guideData;
     std::optional<ScrollingDataCollection> scrollingData;  // none: the game keeps its own big-win tiers
     std::optional<MachineInfo> machineInfo;
+    InGameJackpotInfo inGameJackpotInfo;  // the jackpot pools, set before the host's jackpot messages
     std::string hallName;
     std::string gameName;
     std::string avatarCdnPath;

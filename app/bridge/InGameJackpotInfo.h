@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+// The host's pool amounts of a game's four jackpot levels.
+class InGameJackpotPrizeInfo {
+public:
+    int64_t grand = 0;
+    int64_t major = 0;
+    int64_t minor = 0;
+    int64_t mini = 0;
+};
+
+// What the host fills before it asks a game's jackpot meters to start or to move: the amount each
+// pool restarts from once won, the amounts to show first, and the latest.
+class InGameJackpotInfo {
+public:
+    InGameJackpotPrizeInfo basePrizeInfo;
+    InGameJackpotPrizeInfo initPrizeInfo;
+    InGameJackpotPrizeInfo currentPrizeInfo;
+};

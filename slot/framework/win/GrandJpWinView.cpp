@@ -1,0 +1,119 @@
+#include "slot/framework/win/GrandJpWinView.h"
+
+#include "core/Injector.h"
+#include "core/extensions/CustomStringExtension.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "slot/framework/win/GrandJpWinViewMediator.h"
+
+namespace Korvane::Slot {
+
+namespace {
+constexpr const char* kScoringSound = "Sound_LinkJackpotScoring";
+constexpr const char* kScoringEndSound = "Sound_GameScoringEnd";
+}  // namespace
+
+void GrandJpWinView::Awake() {
+    Injector::Inject(this);
+    if (grandWinNumber) grandWinNumber->Init();
+    if (engine::GameObject* board = Board()) {
+        board->SetActive(false);
+        originalBoardPos = board->transform()->position();
+    }
+}
+
+void GrandJpWinView::OnEnable() {
+    if (mediator) mediator->Register(this);
+}
+
+void GrandJpWinView::OnDisable() {
+    if (mediator) mediator->Deregister(this);
+}
+
+void GrandJpWinView::OnDestroy() { engine::Tweens::Kill(this); }
+
+void GrandJpWinView::ShowNumber(int64_t amount) {
+    if (grandWinNumber) grandWinNumber->SetNumber(CustomStringExtension::ToCredit(amount));
+}
+
+void GrandJpWinView::ShowGrandWin(int64_t amount) {
+    grandWin = amount;
+    if (soundService) soundService->PlayFX(Sound_LinkJackpotFire, Sound::Channel::Effets);
+    ShowNumber(amount);
+    if (engine::GameObject* board = Board()) {
+        board->SetActive(true);
+        root_Anim->Play(Jackpot_Particle, -1, 0);
+    }
+    if (soundService) soundService->PlayFX(kScoringSound, Sound::Channel::Effets);
+    engine::Ref<GrandJpWinView> self(this);
+    engine::Tweens::Value<float>(0.0f, 1.0f, kCountSeconds,
+                                 [self](const float& done) {
+                                     if (self && done < 1)
+                                         self->ShowNumber(static_cast<int64_t>(static_cast<float>(self->grandWin) * done));
+                                 })
+        .OnComplete([self] {
+            if (!self) return;
+            if (self->soundService) {
+                self->soundService->StopFX(kScoringSound, Sound::Channel::Effets);
+                self->soundService->PlayFX(kScoringEndSound, Sound::Channel::Effets);
+            }
+            self->ShowNumber(self->grandWin);
+        })
+        .SetTarget(this);
+    engine::Tweens::DelayedCall(keepShowingTime, [self] {
+        if (self) self->ShowGrandWinComplete();
+    }).SetTarget(this);
+}
+
+void GrandJpWinView::ShowGrandWinComplete() {
+    engine::GameObject* board = Board();
+    if (!board) return OnArrived();
+    root_Anim->Play(Jackpot_BroadEnd, -1, 0);
+    collectBoardPos = collectBoard ? collectBoard->transform()->position() : board->transform()->position();
+    engine::Ref<GrandJpWinView> self(this);
+    engine::TweenMove(board->transform(), collectBoardPos, flyDuration)
+        .OnComplete([self] {
+            if (self) self->OnArrived();
+        })
+        .SetTarget(this);
+}
+
+void GrandJpWinView::OnArrived() {
+    engine::GameObject* board = Board();
+    if (board) board->transform()->SetPosition(originalBoardPos);
+    if (text_totalPoint) {
+        text_totalPoint->SetText(CustomStringExtension::ToCredit(grandWin));
+        engine::Transform* label = text_totalPoint->transform();
+        engine::Sequence jump = engine::Tweens::Sequence();
+        jump.Append(engine::TweenScale(label, 1.2f, pointJumpTime / 2)).Append(engine::TweenScale(label, 1.0f, pointJumpTime / 2));
+        jump.SetTarget(this);
+    }
+    if (mediator) mediator->ShowFirstCollectEffect();
+    if (board) board->SetActive(false);
+    engine::Ref<GrandJpWinView> self(this);
+    engine::Tweens::DelayedCall(afterEndGrandWin, [self] {
+        if (self && self->mediator) self->mediator->ShowComplete();
+    }).SetTarget(this);
+}
+
+}  // namespace Korvane::Slot
+
+ENGINE_TYPE(Korvane::Slot::GrandJpWinView, "Korvane.Slot.GrandJpWinView") {
+    using Korvane::Slot::GrandJpWinView;
+    type.Base<engine::Behaviour>()
+        .Implements<Korvane::IView>()
+        .Field("mediator", &GrandJpWinView::mediator, {{"inject"}})
+        .Field("soundService", &GrandJpWinView::soundService, {{"inject"}})
+        .Field("grandWinNumber", &GrandJpWinView::grandWinNumber)
+        .Field("root_Anim", &GrandJpWinView::root_Anim)
+        .Field("collectBoard", &GrandJpWinView::collectBoard)
+        .Field("flyDuration", &GrandJpWinView::flyDuration)
+        .Field("text_totalPoint", &GrandJpWinView::text_totalPoint)
+        .Field("Jackpot_Particle", &GrandJpWinView::Jackpot_Particle)
+        .Field("Jackpot_BroadEnd", &GrandJpWinView::Jackpot_BroadEnd)
+        .Field("Sound_LinkJackpotFire", &GrandJpWinView::Sound_LinkJackpotFire)
+        .Field("keepShowingTime", &GrandJpWinView::keepShowingTime)
+        .Field("afterEndGrandWin", &GrandJpWinView::afterEndGrandWin)
+        .Field("pointJumpTime", &GrandJpWinView::pointJumpTime);
+}

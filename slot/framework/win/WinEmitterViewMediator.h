@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "slot/framework/bases/IMediator.h"
+#include "slot/framework/models/BalanceProxy.h"
+#include "slot/framework/win/ScrollingProxy.h"
+
+#include <memory>
+
+namespace Korvane::Slot {
+
+class WinEmitterView;
+
+// Starts the emitter of the round's level when a count-up starts and stops every one at its end.
+class WinEmitterViewMediator : public IMediator {
+public:
+    std::shared_ptr<ScrollingProxy> scrollingProxy;  // injected
+    std::shared_ptr<BalanceProxy> balanceProxy;      // injected
+    engine::Ref<WinEmitterView> view;
+
+    void Register(IView* view) override;
+    void Deregister(IView* view) override;
+    void OnShowWinStart();
+    void OnShowWinComplete();
+};
+
+}  // namespace Korvane::Slot
