@@ -19,7 +19,8 @@ using nlohmann::json;
 // on `free`.
 SlotGame LockingGame(const json& free, int32_t rounds = 4) {
     json file = testing::SmallMath();
-    const json triggers = json::array({{"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}});
+    const json triggers =
+        json::array({{"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}});
     file["base"] = {{"tables", {triggers}}, {"weights", {1}}};
     file["free"] = {{"tables", {free}}, {"weights", {1}}};
     file["freeGame"]["rounds"] = rounds;
@@ -38,13 +39,15 @@ FreeGame PlayFree(const SlotGame& game, uint64_t seed) {
 std::vector<int32_t> Ints(const wire::Json& array) { return array.get<std::vector<int32_t>>(); }
 
 const SlotGame& Ilvanta() {
-    static const SlotGame game(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200004.json"));
+    static const SlotGame game(
+        SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200004.json"));
     return game;
 }
 
 TEST(LockingWildTest, AReelLocksOnTheRoundItsWildLandsAndStaysLockedToTheEnd) {
     // Reel 0 always shows its wild, reel 2 never; reel 4 shows one on two of its four stops.
-    const json free = json::array({{"W", "A", "B"}, {"A", "B", "C"}, {"A", "B", "C"}, {"A", "B", "C"}, {"W", "A", "B", "C", "A", "C"}});
+    const json free = json::array(
+        {{"W", "A", "B"}, {"A", "B", "C"}, {"A", "B", "C"}, {"A", "B", "C"}, {"W", "A", "B", "C", "A", "C"}});
     const SlotGame game = LockingGame(free, 6);
     bool reelFourLockedLater = false;
     for (uint64_t seed = 1; seed <= 40; ++seed) {
@@ -57,8 +60,10 @@ TEST(LockingWildTest, AReelLocksOnTheRoundItsWildLandsAndStaysLockedToTheEnd) {
             for (int32_t reel = 0; reel < 5; ++reel) {
                 const uint32_t bit = 1u << reel;
                 bool showsWild = false;
-                for (int32_t row = 0; row < 3; ++row) showsWild |= round.shown[static_cast<size_t>(reel * 3 + row)] == 0;
-                EXPECT_EQ((round.lockedNow & bit) != 0, !(locked & bit) && showsWild) << "seed " << seed << ", reel " << reel;
+                for (int32_t row = 0; row < 3; ++row)
+                    showsWild |= round.shown[static_cast<size_t>(reel * 3 + row)] == 0;
+                EXPECT_EQ((round.lockedNow & bit) != 0, !(locked & bit) && showsWild)
+                    << "seed " << seed << ", reel " << reel;
             }
             if (round.roundNumber > 1 && (round.lockedNow & 0x10u)) reelFourLockedLater = true;
             locked |= round.lockedNow;
@@ -72,7 +77,8 @@ TEST(LockingWildTest, AReelLocksOnTheRoundItsWildLandsAndStaysLockedToTheEnd) {
 TEST(LockingWildTest, ALockedReelPaysAsTheWildButTheReelsStopAtTheirOwnSymbols) {
     // Reel 0 shows its wild with B and C: unlocked, the C on the top line would pay nothing with
     // the A of the other reels; locked, both lines pay A five times (odds 50).
-    const json free = json::array({{"W", "B", "C"}, {"A", "A", "A"}, {"A", "A", "A"}, {"A", "A", "A"}, {"A", "A", "A"}});
+    const json free =
+        json::array({{"W", "B", "C"}, {"A", "A", "A"}, {"A", "A", "A"}, {"A", "A", "A"}, {"A", "A", "A"}});
     const SlotGame game = LockingGame(free, 3);
     const FreeGame played = PlayFree(game, 5);
     for (const FreeRound& round : played.rounds) {
@@ -81,7 +87,8 @@ TEST(LockingWildTest, ALockedReelPaysAsTheWildButTheReelsStopAtTheirOwnSymbols) 
             EXPECT_EQ(win.count, 5);
             EXPECT_EQ(win.odds, 50);
         }
-        for (int32_t row = 0; row < 3; ++row) EXPECT_EQ(round.round.screen[static_cast<size_t>(row)], 0) << "paid as wilds";
+        for (int32_t row = 0; row < 3; ++row)
+            EXPECT_EQ(round.round.screen[static_cast<size_t>(row)], 0) << "paid as wilds";
         std::vector<int32_t> reelZero{round.shown[0], round.shown[1], round.shown[2]};
         std::sort(reelZero.begin(), reelZero.end());
         EXPECT_EQ(reelZero, (std::vector<int32_t>{0, 3, 4})) << "W, B and C as the strip shows them";
@@ -111,10 +118,13 @@ TEST(LockingWildTest, EachFreeRoundsRecordNamesItsLocksAndItsScreenIsTheOneTheRe
             EXPECT_EQ(extend.at("extendPlayerWin").get<int64_t>(), rounds[i].at("playerWin").get<int64_t>());
             std::vector<std::string> keys;
             for (const auto& [key, value] : extend.items()) keys.push_back(key);
-            EXPECT_EQ(keys, (std::vector<std::string>{"extendPlayerWin", "lockColumn", "specialFeatureInitLockColumn"}));
+            EXPECT_EQ(keys,
+                      (std::vector<std::string>{"extendPlayerWin", "lockColumn", "specialFeatureInitLockColumn"}));
             for (int32_t reel = 0; reel < 5; ++reel)
                 for (int32_t row = 0; row < 3; ++row)
-                    EXPECT_EQ(rounds[i].at("screenSymbol")[static_cast<size_t>(reel)][static_cast<size_t>(row)].get<int32_t>(),
+                    EXPECT_EQ(rounds[i]
+                                  .at("screenSymbol")[static_cast<size_t>(reel)][static_cast<size_t>(row)]
+                                  .get<int32_t>(),
                               round.shown[static_cast<size_t>(reel * 3 + row)]);
         }
         return;
@@ -124,12 +134,15 @@ TEST(LockingWildTest, EachFreeRoundsRecordNamesItsLocksAndItsScreenIsTheOneTheRe
 
 TEST(LockingWildTest, AFreeGameWithoutLockingWildsSendsNoRecord) {
     json file = testing::SmallMath();
-    file["base"] = {{"tables", {json::array({{"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}})}},
-                    {"weights", {1}}};
+    file["base"] = {
+        {"tables",
+         {json::array({{"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}})}},
+        {"weights", {1}}};
     const SlotGame game(SlotMath::Parse(file));
     const FreeGame played = PlayFree(game, 3);
     const wire::Json reply = wire::FreeGameResult(game, played, 0);
-    for (const wire::Json& round : reply.at("freeGameOneRoundResult")) EXPECT_TRUE(round.at("extendInfoForFreeGameResult").is_null());
+    for (const wire::Json& round : reply.at("freeGameOneRoundResult"))
+        EXPECT_TRUE(round.at("extendInfoForFreeGameResult").is_null());
 }
 
 TEST(LockingWildTest, TheLockingWildMustBeOneOfTheWilds) {
