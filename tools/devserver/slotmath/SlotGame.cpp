@@ -64,11 +64,18 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     game.rounds.clear();
     game.total = 0;
     int32_t totalRound = std::min(rules.rounds, math_.maxRound);
+    uint32_t locked = 0;
     for (int32_t number = 1; number <= totalRound; ++number) {
         FreeRound& free = game.rounds.emplace_back();
         free.round = evaluator_.NewRound();
         const int32_t table = rules.table >= 0 ? rules.table : DrawTable(random, math_.free);
         DrawStops(random, free_, table, free.round);
+        free.shown = free.round.screen;
+        free.lockedBefore = locked;
+        if (math_.lockingWild >= 0) {
+            free.lockedNow = LockReels(free.round, locked);
+            locked |= free.lockedNow;
+        }
         evaluator_.Evaluate(free.round, stake.Unit(), TotalBet(stake), rules.multiplier);
         // The round's record gives the total before its own retrigger: the client shows
         // totalRound + addRound after it, and ends on roundNumber == totalRound + addRound.
@@ -83,6 +90,18 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         game.total += free.round.Win();
         free.after = game.total;
     }
+}
+
+uint32_t SlotGame::LockReels(Round& round, uint32_t locked) const {
+    const auto wild = static_cast<uint8_t>(math_.lockingWild);
+    uint32_t locks = 0;
+    for (int32_t reel = 0; reel < math_.reels; ++reel) {
+        uint8_t* cells = &round.screen[static_cast<size_t>(reel * math_.rows)];
+        const uint32_t bit = uint32_t{1} << reel;
+        if (!(locked & bit) && std::find(cells, cells + math_.rows, wild) != cells + math_.rows) locks |= bit;
+        if ((locked | locks) & bit) std::fill(cells, cells + math_.rows, wild);
+    }
+    return locks;
 }
 
 int32_t SlotGame::ChoiceOf(const std::string& operation) const {

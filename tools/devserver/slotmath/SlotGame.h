@@ -19,7 +19,10 @@ struct Stake {
 };
 
 struct FreeRound {
-    Round round;
+    Round round;  // with locked reels, the screen paid: every locked cell holds the locking wild
+    std::array<uint8_t, kMaxCells> shown{};  // the screen the reels stop at
+    uint32_t lockedBefore = 0;  // bit per reel locked in an earlier round
+    uint32_t lockedNow = 0;     // bit per reel that locks in this round
     int32_t roundNumber = 0;  // from 1
     int32_t totalRound = 0;   // rounds known before this one's retrigger
     int32_t addRound = 0;     // rounds this one added
@@ -88,6 +91,9 @@ private:
     void FinishSpin(SpinRandom& random, const Stake& stake, SpinOutcome& outcome) const;
     int32_t DrawTable(SpinRandom& random, const StripSet& strips) const;
     void DrawStops(SpinRandom& random, const FlatStrips& strips, int32_t table, Round& round) const;
+    // Locks every reel not yet `locked` that shows the locking wild, and fills every locked reel
+    // with it; the reels that lock now, bit per reel.
+    uint32_t LockReels(Round& round, uint32_t locked) const;
 
     SlotMath math_;
     Evaluator evaluator_;

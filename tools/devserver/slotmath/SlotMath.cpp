@@ -142,6 +142,10 @@ SlotMath SlotMath::Parse(const Json& file) {
         math.free = ReadStrips(Member(file, "free", top), top + ".free", names, math.reels, math.rows);
         math.triggerCount = Int(freeGame, "triggerCount", freeWhere, 1, math.reels * math.rows);
         math.maxRound = Int(freeGame, "maxRound", freeWhere, 1, 10000);
+        if (freeGame.contains("lockingWild")) {
+            math.lockingWild = names.Id(freeGame["lockingWild"], freeWhere + ".lockingWild");
+            if (!math.wild[static_cast<size_t>(math.lockingWild)]) throw MathError(freeWhere + ".lockingWild: not one of the wilds");
+        }
         const auto readChoice = [&](const Json& object, const std::string& choiceWhere) {
             FreeGameChoice choice;
             choice.operation = object.value("operation", std::string("freeGame_01"));

@@ -60,6 +60,9 @@ struct SlotMath {
     // Free-game trigger: this many scatters start it; in a free round they add rounds, up to maxRound in all.
     int32_t triggerCount = 0;
     int32_t maxRound = 0;
+    // In a free round a reel on which this wild lands locks: from that round to the end of the free
+    // game the whole reel counts as this wild. -1: no reel locks.
+    int32_t lockingWild = -1;
     // Without lucky-draw choices the trigger plays the first choice at once.
     std::vector<FreeGameChoice> choices;
     bool luckyDraw = false;

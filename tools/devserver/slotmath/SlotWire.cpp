@@ -6,6 +6,10 @@ namespace {
 
 constexpr const char* kNoSpecialHit = "noSpecialHit";
 constexpr const char* kWaitingForClient = "waitingForClient";
+// A reel's lock in a free round's extend info.
+constexpr int32_t kNotLocked = 0;
+constexpr int32_t kLocksNow = 1;
+constexpr int32_t kLockedEarlier = 2;
 
 Json Grid(const SlotMath& math, const auto& cell) {
     Json reels = Json::array();
@@ -157,6 +161,23 @@ Json SpecialFeatureResult(const SlotMath& math, const Round& round, const std::s
     return Json::array({std::move(feature)});
 }
 
+// The locks of a free round: per reel 0 free, 1 locks in this round, 2 locked in an earlier one;
+// and the reels locked when the round began.
+Json LockedReels(const SlotMath& math, const FreeRound& round) {
+    Json lockColumn = Json::array();
+    Json initLock = Json::array();
+    for (int32_t reel = 0; reel < math.reels; ++reel) {
+        const uint32_t bit = uint32_t{1} << reel;
+        lockColumn.push_back((round.lockedBefore & bit) ? kLockedEarlier : (round.lockedNow & bit) ? kLocksNow : kNotLocked);
+        initLock.push_back((round.lockedBefore & bit) ? 1 : 0);
+    }
+    Json extend = Json::object();
+    extend["extendPlayerWin"] = round.round.Win();
+    extend["lockColumn"] = std::move(lockColumn);
+    extend["specialFeatureInitLockColumn"] = std::move(initLock);
+    return extend;
+}
+
 bool Ways(const SlotMath& math) { return math.hitPattern == SlotMath::HitPattern::WaysGame; }
 
 }  // namespace
@@ -220,7 +241,7 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
         Json one = Json::object();
         one["playerWin"] = round.Win();
         one["usedTableIndex"] = round.table;
-        one["screenSymbol"] = Grid(math, [&](int32_t cell) { return int32_t{round.screen[static_cast<size_t>(cell)]}; });
+        one["screenSymbol"] = Grid(math, [&](int32_t cell) { return int32_t{freeRound.shown[static_cast<size_t>(cell)]}; });
         one["lineGameResult"] = Ways(math) ? Json(nullptr) : LineGameResult(round);
         one["waysGameResult"] = Ways(math) ? WayGameResult(math, round) : Json(nullptr);
         one["specialFeatureResult"] = SpecialFeatureResult(math, round, freeRound.addRound > 0 ? operation : kNoSpecialHit, Json::array());
@@ -233,7 +254,7 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
         one["displayLogicInfo"] = std::move(logic);
         one["roundInfo"] = {{"roundNumber", freeRound.roundNumber}, {"totalRound", freeRound.totalRound}, {"addRound", freeRound.addRound}};
         one["displayInfo"] = DisplayInfo(math, math.free, round);
-        one["extendInfoForFreeGameResult"] = nullptr;
+        one["extendInfoForFreeGameResult"] = math.lockingWild >= 0 ? LockedReels(math, freeRound) : Json(nullptr);
         rounds.push_back(std::move(one));
     }
     Json result = Json::object();

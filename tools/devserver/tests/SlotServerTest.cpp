@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -89,10 +90,11 @@ protected:
     Reply Init(const std::vector<std::string>& seqs = {""}) {
         return Send("slot.init", {{"machineType", kMachine}, {"debug", false}, {"recoverySeqNoList", seqs}, {"cancelBuff", true}, {"machineId", nullptr}});
     }
-    Reply Spin(const std::string& requestSN, int32_t bet = 1, const std::string& operation = "baseGame", int32_t lines = kLines) {
+    Reply Spin(const std::string& requestSN, int32_t bet = 1, const std::string& operation = "baseGame", int32_t lines = kLines,
+               const std::string& machine = kMachine) {
         Json spinRequest = {{"betLine", lines}, {"lineBet", bet}, {"playerBet", 0}, {"waysBet", 0}, {"wayGameBetColumn", 0},
                             {"operation", operation}, {"extraBetType", nullptr}, {"denom", 1}};
-        return Send("slot.spin", {{"spinRequest", spinRequest}, {"machineType", kMachine}, {"useItemId", 0}, {"guideStateID", 0},
+        return Send("slot.spin", {{"spinRequest", spinRequest}, {"machineType", machine}, {"useItemId", 0}, {"guideStateID", 0},
                                   {"machineId", nullptr}, {"requestSN", requestSN}});
     }
     // Spins until a spin's reply passes `wanted`; the serials go on from `next`.
@@ -334,6 +336,36 @@ TEST_F(SlotServerTest, ALuckyDrawWaitsForItsPickThroughAnInitAndPlaysTheChosenFr
     ASSERT_EQ(replay.entity["recoveryDatas"].size(), 1u);
     EXPECT_EQ(replay.entity["recoveryDatas"][0]["spinResponse"]["gameSeq"], triggerSeq);
     EXPECT_EQ(Init({"999999"}).Status(), LobbyStatus::RequestRefused);
+}
+
+TEST_F(SlotServerTest, IlvantasFreeRoundsNameTheirLockedReelsAndALockHoldsToTheEnd) {
+    int serial = 1;
+    Reply trigger;
+    for (; serial < 2000 && !trigger.entity.is_object(); ++serial) {
+        Reply reply = Spin(std::to_string(serial), 1, "baseGame", kLines, "200004");
+        ASSERT_EQ(reply.Status(), LobbyStatus::Success) << reply.envelope.dump();
+        if (!reply.entity["spinResult"]["freeGameResult"].is_null()) trigger = std::move(reply);
+    }
+    ASSERT_TRUE(trigger.entity.is_object()) << "no free game in 2000 spins";
+    EXPECT_EQ(Hit(trigger), "freeGame_01") << "a plain trigger plays its free game in the same reply";
+    EXPECT_TRUE(trigger.entity["spinResult"]["baseGameResult"]["extendInfoForbaseGameResult"].is_null());
+    std::vector<int32_t> locked(5, 0);
+    for (const Json& round : trigger.entity["spinResult"]["freeGameResult"]["freeGameOneRoundResult"]) {
+        const Json& extend = round["extendInfoForFreeGameResult"];
+        ASSERT_TRUE(extend.is_object()) << round.dump();
+        EXPECT_EQ(extend["extendPlayerWin"], round["playerWin"]);
+        EXPECT_EQ(extend["specialFeatureInitLockColumn"].get<std::vector<int32_t>>(), locked);
+        const auto lockColumn = extend["lockColumn"].get<std::vector<int32_t>>();
+        ASSERT_EQ(lockColumn.size(), 5u);
+        for (size_t reel = 0; reel < 5; ++reel) {
+            EXPECT_EQ(lockColumn[reel] == 2, locked[reel] == 1) << "reel " << reel << ": a reel locked earlier stays locked";
+            if (lockColumn[reel] == 1) {
+                const Json& cells = round["screenSymbol"][reel];
+                EXPECT_NE(std::find(cells.begin(), cells.end(), Json(0)), cells.end()) << "reel " << reel << " locks on its wild";
+            }
+            if (lockColumn[reel] != 0) locked[reel] = 1;
+        }
+    }
 }
 
 TEST_F(SlotServerTest, ALuckyDrawLeftWaitingIsPlayedWithItsFirstChoiceBeforeTheNextSpin) {

@@ -5,8 +5,10 @@
 namespace slotmath {
 namespace {
 
+SlotMath Title(const char* file) { return SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / file); }
+
 const SlotGame& Sample() {
-    static const SlotGame game(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "sample25.json"));
+    static const SlotGame game(Title("sample25.json"));
     return game;
 }
 
@@ -38,6 +40,21 @@ TEST(SimulationTest, TheSampleTitleReturnsWhatItsMathIsMadeFor) {
     EXPECT_GT(report.triggers, 0);
     EXPECT_GT(report.freeRounds, report.triggers * 5);
     EXPECT_GT(report.hits, report.spins / 4);
+}
+
+TEST(SimulationTest, IlvantaReturnsWhatItsMathIsMadeForWithAFreeGameEveryHundredSpinsOrSo) {
+    static const SlotGame ilvanta(Title("200004.json"));
+    EXPECT_EQ(ilvanta.Math().machineType, "200004");
+    EXPECT_GE(ilvanta.Math().lockingWild, 0);
+    SpinRandom random(1);
+    const SimulationReport report = Simulate(ilvanta, 1'000'000, random);
+    // Over twenty million spins the simulator confirms 96.1 % +- 0.5 %; the locked reels make the
+    // free game's wins wide, so this run's interval is about 2.2 % either side.
+    EXPECT_GT(report.Rtp(), 0.925);
+    EXPECT_LT(report.Rtp(), 0.995);
+    EXPECT_LT(report.RtpHalfWidth(), 0.03);
+    EXPECT_GT(report.triggers, report.spins / 120);
+    EXPECT_LT(report.triggers, report.spins / 60);
 }
 
 }  // namespace
