@@ -105,11 +105,11 @@ void LuckyDrawPrespinFlowCmd::OnSpinResponse() {
     try {
         entity = Protocol::FromJsonText<Protocol::SpinResponseEntity>(reply.entity.value_or(""));
     } catch (const std::exception& error) {
-        BackToPick(std::string("the pick's reply is unreadable: ") + error.what());
+        LeaveFeature(std::string("the pick's reply is unreadable: ") + error.what());
         return;
     }
     if (!entity.spinResult) {
-        BackToPick("the pick's reply holds no spin result");
+        LeaveFeature("the pick's reply holds no spin result");
         return;
     }
     entity.spinResult->baseGameResult = tempBaseGameResult;
@@ -124,8 +124,7 @@ void LuckyDrawPrespinFlowCmd::OnRequestFail() {
     if (!waiting_) return;
     waiting_ = false;
     const auto& failure = networkProxy->LastFailure();
-    BackToPick("the pick was refused (" + std::to_string(failure ? failure->statuscode : 0) + " " +
-               (failure ? failure->message : std::string()) + ")");
+    BackToPick("the pick was refused (" + (failure ? failure->Describe() : std::string("no reply")) + ")");
 }
 
 void LuckyDrawPrespinFlowCmd::BackToPick(const std::string& why) {
@@ -134,6 +133,14 @@ void LuckyDrawPrespinFlowCmd::BackToPick(const std::string& why) {
     luckyDrawProxy->operation.clear();
     SetisJobComplete(true);
     gameStateProxy->RequestChangeState(GameState::Idle);
+}
+
+void LuckyDrawPrespinFlowCmd::LeaveFeature(const std::string& why) {
+    if (logger) logger->LogError(why + "; back to the base game");
+    failed_ = true;
+    SetisJobComplete(true);
+    gameStateProxy->nextScene = GameScene::Base;
+    gameStateProxy->RequestChangeState(GameState::Transition);
 }
 
 }  // namespace Korvane::Slot

@@ -20,8 +20,8 @@ namespace Korvane::Slot {
 // Sends the player's pick as the operation of a spin request and puts the free game of the
 // reply into the spin model; a recorded or replayed pick is restored without a request. The
 // screen keeps the triggering round's base result. A pick that is none of the offered operations
-// is never sent, and a refused or unreadable reply goes back to the pick with the credit as it
-// was, so the screen never waits for a reply that cannot come.
+// is never sent; a refused pick goes back to the pick with the credit as it was, and a reply that
+// cannot be read ends the feature, so the screen never waits for a reply that cannot come.
 class LuckyDrawPrespinFlowCmd : public ICommand {
 public:
     std::shared_ptr<NetworkProxy> networkProxy;      // injected
@@ -44,6 +44,8 @@ private:
     bool SendSpinRequest();
     bool RestoreReplay();
     void BackToPick(const std::string& why);
+    // The server has played the pick but the game cannot show it: the feature ends.
+    void LeaveFeature(const std::string& why);
 
     bool waiting_ = false;  // a pick request is out
     bool failed_ = false;

@@ -48,7 +48,6 @@ class LuckyDrawFlowTest : public slottest::FlowServerFixture {
 protected:
     void SetUp() override {
         FlowServerFixture::SetUp();
-        StartDevServer(5);
         luckyDraw = Shared<LuckyDrawProxy>();
         spin = Shared<SpinProxy>();
         recovery = Shared<RecoveryProxy>();
@@ -83,13 +82,23 @@ protected:
         credit = ServerCredit();
         return reply;
     }
-    void StartPick() {
+    void StartPickScene() {
         StartScene(GameScene::LuckyDraw,
                    {Step<LuckyDrawInitFlowCmd>(GameState::Init), Step<LuckyDrawIdleCmd>(GameState::Idle),
                     Step<LuckyDrawPrespinFlowCmd>(GameState::Prespin), Step<LuckyDrawSpinCmd>(GameState::Spin),
                     Step<LuckyDrawRollCompleteCmd>(GameState::RollComplete),
                     Step<slottest::RestCmd>(GameState::Transition)});
+    }
+    void StartPick() {
+        StartPickScene();
         ASSERT_TRUE(RunUntilState(GameState::Idle));
+    }
+    // The spin model shows a pick of two options.
+    void OfferPick() {
+        Korvane::Protocol::SpecialFeatureResult feature;
+        feature.specialHitInfo = "waitingForClient";
+        feature.specialOperations = std::vector<std::optional<std::string>>{"freeGame_01", "freeGame_02"};
+        spin->specialFeatureResult = {feature};
     }
     bool Tap(int32_t index) { return view->mediator->OnPlayerClickCallback(index); }
     size_t GameRequests() const {
@@ -114,6 +123,7 @@ protected:
 };
 
 TEST_F(LuckyDrawFlowTest, APickStartsTheFreeGameTheServerAnswersOnTheTriggeringRoundsScreen) {
+    StartDevServer(5);
     const Json trigger = Trigger();
     ASSERT_TRUE(trigger.is_object());
     const auto triggerScreen = spin->entity->spinResult->baseGameResult->screenSymbol;
@@ -145,6 +155,7 @@ TEST_F(LuckyDrawFlowTest, APickStartsTheFreeGameTheServerAnswersOnTheTriggeringR
 }
 
 TEST_F(LuckyDrawFlowTest, APickOfAnEarlierFeatureIsNeverSentForTheNextOne) {
+    StartDevServer(5);
     ASSERT_TRUE(Trigger().is_object());
     StartPick();
     PlayPick(0);
@@ -171,11 +182,9 @@ TEST_F(LuckyDrawFlowTest, APickOfAnEarlierFeatureIsNeverSentForTheNextOne) {
 }
 
 TEST_F(LuckyDrawFlowTest, APickTheServerRefusesGoesBackToThePickWithTheCreditAsItWas) {
+    StartDevServer(5);
     // The game shows a pick the server does not hold open: the pick is refused (1002).
-    Korvane::Protocol::SpecialFeatureResult feature;
-    feature.specialHitInfo = "waitingForClient";
-    feature.specialOperations = std::vector<std::optional<std::string>>{"freeGame_01", "freeGame_02"};
-    spin->specialFeatureResult = {feature};
+    OfferPick();
     credit = ServerCredit();
     const int64_t before = credit;
     StartPick();
@@ -188,6 +197,44 @@ TEST_F(LuckyDrawFlowTest, APickTheServerRefusesGoesBackToThePickWithTheCreditAsI
     EXPECT_TRUE(view->isInteractable()) << "the player may pick again";
     EXPECT_EQ(credit, before);
     EXPECT_EQ(ServerCredit(), before);
+}
+
+TEST_F(LuckyDrawFlowTest, AReplayedPickRestoresTheRecordedFreeGameWithoutARequest) {
+    StartDevServer(5);
+    // The recorded pick played the free game of table 7: option 7 mod 5.
+    Korvane::Protocol::GameRecoveryData recorded;
+    auto& result = recorded.spinResponse.emplace().spinResult.emplace();
+    result.freeGameResult.emplace().freeGameOneRoundResult.emplace(1).front().usedTableIndex = 7;
+    result.freeGameResult->totalRound = 1;
+    Shared<InitProxy>()->entity->recoveryDatas = std::vector<Korvane::Protocol::GameRecoveryData>{recorded};
+    recovery->isReplay = true;
+    recovery->isRecoverySpin = true;
+    const size_t requests = GameRequests();
+    StartPickScene();
+    ASSERT_TRUE(RunUntilState(GameState::Spin));
+    EXPECT_EQ(luckyDraw->playerSelectIndex, 2);
+    EXPECT_EQ(view->revealed, (std::vector<int32_t>{2}));
+    EXPECT_FALSE(recovery->isRecoverySpin);
+    EXPECT_EQ(GameRequests(), requests) << "a replayed pick is never sent";
+    view->EndReveal();
+    ASSERT_TRUE(RunUntilState(GameState::Transition));
+    EXPECT_EQ(stateProxy->nextScene, GameScene::Free);
+}
+
+TEST_F(LuckyDrawFlowTest, APickReplyThatCannotBeReadEndsTheFeatureWithAnError) {
+    slottest::ScriptedGameServer game;
+    OpenGame(game.Address());
+    OfferPick();
+    credit = 500;
+    StartPick();
+    game.Answer(NetworkProxy::SPIN_RESPONSE, "<html>gateway</html>");
+    ASSERT_TRUE(Tap(0));
+    ASSERT_TRUE(RunUntilState(GameState::Transition));
+    EXPECT_EQ(stateProxy->nextScene, GameScene::Base);
+    EXPECT_TRUE(log.Contains("the pick's reply is unreadable", engine::LogLevel::Error));
+    EXPECT_EQ(credit, 500);
+    EXPECT_TRUE(view->revealed.empty()) << "nothing to reveal";
+    EXPECT_EQ(game.Posts(), 1);
 }
 
 }  // namespace
