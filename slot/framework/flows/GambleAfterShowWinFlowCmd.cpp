@@ -9,9 +9,9 @@ namespace Korvane::Slot {
 
 void GambleAfterShowWinFlowCmd::Execute(engine::Behaviour* host) {
     monoBehaviour = host;
+    settled_ = false;
     flippingBack_ = false;
-    const auto& cards = gambleResultProxy->entity->playInfo;
-    if (cards && !cards->empty() && cards->front() == GambleResultProxy::kNoPickBanker) {
+    if (gambleResultProxy->BankerCard() == GambleResultProxy::kNoPickBanker) {
         gambleViewMediator->OpenOtherPlayerCard();
     } else {
         gambleViewMediator->OpenPlayerCard();
@@ -39,7 +39,8 @@ bool GambleAfterShowWinFlowCmd::MayContinue(const Protocol::GambleResultEntity& 
 
 void GambleAfterShowWinFlowCmd::OnGambleComplete() {
     const auto duel = gambleResultProxy->entity;
-    if (!duel || flippingBack_) return;
+    if (!duel || settled_) return;
+    settled_ = true;
     Settle(*duel);
     if (MayContinue(*duel)) {
         flippingBack_ = true;

@@ -42,6 +42,7 @@ private:
     engine::Coroutine LeaveLater();
     void Leave();
 
+    bool settled_ = false;  // a repeated end of the reveal settles nothing more
     bool flippingBack_ = false;
 };
 

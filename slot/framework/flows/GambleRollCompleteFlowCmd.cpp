@@ -7,8 +7,7 @@
 namespace Korvane::Slot {
 
 void GambleRollCompleteFlowCmd::Execute(engine::Behaviour*) {
-    const auto& cards = gambleResultProxy->entity->playInfo;
-    if (cards && !cards->empty() && cards->front() == GambleResultProxy::kNoPickBanker) {
+    if (gambleResultProxy->BankerCard() == GambleResultProxy::kNoPickBanker) {
         SetisJobComplete(true);
         gameStateProxy->RequestChangeState(GameState::AfterShowWin);
         return;

@@ -7,7 +7,15 @@
 namespace Korvane::Slot {
 
 void GambleSpinFlowCmd::Execute(engine::Behaviour*) {
-    gambleViewMediator->ShowBankerCard(gambleResultProxy->entity->playInfo.value_or(std::vector<int32_t>{}));
+    if (!gambleResultProxy->entity) {
+        // Only a duel's reply leads here; without one there is nothing to show.
+        if (logger) logger->LogError("no duel to show; back to the base game");
+        SetisJobComplete(true);
+        gameStateProxy->nextScene = GameScene::Base;
+        gameStateProxy->RequestChangeState(GameState::Transition);
+        return;
+    }
+    gambleViewMediator->ShowBankerCard(gambleResultProxy->Cards());
 }
 
 void GambleSpinFlowCmd::OnBankerShowComplete() {

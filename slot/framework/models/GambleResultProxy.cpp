@@ -35,6 +35,14 @@ std::optional<std::string> GambleResultProxy::Unplayable(const Protocol::GambleR
     return std::nullopt;
 }
 
+std::vector<int32_t> GambleResultProxy::Cards() const {
+    return entity && entity->playInfo ? *entity->playInfo : std::vector<int32_t>{};
+}
+
+int32_t GambleResultProxy::BankerCard() const {
+    return entity && entity->playInfo && !entity->playInfo->empty() ? entity->playInfo->front() : -1;
+}
+
 void GambleResultProxy::OnReceiveData() {
     const IResponse reply = networkProxy->DequeueResponse();
     Protocol::GambleResultEntity parsed;

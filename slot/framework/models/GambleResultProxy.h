@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Korvane::Slot {
 
@@ -36,6 +37,9 @@ public:
 
     void Setup() override;
     void OnReceiveData();
+    // The last duel's cards, none before a reply; its banker's card, -1 before a reply.
+    std::vector<int32_t> Cards() const;
+    int32_t BankerCard() const;
 
     // Why the table cannot play this reply, or none.
     static std::optional<std::string> Unplayable(const Protocol::GambleResultEntity& reply);

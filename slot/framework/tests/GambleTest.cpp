@@ -7,6 +7,7 @@
 #include "slot/framework/flows/GambleRollCompleteFlowCmd.h"
 #include "slot/framework/flows/GambleSpinFlowCmd.h"
 #include "slot/framework/models/BalanceProxy.h"
+#include "slot/framework/models/GambleProxyEvent.h"
 #include "slot/framework/models/GambleResultProxy.h"
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/tests/FlowServerFixture.h"
@@ -290,9 +291,13 @@ TEST_F(GambleTest, TheSeriesGoesOnAfterATieOrAWinUntilTheDuelsOrTheLimitRunOut) 
     ui->OnGambleDown();
     ASSERT_TRUE(RunUntilState(GameState::RollComplete));
     view->OnPlayerCardClick(0);
+    ASSERT_TRUE(RunUntilState(GameState::AfterShowWin));
+    engine::Engine::RunFor(0.75f);
+    EXPECT_EQ(credit, 1230);
+    Shared<IListener>()->Broadcast(GambleProxyEvent::ON_GAMBLE_COMPLETE);  // a card's end event again
     ASSERT_TRUE(RunUntilDecided());
     EXPECT_TRUE(Left());
-    EXPECT_EQ(credit, 1230);
+    EXPECT_EQ(credit, 1230) << "a repeated end of the reveal changes nothing";
 
     // Taking the win from Idle leaves at once, with no card turned.
     StartGamble();

@@ -13,6 +13,15 @@ void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
+// A missing card is turned at once, so its callback still runs.
+void Flip(PokerView* card, const std::shared_ptr<engine::Sprite>& face, std::function<void()> callBack) {
+    if (card) {
+        card->PlayFlickAnimation(face, std::move(callBack));
+    } else if (callBack) {
+        callBack();
+    }
+}
+
 engine::Coroutine AfterSeconds(float seconds, std::function<void()> callBack) {
     co_yield engine::WaitForSeconds(seconds);
     callBack();
@@ -60,28 +69,16 @@ void GambleView::FlipAllCardBack(std::function<void()> callBack) {
         PokerView* flipped = card.Get();
         flipped->PlayFlickAnimation(Face(kCardBack), [flipped] { flipped->SetLableVisiable(false); });
     }
-    if (banker) {
-        banker->PlayFlickAnimation(Face(kCardBack), std::move(callBack));
-    } else if (callBack) {
-        callBack();
-    }
+    Flip(banker.Get(), Face(kCardBack), std::move(callBack));
 }
 
 void GambleView::OpenBankerCard(int32_t cardID, std::function<void()> callBack) {
-    if (banker) {
-        banker->PlayFlickAnimation(Face(cardID), std::move(callBack));
-    } else if (callBack) {
-        callBack();
-    }
+    Flip(banker.Get(), Face(cardID), std::move(callBack));
 }
 
 void GambleView::OpenPlayerCard(int32_t index, int32_t cardID, std::function<void()> callBack) {
-    const bool known = index >= 0 && static_cast<size_t>(index) < playerPokerPool.size() && playerPokerPool[static_cast<size_t>(index)];
-    if (known) {
-        playerPokerPool[static_cast<size_t>(index)]->PlayFlickAnimation(Face(cardID), std::move(callBack));
-    } else if (callBack) {
-        callBack();
-    }
+    const bool known = index >= 0 && static_cast<size_t>(index) < playerPokerPool.size();
+    Flip(known ? playerPokerPool[static_cast<size_t>(index)].Get() : nullptr, Face(cardID), std::move(callBack));
 }
 
 void GambleView::EnableBankerClick(bool value) {
