@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/bridge/EffectBuffData.h"
+#include "app/bridge/GameSetting.h"
 #include "net/DataStruct/RecordMapping.h"
 
 #include <cstdint>
@@ -36,9 +37,20 @@ public:
     std::optional<EffectBuffData> buff;
 };
 
-// The slot game-server address a game posts to.
+// A game's settings from the lobby server, as a record and as the text it came in.
+class GameSettingInfo {
+public:
+    int32_t id = 0;
+    int32_t gameId = 0;
+    std::string gameSettings;
+    char active = 0;
+    GameSetting gameSetting;
+};
+
+// The slot game-server address a game posts to, and the game's settings when the lobby has them.
 class GameInfo {
 public:
     std::string gameServerIp;
     std::string gameServerPort;
+    std::optional<GameSettingInfo> gameSettingInfo;
 };

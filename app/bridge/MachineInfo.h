@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+// One statistic of a machine, such as "AccumulateMagCount50": the wins of that multiple.
+struct RecordInfo {
+    std::string key;
+    int64_t value = 0;
+};
+
 // The machine the player sits at, as the lobby hands it to a slot game.
 struct MachineInfo {
     int32_t MachineID = 0;
@@ -17,4 +23,6 @@ struct MachineInfo {
     bool allowReserved = false;
     std::vector<int32_t> LastBigWinCountList;
     std::vector<int32_t> LastFreeGameCountList;
+    std::vector<RecordInfo> curMonthRecordInfoList;
+    std::vector<RecordInfo> lastMonthRecordInfoList;
 };

@@ -11,6 +11,9 @@ struct RequestFailure {
     std::string code;
     int32_t statuscode = 0;
     std::string message;
+
+    // "1002 no win to gamble".
+    std::string Describe() const { return std::to_string(statuscode) + " " + message; }
 };
 
 }  // namespace Korvane::Slot

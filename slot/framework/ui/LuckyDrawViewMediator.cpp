@@ -42,7 +42,8 @@ void LuckyDrawViewMediator::OnRequestCanSelect() {
 
 void LuckyDrawViewMediator::OnAutoSelect() {
     autoSelectTween = {};
-    // The first option not yet picked.
+    // The first option not yet picked of this feature's operations.
+    TakeOperations();
     int32_t index = 0;
     while (picked_.count(index)) ++index;
     OnPlayerClickCallback(index);
@@ -51,6 +52,8 @@ void LuckyDrawViewMediator::OnAutoSelect() {
 bool LuckyDrawViewMediator::TakeOperations() {
     if (!luckyDrawProxy) return false;
     if (!luckyDrawProxy->specialOperations.empty()) return true;
+    // Operations taken anew are a new feature's: none of its options is picked yet.
+    picked_.clear();
     if (!spinProxy) return false;
     for (const Protocol::SpecialFeatureResult& feature : spinProxy->specialFeatureResult) {
         if (feature.specialHitInfo != kWaitingForClient) continue;
@@ -67,8 +70,8 @@ bool LuckyDrawViewMediator::OnPlayerClickCallback(int32_t selectIndex) {
         return false;
     };
     if (!view || !view->isInteractable()) return refuse("no pick is asked for");
-    if (picked_.count(selectIndex)) return refuse("option " + std::to_string(selectIndex) + " is picked already");
     if (!TakeOperations()) return refuse("the spin result offers no options");
+    if (picked_.count(selectIndex)) return refuse("option " + std::to_string(selectIndex) + " is picked already");
     const auto& operations = luckyDrawProxy->specialOperations;
     if (selectIndex < 0 || static_cast<size_t>(selectIndex) >= operations.size())
         return refuse("option " + std::to_string(selectIndex) + " is none of the " + std::to_string(operations.size()));

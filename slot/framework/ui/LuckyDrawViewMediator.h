@@ -48,7 +48,7 @@ private:
     bool TakeOperations();
     void KillAutoSelect();
 
-    std::set<int32_t> picked_;  // the options picked in this feature
+    std::set<int32_t> picked_;  // the options picked of the operations in the model
 };
 
 }  // namespace Korvane::Slot

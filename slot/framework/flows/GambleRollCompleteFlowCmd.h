@@ -1,0 +1,23 @@
+#pragma once
+
+#include "slot/framework/bases/ICommand.h"
+#include "slot/framework/models/GambleResultProxy.h"
+#include "slot/framework/state/GameStateProxy.h"
+#include "slot/framework/ui/GambleViewMediator.h"
+
+#include <memory>
+
+namespace Korvane::Slot {
+
+// Lets the player pick a card, unless the banker's card leaves nothing to pick.
+class GambleRollCompleteFlowCmd : public ICommand {
+public:
+    std::shared_ptr<GameStateProxy> gameStateProxy;          // injected
+    std::shared_ptr<GambleViewMediator> gambleViewMediator;  // injected
+    std::shared_ptr<GambleResultProxy> gambleResultProxy;    // injected
+
+    void Execute(engine::Behaviour* host) override;
+    void OnPlayerSelectCard();
+};
+
+}  // namespace Korvane::Slot
