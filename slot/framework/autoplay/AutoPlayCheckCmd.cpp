@@ -31,7 +31,8 @@ void AutoPlayCheckCmd::Execute(engine::Behaviour* host) {
     if (scrollingProxy && balanceProxy)
         if (const auto* level = scrollingProxy->GetScrollingSetting(balanceProxy->TotalWinMultiple())) currentSetting = *level;
     const bool bigWin = currentSetting && currentSetting->winEffectType != WinScrollType::None;
-    if (!autoPlayProxy->isAutoPlaying() || !bigWin || !host) {
+    // Without a live host nothing would end the hold.
+    if (!autoPlayProxy->isAutoPlaying() || !bigWin || !host || !host->isActiveAndEnabled()) {
         SetisJobComplete(true);
         return;
     }
@@ -41,12 +42,13 @@ void AutoPlayCheckCmd::Execute(engine::Behaviour* host) {
         SetisJobComplete(true);
         return;
     }
-    host->StartCoroutine(HoldBigWin(hold_));
+    host->StartCoroutine(HoldBigWin(live_.weak(), holdTime, hold_));
 }
 
-engine::Coroutine AutoPlayCheckCmd::HoldBigWin(int32_t hold) {
-    co_yield engine::WaitForSeconds(holdTime);
-    if (hold == hold_) SetisJobComplete(true);
+engine::Coroutine AutoPlayCheckCmd::HoldBigWin(LiveHandle<AutoPlayCheckCmd>::Weak self, float seconds, int32_t hold) {
+    co_yield engine::WaitForSeconds(seconds);
+    AutoPlayCheckCmd* command = self.Get();
+    if (command && command->hold_ == hold) command->SetisJobComplete(true);
 }
 
 void AutoPlayCheckCmd::CancelHoldBigWin() {

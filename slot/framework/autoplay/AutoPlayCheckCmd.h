@@ -3,6 +3,7 @@
 #include "engine/loop/Coroutine.h"
 #include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/bases/ICommand.h"
+#include "slot/framework/bases/LiveHandle.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/win/ScrollingProxy.h"
 #include "slot/framework/win/WinScrollingSetting.h"
@@ -24,7 +25,14 @@ public:
     float holdTime = 2;
 
     AutoPlayCheckCmd() = default;
-    AutoPlayCheckCmd(const AutoPlayCheckCmd&) = default;
+    // A copy is a command of its own: no hold of the original reaches it.
+    AutoPlayCheckCmd(const AutoPlayCheckCmd& other)
+        : ICommand(other),
+          autoPlayProxy(other.autoPlayProxy),
+          balanceProxy(other.balanceProxy),
+          scrollingProxy(other.scrollingProxy),
+          currentSetting(other.currentSetting),
+          holdTime(other.holdTime) {}
 
     void Execute(engine::Behaviour* host) override;
     void CancelHoldBigWin();
@@ -33,9 +41,11 @@ public:
     static bool ShouldStop(const AutoPlayOptionInfo& options, int64_t credit, float winMultiple);
 
 private:
-    engine::Coroutine HoldBigWin(int32_t hold);
+    // Runs on the host, which may outlive the command.
+    static engine::Coroutine HoldBigWin(LiveHandle<AutoPlayCheckCmd>::Weak self, float seconds, int32_t hold);
 
     int32_t hold_ = 0;  // counts the rounds, so only the current round's hold completes it
+    LiveHandle<AutoPlayCheckCmd> live_{this};
 };
 
 }  // namespace Korvane::Slot

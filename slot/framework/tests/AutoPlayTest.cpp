@@ -406,6 +406,22 @@ TEST_F(AutoPlayTest, ABigWinHoldsTheNextSpinForTheHoldTimeUnlessPressedOrInTheEm
     EXPECT_FALSE(check.isJobComplete());
     bus->Broadcast(UIEvent::ON_SPIN_DOWN);
 
+    // A command that goes during its hold is not reached when the hold ends; a host that is not
+    // running cannot hold the game.
+    auto gone = std::make_unique<AutoPlayCheckCmd>();
+    Injector::Inject(gone.get());
+    gone->Setup();
+    gone->DoReset();
+    gone->Execute(button.Get());
+    EXPECT_FALSE(gone->isJobComplete());
+    gone->Sleep();  // its state ends and leaves the bus
+    gone.reset();
+    engine::Engine::RunFor(3);
+    button->SetEnabled(false);
+    afterShowWin(1000);
+    EXPECT_TRUE(check.isJobComplete()) << "no host to wait on";
+    button->SetEnabled(true);
+
     autoPlay->isAutoPlayEmgStop = true;
     int presses = 0;
     ear.onSpinDown = [&presses] { ++presses; };
