@@ -1,25 +1,42 @@
 #pragma once
 
 #include "slot/framework/agent/SlotAgentProxy.h"
+#include "slot/framework/autoplay/AutoPlayOptionInfo.h"
 #include "slot/framework/bases/IProxy.h"
+#include "slot/framework/models/RecoveryProxy.h"
 
 #include <memory>
 
 namespace Korvane::Slot {
 
-// Whether auto play runs and of which kind; the lobby sees a running series as the game hanging.
+// Whether the game spins by itself, and the player's options for it. The idle flow turns a
+// running auto-play into spin presses; everything that stops it sets isAutoPlaying to false,
+// which takes effect at the next idle, so a spin under way always plays to its end.
 class AutoPlayProxy : public IProxy {
 public:
-    std::shared_ptr<SlotAgentProxy> slotAgentProxy;  // injected
-    bool isAutoPlayEmgStop = false;                  // the running series stops the reels at once
+    std::shared_ptr<RecoveryProxy> recoveryProxy;    // injected: the options are saved with its data
+    std::shared_ptr<SlotAgentProxy> slotAgentProxy;  // injected: the lobby hears the state
+    bool isAutoPlayEmgStop = false;                  // each spin stops at once and big wins are skipped
+    AutoPlayOptionInfo optionInfo;
 
-    bool isAutoPlaying() const { return _isAutoPlaying; }
-    // A change is copied to the lobby's record and announced; the same value again does nothing.
+    AutoPlayProxy() = default;
+    AutoPlayProxy(const AutoPlayProxy&) = delete;
+    AutoPlayProxy& operator=(const AutoPlayProxy&) = delete;
+    ~AutoPlayProxy() override;
+
+    // Reads the stored options and saves them whenever the recovery data are saved.
+    void Setup() override;
+
+    bool isAutoPlaying() const { return _isAutoPlay; }
+    // A change is stored, reported to the lobby and announced once; the same value does nothing.
     void SetisAutoPlaying(bool value);
-    bool isHanging() const { return _isAutoPlaying; }
+    bool isHanging() const { return _isAutoPlay; }
+    bool isSpeedUp() const { return optionInfo.isSpeedUp && _isAutoPlay; }
+
+    void SaveOptions();
 
 private:
-    bool _isAutoPlaying = false;
+    bool _isAutoPlay = false;
 };
 
 }  // namespace Korvane::Slot

@@ -1,6 +1,7 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/loop/Engine.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/models/LuckyDrawProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
@@ -75,8 +76,6 @@ protected:
         root = engine::GameObject::Create("Pick");
         root->SetActive(false);
         view = root->AddComponent<PickView>();
-        auto mediator = Shared<Korvane::Slot::LuckyDrawViewMediator>();
-        mediator->isHanging = [this] { return autoPlaying; };
         root->SetActive(true);
     }
     void TearDown() override {
@@ -90,7 +89,6 @@ protected:
     std::shared_ptr<IListener> bus;
     std::shared_ptr<LuckyDrawProxy> proxy;
     std::shared_ptr<Korvane::Slot::SpinProxy> spin;  // its result offers the options
-    bool autoPlaying = false;
     LuckyDrawFixture::FlowRecorder flow;
     engine::GameObject* root = nullptr;
     engine::Ref<PickView> view;
@@ -146,7 +144,7 @@ TEST_F(LuckyDrawTest, AutoPlayPicksTheFirstOpenOptionAfterTenSecondsUnlessThePla
     bus->Broadcast(LuckyDrawEvent::REQUEST_SETECT_START);
     view->EndReveal();
 
-    autoPlaying = true;
+    Shared<Korvane::Slot::AutoPlayProxy>()->SetisAutoPlaying(true);
     bus->Broadcast(LuckyDrawEvent::REQUEST_CAN_SELECT);
     engine::Engine::RunFor(9.75f);
     EXPECT_EQ(flow.results, 1);

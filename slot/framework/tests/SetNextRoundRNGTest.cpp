@@ -59,7 +59,7 @@ protected:
     void MakePanel() {
         auto mediator = Shared<SetNextRoundRNGMediator>();
         mediator->initProxy->gameID = kMachine;
-        mediator->source.memberID = [this] { return ssid; };
+        mediator->slotAgentProxy->LobbyToGameData().memberID = ssid;
         mediator->spinProxy->rngInfo = {4, 8, 15, 16, 23};
         mediator->networkProxy->host = "http://127.0.0.1";
         mediator->networkProxy->port = port;
@@ -98,6 +98,7 @@ TEST_F(SetNextRoundRNGTest, TheTypedNumbersBecomeTheStopsOfThePlayersNextSpin) {
     MakePanel();
     EXPECT_TRUE(Shared<SetNextRoundRNGMediator>()->CheckSymbolSetupCompleted());
     EXPECT_EQ(view->rngData->postUrl(), "http://127.0.0.1:" + std::to_string(port) + "/");
+    EXPECT_EQ(view->rngData->memberID, ssid) << "the login's member id";
 
     // Typed with line breaks and tabs: the body holds the numbers alone.
     view->rngInput->SetText("3,1,\n17,\t40,\r\n2");
@@ -182,9 +183,8 @@ TEST_F(SetNextRoundRNGTest, ThePanelsCreditFollowsTheBaseRoundsAndAShortCreditSt
     balance->SetBetOptions(bets, 1);
     balance->SetLineWayInfoOption({Korvane::Protocol::LineWayInfo{25, 25, "none"}});
     ASSERT_EQ(balance->TotalBet(), 2500);
-    int stops = 0;
     auto mediator = Shared<SetNextRoundRNGMediator>();
-    mediator->source.stopAutoPlay = [&stops] { ++stops; };
+    mediator->autoPlayProxy->SetisAutoPlaying(true);
     MakePanel();
     EXPECT_EQ(view->creditText->text(), "3000");
 
@@ -194,11 +194,11 @@ TEST_F(SetNextRoundRNGTest, ThePanelsCreditFollowsTheBaseRoundsAndAShortCreditSt
         GameScene scene;
         int64_t win;
         const char* credit;  // after the round's bet and its taken win
-        int stops;           // auto-play switch-offs so far
+        bool autoPlaying;    // after the round
     } rounds[] = {
-        {GameScene::Base, 2000, "2500", 0},  // 500 + 2000 still pays a round
-        {GameScene::Free, 0, "2500", 0},     // free rounds cost the panel nothing
-        {GameScene::Base, 0, "0", 1},
+        {GameScene::Base, 2000, "2500", true},  // 500 + 2000 still pays a round
+        {GameScene::Free, 0, "2500", true},     // free rounds cost the panel nothing
+        {GameScene::Base, 0, "0", false},
     };
     for (const Round& r : rounds) {
         SCOPED_TRACE(r.credit);
@@ -209,7 +209,7 @@ TEST_F(SetNextRoundRNGTest, ThePanelsCreditFollowsTheBaseRoundsAndAShortCreditSt
         Shared<IListener>()->Broadcast("SpinProxyEvent.ON_SPIN_DATA_SETUP");
         if (r.win > 0) Shared<IListener>()->Broadcast(Korvane::Slot::BalanceProxyEvent::ON_TAKE_WIN);
         EXPECT_EQ(view->creditText->text(), r.credit);
-        EXPECT_EQ(stops, r.stops);
+        EXPECT_EQ(mediator->autoPlayProxy->isAutoPlaying(), r.autoPlaying);
     }
 }
 

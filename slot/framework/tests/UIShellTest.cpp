@@ -2,6 +2,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/state/GameStateProxyEvent.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/ui/BackgroundControlMediator.h"
@@ -155,6 +156,19 @@ TEST_F(UIShellTest, OneTapBroadcastsOneSpinPressInEveryStateWhicheverButtonIsSho
     EXPECT_EQ(counter.presses, 1);
     bus->Broadcast("AutoPlayButtonEvent.ON_AUTO_PLAY_BUTTON_CLICK");
     EXPECT_EQ(counter.presses, 2);
+}
+
+TEST_F(UIShellTest, SwitchingAutoPlayOnPressesSpinOnceAndSwitchingItOffNever) {
+    auto autoPlay = Shared<Korvane::Slot::AutoPlayProxy>();
+    Enter(GameScene::Base, GameState::Idle);
+    struct Step {
+        bool on;
+        int presses;  // so far
+    } steps[] = {{true, 1}, {true, 1}, {false, 1}, {false, 1}, {true, 2}};
+    for (const Step& step : steps) {
+        autoPlay->SetisAutoPlaying(step.on);
+        EXPECT_EQ(counter.presses, step.presses) << (step.on ? "on" : "off");
+    }
 }
 
 TEST_F(UIShellTest, TheButtonHearsTheBusOnlyWhileEnabledAndLeavesNoHandlerBehind) {

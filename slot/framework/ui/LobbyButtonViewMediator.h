@@ -3,6 +3,7 @@
 #include "engine/object/Ref.h"
 #include "engine/reflect/Any.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
+#include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/ui/UIViewMediator.h"
 
@@ -14,7 +15,8 @@ namespace Korvane::Slot {
 class LobbyButtonView;
 
 // Hands the lobby menu's presses to the lobby and the string bus, and enables the item-card
-// button as the lobby tells.
+// button as the lobby tells. Opening the menu, the player's way out to the lobby, ends auto-play
+// after the spin under way.
 class LobbyButtonViewMediator : public UIViewMediator {
 public:
     static constexpr const char* SHOW_CARD_USE_BUTTON = "ToGame.SHOW_CARD_USE_BUTTON";
@@ -23,6 +25,7 @@ public:
     engine::Ref<LobbyButtonView> lobbyButtonView;
     std::shared_ptr<SlotAgentProxy> slotAgentProxy;  // injected
     std::shared_ptr<RecoveryProxy> recoveryProxy;   // injected: whether a restored round is replayed
+    std::shared_ptr<AutoPlayProxy> autoPlayProxy;   // injected
 
     void Register(IView* view) override;
     void Deregister(IView* view) override;

@@ -34,7 +34,7 @@ void LuckyDrawViewMediator::KillAutoSelect() {
 
 void LuckyDrawViewMediator::OnRequestCanSelect() {
     if (view) view->SetisInteractable(true);
-    if (isHanging && isHanging()) {
+    if (autoPlayProxy && autoPlayProxy->isHanging()) {
         KillAutoSelect();
         autoSelectTween = engine::Tweens::DelayedCall(kAutoSelectDelay, [this] { OnAutoSelect(); });
     }
@@ -105,6 +105,7 @@ ENGINE_TYPE(Korvane::Slot::LuckyDrawViewMediator, "Korvane.Slot.LuckyDrawViewMed
     type.Base<Korvane::IMediator>()
         .Field("luckyDrawProxy", &LuckyDrawViewMediator::luckyDrawProxy, {{"inject"}})
         .Field("spinProxy", &LuckyDrawViewMediator::spinProxy, {{"inject"}})
+        .Field("autoPlayProxy", &LuckyDrawViewMediator::autoPlayProxy, {{"inject"}})
         .Method("OnRequestCanSelect", &LuckyDrawViewMediator::OnRequestCanSelect,
                 {MessageListenerAttribute(LuckyDrawEvent::REQUEST_CAN_SELECT)})
         .Method("RequestStartSelect", &LuckyDrawViewMediator::RequestStartSelect,

@@ -2,13 +2,13 @@
 
 #include "engine/object/Ref.h"
 #include "engine/tween/Tween.h"
+#include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/LuckyDrawProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/protocol/SpinResponseRecords.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -27,11 +27,9 @@ public:
 
     std::shared_ptr<LuckyDrawProxy> luckyDrawProxy;  // injected
     std::shared_ptr<SpinProxy> spinProxy;            // injected: the special features of the spin result
+    std::shared_ptr<AutoPlayProxy> autoPlayProxy;    // injected: auto-play picks by itself
     engine::Ref<LuckyDrawView> view;
     engine::Tween autoSelectTween;
-    // Whether auto-play runs; there is no auto-play model yet, so whoever runs it sets this.
-    // Unset: no auto-play.
-    std::function<bool()> isHanging;
 
     void Register(IView* view) override;
     // The pick screen leaves with its feature: the next feature takes its own operations.

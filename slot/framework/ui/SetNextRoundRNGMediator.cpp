@@ -40,7 +40,9 @@ void SetNextRoundRNGMediator::SetStartParameter() {
         data.gameServerIP = networkProxy->host;
         data.gameServerPort = std::to_string(networkProxy->port);
     }
-    data.memberID = source.memberID ? source.memberID() : std::string();
+    // The login's member id names the player to the developer service; the stored account's
+    // password never leaves the device.
+    data.memberID = slotAgentProxy ? slotAgentProxy->LobbyToGameData().memberID : std::string();
     isSetup = true;
 }
 
@@ -59,7 +61,7 @@ void SetNextRoundRNGMediator::SubSpinBet() {
 void SetNextRoundRNGMediator::CheckWhetherSwitchAutoPlayButton() {
     const int64_t win = PlayerTotalWin();
     const int64_t totalBet = balanceProxy ? balanceProxy->TotalBet() : 0;
-    if (view->credit + win < totalBet && source.stopAutoPlay) source.stopAutoPlay();
+    if (view->credit + win < totalBet && autoPlayProxy) autoPlayProxy->SetisAutoPlaying(false);
 }
 
 void SetNextRoundRNGMediator::ShowCurrentRoundRNG() {
@@ -101,6 +103,8 @@ ENGINE_TYPE(Korvane::Slot::SetNextRoundRNGMediator, "Korvane.Slot.SetNextRoundRN
         .Field("networkProxy", &SetNextRoundRNGMediator::networkProxy, {{"inject"}})
         .Field("balanceProxy", &SetNextRoundRNGMediator::balanceProxy, {{"inject"}})
         .Field("gameStateProxy", &SetNextRoundRNGMediator::gameStateProxy, {{"inject"}})
+        .Field("autoPlayProxy", &SetNextRoundRNGMediator::autoPlayProxy, {{"inject"}})
+        .Field("slotAgentProxy", &SetNextRoundRNGMediator::slotAgentProxy, {{"inject"}})
         .Method("SetStartParameter", &SetNextRoundRNGMediator::SetStartParameter,
                 {MessageListenerAttribute(Korvane::Slot::ON_INIT_DATA_SETUP)})
         .Method("CheckAutoPlay", &SetNextRoundRNGMediator::CheckAutoPlay,

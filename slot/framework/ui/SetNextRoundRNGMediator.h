@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "slot/framework/agent/SlotAgentProxy.h"
+#include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/InitProxy.h"
@@ -9,7 +11,6 @@
 #include "slot/framework/state/GameStateProxy.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,19 +22,13 @@ class SetNextRoundRNGView;
 // Seeds the developer panel from the game's models and keeps its running credit per round.
 class SetNextRoundRNGMediator : public IMediator {
 public:
-    // What the panel needs that no model of the scene holds yet: the player's member id and the
-    // auto-play switch.
-    struct RoundSource {
-        std::function<std::string()> memberID;
-        std::function<void()> stopAutoPlay;
-    };
-
     std::shared_ptr<InitProxy> initProxy;            // injected: the game id
     std::shared_ptr<SpinProxy> spinProxy;            // injected: the round's random numbers and win
     std::shared_ptr<NetworkProxy> networkProxy;      // injected
     std::shared_ptr<BalanceProxy> balanceProxy;      // injected
     std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
-    RoundSource source;
+    std::shared_ptr<AutoPlayProxy> autoPlayProxy;    // injected: switched off when the credit runs short
+    std::shared_ptr<SlotAgentProxy> slotAgentProxy;  // injected: the player's member id
     engine::Ref<SetNextRoundRNGView> view;
     bool isSetup = false;
 

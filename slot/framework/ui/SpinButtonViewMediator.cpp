@@ -2,15 +2,12 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/autoplay/AutoPlayButtonEvent.h"
+#include "slot/framework/autoplay/AutoPlayProxyEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/ui/UIEvent.h"
 
 namespace Korvane::Slot {
-
-namespace {
-// Sent by the auto-play button.
-constexpr const char* ON_AUTO_PLAY_BUTTON_CLICK = "AutoPlayButtonEvent.ON_AUTO_PLAY_BUTTON_CLICK";
-}  // namespace
 
 void SpinButtonViewMediator::OnSpinClick() {
     if (listener) listener->Broadcast(UIEvent::ON_SPIN_DOWN);
@@ -18,12 +15,19 @@ void SpinButtonViewMediator::OnSpinClick() {
 
 void SpinButtonViewMediator::OnTouchReel() { OnSpinClick(); }
 
+void SpinButtonViewMediator::OnAutoPlayStateChange() {
+    if (autoPlayProxy && autoPlayProxy->isAutoPlaying()) OnSpinClick();
+}
+
 }  // namespace Korvane::Slot
 
 ENGINE_TYPE(Korvane::Slot::SpinButtonViewMediator, "Korvane.Slot.SpinButtonViewMediator") {
     using Korvane::Slot::SpinButtonViewMediator;
-    type.Base<Korvane::Slot::UIViewMediator>().Method(
-        "OnTouchReel", &SpinButtonViewMediator::OnTouchReel,
-        {MessageListenerAttribute(Korvane::Slot::ReelEvent::ON_TOUCH_REEL),
-         MessageListenerAttribute(Korvane::Slot::ON_AUTO_PLAY_BUTTON_CLICK)});
+    type.Base<Korvane::Slot::UIViewMediator>()
+        .Field("autoPlayProxy", &SpinButtonViewMediator::autoPlayProxy, {{"inject"}})
+        .Method("OnTouchReel", &SpinButtonViewMediator::OnTouchReel,
+                {MessageListenerAttribute(Korvane::Slot::ReelEvent::ON_TOUCH_REEL),
+                 MessageListenerAttribute(Korvane::Slot::AutoPlayButtonEvent::ON_AUTO_PLAY_BUTTON_CLICK)})
+        .Method("OnAutoPlayStateChange", &SpinButtonViewMediator::OnAutoPlayStateChange,
+                {MessageListenerAttribute(Korvane::Slot::AutoPlayProxyEvent::ON_AUTO_PLAY_STATE_CHANGE)});
 }
