@@ -450,6 +450,42 @@ TEST_F(QuenmoorScene, ARoundInPlayOutlivesTheHostThroughItsRecordFile) {
     EXPECT_FALSE(std::filesystem::exists(file)) << "cleared once the round ended";
 }
 
+// A record file the host cannot read, or whose round the server refuses, is reported, and the game
+// opens on a fresh round.
+TEST_F(QuenmoorScene, ARecordFileThatCannotBeRestoredIsReportedAndTheGameStartsAfresh) {
+    engine::Engine::UseManualClock(0.25f);
+    const std::filesystem::path file = engine::testing::FreshFolder("quenmoor-restart") / "bingo-recovery.json";
+    const struct {
+        const char* name;
+        std::string text;
+        const char* reported;
+    } cases[] = {
+        {"truncated", R"({"format": "casino-bingo-recovery", "version": 1, "game": 5, "entries": [{"key": 0, "ty)",
+         "starts afresh"},
+        {"a round the server refuses", R"({"format": "casino-bingo-recovery", "version": 1, "game": 5,
+                                           "entries": [{"key": 0, "type": "bool", "value": true},
+                                                       {"key": 1, "type": "int32", "value": 0}]})",
+         "recovery record refused"},
+    };
+    BingoDummyServer::SetRecoverRecordFile(file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(file, std::ios::binary) << c.text;
+        engine::LogCapture log;
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        host = BingoDummyServer::instance();
+        Open(1000);
+        ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+        EXPECT_TRUE(log.Contains(c.reported, engine::LogLevel::Error));
+        EXPECT_FALSE(std::filesystem::exists(file)) << "the fresh round's record replaced it";
+        engine::Object::DestroyImmediate(Controller()->gameObject());
+        bundle->Unload(true);
+        bundle.reset();
+        PatternBingoManager::Instance().Free();
+    }
+}
+
 // The round's timing must not depend on the frame length: one frame may pass a ball's arrival.
 // Seed 2 deals a round without a win, seed 9 one whose dealt balls win patterns.
 class QuenmoorSceneRound : public QuenmoorScene, public ::testing::WithParamInterface<std::tuple<float, uint64_t>> {};
