@@ -87,6 +87,19 @@ protected:
         engine::SceneManager::LoadScene("BingoBase");
         ASSERT_TRUE(FramesUntil([&] { return Controller() != nullptr; }));
     }
+    // The game closed as going home closes it: the scene, its bundle and the model go.
+    void Close() {
+        engine::Object::DestroyImmediate(Controller()->gameObject());
+        bundle->Unload(true);
+        bundle.reset();
+        PatternBingoManager::Instance().Free();
+    }
+    // A new host in place of the old one, as when the app starts again.
+    void NewHost() {
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        host = BingoDummyServer::instance();
+    }
     static PBController* Controller() { return engine::Object::FindObjectOfType<PBController>(); }
     GameState State() const { return Controller() ? Controller()->CurrentState() : GameState::None; }
     // Frames until the condition holds; the host answers on its own thread.
@@ -370,10 +383,7 @@ TEST_F(QuenmoorScene, ARestoredRoundKeepsTheCardCountButtonsOffAsThePlayedRoundD
     ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
     EXPECT_EQ(cardCountTappable(), std::vector<std::string>{}) << "the round played";
 
-    engine::Object::DestroyImmediate(Controller()->gameObject());
-    bundle->Unload(true);
-    bundle.reset();
-    PatternBingoManager::Instance().Free();
+    Close();
     Open(host->TotalCredit());
     ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
     EXPECT_EQ(cardCountTappable(), std::vector<std::string>{}) << "the round restored";
@@ -398,10 +408,7 @@ TEST_F(QuenmoorScene, ARestoredRoundKeepsTheDenomButtonOffAsThePlayedRoundDid) {
     ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
     EXPECT_FALSE(denomTappable()) << "the round played";
 
-    engine::Object::DestroyImmediate(Controller()->gameObject());
-    bundle->Unload(true);
-    bundle.reset();
-    PatternBingoManager::Instance().Free();
+    Close();
     Open(host->TotalCredit());
     ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
     for (int i = 0; i < 20; ++i) engine::Engine::Tick();
@@ -416,9 +423,7 @@ TEST_F(QuenmoorScene, ARoundInPlayOutlivesTheHostThroughItsRecordFile) {
     const std::filesystem::path file = engine::testing::FreshFolder("quenmoor-restart") / "bingo-recovery.json";
     BingoDummyServer::SetRecoverRecordFile(file);
     // The host made in SetUp had no file; the next one reads it.
-    host->DisConnect();
-    engine::Object::DestroyImmediate(host->gameObject());
-    host = BingoDummyServer::instance();
+    NewHost();
     Open(1000000);
     ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
     std::ostringstream printed;
@@ -431,13 +436,8 @@ TEST_F(QuenmoorScene, ARoundInPlayOutlivesTheHostThroughItsRecordFile) {
     ASSERT_TRUE(std::filesystem::exists(file)) << "written while the round is in play";
 
     // Everything goes, the host too, as when the app ends.
-    engine::Object::DestroyImmediate(Controller()->gameObject());
-    bundle->Unload(true);
-    bundle.reset();
-    PatternBingoManager::Instance().Free();
-    host->DisConnect();
-    engine::Object::DestroyImmediate(host->gameObject());
-    host = BingoDummyServer::instance();
+    Close();
+    NewHost();
     Open(credit);
     ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
     for (int i = 0; i < 20; ++i) engine::Engine::Tick();
@@ -472,17 +472,12 @@ TEST_F(QuenmoorScene, ARecordFileThatCannotBeRestoredIsReportedAndTheGameStartsA
         SCOPED_TRACE(c.name);
         std::ofstream(file, std::ios::binary) << c.text;
         engine::LogCapture log;
-        host->DisConnect();
-        engine::Object::DestroyImmediate(host->gameObject());
-        host = BingoDummyServer::instance();
+        NewHost();
         Open(1000);
         ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
         EXPECT_TRUE(log.Contains(c.reported, engine::LogLevel::Error));
         EXPECT_FALSE(std::filesystem::exists(file)) << "the fresh round's record replaced it";
-        engine::Object::DestroyImmediate(Controller()->gameObject());
-        bundle->Unload(true);
-        bundle.reset();
-        PatternBingoManager::Instance().Free();
+        Close();
     }
 }
 
