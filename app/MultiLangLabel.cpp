@@ -41,28 +41,6 @@ void MultiLangLabel<T>::OnDisable() {
 
 template class MultiLangLabel<engine::Text>;
 
-void MultiLangLabel_TMP_UGUI::OnLanguageChange(const Common::Event::EventParam&) {
-    if (label) label->SetText(GetText());
-}
-
-void MultiLangLabel_UGUI::OnLanguageChange(const Common::Event::EventParam&) {
-    if (label) label->SetText(GetText());
-}
-
 }  // namespace Pellarine::Lobby
 
 ENGINE_ENUM(Pellarine::Lobby::TableType, "Pellarine.Lobby.TableType", {{0, "CSSettingsV3"}, {1, "SystemString"}});
-
-ENGINE_TYPE(Pellarine::Lobby::MultiLangLabel_TMP_UGUI, "Pellarine.Lobby.MultiLangLabel_TMP_UGUI") {
-    using Label = Pellarine::Lobby::MultiLangLabel_TMP_UGUI;
-    type.Base<engine::Behaviour>()
-        .Field("id", static_cast<int32_t Label::*>(&Label::id))
-        .Field("TableType", static_cast<Pellarine::Lobby::TableType Label::*>(&Label::TableType));
-}
-
-ENGINE_TYPE(Pellarine::Lobby::MultiLangLabel_UGUI, "Pellarine.Lobby.MultiLangLabel_UGUI") {
-    using Label = Pellarine::Lobby::MultiLangLabel_UGUI;
-    type.Base<engine::Behaviour>()
-        .Field("id", static_cast<int32_t Label::*>(&Label::id))
-        .Field("TableType", static_cast<Pellarine::Lobby::TableType Label::*>(&Label::TableType));
-}

@@ -44,16 +44,4 @@ private:
     }
 };
 
-// A rich-text label.
-class MultiLangLabel_TMP_UGUI : public MultiLangLabel<engine::Text> {
-public:
-    void OnLanguageChange(const Common::Event::EventParam& obj) override;
-};
-
-// A plain text label.
-class MultiLangLabel_UGUI : public MultiLangLabel<engine::Text> {
-public:
-    void OnLanguageChange(const Common::Event::EventParam& obj) override;
-};
-
 }  // namespace Pellarine::Lobby

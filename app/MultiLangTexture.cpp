@@ -3,8 +3,9 @@
 #include "core/EventManager.h"
 #include "data/models/MultiLanguageData.h"
 #include "data/tables/LanguageManager.h"
-#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Log.h"
+#include "engine/ui/Image.h"
 
 namespace Pellarine::Lobby {
 
@@ -41,14 +42,4 @@ void MultiLangTexture<T>::ShowCurrent() {
 template class MultiLangTexture<engine::Image>;
 template class MultiLangTexture<engine::SpriteRenderer>;
 
-void MultiLangTexture_Image::OnLanguageChange(const Common::Event::EventParam&) { ShowCurrent(); }
-void MultiLangTexture_SpriteRenderer::OnLanguageChange(const Common::Event::EventParam&) { ShowCurrent(); }
-
 }  // namespace Pellarine::Lobby
-
-ENGINE_TYPE(Pellarine::Lobby::MultiLangTexture_Image, "Pellarine.Lobby.MultiLangTexture_Image") {
-    type.Base<engine::Behaviour>();
-}
-ENGINE_TYPE(Pellarine::Lobby::MultiLangTexture_SpriteRenderer, "Pellarine.Lobby.MultiLangTexture_SpriteRenderer") {
-    type.Base<engine::Behaviour>();
-}

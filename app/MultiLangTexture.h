@@ -5,8 +5,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Image.h"
+#include "engine/render/Sprite.h"
 
 #include <memory>
 #include <optional>
@@ -46,23 +45,6 @@ private:
     Common::Event::EventCallback Handler() {
         return Common::Event::EventCallback::Bind(this, &MultiLangTexture::OnLanguageChange);
     }
-};
-
-class MultiLangTexture_Image : public MultiLangTexture<engine::Image> {
-public:
-    void OnLanguageChange(const Common::Event::EventParam& obj) override;
-
-protected:
-    // Shown once more when it first runs, after every object of its scene is in place.
-    void Start() override { OnLanguageChange(nullptr); }
-};
-
-class MultiLangTexture_SpriteRenderer : public MultiLangTexture<engine::SpriteRenderer> {
-public:
-    void OnLanguageChange(const Common::Event::EventParam& obj) override;
-
-protected:
-    void Start() override { OnLanguageChange(nullptr); }
 };
 
 }  // namespace Pellarine::Lobby

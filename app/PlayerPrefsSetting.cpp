@@ -4,7 +4,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/widgets/CustomEnumExtension.h"
 
-#include <optional>
 #include <string>
 
 using engine::PlayerPrefs;
@@ -19,16 +18,6 @@ uint32_t Bit(PlayerPrefsSetting::SettingType type) { return 1u << static_cast<ui
 
 int32_t ReadSetting() {
     return PlayerPrefs::GetInt(PlayerPrefsSetting::SETTING_KEY, PlayerPrefsSetting::mDefaultSettingVal);
-}
-
-struct Kept {
-    std::optional<std::string> clearCache;
-    std::optional<int32_t> playerLanguage;
-};
-
-Kept& TheKept() {
-    static Kept kept;
-    return kept;
 }
 
 }  // namespace
@@ -60,28 +49,3 @@ int32_t PlayerPrefsSetting::GetCurrentSelectLanguageIndex() { return PlayerPrefs
 std::string PlayerPrefsSetting::GetCurrentSelectLanguage() {
     return CustomEnumExtension::GetLanguageBundleVariant(static_cast<LanguageSelect>(GetCurrentSelectLanguageIndex()));
 }
-
-namespace BingoUserPrefs {
-
-void PlayerPrefsPermanentKeeper::SaveTempPrefs() {
-    Kept& kept = TheKept();
-    kept = {};
-    if (PlayerPrefs::HasKey(PlayerPrefsPermanentName::ClearCache))
-        kept.clearCache = PlayerPrefs::GetString(PlayerPrefsPermanentName::ClearCache);
-    if (PlayerPrefs::HasKey(PlayerPrefsPermanentName::PlayerLanguage))
-        kept.playerLanguage = PlayerPrefs::GetInt(PlayerPrefsPermanentName::PlayerLanguage);
-}
-
-void PlayerPrefsPermanentKeeper::ReWritePrefs() {
-    const Kept& kept = TheKept();
-    if (kept.clearCache) PlayerPrefs::SetString(PlayerPrefsPermanentName::ClearCache, *kept.clearCache);
-    if (kept.playerLanguage) PlayerPrefs::SetInt(PlayerPrefsPermanentName::PlayerLanguage, *kept.playerLanguage);
-}
-
-void PlayerPrefsManager::ClearAllPlayerPrefs() {
-    PlayerPrefsPermanentKeeper::SaveTempPrefs();
-    PlayerPrefs::DeleteAll();
-    PlayerPrefsPermanentKeeper::ReWritePrefs();
-}
-
-}  // namespace BingoUserPrefs

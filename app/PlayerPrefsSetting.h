@@ -47,26 +47,3 @@ public:
     static std::string GetCurrentSelectLanguage();
     static int32_t SystemLanguageIndex() { return 1; }
 };
-
-namespace BingoUserPrefs {
-
-struct PlayerPrefsPermanentName {
-    static constexpr const char* ClearCache = "ClearCache";
-    static constexpr const char* PlayerLanguage = "PlayerLanguage";
-};
-
-// Holds the permanent values while the store is wiped.
-class PlayerPrefsPermanentKeeper {
-public:
-    static void SaveTempPrefs();
-    // Writes back what was kept; a key that was absent stays absent.
-    static void ReWritePrefs();
-};
-
-class PlayerPrefsManager {
-public:
-    // Deletes every key but "ClearCache" and "PlayerLanguage".
-    static void ClearAllPlayerPrefs();
-};
-
-}  // namespace BingoUserPrefs

@@ -34,19 +34,3 @@ private:
     static IRequest& Shared();
 };
 LOBBY_RECORD(IRequest, code, entity)
-
-// The reply envelope of the slot game server.
-class IResponse : public ServerCommonData {
-public:
-    std::optional<std::string> code;
-    std::optional<std::string> entity;
-
-    // Maps the entity text onto a new T; throws nlohmann's errors when it does not map.
-    template <class T>
-    T GetEntity() const {
-        T value{};
-        from_json(lobbyrecord::Json::parse(entity.value_or("null")), value);
-        return value;
-    }
-};
-LOBBY_DERIVED_RECORD(IResponse, ServerCommonData, code, entity)

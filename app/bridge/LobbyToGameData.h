@@ -5,7 +5,7 @@
 #include "app/bridge/ItemInfo.h"
 #include "app/bridge/MachineInfo.h"
 #include "engine/reflect/Any.h"
-#include "ui/widgets/ScrollingData.h"
+#include "ui/widgets/ScrollingDataCollection.h"
 
 #include <cstdint>
 #include <optional>

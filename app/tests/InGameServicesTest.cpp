@@ -1,4 +1,6 @@
+#include "app/BingoTitleNames.h"
 #include "app/GameAnalyticsController.h"
+#include "app/GameAnalyticsHooks.h"
 #include "app/GameHelpController.h"
 #include "app/HelpPanel.h"
 #include "core/EventManager.h"

@@ -2,6 +2,7 @@
 #include "app/LocalNotificationManager.h"
 #include "app/PlayerPrefsName.h"
 #include "app/PlayerPrefsCleaner.h"
+#include "app/PlayerPrefsManager.h"
 #include "app/PlayerPrefsSetting.h"
 
 #include "engine/device/LocalNotifications.h"

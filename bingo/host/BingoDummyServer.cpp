@@ -34,6 +34,11 @@ using Tormelis::TormelisGameBase;
 namespace {
 constexpr std::string_view kSource = "BingoDummyServer";
 
+std::filesystem::path& RecoverRecordFile() {
+    static std::filesystem::path file;
+    return file;
+}
+
 BingoDummyServer*& InstanceSlot() {
     static BingoDummyServer* instance = nullptr;
     return instance;
@@ -118,6 +123,8 @@ void BingoDummyServer::SetListenPort(uint16_t port) {
     listener.port = port;
 }
 
+void BingoDummyServer::SetRecoverRecordFile(std::filesystem::path file) { RecoverRecordFile() = std::move(file); }
+
 uint16_t BingoDummyServer::BoundPort() {
     return withServer([](KorvaneServer* server) -> uint16_t { return server ? server->LocalEndPoint().Port : 0; });
 }
@@ -136,6 +143,7 @@ void BingoDummyServer::Awake() {
         levelHookBound_ = true;
     }
     InitGameMissionSystem();
+    restoreRecoverRecord();
     if (withServer([](KorvaneServer* server) { return server != nullptr; })) SubscribeListener();
     else InitServerSocket();
 }
@@ -643,13 +651,29 @@ void BingoDummyServer::keepRecoverRecordLocked(const MessageDictionary& record) 
     m_bIsNeedRecover = stage == RecoverType::ExtraBall || stage == RecoverType::WildBall ||
                        stage == RecoverType::DealingBall || stage == RecoverType::BonusGame;
     recoverRecord_.Clear();
-    if (!m_bIsNeedRecover) return;
+    if (!m_bIsNeedRecover) {
+        if (recordStore_) recordStore_->Clear();
+        return;
+    }
     recoverGame_ = currentGame_;
     // Read back, key k holds what the record wrote under k + 10; key 0 says a record exists.
     recoverRecord_.Set(RecoveryRecord::ReadBackExists, engine::Any(true));
     for (const auto& [key, value] : record)
         if (key >= RecoveryRecord::First && key <= RecoveryRecord::Last)
             recoverRecord_.Set(RecoveryRecord::ReadBack(key), value);
+    // A failed write is logged by the store; the record in memory still restores the round.
+    if (recordStore_) recordStore_->Save({recoverGame_, recoverRecord_});
+}
+
+void BingoDummyServer::restoreRecoverRecord() {
+    engine::MutexLock lock(mutex_);
+    if (recordStore_ || RecoverRecordFile().empty()) return;
+    recordStore_.emplace(RecoverRecordFile());
+    std::optional<RecoverRecordStore::Record> kept = recordStore_->Load();
+    if (!kept) return;
+    recoverGame_ = kept->game;
+    recoverRecord_ = std::move(kept->entries);
+    m_bIsNeedRecover = true;
 }
 
 void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {

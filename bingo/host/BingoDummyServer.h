@@ -3,6 +3,7 @@
 #include "bingo/base/BingoProtocol.h"
 #include "bingo/base/LockedQueue.h"
 #include "bingo/host/ProcessPacket.h"
+#include "bingo/host/RecoverRecordStore.h"
 #include "bingo/host/TormelisGameBase.h"
 #include "bingo/net/KorvaneServer.h"
 #include "engine/object/Component.h"
@@ -11,6 +12,7 @@
 #include "engine/tween/Tween.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,6 +57,9 @@ public:
         engine::MutexLock lock(listener.mutex);
         return std::forward<F>(f)(listener.server.get());
     }
+    // The file that keeps the record of a round in play across restarts of the app, read when a
+    // host starts; empty (the default) keeps the record in memory only.
+    static void SetRecoverRecordFile(std::filesystem::path file);
     // The port the listener is bound to; 0 without a listener.
     static uint16_t BoundPort();
     // The lobby's hooks, called from the per-frame drain: a round's take-win was credited, and the
@@ -157,6 +162,8 @@ private:
     void sendDataToClientLocked(Tormelis::TormelisGameBase* sender, Tormelis::SendDataEventArgs& e) REQUIRES(mutex_);
     // Keeps the recovery record the game server raises, and whether the next login restores it.
     void keepRecoverRecordLocked(const MessageDictionary& record) REQUIRES(mutex_);
+    // Takes up the record the last run of the app left in the file.
+    void restoreRecoverRecord();
     void Trace(const std::string& line) const;
     // Under the lock, so that what the host sends a connection keeps the order it was sent in.
     void sendLocked(const HandlerPtr& handler, uint8_t op, const MessageDictionary& d) REQUIRES(mutex_);
@@ -174,6 +181,8 @@ private:
     // The game server's latest record of a round in play, in the form its recovery reads back.
     MessageDictionary recoverRecord_ GUARDED_BY(mutex_);
     BingoProtocol::GameType recoverGame_ GUARDED_BY(mutex_) = BingoProtocol::GameType::ALL_GAME;
+    // Where the record outlives the app; none keeps it in memory only.
+    std::optional<RecoverRecordStore> recordStore_ GUARDED_BY(mutex_);
     bool m_bIsHasBonus GUARDED_BY(mutex_) = false;
     int64_t m_iTotalCiredit GUARDED_BY(mutex_) = 0;
     // Bumped by every credit change, so a count-up stops once a newer credit exists.

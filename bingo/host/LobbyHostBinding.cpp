@@ -4,10 +4,12 @@
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/net/KorvaneClient.h"
 #include "data/models/CSGameConfig.h"
+#include "engine/device/Application.h"
 #include "engine/runtime/Log.h"
 
 #include <charconv>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +27,9 @@ LobbyHostBinding& LobbyHostBinding::Instance() {
 
 void LobbyHostBinding::Install() {
     LobbyStageHooks::Instance().bingoServer = []() -> LobbyBingoHost* {
+        // A round in play is kept beside the app's other local files, so it outlives the app.
+        BingoDummyServer::SetRecoverRecordFile(std::filesystem::path(engine::Application::persistentDataPath()) /
+                                               "bingo-recovery.json");
         BingoDummyServer::instance();
         return &Instance();
     };

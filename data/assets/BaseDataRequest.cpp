@@ -27,14 +27,3 @@ engine::Any BaseDataRequest::Item(const std::string& key) const {
     auto it = _datas.find(key);
     return it == _datas.end() ? engine::Any() : it->second;
 }
-
-engine::Any TextureDataRequest::GetData(const DataTransfer* transfer) const {
-    std::shared_ptr<engine::Texture2D> texture = transfer ? transfer->texture() : nullptr;
-    if (!texture) {
-        DebugEx::LogError("[Error] the BundleGetter data is null.");
-        return {};
-    }
-    return engine::Any(std::move(texture));
-}
-
-std::type_index TextureDataRequest::GetDataType() const { return typeid(engine::Texture2D); }

@@ -45,11 +45,3 @@ protected:
     int32_t _ver;
     std::map<std::string, engine::Any> _datas;
 };
-
-// A texture file below the storage path.
-class TextureDataRequest : public BaseDataRequest {
-public:
-    using BaseDataRequest::BaseDataRequest;
-    engine::Any GetData(const DataTransfer* transfer) const override;
-    std::type_index GetDataType() const override;
-};

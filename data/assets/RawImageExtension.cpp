@@ -3,6 +3,7 @@
 #include "core/routine/CoroutineV2.h"
 #include "core/extensions/StringExtension.h"
 #include "data/DatasManager.h"
+#include "data/assets/TextureDataRequest.h"
 #include "data/assets/TextureStorage.h"
 #include "engine/tween/Tweens.h"
 

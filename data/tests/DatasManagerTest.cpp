@@ -1,4 +1,5 @@
 #include "data/DatasManager.h"
+#include "data/assets/TextureDataRequest.h"
 #include "data/tables/LoadEvent.h"
 #include "data/tests/DownloadTestSupport.h"
 #include "engine/loop/Time.h"

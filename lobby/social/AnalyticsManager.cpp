@@ -1,6 +1,6 @@
 #include "lobby/social/AnalyticsManager.h"
 
-#include "app/GameAnalyticsController.h"
+#include "app/GameAnalyticsHooks.h"
 #include "app/StartupRequestHooks.h"
 #include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
@@ -10,7 +10,10 @@
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Log.h"
 #include "engine/sdk/Platform.h"
-#include "lobby/social/AnalyticsRecords.h"
+#include "lobby/social/AnalyticsGame.h"
+#include "lobby/social/AnalyticsLogin.h"
+#include "lobby/social/AnalyticsOpenAdv.h"
+#include "lobby/social/AnalyticsStoreInfo.h"
 
 using Common::Data::CSGameConfig;
 

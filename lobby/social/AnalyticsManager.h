@@ -1,29 +1,11 @@
 #pragma once
 
-#include "engine/sdk/IAnalytics.h"
+#include "lobby/social/AnalyticsData.h"
+#include "lobby/social/IAnalyticsGame.h"
+#include "lobby/social/ISingleAnalytics.h"
 
 #include <array>
 #include <string>
-
-using AnalyticsData = engine::sdk::AnalyticsParameters;
-
-// An analytics event: a name and its data.
-class ISingleAnalytics {
-public:
-    virtual ~ISingleAnalytics() = default;
-    virtual std::string EventName() const = 0;
-    virtual AnalyticsData EventData() const = 0;
-};
-
-// A game's event, sent under its own name and under the newbie or the normal variant.
-class IAnalyticsGame {
-public:
-    virtual ~IAnalyticsGame() = default;
-    virtual std::string EventName() const = 0;
-    virtual std::string NewbieRTPEventName() const = 0;
-    virtual std::string NormalRTPlEventName() const = 0;
-    virtual AnalyticsData EventData() const = 0;
-};
 
 // The app's custom events to the platform analytics. Main thread only.
 class AnalyticsManager {

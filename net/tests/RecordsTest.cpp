@@ -1,5 +1,6 @@
 #include "net/DataStruct/LobbyRecords.h"
 #include "net/IRequest.h"
+#include "net/IResponse.h"
 #include "net/IRequestLobby.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/widgets/GameObjectExtension.h"
+#include "ui/widgets/IPreloadImages.h"
 
 #include <memory>
 

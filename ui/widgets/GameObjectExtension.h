@@ -2,19 +2,12 @@
 
 #include "engine/loop/Coroutine.h"
 #include "engine/object/GameObject.h"
+#include "ui/widgets/IPreloadImages.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// What a template can carry to have its pictures loaded before its copy is shown; the image
-// bodies of the data layer implement it.
-class IPreloadImages {
-public:
-    virtual ~IPreloadImages() = default;
-    virtual engine::Coroutine LoadAndSetImages() = 0;
-};
 
 // Making child objects from templates, ordering them among their siblings, removing children.
 // "Empty" for a name is missing, "" or "null": such a name keeps the copy's own.

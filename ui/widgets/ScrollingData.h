@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 enum class WinScrollType {
     None = -1,
     Amazing = 0,
@@ -32,10 +29,4 @@ struct ScrollingData {
     ScrollingData() = default;
     ScrollingData(float multiple_, bool saveToHonorWall_, WinScrollType winScrollType_, WinEmitterType winEmitterType_)
         : multiple(multiple_), winScrollType(winScrollType_), winEmitterType(winEmitterType_), saveToHonorWall(saveToHonorWall_) {}
-};
-
-// The base-game and free-game tiers; an absent list (not an empty one) leaves the game's own tiers.
-struct ScrollingDataCollection {
-    std::optional<std::vector<ScrollingData>> baseGameScrollingData;
-    std::optional<std::vector<ScrollingData>> freeGameScrollingData;
 };

@@ -119,6 +119,8 @@ protected:
             host->DisConnect();
             engine::Object::DestroyImmediate(host->gameObject());
         }
+        // The lobby's hook names a record file; the next test's host starts without one.
+        BingoDummyServer::SetRecoverRecordFile({});
         BingoGameServers::Unregister(GameType::Quenmoor);
         BingoGameTempManager::Instance()->Clear();
         engine::PlayerPrefs::Close();

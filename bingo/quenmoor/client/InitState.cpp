@@ -133,7 +133,11 @@ bool InitState::HasBonusGames() const {
 void InitState::RecoverOpening() {
     // A restored round never passed through Idle: its lower panel is set as leaving Idle sets it
     // for a round, so the card-count buttons cannot be tapped until the round ends.
-    if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateExit(GameState::Idle);
+    // The Denom button goes off as a played round's start turns it off.
+    if (m_cPBController && m_cPBController->m_UnderUI) {
+        m_cPBController->m_UnderUI->StateExit(GameState::Idle);
+        m_cPBController->m_UnderUI->DeActiveDenomButton();
+    }
     Send(goGui, "RoundStart");
     if (m_cPatternIconController) m_cPatternIconController->StandBy();
     Send(goBallSet, "BallStandBy");

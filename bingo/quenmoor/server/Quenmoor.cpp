@@ -3,6 +3,7 @@
 #include "bingo/base/BingoCommand.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
+#include "bingo/host/RecoverRecordStore.h"
 #include "bingo/quenmoor/math/BzRng.h"
 #include "bingo/quenmoor/math/IEmulatorMath.h"
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
@@ -55,6 +56,8 @@ std::optional<uint64_t>& DealingSeed() {
 void Quenmoor::UseSeededSource(std::optional<uint64_t> seed) { DealingSeed() = seed; }
 
 void Quenmoor::Register() {
+    // The record of a round keeps each card's bingo type, which the host's store cannot know.
+    RecoverRecordStore::RegisterEnum<MathDLL_QLV003::MathDefine::BingoType>("MathDLL_QLV003.MathDefine.BingoType");
     BingoGameServers::Register(BingoProtocol::GameType::Quenmoor, [](const GameServerParams& p) {
         std::unique_ptr<MathDLL_QLV003::Rng::IRngGenerator> rng;
         if (DealingSeed()) rng = std::make_unique<MathDLL_QLV003::Rng::SeededRng>(*DealingSeed());

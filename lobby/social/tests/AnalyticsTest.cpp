@@ -1,4 +1,4 @@
-#include "app/GameAnalyticsController.h"
+#include "app/GameAnalyticsHooks.h"
 #include "app/StartupRequestHooks.h"
 #include "app/lobby/AdvPanelItem.h"
 #include "app/lobby/LobbyStageHooks.h"
@@ -7,7 +7,8 @@
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedAnalytics.h"
 #include "lobby/social/AnalyticsManager.h"
-#include "lobby/social/AnalyticsRecords.h"
+#include "lobby/social/AnalyticsOpenAdv.h"
+#include "lobby/social/AnalyticsStoreInfo.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "core/ILogger.h"
 #include "core/ISetup.h"
 #include "net/IRequest.h"
+#include "net/IResponse.h"
 #include "slot/framework/net/RequestFailure.h"
 
 #include <functional>

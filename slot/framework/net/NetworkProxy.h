@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/IRequest.h"
+#include "net/IResponse.h"
 #include "slot/framework/agent/GameBridgeProxy.h"
 #include "slot/framework/bases/IProxy.h"
 #include "slot/framework/net/INetwork.h"

@@ -3,6 +3,7 @@
 #include "slot/framework/win/ScrollingProxy.h"
 #include "slot/framework/win/WinProxy.h"
 #include "slot/framework/win/WinScrollSettingParserCmd.h"
+#include "ui/widgets/ScrollingDataCollection.h"
 
 #include <limits>
 #include <memory>

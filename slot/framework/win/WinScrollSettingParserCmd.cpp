@@ -1,6 +1,7 @@
 #include "slot/framework/win/WinScrollSettingParserCmd.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "ui/widgets/ScrollingDataCollection.h"
 
 namespace Korvane::Slot {
 

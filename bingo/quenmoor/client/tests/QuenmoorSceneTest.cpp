@@ -72,6 +72,7 @@ protected:
         if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
         host->DisConnect();
         engine::Object::DestroyImmediate(host->gameObject());
+        BingoDummyServer::SetRecoverRecordFile({});
         Tormelis::Quenmoor::Quenmoor::UseSeededSource(std::nullopt);
         EngineFixture::TearDown();
     }
@@ -85,6 +86,19 @@ protected:
         ASSERT_TRUE(bundle);
         engine::SceneManager::LoadScene("BingoBase");
         ASSERT_TRUE(FramesUntil([&] { return Controller() != nullptr; }));
+    }
+    // The game closed as going home closes it: the scene, its bundle and the model go.
+    void Close() {
+        engine::Object::DestroyImmediate(Controller()->gameObject());
+        bundle->Unload(true);
+        bundle.reset();
+        PatternBingoManager::Instance().Free();
+    }
+    // A new host in place of the old one, as when the app starts again.
+    void NewHost() {
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        host = BingoDummyServer::instance();
     }
     static PBController* Controller() { return engine::Object::FindObjectOfType<PBController>(); }
     GameState State() const { return Controller() ? Controller()->CurrentState() : GameState::None; }
@@ -369,14 +383,102 @@ TEST_F(QuenmoorScene, ARestoredRoundKeepsTheCardCountButtonsOffAsThePlayedRoundD
     ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
     EXPECT_EQ(cardCountTappable(), std::vector<std::string>{}) << "the round played";
 
-    engine::Object::DestroyImmediate(Controller()->gameObject());
-    bundle->Unload(true);
-    bundle.reset();
-    PatternBingoManager::Instance().Free();
+    Close();
     Open(host->TotalCredit());
     ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
     EXPECT_EQ(cardCountTappable(), std::vector<std::string>{}) << "the round restored";
     EXPECT_EQ(LineStarting("buttons: ").find("Button_CardCount"), std::string::npos) << LineStarting("buttons: ");
+}
+
+// Seed 2's first round offers extra balls. The Denom button goes off when a round starts and stays
+// off in a restored round as it did in the round played.
+TEST_F(QuenmoorScene, ARestoredRoundKeepsTheDenomButtonOffAsThePlayedRoundDid) {
+    engine::Engine::UseManualClock(0.25f);
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);
+    const auto denomTappable = [] {
+        engine::GameObject* button = engine::GameObject::Find("PBController/GUI/UI_BoardUnder/Button_Denom/Denom");
+        if (!button) ADD_FAILURE() << "Denom is missing";
+        return button && button->GetComponent<engine::Collider>()->enabled();
+    };
+    Open(1000000);
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    EXPECT_TRUE(denomTappable()) << "tappable in Idle";
+    std::ostringstream printed;
+    engine::ConsolePresenter(printed).Execute(std::string("tap ") + kPlay);
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
+    EXPECT_FALSE(denomTappable()) << "the round played";
+
+    Close();
+    Open(host->TotalCredit());
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
+    for (int i = 0; i < 20; ++i) engine::Engine::Tick();
+    EXPECT_FALSE(denomTappable()) << "the round restored";
+}
+
+// A round in play is kept in the host's file: a new host, as after a restart of the app, restores
+// it with its balls, cards and credit, and the file goes once the round has ended.
+TEST_F(QuenmoorScene, ARoundInPlayOutlivesTheHostThroughItsRecordFile) {
+    engine::Engine::UseManualClock(0.25f);
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);
+    const std::filesystem::path file = engine::testing::FreshFolder("quenmoor-restart") / "bingo-recovery.json";
+    BingoDummyServer::SetRecoverRecordFile(file);
+    // The host made in SetUp had no file; the next one reads it.
+    NewHost();
+    Open(1000000);
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    std::ostringstream printed;
+    engine::ConsolePresenter(printed).Execute(std::string("tap ") + kPlay);
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
+    for (int i = 0; i < 20; ++i) engine::Engine::Tick();
+    const std::string balls = LineStarting("balls: "), cards = LineStarting("card 1");
+    const int64_t credit = host->TotalCredit();
+    ASSERT_NE(balls, "");
+    ASSERT_TRUE(std::filesystem::exists(file)) << "written while the round is in play";
+
+    // Everything goes, the host too, as when the app ends.
+    Close();
+    NewHost();
+    Open(credit);
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
+    for (int i = 0; i < 20; ++i) engine::Engine::Tick();
+    EXPECT_EQ(LineStarting("balls: "), balls);
+    EXPECT_EQ(LineStarting("card 1"), cards);
+    EXPECT_EQ(static_cast<int64_t>(PatternBingoManager::Instance().TotalCredit()), credit);
+
+    engine::ConsolePresenter(printed).Execute("tap PBController/GUI/UI_BoardUnder/Button_End");
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle; }));
+    EXPECT_FALSE(std::filesystem::exists(file)) << "cleared once the round ended";
+}
+
+// A record file the host cannot read, or whose round the server refuses, is reported, and the game
+// opens on a fresh round.
+TEST_F(QuenmoorScene, ARecordFileThatCannotBeRestoredIsReportedAndTheGameStartsAfresh) {
+    engine::Engine::UseManualClock(0.25f);
+    const std::filesystem::path file = engine::testing::FreshFolder("quenmoor-restart") / "bingo-recovery.json";
+    const struct {
+        const char* name;
+        std::string text;
+        const char* reported;
+    } cases[] = {
+        {"truncated", R"({"format": "casino-bingo-recovery", "version": 1, "game": 5, "entries": [{"key": 0, "ty)",
+         "starts afresh"},
+        {"a round the server refuses", R"({"format": "casino-bingo-recovery", "version": 1, "game": 5,
+                                           "entries": [{"key": 0, "type": "bool", "value": true},
+                                                       {"key": 1, "type": "int32", "value": 0}]})",
+         "recovery record refused"},
+    };
+    BingoDummyServer::SetRecoverRecordFile(file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(file, std::ios::binary) << c.text;
+        engine::LogCapture log;
+        NewHost();
+        Open(1000);
+        ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+        EXPECT_TRUE(log.Contains(c.reported, engine::LogLevel::Error));
+        EXPECT_FALSE(std::filesystem::exists(file)) << "the fresh round's record replaced it";
+        Close();
+    }
 }
 
 // The round's timing must not depend on the frame length: one frame may pass a ball's arrival.

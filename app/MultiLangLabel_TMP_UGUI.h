@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/MultiLangLabel.h"
+#include "engine/ui/Text.h"
+
+namespace Pellarine::Lobby {
+
+// A rich-text label.
+class MultiLangLabel_TMP_UGUI : public MultiLangLabel<engine::Text> {
+public:
+    void OnLanguageChange(const Common::Event::EventParam& obj) override;
+};
+
+}  // namespace Pellarine::Lobby

@@ -1,0 +1,13 @@
+#include "app/MultiLangTexture_SpriteRenderer.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Pellarine::Lobby {
+
+void MultiLangTexture_SpriteRenderer::OnLanguageChange(const Common::Event::EventParam&) { ShowCurrent(); }
+
+}  // namespace Pellarine::Lobby
+
+ENGINE_TYPE(Pellarine::Lobby::MultiLangTexture_SpriteRenderer, "Pellarine.Lobby.MultiLangTexture_SpriteRenderer") {
+    type.Base<engine::Behaviour>();
+}

@@ -1,0 +1,173 @@
+#include "bingo/host/RecoverRecordStore.h"
+
+#include "bingo/host/TormelisGameBase.h"
+#include "engine/runtime/Decimal.h"
+#include "engine/runtime/Log.h"
+#include "engine/tests/TestFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+using engine::Any;
+using BingoProtocol::GameType;
+
+namespace {
+
+enum class CardKind : int32_t { Plain = 0, Gold = 7, Lost = -3 };
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+// A record holding one value of every type a round's record holds, at the edges of their ranges.
+RecoverRecordStore::Record EveryValueType() {
+    Tormelis::TBonusGame bonus;
+    bonus.Init(3);
+    bonus.ary_iBonusGameBall = {4, 0, 60};
+    bonus.ary_iBonusGameWon = {0, 150, -1};
+    bonus.CardSeqNo = 2;
+    RecoverRecordStore::Record record;
+    record.game = GameType::Quenmoor;
+    auto& d = record.entries;
+    d.Set(0, Any(true));
+    d.Set(1, Any(std::numeric_limits<int32_t>::min()));
+    d.Set(2, Any(uint8_t{255}));
+    d.Set(3, Any(std::numeric_limits<uint32_t>::max()));
+    d.Set(4, Any(std::numeric_limits<int64_t>::min()));
+    d.Set(5, Any(std::numeric_limits<uint64_t>::max()));
+    d.Set(6, Any(0.1f));
+    d.Set(7, Any(-1.0 / 3.0));
+    d.Set(8, Any(std::string("text with \"quotes\", ^, ` and a\ttab")));
+    d.Set(9, Any(engine::Decimal::Parse("-12.50")));
+    d.Set(10, Any(std::vector<int32_t>{0, -7, 60}));
+    d.Set(11, Any(std::vector<uint32_t>{1, 4000000000u}));
+    d.Set(12, Any(std::vector<bool>{true, false, true}));
+    d.Set(13, Any(std::vector<uint8_t>{}));
+    d.Set(14, Any(std::vector<int64_t>{-5}));
+    d.Set(15, Any(std::vector<uint64_t>{7}));
+    d.Set(16, Any(std::vector<std::string>{"", "b"}));
+    d.Set(17, Any(CardKind::Lost));
+    d.Set(18, Any(engine::ObjectArray{Any(int32_t{3}), Any(engine::Decimal::Parse("0.25")), Any(CardKind::Gold),
+                                      Any(std::vector<int32_t>{1, 2}), Any(engine::ObjectArray{Any(false)})}));
+    d.Set(19, Any(std::vector<Tormelis::TBonusGame>{bonus, Tormelis::TBonusGame{}}));
+    return record;
+}
+
+class RecoverRecordStoreTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RecoverRecordStore::RegisterEnum<CardKind>("Test.CardKind"); }
+    std::filesystem::path folder = engine::testing::FreshFolder("recover-store");
+    std::filesystem::path file = folder / "bingo-recovery.json";
+};
+
+}  // namespace
+
+TEST_F(RecoverRecordStoreTest, EveryValueTypeReadsBackWithItsOwnTypeAndValue) {
+    const RecoverRecordStore::Record written = EveryValueType();
+    ASSERT_TRUE(RecoverRecordStore(file).Save(written));
+    std::optional<RecoverRecordStore::Record> read = RecoverRecordStore(file).Load();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->game, GameType::Quenmoor);
+    ASSERT_EQ(read->entries.Count(), written.entries.Count());
+    for (const auto& [key, value] : written.entries) {
+        const Any* back = read->entries.Find(key);
+        ASSERT_TRUE(back) << "key " << int(key);
+        EXPECT_EQ(back->Type(), value.Type()) << "key " << int(key);
+    }
+    EXPECT_EQ(RecoverRecordStore::Serialise(*read), RecoverRecordStore::Serialise(written)) << "every value the same";
+    // The ones a text form could bend: float bits, the decimal's scale, the 64-bit edges.
+    EXPECT_EQ(std::bit_cast<uint32_t>(read->entries.Find(6)->As<float>()), std::bit_cast<uint32_t>(0.1f));
+    EXPECT_EQ(read->entries.Find(7)->As<double>(), -1.0 / 3.0);
+    EXPECT_EQ(read->entries.Find(9)->As<engine::Decimal>().ToString(), "-12.50");
+    EXPECT_EQ(read->entries.Find(4)->As<int64_t>(), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(read->entries.Find(5)->As<uint64_t>(), std::numeric_limits<uint64_t>::max());
+    EXPECT_EQ(read->entries.Find(8)->As<std::string>(), "text with \"quotes\", ^, ` and a\ttab");
+    EXPECT_EQ(read->entries.Find(17)->As<CardKind>(), CardKind::Lost);
+    const auto& list = read->entries.Find(18)->As<engine::ObjectArray>();
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(list[2].As<CardKind>(), CardKind::Gold);
+    EXPECT_EQ(list[4].As<engine::ObjectArray>().at(0).As<bool>(), false);
+    const auto& bonus = read->entries.Find(19)->As<std::vector<Tormelis::TBonusGame>>();
+    ASSERT_EQ(bonus.size(), 2u);
+    EXPECT_EQ(bonus[0].ary_iBonusGameWon, (std::vector<int32_t>{0, 150, -1}));
+    EXPECT_EQ(bonus[0].CardSeqNo, 2);
+    EXPECT_EQ(bonus[0].m_RoundCount, 3);
+}
+
+TEST_F(RecoverRecordStoreTest, AFileThatIsNoRecordIsReportedAndIgnored) {
+    const std::string good = RecoverRecordStore::Serialise(EveryValueType());
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"not JSON", "\x01\x02garbage"},
+        {"another format", R"({"format": "prefs", "version": 1, "game": 5, "entries": []})"},
+        {"another version", R"({"format": "casino-bingo-recovery", "version": 9, "game": 5, "entries": []})"},
+        {"unknown value type", R"({"format": "casino-bingo-recovery", "version": 1, "game": 5,
+                                   "entries": [{"key": 1, "type": "quaternion", "value": 1}]})"},
+        {"value of another type", R"({"format": "casino-bingo-recovery", "version": 1, "game": 5,
+                                      "entries": [{"key": 1, "type": "int32[]", "value": [1, "two"]}]})"},
+        {"number out of range", R"({"format": "casino-bingo-recovery", "version": 1, "game": 5,
+                                    "entries": [{"key": 1, "type": "uint8", "value": 256}]})"},
+        {"key out of range", R"({"format": "casino-bingo-recovery", "version": 1, "game": 5,
+                                 "entries": [{"key": -1, "type": "int32", "value": 1}]})"},
+        {"a key twice", R"({"format": "casino-bingo-recovery", "version": 1, "game": 5,
+                            "entries": [{"key": 1, "type": "int32", "value": 1}, {"key": 1, "type": "int32", "value": 2}]})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(file, c.text);
+        engine::LogCapture log;
+        EXPECT_FALSE(RecoverRecordStore(file).Load());
+        EXPECT_TRUE(log.Contains("starts afresh", engine::LogLevel::Error));
+    }
+}
+
+TEST_F(RecoverRecordStoreTest, NoFileIsNoRecordAndNoError) {
+    engine::LogCapture log;
+    EXPECT_FALSE(RecoverRecordStore(file).Load());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    EXPECT_TRUE(RecoverRecordStore(file).Clear()) << "clearing no record is no failure";
+}
+
+TEST_F(RecoverRecordStoreTest, ClearRemovesTheRecordAndAFailedWriteKeepsThePreviousOne) {
+    RecoverRecordStore store(file);
+    RecoverRecordStore::Record record = EveryValueType();
+    ASSERT_TRUE(store.Save(record));
+    const std::string before = Read(file);
+
+    // A value the store cannot write fails the save and leaves the file as it was.
+    struct Unknown {};
+    record.entries.Set(30, Any(Unknown{}));
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(store.Save(record));
+        EXPECT_TRUE(log.Contains("cannot be written", engine::LogLevel::Error));
+    }
+    EXPECT_EQ(Read(file), before);
+
+    // So does a folder the temporary file cannot be made in.
+    RecoverRecordStore nowhere(folder / "missing" / "bingo-recovery.json");
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(nowhere.Save(EveryValueType()));
+        EXPECT_TRUE(log.Contains("was not written", engine::LogLevel::Error));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+
+    EXPECT_TRUE(store.Clear());
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(RecoverRecordStore(file).Load());
+    EXPECT_FALSE(std::filesystem::exists(folder / "bingo-recovery.json.tmp")) << "no temporary file left";
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/sdk/IAnalytics.h"
+
+using AnalyticsData = engine::sdk::AnalyticsParameters;
