@@ -10,6 +10,8 @@ struct WinEvent {
     static constexpr const char* ON_WIN_SYMBOL_HIDE = "WinEvent.ON_WIN_SYMBOL_HIDE";
     static constexpr const char* ON_CLEAR_WIN = "WinEvent.ON_CLEAR_WIN";
     static constexpr const char* ON_SHOW_WIN = "WinEvent.ON_SHOW_WIN";
+    // Asked by the base flow before each spin.
+    static constexpr const char* REQUEST_CLEAR_WIN = "WinEvent.REQUEST_CLEAR_WIN";
 };
 
 }  // namespace Korvane::Slot

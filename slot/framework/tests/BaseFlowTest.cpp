@@ -1,0 +1,327 @@
+#include "app/bridge/GameEvent.h"
+#include "core/MessageListenerAttribute.h"
+#include "core/MessageRequest.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/http/HttpPump.h"
+#include "engine/loop/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/tests/TestFolders.h"
+#include "engine/tests/support/FixtureServer.h"
+#include "slot/framework/agent/SlotAgent.h"
+#include "slot/framework/bases/MonoListener.h"
+#include "slot/framework/flows/BaseAfterScatterCmd.h"
+#include "slot/framework/flows/BaseAfterShowWinCmd.h"
+#include "slot/framework/flows/BaseIdleFlowCmd.h"
+#include "slot/framework/flows/BaseInitFlowCmd.h"
+#include "slot/framework/flows/BasePrespinFlowCmd.h"
+#include "slot/framework/flows/BaseRollCompleteCmd.h"
+#include "slot/framework/flows/BaseSpinFlowCmd.h"
+#include "slot/framework/flows/InitFlowCmd.h"
+#include "slot/framework/models/BalanceProxy.h"
+#include "slot/framework/models/GuideProxy.h"
+#include "slot/framework/models/InitProxy.h"
+#include "slot/framework/models/RecoveryProxy.h"
+#include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/net/HTTPHandler.h"
+#include "slot/framework/net/NetworkProxy.h"
+#include "slot/framework/parsers/LvInfoParserCmd.h"
+#include "slot/framework/reels/ReelEvent.h"
+#include "slot/framework/reels/ReelProxy.h"
+#include "slot/framework/state/GameStateController.h"
+#include "slot/framework/state/GameStateProxyEvent.h"
+#include "slot/framework/state/SceneController.h"
+#include "slot/framework/state/SimpleStateTransitionCmd.h"
+#include "slot/framework/tests/SampleReplies.h"
+#include "slot/framework/tests/SlotSceneFixture.h"
+#include "slot/framework/ui/TransitionCmd.h"
+#include "slot/framework/ui/UIEvent.h"
+#include "slot/framework/win/WinProxy.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/tests/SlotPlayer.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace FlowFixture {
+
+std::vector<std::string> trace;
+
+// The other areas of the game as the flows meet them on the bus: the reels stop as soon as they
+// are handed their stops; states, replies and the round's end are noted.
+struct GameSide {
+    std::shared_ptr<Korvane::Slot::GameStateProxy> gameStateProxy;
+    std::shared_ptr<IListener> listener;
+    void OnStateChange() { trace.push_back("state " + Korvane::Slot::GameStateName(gameStateProxy->curState)); }
+    void OnSceneChange() { trace.push_back("scene " + Korvane::Slot::GameSceneName(gameStateProxy->curScene)); }
+    void OnRequestSpin() { trace.push_back("reels spin"); }
+    void OnSpinReply() { trace.push_back("reply"); }
+    void OnSpinDataSetup() {
+        trace.push_back("reels told to stop");
+        listener->Broadcast(Korvane::Slot::ReelEvent::ON_ALL_REEL_STOP);
+    }
+    void OnStripPos() { trace.push_back("reels at strip positions"); }
+    void OnScreen() { trace.push_back("reels show the screen"); }
+    void OnRoundEnd() { trace.push_back("round over"); }
+};
+
+// The win display's part of ShowAllWin: shows the round's win and hands it to the balance.
+struct ShowWinsCmd : Korvane::ICommand {
+    std::shared_ptr<Korvane::Slot::GameStateProxy> gameStateProxy;
+    std::shared_ptr<Korvane::Slot::SpinProxy> spinProxy;
+    std::shared_ptr<Korvane::Slot::BalanceProxy> balanceProxy;
+    std::shared_ptr<Korvane::Slot::WinProxy> winProxy;
+    void Execute(engine::Behaviour*) override {
+        trace.push_back("wins shown " + std::to_string(spinProxy->totalWin));
+        winProxy->haveWin = spinProxy->totalWin > 0;
+        balanceProxy->SetWin(spinProxy->totalWin);
+        SetisJobComplete(true);
+        gameStateProxy->RequestChangeState(Korvane::Slot::GameState::ShowWin);
+    }
+};
+
+}  // namespace FlowFixture
+
+ENGINE_TYPE(FlowFixture::GameSide, "FlowFixture.GameSide") {
+    using FlowFixture::GameSide;
+    using L = MessageListenerAttribute;
+    using namespace Korvane::Slot;
+    type.Field("gameStateProxy", &GameSide::gameStateProxy, {{"inject"}})
+        .Field("listener", &GameSide::listener, {{"inject"}})
+        .Method("OnStateChange", &GameSide::OnStateChange, {L(GameStateProxyEvent::ON_STATE_CHANGE)})
+        .Method("OnSceneChange", &GameSide::OnSceneChange, {L(GameStateProxyEvent::ON_SCENE_CHANGE)})
+        .Method("OnRequestSpin", &GameSide::OnRequestSpin, {L(ReelEvent::REQUEST_SPIN)})
+        .Method("OnSpinReply", &GameSide::OnSpinReply, {L(NetworkProxy::SPIN_RESPONSE)})
+        .Method("OnSpinDataSetup", &GameSide::OnSpinDataSetup, {L(ReelEvent::ON_SPIN_DATA_SETUP)})
+        .Method("OnStripPos", &GameSide::OnStripPos, {L(ReelEvent::REFRESH_REEL_BY_STRIP_POS)})
+        .Method("OnScreen", &GameSide::OnScreen, {L(ReelEvent::REFRESH_REEL_BY_SCREEN_SYMBOL)})
+        .Method("OnRoundEnd", &GameSide::OnRoundEnd, {L(UIEvent::ON_SPIN_END_WITHOUT_WIN)});
+}
+ENGINE_TYPE(FlowFixture::ShowWinsCmd, "FlowFixture.ShowWinsCmd") {
+    using FlowFixture::ShowWinsCmd;
+    type.Base<Korvane::ICommand>()
+        .Field("gameStateProxy", &ShowWinsCmd::gameStateProxy, {{"inject"}})
+        .Field("spinProxy", &ShowWinsCmd::spinProxy, {{"inject"}})
+        .Field("balanceProxy", &ShowWinsCmd::balanceProxy, {{"inject"}})
+        .Field("winProxy", &ShowWinsCmd::winProxy, {{"inject"}});
+}
+
+namespace {
+
+using FlowFixture::trace;
+using Json = nlohmann::ordered_json;
+using Korvane::Slot::GameScene;
+using Korvane::Slot::GameState;
+using Korvane::Slot::StateSetting;
+using Strings = std::vector<std::string>;
+
+constexpr const char* kMachine = "sample25";
+constexpr int32_t kMachineID = 77;
+
+template <class T, class... Rest>
+std::vector<std::shared_ptr<Korvane::ICommand>> Commands() {
+    std::vector<std::shared_ptr<Korvane::ICommand>> commands{std::make_shared<T>()};
+    if constexpr (sizeof...(Rest) > 0) {
+        auto rest = Commands<Rest...>();
+        commands.insert(commands.end(), rest.begin(), rest.end());
+    }
+    return commands;
+}
+
+StateSetting Setting(GameState state, std::vector<std::shared_ptr<Korvane::ICommand>> commands) {
+    StateSetting setting;
+    setting.state = state;
+    setting.commands = std::move(commands);
+    return setting;
+}
+
+std::shared_ptr<Korvane::ICommand> MoveTo(GameState next) {
+    auto cmd = std::make_shared<Korvane::Slot::SimpleStateTransitionCmd>();
+    cmd->nextState = next;
+    return cmd;
+}
+
+// A slot game opened from the lobby against the real devserver on 127.0.0.1: its Init scene runs
+// the init flow, its Base scene the base flow, with the win display played by the test. The
+// lobby's side (credit, the game's updates and events) is recorded.
+class BaseFlowTest : public slottest::SlotSceneFixture {
+protected:
+    std::string Bindings() const override {
+        return "    <BindMap><bind>Korvane.Slot.INetwork</bind><to>Korvane.Slot.HTTPHandler</to></BindMap>\n";
+    }
+    void SetUp() override {
+        SlotSceneFixture::SetUp();
+        trace.clear();
+        ASSERT_TRUE(engine::PlayerPrefs::Open(engine::testing::FreshFolder("baseflow") / "prefs.sqlite"));
+        devserver::DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0,
+                                              engine::testing::FreshFolder("baseflow-server") / "players.sqlite", {}};
+        options.slotSeed = 7;
+        server = std::make_unique<devserver::DevServer>(options);
+        port = server->Start();
+        ASSERT_GT(port, 0);
+        player = devservertest::SlotPlayer::SignIn(port, "flow");
+        ASSERT_FALSE(player.token.empty());
+        httpHook = engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
+
+        scene->AddComponent<Korvane::MonoListener>();
+        GameBridge* bridge = GameBridge::Instance();
+        bridge->RegisterJWT([this] { return player.token; }, [](const std::string&) {});
+        bridge->RegisterCheckJWTRefreshCallBack([] { return false; });
+        bridge->RegisterSoundCheckCallBack([] { return true; });
+        bridge->RegisterGetMaxBetIdCallBack([] { return 7; });
+        bridge->RegisterGameToLobbyEvent(
+            [this](Korvane::Slot::SlotGameToLobbyUpdate evt, const engine::ObjectArray& args) {
+                using Korvane::Slot::SlotGameToLobbyUpdate;
+                if (evt == SlotGameToLobbyUpdate::ON_CREDIT_CHANGE) {
+                    lobbyCredit = args.at(0).As<int64_t>();
+                    trace.push_back("credit " + std::to_string(lobbyCredit));
+                } else if (evt == SlotGameToLobbyUpdate::ON_CREDIT_NOT_ENOUGH) {
+                    trace.push_back("lobby: credit not enough");
+                }
+            },
+            [this] { return lobbyCredit; });
+        Korvane::Slot::SlotAgent::Install();
+        bridge->SwitchSlotGameProvider();
+        bridge->Load();
+        auto& agent = dynamic_cast<Korvane::Slot::SlotAgent&>(bridge->GameProvider());
+        agent.LobbyToGameData().gameInfo.gameServerIp = "http://127.0.0.1:" + std::to_string(port) + "/game";
+        agent.LobbyToGameData().machineInfo = MachineInfo{};
+        agent.LobbyToGameData().machineInfo->MachineID = kMachineID;
+        agent.onGameStateChange.Add([](int32_t state, int32_t) { trace.push_back("lobby state " + std::to_string(state)); });
+        agent.onGameEventTrigger.Add([this](const std::string& evt, const engine::Any& param) {
+            hostEvents.push_back(evt);
+            if (evt == GameEvent::ON_MESSAGE_POPUP) popups.push_back(param.As<MessageRequest>());
+        });
+    }
+    void TearDown() override {
+        for (const engine::Ref<engine::GameObject>& root : roots)
+            if (root) engine::Object::DestroyImmediate(root.Get());
+        if (auto listener = side.listener) listener->RemoveListener(&side);
+        side = {};
+        popups.clear();
+        engine::Engine::RemoveFrameHook(httpHook);
+        SlotSceneFixture::TearDown();
+        if (server) server->Stop();
+        engine::PlayerPrefs::Close();
+    }
+
+    ::LobbyToGameData& Lobby() {
+        return dynamic_cast<Korvane::Slot::SlotAgent&>(GameBridge::Instance()->GameProvider()).LobbyToGameData();
+    }
+
+    engine::GameObject* Root(const std::string& name, GameScene sceneOf, std::vector<StateSetting> settings) {
+        engine::GameObject* root = engine::GameObject::Create(name);
+        roots.emplace_back(root);
+        root->SetActive(false);
+        root->AddComponent<Korvane::Slot::SceneController>()->myScene = sceneOf;
+        auto collection = std::make_shared<Korvane::Slot::StateSettingCollection>();
+        collection->settings = std::move(settings);
+        root->AddComponent<Korvane::Slot::GameStateController>()->settingsCollection = collection;
+        root->SetActive(true);
+        return root;
+    }
+
+    // Opens the game: both scenes, then the frames until the base game waits (or `until` holds).
+    bool Open(const std::function<bool()>& until = {}) {
+        Injector::Inject(&side);
+        side.listener->AddListener(&side);
+        auto init = std::make_shared<Korvane::Slot::InitFlowCmd>();
+        init->gameID = kMachine;
+        initCmd = init;
+        Root("InitScene", GameScene::Init,
+             {Setting(GameState::Init, {std::make_shared<Korvane::Slot::LvInfoParserCmd>(), init}),
+              Setting(GameState::Transition, Commands<Korvane::Slot::TransitionCmd>())});
+        using namespace Korvane::Slot;
+        Root("BaseScene", GameScene::Base,
+             {Setting(GameState::Init, Commands<BaseInitFlowCmd>()), Setting(GameState::Idle, Commands<BaseIdleFlowCmd>()),
+              Setting(GameState::Prespin, Commands<BasePrespinFlowCmd>()),
+              Setting(GameState::Spin, Commands<BaseSpinFlowCmd>()),
+              Setting(GameState::RollComplete, Commands<BaseRollCompleteCmd>()),
+              Setting(GameState::ShowScatter, {MoveTo(GameState::AfterScatter)}),
+              Setting(GameState::AfterScatter, Commands<BaseAfterScatterCmd>()),
+              Setting(GameState::ShowAllWin, Commands<FlowFixture::ShowWinsCmd>()),
+              Setting(GameState::ShowWin, {MoveTo(GameState::AfterShowWin)}),
+              Setting(GameState::AfterShowWin, Commands<BaseAfterShowWinCmd>())});
+        return RunUntil(until ? until : [this] { return Waiting(); });
+    }
+    bool Waiting() {
+        auto state = Shared<Korvane::Slot::GameStateProxy>();
+        return state->curScene == GameScene::Base && state->curState == GameState::Idle;
+    }
+    bool RunUntil(const std::function<bool()>& done, int frames = 600) {
+        return engine::Engine::RunUntil(done, engine::RunLimit::Frames(frames));
+    }
+    // A spin press, then the frames until the game waits in Idle again.
+    bool Press() {
+        Shared<IListener>()->Broadcast(Korvane::Slot::UIEvent::ON_SPIN_DOWN);
+        engine::Engine::RunFrames(1);
+        return RunUntil([this] { return Waiting(); });
+    }
+    size_t GameRequests() const {
+        const auto requests = server->Requests();
+        return static_cast<size_t>(std::count_if(requests.begin(), requests.end(), [](const std::string& path) {
+            return path.find("ServerService/postMessage") != std::string::npos;
+        }));
+    }
+    // The init request as it went out, from the transport's log.
+    bool InitSent(const std::string& fragment) const {
+        for (const engine::LogRecord& record : log.Records())
+            if (record.message.find("slot.init") != std::string::npos && record.message.find(fragment) != std::string::npos)
+                return true;
+        return false;
+    }
+    int64_t TotalBet() { return Shared<Korvane::Slot::BalanceProxy>()->TotalBet(); }
+
+    std::unique_ptr<devserver::DevServer> server;
+    int port = 0;
+    int32_t httpHook = 0;
+    devservertest::SlotPlayer player;
+    int64_t lobbyCredit = 100'000;
+    FlowFixture::GameSide side;
+    std::shared_ptr<Korvane::Slot::InitFlowCmd> initCmd;
+    std::vector<engine::Ref<engine::GameObject>> roots;
+    Strings hostEvents;
+    std::vector<MessageRequest> popups;
+};
+
+TEST_F(BaseFlowTest, TheInitReplyFillsTheModelsAndTheGameWaitsInTheBaseScene) {
+    ASSERT_TRUE(Open());
+    auto initProxy = Shared<Korvane::Slot::InitProxy>();
+    auto balance = Shared<Korvane::Slot::BalanceProxy>();
+    ASSERT_TRUE(initProxy->entity);
+    EXPECT_EQ(initProxy->gameID, kMachine);
+    const auto& denoms = *initProxy->entity->denoms;
+    EXPECT_EQ(balance->denom, denoms.at(static_cast<size_t>(initProxy->entity->defaultDenomIdx)));
+    EXPECT_EQ(balance->betOptions.Count(), initProxy->entity->validBetLevels->Count()) << "the level parser heard the notice";
+    EXPECT_EQ(balance->betLevel, 1) << "no stored level: the first";
+    EXPECT_EQ(TotalBet(), 25 * balance->Bet());
+    EXPECT_TRUE(InitSent(R"(\"machineType\":\"sample25\")"));
+    EXPECT_TRUE(InitSent(R"(\"recoverySeqNoList\":[\"\"],\"cancelBuff\":true,\"machineId\":\"77\")"));
+    EXPECT_EQ(GameRequests(), 1u);
+
+    // The lobby hears the request go out and its reply come in, the data, then the hand-over.
+    const Strings lobbySide(trace.begin(), std::find(trace.begin(), trace.end(), "scene Base"));
+    EXPECT_EQ(lobbySide, (Strings{"state Init", "lobby state 2", "lobby state 1", "credit 100000", "state Transition"}));
+    const auto setup = std::find(hostEvents.begin(), hostEvents.end(), GameEvent::ON_INIT_DATA_SETUP);
+    EXPECT_NE(setup, hostEvents.end());
+    EXPECT_NE(std::find(setup, hostEvents.end(), GameEvent::ON_GAME_INIT_COMPLETE), hostEvents.end());
+    EXPECT_EQ(engine::AudioListener::volume(), 1.0f) << "the lobby has the sound on";
+
+    // With no round played yet, every reel shows the last cell of its strip in table 0.
+    const Strings base(std::find(trace.begin(), trace.end(), "scene Base"), trace.end());
+    EXPECT_EQ(base, (Strings{"scene Base", "state Init", "reels at strip positions", "state Idle", "lobby state 0"}));
+    auto reels = Shared<Korvane::Slot::ReelProxy>();
+    auto spin = Shared<Korvane::Slot::SpinProxy>();
+    ASSERT_TRUE(reels->refreshStripPos);
+    ASSERT_EQ(reels->refreshStripPos->size(), spin->strips.size());
+    for (size_t i = 0; i < spin->strips.size(); ++i)
+        EXPECT_EQ((*reels->refreshStripPos)[i], static_cast<int32_t>(spin->strips[i].size()) - 1);
+    EXPECT_EQ(spin->useTableIndex, 0);
+}
+
+}  // namespace
