@@ -324,4 +324,111 @@ TEST_F(BaseFlowTest, TheInitReplyFillsTheModelsAndTheGameWaitsInTheBaseScene) {
     EXPECT_EQ(spin->useTableIndex, 0);
 }
 
+TEST_F(BaseFlowTest, ABaseSpinGoesFromThePressToTheServersReplyTheReelsTheWinsAndTheCredit) {
+    ASSERT_TRUE(Open());
+    auto spin = Shared<Korvane::Slot::SpinProxy>();
+    const int64_t bet = TotalBet();
+    // Rounds until one wins: each takes the stake at the press and gives the win back at its end.
+    bool won = false;
+    for (int round = 0; round < 40 && !won; ++round) {
+        SCOPED_TRACE(round);
+        trace.clear();
+        const int64_t before = lobbyCredit;
+        ASSERT_TRUE(Press());
+        ASSERT_TRUE(spin->entity);
+        const int64_t win = spin->totalWin;
+        won = win > 0;
+        EXPECT_EQ(spin->entity->credit - spin->entity->beforeCredit, win - bet) << "the server's own account moved alike";
+        EXPECT_EQ(lobbyCredit, before - bet + win);
+
+        Strings expected{"credit " + std::to_string(before - bet), "state Prespin", "reels spin", "lobby state 1",
+                         "lobby state 2", "reply", "lobby state 1", "state Spin", "reels told to stop",
+                         "state RollComplete", "state ShowScatter", "state AfterScatter", "state ShowAllWin",
+                         "wins shown " + std::to_string(win), "state ShowWin", "state AfterShowWin"};
+        if (won) expected.push_back("credit " + std::to_string(before - bet + win));
+        for (const char* last : {"round over", "state Idle", "lobby state 0"}) expected.push_back(last);
+        EXPECT_EQ(trace, expected);
+    }
+    EXPECT_TRUE(won) << "no round of the seeded server won";
+    EXPECT_TRUE(log.Contains(R"(\"betLine\":25,\"lineBet\":)" + std::to_string(bet / 25)));
+    EXPECT_TRUE(log.Contains(R"(\"machineType\":\"sample25\",\"useItemId\":0,\"guideStateID\":0,\"machineId\":\"77\")"));
+}
+
+// The game server as a broken one: every spin gets a success status with an entity that is not one.
+class BrokenGameServer {
+public:
+    explicit BrokenGameServer(std::string entity) : entity_(std::move(entity)) {
+        server_.Post("/game/ServerService/postMessage", [this](const httplib::Request&, httplib::Response& res) {
+            const Json reply = {{"retstatus", {{"statuscode", 1000}, {"statusMsg", "Success"}}},
+                                {"code", "h5.spinResponse"}, {"entity", entity_}};
+            res.set_content(reply.dump(), "application/json");
+        });
+        port_ = testsupport::StartServer(server_, thread_);
+    }
+    ~BrokenGameServer() { testsupport::StopServer(server_, thread_); }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/game" + Korvane::Slot::HTTPHandler::POST_URL; }
+
+private:
+    std::string entity_;
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+TEST_F(BaseFlowTest, ARefusedSpinEndsInIdleWithAClearErrorAndThePlayersCreditUnchanged) {
+    ASSERT_TRUE(Open());
+    auto init = Shared<Korvane::Slot::InitProxy>();
+    auto network = Shared<Korvane::Slot::NetworkProxy>();
+    const int64_t bet = TotalBet();
+    const struct Case {
+        const char* name;
+        int64_t credit;
+        std::string machine;      // what the spin asks the server for
+        const char* brokenReply;  // the entity a broken server answers with, or none
+        const char* error;        // in the log
+        size_t requests;          // spins that reach the devserver
+    } cases[] = {
+        {"a bet over the credit", bet - 1, kMachine, nullptr, "INSUFFICIENT BALANCE", 0},
+        {"a spin the server refuses", 100'000, "nosuch", nullptr, "the spin was refused: ", 1},
+        {"a reply with no entity", 100'000, kMachine, "garbage", "carries no entity", 0},
+        {"a reply that does not map", 100'000, kMachine, R"({"spinResult": )", "cannot be read", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lobbyCredit = c.credit;
+        init->gameID = c.machine;
+        std::unique_ptr<BrokenGameServer> broken;
+        auto& handler = dynamic_cast<Korvane::Slot::HTTPHandler&>(*network->network);
+        const std::string url = handler.url;
+        if (c.brokenReply) {
+            broken = std::make_unique<BrokenGameServer>(c.brokenReply);
+            handler.url = broken->Url();
+        }
+        const size_t sent = GameRequests();
+        log.Clear();
+        trace.clear();
+        hostEvents.clear();
+        ASSERT_TRUE(Press());
+        handler.url = url;
+        EXPECT_TRUE(log.Contains(c.error, engine::LogLevel::Warning));
+        EXPECT_EQ(lobbyCredit, c.credit) << "the credit the player had";
+        EXPECT_EQ(GameRequests() - sent, c.requests);
+        EXPECT_EQ(network->bufferResponseQueue.size(), 0u);
+        if (c.credit < bet) {
+            EXPECT_EQ(trace, (Strings{"lobby: credit not enough"})) << "the round never starts";
+            EXPECT_EQ(hostEvents, (Strings{GameEvent::ON_INSUFFICIENT_BALANCE}));
+        } else {
+            EXPECT_EQ(std::count(trace.begin(), trace.end(), "state Spin"), 0);
+            EXPECT_EQ(trace.back(), "lobby state 0") << "the lobby sees the game idle";
+        }
+    }
+
+    // The game goes on: the next round plays.
+    init->gameID = kMachine;
+    lobbyCredit = 100'000;
+    trace.clear();
+    ASSERT_TRUE(Press());
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "state Spin"), trace.end());
+}
+
 }  // namespace
