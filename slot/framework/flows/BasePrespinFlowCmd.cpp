@@ -37,10 +37,9 @@ engine::Coroutine BasePrespinFlowCmd::ProcessPrespin() {
     }
     slotAgentProxy->OnGameStateChange(1);
     TakeResult();
-    while (!spinProxy->entity) {
-        if (refused_) co_return;
-        co_yield nullptr;
-    }
+    // A refusal may leave the last round's reply in the model: it must not start the reels.
+    while (!refused_ && !spinProxy->entity) co_yield nullptr;
+    if (refused_) co_return;
     SetisJobComplete(true);
     gameStateProxy->RequestChangeState(GameState::Spin);
 }

@@ -431,4 +431,81 @@ TEST_F(BaseFlowTest, ARefusedSpinEndsInIdleWithAClearErrorAndThePlayersCreditUnc
     EXPECT_NE(std::find(trace.begin(), trace.end(), "state Spin"), trace.end());
 }
 
+TEST_F(BaseFlowTest, ARecordedRoundNamedByTheLobbyIsReplayedFromTheInitReplyWithoutASpinRequest) {
+    // A round the player played before, recorded by the server.
+    Json bet = {{"betLine", 25}, {"lineBet", 1}, {"operation", "baseGame"}, {"denom", 1}};
+    Json entity = {{"spinRequest", bet}, {"machineType", kMachine}, {"requestSN", "r1"}};
+    httplib::Client client("127.0.0.1", port);
+    const auto played = client.Post("/game/ServerService/postMessage", {{"Authorization", player.token}},
+                                     Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
+    ASSERT_TRUE(played);
+    const Json recorded = Json::parse(Json::parse(played->body).value("entity", "{}"));
+    const std::string seq = recorded.value("gameSeq", "");
+    ASSERT_FALSE(seq.empty());
+    Lobby().replaySeq = seq;
+
+    auto state = Shared<Korvane::Slot::GameStateProxy>();
+    ASSERT_TRUE(Open([this] { return !popups.empty(); }));
+    EXPECT_TRUE(InitSent(R"(\"recoverySeqNoList\":[\")" + seq + R"(\"],\"cancelBuff\":false,\"machineId\":null)"));
+    EXPECT_EQ(GameRequests(), 2u) << "the recorded spin and the init: the replay asks for no spin";
+    auto spin = Shared<Korvane::Slot::SpinProxy>();
+    ASSERT_TRUE(spin->entity);
+    EXPECT_EQ(spin->entity->gameSeq, seq);
+    EXPECT_EQ(spin->totalWin, recorded["spinResult"].value("playerTotalWin", int64_t{-1}));
+    EXPECT_EQ(spin->rngInfo.size(), 5u);
+
+    const Strings base(std::find(trace.begin(), trace.end(), "scene Base"), trace.end());
+    EXPECT_EQ(base, (Strings{"scene Base", "state Init", "reels show the screen", "state Prespin", "reels spin",
+                             "lobby state 1", "state Spin", "reels told to stop", "state RollComplete",
+                             "state ShowScatter", "state AfterScatter", "state ShowAllWin",
+                             "wins shown " + std::to_string(spin->totalWin), "state ShowWin", "state AfterShowWin"}))
+        << "no request, no stake and no win taken";
+    EXPECT_EQ(lobbyCredit, 100'000);
+
+    // The replay ends in a notice whose button closes the game.
+    engine::Engine::RunFrames(5);
+    EXPECT_EQ(state->curState, GameState::AfterShowWin);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].layoutSetting, 3);
+    popups[0].callback(0);
+    EXPECT_EQ(hostEvents.back(), GameEvent::REQUEST_GAMECLOSE);
+    EXPECT_FALSE(Shared<Korvane::Slot::RecoveryProxy>()->isReplay);
+    EXPECT_EQ(Lobby().replaySeq, "");
+}
+
+TEST_F(BaseFlowTest, ATutorialPlaysItsCannedRepliesWithoutAskingTheServer) {
+    std::vector<Korvane::Protocol::SpinResponse> canned;
+    for (const auto& played : {slottest::sample::Find([](const auto& o) { return o.TotalWin() > 0 && !o.triggered; }),
+                               slottest::sample::Find([](const auto& o) { return o.TotalWin() == 0; })}) {
+        Korvane::Protocol::SpinResponse reply;
+        reply.code = Korvane::Slot::NetworkProxy::SPIN_RESPONSE;
+        reply.entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(played.text);
+        canned.push_back(std::move(reply));
+    }
+    Lobby().guideData = engine::Any(canned);
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(Shared<Korvane::Slot::GuideProxy>()->isInGuide);
+    EXPECT_TRUE(InitSent(R"(\"cancelBuff\":true,\"machineId\":null)")) << "the tutorial names no machine";
+
+    auto spin = Shared<Korvane::Slot::SpinProxy>();
+    const int64_t bet = TotalBet();
+    for (const auto& reply : canned) {
+        const int64_t before = lobbyCredit;
+        ASSERT_TRUE(Press());
+        ASSERT_TRUE(spin->entity);
+        EXPECT_EQ(spin->entity->gameSeq, reply.entity->gameSeq);
+        EXPECT_EQ(lobbyCredit, before - bet + spin->totalWin);
+    }
+    EXPECT_EQ(GameRequests(), 1u) << "the init alone";
+
+    // With the canned replies used up the round does not start and the stake goes back.
+    const int64_t before = lobbyCredit;
+    trace.clear();
+    ASSERT_TRUE(Press());
+    EXPECT_TRUE(log.Contains("dummySpinResponses_entity is null", engine::LogLevel::Error));
+    EXPECT_EQ(lobbyCredit, before);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "state Spin"), 0);
+    EXPECT_EQ(GameRequests(), 1u);
+}
+
 }  // namespace
