@@ -508,4 +508,33 @@ TEST_F(BaseFlowTest, ATutorialPlaysItsCannedRepliesWithoutAskingTheServer) {
     EXPECT_EQ(GameRequests(), 1u);
 }
 
+TEST_F(BaseFlowTest, APressWhileTheLobbyHoldsTheGameIsIgnoredAndAnItemCardPlaysOnByItself) {
+    ASSERT_TRUE(Open());
+    auto agent = Shared<Korvane::Slot::SlotAgentProxy>();
+    auto state = Shared<Korvane::Slot::GameStateProxy>();
+    agent->OnSuspend(std::string("ShopPanel"));
+    trace.clear();
+    Shared<IListener>()->Broadcast(Korvane::Slot::UIEvent::ON_SPIN_DOWN);
+    agent->OnUnsuspend(std::string("ShopPanel"));
+    engine::Engine::RunFor(1.0f);
+    EXPECT_EQ(state->curState, GameState::Idle) << "the press is not remembered for the release";
+    EXPECT_EQ(trace, Strings{});
+    EXPECT_EQ(lobbyCredit, 100'000);
+
+    // With a card in use each round goes on by itself half a second after the last, suspended or not.
+    Lobby().useCardData = ItemInfo{5, "free spin"};
+    agent->OnSuspend(std::string("ShopPanel"));
+    ASSERT_TRUE(Press());
+    EXPECT_TRUE(log.Contains(R"(\"useItemId\":5)"));
+    trace.clear();
+    engine::Engine::RunFor(0.25);  // one frame
+    EXPECT_EQ(state->curState, GameState::Idle);
+    ASSERT_TRUE(RunUntil([&] { return state->curState == GameState::Prespin; }, 2));
+    Lobby().useCardData.reset();
+    agent->OnUnsuspend(std::string("ShopPanel"));
+    ASSERT_TRUE(RunUntil([this] { return Waiting(); }));
+    engine::Engine::RunFor(1.0f);
+    EXPECT_EQ(state->curState, GameState::Idle) << "without the card the game waits for the player";
+}
+
 }  // namespace
