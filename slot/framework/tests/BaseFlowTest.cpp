@@ -31,9 +31,9 @@
 #include "slot/framework/state/GameStateController.h"
 #include "slot/framework/state/GameStateProxyEvent.h"
 #include "slot/framework/state/SceneController.h"
-#include "slot/framework/state/SimpleStateTransitionCmd.h"
 #include "slot/framework/tests/SampleReplies.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
+#include "slot/framework/tests/StateSettings.h"
 #include "slot/framework/ui/TransitionCmd.h"
 #include "slot/framework/ui/UIEvent.h"
 #include "slot/framework/win/WinProxy.h"
@@ -133,18 +133,8 @@ std::vector<std::shared_ptr<Korvane::ICommand>> Commands() {
     return commands;
 }
 
-StateSetting Setting(GameState state, std::vector<std::shared_ptr<Korvane::ICommand>> commands) {
-    StateSetting setting;
-    setting.state = state;
-    setting.commands = std::move(commands);
-    return setting;
-}
-
-std::shared_ptr<Korvane::ICommand> MoveTo(GameState next) {
-    auto cmd = std::make_shared<Korvane::Slot::SimpleStateTransitionCmd>();
-    cmd->nextState = next;
-    return cmd;
-}
+using slottest::MoveTo;
+using slottest::Setting;
 
 // A slot game opened from the lobby against the real devserver on 127.0.0.1: its Init scene runs
 // the init flow, its Base scene the base flow, with the win display played by the test. The
