@@ -35,6 +35,7 @@
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/tests/StateSettings.h"
 #include "slot/framework/ui/TransitionCmd.h"
+#include "slot/framework/ui/TransitionEvent.h"
 #include "slot/framework/ui/UIEvent.h"
 #include "slot/framework/win/WinProxy.h"
 #include "tools/devserver/DevServer.h"
@@ -46,6 +47,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace FlowFixture {
@@ -68,6 +70,7 @@ struct GameSide {
     void OnStripPos() { trace.push_back("reels at strip positions"); }
     void OnScreen() { trace.push_back("reels show the screen"); }
     void OnRoundEnd() { trace.push_back("round over"); }
+    void OnHideTransition() { trace.push_back("transition hides"); }
 };
 
 // The win display's part of ShowAllWin: shows the round's win and hands it to the balance.
@@ -76,12 +79,25 @@ struct ShowWinsCmd : Korvane::ICommand {
     std::shared_ptr<Korvane::Slot::SpinProxy> spinProxy;
     std::shared_ptr<Korvane::Slot::BalanceProxy> balanceProxy;
     std::shared_ptr<Korvane::Slot::WinProxy> winProxy;
+    static inline bool toFeature = false;  // the round goes on in the Free scene instead
     void Execute(engine::Behaviour*) override {
         trace.push_back("wins shown " + std::to_string(spinProxy->totalWin));
         winProxy->haveWin = spinProxy->totalWin > 0;
         balanceProxy->SetWin(spinProxy->totalWin);
         SetisJobComplete(true);
-        gameStateProxy->RequestChangeState(Korvane::Slot::GameState::ShowWin);
+        if (std::exchange(toFeature, false))
+            gameStateProxy->RequestChangeScene(Korvane::Slot::GameScene::Free);
+        else
+            gameStateProxy->RequestChangeState(Korvane::Slot::GameState::ShowWin);
+    }
+};
+
+// The whole of a feature scene: straight back to the Base scene.
+struct BackToBaseCmd : Korvane::ICommand {
+    std::shared_ptr<Korvane::Slot::GameStateProxy> gameStateProxy;
+    void Execute(engine::Behaviour*) override {
+        SetisJobComplete(true);
+        gameStateProxy->RequestChangeScene(Korvane::Slot::GameScene::Base);
     }
 };
 
@@ -100,7 +116,11 @@ ENGINE_TYPE(FlowFixture::GameSide, "FlowFixture.GameSide") {
         .Method("OnSpinDataSetup", &GameSide::OnSpinDataSetup, {L(ReelEvent::ON_SPIN_DATA_SETUP)})
         .Method("OnStripPos", &GameSide::OnStripPos, {L(ReelEvent::REFRESH_REEL_BY_STRIP_POS)})
         .Method("OnScreen", &GameSide::OnScreen, {L(ReelEvent::REFRESH_REEL_BY_SCREEN_SYMBOL)})
-        .Method("OnRoundEnd", &GameSide::OnRoundEnd, {L(UIEvent::ON_SPIN_END_WITHOUT_WIN)});
+        .Method("OnRoundEnd", &GameSide::OnRoundEnd, {L(UIEvent::ON_SPIN_END_WITHOUT_WIN)})
+        .Method("OnHideTransition", &GameSide::OnHideTransition, {L(TransitionEvent::REQUEST_HIDE)});
+}
+ENGINE_TYPE(FlowFixture::BackToBaseCmd, "FlowFixture.BackToBaseCmd") {
+    type.Base<Korvane::ICommand>().Field("gameStateProxy", &FlowFixture::BackToBaseCmd::gameStateProxy, {{"inject"}});
 }
 ENGINE_TYPE(FlowFixture::ShowWinsCmd, "FlowFixture.ShowWinsCmd") {
     using FlowFixture::ShowWinsCmd;
@@ -237,6 +257,7 @@ protected:
               Setting(GameState::ShowAllWin, Commands<FlowFixture::ShowWinsCmd>()),
               Setting(GameState::ShowWin, {MoveTo(GameState::AfterShowWin)}),
               Setting(GameState::AfterShowWin, Commands<BaseAfterShowWinCmd>())});
+        Root("FreeScene", GameScene::Free, {Setting(GameState::Init, Commands<FlowFixture::BackToBaseCmd>())});
         return RunUntil(until ? until : [this] { return Waiting(); });
     }
     bool Waiting() {
@@ -525,6 +546,26 @@ TEST_F(BaseFlowTest, APressWhileTheLobbyHoldsTheGameIsIgnoredAndAnItemCardPlaysO
     ASSERT_TRUE(RunUntil([this] { return Waiting(); }));
     engine::Engine::RunFor(1.0f);
     EXPECT_EQ(state->curState, GameState::Idle) << "without the card the game waits for the player";
+}
+
+TEST_F(BaseFlowTest, BackFromAFeatureTheBaseSceneShowsTheRoundsScreenAndItsWinAgainThenWaits) {
+    ASSERT_TRUE(Open());
+    auto spin = Shared<Korvane::Slot::SpinProxy>();
+    const int64_t before = lobbyCredit;
+    trace.clear();
+    FlowFixture::ShowWinsCmd::toFeature = true;
+    ASSERT_TRUE(Press());
+    const int64_t win = spin->totalWin;
+    EXPECT_EQ(lobbyCredit, before - TotalBet() + win);
+    const Strings back(std::find(trace.begin(), trace.end(), "scene Free"), trace.end());
+    Strings expected{"scene Free", "state Init", "scene Base", "state Init", "transition hides",
+                     "reels show the screen", "state AfterScatter", "state ShowWin", "state AfterShowWin"};
+    if (win > 0) expected.push_back("credit " + std::to_string(lobbyCredit));
+    for (const char* last : {"round over", "state Idle", "lobby state 0"}) expected.push_back(last);
+    EXPECT_EQ(back, expected) << "the round's wins are not shown all over again";
+    std::vector<std::vector<int32_t>> screen;
+    for (const auto& column : *spin->entity->spinResult->baseGameResult->screenSymbol) screen.push_back(*column);
+    EXPECT_EQ(Shared<Korvane::Slot::ReelProxy>()->refreshScreenSymbol, screen);
 }
 
 }  // namespace
