@@ -5,9 +5,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/models/InitProxyEvent.h"
-#include "slot/framework/net/NetworkProxy.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/net/NetworkProxy.h"
 
 #include <algorithm>
 
