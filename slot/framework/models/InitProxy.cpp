@@ -1,12 +1,33 @@
 #include "slot/framework/models/InitProxy.h"
 
+#include "app/bridge/GameBridge.h"
+#include "app/bridge/GameEvent.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/agent/SlotAgentProxy.h"
+#include "slot/framework/models/InitProxyEvent.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/net/NetworkProxy.h"
 
 #include <algorithm>
 
 namespace Korvane::Slot {
+
+void InitProxy::SetData(Protocol::InitResponseEntity reply) {
+    entity = std::move(reply);
+    const std::vector<int32_t> denoms = entity->denoms.value_or(std::vector<int32_t>{});
+    if (entity->defaultDenomIdx >= 0 && static_cast<size_t>(entity->defaultDenomIdx) < denoms.size())
+        balanceProxy->SetDenom(denoms[static_cast<size_t>(entity->defaultDenomIdx)]);
+    else if (logger)
+        logger->LogError("The init reply names denomination " + std::to_string(entity->defaultDenomIdx) + " of " +
+                         std::to_string(denoms.size()) + ": the denomination stays " +
+                         std::to_string(balanceProxy->denom));
+    if (const auto credit = GameBridge::Instance()->LobbyCredit()) balanceProxy->SetCent(credit());
+    slotAgentProxy->GameToLobbyData().buff = SpinProxy::BuffOf(entity->buff);
+    if (listener) listener->Broadcast(InitProxyEvent::ON_INIT_DATA_SETUP);
+    slotAgentProxy->BroadcastEvent(GameEvent::ON_INIT_DATA_SETUP, engine::Any());
+    ProcessRecovery();
+}
 
 void InitProxy::ProcessRecovery() {
     if (!recoveryProxy->isRecoverySpin) {
@@ -35,7 +56,9 @@ void InitProxy::ProcessRecovery() {
 ENGINE_TYPE(Korvane::Slot::InitProxy, "Korvane.Slot.InitProxy") {
     using Korvane::Slot::InitProxy;
     type.Base<Korvane::IProxy>()
+        .Field("networkProxy", &InitProxy::networkProxy, {{"inject"}})
         .Field("balanceProxy", &InitProxy::balanceProxy, {{"inject"}})
+        .Field("slotAgentProxy", &InitProxy::slotAgentProxy, {{"inject"}})
         .Field("recoveryProxy", &InitProxy::recoveryProxy, {{"inject"}})
         .Field("spinProxy", &InitProxy::spinProxy, {{"inject"}})
         .Field("gameStateProxy", &InitProxy::gameStateProxy, {{"inject"}});

@@ -158,6 +158,12 @@ void SpinProxy::ShowRound(const Round& round, const WheelTables* tables) {
     specialFeatureResult = round.specialFeatureResult.value_or(std::vector<Protocol::SpecialFeatureResult>{});
 }
 
+void SpinProxy::SetStripsTable(int32_t table) {
+    useTableIndex = table;
+    const Protocol::ExecuteSetting* setting = Settings();
+    CopyStrips(setting && setting->baseGameSetting ? &setting->baseGameSetting->wheelData : nullptr);
+}
+
 void SpinProxy::SetupBaseGameData() {
     if (!entity || !entity->spinResult || !entity->spinResult->baseGameResult) {
         if (logger) logger->LogError("SetupBaseGameData: the reply has no base game result");

@@ -60,6 +60,8 @@ public:
     void SetData(std::shared_ptr<Protocol::SpinResponseEntity> reply);
     void SetData(Protocol::SpinResponseEntity reply);
 
+    // Takes the base game's strip table `table` from the init reply as the strips in use.
+    void SetStripsTable(int32_t table);
     void SetupBaseGameData();
     void SetupFreeGameData();
     void SetupLuckyDrawGameData();

@@ -10,6 +10,7 @@
 #include "slot/framework/state/SceneController_NoGC.h"
 #include "slot/framework/state/SimpleStateTransitionCmd.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
+#include "slot/framework/tests/StateSettings.h"
 
 namespace StateFixture {
 
@@ -75,18 +76,8 @@ std::shared_ptr<RecordCmd> Rec(std::string name, bool finishAtOnce, bool lazy = 
     return cmd;
 }
 
-std::shared_ptr<Korvane::Slot::SimpleStateTransitionCmd> MoveTo(GameState next) {
-    auto cmd = std::make_shared<Korvane::Slot::SimpleStateTransitionCmd>();
-    cmd->nextState = next;
-    return cmd;
-}
-
-StateSetting Setting(GameState state, std::vector<std::shared_ptr<Korvane::ICommand>> commands) {
-    StateSetting setting;
-    setting.state = state;
-    setting.commands = std::move(commands);
-    return setting;
-}
+using slottest::MoveTo;
+using slottest::Setting;
 
 class GameStateMachineTest : public slottest::SlotSceneFixture {
 protected:

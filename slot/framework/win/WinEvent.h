@@ -10,7 +10,7 @@ struct WinEvent {
     static constexpr const char* ON_WIN_SYMBOL_HIDE = "WinEvent.ON_WIN_SYMBOL_HIDE";
     static constexpr const char* ON_CLEAR_WIN = "WinEvent.ON_CLEAR_WIN";
     static constexpr const char* ON_SHOW_WIN = "WinEvent.ON_SHOW_WIN";
-    // The free game's flow: the scatter presentation's end and the clearing of the shown win.
+    // The scatter presentation's end, and the clearing of the shown win the flows ask for before a spin.
     static constexpr const char* ON_SCATTER_TRIGGER_COMPLETE = "WinEvent.ON_SCATTER_TRIGGER_COMPLETE";
     static constexpr const char* REQUEST_CLEAR_WIN = "WinEvent.REQUEST_CLEAR_WIN";
 };

@@ -1,0 +1,97 @@
+#include "slot/framework/flows/BaseIdleFlowCmd.h"
+
+#include "app/bridge/GameEvent.h"
+#include "core/MessageListenerAttribute.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/agent/GameBridgeProxy.h"
+#include "slot/framework/agent/LockEvent.h"
+#include "slot/framework/agent/SlotAgentProxy.h"
+#include "slot/framework/models/BalanceProxy.h"
+#include "slot/framework/models/RecoveryProxy.h"
+#include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/state/GameStateProxy.h"
+#include "slot/framework/ui/UIEvent.h"
+
+namespace Korvane::Slot {
+
+BaseIdleFlowCmd::~BaseIdleFlowCmd() { KillTimer(); }
+
+void BaseIdleFlowCmd::Execute(engine::Behaviour*) {
+    recoveryProxy->CompleteRecovery();
+    slotAgentProxy->GameToLobbyData().isGamePlaying = false;
+    slotAgentProxy->OnGameStateChange(0);
+    RunOrQueue([this] { CheckContinue(); });
+}
+
+void BaseIdleFlowCmd::Sleep() {
+    ICommand::Sleep();
+    KillTimer();
+}
+
+// A round goes on by itself only while an item card is in use; the player starts every other.
+void BaseIdleFlowCmd::CheckContinue() {
+    if (!slotAgentProxy->IsUsingCard()) return;
+    if (!balanceProxy->IsCreditEnough()) return;
+    KillTimer();
+    timer = engine::Tweens::DelayedCall(delayTime, [this] { OnDelayEnd(); });
+}
+
+void BaseIdleFlowCmd::OnDelayEnd() {
+    timer = {};
+    RunOrQueue([this] {
+        if (listener) listener->Broadcast(UIEvent::ON_SPIN_DOWN);
+    });
+}
+
+void BaseIdleFlowCmd::OnSpinDown() {
+    if (slotAgentProxy->IsSuspend()) return;
+    if (!balanceProxy->IsCreditEnough()) {
+        slotAgentProxy->BroadcastEvent(GameEvent::ON_INSUFFICIENT_BALANCE, engine::Any());
+        gameBridgeProxy->OnGameToLobbyTrigger(SlotGameToLobbyUpdate::ON_CREDIT_NOT_ENOUGH, {});
+        return;
+    }
+    balanceProxy->SetCent(balanceProxy->Cent() - balanceProxy->TotalBet());
+    KillTimer();
+    SetisJobComplete(true);
+    gameStateProxy->RequestChangeState(GameState::Prespin);
+}
+
+void BaseIdleFlowCmd::OnUnlock() {
+    std::deque<std::function<void()>> due;
+    due.swap(actionQueue);
+    for (const std::function<void()>& action : due) action();
+}
+
+void BaseIdleFlowCmd::OnCardUse() {
+    RunOrQueue([this] { OnSpinDown(); });
+}
+
+void BaseIdleFlowCmd::RunOrQueue(std::function<void()> action) {
+    if (slotAgentProxy->IsSuspend())
+        actionQueue.push_back(std::move(action));
+    else
+        action();
+}
+
+void BaseIdleFlowCmd::KillTimer() {
+    if (timer) timer.Kill();
+    timer = {};
+}
+
+}  // namespace Korvane::Slot
+
+ENGINE_TYPE(Korvane::Slot::BaseIdleFlowCmd, "Korvane.Slot.BaseIdleFlowCmd") {
+    using Korvane::Slot::BaseIdleFlowCmd;
+    using L = MessageListenerAttribute;
+    type.Base<Korvane::ICommand>()
+        .Field("gameStateProxy", &BaseIdleFlowCmd::gameStateProxy, {{"inject"}})
+        .Field("balanceProxy", &BaseIdleFlowCmd::balanceProxy, {{"inject"}})
+        .Field("recoveryProxy", &BaseIdleFlowCmd::recoveryProxy, {{"inject"}})
+        .Field("gameBridgeProxy", &BaseIdleFlowCmd::gameBridgeProxy, {{"inject"}})
+        .Field("spinProxy", &BaseIdleFlowCmd::spinProxy, {{"inject"}})
+        .Field("slotAgentProxy", &BaseIdleFlowCmd::slotAgentProxy, {{"inject"}})
+        .Field("delayTime", &BaseIdleFlowCmd::delayTime)
+        .Method("OnSpinDown", &BaseIdleFlowCmd::OnSpinDown, {L(Korvane::Slot::UIEvent::ON_SPIN_DOWN)})
+        .Method("OnUnlock", &BaseIdleFlowCmd::OnUnlock, {L(Korvane::Slot::LockEvent::ON_UNSUSPEND)})
+        .Method("OnCardUse", &BaseIdleFlowCmd::OnCardUse, {L(BaseIdleFlowCmd::ON_CARD_USE)});
+}
