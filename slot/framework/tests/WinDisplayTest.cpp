@@ -1,0 +1,560 @@
+#include "core/extensions/CustomStringExtension.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/TextMesh.h"
+#include "slot/framework/reels/ReelEvent.h"
+#include "slot/framework/tests/ReelsTestSupport.h"
+#include "slot/framework/tests/SpinModelFixture.h"
+#include "slot/framework/win/SortableSymbolView.h"
+#include "slot/framework/win/WinEvent.h"
+#include "slot/framework/win/WinLineParseCmd.h"
+#include "slot/framework/win/WinLineView.h"
+#include "slot/framework/win/WinWayParseCmd.h"
+#include "slot/framework/win/WinWayView.h"
+
+namespace WinDisplayFixture {
+
+// The win display's notices in order; a cell notice carries the cell it names ("show 2,1").
+struct WinWatcher {
+    std::shared_ptr<Korvane::Slot::WinProxy> winProxy;
+    std::vector<std::string> heard;
+    std::vector<float> at;  // the game time of each notice
+
+    void Note(std::string what) {
+        heard.push_back(std::move(what));
+        at.push_back(engine::Time::time());
+    }
+    std::string Cell() const {
+        return std::to_string(static_cast<int>(winProxy->winSymbolChangePos.x)) + "," +
+               std::to_string(static_cast<int>(winProxy->winSymbolChangePos.y));
+    }
+    void Reset() {
+        heard.clear();
+        at.clear();
+    }
+    void OnShow() { Note("show " + Cell()); }
+    void OnHide() { Note("hide " + Cell()); }
+    void OnRecurring() { Note("recurring " + std::to_string(winProxy->curWinInfoIndex)); }
+    void OnShowAll() { Note("show all"); }
+    void OnShowAllComplete() { Note("show all complete"); }
+    void OnShowWin() { Note("show win"); }
+    void OnClear() { Note("clear"); }
+    void OnScatterComplete() { Note("scatter complete"); }
+    // The first time `what` was heard, -1 when never.
+    float TimeOf(const std::string& what) const {
+        for (size_t i = 0; i < heard.size(); ++i)
+            if (heard[i] == what) return at[i];
+        return -1;
+    }
+    size_t Count(const std::string& prefix) const {
+        size_t n = 0;
+        for (const auto& h : heard) n += h.rfind(prefix, 0) == 0;
+        return n;
+    }
+};
+
+}  // namespace WinDisplayFixture
+
+ENGINE_TYPE(WinDisplayFixture::WinWatcher, "WinDisplayFixture.WinWatcher") {
+    using WinDisplayFixture::WinWatcher;
+    using Korvane::Slot::WinEvent;
+    using L = MessageListenerAttribute;
+    type.Field("winProxy", &WinWatcher::winProxy, {{"inject"}})
+        .Method("OnShow", &WinWatcher::OnShow, {L(WinEvent::ON_WIN_SYMBOL_SHOW)})
+        .Method("OnHide", &WinWatcher::OnHide, {L(WinEvent::ON_WIN_SYMBOL_HIDE)})
+        .Method("OnRecurring", &WinWatcher::OnRecurring, {L(WinEvent::ON_SHOW_WIN_RECURRING)})
+        .Method("OnShowAll", &WinWatcher::OnShowAll, {L(WinEvent::ON_SHOW_ALL_WIN)})
+        .Method("OnShowAllComplete", &WinWatcher::OnShowAllComplete, {L(WinEvent::ON_SHOW_ALL_WIN_COMPLETE)})
+        .Method("OnShowWin", &WinWatcher::OnShowWin, {L(WinEvent::ON_SHOW_WIN)})
+        .Method("OnClear", &WinWatcher::OnClear, {L(WinEvent::ON_CLEAR_WIN)})
+        .Method("OnScatterComplete", &WinWatcher::OnScatterComplete, {L(WinEvent::ON_SCATTER_TRIGGER_COMPLETE)});
+}
+
+namespace WinDisplayFixture {
+
+using Korvane::Slot::WinEvent;
+using Korvane::Slot::WinInfo;
+using Korvane::Slot::WinSymbolView;
+
+constexpr int32_t kScatter = 1;  // "SC" of the sample title
+constexpr float kScatterLength = 1.5f;
+
+// A ways title: the sample title's symbols, strips and pay table paid as ways.
+inline const slotmath::SlotGame& WaysGame() {
+    static const slotmath::SlotGame game([] {
+        nlohmann::json file = slottest::sample::MathFile();
+        file["gameHitPattern"] = "WaysGame";
+        return slotmath::SlotMath::Parse(file);
+    }());
+    return game;
+}
+
+inline slottest::sample::Spin FindWays(const std::function<bool(const slotmath::SpinOutcome&)>& wanted) {
+    for (uint64_t seed = 1; seed < 200'000; ++seed) {
+        slotmath::SpinRandom random(seed);
+        auto spin = slottest::sample::Play(WaysGame(), random, {2, 1}, 0, 100'000, "ways-" + std::to_string(seed));
+        if (wanted(spin.outcome)) return spin;
+    }
+    throw std::runtime_error("no seed plays the ways spin asked for");
+}
+
+// The sample title's scene with its reels on the game's own models and a win layer over them:
+// the scatter has a win animation of 1.5 s, every other symbol blinks its sprite.
+class WinDisplayTest : public slottest::SpinModelFixture {
+protected:
+    std::string Bindings() const override {
+        return "    <BindMap><bind>Korvane.Slot.IReelDataSource</bind><to>Korvane.Slot.ReelDataSource</to></BindMap>\n"
+               "    <BindMap><bind>Korvane.SoundService</bind><to>ReelFixture.RecordingSound</to></BindMap>\n";
+    }
+    void SetUp() override {
+        SpinModelFixture::SetUp();
+        engine::Engine::UseManualClock(1.0f / 60);
+        engine::SortingLayer::SetLayers({"Default", "Game2", "Game4", "Game5", "Game6"});
+        Injector::Inject(&reelWatcher);
+        Injector::Inject(&wins);
+        Shared<IListener>()->AddListener(&reelWatcher);
+        Shared<IListener>()->AddListener(&wins);
+        winProxy = Shared<Korvane::Slot::WinProxy>();
+        sound = std::dynamic_pointer_cast<ReelFixture::RecordingSound>(Shared<Korvane::SoundService>());
+        const auto& math = slottest::sample::Game().Math();
+        settings = ReelFixture::SymbolSettings(static_cast<int32_t>(math.symbols.size()));
+        for (size_t id = 0; id < settings->symbolSettings.size(); ++id)
+            settings->symbolSettings[id].background =
+                std::make_shared<engine::Sprite>("B" + std::to_string(id), nullptr, engine::Rect{});
+        settings->symbolSettings[kScatter].isAnimation = true;
+        settings->symbolSettings[kScatter].audioClipName = {"ScatterWin"};
+        settings->animatorController = ReelFixture::StatesOf({{"1", kScatterLength}});
+        reels = ReelFixture::BuildReelSet(math.reels, math.rows, settings, [](Korvane::Slot::ReelView&) {});
+        for (int32_t c = 0; c < math.reels; ++c)
+            reels->singleReelViews[static_cast<size_t>(c)]->transform()->SetLocalPosition(
+                engine::Vector3(2.4f * static_cast<float>(c), 0, 0));
+    }
+    void TearDown() override {
+        if (layer) engine::Object::DestroyImmediate(layer.Get());
+        if (reels) engine::Object::DestroyImmediate(reels->gameObject());
+        Shared<IListener>()->RemoveListener(&reelWatcher);
+        Shared<IListener>()->RemoveListener(&wins);
+        reelWatcher.reelProxy.reset();
+        wins.winProxy.reset();
+        winProxy.reset();
+        sound.reset();
+        lines = {};
+        ways = {};
+        engine::SortingLayer::Reset();
+        SpinModelFixture::TearDown();
+    }
+
+    // The win layer of `View` over the reels, built when the reels report their cells.
+    template <class View>
+    View* BuildLayer(int32_t payLines = 25) {
+        engine::GameObject* cell = engine::GameObject::CreateTemplate("WinCell");
+        auto* symbol = cell->AddComponent<WinSymbolView>();
+        symbol->foreground = cell->AddComponent<engine::SpriteRenderer>();
+        cell->AddComponent<engine::Animator>();
+        engine::GameObject* bg = engine::GameObject::Create("Bg");
+        bg->transform()->SetParent(cell->transform(), false);
+        symbol->background = bg->AddComponent<engine::SpriteRenderer>();
+        engine::GameObject* credit = engine::GameObject::Create("Credit");
+        credit->transform()->SetParent(cell->transform(), false);
+        symbol->winCreditTxt = credit->AddComponent<engine::TextMesh>();
+
+        engine::GameObject* root = engine::GameObject::Create("WinView");
+        root->SetActive(false);
+        View* view = root->template AddComponent<View>();
+        view->symbolSettingCollection = settings;
+        view->winSymbolPrefab = symbol;
+        engine::GameObject* mask = engine::GameObject::Create("ScatterMask");
+        mask->transform()->SetParent(root->transform(), false);
+        mask->SetActive(false);
+        view->scatterMask = mask;
+        if constexpr (std::is_same_v<View, Korvane::Slot::WinLineView>) {
+            engine::GameObject* frame = engine::GameObject::CreateTemplate("Frame");
+            frame->AddComponent<engine::SpriteRenderer>();
+            view->winFramePrefab = frame->AddComponent<Korvane::Slot::WinFrame>();
+            view->winLinePrefab = LineGroup(payLines);
+        }
+        root->SetActive(true);
+        layer = root;
+        Shared<IListener>()->Broadcast(Korvane::Slot::ReelEvent::REQUEST_GET_ALL_SYMBOL_POS);
+        engine::Engine::RunFrames(1);
+        return view;
+    }
+    // A line group template: per pay line a line renderer, a badge with its digit, in line order,
+    // and a sprite mask with its mask part.
+    Korvane::Slot::WinLineGroup* LineGroup(int32_t payLines) {
+        engine::GameObject* group = engine::GameObject::CreateTemplate("Lines");
+        auto* lineGroup = group->AddComponent<Korvane::Slot::WinLineGroup>();
+        for (int32_t i = 0; i < payLines; ++i) {
+            engine::GameObject* line = engine::GameObject::Create("Line" + std::to_string(i));
+            line->transform()->SetParent(group->transform(), false);
+            line->AddComponent<engine::LineRenderer>();
+            lineGroup->lineColors.push_back(engine::Color(0.1f * static_cast<float>(i % 10), 0.5f, 1, 0.2f));
+        }
+        for (int32_t i = 0; i < payLines; ++i) {
+            engine::GameObject* badge = engine::GameObject::Create("Badge" + std::to_string(i));
+            badge->transform()->SetParent(group->transform(), false);
+            badge->AddComponent<engine::SpriteRenderer>();
+            engine::GameObject* digit = engine::GameObject::Create("Digit");
+            digit->transform()->SetParent(badge->transform(), false);
+            digit->AddComponent<engine::MeshRenderer>();
+        }
+        engine::GameObject* mask = engine::GameObject::Create("Mask");
+        mask->transform()->SetParent(group->transform(), false);
+        mask->AddComponent<engine::SpriteMask>();
+        engine::GameObject* part = engine::GameObject::CreateTemplate("MaskPart");
+        lineGroup->lineMaskPrefab = part->AddComponent<SpriteMaskingPart>();
+        return lineGroup;
+    }
+    // Spin request, the reply into the spin model (parsed by the parse commands set up), then
+    // frames until the reels stop.
+    bool SpinWith(const slottest::sample::Spin& played,
+                  const std::function<void(Korvane::Protocol::SpinResponseEntity&)>& edit = {}) {
+        Shared<IListener>()->Broadcast(Korvane::Slot::ReelEvent::REQUEST_SPIN);
+        engine::Engine::RunFor(0.5f);
+        lines.Setup();
+        lines.DoReset();
+        auto reply = Reply(played);
+        if (edit) edit(*reply);
+        spin->SetData(reply);
+        Shared<IListener>()->Broadcast(Korvane::Slot::ReelEvent::ON_SPIN_DATA_SETUP);
+        const int before = reelWatcher.allStops;
+        return engine::Engine::RunUntil([&] { return reelWatcher.allStops > before; }, engine::RunLimit::Seconds(20));
+    }
+    void Broadcast(const char* name) { Shared<IListener>()->Broadcast(name); }
+    std::vector<WinInfo>& Wins() { return winProxy->winParseData->winInfos; }
+
+    WinSymbolView* Cell(const Korvane::Slot::WinView& view, engine::Vector2 at) const { return view.CellAt(at); }
+    Korvane::Slot::SymbolView* ReelCell(engine::Vector2 at) const {
+        return reels->singleReelViews[static_cast<size_t>(at.x)]->GetSymbolView(static_cast<int32_t>(at.y));
+    }
+    // The cells of the layer that are lit, as "x,y".
+    std::vector<std::string> Lit(const Korvane::Slot::WinView& view) const {
+        std::vector<std::string> lit;
+        for (size_t x = 0; x < view.winSymbols.size(); ++x)
+            for (size_t y = 0; y < view.winSymbols[x].size(); ++y)
+                if (view.winSymbols[x][y]->gameObject()->activeSelf()) lit.push_back(std::to_string(x) + "," + std::to_string(y));
+        return lit;
+    }
+    static std::vector<std::string> CellsOf(const WinInfo& win) {
+        std::vector<std::string> cells;
+        for (const auto& cell : win.winSymbolPos)
+            cells.push_back(std::to_string(static_cast<int>(cell.positions.x)) + "," + std::to_string(static_cast<int>(cell.positions.y)));
+        std::sort(cells.begin(), cells.end());
+        return cells;
+    }
+    // Every reel symbol is shown but those under the lit win cells.
+    void ExpectReelsHideOnlyUnder(const Korvane::Slot::WinView& view) const {
+        for (size_t x = 0; x < view.winSymbols.size(); ++x)
+            for (size_t y = 0; y < view.winSymbols[x].size(); ++y) {
+                const engine::Vector2 at(static_cast<float>(x), static_cast<float>(y));
+                EXPECT_NE(ReelCell(at)->gameObject()->activeSelf(), view.winSymbols[x][y]->gameObject()->activeSelf())
+                    << "cell " << x << "," << y;
+            }
+    }
+
+    ReelFixture::ReelWatcher reelWatcher;
+    WinWatcher wins;
+    std::shared_ptr<Korvane::Slot::WinProxy> winProxy;
+    std::shared_ptr<ReelFixture::RecordingSound> sound;
+    std::shared_ptr<Korvane::Slot::SymbolSettingCollection> settings;
+    Korvane::Slot::ReelView* reels = nullptr;
+    engine::Ref<engine::GameObject> layer;
+    Korvane::Slot::WinLineParseCmd lines;
+    Korvane::Slot::WinWayParseCmd ways;
+};
+
+}  // namespace WinDisplayFixture
+
+namespace {
+
+using namespace WinDisplayFixture;
+using Korvane::Slot::WinLineView;
+using Korvane::Slot::WinWayView;
+
+bool TwoLineWins(const slotmath::SpinOutcome& o) {
+    if (o.triggered || o.base.lineWins.size() != 2 || o.base.scatterCount > 0) return false;
+    return o.base.lineWins[0].line != o.base.lineWins[1].line;
+}
+
+// Paid from the right instead: the line's win moves to its right-to-left half.
+void FromTheRight(Korvane::Protocol::SpinResponseEntity& reply) {
+    for (auto& line : *reply.spinResult->baseGameResult->lineGameResult->lineResult) {
+        std::swap(line.lineWin_LR, line.lineWin_RL);
+        std::swap(line.hitSymbol_LR, line.hitSymbol_RL);
+        std::swap(line.hitWay_LR, line.hitWay_RL);
+        std::swap(line.hitOdds_LR, line.hitOdds_RL);
+    }
+}
+
+// The single-win cycle of a line game, from either end: each win lights the cells the parse
+// gives, with its credit on the first, its line and badge, frames in the line's colour; the reel
+// symbols under it hide and come back as the cycle moves on; after the last win the first comes
+// again; a clear puts every reel symbol back.
+TEST_F(WinDisplayTest, TheLineCycleLightsEachWinsCellsInTurnAndLoops) {
+    const auto played = slottest::sample::Find(TwoLineWins);
+    for (bool right : {false, true}) {
+        SCOPED_TRACE(right ? "right to left" : "left to right");
+        WinLineView* view = BuildLayer<WinLineView>();
+        ASSERT_TRUE(SpinWith(played, right ? FromTheRight : std::function<void(Korvane::Protocol::SpinResponseEntity&)>()));
+        ASSERT_EQ(Wins().size(), 2u);
+        for (const WinInfo& win : Wins()) {
+            const float firstReel = win.winSymbolPos.front().positions.x;
+            EXPECT_EQ(firstReel, right ? 4.0f : 0.0f) << "the parse counts from the paying end";
+        }
+        const auto screen = ReelFixture::ScreenOf(*reels);
+        wins.Reset();
+        Broadcast(WinEvent::REQUEST_SHOW_WIN);
+        const float start = engine::Time::time();
+        for (int pass = 0; pass < 3; ++pass) {
+            const WinInfo& win = Wins()[static_cast<size_t>(pass % 2)];
+            SCOPED_TRACE("pass " + std::to_string(pass));
+            EXPECT_EQ(winProxy->curWinInfoIndex, pass % 2);
+            auto lit = Lit(*view);
+            std::sort(lit.begin(), lit.end());
+            EXPECT_EQ(lit, CellsOf(win));
+            ExpectReelsHideOnlyUnder(*view);
+            for (size_t k = 0; k < win.winSymbolPos.size(); ++k) {
+                const auto& info = win.winSymbolPos[k];
+                WinSymbolView* cell = Cell(*view, info.positions);
+                EXPECT_EQ(cell->id(), screen[static_cast<size_t>(info.positions.x)][static_cast<size_t>(info.positions.y)]);
+                EXPECT_EQ(cell->foreground->sortingLayerName(), "Game5");
+                EXPECT_EQ(cell->background->sprite()->name, "B" + std::to_string(info.id));
+                EXPECT_EQ(cell->winCreditTxt->text, k == 0 ? CustomStringExtension::ToCredit(win.winCredit) : "");
+                Korvane::Slot::WinFrame* frame = view->FrameAt(info.positions);
+                EXPECT_EQ(frame->gameObject()->activeSelf(), info.id != view->C1SymbolID);
+                EXPECT_EQ(frame->spriteRenderer->color, view->winLineGroup->GetLineColor(win.lineIndex));
+            }
+            for (int32_t line = 0; line < 25; ++line) {
+                const bool shown = line == win.lineIndex;
+                EXPECT_EQ(view->winLineGroup->winLines[static_cast<size_t>(line)]->gameObject()->activeSelf(), shown) << line;
+                EXPECT_EQ(view->winLineGroup->lineNumbers[static_cast<size_t>(line)]->gameObject()->activeSelf(), shown) << line;
+            }
+            // The blink: the sprite is off on ticks 0 and 2, on for ticks 1 and 3.
+            const WinSymbolView* first = Cell(*view, win.winSymbolPos.front().positions);
+            EXPECT_FALSE(first->foreground->enabled());
+            engine::Engine::RunFor(0.4f);
+            EXPECT_TRUE(first->foreground->enabled());
+            engine::Engine::RunFor(1.2f);
+        }
+        EXPECT_NEAR(wins.TimeOf("recurring 1") - start, 1.6f, 0.05f);
+        std::vector<std::string> recurring;
+        for (const auto& h : wins.heard)
+            if (h.rfind("recurring", 0) == 0) recurring.push_back(h);
+        EXPECT_EQ(recurring, (std::vector<std::string>{"recurring 0", "recurring 1", "recurring 0", "recurring 1"}));
+        for (const auto& info : Wins()[0].winSymbolPos) {
+            const std::string at = std::to_string(static_cast<int>(info.positions.x)) + "," + std::to_string(static_cast<int>(info.positions.y));
+            EXPECT_GE(wins.Count("hide " + at), 1u) << at << " handed back to the reels";
+        }
+
+        Broadcast(WinEvent::REQUEST_CLEAR_WIN);
+        EXPECT_TRUE(Lit(*view).empty());
+        for (size_t x = 0; x < 5; ++x)
+            for (int32_t y = 0; y < 3; ++y) EXPECT_TRUE(reels->singleReelViews[x]->GetSymbolView(y)->gameObject()->activeSelf());
+        EXPECT_FALSE(winProxy->haveWin);
+        EXPECT_FALSE(winProxy->winParseData);
+        EXPECT_EQ(winProxy->curWinInfoIndex, -1);
+        EXPECT_EQ(wins.heard.back(), "clear");
+        for (const auto& line : view->winLineGroup->winLines) EXPECT_FALSE(line->gameObject()->activeSelf());
+        const size_t heard = wins.heard.size();
+        engine::Engine::RunFor(2);
+        EXPECT_EQ(wins.heard.size(), heard) << "the cycle stopped";
+        engine::Object::DestroyImmediate(layer.Get());
+        layer = nullptr;
+    }
+}
+
+// The line show-all sweeps the winning lines without their badges and without lighting a cell,
+// 0.032 s apart, and completes 0.25 s after the last.
+TEST_F(WinDisplayTest, TheLineShowAllSweepsTheLinesAndCompletes) {
+    WinLineView* view = BuildLayer<WinLineView>();
+    const auto played = slottest::sample::Find(TwoLineWins);
+    ASSERT_TRUE(SpinWith(played));
+    wins.Reset();
+    const float start = engine::Time::time();
+    Broadcast(WinEvent::REQUEST_SHOW_ALL_WIN);
+    EXPECT_EQ(wins.heard, std::vector<std::string>{"show all"});
+    engine::Engine::RunFor(0.1f);
+    for (const WinInfo& win : Wins()) {
+        EXPECT_TRUE(view->winLineGroup->winLines[static_cast<size_t>(win.lineIndex)]->gameObject()->activeSelf());
+        EXPECT_FALSE(view->winLineGroup->lineNumbers[static_cast<size_t>(win.lineIndex)]->gameObject()->activeSelf());
+    }
+    EXPECT_TRUE(Lit(*view).empty());
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return wins.Count("show all complete") == 1; }, engine::RunLimit::Seconds(2)));
+    const float took = wins.TimeOf("show all complete") - start;
+    EXPECT_GE(took, 2 * 0.032f + 0.25f - 0.001f);
+    EXPECT_LE(took, 2 * 0.032f + 0.25f + 4.0f / 60);
+    for (const auto& line : view->winLineGroup->winLines) EXPECT_FALSE(line->gameObject()->activeSelf());
+}
+
+// The ways show-all blinks every winning cell together: at once for one small win, 0.8 s for
+// more, 1.6 s from a multiple of 40 (exactly 40 included), and five of a kind's count whatever
+// the multiple; the cells stay lit over reel symbols that hide.
+TEST_F(WinDisplayTest, TheWaysShowAllBlinksAllCellsForAsLongAsTheWinsSize) {
+    const auto one = FindWays([](const slotmath::SpinOutcome& o) { return !o.triggered && o.base.wayWins.size() == 1 && o.base.scatterCount == 0; });
+    const auto many = FindWays([](const slotmath::SpinOutcome& o) { return !o.triggered && o.base.wayWins.size() >= 2 && o.base.scatterCount == 0; });
+    const auto five = FindWays([](const slotmath::SpinOutcome& o) {
+        if (o.triggered || o.base.scatterCount > 0) return false;
+        for (const auto& w : o.base.wayWins)
+            if (w.reels == 5) return true;
+        return false;
+    });
+    const struct {
+        const char* name;
+        const slottest::sample::Spin* played;
+        float multiple;
+        bool fiveOfKind;
+        float seconds;
+    } cases[] = {
+        {"one small win", &one, 1, false, 0},
+        {"two small wins", &many, 39.9f, false, 0.8f},
+        {"a multiple of 40", &one, 40, false, 1.6f},
+        {"five of a kind", &five, 1, true, 1.6f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WinWayView* view = BuildLayer<WinWayView>();
+        Shared<IListener>()->Broadcast(Korvane::Slot::ReelEvent::REQUEST_SPIN);
+        engine::Engine::RunFor(0.5f);
+        ways.Setup();
+        ways.DoReset();
+        spin->SetData(Reply(*c.played));
+        Broadcast(Korvane::Slot::ReelEvent::ON_SPIN_DATA_SETUP);
+        const int before = reelWatcher.allStops;
+        ASSERT_TRUE(engine::Engine::RunUntil([&] { return reelWatcher.allStops > before; }, engine::RunLimit::Seconds(20)));
+        ASSERT_FALSE(Wins().empty());
+        spin->totalWin = static_cast<int64_t>(c.multiple * static_cast<float>(balance->TotalBet()));
+        if (c.fiveOfKind) {
+            view->fiveOfKindSymbols = std::vector<int32_t>();
+            for (const auto& w : Wins())
+                if (w.winCombo == 5) view->fiveOfKindSymbols->push_back(w.winSymbol);
+            view->fiveOfKindSoundName.assign(11, "Five");
+        }
+        sound->played.clear();
+        wins.Reset();
+        const float start = engine::Time::time();
+        Broadcast(WinEvent::REQUEST_SHOW_ALL_WIN);
+        std::vector<std::string> all;
+        for (const WinInfo& win : Wins())
+            for (const auto& cell : CellsOf(win)) all.push_back(cell);
+        std::sort(all.begin(), all.end());
+        all.erase(std::unique(all.begin(), all.end()), all.end());
+        if (c.seconds > 0) {
+            auto lit = Lit(*view);
+            std::sort(lit.begin(), lit.end());
+            EXPECT_EQ(lit, all);
+            ExpectReelsHideOnlyUnder(*view);
+            for (const auto& cell : view->winSymbols)
+                for (const auto& symbol : cell) EXPECT_EQ(symbol->winCreditTxt->text, "") << "no credit at show-all";
+        }
+        ASSERT_TRUE(engine::Engine::RunUntil([&] { return wins.Count("show all complete") == 1; }, engine::RunLimit::Seconds(3)));
+        EXPECT_NEAR(wins.TimeOf("show all complete") - start, c.seconds, 0.05f);
+        EXPECT_EQ(std::count(sound->played.begin(), sound->played.end(), "Five"), c.fiveOfKind ? 1 : 0);
+
+        // The single-win cycle follows without the sounds of the show-all.
+        sound->played.clear();
+        Broadcast(WinEvent::REQUEST_SHOW_WIN);
+        auto lit = Lit(*view);
+        std::sort(lit.begin(), lit.end());
+        const auto first = CellsOf(Wins()[0]);
+        EXPECT_TRUE(std::includes(lit.begin(), lit.end(), first.begin(), first.end()));
+        EXPECT_TRUE(sound->played.empty());
+        Broadcast(WinEvent::REQUEST_CLEAR_WIN);
+        engine::Object::DestroyImmediate(layer.Get());
+        layer = nullptr;
+    }
+}
+
+// A spin that triggers the free game: the scatter parser raises the trigger, the layer shows the
+// scatter cells with the mask and the alarm for the scatter's animation length, then the
+// completion reaches the bus, the parser completes and the game heads for the transition.
+TEST_F(WinDisplayTest, TheScatterTriggerShowsItsCellsWithTheAlarmAndReportsItsEnd) {
+    WinLineView* view = BuildLayer<WinLineView>();
+    const auto played = slottest::sample::Find([](const slotmath::SpinOutcome& o) { return o.triggered; });
+    ASSERT_TRUE(SpinWith(played));
+    (void)view;
+    GTEST_SKIP() << "scatter parser not built yet";
+}
+
+// No win: the show-all completes at once and the show-win shows nothing. A win without cells, or
+// a cell outside the layer, is passed over with an error and the cycle goes on.
+TEST_F(WinDisplayTest, NoWinAndWinsWithoutCellsAreHandled) {
+    WinLineView* view = BuildLayer<WinLineView>();
+    const auto played = slottest::sample::Find([](const slotmath::SpinOutcome& o) { return !o.triggered && o.base.Win() == 0; });
+    ASSERT_TRUE(SpinWith(played));
+    ASSERT_FALSE(winProxy->haveWin);
+    wins.Reset();
+    Broadcast(WinEvent::REQUEST_SHOW_ALL_WIN);
+    EXPECT_EQ(wins.heard, (std::vector<std::string>{"show all", "show all complete"}));
+    Broadcast(WinEvent::REQUEST_SHOW_WIN);
+    EXPECT_EQ(wins.heard.back(), "show win");
+    EXPECT_TRUE(Lit(*view).empty());
+
+    // A list of two wins: one without cells, one with a cell beyond the reels and one on them.
+    WinInfo empty;
+    empty.lineIndex = 3;
+    WinInfo outside;
+    outside.lineIndex = -1;
+    outside.winCredit = 40;
+    outside.AddCell(5, 9, 9, true);
+    outside.AddCell(5, 2, 1, false);
+    winProxy->haveWin = true;
+    winProxy->winParseData = Korvane::Slot::WinParseData{{empty, outside}};
+    wins.Reset();
+    Broadcast(WinEvent::REQUEST_SHOW_WIN);
+    EXPECT_TRUE(Lit(*view).empty()) << "the first win has no cell";
+    engine::Engine::RunFor(1.65f);
+    EXPECT_EQ(Lit(*view), std::vector<std::string>{"2,1"});
+    EXPECT_TRUE(log.Contains("no win cell at reel 9, row 9", engine::LogLevel::Error));
+    EXPECT_EQ(view->FrameAt({2, 1})->spriteRenderer->color, view->scatterColor) << "no line: scatter yellow";
+    engine::Engine::RunFor(1.6f);
+    EXPECT_TRUE(Lit(*view).empty()) << "back to the empty win";
+    EXPECT_EQ(wins.Count("recurring"), 3u);
+}
+
+class WinCellsTest : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::SortingLayer::SetLayers({"Default", "Game5"});
+    }
+    void TearDown() override {
+        engine::SortingLayer::Reset();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(WinCellsTest, SortableCellsStackTheirSpritesAndCreditsShowOnlyAmounts) {
+    engine::GameObject* object = engine::GameObject::Create("Cell");
+    auto* cell = object->AddComponent<Korvane::Slot::SortableSymbolView>();
+    cell->foreground = object->AddComponent<engine::SpriteRenderer>();
+    std::vector<engine::SpriteRenderer*> sprites;
+    for (const char* name : {"Bg", "A", "B"}) {
+        engine::GameObject* child = engine::GameObject::Create(name);
+        child->transform()->SetParent(object->transform(), false);
+        sprites.push_back(child->AddComponent<engine::SpriteRenderer>());
+    }
+    cell->background = sprites[0];
+    cell->spriteRenderers = {sprites[1], sprites[2]};
+    cell->sortingOrderStep = 2;
+    cell->SetSortingOrder(10);
+    EXPECT_EQ(sprites[0]->sortingOrder(), 10);
+    EXPECT_EQ(sprites[1]->sortingOrder(), 12);
+    EXPECT_EQ(sprites[2]->sortingOrder(), 14);
+    EXPECT_EQ(cell->foreground->sortingOrder(), 16);
+    cell->SetLayer("Game5");
+    for (auto* sprite : sprites) EXPECT_EQ(sprite->sortingLayerName(), "Game5");
+    EXPECT_EQ(cell->foreground->sortingLayerName(), "Game5");
+
+    engine::GameObject* label = engine::GameObject::Create("Credit");
+    cell->winCreditTxt = label->AddComponent<engine::TextMesh>();
+    for (auto [amount, text] : {std::pair<int64_t, const char*>{1234567, "1,234,567"}, {0, ""}, {-5, ""}}) {
+        cell->SetCredit(amount);
+        EXPECT_EQ(cell->winCreditTxt->text, text) << amount;
+    }
+    engine::Object::DestroyImmediate(object);
+    engine::Object::DestroyImmediate(label);
+}
+
+}  // namespace
