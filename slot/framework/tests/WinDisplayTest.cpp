@@ -7,7 +7,11 @@
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/tests/ReelsTestSupport.h"
 #include "slot/framework/tests/SpinModelFixture.h"
+#include "slot/framework/ui/UIEvent.h"
+#include "slot/framework/win/BaseShowAllWinCmd.h"
+#include "slot/framework/win/BaseShowWinCmd.h"
 #include "slot/framework/win/SortableSymbolView.h"
+#include "slot/framework/win/WinScatterParserCmd.h"
 #include "slot/framework/win/WinEvent.h"
 #include "slot/framework/win/WinLineParseCmd.h"
 #include "slot/framework/win/WinLineView.h"
@@ -468,13 +472,92 @@ TEST_F(WinDisplayTest, TheWaysShowAllBlinksAllCellsForAsLongAsTheWinsSize) {
 
 // A spin that triggers the free game: the scatter parser raises the trigger, the layer shows the
 // scatter cells with the mask and the alarm for the scatter's animation length, then the
-// completion reaches the bus, the parser completes and the game heads for the transition.
+// completion reaches the bus, the parser completes and the game heads for the transition; the
+// same trigger inside the Free scene leaves the state asked for in place.
 TEST_F(WinDisplayTest, TheScatterTriggerShowsItsCellsWithTheAlarmAndReportsItsEnd) {
-    WinLineView* view = BuildLayer<WinLineView>();
     const auto played = slottest::sample::Find([](const slotmath::SpinOutcome& o) { return o.triggered; });
-    ASSERT_TRUE(SpinWith(played));
-    (void)view;
-    GTEST_SKIP() << "scatter parser not built yet";
+    for (GameScene scene : {GameScene::Base, GameScene::Free}) {
+        SCOPED_TRACE(Korvane::Slot::GameSceneName(scene));
+        WinLineView* view = BuildLayer<WinLineView>();
+        view->stopScatterAfterTriggerComplete = scene == GameScene::Free;
+        ASSERT_TRUE(SpinWith(played));
+        gameState->curScene = scene;
+        gameState->nextState = GameState::AfterScatter;  // asked for by the state's flow
+        Korvane::Slot::WinScatterParserCmd parser;
+        parser.Setup();
+        parser.DoReset();
+        sound->played.clear();
+        wins.Reset();
+        const float start = engine::Time::time();
+        parser.Execute(nullptr);
+        ASSERT_TRUE(winProxy->scatterInfo);
+        const WinInfo& trigger = winProxy->scatterInfo->winInfo;
+        EXPECT_EQ(winProxy->scatterInfo->nextScene, GameScene::Free);
+        EXPECT_EQ(trigger.winSymbolPos.size(), static_cast<size_t>(played.outcome.base.scatterCount));
+        for (const auto& cell : trigger.winSymbolPos) EXPECT_EQ(cell.id, kScatter);
+        EXPECT_EQ(trigger.winCredit, played.outcome.base.scatterWin);
+        EXPECT_EQ(balance->Win(), played.outcome.base.scatterWin);
+        auto lit = Lit(*view);
+        std::sort(lit.begin(), lit.end());
+        EXPECT_EQ(lit, CellsOf(trigger));
+        ExpectReelsHideOnlyUnder(*view);
+        EXPECT_TRUE(view->scatterMask->activeSelf());
+        EXPECT_EQ(sound->played, (std::vector<std::string>{"Sound_GameBonusAlarm", "ScatterWin"}));
+        EXPECT_TRUE(Cell(*view, trigger.winSymbolPos.front().positions)->IsPlayClipName("1"));
+        EXPECT_FALSE(parser.isJobComplete());
+
+        ASSERT_TRUE(engine::Engine::RunUntil([&] { return wins.Count("scatter complete") == 1; }, engine::RunLimit::Seconds(3)));
+        EXPECT_NEAR(wins.TimeOf("scatter complete") - start, kScatterLength, 0.05f);
+        EXPECT_TRUE(parser.isJobComplete());
+        EXPECT_FALSE(view->scatterMask->activeSelf());
+        if (scene == GameScene::Base) {
+            EXPECT_EQ(gameState->nextScene, GameScene::Free);
+            EXPECT_EQ(gameState->nextState, GameState::Transition);
+            EXPECT_EQ(Lit(*view).size(), trigger.winSymbolPos.size()) << "the cells stay until the clear";
+        } else {
+            EXPECT_EQ(gameState->nextState, GameState::AfterScatter) << "a retrigger stays in its scene";
+            EXPECT_TRUE(Lit(*view).empty()) << "stopped when the trigger ends";
+            ExpectReelsHideOnlyUnder(*view);
+        }
+        Broadcast(WinEvent::REQUEST_CLEAR_WIN);
+        engine::Object::DestroyImmediate(layer.Get());
+        layer = nullptr;
+    }
+}
+
+// The show-win commands of the flow: the show-all completes on the display's notice and asks for
+// ShowWin; the show-win starts the cycle and the count-up together and completes on the end of
+// the count-up, asking for AfterShowWin.
+TEST_F(WinDisplayTest, TheShowWinCommandsCompleteOnTheirNotices) {
+    BuildLayer<WinLineView>();
+    ASSERT_TRUE(SpinWith(slottest::sample::Find(TwoLineWins)));
+    Korvane::Slot::BaseShowAllWinCmd showAll;
+    showAll.Setup();
+    showAll.DoReset();
+    showAll.Execute(nullptr);
+    EXPECT_FALSE(showAll.isJobComplete());
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return showAll.isJobComplete(); }, engine::RunLimit::Seconds(2)));
+    EXPECT_EQ(gameState->nextState, GameState::ShowWin);
+
+    for (bool base : {true, false}) {
+        SCOPED_TRACE(base ? "base" : "free");
+        std::unique_ptr<Korvane::Slot::FreeShowWinCmd> show = base ? std::make_unique<Korvane::Slot::BaseShowWinCmd>()
+                                                                  : std::make_unique<Korvane::Slot::FreeShowWinCmd>();
+        show->Setup();
+        show->DoReset();
+        wins.Reset();
+        show->Execute(nullptr);
+        EXPECT_EQ(wins.heard.front(), "show win");
+        EXPECT_EQ(wins.Count("recurring 0"), 1u) << "the cycle runs";
+        engine::Engine::RunFor(2);
+        EXPECT_FALSE(show->isJobComplete());
+        Broadcast(Korvane::Slot::UIEvent::ON_SCROLLING_END);
+        EXPECT_TRUE(show->isJobComplete());
+        EXPECT_EQ(gameState->nextState, GameState::AfterShowWin);
+        gameState->nextState = GameState::None;
+        Broadcast(Korvane::Slot::UIEvent::ON_SCROLLING_END);
+        EXPECT_EQ(gameState->nextState, GameState::None) << "a finished command hears no more";
+    }
 }
 
 // No win: the show-all completes at once and the show-win shows nothing. A win without cells, or
