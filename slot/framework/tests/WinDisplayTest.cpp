@@ -5,8 +5,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/TextMesh.h"
 #include "slot/framework/reels/ReelEvent.h"
-#include "slot/framework/tests/ReelsTestSupport.h"
-#include "slot/framework/tests/SpinModelFixture.h"
+#include "slot/framework/tests/ModelReelsFixture.h"
 #include "slot/framework/ui/UIEvent.h"
 #include "slot/framework/win/BaseShowAllWinCmd.h"
 #include "slot/framework/win/BaseShowWinCmd.h"
@@ -106,48 +105,43 @@ inline slottest::sample::Spin FindWays(const std::function<bool(const slotmath::
 
 // The sample title's scene with its reels on the game's own models and a win layer over them:
 // the scatter has a win animation of 1.5 s, every other symbol blinks its sprite.
-class WinDisplayTest : public slottest::SpinModelFixture {
+class WinDisplayTest : public slottest::ModelReelsFixture {
 protected:
-    std::string Bindings() const override {
-        return "    <BindMap><bind>Korvane.Slot.IReelDataSource</bind><to>Korvane.Slot.ReelDataSource</to></BindMap>\n"
-               "    <BindMap><bind>Korvane.SoundService</bind><to>ReelFixture.RecordingSound</to></BindMap>\n";
-    }
     void SetUp() override {
-        SpinModelFixture::SetUp();
-        engine::Engine::UseManualClock(1.0f / 60);
+        ModelReelsFixture::SetUp();
         engine::SortingLayer::SetLayers({"Default", "Game2", "Game4", "Game5", "Game6"});
-        Injector::Inject(&reelWatcher);
         Injector::Inject(&wins);
-        Shared<IListener>()->AddListener(&reelWatcher);
         Shared<IListener>()->AddListener(&wins);
         winProxy = Shared<Korvane::Slot::WinProxy>();
         sound = std::dynamic_pointer_cast<ReelFixture::RecordingSound>(Shared<Korvane::SoundService>());
-        const auto& math = slottest::sample::Game().Math();
-        settings = ReelFixture::SymbolSettings(static_cast<int32_t>(math.symbols.size()));
+        settings = ReelFixture::SymbolSettings(static_cast<int32_t>(Math().symbols.size()));
         for (size_t id = 0; id < settings->symbolSettings.size(); ++id)
             settings->symbolSettings[id].background =
                 std::make_shared<engine::Sprite>("B" + std::to_string(id), nullptr, engine::Rect{});
         settings->symbolSettings[kScatter].isAnimation = true;
         settings->symbolSettings[kScatter].audioClipName = {"ScatterWin"};
         settings->animatorController = ReelFixture::StatesOf({{"1", kScatterLength}});
-        reels = ReelFixture::BuildReelSet(math.reels, math.rows, settings, [](Korvane::Slot::ReelView&) {});
-        for (int32_t c = 0; c < math.reels; ++c)
+        BuildReels(settings);
+        for (int32_t c = 0; c < Math().reels; ++c)
             reels->singleReelViews[static_cast<size_t>(c)]->transform()->SetLocalPosition(
                 engine::Vector3(2.4f * static_cast<float>(c), 0, 0));
     }
     void TearDown() override {
         if (layer) engine::Object::DestroyImmediate(layer.Get());
-        if (reels) engine::Object::DestroyImmediate(reels->gameObject());
-        Shared<IListener>()->RemoveListener(&reelWatcher);
         Shared<IListener>()->RemoveListener(&wins);
-        reelWatcher.reelProxy.reset();
         wins.winProxy.reset();
         winProxy.reset();
         sound.reset();
         lines = {};
         ways = {};
         engine::SortingLayer::Reset();
-        SpinModelFixture::TearDown();
+        ModelReelsFixture::TearDown();
+    }
+    // The parser of the game's kind takes each reply.
+    void BeforeReply() override {
+        Korvane::ICommand& parser = waysGame ? static_cast<Korvane::ICommand&>(ways) : lines;
+        parser.Setup();
+        parser.DoReset();
     }
 
     // The win layer of `View` over the reels, built when the reels report their cells.
@@ -211,21 +205,6 @@ protected:
         lineGroup->lineMaskPrefab = part->AddComponent<SpriteMaskingPart>();
         return lineGroup;
     }
-    // Spin request, the reply into the spin model (parsed by the parse commands set up), then
-    // frames until the reels stop.
-    bool SpinWith(const slottest::sample::Spin& played,
-                  const std::function<void(Korvane::Protocol::SpinResponseEntity&)>& edit = {}) {
-        Shared<IListener>()->Broadcast(Korvane::Slot::ReelEvent::REQUEST_SPIN);
-        engine::Engine::RunFor(0.5f);
-        lines.Setup();
-        lines.DoReset();
-        auto reply = Reply(played);
-        if (edit) edit(*reply);
-        spin->SetData(reply);
-        Shared<IListener>()->Broadcast(Korvane::Slot::ReelEvent::ON_SPIN_DATA_SETUP);
-        const int before = reelWatcher.allStops;
-        return engine::Engine::RunUntil([&] { return reelWatcher.allStops > before; }, engine::RunLimit::Seconds(20));
-    }
     void Broadcast(const char* name) { Shared<IListener>()->Broadcast(name); }
     std::vector<WinInfo>& Wins() { return winProxy->winParseData->winInfos; }
 
@@ -258,15 +237,14 @@ protected:
             }
     }
 
-    ReelFixture::ReelWatcher reelWatcher;
     WinWatcher wins;
     std::shared_ptr<Korvane::Slot::WinProxy> winProxy;
     std::shared_ptr<ReelFixture::RecordingSound> sound;
     std::shared_ptr<Korvane::Slot::SymbolSettingCollection> settings;
-    Korvane::Slot::ReelView* reels = nullptr;
     engine::Ref<engine::GameObject> layer;
     Korvane::Slot::WinLineParseCmd lines;
     Korvane::Slot::WinWayParseCmd ways;
+    bool waysGame = false;
 };
 
 }  // namespace WinDisplayFixture
@@ -416,17 +394,11 @@ TEST_F(WinDisplayTest, TheWaysShowAllBlinksAllCellsForAsLongAsTheWinsSize) {
         {"a multiple of 40", &one, 40, false, 1.6f},
         {"five of a kind", &five, 1, true, 1.6f},
     };
+    waysGame = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WinWayView* view = BuildLayer<WinWayView>();
-        Shared<IListener>()->Broadcast(Korvane::Slot::ReelEvent::REQUEST_SPIN);
-        engine::Engine::RunFor(0.5f);
-        ways.Setup();
-        ways.DoReset();
-        spin->SetData(Reply(*c.played));
-        Broadcast(Korvane::Slot::ReelEvent::ON_SPIN_DATA_SETUP);
-        const int before = reelWatcher.allStops;
-        ASSERT_TRUE(engine::Engine::RunUntil([&] { return reelWatcher.allStops > before; }, engine::RunLimit::Seconds(20)));
+        ASSERT_TRUE(SpinWith(*c.played));
         ASSERT_FALSE(Wins().empty());
         spin->totalWin = static_cast<int64_t>(c.multiple * static_cast<float>(balance->TotalBet()));
         if (c.fiveOfKind) {
