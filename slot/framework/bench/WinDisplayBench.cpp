@@ -1,18 +1,9 @@
-#include "core/IListener.h"
-#include "core/InjectSettingContainer.h"
-#include "core/Injector.h"
-#include "core/XMLParser.h"
 #include "engine/bench/support/CountingAllocator.h"
-#include "engine/loop/Engine.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/TextMesh.h"
-#include "engine/runtime/Log.h"
-#include "slot/framework/reels/IReelDataSource.h"
+#include "slot/framework/bench/ReelBenchScene.h"
 #include "slot/framework/reels/ReelEvent.h"
-#include "slot/framework/tests/ReelSceneBuilder.h"
-#include "slot/framework/tests/SceneMap.h"
 #include "slot/framework/win/WinEvent.h"
 #include "slot/framework/win/WinLineView.h"
 #include "slot/framework/win/WinProxy.h"
@@ -21,62 +12,19 @@
 
 using benchsupport::allocations;
 
-namespace WinBench {
-
-// Five columns of 30 symbols that keep rolling, and the win cell the display names, read from
-// the win model as the game's own source reads it.
-struct RollingResult : Korvane::Slot::IReelDataSource {
-    std::shared_ptr<Korvane::Slot::WinProxy> winProxy;  // injected
-    std::vector<Korvane::Slot::ReelStrip> reelStrips;
-    RollingResult() {
-        for (int32_t c = 0; c < 5; ++c) {
-            std::vector<int32_t> ids;
-            for (int32_t i = 0; i < 30; ++i) ids.push_back((i * 7 + c) % 10);
-            reelStrips.push_back(std::make_shared<std::vector<int32_t>>(ids));
-        }
-    }
-    std::vector<int32_t> rngInfo() const override { return {3, 14, 15, 9, 26}; }
-    std::vector<Korvane::Slot::ReelStrip> strips() const override { return reelStrips; }
-    int32_t screenRowCount(int32_t) const override { return 3; }
-    std::vector<Korvane::Slot::ReelStrip> baseGameStrips() const override { return reelStrips; }
-    bool haveWin() const override { return winProxy && winProxy->haveWin; }
-    engine::Vector2 winSymbolChangePos() const override { return winProxy ? winProxy->winSymbolChangePos : engine::Vector2{}; }
-};
-
-}  // namespace WinBench
-
-ENGINE_TYPE(WinBench::RollingResult, "WinBench.RollingResult") {
-    type.Implements<Korvane::Slot::IReelDataSource>().Field("winProxy", &WinBench::RollingResult::winProxy, {{"inject"}});
-}
-
 namespace {
 
-// A game scene at 60 frames a second: a 5 x 3 reel set and a pay-line win layer of 25 lines
-// over it, its cells built from the reels' positions.
-class WinScene {
+// The reel scene with a pay-line win layer of 25 lines over it, its cells built from the reels'
+// positions.
+class WinScene : public ReelBench::ReelScene {
 public:
     WinScene() {
-        engine::Engine::Reset();
-        engine::Engine::UseManualClock(1.0f / 60);
-        engine::Log::SetConsoleEnabled(false);
-        scene_ = engine::GameObject::Create("SlotScene");
-        scene_->AddComponent<ZentIoC::InjectSettingContainer>()->setting = {XMLParser().ParseMap(slottest::SceneMap(
-            "    <BindMap><bind>Korvane.Slot.IReelDataSource</bind><to>WinBench.RollingResult</to></BindMap>\n"))};
-        bus_ = Injector::Get(*engine::TypeRegistry::Of<IListener>()).As<IListener>();
-        winProxy = Injector::Get(*engine::TypeRegistry::Of<Korvane::Slot::WinProxy>()).As<Korvane::Slot::WinProxy>();
-        auto settings = ReelFixture::SymbolSettings(10);
-        reels = ReelFixture::BuildReelSet(5, 3, settings, [](Korvane::Slot::ReelView&) {});
-        BuildLayer(settings);
+        winProxy = Shared<Korvane::Slot::WinProxy>();
+        BuildLayer();
         Broadcast(Korvane::Slot::ReelEvent::REQUEST_GET_ALL_SYMBOL_POS);
         engine::Engine::RunFrames(10);
     }
-    ~WinScene() {
-        bus_.reset();
-        winProxy.reset();
-        Injector::Release();
-        engine::Engine::Reset();
-    }
-    void Broadcast(const char* message) { bus_->Broadcast(message); }
+    ~WinScene() { winProxy.reset(); }
     // Three line wins of three, four and five cells on rows 0, 1 and 2.
     void SetWins() {
         Korvane::Slot::WinParseData data;
@@ -91,11 +39,10 @@ public:
         winProxy->winParseData = data;
     }
 
-    Korvane::Slot::ReelView* reels = nullptr;
     std::shared_ptr<Korvane::Slot::WinProxy> winProxy;
 
 private:
-    void BuildLayer(const std::shared_ptr<Korvane::Slot::SymbolSettingCollection>& settings) {
+    void BuildLayer() {
         engine::GameObject* cell = engine::GameObject::CreateTemplate("WinCell");
         auto* symbol = cell->AddComponent<Korvane::Slot::WinSymbolView>();
         symbol->foreground = cell->AddComponent<engine::SpriteRenderer>();
@@ -129,9 +76,6 @@ private:
         view->winLinePrefab = group;
         root->SetActive(true);
     }
-
-    engine::GameObject* scene_ = nullptr;
-    std::shared_ptr<IListener> bus_;
 };
 
 // Frames of a spinning reel set under a win cycling through three line wins (the previous spin's

@@ -29,11 +29,6 @@ const Protocol::SpecialFeatureResult* FindScatterTrigger(const std::vector<Proto
 // The trigger's cells, reel by reel and row by row, with the symbol the screen shows there.
 WinInfo ScatterWinInfo(const Protocol::SpecialFeatureResult& result, const SpinProxy::Grid& screen);
 
-// A cell that counts as a scatter: the scatter itself, or the wild where it stands in for one.
-inline bool IsScatterSymbol(int32_t symbol, int32_t scatterID, int32_t wildID, bool wildCanBeScatter) {
-    return symbol == scatterID || (wildCanBeScatter && symbol == wildID);
-}
-
 // Puts the trigger into the win model and asks the win display to show it.
 void RaiseScatterTrigger(WinProxy& winProxy, IListener* listener, const WinInfo& win, GameScene nextScene);
 

@@ -4,13 +4,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/reels/IndexRange.h"
-#include "slot/framework/win/ScatterTrigger.h"
 
 namespace Korvane::Slot {
-
-bool WinScatterHitCmd::IsContainScatter(int32_t symbol) const {
-    return IsScatterSymbol(symbol, scatterID, wildID, wildCanBeScatter);
-}
 
 void WinScatterHitCmd::ParseScatterHitData() {
     const SpinProxy::Grid& screen = spinProxy->screenSymbol;
@@ -42,16 +37,8 @@ void WinScatterHitCmd::ParseScatterHitData() {
 
 ENGINE_TYPE(Korvane::Slot::WinScatterHitCmd, "Korvane.Slot.WinScatterHitCmd") {
     using Korvane::Slot::WinScatterHitCmd;
-    type.Base<Korvane::ICommand>()
-        .Field("wildCanBeScatter", &WinScatterHitCmd::wildCanBeScatter)
-        .Field("isSequence", &WinScatterHitCmd::isSequence)
+    type.Base<Korvane::Slot::ScatterScreenCmd>()
         .Field("ReelWithScatter", &WinScatterHitCmd::ReelWithScatter)
-        .Field("scatterID", &WinScatterHitCmd::scatterID)
-        .Field("wildID", &WinScatterHitCmd::wildID)
-        .Field("reelProxy", &WinScatterHitCmd::reelProxy, {{"inject"}})
-        .Field("spinProxy", &WinScatterHitCmd::spinProxy, {{"inject"}})
-        .Field("winProxy", &WinScatterHitCmd::winProxy, {{"inject"}})
-        .Field("gameStateProxy", &WinScatterHitCmd::gameStateProxy, {{"inject"}})
         .Method("ParseScatterHitData", &WinScatterHitCmd::ParseScatterHitData,
                 {MessageListenerAttribute(Korvane::Slot::SpinProxyEvent::ON_SPIN_DATA_SETUP)});
 }

@@ -4,7 +4,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/reels/IndexRange.h"
-#include "slot/framework/win/ScatterTrigger.h"
 
 #include <algorithm>
 
@@ -25,9 +24,8 @@ void WinScatterSlowMotionCmd::ParseScatterDampingData() {
             info.needSlowMotion[x] = true;
             info.slowMotionSounds[x] = InRange(reelSlowMotionSound, reel) ? reelSlowMotionSound[x] : std::string();
         }
-        const bool any = std::any_of(screen[x].begin(), screen[x].end(), [this](int32_t symbol) {
-            return IsScatterSymbol(symbol, scatterID, wildID, wildCanBeScatter);
-        });
+        const bool any = std::any_of(screen[x].begin(), screen[x].end(),
+                                     [this](int32_t symbol) { return IsContainScatter(symbol); });
         if (any) {
             ++count;
             broken = false;
@@ -42,17 +40,9 @@ void WinScatterSlowMotionCmd::ParseScatterDampingData() {
 
 ENGINE_TYPE(Korvane::Slot::WinScatterSlowMotionCmd, "Korvane.Slot.WinScatterSlowMotionCmd") {
     using Korvane::Slot::WinScatterSlowMotionCmd;
-    type.Base<Korvane::ICommand>()
-        .Field("wildCanBeScatter", &WinScatterSlowMotionCmd::wildCanBeScatter)
-        .Field("isSequence", &WinScatterSlowMotionCmd::isSequence)
+    type.Base<Korvane::Slot::ScatterScreenCmd>()
         .Field("reelWithScatter", &WinScatterSlowMotionCmd::reelWithScatter)
         .Field("reelSlowMotionSound", &WinScatterSlowMotionCmd::reelSlowMotionSound)
-        .Field("scatterID", &WinScatterSlowMotionCmd::scatterID)
-        .Field("wildID", &WinScatterSlowMotionCmd::wildID)
-        .Field("reelProxy", &WinScatterSlowMotionCmd::reelProxy, {{"inject"}})
-        .Field("spinProxy", &WinScatterSlowMotionCmd::spinProxy, {{"inject"}})
-        .Field("winProxy", &WinScatterSlowMotionCmd::winProxy, {{"inject"}})
-        .Field("gameStateProxy", &WinScatterSlowMotionCmd::gameStateProxy, {{"inject"}})
         .Method("ParseScatterDampingData", &WinScatterSlowMotionCmd::ParseScatterDampingData,
                 {MessageListenerAttribute(Korvane::Slot::SpinProxyEvent::ON_SPIN_DATA_SETUP)});
 }
