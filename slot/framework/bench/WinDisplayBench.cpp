@@ -1,9 +1,7 @@
 #include "engine/bench/support/CountingAllocator.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/SpriteMask.h"
-#include "engine/render/TextMesh.h"
 #include "slot/framework/bench/ReelBenchScene.h"
 #include "slot/framework/reels/ReelEvent.h"
+#include "slot/framework/tests/WinLayerBuilder.h"
 #include "slot/framework/win/WinEvent.h"
 #include "slot/framework/win/WinLineView.h"
 #include "slot/framework/win/WinProxy.h"
@@ -20,7 +18,7 @@ class WinScene : public ReelBench::ReelScene {
 public:
     WinScene() {
         winProxy = Shared<Korvane::Slot::WinProxy>();
-        BuildLayer();
+        WinLayerFixture::BuildWinLayer<Korvane::Slot::WinLineView>(settings);
         Broadcast(Korvane::Slot::ReelEvent::REQUEST_GET_ALL_SYMBOL_POS);
         engine::Engine::RunFrames(10);
     }
@@ -40,42 +38,6 @@ public:
     }
 
     std::shared_ptr<Korvane::Slot::WinProxy> winProxy;
-
-private:
-    void BuildLayer() {
-        engine::GameObject* cell = engine::GameObject::CreateTemplate("WinCell");
-        auto* symbol = cell->AddComponent<Korvane::Slot::WinSymbolView>();
-        symbol->foreground = cell->AddComponent<engine::SpriteRenderer>();
-        cell->AddComponent<engine::Animator>();
-        symbol->winCreditTxt = cell->AddComponent<engine::TextMesh>();
-        engine::GameObject* frame = engine::GameObject::CreateTemplate("Frame");
-        frame->AddComponent<engine::SpriteRenderer>();
-        engine::GameObject* lines = engine::GameObject::CreateTemplate("Lines");
-        auto* group = lines->AddComponent<Korvane::Slot::WinLineGroup>();
-        for (int32_t i = 0; i < 25; ++i) {
-            engine::GameObject* line = engine::GameObject::Create("Line" + std::to_string(i));
-            line->transform()->SetParent(lines->transform(), false);
-            line->AddComponent<engine::LineRenderer>();
-        }
-        for (int32_t i = 0; i < 25; ++i) {
-            engine::GameObject* badge = engine::GameObject::Create("Badge" + std::to_string(i));
-            badge->transform()->SetParent(lines->transform(), false);
-            badge->AddComponent<engine::SpriteRenderer>();
-        }
-        engine::GameObject* mask = engine::GameObject::Create("Mask");
-        mask->transform()->SetParent(lines->transform(), false);
-        mask->AddComponent<engine::SpriteMask>();
-        group->lineMaskPrefab = engine::GameObject::CreateTemplate("MaskPart")->AddComponent<SpriteMaskingPart>();
-
-        engine::GameObject* root = engine::GameObject::Create("WinView");
-        root->SetActive(false);
-        auto* view = root->AddComponent<Korvane::Slot::WinLineView>();
-        view->symbolSettingCollection = settings;
-        view->winSymbolPrefab = symbol;
-        view->winFramePrefab = frame->AddComponent<Korvane::Slot::WinFrame>();
-        view->winLinePrefab = group;
-        root->SetActive(true);
-    }
 };
 
 // Frames of a spinning reel set under a win cycling through three line wins (the previous spin's

@@ -6,6 +6,7 @@
 #include "engine/render/TextMesh.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/tests/ModelReelsFixture.h"
+#include "slot/framework/tests/WinLayerBuilder.h"
 #include "slot/framework/ui/UIEvent.h"
 #include "slot/framework/win/BaseShowAllWinCmd.h"
 #include "slot/framework/win/BaseShowWinCmd.h"
@@ -146,64 +147,12 @@ protected:
 
     // The win layer of `View` over the reels, built when the reels report their cells.
     template <class View>
-    View* BuildLayer(int32_t payLines = 25) {
-        engine::GameObject* cell = engine::GameObject::CreateTemplate("WinCell");
-        auto* symbol = cell->AddComponent<WinSymbolView>();
-        symbol->foreground = cell->AddComponent<engine::SpriteRenderer>();
-        cell->AddComponent<engine::Animator>();
-        engine::GameObject* bg = engine::GameObject::Create("Bg");
-        bg->transform()->SetParent(cell->transform(), false);
-        symbol->background = bg->AddComponent<engine::SpriteRenderer>();
-        engine::GameObject* credit = engine::GameObject::Create("Credit");
-        credit->transform()->SetParent(cell->transform(), false);
-        symbol->winCreditTxt = credit->AddComponent<engine::TextMesh>();
-
-        engine::GameObject* root = engine::GameObject::Create("WinView");
-        root->SetActive(false);
-        View* view = root->template AddComponent<View>();
-        view->symbolSettingCollection = settings;
-        view->winSymbolPrefab = symbol;
-        engine::GameObject* mask = engine::GameObject::Create("ScatterMask");
-        mask->transform()->SetParent(root->transform(), false);
-        mask->SetActive(false);
-        view->scatterMask = mask;
-        if constexpr (std::is_same_v<View, Korvane::Slot::WinLineView>) {
-            engine::GameObject* frame = engine::GameObject::CreateTemplate("Frame");
-            frame->AddComponent<engine::SpriteRenderer>();
-            view->winFramePrefab = frame->AddComponent<Korvane::Slot::WinFrame>();
-            view->winLinePrefab = LineGroup(payLines);
-        }
-        root->SetActive(true);
-        layer = root;
+    View* BuildLayer() {
+        View* view = WinLayerFixture::BuildWinLayer<View>(settings);
+        layer = view->gameObject();
         Shared<IListener>()->Broadcast(Korvane::Slot::ReelEvent::REQUEST_GET_ALL_SYMBOL_POS);
         engine::Engine::RunFrames(1);
         return view;
-    }
-    // A line group template: per pay line a line renderer, a badge with its digit, in line order,
-    // and a sprite mask with its mask part.
-    Korvane::Slot::WinLineGroup* LineGroup(int32_t payLines) {
-        engine::GameObject* group = engine::GameObject::CreateTemplate("Lines");
-        auto* lineGroup = group->AddComponent<Korvane::Slot::WinLineGroup>();
-        for (int32_t i = 0; i < payLines; ++i) {
-            engine::GameObject* line = engine::GameObject::Create("Line" + std::to_string(i));
-            line->transform()->SetParent(group->transform(), false);
-            line->AddComponent<engine::LineRenderer>();
-            lineGroup->lineColors.push_back(engine::Color(0.1f * static_cast<float>(i % 10), 0.5f, 1, 0.2f));
-        }
-        for (int32_t i = 0; i < payLines; ++i) {
-            engine::GameObject* badge = engine::GameObject::Create("Badge" + std::to_string(i));
-            badge->transform()->SetParent(group->transform(), false);
-            badge->AddComponent<engine::SpriteRenderer>();
-            engine::GameObject* digit = engine::GameObject::Create("Digit");
-            digit->transform()->SetParent(badge->transform(), false);
-            digit->AddComponent<engine::MeshRenderer>();
-        }
-        engine::GameObject* mask = engine::GameObject::Create("Mask");
-        mask->transform()->SetParent(group->transform(), false);
-        mask->AddComponent<engine::SpriteMask>();
-        engine::GameObject* part = engine::GameObject::CreateTemplate("MaskPart");
-        lineGroup->lineMaskPrefab = part->AddComponent<SpriteMaskingPart>();
-        return lineGroup;
     }
     void Broadcast(const char* name) { Shared<IListener>()->Broadcast(name); }
     std::vector<WinInfo>& Wins() { return winProxy->winParseData->winInfos; }
