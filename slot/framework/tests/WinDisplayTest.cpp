@@ -52,6 +52,11 @@ struct WinWatcher {
             if (heard[i] == what) return at[i];
         return -1;
     }
+    // What was heard from the first `what` on.
+    std::vector<std::string> From(const std::string& what) const {
+        auto first = std::find(heard.begin(), heard.end(), what);
+        return std::vector<std::string>(first, heard.end());
+    }
     size_t Count(const std::string& prefix) const {
         size_t n = 0;
         for (const auto& h : heard) n += h.rfind(prefix, 0) == 0;
@@ -479,6 +484,55 @@ TEST_F(WinDisplayTest, TheShowWinCommandsCompleteOnTheirNotices) {
         Broadcast(Korvane::Slot::UIEvent::ON_SCROLLING_END);
         EXPECT_EQ(gameState->nextState, GameState::None) << "a finished command hears no more";
     }
+}
+
+// Two wins sharing a cell, the second with a keep-playing wild: the wild lights on the idle layer
+// at once and stays lit through the cycle; moving to the second win hides the first's cells
+// (the shared one too) and lights the second's; moving on leaves the wild lit, and only the
+// clear puts it out.
+TEST_F(WinDisplayTest, SharedCellsAreHandedBackAndKeepPlayingSymbolsStayLit) {
+    constexpr int32_t kWild = 0;
+    settings->symbolSettings[kWild].isAnimation = true;
+    settings->symbolSettings[kWild].keepPlaying = true;
+    settings->animatorController = ReelFixture::StatesOf({{"1", kScatterLength}, {"0", 1}});
+    WinLineView* view = BuildLayer<WinLineView>();
+    WinInfo first;
+    first.lineIndex = 0;
+    first.winCredit = 1500;
+    first.AddCell(3, 0, 0, true);
+    first.AddCell(4, 1, 1, false);
+    WinInfo second;
+    second.lineIndex = 1;
+    second.winCredit = 200;
+    second.AddCell(4, 1, 1, false);
+    second.AddCell(kWild, 2, 2, false);
+    winProxy->haveWin = true;
+    winProxy->winParseData = Korvane::Slot::WinParseData{{first, second}};
+    wins.Reset();
+    Broadcast(WinEvent::REQUEST_SHOW_WIN);
+    WinSymbolView* wild = Cell(*view, {2, 2});
+    EXPECT_EQ(wins.heard, (std::vector<std::string>{"show win", "show 2,2", "recurring 0", "show 0,0", "show 1,1"}));
+    EXPECT_EQ(wild->foreground->sortingLayerName(), "Game4");
+    EXPECT_TRUE(wild->IsPlayClipName("0"));
+    EXPECT_EQ(Cell(*view, {0, 0})->winCreditTxt->text, "1,500");
+
+    wins.Reset();
+    engine::Engine::RunFor(1.61f);
+    EXPECT_EQ(wins.From("recurring 1"), (std::vector<std::string>{"recurring 1", "hide 0,0", "hide 1,1", "show 1,1", "show 2,2"}));
+    EXPECT_EQ(Lit(*view), (std::vector<std::string>{"1,1", "2,2"}));
+    EXPECT_EQ(wild->foreground->sortingLayerName(), "Game5");
+    EXPECT_EQ(Cell(*view, {0, 0})->winCreditTxt->text, "");
+
+    wins.Reset();
+    engine::Engine::RunFor(1.6f);
+    EXPECT_EQ(wins.From("recurring 0"), (std::vector<std::string>{"recurring 0", "hide 1,1", "show 0,0", "show 1,1"}));
+    EXPECT_EQ(Lit(*view), (std::vector<std::string>{"0,0", "1,1", "2,2"})) << "the wild stays lit";
+    EXPECT_EQ(wild->foreground->sortingLayerName(), "Game4");
+    EXPECT_FALSE(ReelCell({2, 2})->gameObject()->activeSelf());
+
+    Broadcast(WinEvent::REQUEST_CLEAR_WIN);
+    EXPECT_TRUE(Lit(*view).empty());
+    EXPECT_TRUE(ReelCell({2, 2})->gameObject()->activeSelf());
 }
 
 // No win: the show-all completes at once and the show-win shows nothing. A win without cells, or
