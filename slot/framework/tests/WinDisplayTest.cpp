@@ -267,6 +267,17 @@ TEST_F(WinDisplayTest, TheLineCycleLightsEachWinsCellsInTurnAndLoops) {
                 EXPECT_EQ(view->winLineGroup->winLines[static_cast<size_t>(line)]->gameObject()->activeSelf(), shown) << line;
                 EXPECT_EQ(view->winLineGroup->lineNumbers[static_cast<size_t>(line)]->gameObject()->activeSelf(), shown) << line;
             }
+            // The masks keep the line off the winning cells: the ring from its second slot on.
+            const auto& masks = view->winLineGroup->lineMasks;
+            ASSERT_EQ(masks.size(), 5u);
+            EXPECT_TRUE(view->winLineGroup->spriteMask->enabled());
+            if (pass == 0) {
+                for (size_t k = 0; k < win.winSymbolPos.size() && k < 4; ++k) {
+                    EXPECT_EQ(masks[k + 1]->transform()->position(),
+                              Cell(*view, win.winSymbolPos[k].positions)->transform()->position())
+                        << k;
+                }
+            }
             // The blink: the sprite is off on ticks 0 and 2, on for ticks 1 and 3.
             const WinSymbolView* first = Cell(*view, win.winSymbolPos.front().positions);
             EXPECT_FALSE(first->foreground->enabled());
@@ -293,6 +304,8 @@ TEST_F(WinDisplayTest, TheLineCycleLightsEachWinsCellsInTurnAndLoops) {
         EXPECT_EQ(winProxy->curWinInfoIndex, -1);
         EXPECT_EQ(wins.heard.back(), "clear");
         for (const auto& line : view->winLineGroup->winLines) EXPECT_FALSE(line->gameObject()->activeSelf());
+        for (const auto& mask : view->winLineGroup->lineMasks) EXPECT_FALSE(mask->gameObject()->activeSelf());
+        EXPECT_FALSE(view->winLineGroup->spriteMask->enabled());
         const size_t heard = wins.heard.size();
         engine::Engine::RunFor(2);
         EXPECT_EQ(wins.heard.size(), heard) << "the cycle stopped";
