@@ -1,72 +1,20 @@
-#include "core/IListener.h"
-#include "core/InjectSettingContainer.h"
-#include "core/Injector.h"
-#include "core/XMLParser.h"
 #include "engine/bench/support/CountingAllocator.h"
-#include "engine/loop/Engine.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/runtime/Log.h"
-#include "slot/framework/reels/IReelDataSource.h"
+#include "slot/framework/bench/ReelBenchScene.h"
 #include "slot/framework/reels/ReelEvent.h"
-#include "slot/framework/tests/ReelSceneBuilder.h"
-#include "slot/framework/tests/SlotSceneFixture.h"
 
 #include <benchmark/benchmark.h>
 
 
 using benchsupport::allocations;
 
-namespace ReelBench {
-
-// A result for five columns of 30 symbols.
-struct FixedResult : Korvane::Slot::IReelDataSource {
-    std::vector<Korvane::Slot::ReelStrip> reelStrips;
-    FixedResult() {
-        for (int32_t c = 0; c < 5; ++c) {
-            std::vector<int32_t> ids;
-            for (int32_t i = 0; i < 30; ++i) ids.push_back((i * 7 + c) % 10);
-            reelStrips.push_back(std::make_shared<std::vector<int32_t>>(ids));
-        }
-    }
-    std::vector<int32_t> rngInfo() const override { return {3, 14, 15, 9, 26}; }
-    std::vector<Korvane::Slot::ReelStrip> strips() const override { return reelStrips; }
-    int32_t screenRowCount(int32_t) const override { return 3; }
-    std::vector<Korvane::Slot::ReelStrip> baseGameStrips() const override { return reelStrips; }
-};
-
-}  // namespace ReelBench
-
-ENGINE_TYPE(ReelBench::FixedResult, "ReelBench.FixedResult") { type.Implements<Korvane::Slot::IReelDataSource>(); }
+ENGINE_TYPE(ReelBench::FixedResult, "ReelBench.FixedResult") {
+    type.Implements<Korvane::Slot::IReelDataSource>().Field("winProxy", &ReelBench::FixedResult::winProxy, {{"inject"}});
+}
 
 namespace {
 
-// A game scene at 60 frames a second holding a registered 5 x 3 reel set.
-class ReelScene {
-public:
-    ReelScene() {
-        engine::Engine::Reset();
-        engine::Engine::UseManualClock(1.0f / 60);
-        engine::Log::SetConsoleEnabled(false);
-        scene_ = engine::GameObject::Create("SlotScene");
-        scene_->AddComponent<ZentIoC::InjectSettingContainer>()->setting = {XMLParser().ParseMap(slottest::SceneMap(
-            "    <BindMap><bind>Korvane.Slot.IReelDataSource</bind><to>ReelBench.FixedResult</to></BindMap>\n"))};
-        bus_ = Injector::Get(*engine::TypeRegistry::Of<IListener>()).As<IListener>();
-        reels = ReelFixture::BuildReelSet(5, 3, ReelFixture::SymbolSettings(10), [](Korvane::Slot::ReelView&) {});
-        engine::Engine::RunFrames(10);
-    }
-    ~ReelScene() {
-        bus_.reset();
-        Injector::Release();
-        engine::Engine::Reset();
-    }
-    void Broadcast(const char* message) { bus_->Broadcast(message); }
-
-    Korvane::Slot::ReelView* reels = nullptr;
-
-private:
-    engine::GameObject* scene_ = nullptr;
-    std::shared_ptr<IListener> bus_;
-};
+using ReelBench::ReelScene;
 
 // Frames of the scene as it stands, 600 an iteration; reports the allocations per frame.
 void CountFrameAllocations(benchmark::State& state) {

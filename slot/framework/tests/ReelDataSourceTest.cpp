@@ -1,54 +1,13 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/reels/ReelDataSource.h"
 #include "slot/framework/reels/ReelEvent.h"
-#include "slot/framework/tests/ReelsTestSupport.h"
-#include "slot/framework/tests/SpinModelFixture.h"
+#include "slot/framework/tests/ModelReelsFixture.h"
 
 namespace {
 
 using Korvane::Slot::ReelEvent;
 
-// The sample title's scene with the reels bound to the game's own models.
-class ReelDataSourceTest : public slottest::SpinModelFixture {
-protected:
-    std::string Bindings() const override {
-        return "    <BindMap><bind>Korvane.Slot.IReelDataSource</bind><to>Korvane.Slot.ReelDataSource</to></BindMap>\n"
-               "    <BindMap><bind>Korvane.SoundService</bind><to>ReelFixture.RecordingSound</to></BindMap>\n";
-    }
-    void SetUp() override {
-        SpinModelFixture::SetUp();
-        engine::Engine::UseManualClock(1.0f / 60);
-        Injector::Inject(&reelWatcher);
-        Shared<IListener>()->AddListener(&reelWatcher);
-        source = Shared<Korvane::Slot::IReelDataSource>();
-    }
-    void TearDown() override {
-        if (reels) engine::Object::DestroyImmediate(reels->gameObject());
-        Shared<IListener>()->RemoveListener(&reelWatcher);
-        reelWatcher.reelProxy.reset();
-        source.reset();
-        SpinModelFixture::TearDown();
-    }
-    const slotmath::SlotMath& Math() const { return slottest::sample::Game().Math(); }
-    void BuildReels() {
-        reels = ReelFixture::BuildReelSet(Math().reels, Math().rows, ReelFixture::SymbolSettings(static_cast<int32_t>(Math().symbols.size())),
-                                          [](Korvane::Slot::ReelView&) {});
-    }
-    std::vector<std::vector<int32_t>> Screen() const { return ReelFixture::ScreenOf(*reels); }
-    // Spin request, the reply into the spin model half a second later, then frames until all stop.
-    bool SpinWith(const slottest::sample::Spin& played) {
-        Shared<IListener>()->Broadcast(ReelEvent::REQUEST_SPIN);
-        engine::Engine::RunFor(0.5f);
-        spin->SetData(Reply(played));
-        Shared<IListener>()->Broadcast(ReelEvent::ON_SPIN_DATA_SETUP);
-        const int before = reelWatcher.allStops;
-        return engine::Engine::RunUntil([&] { return reelWatcher.allStops > before; }, engine::RunLimit::Seconds(20));
-    }
-
-    ReelFixture::ReelWatcher reelWatcher;
-    std::shared_ptr<Korvane::Slot::IReelDataSource> source;
-    Korvane::Slot::ReelView* reels = nullptr;
-};
+class ReelDataSourceTest : public slottest::ModelReelsFixture {};
 
 TEST_F(ReelDataSourceTest, TheReelsStopOnTheStopValuesAndStripsOfTheSpinModelsReply) {
     ASSERT_TRUE(std::dynamic_pointer_cast<Korvane::Slot::ReelDataSource>(source)) << "the scene map binds the models";

@@ -1,24 +1,16 @@
 #include "slot/framework/win/SortableHitSymbolView.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/reels/SpriteStack.h"
 
 namespace Korvane::Slot {
 
 void SortableHitSymbolView::SetLayer(const std::string& layerName) {
-    if (foreground) foreground->SetSortingLayerName(layerName);
-    for (const auto& sprite : spriteRenderers)
-        if (sprite) sprite->SetSortingLayerName(layerName);
-    if (background) background->SetSortingLayerName(layerName);
+    SpriteStack{foreground.Get(), spriteRenderers, background.Get()}.SetLayer(layerName);
 }
 
 void SortableHitSymbolView::SetSortingOrder(int32_t sortingOrder) {
-    if (background) background->SetSortingOrder(sortingOrder);
-    int32_t k = 1;
-    for (const auto& sprite : spriteRenderers) {
-        if (sprite) sprite->SetSortingOrder(sortingOrder + k * sortingOrderStep);
-        ++k;
-    }
-    if (foreground) foreground->SetSortingOrder(sortingOrder + k * sortingOrderStep);
+    SpriteStack{foreground.Get(), spriteRenderers, background.Get()}.SetSortingOrder(sortingOrder, sortingOrderStep);
 }
 
 }  // namespace Korvane::Slot

@@ -10,9 +10,14 @@ struct WinEvent {
     static constexpr const char* ON_WIN_SYMBOL_HIDE = "WinEvent.ON_WIN_SYMBOL_HIDE";
     static constexpr const char* ON_CLEAR_WIN = "WinEvent.ON_CLEAR_WIN";
     static constexpr const char* ON_SHOW_WIN = "WinEvent.ON_SHOW_WIN";
-    // The scatter presentation's end, and the clearing of the shown win the flows ask for before a spin.
-    static constexpr const char* ON_SCATTER_TRIGGER_COMPLETE = "WinEvent.ON_SCATTER_TRIGGER_COMPLETE";
+    // The win display's requests and completion notices.
+    static constexpr const char* ON_SHOW_ALL_WIN_COMPLETE = "WinEvent.ON_SHOW_ALL_WIN_COMPLETE";
+    static constexpr const char* ON_SHOW_ALL_WIN = "WinEvent.ON_SHOW_ALL_WIN";
+    static constexpr const char* REQUEST_SHOW_ALL_WIN = "WinEvent.REQUEST_SHOW_ALL_WIN";
+    static constexpr const char* REQUEST_SHOW_WIN = "WinEvent.REQUEST_SHOW_WIN";
+    static constexpr const char* ON_SHOW_WIN_RECURRING = "WinEvent.ON_SHOW_WIN_RECURRING";
     static constexpr const char* REQUEST_CLEAR_WIN = "WinEvent.REQUEST_CLEAR_WIN";
+    static constexpr const char* ON_SCATTER_TRIGGER_COMPLETE = "WinEvent.ON_SCATTER_TRIGGER_COMPLETE";
 };
 
 }  // namespace Korvane::Slot

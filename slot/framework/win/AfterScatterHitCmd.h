@@ -1,0 +1,14 @@
+#pragma once
+
+#include "slot/framework/bases/ICommand.h"
+
+namespace Korvane::Slot {
+
+// Lets the landing layer play its end clips and waits until every landing has ended.
+class AfterScatterHitCmd : public ICommand {
+public:
+    void Execute(engine::Behaviour* host) override;
+    void OnHitComplete();
+};
+
+}  // namespace Korvane::Slot

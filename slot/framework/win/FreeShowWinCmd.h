@@ -1,0 +1,20 @@
+#pragma once
+
+#include "slot/framework/bases/ICommand.h"
+#include "slot/framework/state/GameStateProxy.h"
+
+#include <memory>
+
+namespace Korvane::Slot {
+
+// Starts the single-win cycle and the win count-up together, and moves on to AfterShowWin when
+// the count-up has ended.
+class FreeShowWinCmd : public ICommand {
+public:
+    std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
+
+    void Execute(engine::Behaviour* host) override;
+    void OnShowWinComplete();
+};
+
+}  // namespace Korvane::Slot

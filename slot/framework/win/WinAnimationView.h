@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "engine/ui/Text.h"
+#include "slot/framework/reels/SymbolView.h"
+
+#include <cstdint>
+
+namespace Korvane::Slot {
+
+// One tier panel of the big-win presentation, with the amount it counts to.
+class WinAnimationView : public SymbolView {
+public:
+    engine::Ref<engine::Text> numWin;  // may be unset
+
+    WinAnimationView() = default;
+    WinAnimationView(const WinAnimationView&) = default;
+
+    // Also shows 0.
+    void SetCredit(int64_t value);
+};
+
+}  // namespace Korvane::Slot
