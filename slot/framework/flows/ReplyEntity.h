@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/IRequest.h"
+#include "net/IResponse.h"
 #include "slot/framework/protocol/ProtocolJson.h"
 
 #include <exception>
