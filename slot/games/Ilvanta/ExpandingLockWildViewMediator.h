@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "slot/framework/bases/IMediator.h"
+#include "slot/framework/reels/ReelProxy.h"
+#include "slot/framework/services/sound/SoundService.h"
+#include "slot/framework/win/WinProxy.h"
+#include "slot/games/Ilvanta/FeatureProxy.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Korvane::Slot::Ilvanta {
+
+class ExpandingLockWildView;
+
+// Drives the expanding wilds from the reels, the round's locks and the win display.
+class ExpandingLockWildViewMediator : public IMediator {
+public:
+    engine::Ref<ExpandingLockWildView> view;     // the registered view
+    std::shared_ptr<ReelProxy> reelProxy;        // injected
+    std::shared_ptr<FeatureProxy> featureProxy;  // injected
+    std::shared_ptr<SoundService> soundService;  // injected
+    std::shared_ptr<WinProxy> winProxy;          // injected
+    std::vector<int32_t> wildAppearCounter;      // wilds in a row coming into view, per reel
+    int32_t wildID = 0;
+
+    void Register(IView* view) override;
+    void Deregister(IView* view) override;
+
+    void OnReelSymbolSetup();
+    void OnSpinStart();
+    void OnReelCanStop();
+    void OnSingleReelStop();
+    void OnSymbolAppear();
+    void PlayNewLockWild();
+    void OnPlayShowWin();
+    void OnClearWin();
+    void OnShowWinInfo();
+    void ResetView();
+
+private:
+    int32_t Reels() const;
+    void OnNewLockWildComplete();
+};
+
+}  // namespace Korvane::Slot::Ilvanta
