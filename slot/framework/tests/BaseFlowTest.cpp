@@ -280,7 +280,8 @@ protected:
               Setting(GameState::Transition, Commands<Korvane::Slot::TransitionCmd>())});
         using namespace Korvane::Slot;
         Root("BaseScene", GameScene::Base,
-             {Setting(GameState::Init, Commands<BaseInitFlowCmd>()), Setting(GameState::Idle, Commands<BaseIdleFlowCmd>()),
+             {Setting(GameState::Init, Commands<BaseInitFlowCmd>()),
+              Setting(GameState::Idle, Commands<BaseIdleFlowCmd>()),
               Setting(GameState::Prespin, Commands<BasePrespinFlowCmd>()),
               Setting(GameState::Spin, Commands<BaseSpinFlowCmd>()),
               Setting(GameState::RollComplete, Commands<BaseRollCompleteCmd>()),

@@ -8,8 +8,7 @@ namespace Korvane::Slot {
 
 void BaseShowWinCmd::Execute(engine::Behaviour* host) {
     FreeShowWinCmd::Execute(host);
-    if (listener && autoPlayProxy && autoPlayProxy->isAutoPlayEmgStopping())
-        listener->Broadcast(UIEvent::ON_SPIN_DOWN);
+    if (listener && autoPlayProxy && autoPlayProxy->isAutoPlayEmgStopping()) listener->Broadcast(UIEvent::ON_SPIN_DOWN);
 }
 
 }  // namespace Korvane::Slot
