@@ -32,6 +32,8 @@ public:
     void SetisAutoPlaying(bool value);
     bool isHanging() const { return _isAutoPlay; }
     bool isSpeedUp() const { return optionInfo.isSpeedUp && _isAutoPlay; }
+    // An emergency-stop series is under way: its spins and count-ups are cut short.
+    bool isAutoPlayEmgStopping() const { return isAutoPlayEmgStop && _isAutoPlay; }
 
     void SaveOptions();
 

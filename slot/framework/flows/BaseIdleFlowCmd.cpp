@@ -6,6 +6,8 @@
 #include "slot/framework/agent/GameBridgeProxy.h"
 #include "slot/framework/agent/LockEvent.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
+#include "slot/framework/autoplay/AutoPlayProxy.h"
+#include "slot/framework/autoplay/AutoPlayProxyEvent.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxy.h"
@@ -28,10 +30,15 @@ void BaseIdleFlowCmd::Sleep() {
     KillTimer();
 }
 
-// A round goes on by itself only while an item card is in use; the player starts every other.
+// A round goes on by itself under auto play or while an item card is in use; the player starts
+// every other. A credit short of the bet ends auto play here, before any stake is taken.
 void BaseIdleFlowCmd::CheckContinue() {
-    if (!slotAgentProxy->IsUsingCard()) return;
-    if (!balanceProxy->IsCreditEnough()) return;
+    const bool autoPlaying = autoPlayProxy && autoPlayProxy->isAutoPlaying();
+    if (!autoPlaying && !slotAgentProxy->IsUsingCard()) return;
+    if (!balanceProxy->IsCreditEnough()) {
+        if (autoPlayProxy) autoPlayProxy->SetisAutoPlaying(false);
+        return;
+    }
     KillTimer();
     timer = engine::Tweens::DelayedCall(delayTime, [this] { OnDelayEnd(); });
 }
@@ -66,6 +73,11 @@ void BaseIdleFlowCmd::OnCardUse() {
     RunOrQueue([this] { OnSpinDown(); });
 }
 
+// Switching on is not a continuation: the spin button presses the first spin of a series.
+void BaseIdleFlowCmd::OnAutoPlayStateChange() {
+    if (autoPlayProxy && !autoPlayProxy->isAutoPlaying()) KillTimer();
+}
+
 void BaseIdleFlowCmd::RunOrQueue(std::function<void()> action) {
     if (slotAgentProxy->IsSuspend())
         actionQueue.push_back(std::move(action));
@@ -87,11 +99,14 @@ ENGINE_TYPE(Korvane::Slot::BaseIdleFlowCmd, "Korvane.Slot.BaseIdleFlowCmd") {
         .Field("gameStateProxy", &BaseIdleFlowCmd::gameStateProxy, {{"inject"}})
         .Field("balanceProxy", &BaseIdleFlowCmd::balanceProxy, {{"inject"}})
         .Field("recoveryProxy", &BaseIdleFlowCmd::recoveryProxy, {{"inject"}})
+        .Field("autoPlayProxy", &BaseIdleFlowCmd::autoPlayProxy, {{"inject"}})
         .Field("gameBridgeProxy", &BaseIdleFlowCmd::gameBridgeProxy, {{"inject"}})
         .Field("spinProxy", &BaseIdleFlowCmd::spinProxy, {{"inject"}})
         .Field("slotAgentProxy", &BaseIdleFlowCmd::slotAgentProxy, {{"inject"}})
         .Field("delayTime", &BaseIdleFlowCmd::delayTime)
         .Method("OnSpinDown", &BaseIdleFlowCmd::OnSpinDown, {L(Korvane::Slot::UIEvent::ON_SPIN_DOWN)})
         .Method("OnUnlock", &BaseIdleFlowCmd::OnUnlock, {L(Korvane::Slot::LockEvent::ON_UNSUSPEND)})
-        .Method("OnCardUse", &BaseIdleFlowCmd::OnCardUse, {L(BaseIdleFlowCmd::ON_CARD_USE)});
+        .Method("OnCardUse", &BaseIdleFlowCmd::OnCardUse, {L(BaseIdleFlowCmd::ON_CARD_USE)})
+        .Method("OnAutoPlayStateChange", &BaseIdleFlowCmd::OnAutoPlayStateChange,
+                {L(Korvane::Slot::AutoPlayProxyEvent::ON_AUTO_PLAY_STATE_CHANGE)});
 }

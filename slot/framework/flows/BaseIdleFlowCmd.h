@@ -9,6 +9,7 @@
 
 namespace Korvane::Slot {
 
+class AutoPlayProxy;
 class BalanceProxy;
 class GameBridgeProxy;
 class GameStateProxy;
@@ -16,9 +17,10 @@ class RecoveryProxy;
 class SlotAgentProxy;
 class SpinProxy;
 
-// The Base scene's Idle state: waits for a spin press, or goes on by itself while an item card is
-// in use, takes the stake out of the lobby's credit and starts the round. While the lobby holds
-// the game suspended a press is ignored; a continuation waits for the release.
+// The Base scene's Idle state: waits for a spin press, or goes on by itself under auto play or
+// while an item card is in use, takes the stake out of the lobby's credit and starts the round.
+// While the lobby holds the game suspended a press is ignored; a continuation waits for the
+// release. Only entering Idle continues a series: the spin button presses its first spin.
 class BaseIdleFlowCmd : public ICommand {
 public:
     static constexpr const char* ON_CARD_USE = "ToGame.ON_CARD_USE";
@@ -26,6 +28,7 @@ public:
     std::shared_ptr<GameStateProxy> gameStateProxy;    // injected
     std::shared_ptr<BalanceProxy> balanceProxy;        // injected
     std::shared_ptr<RecoveryProxy> recoveryProxy;      // injected
+    std::shared_ptr<AutoPlayProxy> autoPlayProxy;      // injected
     std::shared_ptr<GameBridgeProxy> gameBridgeProxy;  // injected
     std::shared_ptr<SpinProxy> spinProxy;              // injected
     std::shared_ptr<SlotAgentProxy> slotAgentProxy;    // injected
@@ -43,6 +46,7 @@ public:
     void OnSpinDown();
     void OnUnlock();
     void OnCardUse();
+    void OnAutoPlayStateChange();
 
 private:
     void CheckContinue();

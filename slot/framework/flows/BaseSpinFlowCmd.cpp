@@ -2,6 +2,7 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/UIEvent.h"
@@ -12,6 +13,7 @@ void BaseSpinFlowCmd::Execute(engine::Behaviour*) {
     if (!listener) return;
     listener->Broadcast(UIEvent::ON_SPIN_GOOD_LUCK);
     listener->Broadcast(ReelEvent::ON_SPIN_DATA_SETUP);
+    if (autoPlayProxy && autoPlayProxy->isAutoPlayEmgStopping()) listener->Broadcast(UIEvent::ON_SPIN_DOWN);
 }
 
 void BaseSpinFlowCmd::OnAllReelStop() {
@@ -25,6 +27,7 @@ ENGINE_TYPE(Korvane::Slot::BaseSpinFlowCmd, "Korvane.Slot.BaseSpinFlowCmd") {
     using Korvane::Slot::BaseSpinFlowCmd;
     type.Base<Korvane::ICommand>()
         .Field("gameStateProxy", &BaseSpinFlowCmd::gameStateProxy, {{"inject"}})
+        .Field("autoPlayProxy", &BaseSpinFlowCmd::autoPlayProxy, {{"inject"}})
         .Method("OnAllReelStop", &BaseSpinFlowCmd::OnAllReelStop,
                 {MessageListenerAttribute(Korvane::Slot::ReelEvent::ON_ALL_REEL_STOP)});
 }

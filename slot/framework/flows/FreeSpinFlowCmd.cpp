@@ -2,6 +2,7 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/ui/UIEvent.h"
 
@@ -26,6 +27,7 @@ ENGINE_TYPE(Korvane::Slot::FreeSpinFlowCmd, "Korvane.Slot.FreeSpinFlowCmd") {
     type.Base<Korvane::ICommand>()
         .Field("autoSpinDataSetup", &FreeSpinFlowCmd::autoSpinDataSetup)
         .Field("gameStateProxy", &FreeSpinFlowCmd::gameStateProxy, {{"inject"}})
+        .Field("autoPlayProxy", &FreeSpinFlowCmd::autoPlayProxy, {{"inject"}})
         .Method("OnAllReelStop", &FreeSpinFlowCmd::OnAllReelStop,
                 {MessageListenerAttribute(Korvane::Slot::ReelEvent::ON_ALL_REEL_STOP)});
 }

@@ -7,12 +7,15 @@
 
 namespace Korvane::Slot {
 
+class AutoPlayProxy;
+
 // The Free scene's Spin: moves the counter on and spins the reels; the round is over when they
 // have all stopped. Without autoSpinDataSetup a game command hands the reels their stops.
 class FreeSpinFlowCmd : public ICommand {
 public:
     bool autoSpinDataSetup = false;
     std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
+    std::shared_ptr<AutoPlayProxy> autoPlayProxy;    // injected; for game commands that read auto play
 
     void Execute(engine::Behaviour* host) override;
     void OnAllReelStop();

@@ -8,7 +8,10 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tests/TestFolders.h"
 #include "engine/tests/support/FixtureServer.h"
+#include "engine/tween/Tweens.h"
 #include "slot/framework/agent/SlotAgent.h"
+#include "slot/framework/autoplay/AutoPlayButtonView.h"
+#include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/bases/MonoListener.h"
 #include "slot/framework/flows/BaseAfterScatterCmd.h"
 #include "slot/framework/flows/BaseAfterShowWinCmd.h"
@@ -34,9 +37,12 @@
 #include "slot/framework/tests/SampleReplies.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/tests/StateSettings.h"
+#include "slot/framework/ui/SpinButtonView.h"
 #include "slot/framework/ui/TransitionCmd.h"
 #include "slot/framework/ui/TransitionEvent.h"
 #include "slot/framework/ui/UIEvent.h"
+#include "slot/framework/win/BaseShowWinCmd.h"
+#include "slot/framework/win/WinEvent.h"
 #include "slot/framework/win/WinProxy.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/tests/SlotPlayer.h"
@@ -55,21 +61,45 @@ namespace FlowFixture {
 std::vector<std::string> trace;
 
 // The other areas of the game as the flows meet them on the bus: the reels stop as soon as they
-// are handed their stops; states, replies and the round's end are noted.
+// are handed their stops, or, holding, a frame after a press; the count-up ends as it starts, or, holding, at
+// a press; states, replies and the round's end are noted.
 struct GameSide {
     std::shared_ptr<Korvane::Slot::GameStateProxy> gameStateProxy;
     std::shared_ptr<IListener> listener;
+    bool holdReels = false;
+    bool holdCountUp = false;
+    std::function<void()> atRoundEnd;
     void OnStateChange() { trace.push_back("state " + Korvane::Slot::GameStateName(gameStateProxy->curState)); }
     void OnSceneChange() { trace.push_back("scene " + Korvane::Slot::GameSceneName(gameStateProxy->curScene)); }
     void OnRequestSpin() { trace.push_back("reels spin"); }
     void OnSpinReply() { trace.push_back("reply"); }
     void OnSpinDataSetup() {
         trace.push_back("reels told to stop");
-        listener->Broadcast(Korvane::Slot::ReelEvent::ON_ALL_REEL_STOP);
+        if (!holdReels) listener->Broadcast(Korvane::Slot::ReelEvent::ON_ALL_REEL_STOP);
+    }
+    void OnCountUp() {
+        trace.push_back("count-up");
+        if (!holdCountUp) NextFrame(Korvane::Slot::UIEvent::ON_SCROLLING_END);
+    }
+    void OnSpinDown() {
+        if (gameStateProxy->curState == Korvane::Slot::GameState::Spin && holdReels) {
+            trace.push_back("reels stop at the press");
+            NextFrame(Korvane::Slot::ReelEvent::ON_ALL_REEL_STOP);
+        } else if (gameStateProxy->curState == Korvane::Slot::GameState::ShowWin && holdCountUp) {
+            trace.push_back("count-up ends at the press");
+            NextFrame(Korvane::Slot::UIEvent::ON_SCROLLING_END);
+        }
+    }
+    // As the reels and the count-up do, a frame after they are told.
+    void NextFrame(const char* message) {
+        engine::Tweens::DelayedCall(0.0f, [bus = listener, message] { bus->Broadcast(message); });
     }
     void OnStripPos() { trace.push_back("reels at strip positions"); }
     void OnScreen() { trace.push_back("reels show the screen"); }
-    void OnRoundEnd() { trace.push_back("round over"); }
+    void OnRoundEnd() {
+        trace.push_back("round over");
+        if (atRoundEnd) atRoundEnd();
+    }
     void OnHideTransition() { trace.push_back("transition hides"); }
 };
 
@@ -114,6 +144,8 @@ ENGINE_TYPE(FlowFixture::GameSide, "FlowFixture.GameSide") {
         .Method("OnRequestSpin", &GameSide::OnRequestSpin, {L(ReelEvent::REQUEST_SPIN)})
         .Method("OnSpinReply", &GameSide::OnSpinReply, {L(NetworkProxy::SPIN_RESPONSE)})
         .Method("OnSpinDataSetup", &GameSide::OnSpinDataSetup, {L(ReelEvent::ON_SPIN_DATA_SETUP)})
+        .Method("OnCountUp", &GameSide::OnCountUp, {L(UIEvent::REQUEST_SCROLLING_WIN)})
+        .Method("OnSpinDown", &GameSide::OnSpinDown, {L(UIEvent::ON_SPIN_DOWN)})
         .Method("OnStripPos", &GameSide::OnStripPos, {L(ReelEvent::REFRESH_REEL_BY_STRIP_POS)})
         .Method("OnScreen", &GameSide::OnScreen, {L(ReelEvent::REFRESH_REEL_BY_SCREEN_SYMBOL)})
         .Method("OnRoundEnd", &GameSide::OnRoundEnd, {L(UIEvent::ON_SPIN_END_WITHOUT_WIN)})
@@ -248,14 +280,16 @@ protected:
               Setting(GameState::Transition, Commands<Korvane::Slot::TransitionCmd>())});
         using namespace Korvane::Slot;
         Root("BaseScene", GameScene::Base,
-             {Setting(GameState::Init, Commands<BaseInitFlowCmd>()), Setting(GameState::Idle, Commands<BaseIdleFlowCmd>()),
+             {Setting(GameState::Init, Commands<BaseInitFlowCmd>()),
+              Setting(GameState::Idle, Commands<BaseIdleFlowCmd>()),
               Setting(GameState::Prespin, Commands<BasePrespinFlowCmd>()),
               Setting(GameState::Spin, Commands<BaseSpinFlowCmd>()),
               Setting(GameState::RollComplete, Commands<BaseRollCompleteCmd>()),
               Setting(GameState::ShowScatter, {MoveTo(GameState::AfterScatter)}),
               Setting(GameState::AfterScatter, Commands<BaseAfterScatterCmd>()),
               Setting(GameState::ShowAllWin, Commands<FlowFixture::ShowWinsCmd>()),
-              Setting(GameState::ShowWin, {MoveTo(GameState::AfterShowWin)}),
+              realShowWin ? Setting(GameState::ShowWin, Commands<BaseShowWinCmd>())
+                          : Setting(GameState::ShowWin, {MoveTo(GameState::AfterShowWin)}),
               Setting(GameState::AfterShowWin, Commands<BaseAfterShowWinCmd>())});
         Root("FreeScene", GameScene::Free, {Setting(GameState::Init, Commands<FlowFixture::BackToBaseCmd>())});
         return RunUntil(until ? until : [this] { return Waiting(); });
@@ -293,6 +327,7 @@ protected:
     int32_t httpHook = 0;
     devservertest::SlotPlayer player;
     int64_t lobbyCredit = 100'000;
+    bool realShowWin = false;  // the base show-win command instead of a step straight on
     FlowFixture::GameSide side;
     std::shared_ptr<Korvane::Slot::InitFlowCmd> initCmd;
     std::vector<engine::Ref<engine::GameObject>> roots;
@@ -566,6 +601,115 @@ TEST_F(BaseFlowTest, BackFromAFeatureTheBaseSceneShowsTheRoundsScreenAndItsWinAg
     std::vector<std::vector<int32_t>> screen;
     for (const auto& column : *spin->entity->spinResult->baseGameResult->screenSymbol) screen.push_back(*column);
     EXPECT_EQ(Shared<Korvane::Slot::ReelProxy>()->refreshScreenSymbol, screen);
+}
+
+int64_t WinsShown(const Strings& lines) {
+    int64_t total = 0;
+    for (const std::string& line : lines)
+        if (line.rfind("wins shown ", 0) == 0) total += std::stoll(line.substr(11));
+    return total;
+}
+
+// The player starts a series of three from the auto-play button: the spin button presses the
+// first spin, and each Idle after it the next, until the count is used up.
+TEST_F(BaseFlowTest, AnAutoPlayOfThreeSpinsPlaysThreeRoundsThroughTheFlowAndRestsInIdle) {
+    ASSERT_TRUE(Open());
+    auto autoPlay = Shared<Korvane::Slot::AutoPlayProxy>();
+    auto state = Shared<Korvane::Slot::GameStateProxy>();
+    engine::GameObject* ui = engine::GameObject::Create("UI");
+    roots.emplace_back(ui);
+    ui->AddComponent<Korvane::Slot::SpinButtonView>();
+    engine::Ref<Korvane::Slot::AutoPlayButtonView> button = ui->AddComponent<Korvane::Slot::AutoPlayButtonView>();
+    autoPlay->optionInfo.isAutoTimesOn = true;
+    autoPlay->optionInfo.autoTimes = 3;
+    const int64_t before = lobbyCredit;
+    const size_t sent = GameRequests();
+    trace.clear();
+
+    button->ToggleAutoPlayState(true);
+    EXPECT_TRUE(RunUntil([&] { return state->curState != GameState::Idle; }, 1)) << "the first spin starts at once";
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return !autoPlay->isAutoPlaying() && Waiting(); },
+                                         engine::RunLimit::Seconds(30)));
+    engine::Engine::RunFor(3.0f);
+    EXPECT_EQ(state->curState, GameState::Idle) << "the series is over";
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "state Prespin"), 3);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "round over"), 3);
+    EXPECT_EQ(GameRequests() - sent, 3u) << "one spin request a round";
+    EXPECT_EQ(lobbyCredit, before - 3 * TotalBet() + WinsShown(trace));
+    EXPECT_FALSE(Shared<Korvane::Slot::SlotAgentProxy>()->GameToLobbyData().isHanging);
+}
+
+TEST_F(BaseFlowTest, AutoPlayStopsInIdleWhenTheCreditIsShortOrWhenSwitchedOffDuringTheDelay) {
+    ASSERT_TRUE(Open());
+    auto autoPlay = Shared<Korvane::Slot::AutoPlayProxy>();
+    auto state = Shared<Korvane::Slot::GameStateProxy>();
+    const int64_t bet = TotalBet();
+    const struct Case {
+        const char* name;
+        bool creditShort;  // after the round
+    } cases[] = {{"credit short of the next bet", true}, {"switched off while Idle waits", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        side.atRoundEnd = [&] {
+            if (c.creditShort) lobbyCredit = bet - 1;
+        };
+        autoPlay->SetisAutoPlaying(true);
+        trace.clear();
+        hostEvents.clear();
+        ASSERT_TRUE(Press());
+        side.atRoundEnd = nullptr;
+        const int64_t after = lobbyCredit;
+        EXPECT_EQ(autoPlay->isAutoPlaying(), !c.creditShort);
+        if (!c.creditShort) autoPlay->SetisAutoPlaying(false);
+        engine::Engine::RunFor(2.0f);
+        EXPECT_EQ(state->curState, GameState::Idle);
+        EXPECT_FALSE(autoPlay->isAutoPlaying());
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "state Prespin"), 1) << "no round follows";
+        EXPECT_EQ(lobbyCredit, after) << "no stake is taken";
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "lobby: credit not enough"), 0) << "no press was refused";
+        lobbyCredit = 100'000;
+    }
+}
+
+// Reels and count-up that end only at a press: a running emergency-stop series presses for the
+// player in Spin and in ShowWin; a flag left over from a series ended does not.
+TEST_F(BaseFlowTest, AnEmergencyStopSeriesStopsTheReelsAndCutsTheCountUpShortAtOnce) {
+    realShowWin = true;
+    ASSERT_TRUE(Open());
+    side.holdReels = side.holdCountUp = true;
+    auto autoPlay = Shared<Korvane::Slot::AutoPlayProxy>();
+    auto state = Shared<Korvane::Slot::GameStateProxy>();
+    const struct Case {
+        const char* name;
+        bool autoPlaying;
+        bool emgStop;
+    } cases[] = {{"emergency-stop series", true, true}, {"ordinary series", true, false}, {"no series", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        autoPlay->isAutoPlayEmgStop = c.emgStop;
+        autoPlay->SetisAutoPlaying(c.autoPlaying);
+        trace.clear();
+        Shared<IListener>()->Broadcast(Korvane::Slot::UIEvent::ON_SPIN_DOWN);
+        ASSERT_TRUE(RunUntil([&] { return std::find(trace.begin(), trace.end(), "reply") != trace.end(); }));
+        if (c.autoPlaying && c.emgStop) {
+            ASSERT_TRUE(RunUntil([this] { return Waiting(); }, 60)) << "the round plays through by itself";
+        } else {
+            engine::Engine::RunFor(1.0f);
+            EXPECT_EQ(state->curState, GameState::Spin) << "the reels spin until pressed";
+            Shared<IListener>()->Broadcast(Korvane::Slot::UIEvent::ON_SPIN_DOWN);
+            ASSERT_TRUE(RunUntil([&] { return state->curState == GameState::ShowWin; }));
+            engine::Engine::RunFor(1.0f);
+            EXPECT_EQ(state->curState, GameState::ShowWin) << "the count-up runs until pressed";
+            Shared<IListener>()->Broadcast(Korvane::Slot::UIEvent::ON_SPIN_DOWN);
+            ASSERT_TRUE(RunUntil([this] { return Waiting(); }));
+        }
+        autoPlay->SetisAutoPlaying(false);
+        const auto at = [&](const char* line) { return std::find(trace.begin(), trace.end(), line) - trace.begin(); };
+        EXPECT_EQ(at("reels stop at the press"), at("reels told to stop") + 1);
+        EXPECT_EQ(at("count-up ends at the press"), at("count-up") + 1);
+        EXPECT_LT(at("count-up ends at the press"), static_cast<std::ptrdiff_t>(trace.size()));
+        EXPECT_EQ(trace.back(), "lobby state 0");
+    }
 }
 
 }  // namespace

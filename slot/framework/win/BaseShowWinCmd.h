@@ -4,8 +4,11 @@
 
 namespace Korvane::Slot {
 
-// The show-win step of the base game. Auto play's quick stop, which would cut the count-up
-// short, waits for the auto-play model; until then it behaves as the free game's.
-class BaseShowWinCmd : public FreeShowWinCmd {};
+// The show-win step of the base game: as the free game's, but a running emergency-stop auto play
+// cuts the count-up short at once, as a player's press would.
+class BaseShowWinCmd : public FreeShowWinCmd {
+public:
+    void Execute(engine::Behaviour* host) override;
+};
 
 }  // namespace Korvane::Slot

@@ -2,6 +2,7 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/ui/UIEvent.h"
 #include "slot/framework/win/WinEvent.h"
 
@@ -24,6 +25,7 @@ ENGINE_TYPE(Korvane::Slot::FreeShowWinCmd, "Korvane.Slot.FreeShowWinCmd") {
     using Korvane::Slot::FreeShowWinCmd;
     type.Base<Korvane::ICommand>()
         .Field("gameStateProxy", &FreeShowWinCmd::gameStateProxy, {{"inject"}})
+        .Field("autoPlayProxy", &FreeShowWinCmd::autoPlayProxy, {{"inject"}})
         .Method("OnShowWinComplete", &FreeShowWinCmd::OnShowWinComplete,
                 {MessageListenerAttribute(Korvane::Slot::UIEvent::ON_SCROLLING_END)});
 }
