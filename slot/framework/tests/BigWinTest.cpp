@@ -4,7 +4,7 @@
 #include "slot/framework/tests/CreditBarFixture.h"
 #include "slot/framework/tests/ReelSceneBuilder.h"
 #include "slot/framework/ui/UIEvent.h"
-#include "slot/framework/win/IWinCreditPanel.h"
+#include "slot/framework/win/WinAnimationView.h"
 #include "slot/framework/win/SpecialWinView.h"
 #include "slot/framework/win/SpecialWinViewMediator.h"
 #include "slot/framework/win/SlowMotionFX.h"
@@ -14,18 +14,17 @@
 
 namespace BigWinFixture {
 
-// A tier panel as the scene holds one: a symbol with "Start", "Idle" and "Exit" states and an
-// amount label.
-class Panel : public Korvane::Slot::SymbolView, public Korvane::Slot::IWinCreditPanel {
+// A tier panel as the scene holds one: the framework's panel with "Start", "Idle" and "Exit"
+// states and its amount label.
+class Panel : public Korvane::Slot::WinAnimationView {
 public:
-    std::string shown;
-    void SetCredit(int64_t value) override { shown = CustomStringExtension::ToCredit(value); }
+    std::string shown() const { return numWin ? numWin->text() : std::string(); }
     bool Visible() const { return gameObject()->activeSelf(); }
 };
 
 }  // namespace BigWinFixture
 
-ENGINE_TYPE(BigWinFixture::Panel, "BigWinFixture.Panel") { type.Base<Korvane::Slot::SymbolView>(); }
+ENGINE_TYPE(BigWinFixture::Panel, "BigWinFixture.Panel") { type.Base<Korvane::Slot::WinAnimationView>(); }
 
 namespace {
 
@@ -85,6 +84,9 @@ protected:
         object->transform()->SetParent(root->transform());
         object->AddComponent<engine::Animator>();
         auto* panel = object->AddComponent<Panel>();
+        engine::GameObject* label = engine::GameObject::Create(std::string(name) + "Amount");
+        label->transform()->SetParent(object->transform());
+        panel->numWin = label->AddComponent<engine::Text>();
         panel->animatorController = ReelFixture::StatesOf({{"Start", 1}, {"Idle", 1}, {"Exit", 0.5f}});
         object->SetActive(false);
         return panel;
@@ -153,10 +155,10 @@ TEST_F(BigWinTest, TheCountTakesItsDurationShowsTheExactWinAndEndsAfterThePauseA
     EXPECT_TRUE(sound->IsPlayFX("big")) << "the looped sound of the idle panel";
     engine::Engine::RunFor(1.75);
     EXPECT_TRUE(view->isScrolling);
-    EXPECT_NE(BigPanel()->shown, "23,456");
+    EXPECT_NE(BigPanel()->shown(), "23,456");
     engine::Engine::RunFor(0.25);
     EXPECT_FALSE(view->isScrolling) << "three seconds";
-    EXPECT_EQ(BigPanel()->shown, "23,456");
+    EXPECT_EQ(BigPanel()->shown(), "23,456");
     EXPECT_TRUE(sound->IsPlayFX("bigEnd"));
     EXPECT_EQ(ear.Count("request end"), 0);
     const float held = RunUntilHeard("request end");
@@ -176,7 +178,7 @@ TEST_F(BigWinTest, APressIsIgnoredWhileLockedJumpsTheCountThenEndsTheHoldOnceThe
     engine::Engine::RunFor(0.75);
     Press();
     EXPECT_FALSE(view->isScrolling);
-    EXPECT_EQ(BigPanel()->shown, "23,456") << "the exact win, also when skipped";
+    EXPECT_EQ(BigPanel()->shown(), "23,456") << "the exact win, also when skipped";
     Press();
     EXPECT_EQ(ear.Count("request end"), 0) << "a press in the pause after the count does nothing";
     engine::Engine::RunFor(1);
@@ -191,7 +193,7 @@ TEST_F(BigWinTest, APressIsIgnoredWhileLockedJumpsTheCountThenEndsTheHoldOnceThe
     ShowWin(30'000);
     Press();
     EXPECT_FALSE(view->isScrolling);
-    EXPECT_EQ(BigPanel()->shown, "30,000");
+    EXPECT_EQ(BigPanel()->shown(), "30,000");
 }
 
 TEST_F(BigWinTest, AmazingHidesItsPanelAfterStartCountsOnTheHiddenTextAndShowsItAgainToExit) {
@@ -201,7 +203,7 @@ TEST_F(BigWinTest, AmazingHidesItsPanelAfterStartCountsOnTheHiddenTextAndShowsIt
     EXPECT_FALSE(panel->Visible());
     EXPECT_FALSE(sound->IsPlayFX("big")) << "no looped sound";
     engine::Engine::RunFor(1);
-    EXPECT_EQ(panel->shown, "12,000");
+    EXPECT_EQ(panel->shown(), "12,000");
     EXPECT_FLOAT_EQ(RunUntilHeard("request end"), 1);
     EXPECT_TRUE(panel->Visible());
     EXPECT_EQ(State(panel), "Exit");
