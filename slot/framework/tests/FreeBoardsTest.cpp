@@ -4,6 +4,7 @@
 #include "engine/tests/TestFolders.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Text.h"
+#include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/flows/FreeIdleFlowCmd.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/SpinProxy.h"
@@ -132,7 +133,7 @@ TEST_F(FreeBoardsTest, WithoutAStartBoardOrUnderAutoPlayTheStartIsPressedForTheP
             v.ignoreWaitForClick = c.ignoreWaitForClick;
             v.startBoardDuration = 30;  // only the simulated press can start it in time
         });
-        Shared<FreeBoardViewMediator>()->isAutoPlaying = [&] { return c.autoPlaying; };
+        Shared<AutoPlayProxy>()->SetisAutoPlaying(c.autoPlaying);
         Send(FreeBoardEvent::REQUEST_SHOW_START_BOARD);
         EXPECT_EQ(Shows(view->startGroup), c.needShowStartBoard);
         engine::Engine::RunFor(4.75);
@@ -266,7 +267,7 @@ TEST_F(FreeBoardSoundTest, UnderAutoPlayTheFreeMusicThatTheStartBoardBeganKeepsP
         v.freeGameBGM = "free";
         v.startButtonSound = "button";
     });
-    Shared<FreeBoardViewMediator>()->isAutoPlaying = [] { return true; };
+    Shared<AutoPlayProxy>()->SetisAutoPlaying(true);
     Send(FreeBoardEvent::REQUEST_SHOW_START_BOARD);
     engine::Engine::RunFor(3.25);
     ASSERT_EQ(reports.heard, (Strings{"start done", "wait click"}));

@@ -37,7 +37,7 @@ Protocol::RoundInfo FreeBoardViewMediator::Round() const {
 void FreeBoardViewMediator::ShowStartBoard() {
     if (!view) return;
     if (view->needShowStartBoard) {
-        const bool autoPlaying = isAutoPlaying && isAutoPlaying();
+        const bool autoPlaying = autoPlayProxy && autoPlayProxy->isAutoPlaying();
         view->ShowStartBoard(std::to_string(Round().totalRound), nullptr);
         if (!autoPlaying) return;
     }
@@ -102,6 +102,7 @@ struct FreeBoardViewMediatorType {
         type.Base<Korvane::IMediator>()
             .Field("balanceProxy", &FreeBoardViewMediator::balanceProxy, {{"inject"}})
             .Field("spinProxy", &FreeBoardViewMediator::spinProxy, {{"inject"}})
+            .Field("autoPlayProxy", &FreeBoardViewMediator::autoPlayProxy, {{"inject"}})
             .Method("ShowStartBoard", &FreeBoardViewMediator::ShowStartBoard,
                     {MessageListenerAttribute(FreeBoardEvent::REQUEST_SHOW_START_BOARD)})
             .Method("ShowRetriggerBoard", &FreeBoardViewMediator::ShowRetriggerBoard,

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 
-#include <functional>
 #include <memory>
 
 namespace Korvane::Slot {
@@ -19,9 +19,7 @@ public:
     engine::Ref<FreeBoardView> view;
     std::shared_ptr<BalanceProxy> balanceProxy;  // injected
     std::shared_ptr<SpinProxy> spinProxy;        // injected
-    // Whether auto-play runs; there is no auto-play model yet, so whoever runs it sets this.
-    // Unset: no auto-play.
-    std::function<bool()> isAutoPlaying;
+    std::shared_ptr<AutoPlayProxy> autoPlayProxy;  // injected: under auto play the start is pressed for the player
 
     void Register(IView* view) override;
     void Deregister(IView* view) override;
