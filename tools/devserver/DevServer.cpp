@@ -128,6 +128,24 @@ void DevServer::AddLobbyRoutes() {
         lobby_.ProvokeStatus(order["method"].get<std::string>(), static_cast<int32_t>(code), static_cast<int>(times));
         response.set_content("{}", "application/json");
     });
+    // Test control: {"advanceSeconds": 86400, "ssid": 12} moves the server's clock on for that
+    // player (for everyone without "ssid"), so daily and timed features can be played through.
+    AddRoute("POST", R"(/_devserver/Clock)", [this](const httplib::Request& request, httplib::Response& response,
+                                                   const std::smatch&) {
+        const auto order = LobbyService::ParseRequestJson(request.body);
+        constexpr int64_t kMostSeconds = int64_t{100} * 366 * 86400;
+        const bool valid = order.is_object() && order.contains("advanceSeconds") && order["advanceSeconds"].is_number_integer() &&
+                           (!order.contains("ssid") || order["ssid"].is_number_integer());
+        const int64_t seconds = valid ? order["advanceSeconds"].get<int64_t>() : 0;
+        const int64_t ssid = valid ? order.value("ssid", int64_t{0}) : 0;
+        if (!valid || seconds < 0 || seconds > kMostSeconds || ssid < 0) {
+            response.status = 400;
+            response.set_content("expected {\"advanceSeconds\": <0 to 100 years>, \"ssid\": <player, optional>}\n", "text/plain");
+            return;
+        }
+        lobby_.AdvanceClock(ssid, seconds);
+        response.set_content(nlohmann::json{{"serverTime", lobby_.ServerNow(ssid)}}.dump(), "application/json");
+    });
     // Test control: the members given replace the service setting's own until the next order.
     AddRoute("POST", R"(/_devserver/ServiceSetting)", [this](const httplib::Request& request, httplib::Response& response,
                                                             const std::smatch&) {

@@ -37,20 +37,6 @@ T Read(const Json& body) {
 
 RetStatus Status(int32_t code, std::string message) { return RetStatus{code, std::move(message)}; }
 
-template <class R>
-LobbyReply Reply(R record, int32_t code = LobbyStatus::Success, std::string message = "Success") {
-    record.retstatus = Status(code, std::move(message));
-    Json j = record;
-    return {200, j.dump(), code};
-}
-
-LobbyReply Refuse(int32_t code, std::string message, int httpStatus = 200) {
-    ServerCommonData reply;
-    reply.retstatus = Status(code, std::move(message));
-    Json j = reply;
-    return {httpStatus, j.dump(), code};
-}
-
 // "1.1.9" < "1.1.10": parts compare as numbers; a missing or non-numeric part counts as 0.
 bool VersionBelow(const std::string& version, const std::string& minimum) {
     auto parts = [](const std::string& text) {
@@ -180,8 +166,10 @@ LobbyReply LobbyService::HandleLocked(const std::string& method, const std::stri
     }
 
     const auto known = Methods().find(method);
+    const auto service = known == Methods().end() ? serviceMethods_.find(method) : serviceMethods_.end();
+    const bool served = service != serviceMethods_.end();
     std::optional<Json> replyFile;
-    if (known == Methods().end()) {
+    if (known == Methods().end() && !served) {
         replyFile = ReplyFile(method);
         if (!replyFile) return Refuse(LobbyStatus::BadRequest, "unknown method " + method, 404);
     }
@@ -194,7 +182,7 @@ LobbyReply LobbyService::HandleLocked(const std::string& method, const std::stri
     if (!request.is_object()) return Refuse(LobbyStatus::BadRequest, method + ": the body is not a JSON object", 400);
 
     int64_t ssid = 0;
-    if (replyFile || known->second.needsLogin) {
+    if (replyFile || served || known->second.needsLogin) {
         int32_t refusal = LobbyStatus::Success;
         ssid = SessionLocked(token, refusal);
         if (ssid == 0) return Refuse(refusal, refusal == LobbyStatus::SignedInElsewhere ? "signed in elsewhere" : "token refused");
@@ -207,6 +195,10 @@ LobbyReply LobbyService::HandleLocked(const std::string& method, const std::stri
         return {200, reply.dump(), LobbyStatus::Success};
     }
     try {
+        if (served) {
+            const PlayerAccount account = AccountLocked(ssid);
+            return service->second(PlayerCall{store_, account, request, ServerNowLocked(ssid)});
+        }
         return (this->*known->second.handler)(Request{request, ssid, token});
     } catch (const Json::exception& e) {
         // Type errors name the member and the expected type, never a text value.
@@ -221,6 +213,46 @@ int32_t LobbyService::WithPlayer(const std::string& token, const std::function<v
     if (ssid == 0) return refusal;
     work(store_, AccountLocked(ssid));
     return LobbyStatus::Success;
+}
+
+void LobbyService::AddMethod(const std::string& method, ServiceMethod handler) {
+    engine::MutexLock lock(mutex_);
+    if (Methods().count(method) != 0 || !serviceMethods_.emplace(method, std::move(handler)).second)
+        throw std::logic_error("the lobby serves " + method + " already");
+}
+
+int64_t LobbyService::ServerNowLocked(int64_t ssid) const {
+    const auto player = playerClockOffsets_.find(ssid);
+    const int64_t base = pinnedClock_ ? *pinnedClock_ : static_cast<int64_t>(std::time(nullptr));
+    return base + clockOffset_ + (player != playerClockOffsets_.end() ? player->second : 0);
+}
+
+void LobbyService::PinClock(int64_t epochSeconds) {
+    engine::MutexLock lock(mutex_);
+    pinnedClock_ = epochSeconds;
+}
+
+int64_t LobbyService::ServerNow(int64_t ssid) {
+    engine::MutexLock lock(mutex_);
+    return ServerNowLocked(ssid);
+}
+
+void LobbyService::AdvanceClock(int64_t ssid, int64_t seconds) {
+    engine::MutexLock lock(mutex_);
+    if (ssid == 0)
+        clockOffset_ += seconds;
+    else
+        playerClockOffsets_[ssid] += seconds;
+}
+
+void LobbyService::AddPlayObserver(PlayObserver observer) {
+    // The lock orders the addition before every report, which comes from lock-held work.
+    engine::MutexLock lock(mutex_);
+    playObservers_.push_back(std::move(observer));
+}
+
+void LobbyService::NotePlay(PlayerStore& store, const Play& play) {
+    for (const PlayObserver& observer : playObservers_) observer(store, play);
 }
 
 bool LobbyService::HasPlayer(int64_t ssid) {
@@ -379,9 +411,9 @@ LobbyReply LobbyService::UpdateFBToken(const Request& request) {
     return Reply(std::move(reply));
 }
 
-LobbyReply LobbyService::GetServerTimeStamp(const Request&) {
+LobbyReply LobbyService::GetServerTimeStamp(const Request& request) {
     DS::GameSettingService_GetServerTimeStamp_Response reply;
-    reply.timestamp = static_cast<int32_t>(std::time(nullptr));
+    reply.timestamp = static_cast<int32_t>(ServerNowLocked(request.ssid));
     return Reply(std::move(reply));
 }
 
@@ -492,6 +524,7 @@ LobbyReply LobbyService::UpdateBingoBetAmount(const Request& request) {
         return Refuse(LobbyStatus::RequestRefused, "the bingo record's after-credit is not its before-credit less bets plus wins");
 
     store_.ApplyBingoRecord(request.ssid, play);
+    NotePlay(store_, {request.ssid, play.gameName, record.totalBet, record.winCredit});
     reply.beforeCredit = play.beforeCredit;
     reply.afterCredit = play.afterCredit;
     return Reply(std::move(reply));

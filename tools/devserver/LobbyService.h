@@ -3,6 +3,7 @@
 #include "engine/runtime/ThreadAnnotations.h"
 #include "net/DataStruct/LobbyStatus.h"
 #include "net/DataStruct/RecordMapping.h"
+#include "tools/devserver/LobbyReply.h"
 #include "tools/devserver/PlayerStore.h"
 
 #include <nlohmann/json.hpp>
@@ -18,12 +19,6 @@
 #include <vector>
 
 namespace devserver {
-
-struct LobbyReply {
-    int httpStatus = 200;
-    std::string body;  // JSON with "retstatus" first (plain text for a broken exchange)
-    int32_t statuscode = LobbyStatus::Success;
-};
 
 // The lobby server's methods ("<Service>/<Method>") for the devserver: accounts, logins and
 // tokens, credit, avatars and bingo play records live in the player store; everything else is
@@ -54,6 +49,42 @@ public:
     // Called on the request's thread, outside the lock, before each password key is derived.
     void SetKeyDerivationObserver(std::function<void()> observer);
 
+    // A method served by another of the devserver's services (rewards, shop, social): it runs
+    // under the service's lock for a signed-in player, with the request's JSON object.
+    struct PlayerCall {
+        PlayerStore& store;
+        const PlayerAccount& account;
+        const Json& body;
+        int64_t now;  // the player's server time, in seconds since the epoch
+    };
+    using ServiceMethod = std::function<LobbyReply(const PlayerCall&)>;
+    // Adds `method` ("<Service>/<Method>"); call before serving. A method of the lobby's own, or
+    // one added before, keeps its handler and this throws.
+    void AddMethod(const std::string& method, ServiceMethod handler);
+
+    // The server's clock as a player sees it: the wall clock moved on by what the test hook
+    // added for everyone and for that player.
+    int64_t ServerNow(int64_t ssid);
+    // Moves the clock on by `seconds` for one player, or for everyone when `ssid` is 0.
+    void AdvanceClock(int64_t ssid, int64_t seconds);
+    // Stops the wall clock at `epochSeconds` for tests: the server's time moves only by AdvanceClock.
+    void PinClock(int64_t epochSeconds);
+
+    // One round a player played in a game, reported by the game's service after its credit move.
+    struct Play {
+        int64_t ssid = 0;
+        std::string game;  // the slot machine type or the bingo game name
+        int64_t bet = 0;
+        int64_t win = 0;
+    };
+    // Called with the store for every round played, in the reporting service's lock-held work;
+    // add before serving.
+    using PlayObserver = std::function<void(PlayerStore&, const Play&)>;
+    void AddPlayObserver(PlayObserver observer);
+    // Reports a round to the observers; call only with the store the service's lock guards (from
+    // a WithPlayer work or a method).
+    void NotePlay(PlayerStore& store, const Play& play);
+
 private:
     struct Request {
         const Json& body;
@@ -74,6 +105,7 @@ private:
     auto DeriveUnlocked(Derivation derivation) REQUIRES(mutex_);
     // The player a token belongs to, or the status that refuses it.
     int64_t SessionLocked(const std::string& token, int32_t& refusal) const REQUIRES(mutex_);
+    int64_t ServerNowLocked(int64_t ssid) const REQUIRES(mutex_);
     std::string NewSessionLocked(int64_t ssid, int32_t displacedStatus) REQUIRES(mutex_);
     void RetireLocked(const std::string& token, int32_t status) REQUIRES(mutex_);
 
@@ -110,6 +142,12 @@ private:
     std::deque<std::string> retiredOrder_ GUARDED_BY(mutex_);  // oldest first
     std::map<std::string, std::deque<int32_t>, std::less<>> provoked_ GUARDED_BY(mutex_);
     std::function<void()> keyDerivationObserver_ GUARDED_BY(mutex_);
+    std::map<std::string, ServiceMethod, std::less<>> serviceMethods_ GUARDED_BY(mutex_);
+    int64_t clockOffset_ GUARDED_BY(mutex_) = 0;
+    std::optional<int64_t> pinnedClock_ GUARDED_BY(mutex_);
+    std::unordered_map<int64_t, int64_t> playerClockOffsets_ GUARDED_BY(mutex_);
+    // Filled before serving and only read after: the reports come from inside lock-held work.
+    std::vector<PlayObserver> playObservers_;
 };
 
 }  // namespace devserver

@@ -142,6 +142,14 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
         // One round per request serial: a resend finds the round it played.
         Exec("CREATE UNIQUE INDEX IF NOT EXISTS slot_rounds_request ON slot_rounds (ssid, machine_type, request_sn)"
              " WHERE request_sn <> ''");
+        Exec("CREATE TABLE IF NOT EXISTS feature_states ("
+             " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
+             " feature TEXT NOT NULL, state TEXT NOT NULL,"
+             " PRIMARY KEY (ssid, feature))");
+        Exec("CREATE TABLE IF NOT EXISTS claims ("
+             " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
+             " claim_id TEXT NOT NULL, feature TEXT NOT NULL, credit INTEGER NOT NULL,"
+             " PRIMARY KEY (ssid, claim_id))");
     }
 }
 
@@ -450,6 +458,64 @@ std::optional<SlotRound> PlayerStore::LastSlotRound(int64_t ssid, const std::str
         query.Bind(1, ssid);
         query.Bind(2, std::string_view(machineType));
     });
+}
+
+std::string PlayerStore::FeatureState(int64_t ssid, const std::string& feature) {
+    Statement query(Prepare("SELECT state FROM feature_states WHERE ssid = ?1 AND feature = ?2"));
+    query.Bind(1, ssid);
+    query.Bind(2, std::string_view(feature));
+    const int rc = sqlite3_step(*query);
+    if (rc == SQLITE_ROW) return query.Text(0);
+    if (rc != SQLITE_DONE) Fail("read feature state");
+    return {};
+}
+
+void PlayerStore::SetFeatureState(int64_t ssid, const std::string& feature, const std::string& state) {
+    Statement upsert(Prepare("INSERT INTO feature_states (ssid, feature, state) VALUES (?1, ?2, ?3)"
+                             " ON CONFLICT (ssid, feature) DO UPDATE SET state = excluded.state"));
+    upsert.Bind(1, ssid);
+    upsert.Bind(2, std::string_view(feature));
+    upsert.Bind(3, std::string_view(state));
+    if (sqlite3_step(*upsert) != SQLITE_DONE) Fail("write feature state");
+}
+
+bool PlayerStore::HasClaim(int64_t ssid, const std::string& claimId) {
+    Statement query(Prepare("SELECT 1 FROM claims WHERE ssid = ?1 AND claim_id = ?2"));
+    query.Bind(1, ssid);
+    query.Bind(2, std::string_view(claimId));
+    const int rc = sqlite3_step(*query);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail("read claim");
+    return rc == SQLITE_ROW;
+}
+
+ClaimOutcome PlayerStore::Claim(int64_t ssid, const FeatureClaim& claim) {
+    struct CreditShortError {};
+    try {
+        return Transaction([&] {
+            if (!claim.claimId.empty()) {
+                Statement insert(
+                    Prepare("INSERT OR IGNORE INTO claims (ssid, claim_id, feature, credit) VALUES (?1, ?2, ?3, ?4)"));
+                insert.Bind(1, ssid);
+                insert.Bind(2, std::string_view(claim.claimId));
+                insert.Bind(3, std::string_view(claim.feature));
+                insert.Bind(4, claim.credit);
+                if (sqlite3_step(*insert) != SQLITE_DONE) Fail("store claim");
+                if (sqlite3_changes(db_) == 0) return ClaimOutcome::Repeated;
+            }
+            const std::optional<PlayerAccount> account = FindBySsid(ssid);
+            if (!account) Fail("claim for an unknown account");
+            int64_t after = 0;
+            if (__builtin_add_overflow(account->credit, claim.credit, &after))
+                throw StoreError("player store: the claim overflows the credit");
+            // The claim's row must not stay behind a refused price: undone with the transaction.
+            if (after < 0) throw CreditShortError();
+            SetCredit(ssid, after);
+            if (claim.state) SetFeatureState(ssid, claim.feature, *claim.state);
+            return ClaimOutcome::Applied;
+        });
+    } catch (const CreditShortError&) {
+        return ClaimOutcome::CreditShort;
+    }
 }
 
 }  // namespace devserver

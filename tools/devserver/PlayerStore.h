@@ -64,6 +64,21 @@ struct PasswordKey {
     bool operator==(const PasswordKey&) const = default;
 };
 
+// A reward, sale or collection a service pays out once: its feature's new state, the credit it
+// moves and the id that makes a second claim of it refused.
+struct FeatureClaim {
+    std::string feature;              // the service's name for its state ("dailybonus", "piggybank")
+    std::string claimId;              // unique per player for one reward; empty: no once-only check
+    std::optional<std::string> state;  // the feature's state afterwards; none: unchanged
+    int64_t credit = 0;               // added to the credit (negative: a price taken)
+};
+
+enum class ClaimOutcome {
+    Applied,
+    Repeated,     // the claim id was paid before: nothing changed
+    CreditShort,  // the price is more than the credit: nothing changed
+};
+
 struct StoreError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -131,6 +146,15 @@ public:
     std::optional<SlotRound> SlotRoundBySeq(int64_t ssid, const std::string& gameSeq);
     // The player's latest round on the machine, or on any machine for an empty machine type.
     std::optional<SlotRound> LastSlotRound(int64_t ssid, const std::string& machineType);
+
+    // A service's state for a player (JSON text, as the service wrote it); empty when none.
+    std::string FeatureState(int64_t ssid, const std::string& feature);
+    void SetFeatureState(int64_t ssid, const std::string& feature, const std::string& state);
+    // Records the claim, writes its state and moves the credit, in one transaction. Throws when
+    // the credit would leave the 64-bit range.
+    ClaimOutcome Claim(int64_t ssid, const FeatureClaim& claim);
+    // Whether the claim id was paid before.
+    bool HasClaim(int64_t ssid, const std::string& claimId);
 
 private:
     // The first round the condition finds; `bind` binds its parameters.

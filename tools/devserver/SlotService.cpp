@@ -258,6 +258,7 @@ SlotService::Json SlotService::PlayBase(const Exchange& exchange, const slotmath
     round.reply = entity.dump();
     round.state = state.Text();
     exchange.store.ApplySlotRound(exchange.account.ssid, round);
+    lobby_.NotePlay(exchange.store, {exchange.account.ssid, math.machineType, totalBet, win});
     return entity;
 }
 
@@ -329,6 +330,7 @@ SlotService::Json SlotService::PlayLuckyDraw(const Exchange& exchange, const slo
     round.reply = entity.dump();
     round.state = GambleOf(open.stake, free.total, 0).Text();
     exchange.store.ApplySlotRound(exchange.account.ssid, round);
+    lobby_.NotePlay(exchange.store, {exchange.account.ssid, trigger.machineType, 0, free.total});
     credit = after;
     return entity;
 }

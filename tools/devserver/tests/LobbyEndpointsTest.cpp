@@ -17,6 +17,7 @@
 #include <future>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -577,3 +578,101 @@ TEST_F(LobbyEndpointsTest, AnOversizedOrDeeplyNestedBodyIsRefusedAndTheServerGoe
 }
 
 }  // namespace
+
+namespace {
+
+// A service method of the kind the reward and shop services add: pays the body's "claim" once.
+devserver::LobbyReply PayOnce(const devserver::LobbyService::PlayerCall& call) {
+    const devserver::FeatureClaim claim{"test", call.body.at("claim").get<std::string>(), call.body.at("state").get<std::string>(),
+                                        call.body.at("credit").get<int64_t>()};
+    switch (call.store.Claim(call.account.ssid, claim)) {
+    case devserver::ClaimOutcome::Applied:
+        return devserver::Reply(ServerCommonData{});
+    case devserver::ClaimOutcome::Repeated:
+        return devserver::Refuse(LobbyStatus::RequestRefused, "claimed before");
+    case devserver::ClaimOutcome::CreditShort:
+        return devserver::Refuse(LobbyStatus::RequestRefused, "credit short");
+    }
+    return devserver::Refuse(LobbyStatus::BadRequest, "unreachable");
+}
+
+}  // namespace
+
+TEST_F(LobbyEndpointsTest, AnAddedServiceMethodPaysAClaimOnceAndOnlyToASignedInPlayer) {
+    server_->Lobby().AddMethod("TestService/PayOnce", PayOnce);
+    EXPECT_THROW(server_->Lobby().AddMethod("ShopService/Purchase", PayOnce), std::logic_error);
+    EXPECT_THROW(server_->Lobby().AddMethod("TestService/PayOnce", PayOnce), std::logic_error);
+    const Player player = NewPlayer();
+    const int64_t start = Credit(player.jwt);
+    const Json claim{{"claim", "day-1"}, {"state", R"({"day":1})"}, {"credit", 500}};
+
+    EXPECT_EQ(Post("TestService/PayOnce", claim).Status(), LobbyStatus::TokenRefused);
+    EXPECT_EQ(Post("TestService/PayOnce", claim, player.jwt).Status(), LobbyStatus::Success);
+    EXPECT_EQ(Post("TestService/PayOnce", claim, player.jwt).Status(), LobbyStatus::RequestRefused);
+    EXPECT_EQ(Credit(player.jwt), start + 500);
+
+    // A price beyond the credit changes nothing, and leaves the claim open for a later try.
+    const Json dear{{"claim", "wheel-1"}, {"state", R"({"spun":true})"}, {"credit", -(start + 501)}};
+    EXPECT_EQ(Post("TestService/PayOnce", dear, player.jwt).Status(), LobbyStatus::RequestRefused);
+    EXPECT_EQ(Credit(player.jwt), start + 500);
+    const Json affordable{{"claim", "wheel-1"}, {"state", R"({"spun":true})"}, {"credit", -100}};
+    EXPECT_EQ(Post("TestService/PayOnce", affordable, player.jwt).Status(), LobbyStatus::Success);
+    EXPECT_EQ(Credit(player.jwt), start + 400);
+
+    // A body the method cannot read is refused as malformed, not a crash.
+    EXPECT_EQ(Post("TestService/PayOnce", {{"claim", 7}}, player.jwt).http, 400);
+    server_.reset();
+    devserver::PlayerStore store(dbFile_);
+    EXPECT_EQ(store.FeatureState(player.ssid, "test"), R"({"spun":true})");
+    EXPECT_TRUE(store.HasClaim(player.ssid, "day-1"));
+    EXPECT_FALSE(store.HasClaim(player.ssid, "day-2"));
+}
+
+TEST_F(LobbyEndpointsTest, TheClockHookMovesTheServerTimeForOnePlayerOrForEveryone) {
+    constexpr int64_t kPinned = 1'800'000'000;
+    server_->Lobby().PinClock(kPinned);
+    const Player first = NewPlayer("device-1");
+    const Player second = NewPlayer("device-2");
+    const auto timestamp = [&](const Player& player) {
+        return Post("GameSettingService/GetServerTimeStamp", Json::object(), player.jwt).body["timestamp"].get<int64_t>();
+    };
+    EXPECT_EQ(timestamp(first), kPinned);
+
+    const Answer moved = Send("/_devserver/Clock", Json{{"advanceSeconds", 86400}, {"ssid", first.ssid}}.dump());
+    EXPECT_EQ(moved.http, 200);
+    EXPECT_EQ(moved.body["serverTime"], kPinned + 86400);
+    EXPECT_EQ(timestamp(first), kPinned + 86400);
+    EXPECT_EQ(timestamp(second), kPinned);
+    EXPECT_EQ(Send("/_devserver/Clock", R"({"advanceSeconds": 60})").http, 200);
+    EXPECT_EQ(timestamp(first), kPinned + 86460);
+    EXPECT_EQ(timestamp(second), kPinned + 60);
+
+    for (const char* bad : {"", "[]", R"({"advanceSeconds": -1})", R"({"advanceSeconds": "60"})", R"({"advanceSeconds": 1e30})",
+                            R"({"advanceSeconds": 60, "ssid": "x"})", R"({"advanceSeconds": 99999999999})"})
+        EXPECT_EQ(Send("/_devserver/Clock", bad).http, 400) << bad;
+    EXPECT_EQ(timestamp(second), kPinned + 60);
+}
+
+TEST_F(LobbyEndpointsTest, PlayObserversHearEachAppliedBingoRoundOnce) {
+    // Heard on the server's thread: the lock orders it before the reads here.
+    std::mutex playsMutex;
+    std::vector<devserver::LobbyService::Play> heard;
+    server_->Lobby().AddPlayObserver([&](devserver::PlayerStore&, const devserver::LobbyService::Play& play) {
+        std::lock_guard lock(playsMutex);
+        heard.push_back(play);
+    });
+    const auto Plays = [&] {
+        std::lock_guard lock(playsMutex);
+        return heard;
+    };
+    const Player player = NewPlayer();
+    const int64_t start = Credit(player.jwt);
+    ASSERT_EQ(Play(player.jwt, "r1", 40, 100, start, start + 60).Status(), LobbyStatus::Success);
+    ASSERT_EQ(Play(player.jwt, "r1", 40, 100, start, start + 60).Status(), LobbyStatus::Success);  // a resend
+    const auto plays = Plays();
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].ssid, player.ssid);
+    EXPECT_EQ(plays[0].game, "Quenmoor");
+    EXPECT_EQ(plays[0].bet, 40);
+    EXPECT_EQ(plays[0].win, 100);
+}

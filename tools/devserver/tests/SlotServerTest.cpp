@@ -463,3 +463,25 @@ TEST_F(SlotServerTest, TheRequestLogNamesPathAndStatusButNoTokenOrBody) {
 }
 
 }  // namespace
+
+TEST_F(SlotServerTest, PlayObserversHearEachPlayedSpinOnceWithItsStakeAndWin) {
+    // Heard on the server's thread: the lock orders it before the reads here.
+    std::mutex playsMutex;
+    std::vector<devserver::LobbyService::Play> heard;
+    server_->Lobby().AddPlayObserver([&](devserver::PlayerStore&, const devserver::LobbyService::Play& play) {
+        std::lock_guard lock(playsMutex);
+        heard.push_back(play);
+    });
+    const auto Plays = [&] {
+        std::lock_guard lock(playsMutex);
+        return heard;
+    };
+    const Reply spin = Spin("3001", 2);
+    ASSERT_EQ(spin.Status(), LobbyStatus::Success);
+    EXPECT_EQ(Spin("3001", 2).entity, spin.entity);  // a resend
+    const auto plays = Plays();
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].game, kMachine);
+    EXPECT_EQ(plays[0].bet, 50);
+    EXPECT_EQ(plays[0].win, spin.entity["spinResult"]["playerTotalWin"].get<int64_t>());
+}
