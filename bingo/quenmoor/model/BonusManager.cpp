@@ -26,7 +26,7 @@ void BonusManager::TBonusGame::CalculateTotalBonusGameWon() {
     iTotalBonusGameWon = static_cast<int32_t>(sum / 100);
 }
 
-BonusManager::BonusManager(const std::vector<PBPattern>& r_vec_cPatterns) : m_clsBonusGameData(std::make_unique<BonusGameData>()) {
+BonusManager::BonusManager(const std::vector<RIZori::PBPattern>& r_vec_cPatterns) : m_clsBonusGameData(std::make_unique<BonusGameData>()) {
     for (int32_t id = 0; id < kCards; ++id) m_ary_clsBonusResultSet.push_back(std::make_unique<BonusResultSet>(id, r_vec_cPatterns));
     for (auto& game : m_sttBonusGame) game.Init();
 }

@@ -35,7 +35,7 @@ public:
         void CalculateTotalBonusGameWon();
     };
 
-    explicit BonusManager(const std::vector<PBPattern>& r_vec_cPatterns = PBPattern::patterns());
+    explicit BonusManager(const std::vector<RIZori::PBPattern>& r_vec_cPatterns = PBPattern::patterns());
 
     // Forgets the round; the progress record stays.
     void InitAllResults();

@@ -4,7 +4,7 @@
 
 namespace RIZori::Quenmoor {
 
-BonusResultSet::BonusResultSet(int32_t r_iCardID, const std::vector<PBPattern>& r_vec_cPatterns) : iCardID_(r_iCardID) {
+BonusResultSet::BonusResultSet(int32_t r_iCardID, const std::vector<RIZori::PBPattern>& r_vec_cPatterns) : iCardID_(r_iCardID) {
     for (int32_t round = 0; round < kRounds; ++round) m_ary_clsBonusCards.push_back(std::make_unique<PBBonusCard>(round, r_vec_cPatterns));
     InitAllResults();
 }

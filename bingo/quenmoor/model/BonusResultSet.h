@@ -13,7 +13,7 @@ namespace RIZori::Quenmoor {
 // shows every ball with the same cell states, patterns and pays as the base game.
 class BonusResultSet : public IBonusResultSet {
 public:
-    BonusResultSet(int32_t r_iCardID, const std::vector<PBPattern>& r_vec_cPatterns);
+    BonusResultSet(int32_t r_iCardID, const std::vector<RIZori::PBPattern>& r_vec_cPatterns);
 
     const PBBonusCard* GetEachRoundDataByRound(int32_t r_iRoundIdx) const override;
     std::array<int32_t, kRounds> GetEachRoundWon() const override;

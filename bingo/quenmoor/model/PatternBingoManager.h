@@ -177,7 +177,7 @@ public:
     int32_t iLoan() const { return m_iLoan; }
     int32_t iRecvoerDataExtraBallCount() const { return m_iRecvoerDataExtraBallCount; }
     const std::vector<int32_t>& ary_iDealingBall() const { return m_vec_iDealingBall; }
-    static const PBPattern* GetPatternByID(int32_t iPatternID) { return PBPattern::GetPatternByID(iPatternID); }
+    static const RIZori::PBPattern* GetPatternByID(int32_t iPatternID) { return PBPattern::GetPatternByID(iPatternID); }
 
     // What the views read while presenting ball iBallIndex (0 to 41); the live arrays. An index
     // out of range gives null, 0 or false.
