@@ -1,0 +1,252 @@
+#pragma once
+
+#include "bingo/base/BingoCommand.h"
+#include "bingo/base/BingoProtocol.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/PacketKeys.h"
+#include "bingo/base/PacketReader.h"
+#include "bingo/birrolet/model/PatternBingoManager.h"
+#include "bingo/host/BingoDummyServer.h"
+#include "bingo/host/BingoGameServers.h"
+#include "bingo/host/TormelisGameBase.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/runtime/ThreadAnnotations.h"
+#include "engine/tests/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace bmodeltest {
+
+using BingoProtocol::PacketKind;
+using BingoProtocol::udeServerPacketHeader;
+using engine::Any;
+using RIZori::Birrolet::PatternBingoManager;
+
+// The test cards: card c holds 12j + 3c + 1 to 12j + 3c + 3 in column j, rows 0 to 2, so the
+// four cards hold every number once.
+inline int32_t NumberOf(int32_t card, int32_t cell) { return 12 * (cell / 3) + 3 * card + cell % 3 + 1; }
+
+inline std::vector<uint8_t> CardBlock() {
+    std::vector<uint8_t> block;
+    for (int32_t card = 0; card < 4; ++card)
+        for (int32_t cell = 0; cell < 15; ++cell) block.push_back(static_cast<uint8_t>(NumberOf(card, cell)));
+    return block;
+}
+
+inline MessageDictionary Packet(udeServerPacketHeader kind) {
+    MessageDictionary d;
+    d.Set(PacketKey::Kind, Any(PacketKind(kind)));
+    return d;
+}
+
+// What the game server is told to answer, and what it was asked. Shared by the test (main thread)
+// and the server (the host's connection thread).
+class Script {
+public:
+    // A reply to one command, given the request and the money after its stake.
+    using Reply = std::function<std::vector<MessageDictionary>(const MessageDictionary& request, int32_t money)>;
+
+    void Answer(int32_t command, Reply reply) EXCLUDES(mutex_) {
+        engine::MutexLock lock(mutex_);
+        replies_[command] = std::move(reply);
+    }
+    // The stake the server asks the host for on play (money kind 1) and extra-ball (kind 3)
+    // commands, and the win it credits on commands 11 and 13 (kind 4).
+    void SetExtraBallStake(uint32_t stake) EXCLUDES(mutex_) {
+        engine::MutexLock lock(mutex_);
+        extraBallStake_ = stake;
+    }
+    void SetWin(uint32_t win) EXCLUDES(mutex_) {
+        engine::MutexLock lock(mutex_);
+        win_ = win;
+    }
+    std::optional<Reply> ReplyTo(int32_t command) const EXCLUDES(mutex_) {
+        engine::MutexLock lock(mutex_);
+        auto it = replies_.find(command);
+        if (it == replies_.end()) return std::nullopt;
+        return it->second;
+    }
+    uint32_t ExtraBallStake() const EXCLUDES(mutex_) {
+        engine::MutexLock lock(mutex_);
+        return extraBallStake_;
+    }
+    uint32_t TakeWin() EXCLUDES(mutex_) {
+        engine::MutexLock lock(mutex_);
+        return std::exchange(win_, 0);
+    }
+    void Record(const MessageDictionary& request) EXCLUDES(mutex_) {
+        engine::MutexLock lock(mutex_);
+        requests_.push_back(request);
+    }
+    // Every request received with that command, in order.
+    std::vector<MessageDictionary> Requests(int32_t command) const EXCLUDES(mutex_) {
+        engine::MutexLock lock(mutex_);
+        std::vector<MessageDictionary> found;
+        for (const auto& r : requests_)
+            if (PacketReader::Int32(r, PacketKey::Command) == command) found.push_back(r);
+        return found;
+    }
+
+private:
+    mutable engine::Mutex mutex_;
+    std::map<int32_t, Reply> replies_ GUARDED_BY(mutex_);
+    std::vector<MessageDictionary> requests_ GUARDED_BY(mutex_);
+    uint32_t extraBallStake_ GUARDED_BY(mutex_) = 0;
+    uint32_t win_ GUARDED_BY(mutex_) = 0;
+};
+
+// The Birrolet game server's side of the wire as a script: it keeps the money handshake with the
+// host as the title's server does (plays and extra balls are staked, wins credited) and answers
+// each command with the packets the test gives.
+class ScriptedBirrolet : public Tormelis::TormelisGameBase {
+public:
+    ScriptedBirrolet(const GameServerParams& params, std::shared_ptr<Script> script) : script_(std::move(script)) {
+        m_lEGMID = params.machineId;
+        m_iGameType = static_cast<int32_t>(BingoProtocol::GameType::Birrolet);
+        m_ary_fDenomSet.assign(7, 1.0f);
+    }
+
+    void InitCreditFromDB(int32_t r_iMoney) override { UpdateCredit(r_iMoney); }
+
+    void ReceiveData(const MessageDictionary& request) override EXCLUDES(mutex_) {
+        script_->Record(request);
+        const int32_t command = PacketReader::Int32(request, PacketKey::Command).value_or(-1);
+        if (command == BingoCommand::Play || command == BingoCommand::BuyExtraBall) {
+            {
+                engine::MutexLock lock(mutex_);
+                pending_ = request;
+            }
+            const bool play = command == BingoCommand::Play;
+            const auto stake = play ? static_cast<uint32_t>(PacketReader::Integer(request, PlayRequest::Bet).value_or(0) *
+                                                            PacketReader::Integer(request, PlayRequest::Cards).value_or(0))
+                                    : script_->ExtraBallStake();
+            MessageDictionary money;
+            money.Set(MoneyEventKey::Code, Any(play ? MoneyEvent::Bet : MoneyEvent::ExtraBall));
+            money.Set(MoneyEventKey::Amount, Any(stake));
+            money.Set(PacketKey::GameType, Any(m_iGameType));
+            Raise(std::move(money));
+            return;
+        }
+        if (command == BingoCommand::TakeWin || command == BingoCommand::GameEnd) {
+            MessageDictionary money;
+            money.Set(MoneyEventKey::Code, Any(MoneyEvent::TakeWin));
+            money.Set(MoneyEventKey::Amount, Any(script_->TakeWin()));
+            Raise(std::move(money));
+        }
+        Answer(command, request);
+    }
+
+    void CheckMoneyOver(int32_t r_iMoney, int32_t, const MessageDictionary& event) override EXCLUDES(mutex_) {
+        if (r_iMoney < 0) {
+            Raise(Packet(udeServerPacketHeader::GP_Insufficient_credit));
+            return;
+        }
+        UpdateCredit(r_iMoney);
+        MessageDictionary request;
+        {
+            engine::MutexLock lock(mutex_);
+            request = pending_;
+        }
+        (void)event;
+        Answer(PacketReader::Int32(request, PacketKey::Command).value_or(-1), request);
+    }
+
+private:
+    void Answer(int32_t command, const MessageDictionary& request) {
+        const auto reply = script_->ReplyTo(command);
+        if (!reply) return;
+        for (MessageDictionary& packet : (*reply)(request, static_cast<int32_t>(Money()))) Raise(std::move(packet));
+    }
+
+    std::shared_ptr<Script> script_;
+    MessageDictionary pending_ GUARDED_BY(mutex_);
+};
+
+// Records every notification of the codes it watches, with its int or bool data.
+class Recorder : public INotification {
+public:
+    explicit Recorder(std::initializer_list<int32_t> codes) {
+        for (int32_t code : codes) PBNotificationCenter::Instance().Attach(this, code);
+    }
+    void OnNotify(const Notification& n) override {
+        const int32_t* value = n.m_data.TryAs<int32_t>();
+        const bool* flag = n.m_data.TryAs<bool>();
+        seen.emplace_back(n.m_iMsgCode, value ? *value : (flag ? static_cast<int32_t>(*flag) : 0));
+    }
+    bool Saw(int32_t code, std::optional<int32_t> data = std::nullopt) const {
+        return std::any_of(seen.begin(), seen.end(), [&](const auto& s) { return s.first == code && (!data || s.second == *data); });
+    }
+    int32_t Count(int32_t code) const {
+        return static_cast<int32_t>(std::count_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == code; }));
+    }
+    std::vector<std::pair<int32_t, int32_t>> seen;
+};
+
+// The real host on a free port serving the scripted Birrolet server, and the model connected to it.
+class ModelOverHost : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        script = std::make_shared<Script>();
+        BingoGameServers::Register(BingoProtocol::GameType::Birrolet, [script = script](const GameServerParams& p) {
+            return std::make_unique<ScriptedBirrolet>(p, script);
+        });
+        BingoDummyServer::SetListenPort(0);
+        host = BingoDummyServer::instance();
+        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
+    }
+    void TearDown() override {
+        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        BingoGameServers::Unregister(BingoProtocol::GameType::Birrolet);
+        EngineFixture::TearDown();
+    }
+    // Opens the title with the given credit; the server answers the init command with `init`.
+    void Open(int64_t credit, std::function<std::vector<MessageDictionary>(int32_t money)> init = nullptr) {
+        script->Answer(BingoCommand::Init, [init](const MessageDictionary&, int32_t money) {
+            if (init) return init(money);
+            MessageDictionary d = Packet(udeServerPacketHeader::GP_InitFinish);
+            d.Set(InitFinishReply::Money, Any(money));
+            d.Set(InitFinishReply::Credit, Any(money));
+            d.Set(InitFinishReply::Cards, Any(CardBlock()));
+            d.Set(InitFinishReply::CardNumbers, Any(int32_t{60}));
+            return std::vector<MessageDictionary>{d};
+        });
+        host->SetGame(BingoProtocol::GameType::Birrolet, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
+        ASSERT_TRUE(FramesUntil([&] { return model->bInitDone(); }));
+    }
+    void Frame() {
+        engine::Engine::Tick();
+        model->Update();
+    }
+    bool FramesUntil(const std::function<bool()>& condition) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    void PostRequest(int32_t code) { PBNotificationCenter::Instance().PostNotification(nullptr, code); }
+    void PostRequest(int32_t code, int32_t data) { PBNotificationCenter::Instance().PostNotification(nullptr, code, data); }
+    void PostRequest(int32_t code, const std::string& data) { PBNotificationCenter::Instance().PostNotification(nullptr, code, data); }
+    std::shared_ptr<Script> script;
+    BingoDummyServer* host = nullptr;
+    PatternBingoManager* model = nullptr;
+};
+
+}  // namespace bmodeltest
