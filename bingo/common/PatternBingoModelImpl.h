@@ -208,6 +208,10 @@ void PatternBingoModel<E>::BonusGameRecoverInit() { Request(BingoCommand::BonusR
 
 template <class E>
 void PatternBingoModel<E>::NormalBallHitBlackoutJackpot(int32_t r_iCardID) {
+    if (r_iCardID < 0 || r_iCardID >= kCardCount) {
+        PBDebug::LogError("NormalBallHitBlackoutJackpot: card " + std::to_string(r_iCardID) + " is past the cards");
+        return;
+    }
     PBDebug::LogErrorF("NormalBallHitBlackoutJackpot!!!! Card id {0}", r_iCardID);
     Request(BingoCommand::BlackoutJackpotHit, {{BlackoutJackpotRequest::CardId, Any(r_iCardID)}});
 }
@@ -1401,13 +1405,15 @@ void PatternBingoModel<E>::OnRecover(const MessageDictionary& d) {
     m_bIsSendPlayRequesetToServer = false;
     m_bHasRecoverData = true;
     try {
+        const bool serverError = NeedBool(d, RecoverReply::ServerError);
+        // The round first: a record it refuses leaves the machine state as it was too.
+        RecoverDataUsingExpress(d);
         if (d.ContainsKey(RecoverReply::GameSeqNo))
             SetiGameSeqNo(static_cast<int32_t>(Converted(d, RecoverReply::GameSeqNo)));
         iGageTableQualify = static_cast<int32_t>(Converted(d, RecoverReply::GageTableQualify));
         ApplyShiftState(static_cast<int32_t>(Converted(d, RecoverReply::ShiftState)));
-        m_bIsServerError = NeedBool(d, RecoverReply::ServerError);
+        m_bIsServerError = serverError;
         if (m_bIsServerError) Post(BingoNotice::UI_Lock, static_cast<int32_t>(Converted(d, RecoverReply::ErrorData)));
-        RecoverDataUsingExpress(d);
     } catch (const std::exception& e) {
         // The table stays as it was; the flow hears of it instead of waiting for an init.
         m_bHasRecoverData = false;

@@ -50,6 +50,58 @@ inline MessageDictionary Packet(udeServerPacketHeader kind) {
     return d;
 }
 
+// Thirty dealt balls: card 0's top row and four cells of its middle row (cell 13 left), and seven
+// scattered cells of each other card, which complete nothing and bring nothing one away.
+inline std::vector<int32_t> DealtBalls() {
+    std::vector<int32_t> balls;
+    for (int32_t cell : {1, 4, 7, 10, 0, 3, 6, 9, 12}) balls.push_back(NumberOf(0, cell));
+    for (int32_t card = 1; card < 4; ++card)
+        for (int32_t cell : {0, 4, 8, 9, 13, 2, 7}) balls.push_back(NumberOf(card, cell));
+    return balls;
+}
+
+// A recovery record as the game server answers the init command with it (the host adds the
+// machine settings).
+inline MessageDictionary Recover(int32_t kind, const std::vector<int32_t>& extraBalls) {
+    MessageDictionary d = Packet(udeServerPacketHeader::GP_Recover);
+    std::vector<int32_t> cards;
+    for (uint8_t n : CardBlock()) cards.push_back(n);
+    std::vector<int32_t> balls = DealtBalls();
+    balls.insert(balls.end(), extraBalls.begin(), extraBalls.end());
+    std::vector<int32_t> positions(15, 0);
+    for (size_t i = 0; i < extraBalls.size(); ++i) positions[i] = 30 + static_cast<int32_t>(i) * 2;
+    d.Set(RecoverReply::Stage, Any(kind));
+    d.Set(RecoverReply::Credit, Any(int32_t{900}));
+    d.Set(RecoverReply::Money, Any(int32_t{900}));
+    d.Set(RecoverReply::Loan, Any(int32_t{0}));
+    d.Set(RecoverReply::DenomIndex, Any(int32_t{3}));
+    d.Set(RecoverReply::Cards, Any(cards));
+    d.Set(RecoverReply::ExtraBallPositions, Any(positions));
+    d.Set(RecoverReply::ExtraBallCount, Any(static_cast<int32_t>(extraBalls.size())));
+    d.Set(RecoverReply::WildPosition, Any(int32_t{0}));
+    d.Set(RecoverReply::NextExtraIsFree, Any(false));
+    d.Set(RecoverReply::Multipliers, Any(std::vector<int32_t>(15, 0)));
+    d.Set(RecoverReply::DealtBalls, Any(balls));
+    d.Set(RecoverReply::ExtraBallPrice, Any(int32_t{300}));
+    d.Set(RecoverReply::CanBuyExtraBall, Any(true));
+    d.Set(RecoverReply::CardCount, Any(int32_t{4}));
+    d.Set(RecoverReply::Picks, Any(std::vector<bool>{true, true, true, true}));
+    d.Set(RecoverReply::Bet, Any(int32_t{10}));
+    d.Set(RecoverReply::WildPending, Any(false));
+    d.Set(RecoverReply::GameEndNumbers, Any(std::vector<int32_t>(15, 0)));
+    d.Set(RecoverReply::GameEndPositions, Any(std::vector<int32_t>(15, 0)));
+    d.Set(RecoverReply::GameEndOpen, Any(std::vector<bool>(15, false)));
+    d.Set(RecoverReply::GameEndWild, Any(std::vector<bool>(15, false)));
+    d.Set(RecoverReply::BestCard, Any(int32_t{0}));
+    const WinTotalKeys& t = RecoverReply::WinTotals;
+    for (uint8_t key : {t.cardWon, t.allWon, t.cardAndBonusWon}) d.Set(key, Any(int32_t{102}));
+    for (uint8_t key : {t.extraWon, t.possible, t.jackpotWon}) d.Set(key, Any(int32_t{0}));
+    d.Set(RecoverReply::HasBonusGame, Any(false));
+    d.Set(RecoverReply::BonusTotalWon, Any(int32_t{0}));
+    d.Set(RecoverReply::GameSeqNo, Any(int32_t{41}));
+    return d;
+}
+
 // What the game server is told to answer, and what it was asked. Shared by the test (main thread)
 // and the server (the host's connection thread).
 class Script {

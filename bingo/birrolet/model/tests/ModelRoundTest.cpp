@@ -7,16 +7,6 @@ using RIZori::Birrolet::EnumPatternID;
 
 namespace {
 
-// Thirty dealt balls: card 0's top row and four cells of its middle row (cell 13 left), and seven
-// scattered cells of each other card, which complete nothing and bring nothing one away.
-std::vector<int32_t> DealtBalls() {
-    std::vector<int32_t> balls;
-    for (int32_t cell : {1, 4, 7, 10, 0, 3, 6, 9, 12}) balls.push_back(NumberOf(0, cell));
-    for (int32_t card = 1; card < 4; ++card)
-        for (int32_t cell : {0, 4, 8, 9, 13, 2, 7}) balls.push_back(NumberOf(card, cell));
-    return balls;
-}
-
 MessageDictionary WinTotals(MessageDictionary d, const WinTotalKeys& keys, int32_t won) {
     d.Set(keys.cardWon, Any(won));
     d.Set(keys.extraWon, Any(int32_t{0}));
