@@ -8,35 +8,8 @@ using namespace bmodeltest;
 
 namespace {
 
-MessageDictionary GamePlay(int32_t money) {
-    MessageDictionary d = Packet(udeServerPacketHeader::GP_GamePlay);
-    d.Set(PlayReply::Credit, Any(money));
-    d.Set(PlayReply::Money, Any(money));
-    d.Set(PlayReply::Balls, Any(DealtBalls()));
-    for (uint8_t key : {14, 15, 16, 17, 18, 19}) d.Set(key, Any(int32_t{2}));
-    d.Set(PlayReply::ExtraBallPrice, Any(int32_t{500}));
-    d.Set(PlayReply::Multipliers, Any(std::vector<int32_t>(12, 0)));
-    d.Set(PlayReply::BestCard, Any(int32_t{0}));
-    d.Set(PlayReply::NextExtraIsFree, Any(false));
-    d.Set(PlayReply::HasBonusGame, Any(false));
-    return d;
-}
-
-MessageDictionary BuyExtraBall(int32_t money) {
-    MessageDictionary d = Packet(udeServerPacketHeader::GP_BuyExtraBall);
-    d.Set(BuyExtraBallReply::Credit, Any(money));
-    d.Set(BuyExtraBallReply::Money, Any(money));
-    d.Set(BuyExtraBallReply::ExtraBallPrice, Any(int32_t{400}));
-    d.Set(BuyExtraBallReply::NextExtraIsFree, Any(false));
-    d.Set(BuyExtraBallReply::IsWildBall, Any(false));
-    d.Set(BuyExtraBallReply::BallNumber, Any(NumberOf(0, 13)));
-    d.Set(BuyExtraBallReply::PossibleCandidate, Any(int32_t{0}));
-    d.Set(BuyExtraBallReply::MultiPay, Any(int32_t{0}));
-    for (uint8_t key : {20, 21, 22, 23, 24, 25}) d.Set(key, Any(int32_t{102}));
-    d.Set(BuyExtraBallReply::Loan, Any(int32_t{0}));
-    d.Set(BuyExtraBallReply::HasBonusGame, Any(false));
-    return d;
-}
+MessageDictionary GamePlay(int32_t money) { return bmodeltest::GamePlay(money, DealtBalls(), 2, 500); }
+MessageDictionary BuyExtraBall(int32_t money) { return bmodeltest::BuyExtraBall(money, NumberOf(0, 13), 102); }
 
 // A bonus game on card `id` with 8 wins and 280 balls, in the play answer's keys.
 MessageDictionary WithBonus(MessageDictionary d, int32_t id, size_t balls) {

@@ -7,46 +7,6 @@ using RIZori::Birrolet::EnumPatternID;
 
 namespace {
 
-MessageDictionary WinTotals(MessageDictionary d, const WinTotalKeys& keys, int32_t won) {
-    d.Set(keys.cardWon, Any(won));
-    d.Set(keys.extraWon, Any(int32_t{0}));
-    d.Set(keys.allWon, Any(won));
-    d.Set(keys.possible, Any(int32_t{100}));
-    d.Set(keys.jackpotWon, Any(int32_t{0}));
-    d.Set(keys.cardAndBonusWon, Any(won));
-    return d;
-}
-
-MessageDictionary GamePlay(int32_t money, const std::vector<int32_t>& balls, int32_t won, int32_t price) {
-    MessageDictionary d = WinTotals(Packet(udeServerPacketHeader::GP_GamePlay), PlayReply::WinTotals, won);
-    d.Set(PlayReply::Credit, Any(money));
-    d.Set(PlayReply::Money, Any(money));
-    d.Set(PlayReply::Balls, Any(balls));
-    d.Set(PlayReply::ExtraBallPrice, Any(price));
-    d.Set(PlayReply::Multipliers, Any(std::vector<int32_t>(12, 0)));
-    d.Set(PlayReply::BestCard, Any(int32_t{0}));
-    d.Set(PlayReply::NextExtraIsFree, Any(false));
-    d.Set(PlayReply::HasBonusGame, Any(false));
-    d.Set(PlayReply::GameSeqNo, Any(int32_t{7}));
-    return d;
-}
-
-MessageDictionary BuyExtraBall(int32_t money, int32_t number, int32_t won) {
-    MessageDictionary d = WinTotals(Packet(udeServerPacketHeader::GP_BuyExtraBall), BuyExtraBallReply::WinTotals, won);
-    d.Set(BuyExtraBallReply::Credit, Any(money));
-    d.Set(BuyExtraBallReply::Money, Any(money));
-    d.Set(BuyExtraBallReply::ExtraBallPrice, Any(int32_t{400}));
-    d.Set(BuyExtraBallReply::NextExtraIsFree, Any(false));
-    d.Set(BuyExtraBallReply::IsWildBall, Any(false));
-    d.Set(BuyExtraBallReply::BallNumber, Any(number));
-    d.Set(BuyExtraBallReply::PossibleCandidate, Any(int32_t{0}));
-    d.Set(BuyExtraBallReply::PossibleCardId, Any(int32_t{0}));
-    d.Set(BuyExtraBallReply::MultiPay, Any(int32_t{0}));
-    d.Set(BuyExtraBallReply::Loan, Any(int32_t{0}));
-    d.Set(BuyExtraBallReply::HasBonusGame, Any(false));
-    return d;
-}
-
 MessageDictionary ShowWildBall(int32_t money) {
     MessageDictionary d = Packet(udeServerPacketHeader::GP_ShowWildBall);
     d.Set(ShowWildBallReply::Credit, Any(money));
