@@ -305,7 +305,8 @@ void PatternBingoModel<E>::OnNotify(const Notification& notify) {
             Request(BingoCommand::GameEnd);
             break;
         case BingoNotice::Play:
-            if (m_bIsSendCashOutRequestToServer) break;
+            // One play at a time: a second one would be staked again before the first is dealt.
+            if (m_bIsSendCashOutRequestToServer || playPending) break;
             m_bIsSendPlayRequesetToServer = true;
             answerFramesLeft_ = kAnswerFrames;
             if (BetIndex == MaxbetIndex)

@@ -168,8 +168,8 @@ TEST_F(ModelOverHost, RoundFromSetUpToTakeWin) {
     EXPECT_EQ(model->Money(), 2940u);
 }
 
-// While a play waits for its answer, card and bet changes are not made and not sent; the answer
-// opens the gate again.
+// While a play waits for its answer, a second play and card changes are not made and not sent;
+// the answer opens the gate again.
 TEST_F(ModelOverHost, OneRequestInFlight) {
     Open(1000);
     Recorder notes({20028});
@@ -178,6 +178,7 @@ TEST_F(ModelOverHost, OneRequestInFlight) {
     });
     PostRequest(10018);
     EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
+    PostRequest(10018);
     PostRequest(10020, 2);
     PostRequest(10000);
     EXPECT_EQ(model->iCardCount(), 4) << "cards do not change while a play is in flight";
@@ -185,4 +186,7 @@ TEST_F(ModelOverHost, OneRequestInFlight) {
     EXPECT_FALSE(model->bIsSendPlayRequesetToServer());
     EXPECT_EQ(script->Requests(BingoCommand::Play).size(), 1u);
     EXPECT_TRUE(script->Requests(BingoCommand::ChangeCards).empty());
+    EXPECT_EQ(host->TotalCredit(), 1000 - 40) << "one stake";
+    PostRequest(10018);
+    ASSERT_TRUE(FramesUntil([&] { return notes.Count(20028) == 2; }));
 }
