@@ -234,6 +234,7 @@ private:
     void OnSetWildBall(const MessageDictionary& d);
     void OnGameEnd(const MessageDictionary& d);
     void OnBonusRecoverInitDone(const MessageDictionary& d);
+    void OnUnlock(int32_t type);
     // The round's closing message; a credit limit the server says was reached locks for credit.
     void CloseRound(bool creditLimitReached);
     // After the dealt balls: an extra ball on offer is priced on the cards with the best card and

@@ -670,8 +670,58 @@ void PatternBingoModel<E>::ApplyPacket(const MessageDictionary& d) {
             Post(BingoNotice::BonusGameFinished);
             break;
         case PacketKind(udeServerPacketHeader::GP_BonusGameRecoverInitDone): OnBonusRecoverInitDone(d); break;
+        case PacketKind(udeServerPacketHeader::GP_ExpressLockType): {
+            const int32_t type = NeedInt(d, LockTypeReply::Type);
+            m_eLimitLockType = static_cast<udeLimitLockType>(type);
+            m_bIsServerError = true;
+            PBDebug::LogWarning("Server Lock. Limit Lock Type:" + std::to_string(type));
+            Post(BingoNotice::UI_Lock, type);
+            break;
+        }
+        case PacketKind(udeServerPacketHeader::GP_ExpressUnLockType): OnUnlock(NeedInt(d, LockTypeReply::Type)); break;
+        case PacketKind(udeServerPacketHeader::GP_GageTableInfo): {
+            const engine::Any* gauge = d.Find(GageTableReply::Gauge);
+            const double* value = gauge ? gauge->TryAs<double>() : nullptr;
+            if (!value) throw std::invalid_argument("packet key 11 missing or mistyped");
+            const bool notify = NeedBool(d, GageTableReply::Notify);
+            const int32_t shown = notify ? NeedInt(d, GageTableReply::Value) : 0;
+            m_dCurrentGageTable = *value;
+            if (notify) Post(BingoNotice::GageTableInfo, shown);
+            break;
+        }
+        case PacketKind(udeServerPacketHeader::GP_StopAccumulationGageTable): Post(BingoNotice::StopAccumulationGageTable); break;
+        case PacketKind(udeServerPacketHeader::GP_ConfirmCandidate): Post(BingoNotice::MiniGameStart); break;
+        case PacketKind(udeServerPacketHeader::GP_ZorbaneSoundScript):
+            Post(BingoNotice::UI_ZorbaneSoundScript, NeedInt(d, SoundScriptReply::Delay));
+            break;
+        case PacketKind(udeServerPacketHeader::GP_BingoSoundSurroundSound):
+            Post(BingoNotice::BingoSurroundSound, NeedInt(d, SoundScriptReply::Delay));
+            break;
         case RefusedReply::Kind: OnRefused(d); break;
         default: TitlePacketIn(kind, d); break;
+    }
+}
+
+// The server lifted its lock; an initial-machine unlock starts the table over.
+template <class E>
+void PatternBingoModel<E>::OnUnlock(int32_t type) {
+    m_bIsSendPlayRequesetToServer = false;
+    m_bIsServerError = false;
+    if (type == static_cast<int32_t>(udeMachineLockType::InitialMachine)) {
+        m_iBet = 1;
+        m_fCurrentDenom = m_fMinSettingDenom;
+        Init();
+        if (!m_bIsCleared) {
+            for (PBCard* card : m_vec_cCard) card->ClearMark();
+            Init();
+            m_bIsCleared = true;
+        }
+    }
+    PBDebug::LogWarning("Server Unlock Type:" + std::to_string(type));
+    Post(BingoNotice::UI_UNLOCK, type);
+    if (m_bIsChageShift) {
+        PBDebug::LogWarning("System Change shift state:1");
+        Post(BingoNotice::ShiftChange, int32_t{1});
     }
 }
 

@@ -190,3 +190,44 @@ TEST_F(ModelOverHost, OneRequestInFlight) {
     PostRequest(10018);
     ASSERT_TRUE(FramesUntil([&] { return notes.Count(20028) == 2; }));
 }
+
+// A server lock refuses every request until the unlock; the gauge notice carries its value.
+TEST_F(ModelOverHost, ServerLockHoldsRequestsUntilTheUnlock) {
+    Open(1000);
+    Recorder notes({15002, 15003, 21005, 21008, 20028});
+    MessageDictionary lock = Packet(udeServerPacketHeader::GP_ExpressLockType);
+    lock.Set(LockTypeReply::Type, Any(int32_t{1}));
+    model->ServerPacketIn(lock);
+    EXPECT_TRUE(notes.Saw(15002, 1));
+    EXPECT_TRUE(model->bIsServerError());
+    EXPECT_EQ(model->eLimitLockType(), udeLimitLockType::Won);
+    PostRequest(10018);
+    EXPECT_FALSE(model->bIsSendPlayRequesetToServer());
+
+    MessageDictionary unlock = Packet(udeServerPacketHeader::GP_ExpressUnLockType);
+    unlock.Set(LockTypeReply::Type, Any(int32_t{0}));
+    model->ServerPacketIn(unlock);
+    EXPECT_TRUE(notes.Saw(15003, 0));
+    EXPECT_FALSE(model->bIsServerError());
+    script->Answer(BingoCommand::Play, [](const MessageDictionary&, int32_t money) {
+        return std::vector<MessageDictionary>{GamePlay(money, DealtBalls(), 2, 500)};
+    });
+    PostRequest(10018);
+    ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028); }));
+    EXPECT_EQ(script->Requests(BingoCommand::Play).size(), 1u);
+
+    MessageDictionary gauge = Packet(udeServerPacketHeader::GP_GageTableInfo);
+    gauge.Set(GageTableReply::Gauge, Any(37.5));
+    gauge.Set(GageTableReply::Notify, Any(false));
+    model->ServerPacketIn(gauge);
+    EXPECT_EQ(model->dCurrentGageTable(), 37.5);
+    EXPECT_FALSE(notes.Saw(21005));
+    gauge.Set(GageTableReply::Notify, Any(true));
+    gauge.Set(GageTableReply::Value, Any(int32_t{60}));
+    model->ServerPacketIn(gauge);
+    EXPECT_TRUE(notes.Saw(21005, 60));
+    MessageDictionary sound = Packet(udeServerPacketHeader::GP_ZorbaneSoundScript);
+    sound.Set(SoundScriptReply::Delay, Any(int32_t{3}));
+    model->ServerPacketIn(sound);
+    EXPECT_TRUE(notes.Saw(21008, 3));
+}
