@@ -286,6 +286,24 @@ struct PrintTicketReply {
     static constexpr uint8_t Amount = 12;
 };
 
+// GP_ExpressLockType and GP_ExpressUnLockType: the lock (a udeLimitLockType) or the unlock (a
+// udeMachineLockType).
+struct LockTypeReply {
+    static constexpr uint8_t Type = 11;
+};
+
+// GP_GageTableInfo.
+struct GageTableReply {
+    static constexpr uint8_t Gauge = 11;  // double
+    static constexpr uint8_t Value = 12;
+    static constexpr uint8_t Notify = 13;  // bool: Value is posted
+};
+
+// GP_ZorbaneSoundScript and GP_BingoSoundSurroundSound.
+struct SoundScriptReply {
+    static constexpr uint8_t Delay = 11;
+};
+
 // GP_ExpressChangeShift.
 struct ChangeShiftReply {
     static constexpr uint8_t State = 11;

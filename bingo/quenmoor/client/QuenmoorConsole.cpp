@@ -184,7 +184,7 @@ std::vector<std::string> QuenmoorConsole::Lines() {
         lines.push_back("extra ball offered: " + Grouped(model.iNextExtraBallCredit()) + " credits");
 
     std::string prizes;
-    for (const PBPattern& pattern : PBPattern::patterns()) {
+    for (const auto& pattern : PBPattern::patterns()) {
         if (pattern.iPrize <= 0) continue;
         prizes += (prizes.empty() ? "" : ", ") + pattern.sName + " " + Grouped(static_cast<int64_t>(pattern.iPrize) * model.iBet());
     }

@@ -1,41 +1,22 @@
 #pragma once
 
+#include "bingo/common/PatternBonusResultSet.h"
 #include "bingo/quenmoor/model/IBonusResultSet.h"
+#include "bingo/quenmoor/model/PBBonusCard.h"
 
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace RIZori::Quenmoor {
 
 // One card's bonus game replayed round by round on its own round cards, so the bonus scene
 // shows every ball with the same cell states, patterns and pays as the base game.
-class BonusResultSet : public IBonusResultSet {
+class BonusResultSet : public RIZori::PatternBonusResultSet<PBBonusCard, IBonusResultSet> {
 public:
-    BonusResultSet(int32_t r_iCardID, const std::vector<PBPattern>& r_vec_cPatterns);
+    using PatternBonusResultSet::PatternBonusResultSet;
 
-    const PBBonusCard* GetEachRoundDataByRound(int32_t r_iRoundIdx) const override;
-    std::array<int32_t, kRounds> GetEachRoundWon() const override;
-    const std::array<int32_t, kBallsPerRound>* GetEachRoundNumbersByRound(int32_t r_iRoundIdx) const override;
-    int32_t TotalWon() const override { return TotalWon_; }
-
-    void InitAllResults();
-    void SetBonusCardNumbers(const std::vector<int32_t>& r_ary_CardNumbers);
+    // The round's card starts with the numbers earlier rounds locked.
     void MarkNumberFromCollectBalls(int32_t iRoundIdx, const std::vector<int32_t>& r_ary_LockedNumbers);
-    void SetBonusRoundNumbers(int32_t r_iRoundIdx, const std::vector<int32_t>& r_ary_iBallNumbers);
-    void SetiCardID(int32_t id) { iCardID_ = id; }
-
-    static bool IsOverBonusRoundRaange(int32_t r) { return r < 0 || r >= kRounds; }
-    static bool NotEqualBonusBallCount(int32_t n) { return n != kBallsPerRound; }
-    static bool IsIllegalCardNumberCount(int32_t n) { return n < 1 || n > 15; }
-
-private:
-    std::vector<std::unique_ptr<PBBonusCard>> m_ary_clsBonusCards;
-    std::array<PBBall, kBallsPerRound> m_ary_clsBalls{};
-    std::array<std::array<int32_t, kBallsPerRound>, kRounds> m_ary2_iEachRoundBallNumbers{};
-    int32_t iCardID_ = -1;
-    int32_t TotalWon_ = 0;
 };
 
 }  // namespace RIZori::Quenmoor

@@ -2,7 +2,7 @@
 
 namespace RIZori::Quenmoor {
 
-PBBonusCard::PBBonusCard(int32_t r_iCardID, const std::vector<PBPattern>& r_vec_cPatterns) {
+PBBonusCard::PBBonusCard(int32_t r_iCardID, const std::vector<RIZori::PBPattern>& r_vec_cPatterns) {
     SetID(r_iCardID);
     vec_cPattern(r_vec_cPatterns);
     Init();

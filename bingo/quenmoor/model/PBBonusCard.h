@@ -15,7 +15,7 @@ public:
     // Number of the marker ball that evaluates the locked cells of a round.
     static constexpr int32_t CHECK_LOCK_CELL_BALL_NUMBER = 0;
 
-    PBBonusCard(int32_t r_iCardID, const std::vector<PBPattern>& r_vec_cPatterns);
+    PBBonusCard(int32_t r_iCardID, const std::vector<RIZori::PBPattern>& r_vec_cPatterns);
 
     void ScanPatternByBall(const PBBall* cBall) override;
     void Init() override;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "bingo/quenmoor/math/PBBall.h"
+#include "bingo/base/PBBall.h"
+#include "bingo/base/PBUtil.h"
 #include "bingo/quenmoor/model/PBPattern.h"
 
 #include <cstdint>
@@ -8,37 +9,23 @@
 
 namespace RIZori::Quenmoor {
 
-// The model's ball record is the math's: number, column, kind (0 dealt, 1 extra) and index.
-using PBBall = MathDLL_QLV003::PBBall;
+using PBBall = RIZori::PBBall;
 
-// The model's static helpers.
-class PBUtil {
+// The shared helpers, with the pattern list the one-list forms read when none is given.
+class PBUtil : public RIZori::PBUtil {
 public:
-    // The pattern list the filter reads when none is given; an empty list is ignored.
-    static void vec_cPattern(const std::vector<PBPattern>& patterns);
-    static const std::vector<PBPattern>& Patterns();
+    using RIZori::PBUtil::SeparateIndependentPattern;
 
-    // Reduces the ids to their independent patterns: the list is reversed, then each entry
-    // removes every later entry whose code lies strictly within its own. Lists of fewer than two
-    // entries are left as they are.
-    static void SeparateIndependentPattern(std::vector<int32_t>& vec_iPatternID);
-    static void SeparateIndependentPattern(std::vector<int32_t>& vec_iPatternID, const std::vector<PBPattern>& patterns);
-    // The same with a parallel list of positions; this form always reverses.
-    static void SeparateIndependentPattern(std::vector<int32_t>& vec_iPatternID, std::vector<int32_t>& vec_iPossiblePos);
-    static void SeparateIndependentPattern(std::vector<int32_t>& vec_iPatternID, std::vector<int32_t>& vec_iPossiblePos,
-                                           const std::vector<PBPattern>& patterns);
+    // An empty list is ignored; the Quenmoor table until one is given.
+    static void vec_cPattern(const std::vector<RIZori::PBPattern>& patterns);
+    static const std::vector<RIZori::PBPattern>& Patterns();
 
-    // Column (number - 1) / 12 for 1 to 60; a value out of range leaves its field as it was.
-    static void ClassifyBallNumber(int32_t iBallNumber, int32_t iType, int32_t iSeq, PBBall& cBall);
-    static int32_t ConvertDenomToDenomIdx(float fDenom);
-    static bool CheckCardRange(int32_t iCardID) { return iCardID >= 0 && iCardID <= 3; }
-
-    // The code of a pattern id in the list; 0 for an id the list does not have.
-    static int32_t CodeOf(const std::vector<PBPattern>& patterns, int32_t id);
-    static int32_t PrizeOf(const std::vector<PBPattern>& patterns, int32_t id);
-
-private:
-    static void Separate(std::vector<int32_t>& ids, std::vector<int32_t>* positions, const std::vector<PBPattern>& patterns);
+    static void SeparateIndependentPattern(std::vector<int32_t>& vec_iPatternID) {
+        RIZori::PBUtil::SeparateIndependentPattern(vec_iPatternID, Patterns());
+    }
+    static void SeparateIndependentPattern(std::vector<int32_t>& vec_iPatternID, std::vector<int32_t>& vec_iPossiblePos) {
+        RIZori::PBUtil::SeparateIndependentPattern(vec_iPatternID, vec_iPossiblePos, Patterns());
+    }
 };
 
 }  // namespace RIZori::Quenmoor

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "bingo/base/INotification.h"
-#include "bingo/base/PacketKeys.h"
-#include "bingo/base/REDazedurBaseManager.h"
+#include "bingo/common/PatternBingoModel.h"
 #include "bingo/quenmoor/model/BonusManager.h"
 #include "bingo/quenmoor/model/EnumPatternID.h"
 #include "bingo/quenmoor/model/PBCard.h"
@@ -13,324 +11,72 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace RIZori::Quenmoor {
 
-// The client model of the Quenmoor table: gates and sends the flow's requests, takes one server
-// packet per frame and turns it into model state and notifications. Main thread only; the base's
-// packet queue is the one hand-over from the socket thread.
-class PatternBingoManager : public REDazedurBaseManager, public INotification {
+// The client model of the Quenmoor table: the shared pattern-bingo model on Quenmoor's cards,
+// pattern table and bonus game (eight rounds of thirty balls with locked cells), with the check
+// that a play answer was dealt on the cards the model shows.
+class PatternBingoManager : public RIZori::PatternBingoModel<EnumPatternID> {
 public:
-    using EnumPatternID = RIZori::Quenmoor::EnumPatternID;
-    enum class SetExtraBallType : int32_t { Normal = 0, ByWildBall = 1, ByRecover = 2 };
-
-    static constexpr int32_t kCardCount = 4;
-    static constexpr int32_t kDealtBalls = 30;
-    static constexpr int32_t kExtraBalls = 12;
-    static constexpr int32_t kBalls = kDealtBalls + kExtraBalls;
-
-    // Warnings posted with 20000.
-    static constexpr int32_t kWarningCardsOutOfStep = -10007;
-    static constexpr int32_t kWarningInsufficientCredit = -20000;
-    // The server refused a request (its reply kind 60); the request may be made again.
-    static constexpr int32_t kWarningRequestRefused = -20001;
-    // A request got no answer in time; the round is free to go on.
-    static constexpr int32_t kWarningNoAnswer = -20002;
-    // A recovery packet could not be applied; the table is not restored.
-    static constexpr int32_t kWarningRecoveryRefused = -20003;
-    // Frames a play, wild-ball choice or cash-out may wait for its answer (10 s at 60 frames).
-    static constexpr int32_t kAnswerFrames = 600;
-
     // The one model; the first call connects to the local host on the set port.
     static PatternBingoManager& Instance();
     // A model on the given port (tests); replaces none while one exists.
     static PatternBingoManager& CreateInstance(uint16_t port, KeepAliveTicks ticks);
     static bool HasInstance();
 
-    ~PatternBingoManager() override;
-
-    void Update() override;
     // Detaches from the notification centre, closes the connection and forgets the instance.
     void Free() override;
-    void ServerPacketIn(const MessageDictionary& r_dic_Data) override;
-    void CashOutFlow() override;
-    void Init() override;
-    void OnNotify(const Notification& notify) override;
 
-    void ClearCardAndInit();
-    void TakeWin();
-    // A dealt ball completed Blackout on the card: the host hears of the jackpot hit (command 22).
-    void NormalBallHitBlackoutJackpot(int32_t r_iCardID);
-    // Writes the round's logs under the given state name.
-    void DumpLog(const std::string& sGameState) const;
-    // The block DumpLog writes: the card numbers, the play, the extra balls, the card count, the
-    // wild-ball positions.
-    std::string DumpLogText(const std::string& sGameState) const;
-    // The round logs as they stand.
-    const std::string& sbCardNumbers() const { return m_sbCardNumbers; }
-    const std::string& sbSpin() const { return m_sbSpin; }
-    const std::string& sbExtraBallLog() const { return m_sbExtraBallLog; }
-    const std::string& sbGameEndLog() const { return m_sbGameEndLog; }
-    const std::string& sbWildPosLog() const { return m_sbWildPosLog; }
-    // The bonus game was entered: the game server writes its bonus record (command 23).
-    void EnterBonusGameSendServer() { Request(23); }
-    // Asks whether an interrupted bonus is to be resumed; the answer is 21015 (command 26).
-    void BonusGameRecoverInit() { Request(26); }
-    void IniBetArray(const std::vector<int32_t>& lobbyArray) { ArrayBet = lobbyArray; }
-    void SettingBet(int32_t _betIndex);
-    void UpdateBetIndex(int32_t _minindex, int32_t _maxindex) {
-        MinbetIndex = _minindex;
-        MaxbetIndex = _maxindex;
-    }
-    int32_t GetCurrentBetIndex() const { return BetIndex; }
-    void OpenCard(int32_t id);
-    void CloseCard(int32_t id);
-    bool IsCloseCard(int32_t idx) const { return idx >= 0 && idx < 4 && !m_ary_bSelectCard[static_cast<size_t>(idx)]; }
-    bool IsAllCardOpen() const { return m_iCurrentCardCount == 4; }
-    bool HasBonusGame() const { return m_clsBonusManager && !m_clsBonusManager->GetBonusCardIDsSequence().empty(); }
-
-    // Readable state.
-    bool bInitDone() const { return m_bInitDone; }
     int32_t iCardCount() const { return m_iCardCountOverride > 0 ? m_iCardCountOverride : m_iCurrentCardCount; }
     // A count beyond the title's one to four cards, which its rules never reach; it lets the card
     // views' layout for more than four cards be exercised.
     // Only what the views read changes, and it holds whatever the server sends later; 0 ends it.
     void OverrideCardCount(int32_t count) { m_iCardCountOverride = count; }
-    const std::array<bool, 4>& ary_bSelectedCards() const { return m_ary_bSelectCard; }
-    const std::vector<uint32_t>& ary_uiCardNumber() const { return m_ary_uiCardNumber; }
-    const std::vector<int32_t>& vec_iNormalBall() const { return m_vec_iNormalBalls; }
-    int32_t iAllWon() const { return m_iAllWon; }
-    int32_t iAllPossible() const { return m_iAllPossible; }
-    int32_t iNextExtraBallCredit() const { return m_iNextExtraBallCredit; }
-    int32_t iCurrentExtraBallIdx() const { return m_iCurrentExtraBallIdx; }
-    // The extra balls of the round in buying order; an empty slot has number 0.
-    const std::array<PBBall, kExtraBalls>& vec_cExtraBalls() const { return m_vec_cExtraBalls; }
-    int32_t iBet() const { return m_iBet; }
-    float fCurrentDenom() const { return m_fCurrentDenom; }
-    bool bIsSendSetWildBallPacketToServer() const { return m_bIsSendSetWildBallPacketToServer; }
-    bool bCanPlayExtraBall() const { return m_bCanPlayExtraBall; }
-    int32_t iCurrentTotalBallIdx() const { return m_iCurrentTotalBallIdx; }
-    int32_t iAllCardWon() const { return m_iAllCardWon; }
-    int32_t iAllExtraWon() const { return m_iAllExtraWon; }
-    int32_t iAllJackpotWon() const { return m_iAllJackpotWon; }
-    int32_t iPreAllPossible() const { return m_iPreAllPossible; }
-    int32_t iPossibleCandidate() const { return m_iPossibleCandidate; }
-    int32_t iWildBestPossibleCardID() const { return m_iWildBestPossibleCardID; }
-    uint32_t uiMultiPay() const { return m_uiMultiPay; }
-    int32_t iCurrentAccumulationWon() const { return m_iCurrentAccumulationWon; }
-    const std::array<int32_t, 15>& ary_iExtraBallPosition() const { return m_ary_iExtraBallPosition; }
-    const std::vector<int32_t>& ary_iRemainExtraBall() const { return m_ary_iRemainExtraBall; }
-    const std::vector<int32_t>& ary_iRemainExtraBallPosIdx() const { return m_ary_iRemainExtraBallPosIdx; }
     // The four cards, ids 0 to 3.
-    const std::vector<std::unique_ptr<PBCard>>& vec_cCards() const { return m_vec_cCard; }
+    const std::vector<std::unique_ptr<PBCard>>& vec_cCards() const { return m_vec_cQuenmoorCards; }
     // The card with the best possible pay; null before the first play.
-    const PBCard* cBestPossibleCard() const { return m_cBestPossibleCard; }
+    const PBCard* cBestPossibleCard() const { return static_cast<const PBCard*>(PatternBingoModel::cBestPossibleCard()); }
     const BonusManager* Bonus() const { return m_clsBonusManager.get(); }
     // The replay of a bonus card; null before the login is confirmed or for an id out of range.
     const IBonusResultSet* GetBonusResultSetByCardID(int32_t r_iCardID) const {
         return m_clsBonusManager ? m_clsBonusManager->GetBonusResultSetByCardID(r_iCardID) : nullptr;
     }
-    std::vector<int32_t> GetBonusCardIDsSequence() const {
-        return m_clsBonusManager ? m_clsBonusManager->GetBonusCardIDsSequence() : std::vector<int32_t>{};
-    }
-    // The bonus scene's progress, kept by the bonus holder; 0 (or empty) before the login.
-    int32_t BonusGameRound() const { return m_clsBonusManager ? m_clsBonusManager->BonusGameDataRound() : 0; }
-    void SetBonusGameRound(int32_t v) { if (m_clsBonusManager) m_clsBonusManager->SetBonusGameDataRound(v); }
     std::vector<int32_t> BonusGameBallData() const {
         return m_clsBonusManager ? m_clsBonusManager->BonusGameDataBallData() : std::vector<int32_t>{};
     }
     void SetBonusGameBallData(std::vector<int32_t> v) { if (m_clsBonusManager) m_clsBonusManager->SetBonusGameDataBallData(std::move(v)); }
-    int32_t BonusGameCurrentIdx() const { return m_clsBonusManager ? m_clsBonusManager->BonusCurrentIdx() : 0; }
-    void SetBonusGameCurrentIdx(int32_t v) { if (m_clsBonusManager) m_clsBonusManager->SetBonusCurrentIdx(v); }
     int32_t BonusGameCurrentWon() const { return m_clsBonusManager ? m_clsBonusManager->BonusCurrentWon() : 0; }
     void SetBonusGameCurrentWon(int32_t v) { if (m_clsBonusManager) m_clsBonusManager->SetBonusCurrentWon(v); }
-    int32_t BonusGameWonAddBaseGameWon(int32_t r_iCardID) {
-        if (m_clsBonusManager) m_iCurrentAccumulationWon += m_clsBonusManager->CalculateBonusGameWonCardID(r_iCardID);
-        return m_iCurrentAccumulationWon;
-    }
-
-    // Best-card analysis over ball indexes [start, end) of the round.
-    void FillBallToCheckEachCard(const PBBall& ball);
-    void ScanPattern();
-    void ChoiceBestWonCardSeq(int32_t iStartBallIndex, int32_t iEndBallIndex);
-    void ShiftWonCardIDSeqByWildBall(int32_t iCardID, int32_t iBallSeq);
-    void SumEachBallCardWon(int32_t iStartBallIndex, int32_t iEndBallIndex);
-    void CalculateResidualWonPay(int32_t iStartBallIndex, int32_t iEndBallIndex);
-    void ChoiceBestPossibleCard();
-    void ChooseBestPossibleCardRank(int32_t iStartBallIndex, int32_t iEndBallIndex);
-    void FindBestCandidateCard();
-    int32_t CompareBestCardByBallWon(int32_t x, int32_t y) const;
-    static int32_t CompareBestPossibleCard(const PBCard* cCardX, const PBCard* cCardY);
-    bool CanBePlayExtraBallAfterDealingBall() const;
-    bool CanBePlayExtraBall() const;
-    bool CheckRecoverStateCanPlayExtraBall() const;
     bool IsCorrectCardNumber(const std::vector<uint8_t>& r_aryCardNumber) const;
-    // False while the restored round was over (game end or bonus game).
-    bool CheckGameEndRecoverState() const {
-        return m_iRecoverType != RecoverType::GameEnd && m_iRecoverType != RecoverType::BonusGame;
-    }
-    bool bFirstUseLoan() const { return m_bFirstUseLoan; }
-    int32_t iLoan() const { return m_iLoan; }
-    int32_t iRecvoerDataExtraBallCount() const { return m_iRecvoerDataExtraBallCount; }
-    const std::vector<int32_t>& ary_iDealingBall() const { return m_vec_iDealingBall; }
-    static const PBPattern* GetPatternByID(int32_t iPatternID) { return PBPattern::GetPatternByID(iPatternID); }
+    static const RIZori::PBPattern* GetPatternByID(int32_t iPatternID) { return PBPattern::GetPatternByID(iPatternID); }
 
-    // What the views read while presenting ball iBallIndex (0 to 41); the live arrays. An index
-    // out of range gives null, 0 or false.
-    const std::vector<EnumPatternID>* QueryWonPatternID(int32_t iBallIndex) const;
-    const std::vector<int32_t>* QueryWonCardID(int32_t iBallIndex) const;
-    const std::vector<int32_t>* QueryWonPatternPay(int32_t iBallIndex) const;
-    int32_t QuerySumEachBallCardWon(int32_t iBallIndex) const;
-    bool QueryExtraSqueeze(int32_t iBallIndex) const;
-    const std::array<int32_t, 3>* QueryBestPossibleCardRank(int32_t iBallIndex) const;
-    uint32_t QueryMultiplier(int32_t iExtraBallIdx) const;
-    // Per ball: the card chosen to show its win; -1 from the start of each round.
-    const std::array<int32_t, kBalls>& ary_iBestCardFinalSeq() const { return m_ary_iBestCardFinalSeq; }
     // Column number ranges and the numbers by column; built once, read by no step of a round.
     const std::array<TColumnBound, 5>& ary_tColBound() const { return m_ary_tColBound; }
     const std::array<std::array<int32_t, 12>, 5>& ary2_iAllPool() const { return m_ary2_iAllPool; }
     const std::array<TCard, kCardCount>& ary_tCard() const { return m_ary_tCard; }
-    int32_t iGageTableQualifyValue() const { return iGageTableQualify; }
-    // The mini-game gauge in percent.
-    double dCurrentGageTable() const { return m_dCurrentGageTable; }
-    bool bHasRecoverData() const { return m_bHasRecoverData; }
-    // The jackpot hit shown first leaves the list of hits waiting to be shown.
-    void PopHitJackpot() {
-        if (!m_vec_iHitJackpotList.empty()) m_vec_iHitJackpotList.erase(m_vec_iHitJackpotList.begin());
-    }
+
+protected:
+    void RenewBonusBook() override;
+    IBonusBook* BonusBook() const override { return m_clsBonusManager.get(); }
+    void BonusGameRecordDataSendServer() override;
+    void ReadBonusRecoverProgress(const MessageDictionary& d) override;
+    bool AcceptPlayedCards(const MessageDictionary& d) override;
 
 private:
     PatternBingoManager(uint16_t port, KeepAliveTicks ticks);
     static std::unique_ptr<PatternBingoManager>& Slot();
 
-    void Request(int32_t command, std::initializer_list<std::pair<uint8_t, engine::Any>> keys = {});
-    void Post(int32_t code);
-    void Post(int32_t code, int32_t data);
-    void Post(int32_t code, bool data);
-    void StepBet(int32_t step);
-    void ToggleCard();
-    void CountDownCards();
-    void CountSelectedCards();
     void InitColumnBound();
     void InitAllPool();
-    void ChooseWildBall(const engine::Any& data);
-    void WatchAnswers();
 
-    void OnGamePlay(const MessageDictionary& d);
-    void OnBuyExtraBall(const MessageDictionary& d);
-    void OnShowWildBall(const MessageDictionary& d);
-    void OnSetWildBall(const MessageDictionary& d);
-    void OnGameEnd(const MessageDictionary& d);
-    // The round's closing message; a credit limit the server says was reached locks for credit.
-    void CloseRound(bool creditLimitReached);
-    // After the dealt balls: an extra ball on offer is priced on the cards with the best card and
-    // its price; without one the bonus game takes the round's end.
-    void OfferExtraBall(bool canPlay);
-    void OnInitFinish(const MessageDictionary& d);
-    void OnRefused(const MessageDictionary& d);
-    void ChangeCardUsingExpress(const std::vector<uint8_t>& block);
-    void SetBonusFrom(const MessageDictionary& d, uint8_t idsKey, uint8_t winsKey, uint8_t ballsKey, bool lastOnly);
-    // The round totals of a play, extra-ball or wild-ball answer.
-    void ReadWinTotals(const MessageDictionary& d, const WinTotalKeys& keys);
-    void SpinUsingExpress();
-    // The play line of the log and the heads of the round's other logs.
-    void StartRoundLogs();
-    // Marks the 30 dealt balls on clean cards and analyses them.
-    void ApplyDealtBalls();
-    void OnRecover(const MessageDictionary& d);
-    void RecoverDataUsingExpress(const MessageDictionary& r_ary_byData);
-    RecoverType DecideRecoverType(int32_t kind, int32_t extraBalls, bool wildPending, int32_t wildPosition, int32_t bonusTotal);
-    void SpinUsingRecoverExpress(bool bHasWildBall);
-    void ChangeCardUsingRecover(const std::vector<uint32_t>& ary_uiCardNumber);
-    void SetRecoverBonusData(int32_t r_iCardID, const std::string& r_sBonusGameBall, const std::string& r_sBonusGameWon);
-    void SetRecoverBonusData(int32_t r_iCardID, const std::vector<int32_t>& balls, const std::vector<int32_t>& wins);
-    void FillCards(const std::vector<uint32_t>& numbers);
-    void BuyExtraBallUsingExpress();
-    int32_t SetExtraBallUsingExpress(SetExtraBallType option, int32_t number);
-    // The cards in play whose scan of ball index `index` won or reached squeeze.
-    void CollectBallResults(int32_t index);
-    void PriceExtraBallOnCards();
-    void ApplyShiftState(int32_t state);
-    bool InPlay(size_t card) const { return m_ary_bSelectCard[card]; }
-    static bool IsBallIndex(int32_t i) { return i >= 0 && i < kBalls; }
-
-    int32_t m_iCurrentCardCount = 4;
     int32_t m_iCardCountOverride = 0;  // see OverrideCardCount
-    int32_t m_iCurrentTotalBallIdx = 0;
-    int32_t m_iCurrentExtraBallIdx = 0;
-    int32_t m_iNextExtraBallCredit = 0;
-    int32_t m_iNextExtraBallNumber = 0;
-    int32_t m_iAllWon = 0, m_iAllCardWon = 0, m_iAllExtraWon = 0, m_iAllPossible = 0, m_iAllJackpotWon = 0,
-            m_iAllCardAndBonusWon = 0;
-    int32_t m_iCurrentCompareIdx = 0, m_iCurrentCompareBallIdx = 0, m_iBallMaxPay = 0;
-    int32_t m_iPossibleCandidate = -1;
-    int32_t m_iWildBestPossibleCardID = -1;
-    SetExtraBallType m_iSetExtraBallType = SetExtraBallType::Normal;
-    int32_t m_iCurrentBuyExtraBallResult = -1;
-    bool m_bCanPlayExtraBall = false;
-    std::vector<std::unique_ptr<PBCard>> m_vec_cCard;
-    std::vector<const PBCard*> m_vec_cSortedCards;
-    std::vector<int32_t> m_vec_iNormalBalls;
-    std::array<PBBall, kDealtBalls> m_vec_cNormalBalls{};
-    std::array<PBBall, kExtraBalls> m_vec_cExtraBalls{};
-    std::array<bool, kBalls> m_ary_bAllScenarioWon{};
-    std::array<bool, kBalls> m_ary_bSqueeze{};
-    std::array<std::vector<int32_t>, kBalls> m_vec_iBestCardSeq;
-    std::array<int32_t, kBalls> m_ary_iBestCardFinalSeq{};
+    std::vector<std::unique_ptr<PBCard>> m_vec_cQuenmoorCards;
+    std::unique_ptr<BonusManager> m_clsBonusManager;
     std::array<TColumnBound, 5> m_ary_tColBound{};
     std::array<std::array<int32_t, 12>, 5> m_ary2_iAllPool{};
     std::array<TCard, kCardCount> m_ary_tCard{};
-    // The extra-ball, game-end, card-number and play logs are the base's.
-    std::string m_sbWildPosLog;
-    std::array<std::vector<EnumPatternID>, kBalls> m_ary2_enumWonPatternIDSeq;
-    std::array<std::vector<int32_t>, kBalls> m_ary2_iWonCardIDSeq;
-    std::array<std::vector<int32_t>, kBalls> m_ary2_iWonPatternPaySeq;
-    std::array<int32_t, kBalls> m_ary_iResidualWonPay{};
-    std::array<int32_t, kBalls> m_ary_iSumEachBallCardWon{};
-    std::array<std::array<int32_t, 3>, kBalls> m_ary2_iBestPossibleCardRank{};
-    std::array<uint32_t, kExtraBalls> m_ary_uiMultiPier{};
-    const PBCard* m_cBestPossibleCard = nullptr;
-    std::vector<int32_t> m_vec_iExtraBalls;
-    std::vector<int32_t> m_vec_iDealingBall;
-    bool m_bFirstUseLoan = true;
-    int32_t m_iRecvoerDataExtraBallCount = 0;
-    std::array<int32_t, 15> m_ary_iExtraBallPosition{};
-    int32_t m_iTempExtraBallPosition = 0;
-    std::vector<uint32_t> m_ary_uiCardNumber = std::vector<uint32_t>(60, 0);
-    int32_t m_iPreAllPossible = 0;
-    std::array<bool, 4> m_ary_bSelectCard{true, true, true, true};
-    uint32_t m_uiExtraBallCredit = 0;
-    int32_t m_iBestPossibleCardID = 0;
-    bool m_bNextExtraTypeIsFree = false;
-    uint32_t m_uiMultiPay = 0;
-    std::vector<int32_t> m_ary_iRemainExtraBall, m_ary_iRemainExtraBallPosIdx;
-    // ChoiceBestWonCardSeq's working lists, kept from ball to ball.
-    struct BestWonEntry {
-        int32_t card, pattern, pay, prize;
-    };
-    std::vector<int32_t> bestCards_;
-    std::vector<BestWonEntry> bestWonEntries_;
-    // The last request body of each command, refilled in place by the next one with the same keys.
-    std::unordered_map<int32_t, MessageDictionary> requestBodies_;
-    bool m_bIsWildBall = false;
-    int32_t m_iWildCardID = 0, m_iWildBallNumber = 0;
-    bool m_bInitDone = false;
-    std::unique_ptr<BonusManager> m_clsBonusManager;
-    int32_t m_iCurrentAccumulationWon = 0;
-    bool m_bHasBeenAddBonusTotalWonToAllWon = false;
-    bool m_bNowIsCloseCardTime = true;
-    std::vector<int32_t> ArrayBet;
-    int32_t MaxbetIndex = 0, MinbetIndex = 0, BetIndex = 0;
-    int32_t iGageTableQualify = 0;
-    double m_dCurrentGageTable = 0;
-    // Frames left for the answer to the pending play, wild-ball choice or cash-out; none while
-    // nothing waits.
-    std::optional<int32_t> answerFramesLeft_;
-    bool attached_ = false;
 };
 
 }  // namespace RIZori::Quenmoor

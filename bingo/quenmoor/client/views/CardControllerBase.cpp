@@ -113,7 +113,7 @@ void CardControllerBase::SetbIsBlinkHitPattern(bool value) {
 void CardControllerBase::SetiCurrentBlinkPatternID(int32_t id) {
     if (id < 0 || id > kBlackout) return;
     m_iCurrentBlinkPatternID = id;
-    const RIZori::Quenmoor::PBPattern* pattern = PatternBingoManager::GetPatternByID(id);
+    const RIZori::PBPattern* pattern = PatternBingoManager::GetPatternByID(id);
     if (!pattern) return;
     for (size_t i = 0; i < m_ary_cCellController.size(); ++i)
         if (CardCellController* cell = m_ary_cCellController[i].Get(); cell && pattern->ary_bPosition[i])

@@ -1,18 +1,16 @@
-#include "bingo/quenmoor/model/PBScenario.h"
+#include "bingo/base/PBScenario.h"
 
-#include "bingo/quenmoor/model/PBUtil.h"
+#include "bingo/base/PBUtil.h"
 
-namespace RIZori::Quenmoor {
+namespace RIZori {
 
 void PBScenario::Init() {
     m_iSeq = -1;
     m_iBallNumber = 0;
     m_iWon = m_iPossible = 0;
-    m_vec_cPatternInfo.clear();
     m_vec_iWonPatternID.clear();
     m_vec_iPossiblePatternID.clear();
     m_vec_iPossiblePos.clear();
-    m_ary_enumState.fill(CellState::None);
     m_ary_iEachCellPossible.fill(0);
 }
 
@@ -47,4 +45,4 @@ std::string PBScenario::ToString() const {
     return text;
 }
 
-}  // namespace RIZori::Quenmoor
+}  // namespace RIZori

@@ -1,0 +1,46 @@
+#include "bingo/base/PBPattern.h"
+
+namespace RIZori {
+
+PBPattern::PBPattern(int32_t id, std::string name, int32_t prize, const std::string& shape) {
+    Init();
+    ID = id;
+    sName = std::move(name);
+    iPrize = prize;
+    if (shape.size() != ary_bPosition.size()) {
+        iCode = -1;
+        return;
+    }
+    for (size_t cell = 0; cell < shape.size(); ++cell) {
+        ary_bPosition[cell] = shape[cell] == '1';
+        if (ary_bPosition[cell]) ++iCount;
+    }
+    CalculateCode();
+}
+
+void PBPattern::Init() {
+    ID = -1;
+    iPrize = 0;
+    iCount = 0;
+    iCode = 0;
+    sName = "None";
+    ary_bPosition.fill(false);
+}
+
+int32_t PBPattern::CalculateCode() {
+    iCode = 0;
+    for (bool cell : ary_bPosition) iCode = iCode * 2 + (cell ? 1 : 0);
+    return iCode;
+}
+
+std::string PBPattern::ToString() const {
+    return "---------------- Pattern Info ----------------\nID:" + std::to_string(ID) + "\nName:" + sName +
+           "\n----------------------------------------------\n";
+}
+
+const PBPattern* FindPattern(const std::vector<PBPattern>& patterns, int32_t id) {
+    if (id < 0 || id >= static_cast<int32_t>(patterns.size())) return nullptr;
+    return &patterns[static_cast<size_t>(id)];
+}
+
+}  // namespace RIZori

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace RIZori {
+
+// One pattern of a title's table as the client model scores it: the cells it needs (cell =
+// column x 3 + row), their 15-bit code (cell 0 in bit 14) and its prize in bets.
+class PBPattern {
+public:
+    PBPattern() { Init(); }
+    // A pattern from its 15-character shape in cell order ('1' a cell of the pattern); a shape of
+    // another length has no cells and the code -1.
+    PBPattern(int32_t id, std::string name, int32_t prize, const std::string& shape);
+
+    void Init();
+    int32_t CalculateCode();
+    std::string ToString() const;
+
+    int32_t ID = -1;
+    std::string sName = "None";
+    int32_t iPrize = 0;
+    int32_t iCount = 0;
+    int32_t iCode = 0;
+    std::array<bool, 15> ary_bPosition{};
+};
+
+// A title's pattern list: the pattern with that id, or null outside the list.
+const PBPattern* FindPattern(const std::vector<PBPattern>& patterns, int32_t id);
+
+}  // namespace RIZori

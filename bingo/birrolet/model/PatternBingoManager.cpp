@@ -1,0 +1,76 @@
+#include "bingo/birrolet/model/PatternBingoManager.h"
+
+#include "bingo/base/BingoCommand.h"
+#include "bingo/base/PBDebug.h"
+#include "bingo/base/PacketKeys.h"
+#include "bingo/common/PatternBingoModelImpl.h"
+#include "bingo/net/KorvaneSettings.h"
+
+template class RIZori::PatternBingoModel<RIZori::Birrolet::EnumPatternID>;
+
+namespace RIZori::Birrolet {
+
+namespace {
+const PatternBingoModel<EnumPatternID>::Title kBirrolet{BingoProtocol::GameType::Birrolet, &PBPattern::patterns(),
+                                                      BonusManager::kBalls, PatternBingoDefine::ary_fDenomSet};
+}  // namespace
+
+std::unique_ptr<PatternBingoManager>& PatternBingoManager::Slot() {
+    static std::unique_ptr<PatternBingoManager> instance;
+    return instance;
+}
+
+PatternBingoManager& PatternBingoManager::Instance() {
+    if (!Slot()) Slot().reset(new PatternBingoManager(KorvaneSettings::Port(), KeepAliveTicks::Timer));
+    return *Slot();
+}
+
+PatternBingoManager& PatternBingoManager::CreateInstance(uint16_t port, KeepAliveTicks ticks) {
+    if (!Slot()) Slot().reset(new PatternBingoManager(port, ticks));
+    return *Slot();
+}
+
+bool PatternBingoManager::HasInstance() { return Slot() != nullptr; }
+
+PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks) : PatternBingoModel(port, ticks, kBirrolet) {
+    std::vector<RIZori::PBCard*> cards;
+    for (int32_t id = 0; id < kCardCount; ++id) {
+        m_vec_cBirroletCards.push_back(std::make_unique<PBCard>());
+        cards.push_back(m_vec_cBirroletCards.back().get());
+    }
+    SetCards(std::move(cards));
+    m_clsSetting->UpdateIdleToDemoTimeByGame(BingoProtocol::GameType::Birrolet);
+}
+
+void PatternBingoManager::Free() {
+    PBDebug::LogError("FreeStyle");
+    PatternBingoModel::Free();
+    // Releasing the instance destroys this object: nothing may follow.
+    if (Slot().get() == this) Slot().reset();
+}
+
+void PatternBingoManager::RenewBonusBook() { m_clsBonusManager = std::make_unique<BonusManager>(PBPattern::patterns()); }
+
+// The game server reads only the round, the index and the card; the positions and the win go as
+// zeros.
+void PatternBingoManager::BonusGameRecordDataSendServer() {
+    const BonusManager& bonus = *m_clsBonusManager;
+    const auto& sequence = bonus.GetBonusCardIDsSequence();
+    const int32_t at = bonus.BonusCurrentIdx();
+    const engine::Any positions(std::vector<int32_t>(30, 0));
+    if (at < 0 || at >= static_cast<int32_t>(sequence.size())) {
+        PBDebug::LogError("Execption ex bonus index " + std::to_string(at) + " outside the bonus card sequence");
+        Request(BingoCommand::BonusRoundData, {{BonusRoundDataRequest::BallPositions, positions},
+                                               {BonusRoundDataRequest::Round, engine::Any(bonus.BonusGameDataRound())},
+                                               {BonusRoundDataRequest::CardIndex, engine::Any(at)},
+                                               {BonusRoundDataRequest::Won, engine::Any(int32_t{0})}});
+        return;
+    }
+    Request(BingoCommand::BonusRoundData, {{BonusRoundDataRequest::BallPositions, positions},
+                                           {BonusRoundDataRequest::Round, engine::Any(bonus.BonusGameDataRound())},
+                                           {BonusRoundDataRequest::CardIndex, engine::Any(at)},
+                                           {BonusRoundDataRequest::Won, engine::Any(int32_t{0})},
+                                           {BonusRoundDataRequest::CardId, engine::Any(sequence[static_cast<size_t>(at)])}});
+}
+
+}  // namespace RIZori::Birrolet
