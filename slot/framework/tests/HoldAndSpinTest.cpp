@@ -5,6 +5,7 @@
 #include "slot/framework/flows/FreeIdleFlowCmd.h"
 #include "slot/framework/link/BaseCheckTriggerLinkCmd.h"
 #include "slot/framework/link/BaseLinkExtendDataCmd.h"
+#include "slot/framework/link/FreeBoardView_Link.h"
 #include "slot/framework/link/LinkAfterShowWinFlowCmd.h"
 #include "slot/framework/link/LinkCheckLockSymbolCmd.h"
 #include "slot/framework/link/LinkCollectPointCmd.h"
@@ -33,6 +34,9 @@
 #include "slot/framework/state/SimpleStateTransitionCmd.h"
 #include "slot/framework/tests/FlowServerFixture.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
+#include "slot/framework/ui/FreeBoardGroup.h"
+#include "slot/framework/ui/TextBoardLabel.h"
+#include "slot/framework/ui/UIEvent.h"
 
 #include <algorithm>
 #include <string>
@@ -42,10 +46,9 @@ namespace HoldAndSpinFixture {
 
 using namespace Korvane::Slot;
 
-// What the scene data of a game on the feature would answer: the cells stop one by one 0.3 s
-// after a spin request; the start board is dismissed as soon as the symbols have switched; the
-// counter's exit animation reports half a second on; the completion board shows for a second.
-// It notes what the player would see.
+// What the scene data of a game on the feature would answer, and the player: the cells stop one
+// by one 0.3 s after a spin request; the player taps the wait board half a second after it shows;
+// the counter's exit animation reports half a second on. It notes what the player would see.
 struct SceneStandIn {
     std::shared_ptr<IListener> bus;
     std::shared_ptr<ReelProxy> reelProxy;
@@ -75,9 +78,10 @@ struct SceneStandIn {
             bus->Broadcast(ReelEvent::ON_ALL_REEL_STOP);
         }, false);
     }
-    void OnSwitchSymbolDone() {
-        heard.push_back("symbols switched");
-        bus->Broadcast(FreeBoardEvent::ON_CLICK_SCREEN);
+    void OnSwitchSymbolDone() { heard.push_back("symbols switched"); }
+    void OnWaitClick() {
+        heard.push_back("wait for a tap");
+        engine::Tweens::DelayedCall(0.5f, [this] { bus->Broadcast(UIEvent::ON_SPIN_DOWN); }, false);
     }
     void OnSwitchSpinTime() { counterShown.push_back(linkProxy->respinChanceForUI); }
     void OnHideSpinTimePanel() {
@@ -86,10 +90,7 @@ struct SceneStandIn {
             if (counter) counter->OnShowCollectBoardComplete();
         }, false);
     }
-    void OnShowCompleteBoard() {
-        heard.push_back("complete board " + CustomStringExtension::ToCredit(linkProxy->GetLinkTotalWin()));
-        engine::Tweens::DelayedCall(1.0f, [this] { bus->Broadcast(FreeBoardEvent::ON_COMPLETE_BOARD_COMPLETE); }, false);
-    }
+    void OnCompleteBoardComplete() { heard.push_back("complete board done"); }
     void OnCollectEffect() { ++collectEffects; }
     void OnUpdatePool() { poolsPaid.push_back(linkProxy->currentTakeWinType); }
 };
@@ -105,8 +106,9 @@ ENGINE_TYPE(HoldAndSpinFixture::SceneStandIn, "HoldAndSpinFixture.SceneStandIn")
         .Method("OnSwitchSymbolDone", &SceneStandIn::OnSwitchSymbolDone, {L(LinkEvent::ON_SWITCH_SYMBOL_DONE)})
         .Method("OnSwitchSpinTime", &SceneStandIn::OnSwitchSpinTime, {L(LinkEvent::REQUEST_SWITCH_SPIN_TIME)})
         .Method("OnHideSpinTimePanel", &SceneStandIn::OnHideSpinTimePanel, {L(LinkEvent::REQUEST_HIDE_SPIN_TIME_PANEL)})
-        .Method("OnShowCompleteBoard", &SceneStandIn::OnShowCompleteBoard,
-                {L(Korvane::Slot::FreeBoardEvent::REQUEST_SHOW_COMPLETE_BOARD)})
+        .Method("OnWaitClick", &SceneStandIn::OnWaitClick, {L(Korvane::Slot::FreeBoardEvent::ON_WAIT_CLICK_BOARD_SHOW)})
+        .Method("OnCompleteBoardComplete", &SceneStandIn::OnCompleteBoardComplete,
+                {L(Korvane::Slot::FreeBoardEvent::ON_COMPLETE_BOARD_COMPLETE)})
         .Method("OnCollectEffect", &SceneStandIn::OnCollectEffect, {L(LinkEvent::REQUEST_SHOW_LINK_COLLECT_EFFECT)})
         .Method("OnUpdatePool", &SceneStandIn::OnUpdatePool, {L(LinkEvent::REQUEST_UPDATE_JP_POOL)});
 }
@@ -185,6 +187,23 @@ protected:
         engine::GameObject* counterHost = engine::GameObject::Create("Counter");
         counterHost->transform()->SetParent(views->transform(), false);
         standIn.counter = counterHost->AddComponent<LinkRespinTimesView>();
+
+        engine::GameObject* boardHost = engine::GameObject::Create("Boards");
+        boardHost->SetActive(false);
+        boardHost->transform()->SetParent(views->transform(), false);
+        boards = boardHost->AddComponent<FreeBoardView_Link>();
+        const auto group = [&](const char* name) {
+            engine::GameObject* object = engine::GameObject::Create(name);
+            object->transform()->SetParent(boardHost->transform(), false);
+            auto* board = object->AddComponent<FreeBoardGroup>();
+            auto* text = object->AddComponent<TextBoardLabel>();
+            text->tmpLabel = object->AddComponent<engine::TextMesh>();
+            board->lable = text;
+            return board;
+        };
+        boards->waitClickGroup = group("WaitClick");
+        boards->completeGroup = group("Complete");
+        boardHost->SetActive(true);
         standIn.OnGetAllSymbolPos();
     }
 
@@ -283,6 +302,7 @@ protected:
     engine::Ref<engine::GameObject> views;
     engine::Ref<LinkLockSymbolControlView> locks;
     engine::Ref<LinkCollectPointView> collect;
+    engine::Ref<FreeBoardView_Link> boards;
     std::shared_ptr<LinkProxy> link;
     std::shared_ptr<SpinProxy> spin;
     std::shared_ptr<BalanceProxy> balance;
@@ -330,8 +350,10 @@ TEST_F(HoldAndSpinTest, AFeatureIsReplayedFromItsSpinReplyAndItsCollectPaysWhatT
     EXPECT_EQ(collect->currentPoint(), record["extendPlayerWin"].get<int64_t>());
     EXPECT_EQ(collect->currentPoint(), totalWin - lineWin) << "the collect adds up to the reply's feature win";
     EXPECT_EQ(collect->TMP_totalPoint->text(), CustomStringExtension::ToCredit(totalWin - lineWin));
-    EXPECT_NE(std::find(standIn.heard.begin(), standIn.heard.end(), "complete board " + CustomStringExtension::ToCredit(totalWin - lineWin)),
-              standIn.heard.end());
+    EXPECT_EQ(boards->completeGroup->lable->text(), CustomStringExtension::ToCredit(totalWin - lineWin)) << "the completion board";
+    const std::vector<std::string> seen(standIn.heard.begin(), standIn.heard.begin() + std::min<size_t>(standIn.heard.size(), 3));
+    EXPECT_EQ(seen, (std::vector<std::string>{"symbols switched", "wait for a tap", "counter hidden"}));
+    EXPECT_EQ(standIn.heard.back(), "complete board done");
     for (const auto& reel : link->refreshScreenSymbol)
         EXPECT_EQ(std::count(reel.begin(), reel.end(), -1), 0) << "the final screen shows a symbol on every cell";
 
