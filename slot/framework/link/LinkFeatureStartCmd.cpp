@@ -1,14 +1,8 @@
 #include "slot/framework/link/LinkFeatureStartCmd.h"
 
-#include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/link/LinkEvent.h"
-#include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/services/sound/SoundService.h"
-#include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/ui/FreeBoardEvent.h"
-#include "slot/framework/ui/UIEvent.h"
 #include "slot/framework/win/SpinBGMEvent.h"
 #include "ui/effects/SoundBehavior.h"
 
@@ -24,27 +18,11 @@ void LinkFeatureStartCmd::Execute(engine::Behaviour*) {
     listener->Broadcast(LinkEvent::REQUEST_SWITCH_BACKGROUND);
 }
 
-void LinkFeatureStartCmd::OnWaitClickBoardShow() {
-    if (recoveryProxy->isReplay && listener) listener->Broadcast(UIEvent::ON_SPIN_DOWN);
-}
-
-void LinkFeatureStartCmd::OnClickScreen() {
-    gameStateProxy->RequestChangeState(GameState::Idle);
-    SetisJobComplete(true);
-}
-
 }  // namespace Korvane::Slot
 
 ENGINE_TYPE(Korvane::Slot::LinkFeatureStartCmd, "Korvane.Slot.LinkFeatureStartCmd") {
     using Korvane::Slot::LinkFeatureStartCmd;
-    type.Base<Korvane::ICommand>()
-        .Field("gameStateProxy", &LinkFeatureStartCmd::gameStateProxy, {{"inject"}})
-        .Field("recoveryProxy", &LinkFeatureStartCmd::recoveryProxy, {{"inject"}})
-        .Field("slotAgentProxt", &LinkFeatureStartCmd::slotAgentProxt, {{"inject"}})
+    type.Base<Korvane::Slot::FreeBoardFeatureStartFlowCmd>()
         .Field("soundService", &LinkFeatureStartCmd::soundService, {{"inject"}})
-        .Field("linkBGM", &LinkFeatureStartCmd::linkBGM)
-        .Method("OnWaitClickBoardShow", &LinkFeatureStartCmd::OnWaitClickBoardShow,
-                {MessageListenerAttribute(Korvane::Slot::FreeBoardEvent::ON_WAIT_CLICK_BOARD_SHOW)})
-        .Method("OnClickScreen", &LinkFeatureStartCmd::OnClickScreen,
-                {MessageListenerAttribute(Korvane::Slot::FreeBoardEvent::ON_CLICK_SCREEN)});
+        .Field("linkBGM", &LinkFeatureStartCmd::linkBGM);
 }
