@@ -1,4 +1,6 @@
+#include "slot/framework/link/BaseRecoveryMsgCmd_Link.h"
 #include "slot/framework/link/FreeInitFlowCmd_Link.h"
+#include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/link/SymbolHitParseCmd_LinkGame.h"
 #include "slot/framework/link/WinScatterAndLinkParserCmd.h"
 #include "slot/framework/reels/ReelProxy.h"
@@ -98,6 +100,44 @@ TEST_F(LinkCommandsTest, TheFreeSceneResumesAfterTheFeatureAndStartsFromTheBaseG
         FreeInitFlowCmd_Link init;
         Run(init);
         EXPECT_EQ(gameState->nextState, c.next) << GameSceneName(c.from);
+    }
+}
+
+TEST_F(LinkCommandsTest, AnInterruptedSpinThatWonAGrandOrAMajorNamesItInTheRecoveryMessage) {
+    auto* language = languageHost->GetComponent<Korvane::LanguageService>();
+    for (auto& [type, texts] : language->languageSettings) {
+        texts.push_back({"recovery.msg.jackpot", "{0} at {1}: {2}, {3}, won {4}"});
+        texts.push_back({"recovery.msg.jackpotMsg", "the {0} jackpot"});
+    }
+    const auto played = slottest::sample::Find([](const slotmath::SpinOutcome& won) { return !won.triggered; });
+    const struct {
+        const char* name;
+        lobbyrecord::Json record;
+        const char* message;  // empty: the framework's stands
+    } cases[] = {
+        {"a Major", lobbyrecord::Json::parse(R"({"jpSymbolInRound": [[10002, 10001]], "jpWinInRound": [[50, 500]]})"),
+         "Sample at Hall A: base spin of 50, the Major jackpot, won "},
+        {"a Grand beats a Major", lobbyrecord::Json::parse(R"({"jpSymbolInRound": [[10001], [10000]], "jpWinInRound": [[5], [9]]})"),
+         "Sample at Hall A: base spin of 50, the Grand jackpot, won "},
+        {"a Minor and a Mini", lobbyrecord::Json::parse(R"({"jpSymbolInRound": [[10002, 10003]], "jpWinInRound": [[1, 2]]})"), ""},
+        {"a broken record", lobbyrecord::Json::parse(R"({"jpSymbolInRound": [[10001]], "jpWinInRound": "x"})"), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto reply = Reply(played);
+        reply->spinResult->baseGameResult->extendInfoForbaseGameResult = c.record;
+        spin->entity = reply;
+        recovery->recoveryInfo.gameSeq = "seq-7";
+        recovery->recoveryInfo.recoveryMsg = "the framework's";
+        BaseRecoveryMsgCmd_Link cmd;
+        Run(cmd);
+        cmd.OnSpinDataSetup();
+        EXPECT_TRUE(cmd.isJobComplete());
+        if (*c.message)
+            EXPECT_EQ(recovery->recoveryInfo.recoveryMsg.rfind(c.message, 0), 0u) << recovery->recoveryInfo.recoveryMsg;
+        else
+            EXPECT_EQ(recovery->recoveryInfo.recoveryMsg, "the framework's");
+        EXPECT_EQ(recovery->recoveryInfo.gameSeq, "seq-7") << "the spin's record keeps what it holds";
     }
 }
 
