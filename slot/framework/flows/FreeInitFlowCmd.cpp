@@ -19,8 +19,11 @@ void FreeInitFlowCmd::Execute(engine::Behaviour*) {
     SetupFreeDefaultStrip(0);
     if (listener) listener->Broadcast(UIEvent::UPDATE_ROUND_INFO);
     SetisJobComplete(true);
-    gameStateProxy->RequestChangeState(recoveryProxy && recoveryProxy->isRecoverySpin ? GameState::Prespin
-                                                                                      : GameState::FeatureStart);
+    gameStateProxy->RequestChangeState(NextState());
+}
+
+GameState FreeInitFlowCmd::NextState() const {
+    return recoveryProxy && recoveryProxy->isRecoverySpin ? GameState::Prespin : GameState::FeatureStart;
 }
 
 void FreeInitFlowCmd::SetupFreeDefaultStrip(int32_t roundIndex) {

@@ -26,6 +26,10 @@ public:
     void Execute(engine::Behaviour* host) override;
     // Games that show other strips in their free game override it.
     virtual void SetupFreeDefaultStrip(int32_t roundIndex);
+
+protected:
+    // Where the scene goes on once it shows: the start board, or the replayed spin's round.
+    virtual GameState NextState() const;
 };
 
 }  // namespace Korvane::Slot

@@ -134,18 +134,18 @@ std::string RecoveryProxy::Text(const std::string& id) const {
 
 // A text whose placeholders do not fit its arguments is shown as it stands.
 std::string RecoveryProxy::Formatted(const std::string& format, const std::string& a, const std::string& b,
-                                     const std::string& c, const std::string& d) const {
+                                     const std::string& c, const std::string& d, const std::string& e) const {
     try {
-        return engine::NetFormat::Format(format, a, b, c, d);
-    } catch (const std::exception& e) {
-        if (logger) logger->LogError("Recovery message text \"" + format + "\" does not format: " + e.what());
+        return engine::NetFormat::Format(format, a, b, c, d, e);
+    } catch (const std::exception& error) {
+        if (logger) logger->LogError("Recovery message text \"" + format + "\" does not format: " + error.what());
         return format;
     }
 }
 
-void RecoveryProxy::GenRecoveryMsg() {
+std::optional<RecoveryProxy::RecoverySituation> RecoveryProxy::CurrentSituation() const {
     const std::shared_ptr<Protocol::SpinResponseEntity> reply = spinProxy->entity;
-    if (!reply) return;
+    if (!reply) return std::nullopt;
     const std::shared_ptr<InitProxy> init = initProxy.lock();
     const std::string gameID = init ? init->gameID : std::string();
     const std::string totalBet = CustomStringExtension::ToCredit(balanceProxy->TotalBet());
@@ -186,8 +186,16 @@ void RecoveryProxy::GenRecoveryMsg() {
         default:
             break;
     }
-    recoveryInfo.recoveryMsg = Formatted(Text(recoveryMsgLangID), Text(gameID), slotAgentProxy->LobbyToGameData().hallName,
-                                         kind, CustomStringExtension::ToCredit(amount));
+    return RecoverySituation{std::move(kind), amount};
+}
+
+void RecoveryProxy::GenRecoveryMsg() {
+    const std::optional<RecoverySituation> situation = CurrentSituation();
+    if (!situation) return;
+    const std::shared_ptr<InitProxy> init = initProxy.lock();
+    recoveryInfo.recoveryMsg = Formatted(Text(recoveryMsgLangID), Text(init ? init->gameID : std::string()),
+                                         slotAgentProxy->LobbyToGameData().hallName, situation->kind,
+                                         CustomStringExtension::ToCredit(situation->amount));
 }
 
 void RecoveryProxy::CompleteRecovery() {

@@ -64,7 +64,19 @@ public:
     int32_t GetBetLevel() const;
     // Puts the next recorded spin into the spin model; throws QORException when there is none.
     void RestoreSpinData();
+    // What the interrupted spin was (its kind of game or item card, with the total bet) and what
+    // it won, as the recovery message names them; none without a spin reply.
+    struct RecoverySituation {
+        std::string kind;
+        int64_t amount = 0;
+    };
+    std::optional<RecoverySituation> CurrentSituation() const;
     void GenRecoveryMsg();
+    // The language text of `id`, empty without a language service.
+    std::string Text(const std::string& id) const;
+    // A text whose placeholders do not fit its arguments is shown as it stands.
+    std::string Formatted(const std::string& format, const std::string& a = {}, const std::string& b = {},
+                          const std::string& c = {}, const std::string& d = {}, const std::string& e = {}) const;
     void CompleteRecovery();
     void ExecuteSave();
     void SaveRecoveryInfo();
@@ -72,9 +84,6 @@ public:
 
 private:
     std::string BetIndexKey() const;
-    std::string Text(const std::string& id) const;
-    std::string Formatted(const std::string& format, const std::string& a = {}, const std::string& b = {},
-                          const std::string& c = {}, const std::string& d = {}) const;
     static void StoreEncrypted(const char* key, const std::string& text);
     void StopListening();
 

@@ -87,9 +87,12 @@ void SingleReelView::SwapByTransform() {
     }
     std::rotate(symbols.begin(), symbols.end() - 1, symbols.end());
     curStripPos = Wrap(curStripPos - 1);
-    const int32_t id = StripAt(curStripPos);
-    if (SymbolView* top = Cell(0)) UpdateSymbol(top, id);
-    onSymbolAppear(index, id);
+    DrawEnteringSymbol(Cell(0), StripAt(curStripPos));
+}
+
+void SingleReelView::DrawEnteringSymbol(SymbolView* top, int32_t symbolID) {
+    if (top) UpdateSymbol(top, symbolID);
+    onSymbolAppear(index, symbolID);
 }
 
 void SingleReelView::UpdateSymbol(SymbolView* refreshSymbol, int32_t symbolID) {

@@ -120,6 +120,8 @@ public:
 protected:
     void Update() override;
     void OnDestroy() override;
+    // Draws the symbol that has just entered the top cell while rolling, and reports it.
+    virtual void DrawEnteringSymbol(SymbolView* top, int32_t symbolID);
 
 private:
     SymbolView* Cell(int32_t cell) const;

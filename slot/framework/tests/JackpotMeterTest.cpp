@@ -168,7 +168,7 @@ TEST_F(JackpotMeterTest, ALinkSpinsJackpotWinsMoveTheirMetersAtOnceAndTheGrandBo
             if (item && item->gameObject()->activeSelf()) text += item->sprite()->name;
         return text;
     };
-    link->linkResult = Korvane::Slot::LinkRespinGameResult::Read(spin->entity->spinResult->baseGameResult->extendInfoForbaseGameResult);
+    link->extendGameResult = Korvane::Slot::LinkRespinGameResult::Read(spin->entity->spinResult->baseGameResult->extendInfoForbaseGameResult);
 
     bus->Broadcast(LinkEvent::REQUEST_SHOW_GRAND_WIN);
     EXPECT_TRUE(panel->activeSelf());

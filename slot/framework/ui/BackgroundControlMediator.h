@@ -2,17 +2,13 @@
 
 #include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
+#include "slot/framework/link/LinkEvent.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/BackgroundControlView.h"
 
 #include <memory>
 
 namespace Korvane::Slot {
-
-// Sent by the commands that enter or leave the link and free features.
-struct LinkEvent {
-    static constexpr const char* REQUEST_SWITCH_BACKGROUND = "LinkEvent.REQUEST_SWITCH_BACKGROUND";
-};
 
 // Switches the registered background from the scene just left to the current one on request.
 class BackgroundControlMediator : public IMediator {

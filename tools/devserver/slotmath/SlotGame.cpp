@@ -42,6 +42,63 @@ void SlotGame::BeginSpin(const Stake& stake, SpinOutcome& outcome) const {
 void SlotGame::FinishSpin(SpinRandom& random, const Stake& stake, SpinOutcome& outcome) const {
     outcome.waitingForPick = outcome.triggered && math_.luckyDraw;
     if (outcome.triggered && !math_.luckyDraw) PlayFree(random, stake, 0, outcome.free);
+    outcome.link = LinkGame();
+    if (math_.holdAndSpin) PlayLink(random, stake, outcome.base, outcome.link);
+}
+
+int64_t LinkGame::CellAmount(const HoldAndSpin& feature, int32_t code, int32_t multiple, int64_t totalBet) {
+    if (HoldAndSpin::IsJackpot(code)) return feature.jackpots[static_cast<size_t>(code - HoldAndSpin::kGrand)] * totalBet;
+    return code >= 0 ? int64_t{multiple} * totalBet : 0;
+}
+
+void SlotGame::PlayLink(SpinRandom& random, const Stake& stake, const Round& base, LinkGame& link) const {
+    const HoldAndSpin& feature = *math_.holdAndSpin;
+    const auto below = [&random](size_t size) { return static_cast<int32_t>(random.Below(static_cast<uint32_t>(size))); };
+    // A value cell takes a value strip's entry: a jackpot code stays the cell's code.
+    const auto lock = [&](const std::vector<int32_t>& values, int32_t symbol, int32_t& code, int32_t& multiple) {
+        const int32_t value = values[static_cast<size_t>(below(values.size()))];
+        code = HoldAndSpin::IsJackpot(value) ? value : symbol;
+        multiple = HoldAndSpin::IsJackpot(value) ? 0 : value;
+    };
+    int32_t locked = 0;
+    for (int32_t cell = 0; cell < HoldAndSpin::kCells; ++cell) {
+        const auto at = static_cast<size_t>(cell);
+        const int32_t symbol = base.screen[at];
+        link.initCodes[at] = -1;
+        link.initMultiples[at] = 0;
+        if (!feature.IsValueSymbol(symbol)) continue;
+        lock(feature.baseValues, symbol, link.initCodes[at], link.initMultiples[at]);
+        ++locked;
+    }
+    for (int32_t& start : link.baseValueStarts) start = below(feature.baseValues.size());
+    link.triggered = locked >= feature.triggerCount;
+    if (!link.triggered) return;
+
+    std::array<int32_t, HoldAndSpin::kCells> codes = link.initCodes;
+    std::array<int32_t, HoldAndSpin::kCells> multiples = link.initMultiples;
+    int32_t respins = feature.respins;
+    // A screen that locks every cell still plays one respin: the feature shows its grid and pays it.
+    do {
+        LinkRound& round = link.rounds.emplace_back();
+        bool newLock = false;
+        for (size_t cell = 0; cell < codes.size(); ++cell) {
+            round.stops[cell] = below(feature.cellStrip.size());
+            round.shown[cell] = feature.cellStrip[static_cast<size_t>(round.stops[cell])];
+            round.valueStarts[cell] = below(feature.respinValues.size());
+            if (codes[cell] >= 0 || !feature.IsValueSymbol(round.shown[cell])) continue;
+            lock(feature.respinValues, round.shown[cell], codes[cell], multiples[cell]);
+            ++locked;
+            newLock = true;
+        }
+        respins = newLock ? feature.respins : respins - 1;
+        round.codes = codes;
+        round.multiples = multiples;
+        round.respinsLeft = respins;
+    } while (respins > 0 && locked < HoldAndSpin::kCells);
+    link.full = locked == HoldAndSpin::kCells;
+    const int64_t totalBet = TotalBet(stake);
+    for (size_t cell = 0; cell < codes.size(); ++cell) link.total += LinkGame::CellAmount(feature, codes[cell], multiples[cell], totalBet);
+    if (link.full) link.total += LinkGame::CellAmount(feature, HoldAndSpin::kGrand, 0, totalBet);
 }
 
 void SlotGame::Spin(SpinRandom& random, const Stake& stake, SpinOutcome& outcome) const {

@@ -37,6 +37,31 @@ struct FreeGame {
     int64_t total = 0;
 };
 
+// One respin of the hold-and-spin cells. Grids are cell = reel * 3 + row, as the screens'.
+struct LinkRound {
+    std::array<int32_t, HoldAndSpin::kCells> stops{};        // cell strip index each cell stops at, from 0
+    std::array<int32_t, HoldAndSpin::kCells> shown{};        // the symbol each cell stops at
+    std::array<int32_t, HoldAndSpin::kCells> valueStarts{};  // where each cell's shown values start on the value strip
+    std::array<int32_t, HoldAndSpin::kCells> codes{};        // after the round: -1, a value symbol or a jackpot code
+    std::array<int32_t, HoldAndSpin::kCells> multiples{};    // after the round: the multiple of each value cell
+    int32_t respinsLeft = 0;                                 // the counter after the round
+};
+
+// A hold-and-spin feature played whole: the locks of the triggering screen, every respin, and
+// what the grid pays.
+struct LinkGame {
+    bool triggered = false;
+    std::array<int32_t, HoldAndSpin::kCells> initCodes{};
+    std::array<int32_t, HoldAndSpin::kCells> initMultiples{};
+    std::array<int32_t, HoldAndSpin::kReels> baseValueStarts{};
+    std::vector<LinkRound> rounds;
+    bool full = false;  // every cell locked: the Grand is won
+    int64_t total = 0;  // every locked cell's amount, and the Grand
+
+    // The amount a cell code with its multiple pays at `totalBet`.
+    static int64_t CellAmount(const HoldAndSpin& feature, int32_t code, int32_t multiple, int64_t totalBet);
+};
+
 struct SpinOutcome {
     Stake stake;
     int64_t totalBet = 0;
@@ -44,8 +69,9 @@ struct SpinOutcome {
     bool triggered = false;     // the base round started the free game
     bool waitingForPick = false;  // ... and its lucky draw waits for the player's choice
     FreeGame free;
+    LinkGame link;  // played on every spin of a title with the feature; pays only when triggered
 
-    int64_t TotalWin() const { return base.Win() + free.total; }
+    int64_t TotalWin() const { return base.Win() + free.total + link.total; }
 };
 
 // A gamble's cards: the banker's first, then the player's pick, then the cards not picked.
@@ -76,6 +102,9 @@ public:
     void SpinAt(SpinRandom& random, const Stake& stake, const std::vector<int32_t>& stops, SpinOutcome& outcome) const;
     // The free game of a choice (a lucky-draw pick, or the one choice of a plain trigger).
     void PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, FreeGame& game) const;
+    // The hold-and-spin feature of a base screen: its value symbols' values and, when enough of them
+    // show, every respin until the counter runs out or the grid is full.
+    void PlayLink(SpinRandom& random, const Stake& stake, const Round& base, LinkGame& link) const;
     // The choice an operation picks, or -1.
     int32_t ChoiceOf(const std::string& operation) const;
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,6 +39,33 @@ struct FreeGameChoice {
     int32_t retriggerRounds = 0;  // rounds a retrigger adds
 };
 
+// Hold and spin: enough value symbols on a base screen lock, and the fifteen cells respin one by
+// one with the locks held; a round that locks a new cell sets the respins back. Each locked cell
+// pays the total bet times its multiple or one of the fixed jackpots; a full grid adds the Grand.
+struct HoldAndSpin {
+    static constexpr int32_t kReels = 5;
+    static constexpr int32_t kRows = 3;
+    static constexpr int32_t kCells = kReels * kRows;
+    // Jackpot codes as the cells carry them; values below are multiples of the total bet.
+    static constexpr int32_t kGrand = 10000;
+    static constexpr int32_t kMajor = 10001;
+    static constexpr int32_t kMinor = 10002;
+    static constexpr int32_t kMini = 10003;
+
+    std::vector<bool> valueSymbol;  // per symbol: it locks and carries a value
+    int32_t triggerCount = 0;       // value symbols on a base screen that start the feature
+    int32_t respins = 3;            // the respin counter at the start and after every new lock
+    std::vector<int32_t> baseValues;    // the value strip of the base screen: multiples and jackpot codes
+    std::vector<int32_t> respinValues;  // the same for the cells of the respins
+    std::vector<int32_t> cellStrip;     // the symbol ids every cell spins
+    std::array<int32_t, 4> jackpots{};  // multiples of the total bet: Grand, Major, Minor, Mini
+
+    bool IsValueSymbol(int32_t symbol) const {
+        return symbol >= 0 && static_cast<size_t>(symbol) < valueSymbol.size() && valueSymbol[static_cast<size_t>(symbol)];
+    }
+    static bool IsJackpot(int32_t code) { return code >= kGrand && code <= kMini; }
+};
+
 // One title's math as its file under content/devserver/slots/ holds it. Ids index `symbols`;
 // pay odds index [symbol][count of symbols hit]; rows are counted from the top, cells reel by
 // reel (cell = reel * rows + row).
@@ -65,6 +93,8 @@ struct SlotMath {
     int32_t lockingWild = -1;
     // Without lucky-draw choices the trigger plays the first choice at once.
     std::vector<FreeGameChoice> choices;
+    // Without "holdAndSpin" in the file no spin carries the feature.
+    std::optional<HoldAndSpin> holdAndSpin;
     bool luckyDraw = false;
     int32_t gambleTimes = 0;
     int64_t gambleLimit = 0;

@@ -6,6 +6,7 @@ namespace {
 
 constexpr const char* kNoSpecialHit = "noSpecialHit";
 constexpr const char* kWaitingForClient = "waitingForClient";
+constexpr const char* kLinkTrigger = "reSpin_01";
 // A reel's lock in a free round's extend info.
 constexpr int32_t kNotLocked = 0;
 constexpr int32_t kLocksNow = 1;
@@ -80,6 +81,10 @@ Json GameSetting(const SlotMath& math, const StripSet& strips, bool free) {
     setting["wheelData"] = WheelData(strips);
     if (free)
         setting["freeGameExtendSetting"] = {{"maxRound", math.maxRound}};
+    else if (math.holdAndSpin)
+        setting["baseGameExtendSetting"] = {{"baseWheelMultipleOfC2", math.holdAndSpin->baseValues},
+                                            {"respinWheelMultipleOfC2C3", math.holdAndSpin->respinValues},
+                                            {"wheelData", math.holdAndSpin->cellStrip}};
     else
         setting["baseGameExtendSetting"] = nullptr;
     return setting;
@@ -180,6 +185,104 @@ Json LockedReels(const SlotMath& math, const FreeRound& round) {
 
 bool Ways(const SlotMath& math) { return math.hitPattern == SlotMath::HitPattern::WaysGame; }
 
+// The hold-and-spin cells: grids [reel][row]; lists in the respins' cell order (row * 5 + reel),
+// one inner array per cell.
+constexpr int32_t kLinkReels = HoldAndSpin::kReels;
+constexpr int32_t kLinkRows = HoldAndSpin::kRows;
+
+template <class Cells>
+Json LinkGrid(const Cells& cells) {
+    Json reels = Json::array();
+    for (int32_t reel = 0; reel < kLinkReels; ++reel) {
+        Json rows = Json::array();
+        for (int32_t row = 0; row < kLinkRows; ++row) rows.push_back(cells[static_cast<size_t>(reel * kLinkRows + row)]);
+        reels.push_back(std::move(rows));
+    }
+    return reels;
+}
+
+template <class Value>
+Json LinkCellList(const Value& value) {
+    Json cells = Json::array();
+    for (int32_t row = 0; row < kLinkRows; ++row)
+        for (int32_t reel = 0; reel < kLinkReels; ++reel) cells.push_back(Json::array({value(static_cast<size_t>(reel * kLinkRows + row))}));
+    return cells;
+}
+
+Json LinkDisplayInfo(const HoldAndSpin& feature, const LinkRound& round) {
+    const int64_t length = static_cast<int64_t>(feature.cellStrip.size());
+    Json info = Json::object();
+    info["screenLabel"] = LinkGrid(round.shown);
+    info["tableIdx"] = 0;
+    info["dampInfo"] = LinkCellList([&](size_t cell) {
+        return feature.cellStrip[static_cast<size_t>((round.stops[cell] + length - 1) % length)];
+    });
+    info["rngInfo"] = LinkCellList([&](size_t cell) { return StopValue(round.stops[cell], length); });
+    return info;
+}
+
+// The feature's record of a spin: carried by every spin of a title with the feature, with no
+// rounds when it did not trigger.
+Json LinkRespinGameResult(const SlotGame& game, const SpinOutcome& outcome) {
+    const HoldAndSpin& feature = *game.Math().holdAndSpin;
+    const LinkGame& link = outcome.link;
+    Json result = Json::object();
+    result["extendPlayerWin"] = link.total;
+    result["extendGameFeature"] = link.triggered ? 1 : 0;
+    result["baseWheelMutiple"] = link.baseValueStarts;
+    Json valueStarts = Json::array();
+    for (const LinkRound& round : link.rounds) valueStarts.push_back(LinkCellList([&](size_t cell) { return round.valueStarts[cell]; }));
+    result["respinWheelMutiple"] = std::move(valueStarts);
+    result["totalRespinRound"] = link.rounds.size();
+    // The jackpots of the final grid reel by reel, row by row, then the Grand of a full one.
+    Json jpSymbols = Json::array();
+    Json jpWins = Json::array();
+    if (!link.rounds.empty()) {
+        const LinkRound& last = link.rounds.back();
+        for (size_t cell = 0; cell < last.codes.size(); ++cell) {
+            if (!HoldAndSpin::IsJackpot(last.codes[cell])) continue;
+            jpSymbols.push_back(last.codes[cell]);
+            jpWins.push_back(LinkGame::CellAmount(feature, last.codes[cell], 0, outcome.totalBet));
+        }
+        if (link.full) {
+            jpSymbols.push_back(HoldAndSpin::kGrand);
+            jpWins.push_back(LinkGame::CellAmount(feature, HoldAndSpin::kGrand, 0, outcome.totalBet));
+        }
+    }
+    result["jpSymbolInRound"] = Json::array({std::move(jpSymbols)});
+    result["jpWinInRound"] = Json::array({std::move(jpWins)});
+    result["initLockScreen"] = LinkGrid(link.initCodes);
+    result["initScreenMultiple"] = LinkGrid(link.initMultiples);
+    Json lockScreen = Json::array();
+    Json screenMultiple = Json::array();
+    Json respinRound = Json::array();
+    Json respinResult = Json::array();
+    for (const LinkRound& round : link.rounds) {
+        lockScreen.push_back(LinkGrid(round.codes));
+        screenMultiple.push_back(LinkGrid(round.multiples));
+        respinRound.push_back(round.respinsLeft);
+        respinResult.push_back(LinkDisplayInfo(feature, round));
+    }
+    result["lockScreen"] = std::move(lockScreen);
+    result["screenMultiple"] = std::move(screenMultiple);
+    result["respinRound"] = std::move(respinRound);
+    result["respinResult"] = std::move(respinResult);
+    Json pools = Json::array();
+    for (int32_t code = HoldAndSpin::kGrand; code <= HoldAndSpin::kMini; ++code)
+        pools.push_back(LinkGame::CellAmount(feature, code, 0, outcome.totalBet));
+    result["jpPoolInitValue"] = pools;
+    result["jpPoolCurrentValue"] = std::move(pools);
+    return result;
+}
+
+// A hold-and-spin trigger names the value symbols that started it.
+uint64_t ValueCells(const HoldAndSpin& feature, const Round& round) {
+    uint64_t cells = 0;
+    for (int32_t cell = 0; cell < HoldAndSpin::kCells; ++cell)
+        if (feature.IsValueSymbol(round.screen[static_cast<size_t>(cell)])) cells |= uint64_t{1} << cell;
+    return cells;
+}
+
 }  // namespace
 
 Json InitResponseEntity(const SlotMath& math, int64_t credit, int32_t lv, Json recoveryDatas, const std::string& machineLastResult) {
@@ -219,6 +322,8 @@ Json BaseGameResult(const SlotGame& game, const SpinOutcome& outcome) {
         for (const FreeGameChoice& choice : math.choices) operations.push_back(choice.operation);
     } else if (outcome.triggered) {
         hit = math.choices.front().operation;
+    } else if (outcome.link.triggered) {
+        hit = kLinkTrigger;
     }
     Json result = Json::object();
     result["usedTableIndex"] = round.table;
@@ -226,9 +331,16 @@ Json BaseGameResult(const SlotGame& game, const SpinOutcome& outcome) {
     result["baseGameTotalWin"] = round.Win();
     result["lineGameResult"] = Ways(math) ? Json(nullptr) : LineGameResult(round);
     result["waysGameResult"] = Ways(math) ? WayGameResult(math, round) : Json(nullptr);
-    result["specialFeatureResult"] = SpecialFeatureResult(math, round, hit, operations);
+    if (hit == kLinkTrigger) {
+        result["baseGameTotalWin"] = round.Win() + outcome.link.total;
+        Json feature = SpecialFeatureResult(math, round, hit, operations);
+        feature[0]["specialScreenHitData"] = CellsHit(math, ValueCells(*math.holdAndSpin, round));
+        result["specialFeatureResult"] = std::move(feature);
+    } else {
+        result["specialFeatureResult"] = SpecialFeatureResult(math, round, hit, operations);
+    }
     result["displayInfo"] = DisplayInfo(math, math.base, round);
-    result["extendInfoForbaseGameResult"] = nullptr;
+    result["extendInfoForbaseGameResult"] = math.holdAndSpin ? LinkRespinGameResult(game, outcome) : Json(nullptr);
     return result;
 }
 

@@ -462,6 +462,36 @@ TEST_F(SlotServerTest, TheRequestLogNamesPathAndStatusButNoTokenOrBody) {
     EXPECT_TRUE(sawSpin);
 }
 
+TEST_F(SlotServerTest, AHoldAndSpinFeatureIsPlayedInsideItsSpinAndItsWinMovesTheCreditWithTheRound) {
+    // Every spin of the feature's sample title carries the record; a trigger carries its rounds.
+    int serial = 1;
+    Reply trigger;
+    int64_t credit = LobbyCredit();
+    for (; serial < 4000 && !trigger.entity.is_object(); ++serial) {
+        Reply reply = Spin(std::to_string(serial), 1, "baseGame", kLines, "samplelink");
+        ASSERT_EQ(reply.Status(), LobbyStatus::Success) << reply.envelope.dump();
+        const Json& record = reply.entity["spinResult"]["baseGameResult"]["extendInfoForbaseGameResult"];
+        ASSERT_TRUE(record.is_object());
+        EXPECT_EQ(reply.entity["beforeCredit"], credit);
+        credit = reply.entity["credit"].get<int64_t>();
+        if (record["totalRespinRound"].get<int32_t>() > 0) trigger = std::move(reply);
+    }
+    ASSERT_TRUE(trigger.entity.is_object()) << "no feature in 4000 spins";
+    EXPECT_EQ(Hit(trigger), "reSpin_01");
+    const Json& result = trigger.entity["spinResult"];
+    const Json& record = result["baseGameResult"]["extendInfoForbaseGameResult"];
+    const int64_t featureWin = record["extendPlayerWin"];
+    EXPECT_GT(featureWin, 0);
+    EXPECT_EQ(result["playerTotalWin"].get<int64_t>(), result["baseGameResult"]["lineGameResult"]["playerWin"].get<int64_t>() + featureWin);
+    EXPECT_EQ(trigger.entity["credit"], trigger.entity["beforeCredit"].get<int64_t>() - 25 + result["playerTotalWin"].get<int64_t>());
+    EXPECT_EQ(LobbyCredit(), credit) << "the credit the store keeps is the last reply's";
+    EXPECT_EQ(StoredRounds(), serial - 1) << "one record per spin, feature included";
+    const Json init = Send("slot.init", {{"machineType", "samplelink"}}).entity;
+    const Json& setting = init["executeSetting"]["baseGameSetting"]["baseGameExtendSetting"];
+    EXPECT_EQ(setting["wheelData"].size(), 36u);
+    EXPECT_FALSE(setting["respinWheelMultipleOfC2C3"].empty());
+}
+
 }  // namespace
 
 TEST_F(SlotServerTest, PlayObserversHearEachPlayedSpinOnceWithItsStakeAndWin) {

@@ -47,7 +47,19 @@ std::string SimulationReport::Format(const std::string& title) const {
                   triggerRate > 0 ? 1 / triggerRate : 0.0, triggerRate + triggerHalf > 0 ? 1 / (triggerRate + triggerHalf) : 0.0,
                   triggerRate - triggerHalf > 0 ? 1 / (triggerRate - triggerHalf) : 0.0,
                   triggers ? static_cast<double>(freeRounds) / static_cast<double>(triggers) : 0.0);
-    return text;
+    std::string report = text;
+    if (holdAndSpin) {
+        const double linkRate = static_cast<double>(linkTriggers) / n;
+        std::snprintf(text, sizeof(text),
+                      "  hold and spin   %.3f %%\n"
+                      "hold-and-spin     %.4f %% +- %.4f %% (1 in %.1f), %.2f respins each, %lld full grids\n",
+                      percent(linkWin / totalBet), percent(linkRate), percent(ProportionHalfWidth(linkTriggers, spins)),
+                      linkRate > 0 ? 1 / linkRate : 0.0,
+                      linkTriggers ? static_cast<double>(linkRounds) / static_cast<double>(linkTriggers) : 0.0,
+                      static_cast<long long>(linkFull));
+        report += text;
+    }
+    return report;
 }
 
 SimulationReport Simulate(const SlotGame& game, int64_t spins, SpinRandom& random, const Stake& stake) {
@@ -69,8 +81,13 @@ SimulationReport Simulate(const SlotGame& game, int64_t spins, SpinRandom& rando
         report.baseHits += outcome.base.Win() > 0;
         report.triggers += outcome.triggered;
         report.freeRounds += static_cast<int64_t>(outcome.free.rounds.size());
+        report.linkWin += static_cast<double>(outcome.link.total);
+        report.linkTriggers += outcome.link.triggered;
+        report.linkRounds += static_cast<int64_t>(outcome.link.rounds.size());
+        report.linkFull += outcome.link.full;
     }
     report.spins = spins;
+    report.holdAndSpin = game.Math().holdAndSpin.has_value();
     return report;
 }
 

@@ -19,8 +19,13 @@ struct SimulationReport {
     int64_t baseHits = 0;         // spins whose base round won
     int64_t triggers = 0;         // spins that started the free game
     int64_t freeRounds = 0;
+    bool holdAndSpin = false;  // the title has the feature
+    double linkWin = 0;
+    int64_t linkTriggers = 0;
+    int64_t linkRounds = 0;
+    int64_t linkFull = 0;  // features that filled the grid
 
-    double Rtp() const { return spins ? (baseWin + freeWin) / totalBet : 0; }
+    double Rtp() const { return spins ? (baseWin + freeWin + linkWin) / totalBet : 0; }
     double RtpHalfWidth() const;
     static double ProportionHalfWidth(int64_t count, int64_t spins);
     std::string Format(const std::string& title) const;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "slot/framework/bases/ICommand.h"
+
+#include <memory>
+
+namespace Korvane::Slot {
+
+class GameStateProxy;
+class LinkProxy;
+class SpinProxy;
+
+// In the base or free state the spin reply arrives in: the locks of the last spin go, and the
+// spin's hold-and-spin record is read. A record that cannot be played is reported and plays no
+// feature; the spin's own win stands.
+class BaseLinkExtendDataCmd : public ICommand {
+public:
+    std::shared_ptr<SpinProxy> spinProxy;            // injected
+    std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
+    std::shared_ptr<LinkProxy> linkProxy;            // injected
+
+    void Execute(engine::Behaviour* host) override;
+    void OnSpinDataSetup();
+};
+
+}  // namespace Korvane::Slot

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "slot/framework/bases/IMediator.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Korvane::Slot {
+
+class LinkCollectPointView;
+class LinkProxy;
+
+// Starts the collect of every locked cell on request and reports each arrival and the end.
+class LinkCollectPointViewMediator : public IMediator {
+public:
+    std::shared_ptr<LinkProxy> linkProxy;  // injected
+    engine::Ref<LinkCollectPointView> view;
+
+    void Register(IView* view) override;
+    void Deregister(IView* view) override;
+    void OnRequestLinkCollect();
+    void ShowLinkCollectEffect();
+    // The arrived cell's code is the one being paid; a jackpot's pool restarts.
+    void CheckUpdateJPPool(int32_t code);
+    void OnCollectPointComplete();
+};
+
+}  // namespace Korvane::Slot
