@@ -82,17 +82,7 @@ void MathBaseObject::InitialSpinResultDatas() {
     m_ary_bfreeBall.fill(false);
     m_ary_bWildBall.fill(false);
     m_ary_uiMultiplier.fill(0);
-    r.Clear();
-    r.vec_iDealingBall.clear();
-    r.HasWild = false;
-    r.WildBallNumber = 0;
-    r.uiMultiPay = 0;
-    r.ary_uiExtraWonCredit.fill(0);
-    for (auto& result : r.ary_clsCardResult) {
-        result.Clear();
-        result.ary_uiExtraWon.fill(0);
-        result.m_ary_bBonusGame.fill(false);
-    }
+    r.ClearForDeal();
 }
 
 void MathBaseObject::MarkAndScan() {
@@ -187,13 +177,8 @@ void MathBaseObject::SetCardResult() {
 }
 
 void MathBaseObject::CheckMaxPossible() {
-    const BingoMath::BestCandidate best = BingoMath::FindBestCandidate(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, m_ary_iAllPossible);
-    if (best.number < 1) return;
-    m_ary_iPossibleCandidate[0] = best.number;
-    m_clsGetSpinResult.PossibleCandidate = best.number;
-    if (best.cardId < 0) return;
-    m_ary_iPossibleCardID[0] = best.cardId;
-    m_clsGetSpinResult.PossibleCardID = best.cardId;
+    BingoMath::SetBestCandidate(m_vec_cCard, m_clsGetSpinResult, m_ary_iAllPossible, m_ary_iPossibleCandidate[0],
+                                m_ary_iPossibleCardID[0]);
 }
 
 void MathBaseObject::GetFreeBall() {

@@ -18,4 +18,18 @@ struct BestCandidate {
 BestCandidate FindBestCandidate(const std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
                                 std::array<int32_t, 60>& all);
 
+// The best candidate into the play record and the math's own copies; both keep their values
+// when no ball gains (the record's are -1 from its clear).
+template <class Spin>
+void SetBestCandidate(const std::vector<PatternBingoCard>& cards, Spin& play, std::array<int32_t, 60>& all,
+                      int32_t& candidate, int32_t& cardId) {
+    const BestCandidate best = FindBestCandidate(cards, play.ary_PickCards, all);
+    if (best.number < 1) return;
+    candidate = best.number;
+    play.PossibleCandidate = best.number;
+    if (best.cardId < 0) return;
+    cardId = best.cardId;
+    play.PossibleCardID = best.cardId;
+}
+
 }  // namespace BingoMath

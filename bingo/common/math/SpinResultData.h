@@ -100,6 +100,20 @@ public:
         m_vec_TriggerBonusCardIDs.clear();
         HasBonusGame = false;
     }
+    // The record before a deal: no price, balls, wild ball, pays or card results.
+    void ClearForDeal() {
+        Clear();
+        vec_iDealingBall.clear();
+        HasWild = false;
+        WildBallNumber = 0;
+        uiMultiPay = 0;
+        ary_uiExtraWonCredit.fill(0);
+        for (auto& result : ary_clsCardResult) {
+            result.Clear();
+            result.ary_uiExtraWon.fill(0);
+            result.m_ary_bBonusGame.fill(false);
+        }
+    }
     void Clear() {
         uiExtraballCredit = 0;
         HasExtraBall = false;
