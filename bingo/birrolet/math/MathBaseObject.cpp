@@ -169,11 +169,34 @@ void MathBaseObject::SetCardResult() {
             r.AddBonusCardID(i);
         }
     }
-    const Price price = GamePrice(netPossible, bonusCards, m_dynamicRTP->iGameRTP(), m_iExtraBallCount, r.Bet);
+    const PriceOperands price{netPossible, bonusCards, m_dynamicRTP->iGameRTP(), m_iExtraBallCount, r.Bet};
+    // A price without a ratio keeps the last one's: that one is worked out before it is replaced.
+    if (pendingPrice_ && bonusCards == 0 && netPossible == 0) ResolvePrice();
+    r.uiExtraballCredit = ChargedPrice(price.netPossible, price.bonusCards, price.rtp, price.n, price.bet);
+    pendingPrice_ = price;
+}
+
+void MathBaseObject::ResolvePrice() {
+    if (!pendingPrice_) return;
+    const PriceOperands o = *pendingPrice_;
+    pendingPrice_.reset();
+    const Price price = GamePrice(o.netPossible, o.bonusCards, o.rtp, o.n, o.bet);
     if (price.hasRatio) m_iDiffPB = price.diffPB;
-    r.SetdExtraballCreditTrue(price.dExtraballCreditTrue);
-    r.uiExtraballCredit = price.uiExtraballCredit;
+    m_clsGetSpinResult.SetdExtraballCreditTrue(price.dExtraballCreditTrue);
     m_dRemainMoney = price.dRemainMoney;
+}
+
+uint32_t MathBaseObject::ChargedPrice(int64_t netPossible, int32_t bonusCards, int32_t rtp, int32_t n, uint32_t bet) {
+    // q x bet = numerator / denominator.
+    const int64_t base = bonusCards > 0 ? netPossible - static_cast<int64_t>(MathGameFeature_QLV004::iUnitBonusAvgPay()) * bonusCards
+                                        : netPossible;
+    const int64_t numerator = base * 100 * static_cast<int64_t>(bet);
+    const int64_t denominator = static_cast<int64_t>(rtp) * (31 - n);
+    if (numerator <= 0 || denominator <= 0) return 0;
+    // A whole quotient is where Decimal's rounded per-bet price times the bet may come out just
+    // above it, and its ceiling a credit more: that case is worked in Decimal.
+    if (numerator % denominator == 0) return GamePrice(netPossible, bonusCards, rtp, n, bet).uiExtraballCredit;
+    return static_cast<uint32_t>((numerator + denominator - 1) / denominator * 100);
 }
 
 void MathBaseObject::CheckMaxPossible() {
@@ -182,7 +205,11 @@ void MathBaseObject::CheckMaxPossible() {
 }
 
 void MathBaseObject::GetFreeBall() {
-    if (m_iExtraBallCount <= kExtraBalls - 1) m_clsFreeBallAlgorithm.GetFreeBall(m_iExtraBallCount + 1, m_clsGetSpinResult);
+    if (m_iExtraBallCount > kExtraBalls - 1) return;
+    // A free ball given spends its exact price from the pool.
+    const auto level = static_cast<size_t>(FreeBallAlgorithm::BetLevel(m_clsGetSpinResult.Bet));
+    if (m_clsFreeBallAlgorithm.RandomPools()[level] > 0) ResolvePrice();
+    m_clsFreeBallAlgorithm.GetFreeBall(m_iExtraBallCount + 1, m_clsGetSpinResult);
 }
 
 void MathBaseObject::AppendDrawn(int32_t ball) {
@@ -211,6 +238,7 @@ bool MathBaseObject::IsHitBestPossibleNumber() {
 }
 
 bool MathBaseObject::PickExtraBall() {
+    ResolvePrice();
     Mission(MissionType::BuyExtra);
     ++CurrentExtraBallNumber;
     if (m_vec_iExtraBalls.empty()) return false;
@@ -262,6 +290,7 @@ bool MathBaseObject::PickExtraBall() {
 
 void MathBaseObject::CalculateExtraBallResult() {
     ++m_iExtraBallCount;
+    ResolvePrice();
     Data::SpinResultData& r = m_clsGetSpinResult;
     m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
     m_dRemainMoney = 0;
@@ -290,6 +319,8 @@ void MathBaseObject::GameEnd() {
 }
 
 bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
+    // A restored game keeps the price it is given; nothing of an earlier one is left to work out.
+    pendingPrice_.reset();
     if (info.ary_uiSelectedBalls.size() < 60 || info.ary_iCardNumbers.size() < 60) return false;
     if (!m_clsRandAlgorithm.RecoverData(info)) return false;
     switch (info.GameState) {

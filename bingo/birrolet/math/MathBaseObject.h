@@ -9,6 +9,7 @@
 #include "engine/runtime/Decimal.h"
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <vector>
 
@@ -63,10 +64,19 @@ public:
         float diffPB;
     };
     static Price GamePrice(int64_t netPossible, int32_t bonusCards, int32_t rtp, int32_t n, uint32_t bet);
+    // The charged price of GamePrice alone: the ceiling of the exact quotient in integers, which
+    // the Decimal one equals unless the quotient is whole (then Decimal decides).
+    static uint32_t ChargedPrice(int64_t netPossible, int32_t bonusCards, int32_t rtp, int32_t n, uint32_t bet);
 
     int32_t iExtraBallCount() const { return m_iExtraBallCount; }
-    float iDiffPB() const { return m_iDiffPB; }
-    double dRemainMoney() const { return m_dRemainMoney; }
+    float iDiffPB() {
+        ResolvePrice();
+        return m_iDiffPB;
+    }
+    double dRemainMoney() {
+        ResolvePrice();
+        return m_dRemainMoney;
+    }
     int32_t iPossibleNum() const { return m_iPossibleNum; }
     int32_t iHowManyBallGetWild() const { return m_iHowManyBallGetWild; }
     int32_t LowerWildBound() const { return LowerWild; }
@@ -90,6 +100,17 @@ private:
     int32_t PoolIndexOf(int32_t ball) const;
     bool IsHitBestPossibleNumber();
     int32_t DrawWildInterval();
+    // Works out in Decimal what the last price left pending: the exact price, what the rounding
+    // up added and the draw's ratio. A deal needs only the charged price, so the rest waits until
+    // an extra ball or a free ball reads it.
+    void ResolvePrice();
+
+    struct PriceOperands {
+        int64_t netPossible;
+        int32_t bonusCards, rtp, n;
+        uint32_t bet;
+    };
+    std::optional<PriceOperands> pendingPrice_;
 
     const BingoMath::PayTable* payTable_;
     Data::SpinResultData m_clsGetSpinResult;

@@ -46,6 +46,11 @@ inline int32_t WholeCredits(int64_t hundredths) {
     return hundredths > 0 ? static_cast<int32_t>(std::floor(static_cast<double>(hundredths) / 100.0)) : 0;
 }
 
+// A 64-bit sum into an unsigned 32-bit field: clamped to 0 .. 4,294,967,295.
+inline uint32_t Unsigned32(int64_t value) {
+    return static_cast<uint32_t>(std::clamp<int64_t>(value, 0, std::numeric_limits<uint32_t>::max()));
+}
+
 // Credit and money cross as signed 32-bit ints: a larger figure is sent as the largest they hold.
 inline int32_t Field(uint32_t value) {
     return static_cast<int32_t>(std::min<uint32_t>(value, std::numeric_limits<int32_t>::max()));
@@ -929,12 +934,14 @@ template <class Rules>
 void PatternBingoServer<Rules>::TakeWin() {
     if (!bHasBonusGameLocked() && !winPaid_ && round_ != Round::None) {
         m_iAllPossible = 0;
-        m_uiTotalCredit += static_cast<uint32_t>(m_iAllWon + m_iBonusGameTTLWon - m_iLoan);
-        const uint32_t amount = ToMoney(m_iAllWon) + ToMoney(m_iBonusGameTTLWon);
-        m_uiMoney += amount - ToMoney(m_iLoan);
+        // Summed in 64 bits; the mirror and the event hold what their unsigned 32-bit fields can.
+        const int64_t credits = static_cast<int64_t>(m_iAllWon) + m_iBonusGameTTLWon - m_iLoan;
+        m_uiTotalCredit = Unsigned32(static_cast<int64_t>(m_uiTotalCredit) + credits);
+        const int64_t amount = static_cast<int64_t>(ToMoney(m_iAllWon)) + ToMoney(m_iBonusGameTTLWon);
+        m_uiMoney = Unsigned32(static_cast<int64_t>(m_uiMoney) + amount - ToMoney(m_iLoan));
         winPaid_ = true;
         round_ = Round::Ended;
-        RaiseMoney(MoneyEvent::TakeWin, amount, 2);
+        RaiseMoney(MoneyEvent::TakeWin, Unsigned32(amount), 2);
     }
     m_iRecoverType = RecoverType::GameEnd;
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace birrolettest;
 using MathDLL_QLV004::MathBaseObject;
 using MathDLL_QLV004::NextExtralType;
@@ -32,6 +34,33 @@ TEST(BirroletExtraBallPrice, TheGamePriceLeavesOutTheBonusAndDividesByOneBallMor
         EXPECT_EQ(p.uiExtraballCredit, c.price) << c.what;
         EXPECT_FLOAT_EQ(p.diffPB, c.ratio) << c.what;
     }
+}
+
+TEST(BirroletExtraBallPrice, TheChargedPriceInWholeNumbersIsTheDecimalOnesCeiling) {
+    int32_t compared = 0;
+    for (int64_t net = 0; net <= 6000; net += 7)
+        for (int32_t bonus = 0; bonus <= 2; ++bonus)
+            for (int32_t rtp : {88, 90, 92, 94})
+                for (int32_t n = 0; n <= 11; ++n)
+                    for (uint32_t bet = 1; bet <= 5; ++bet) {
+                        if (bonus > 0 && net < 1178 * bonus) continue;
+                        ASSERT_EQ(MathBaseObject::ChargedPrice(net, bonus, rtp, n, bet),
+                                  MathBaseObject::GamePrice(net, bonus, rtp, n, bet).uiExtraballCredit)
+                            << net << " " << bonus << " " << rtp << " " << n << " " << bet;
+                        ++compared;
+                    }
+    EXPECT_GT(compared, 400000);
+}
+
+// Decimal keeps the per-bet price 1.6666666666666666666666666667 to 28 places, and three bets of
+// it are just above 5: charged as 6 credits. The double quotient makes it 5 exactly.
+TEST(BirroletExtraBallPrice, AWholePriceIsChargedAsDecimalRoundsItNotAsDoubleDoes) {
+    const MathBaseObject::Price p = MathBaseObject::GamePrice(42, 0, 90, 3, 3);
+    EXPECT_EQ(p.q.ToString(), "1.6666666666666666666666666667");
+    EXPECT_EQ(p.uiExtraballCredit, 600u);
+    EXPECT_EQ(MathBaseObject::ChargedPrice(42, 0, 90, 3, 3), 600u);
+    const double inDouble = 42.0 * 100 / (90.0 * 28) * 3;
+    EXPECT_EQ(std::ceil(inDouble) * 100, 500.0);
 }
 
 // The exact price is worked in Decimal and turned into a double only at the end: the double
