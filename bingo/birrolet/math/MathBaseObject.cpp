@@ -54,9 +54,14 @@ int32_t MathBaseObject::DrawWildInterval() { return static_cast<int32_t>(m_Rng->
 
 void MathBaseObject::HandCardNumbersToCards(const std::vector<uint32_t>& numbers) {
     if (numbers.size() < static_cast<size_t>(kCards * 15)) return;
+    holder_.fill(-1);
     for (int32_t k = 0; k < kCards; ++k) {
         m_vec_cCard[static_cast<size_t>(k)].Init();
         m_vec_cCard[static_cast<size_t>(k)].SetCardNumber(numbers.data() + k * 15, 15);
+        for (int32_t i = 0; i < 15; ++i) {
+            const uint32_t n = numbers[static_cast<size_t>(k * 15 + i)];
+            if (n >= 1 && n <= 60) holder_[n] = static_cast<int8_t>(k);
+        }
     }
 }
 
@@ -86,12 +91,15 @@ void MathBaseObject::InitialSpinResultDatas() {
 }
 
 void MathBaseObject::MarkAndScan() {
+    // A ball marks the card that holds its number; the others would ignore it.
+    for (int32_t ball : m_vec_iNormalBalls) {
+        if (ball < 1 || ball > 60) continue;
+        const int32_t k = holder_[static_cast<size_t>(ball)];
+        if (k >= 0 && InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].MarkNumber(ball);
+    }
     for (int32_t k = 0; k < kCards; ++k) {
-        if (!InPlay(k)) continue;
         BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
-        // A ball marks the card that holds its number; the others ignore it.
-        for (int32_t ball : m_vec_iNormalBalls) card.MarkNumber(ball);
-        if (card.iMatchCount() > 4) card.CheckAllPattern(m_iExtraBallCount);
+        if (InPlay(k) && card.iMatchCount() > 4) card.CheckAllPattern(m_iExtraBallCount);
     }
 }
 

@@ -142,6 +142,8 @@ private:
     int32_t LowerWild = kDefaultLowerWild;
     int32_t HigherWild = kDefaultHigherWild;
     int32_t NextExtraBallNumber_ = 0;
+    // The card holding each number 1..60 (-1 for none), from the cards' numbers.
+    std::array<int8_t, 61> holder_{};
 };
 
 }  // namespace MathDLL_QLV004
