@@ -62,7 +62,7 @@ void PatternBingoCard::ClearMark() {
     m_iTotalPossible = 0;
     m_iTotalPossibleIncludeCover = 0;
     m_TotalPossible = 0;
-    m_iExtraBallCredit = 0;
+    pricedAfter_ = -1;
     m_iMatchCount = 0;
     m_iCode = 0;
     dExtraBallCredit_ = engine::Decimal();
@@ -89,7 +89,7 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
     m_iTotalPossible = 0;
     m_iTotalPossibleIncludeCover = 0;
     m_TotalPossible = 0;
-    m_iExtraBallCredit = 0;
+    pricedAfter_ = -1;
     dExtraBallCredit_ = engine::Decimal();
     for (const Row& row : scored_) {
         const int32_t key = row.code;
@@ -224,9 +224,15 @@ void PatternBingoCard::CalculateExtraBallCredit(int32_t n) {
     perBet = (perBet / 100) * 100;
     m_TotalPossible = static_cast<int32_t>(perBet / 100);
     if (perBet != 0) dExtraBallCredit_ = CreditOf(perBet, m_dynamicRTP->iGameRTP(), n);
-    // Always up to the next whole unit, also when the price is whole.
-    const double e = static_cast<double>(perBet) / (static_cast<double>(m_dynamicRTP->iGameRTP()) * (30 - n));
-    m_iExtraBallCredit = static_cast<int32_t>(Money(static_cast<int64_t>(e) + 1));
+    pricedAfter_ = n;
+}
+
+// Always up to the next whole unit, also when the price is whole; 0 for a card not priced.
+int32_t PatternBingoCard::iExtraBallCredit() const {
+    if (pricedAfter_ < 0) return 0;
+    const double e = static_cast<double>(m_TotalPossible) * 100 /
+                     (static_cast<double>(m_dynamicRTP->iGameRTP()) * (30 - pricedAfter_));
+    return static_cast<int32_t>(Money(static_cast<int64_t>(e) + 1));
 }
 
 // The double rounded to three places ties to even, then to decimal as the runtime converts a

@@ -51,7 +51,7 @@ public:
     // The net possible pay per bet unit the price is worked from (the bonus valued at the
     // table's average), and the price rounded up to the next whole unit, in money.
     int32_t TotalPossibleNet() const { return m_TotalPossible; }
-    int32_t iExtraBallCredit() const { return m_iExtraBallCredit; }
+    int32_t iExtraBallCredit() const;
     int32_t iCode() const { return m_iCode; }
     const std::array<int32_t, 60>& ary_iBallPossibles() const { return m_arr_iBallPossible; }
     const std::array<int32_t, 15>& ary_iCellPossible() const { return m_ary_iCellPossible; }
@@ -121,7 +121,8 @@ private:
     int32_t m_iTotalPossible = 0;
     int32_t m_iTotalPossibleIncludeCover = 0;
     int32_t m_TotalPossible = 0;
-    int32_t m_iExtraBallCredit = 0;
+    // The extra balls taken at the last pricing, -1 when the card was not priced.
+    int32_t pricedAfter_ = -1;
     int32_t m_iMatchCount = 0;
     int32_t m_iCode = 0;
     std::array<bool, 15> m_ary_bMatchNumber{};

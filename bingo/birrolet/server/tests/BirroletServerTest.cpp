@@ -305,3 +305,56 @@ TEST(BirroletServer, BonusGameRecordsItsRoundsResumesMidwayAndPaysOnceAtItsEnd) 
     EXPECT_EQ(t.Count(4), paid + 1);
     EXPECT_EQ(t.credit, before + won + raw / 100);
 }
+
+namespace {
+// The record as a host reads it back: key k holds what the record wrote under k + 10; key 0 says
+// it exists.
+MessageDictionary ReadBack(const MessageDictionary& record) {
+    MessageDictionary d;
+    d.Set(0, Any(true));
+    for (const auto& [key, value] : record)
+        if (key >= 11 && key <= 40 && key != 36) d.Set(static_cast<uint8_t>(key - 10), value);
+    return d;
+}
+}  // namespace
+
+// A round kept while its bonus game was owed comes back with the bonus: its cards' balls and round
+// wins as text, its total, and the payout still to come once, at the bonus game's end.
+TEST(BirroletServer, ARoundRecordedMidBonusIsRestoredWithItsBonusAndPaysOnce) {
+    Table t(10000000, 9);
+    t.Command(0);
+    ASSERT_TRUE(t.PlayUntil([&] { return t.BonusPending(); }, 20000));
+    const MessageDictionary play = *t.Last(2);
+    const auto ids = *PacketReader::Int32Array(play, 28);
+    const auto balls = *PacketReader::Int32Array(play, 30);
+    const auto wins = *PacketReader::Int32Array(play, 29);
+    int64_t raw = 0;
+    for (int32_t w : wins) raw += w;
+    t.server->RecoverWriteToFile();
+    ASSERT_FALSE(t.records.empty());
+    const MessageDictionary record = t.records.back();
+
+    Table back(t.credit, 77);
+    back.server->RecoverReadFile(ReadBack(record));
+    back.server->NeedRecover();
+    back.Command(0);
+    ASSERT_EQ(back.LastKind(), 0);
+    const MessageDictionary& recover = back.replies.back();
+    EXPECT_EQ(PacketReader::Int32(recover, 11), static_cast<int32_t>(RecoverType::DealingBall));
+    EXPECT_EQ(PacketReader::Bool(recover, 61), true);
+    EXPECT_EQ(PacketReader::Int32(recover, 65), raw / 100);
+    const auto* texts = recover.Find(62)->TryAs<std::vector<std::string>>();
+    ASSERT_NE(texts, nullptr);
+    const std::string& first = (*texts)[static_cast<size_t>(ids[0])];
+    EXPECT_EQ(std::count(first.begin(), first.end(), '_'), 279);
+    EXPECT_EQ(first.substr(0, first.find('_')), std::to_string(balls[0]));
+    EXPECT_EQ(PacketReader::Int32Array(recover, 24), PacketReader::Int32Array(play, 13));
+
+    const int32_t won = back.server->AllWon();
+    const int64_t before = back.credit;
+    back.Command(24);
+    EXPECT_EQ(back.Count(4), 1);
+    EXPECT_EQ(back.credit, before + won + raw / 100);
+    back.Command(11);
+    EXPECT_EQ(back.Count(4), 1);
+}
