@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace hosttest;
 
 namespace {
@@ -47,6 +49,31 @@ TEST_F(BirroletHost, AStakeAboveTheCreditIsAnsweredWithInsufficientCreditOverTcp
     Play(3);
     ASSERT_TRUE(FramesUntil([&] { return model->Last(2) != nullptr; }));
     EXPECT_EQ(host->TotalCredit(), 0);
+    // The lobby hears of the stake on a later frame, and only of the one that went through.
+    ASSERT_TRUE(FramesUntil([&] { return !exp.empty(); }));
     EXPECT_EQ(exp, (std::vector<int64_t>{3}));
     EXPECT_EQ(PacketReader::Int32Array(*model->Last(2), 13)->size(), 30u);
+}
+
+// The lobby's level and setting updates reach the server on the main thread while its commands
+// run on the connection thread: every round still plays through, one lock between them.
+TEST_F(BirroletHost, MainThreadSettersAndConnectionThreadCommandsShareTheServersLock) {
+    OpenBirrolet(1000);
+    ConnectAndLogin();
+    for (int32_t round = 0; round < 20; ++round) {
+        Play(1);
+        model->Command(13);
+        host->SetWildRange(10 + round, 20 + round);
+        host->SetWildRange(30, 30);  // refused: nothing between the bounds
+        host->SetExtraRtp();
+        host->SetPlayLevel(round);
+        host->SetMoneyAbsolute(1000);
+    }
+    auto count = [&](int32_t kind) {
+        const std::vector<int32_t> kinds = model->Kinds();
+        return std::count(kinds.begin(), kinds.end(), kind);
+    };
+    ASSERT_TRUE(FramesUntil([&] { return count(14) == 20; }));
+    EXPECT_EQ(count(2), 20);
+    EXPECT_EQ(count(60), 0);  // nothing refused
 }
