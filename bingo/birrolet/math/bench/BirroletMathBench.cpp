@@ -5,9 +5,7 @@
 #include "bingo/birrolet/math/DynamicDistributionWeighting.h"
 #include "bingo/birrolet/math/MathGameFeature_QLV004.h"
 #include "bingo/birrolet/math/MathObjectFactory.h"
-#include "bingo/common/math/RoundSimulator.h"
-
-#include <benchmark/benchmark.h>
+#include "bingo/common/math/RoundSimulatorBench.h"
 
 using namespace MathDLL_QLV004;
 
@@ -28,29 +26,10 @@ struct Table {
           game(*math, bonus) {}
 };
 
-void BM_BirroletBaseRounds(benchmark::State& state) {
-    Table table(90, 1);
-    for (auto _ : state) {
-        table.game.PlayBase();
-        benchmark::DoNotOptimize(table.math->SpinResult().ary_clsCardResult[0].uiWon);
-    }
-    state.counters["base_rounds_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
+void BM_BirroletBaseRounds(benchmark::State& state) { BingoMath::BaseRoundsBench<Table>(state); }
 BENCHMARK(BM_BirroletBaseRounds);
 
-// Arguments: the RTP setting, and 1 to buy the extra balls offered (0: base game only).
-void BM_BirroletReturnToPlayer(benchmark::State& state) {
-    const auto setting = static_cast<int32_t>(state.range(0));
-    const bool extraBalls = state.range(1) != 0;
-    Table table(setting, 2000 + static_cast<uint64_t>(setting));
-    BingoMath::ReturnMeter meter;
-    for (auto _ : state) table.game.PlayRound(extraBalls, meter);
-    state.counters["rtp_setting"] = setting;
-    // Return over everything staked (with extra balls, their prices too), bonus games included.
-    state.counters["rtp_measured_pct"] = 100.0 * meter.Ratio();
-    state.counters["ci95_pct"] = 100.0 * meter.HalfWidth95();
-    state.counters["rounds"] = static_cast<double>(meter.Rounds());
-}
+void BM_BirroletReturnToPlayer(benchmark::State& state) { BingoMath::ReturnToPlayerBench<Table>(state, 2000); }
 BENCHMARK(BM_BirroletReturnToPlayer)->ArgsProduct({{88, 90, 92, 94}, {0}})->Iterations(5000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BirroletReturnToPlayer)->ArgsProduct({{88, 90, 92, 94}, {1}})->Iterations(2000000)->Unit(benchmark::kMillisecond);
 
