@@ -1,5 +1,6 @@
 // casino: the app on the console (casino --help lists its options and commands).
 #include "app/CasinoApp.h"
+#include "bingo/birrolet/server/Birrolet.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "data/bundles/PathSetting.h"
 #include "tools/ProgramParts.h"
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
     PathSetting::streamingAssetsPath = "file://" CASINO_BUNDLE_DIR "/StreamingAssets";
     JoinProgramParts();
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(parsed.options.bingoSeed);
+    Tormelis::Birrolet::Birrolet::UseSeededSource(parsed.options.bingoSeed);
     return CasinoApp::Main(parsed, std::cout, std::cerr);
 }

@@ -1,39 +1,18 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-#include <vector>
+#include "bingo/common/math/DynamicDistributionWeighting.h"
 
 namespace MathDLL_QLV003 {
 
-// The ways of spreading a play's dealt balls over the cards, and each way's weight per RTP set.
-struct WeightTable {
-    struct Row {
-        std::array<int32_t, 4> distribution;  // dealt numbers per card, descending
-        std::array<int32_t, 4> weight;        // per RTP set
-    };
-    std::array<int32_t, 4> rtpSets;
-    std::vector<Row> rows;
-};
+using WeightTable = BingoMath::WeightTable;
 
-// The RTP setting of one game server: 88, 90, 92 or 94; any other value is served as 90.
-class DynamicDistributionWeighting {
+// Quenmoor's RTP setting, over its own weight table unless given another.
+class DynamicDistributionWeighting : public BingoMath::DynamicDistributionWeighting {
 public:
-    explicit DynamicDistributionWeighting(int32_t r_iRTP, const WeightTable& table = QuenmoorTable());
-
-    int32_t iGameRTP() const { return igameRTP; }
-    int32_t iRTPSetNumber() const { return iRTPSetNumber_; }
-    const WeightTable& Table() const { return *table_; }
-    // The weight column of the chosen set.
-    std::vector<int32_t> ary_iWeight() const;
+    explicit DynamicDistributionWeighting(int32_t r_iRTP, const WeightTable& table = QuenmoorTable())
+        : BingoMath::DynamicDistributionWeighting(r_iRTP, table) {}
 
     static const WeightTable& QuenmoorTable();
-
-private:
-    const WeightTable* table_;
-    int32_t iRTPSetNumber_ = 1;
-    int32_t igameRTP = 90;
 };
 
 }  // namespace MathDLL_QLV003

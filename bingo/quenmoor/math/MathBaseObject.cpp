@@ -1,5 +1,7 @@
 #include "bingo/quenmoor/math/MathBaseObject.h"
 
+#include "bingo/common/math/BestCandidate.h"
+
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
 #include "bingo/quenmoor/math/Utility.h"
 
@@ -69,17 +71,7 @@ void MathBaseObject::InitialSpinResultDatas() {
     m_ary_bWildBall.fill(false);
     m_ary_uiMultiplier.fill(0);
     m_ary_bIsBlackOut.fill(false);
-    r.Clear();
-    r.vec_iDealingBall.clear();
-    r.HasWild = false;
-    r.WildBallNumber = 0;
-    r.uiMultiPay = 0;
-    r.ary_uiExtraWonCredit.fill(0);
-    for (auto& result : r.ary_clsCardResult) {
-        result.Clear();
-        result.ary_uiExtraWon.fill(0);
-        result.m_ary_bBonusGame.fill(false);
-    }
+    r.ClearForDeal();
 }
 
 void MathBaseObject::ClassifyBalls(int32_t type) {
@@ -202,44 +194,8 @@ void MathBaseObject::ApplyPrice(const Price& price) {
 }
 
 void MathBaseObject::CheckMaxPossible() {
-    Data::SpinResultData& r = m_clsGetSpinResult;
-    m_ary_iAllPossible.fill(0);
-    uint64_t summed = 0;
-    for (int32_t k = 0; k < kCards; ++k) {
-        // A card with no possible pattern has no ball gains.
-        if (!InPlay(k) || m_vec_cCard[static_cast<size_t>(k)].vec_iPossiblePatternID().empty()) continue;
-        m_vec_cCard[static_cast<size_t>(k)].AddBallGainsTo(m_ary_iAllPossible);
-        summed |= m_vec_cCard[static_cast<size_t>(k)].GainNumbers();
-    }
-    for (int32_t i = 0; i < MathGameFeature_QLV003::iPossibleCount(); ++i) {
-        // The lowest number of the greatest gain; none when no gain reaches 1. Numbers no card
-        // summed hold 0, so only the summed ones are looked at, in ascending order.
-        int32_t bestGain = 0;
-        size_t best = 0;
-        for (uint64_t bits = summed; bits != 0; bits &= bits - 1) {
-            const auto b = static_cast<size_t>(std::countr_zero(bits));
-            if (m_ary_iAllPossible[b] > bestGain) {
-                bestGain = m_ary_iAllPossible[b];
-                best = b;
-            }
-        }
-        if (bestGain < 1) return;
-        m_ary_iPossibleCandidate[static_cast<size_t>(i)] = static_cast<int32_t>(best) + 1;
-        r.PossibleCandidate = m_ary_iPossibleCandidate[static_cast<size_t>(i)];
-    }
-    const int32_t number = m_ary_iPossibleCandidate[0];
-    int32_t bestGain = 0;
-    for (int32_t k = 0; k < kCards; ++k) {
-        if (!InPlay(k)) continue;
-        if (!(holders_[static_cast<size_t>(number)] >> k & 1)) continue;
-        const Data::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
-        const int32_t gain = card.ary_iBallPossibles()[static_cast<size_t>(number - 1)];
-        if (gain > bestGain) {
-            bestGain = gain;
-            m_ary_iPossibleCardID[0] = k;
-            r.PossibleCardID = k;
-        }
-    }
+    BingoMath::SetBestCandidate(m_vec_cCard, m_clsGetSpinResult, m_ary_iAllPossible, m_ary_iPossibleCandidate[0],
+                                m_ary_iPossibleCardID[0]);
 }
 
 void MathBaseObject::GetFreeBall() {

@@ -25,6 +25,8 @@ PayTable BuildTable() {
     for (const auto& row : rows) table.patterns.push_back(PBPattern{id++, row.name, row.prize, 0, true, row.mask, 0});
     PBPattern::CalculatePatternCode(table.patterns);
     table.triggerBonusPatterns = {static_cast<int32_t>(PatternID::SuperSquare), static_cast<int32_t>(PatternID::BingoBingo)};
+    table.bingoPattern = static_cast<int32_t>(PatternID::BingoBingo);
+    table.gameType = BingoProtocol::GameType::Quenmoor;
     return table;
 }
 }  // namespace

@@ -1,20 +1,8 @@
 #pragma once
 
+#include "bingo/common/math/Utility.h"
 #include "bingo/quenmoor/math/PBBall.h"
 
-#include <cstdint>
-
 namespace MathDLL_QLV003 {
-
-class Utility {
-public:
-    // Column (number - 1) / 12; 0 for number 0.
-    static void ClassifyBallNumber(int32_t iBallNumber, int32_t iType, int32_t iSeq, PBBall& cBall) {
-        cBall.SetBallNumber(iBallNumber);
-        cBall.SetColumnID(iBallNumber >= 1 ? (iBallNumber - 1) / 12 : 0);
-        cBall.SetType(iType);
-        cBall.SetSeq(iSeq);
-    }
-};
-
+using Utility = BingoMath::Utility;
 }  // namespace MathDLL_QLV003

@@ -1,51 +1,9 @@
 #pragma once
 
+#include "bingo/common/math/udcCardResult.h"
 #include "bingo/quenmoor/math/MathDefine.h"
-#include "engine/runtime/Decimal.h"
-
-#include <array>
-#include <cstddef>
-#include <cstdint>
-#include <vector>
 
 namespace MathDLL_QLV003 {
-
-// The result of one card. The pattern lists are the card's own lists (the card-result step points
-// them there), so they are read through the pointers and cleared with the card.
-struct udcCardResult {
-    int32_t m_iID = 0;
-    uint32_t m_uiWon = 0;
-    uint32_t m_uiPossible = 0;
-    uint32_t m_uiExtraBallCredit = 0;
-    engine::Decimal dExtraBallCredit;
-    MathDefine::BingoType m_iBingoType = MathDefine::BingoType::Normal;
-    std::array<uint32_t, 16> m_ary_uiExtraWon{};
-    const std::vector<int32_t>* m_vec_iWonPattern = nullptr;
-    const std::vector<int32_t>* m_vec_iPossiblePattern = nullptr;
-    std::array<bool, 2> m_ary_bBonusGame{};
-    uint32_t uiWon = 0;
-    std::array<uint32_t, 16> ary_uiExtraWon{};
-
-    const std::vector<int32_t>& WonPatterns() const { return m_vec_iWonPattern ? *m_vec_iWonPattern : Empty(); }
-    const std::vector<int32_t>& PossiblePatterns() const {
-        return m_vec_iPossiblePattern ? *m_vec_iPossiblePattern : Empty();
-    }
-
-    // uiWon, the credit and the arrays keep their values; the lists are the card's and are
-    // emptied by the card's own clear.
-    void Clear() {
-        m_iID = 0;
-        m_uiWon = 0;
-        m_uiPossible = 0;
-        m_uiExtraBallCredit = 0;
-        m_iBingoType = MathDefine::BingoType::Normal;
-    }
-
-private:
-    static const std::vector<int32_t>& Empty() {
-        static const std::vector<int32_t> none;
-        return none;
-    }
-};
-
+// A Quenmoor card result holds sixteen extra-win entries.
+using udcCardResult = BingoMath::udcCardResultT<16>;
 }  // namespace MathDLL_QLV003

@@ -1,39 +1,8 @@
 #pragma once
 
+#include "bingo/common/math/udcGameInfo.h"
 #include "bingo/quenmoor/math/MathDefine.h"
 
-#include <cstddef>
-#include <cstdint>
-#include <vector>
-
 namespace MathDLL_QLV003::Data {
-
-// The state of an unfinished round, written by the game server from its recovery record and read
-// by the math's recovery.
-struct udcGameInfo {
-    explicit udcGameInfo(int32_t n)
-        : m_ary_uiMultiplier(static_cast<size_t>(n)),
-          m_iMaxUsedExtraCount(n),
-          ary_iCardNumbers(60),
-          ary_uiSelectedBalls(60),
-          ary_bFreeBalls(static_cast<size_t>(n)),
-          ary_bWildBall(static_cast<size_t>(n)) {
-        m_vec_iDealingBall.reserve(60);
-    }
-
-    std::vector<int32_t> m_vec_iDealingBall;
-    std::vector<uint32_t> m_ary_uiMultiplier;
-    int32_t m_iMaxUsedExtraCount;
-    GameNowState GameState = GameNowState::GamePlaying;
-    std::vector<uint32_t> ary_iCardNumbers;
-    std::vector<uint32_t> ary_uiSelectedBalls;
-    std::vector<uint32_t> ary_uiNoneSelectedBalls;
-    std::vector<bool> ary_bFreeBalls;
-    std::vector<bool> ary_bWildBall;
-    int32_t iExtraBallCount = 0;
-
-    std::vector<int32_t> ary_iDealingBalls() const { return m_vec_iDealingBall; }
-    void SetDealingBalls(const std::vector<int32_t>& a) { m_vec_iDealingBall = a; }
-};
-
+using udcGameInfo = BingoMath::udcGameInfo;
 }  // namespace MathDLL_QLV003::Data

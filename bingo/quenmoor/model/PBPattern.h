@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-namespace MathDLL_QLV003 {
+namespace BingoMath {
 struct PayTable;
+}
+namespace MathDLL_QLV003 {
+using PayTable = BingoMath::PayTable;
 }
 
 namespace RIZori::Quenmoor {

@@ -1,62 +1,40 @@
 #pragma once
 
-#include "bingo/host/BingoGameServers.h"
-#include "bingo/base/PacketKeys.h"
-#include "bingo/host/TormelisGameBase.h"
+#include "bingo/common/server/PatternBingoServer.h"
 #include "bingo/quenmoor/math/BonusGameObject.h"
-#include "bingo/quenmoor/math/DynamicDistributionWeighting.h"
 #include "bingo/quenmoor/math/IMathBase.h"
 #include "bingo/quenmoor/math/IRngGenerator.h"
-#include "engine/runtime/Random.h"
-#include "engine/runtime/ThreadAnnotations.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
+#include <string_view>
 
 namespace Tormelis::Quenmoor {
 
-// The in-app game server of Quenmoor: turns the model's commands into calls on the math, keeps
-// the bookkeeping the math does not (credit and money mirror, extra-ball slots and positions, the
-// end-of-game table, round totals in whole credits, the bonus table) and raises the replies and
-// money events.
-//
-// Threads: commands and money answers arrive on the host's connection worker, credit and level
-// setters on the main thread. One plain lock, the base's, guards every entry point. It is given
-// up while a packet is raised, because the host answers a money event by calling CheckMoneyOver,
-// and keeps a recovery record by calling RecoverWriteToFile, inside the raising of that event.
-//
-// Requests are checked before they change anything: a command out of order, a missing or
-// mistyped key or an index out of range is answered with kRequestRefused and changes nothing.
-class Quenmoor : public TormelisGameBase {
-public:
-    // The reply to a refused request: key 11 the command (int), key 12 the reason (int).
-    static constexpr int32_t kRequestRefused = RefusedReply::Kind;
-    enum class Refusal : int32_t {
-        BadRequest = 1,    // a key missing, of another type or out of range
-        OutOfOrder = 2,    // not expected in the round's current state
-        NoOffer = 3,       // no extra ball is offered now
-        NotInPool = 4,     // the wild number is not among the balls left
-        NotSupported = 5,  // add credit
-    };
-
-    static constexpr int32_t kCardCount = 4;
-    static constexpr int32_t kCardNumbers = 60;
-    static constexpr int32_t kDenomCount = 7;
-    static constexpr int32_t kExtraBalls = 12;
-    static constexpr int32_t kFirstExtraPosition = 30;
-    static constexpr int32_t kPurchaseSlots = 15;
-    static constexpr int32_t kBonusRounds = 8;
+// What sets Quenmoor's game server apart: its math, a bonus round of 30 balls whose client
+// reports 24 picked positions, bets up to 1000 per card.
+struct QuenmoorRules {
+    using Spin = MathDLL_QLV003::Data::SpinResultData;
+    using Math = MathDLL_QLV003::Core::IMathBase;
+    using BonusGame = MathDLL_QLV003::BonusGameObject;
+    static constexpr std::string_view kSource = "Quenmoor";
+    static constexpr int32_t kBingoPattern = 15;
     // Keeps the largest round (four blackouts and their bonus games) inside a signed 32-bit count
     // of hundredths of a credit.
     static constexpr int32_t kMaxBet = 1000;
+    static constexpr int32_t kBonusBallsPerRound = 30;
+    static constexpr int32_t kBonusBallPositions = 30;
+    static constexpr int32_t kPickedBallPositions = 24;
+};
 
+// The in-app game server of Quenmoor (see PatternBingoServer); a replaying math also plays its
+// recorded bonus balls and announces the cards of its next recorded round.
+class Quenmoor : public PatternBingoServer<QuenmoorRules> {
+public:
     Quenmoor(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, double rtp, int32_t bonusRound,
              int32_t PlayerLevel, int32_t WildLow, int32_t WildHigh,
              std::unique_ptr<MathDLL_QLV003::Rng::IRngGenerator> rng = nullptr);
-    ~Quenmoor() override;
 
     // Games the host builds from now on deal from a seeded source (each from the same seed), so a
     // scripted run plays the same rounds; none restores the normal source.
@@ -65,126 +43,8 @@ public:
     // main.
     static void Register();
 
-    void ReceiveData(const MessageDictionary& ary_byData) override;
-    void InitCreditFromDB(int32_t r_iMoney) override;
-    void UpdateCredit(int32_t r_iMoney) override;
-    void RecoverReadFile(const MessageDictionary& r_dic_data) override;
-    void NeedRecover() override;
-    void CheckMoneyOver(int32_t r_iMoneyFormDB, int32_t r_iLoan, const MessageDictionary& r_dic_Data) override;
-    void ExpressCreditChange(int32_t r_iMoney, bool r_bIsCloseLoan) override;
-    void RecoverWriteToFile() override;
-    void OnSendData(SendDataEventArgs& e) override;
-    void SetPlayerLevel(int32_t _level) override;
-    void SetWildRange(int32_t lower, int32_t Highter) override;
-    void SetExtraRtp(double rtp) override;
-
-    // Readable state for tests and diagnostics. The math is read through WithMath, under the
-    // server's lock; `f` must not call the server.
-    template <class F>
-    auto WithMath(F&& f) EXCLUDES(mutex_) {
-        engine::MutexLock lock(mutex_);
-        return f(*m_clsMath);
-    }
-    int32_t AllWon() const;
-    int32_t CurrentExtraBallIdx() const;
-    RecoverType Stage() const;
-    bool WinTaken() const;
-
-private:
-    enum class Round { None, Dealt, WaitingWild, Ended };
-
-    void HandleCommand(int32_t command, const MessageDictionary& d) REQUIRES(mutex_);
-    void Refuse(int32_t command, Refusal reason) REQUIRES(mutex_);
-    // Raises with the lock given up, so that the host may answer inside the raising.
-    void Send(MessageDictionary d, int32_t dataLength) REQUIRES(mutex_);
-    void RaiseMoney(int32_t code, uint32_t amount, int32_t dataLength) REQUIRES(mutex_);
-
-    void InitRound() REQUIRES(mutex_);
-    void NewCards() REQUIRES(mutex_);
-    void SettleUnpaidRound() REQUIRES(mutex_);
-    void CommandInit() REQUIRES(mutex_);
-    // The answer to init while a round is to be restored.
-    void SendRecoverAnswer() REQUIRES(mutex_);
-    struct RecordFields;
-    static RecordFields ParseRecord(const MessageDictionary& d);
-    // Rebuilds the round from a record read back; throws std::invalid_argument for a record that
-    // is malformed or out of range.
-    void ReadRecord(const MessageDictionary& r_dic_data) REQUIRES(mutex_);
-    MathDLL_QLV003::Data::udcGameInfo RestoreRound(RecordFields& f) REQUIRES(mutex_);
-    void RestoreGameEndInfo(const RecordFields& f) REQUIRES(mutex_);
-    void RestoreBonusTable(const RecordFields& f) REQUIRES(mutex_);
-    void CommandChangeCards() REQUIRES(mutex_);
-    void SendCards() REQUIRES(mutex_);
-    void CommandPlay(const MessageDictionary& d) REQUIRES(mutex_);
-    void CommandBuyExtraBall(const MessageDictionary& d) REQUIRES(mutex_);
-    void CommandSetWildBall(const MessageDictionary& d) REQUIRES(mutex_);
-    void CommandTakeWin() REQUIRES(mutex_);
-    void CommandBuyOnLoan() REQUIRES(mutex_);
-    void CommandGameEnd() REQUIRES(mutex_);
-    void CommandChangeDenom(const MessageDictionary& d) REQUIRES(mutex_);
-    void CommandBonusRoundData(const MessageDictionary& d) REQUIRES(mutex_);
-    void CommandBonusRoundEnd(const MessageDictionary& d) REQUIRES(mutex_);
-    void CommandEndBonusGame() REQUIRES(mutex_);
-    void CommandBonusRecoverInit() REQUIRES(mutex_);
-
-    void PlayEvaluation() REQUIRES(mutex_);
-    void BuyExtraBall() REQUIRES(mutex_);
-    void CalculateWonAndPossibleUsingMath() REQUIRES(mutex_);
-    // The round totals under the keys of one kind of answer.
-    void SetWinTotals(MessageDictionary& reply, const WinTotalKeys& keys) const REQUIRES(mutex_);
-    int32_t BestCard() const REQUIRES(mutex_);
-    int32_t BonusResultOf(int32_t cardId) REQUIRES(mutex_);
-    void AnnounceTriggeredBonus(MessageDictionary& reply, const std::array<uint8_t, 4>& keys) REQUIRES(mutex_);
-    int32_t CalculateTotalBonusGameWon() const REQUIRES(mutex_);
-    void TakeWin() REQUIRES(mutex_);
-    void SaveGameInfo(int32_t slot, int32_t number, int32_t position, bool wild) REQUIRES(mutex_);
-    void SetCreditFromMoney(int32_t money) REQUIRES(mutex_);
-    uint32_t ToMoney(int32_t credits) const REQUIRES(mutex_);
-    bool CardsInPlayComplete() const REQUIRES(mutex_);
-    bool ExtraBallOffered() const REQUIRES(mutex_);
-    void ReocverWriteToFileBonusGame() REQUIRES(mutex_);
-    // The recovery write of the commands, which hold the lock; RecoverWriteToFile is the same write
-    // for a caller outside (the host, inside the raising of a packet).
-    void RecoverWriteToFileLocked() REQUIRES(mutex_);
-
-    std::unique_ptr<MathDLL_QLV003::Rng::IRngGenerator> m_Rng GUARDED_BY(mutex_);
-    std::unique_ptr<MathDLL_QLV003::DynamicDistributionWeighting> m_dynamicRTP GUARDED_BY(mutex_);
-    std::unique_ptr<MathDLL_QLV003::Core::IMathBase> m_clsMath GUARDED_BY(mutex_);
-    std::unique_ptr<MathDLL_QLV003::BonusGameObject> m_clsBonusGameObject GUARDED_BY(mutex_);
-    std::vector<uint32_t> m_ary_uiCardNumber GUARDED_BY(mutex_);
-    int32_t m_iCurrentExtraBallIdx GUARDED_BY(mutex_) = 0;
-    int32_t m_iExtraBallPosIdx GUARDED_BY(mutex_) = 0;
-    std::vector<int32_t> m_ary_iTempExtraBallPosIdx GUARDED_BY(mutex_);
-    bool m_bIsWildBall GUARDED_BY(mutex_) = false;
-    int32_t m_iAllWon GUARDED_BY(mutex_) = 0;
-    int32_t m_iAllCardWon GUARDED_BY(mutex_) = 0;
-    int32_t m_iAllExtraWon GUARDED_BY(mutex_) = 0;
-    int32_t m_iAllPossible GUARDED_BY(mutex_) = 0;
-    int32_t m_iAllJackpotWon GUARDED_BY(mutex_) = 0;
-    int32_t m_iAllCardAndBonusWon GUARDED_BY(mutex_) = 0;
-    int32_t m_iNextExtraBallNumber GUARDED_BY(mutex_) = 0;
-    int32_t m_iNextExtraBallCredit GUARDED_BY(mutex_) = 0;
-    std::vector<int32_t> m_vec_iRemainExtraBallPosIdx GUARDED_BY(mutex_);
-    engine::Random m_clsRamdomfakewild GUARDED_BY(mutex_);
-    bool m_bIsRecover GUARDED_BY(mutex_) = false;
-    bool m_bCanRecover GUARDED_BY(mutex_) = false;
-    int32_t m_iTempWildPosition GUARDED_BY(mutex_) = 0;
-    MessageDictionary m_dic_ForDBRecoverData GUARDED_BY(mutex_);
-    MessageDictionary m_dic_TempData GUARDED_BY(mutex_);
-    bool m_bIsNeedRecordCard GUARDED_BY(mutex_) = false;
-    int32_t m_iBonusGameTTLWon GUARDED_BY(mutex_) = 0;
-    std::array<TBonusGame, kCardCount> m_sttBonusGame GUARDED_BY(mutex_){};
-    int32_t m_iBonusGameSeq GUARDED_BY(mutex_) = 1;
-    int32_t m_iBonusGameCurrentRound GUARDED_BY(mutex_) = 0;
-    int32_t m_iBonusGameCurrentWon GUARDED_BY(mutex_) = 0;
-    std::vector<int32_t> m_ary_iBonusGameBallPos GUARDED_BY(mutex_);
-    int32_t m_iBonusGameCurrentIdx GUARDED_BY(mutex_) = 0;
-    // The round's progress and whether its win has been paid: a round pays once.
-    Round round_ GUARDED_BY(mutex_) = Round::None;
-    bool winPaid_ GUARDED_BY(mutex_) = true;
-    // The play's answer offered extra balls (a card could still pay enough); only then are they
-    // sold, up to the twelfth or until every card in play is full.
-    bool extraOffered_ GUARDED_BY(mutex_) = false;
+protected:
+    const std::vector<int32_t>* RecordedBonusBalls(int32_t cardId) override REQUIRES(mutex_);
 };
 
 }  // namespace Tormelis::Quenmoor

@@ -159,7 +159,8 @@ protected:
 };
 
 TEST_F(LobbyWiringTest, TheGameServerOfEveryLinkedTitleIsRegisteredAtStartUp) {
-    EXPECT_EQ(BingoGameServers::Registered(), std::vector<BingoProtocol::GameType>{BingoProtocol::GameType::Quenmoor});
+    EXPECT_EQ(BingoGameServers::Registered(),
+              (std::vector<BingoProtocol::GameType>{BingoProtocol::GameType::Quenmoor, BingoProtocol::GameType::Birrolet}));
 }
 
 TEST_F(LobbyWiringTest, EveryLobbyHookIsInstalledOnceTheLobbyIsUp) {

@@ -1,6 +1,6 @@
-#include "bingo/quenmoor/math/PBPattern.h"
+#include "bingo/common/math/PBPattern.h"
 
-namespace MathDLL_QLV003 {
+namespace BingoMath {
 
 void PBPattern::CalculatePatternCode(std::vector<PBPattern>& table) {
     for (PBPattern& row : table) {
@@ -10,4 +10,4 @@ void PBPattern::CalculatePatternCode(std::vector<PBPattern>& table) {
     }
 }
 
-}  // namespace MathDLL_QLV003
+}  // namespace BingoMath

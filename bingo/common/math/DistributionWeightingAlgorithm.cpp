@@ -1,12 +1,12 @@
-#include "bingo/quenmoor/math/DistributionWeightingAlgorithm.h"
+#include "bingo/common/math/DistributionWeightingAlgorithm.h"
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 
-namespace MathDLL_QLV003::RandomAlgorithm {
+namespace BingoMath {
 
-DistributionWeightingAlgorithm::DistributionWeightingAlgorithm(Rng::IRngGenerator& rngGenerator,
+DistributionWeightingAlgorithm::DistributionWeightingAlgorithm(IRngGenerator& rngGenerator,
                                                                const DynamicDistributionWeighting& r_dynamicRTP)
     : m_Rng(&rngGenerator), m_dynamicRTP(&r_dynamicRTP), GameUsedBalls_(GameUsedBallCount), CardNumbers_(60) {
     m_ary_uiTotalBalls.resize(TotalBallCount);
@@ -122,7 +122,7 @@ void DistributionWeightingAlgorithm::RemoveExtraBallByNumber(int32_t number) {
     if (it != m_vec_iExtraBalls.end()) m_vec_iExtraBalls.erase(it);
 }
 
-bool DistributionWeightingAlgorithm::RecoverData(const Data::udcGameInfo& data) {
+bool DistributionWeightingAlgorithm::RecoverData(const udcGameInfo& data) {
     GameUsedBalls_.assign(data.ary_uiSelectedBalls.begin(), data.ary_uiSelectedBalls.end());
     GameNotUsedBalls_.assign(data.ary_uiNoneSelectedBalls.begin(), data.ary_uiNoneSelectedBalls.end());
     CardNumbers_.assign(data.ary_iCardNumbers.begin(), data.ary_iCardNumbers.end());
@@ -130,4 +130,4 @@ bool DistributionWeightingAlgorithm::RecoverData(const Data::udcGameInfo& data) 
     return true;
 }
 
-}  // namespace MathDLL_QLV003::RandomAlgorithm
+}  // namespace BingoMath

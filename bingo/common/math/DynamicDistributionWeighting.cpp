@@ -1,6 +1,6 @@
-#include "bingo/quenmoor/math/DynamicDistributionWeighting.h"
+#include "bingo/common/math/DynamicDistributionWeighting.h"
 
-namespace MathDLL_QLV003 {
+namespace BingoMath {
 
 DynamicDistributionWeighting::DynamicDistributionWeighting(int32_t r_iRTP, const WeightTable& table) : table_(&table) {
     for (int32_t s = 0; s < 4; ++s) {
@@ -21,4 +21,4 @@ std::vector<int32_t> DynamicDistributionWeighting::ary_iWeight() const {
     return column;
 }
 
-}  // namespace MathDLL_QLV003
+}  // namespace BingoMath

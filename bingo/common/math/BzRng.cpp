@@ -1,4 +1,4 @@
-#include "bingo/quenmoor/math/BzRng.h"
+#include "bingo/common/math/BzRng.h"
 
 #include "engine/runtime/Crypto.h"
 #include "engine/runtime/Random.h"
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <numeric>
 
-namespace MathDLL_QLV003::Rng {
+namespace BingoMath {
 
 namespace {
 uint32_t FreshSeed() {
@@ -49,4 +49,4 @@ bool BzRng::GenShuffleArray(std::vector<uint32_t>& r_ary_uiShuffle, int32_t iLen
     return true;
 }
 
-}  // namespace MathDLL_QLV003::Rng
+}  // namespace BingoMath

@@ -1,8 +1,8 @@
-#include "bingo/quenmoor/math/SeededRng.h"
+#include "bingo/common/math/SeededRng.h"
 
 #include <algorithm>
 
-namespace MathDLL_QLV003::Rng {
+namespace BingoMath {
 
 namespace {
 uint64_t SplitMix(uint64_t& x) {
@@ -94,4 +94,4 @@ bool SeededRng::GenShuffleArray(std::vector<uint32_t>& r_ary_uiShuffle, int32_t 
 
 void SeededRng::ShuffleInPlace(std::span<int32_t> values) { Swaps(values.data(), static_cast<uint32_t>(values.size())); }
 
-}  // namespace MathDLL_QLV003::Rng
+}  // namespace BingoMath

@@ -1,16 +1,18 @@
-#include "bingo/quenmoor/math/PatternBingoCard.h"
+#include "bingo/common/math/PatternBingoCard.h"
 
 #include "bingo/host/MissionSystem.h"
 #include "engine/runtime/NetMath.h"
 
+#include <algorithm>
+
 #include <bit>
 #include <cmath>
 
-namespace MathDLL_QLV003::Data {
+namespace BingoMath {
 
-PatternBingoCard::PatternBingoCard(const SpinResultData& r_clsSpinResultData,
-                                   const DynamicDistributionWeighting& r_dynamicRTP, const PayTable& payTable)
-    : m_refSpinResultData(&r_clsSpinResultData), m_dynamicRTP(&r_dynamicRTP), payTable_(&payTable) {
+PatternBingoCard::PatternBingoCard(const uint32_t* bet, const DynamicDistributionWeighting& r_dynamicRTP,
+                                   const PayTable& payTable)
+    : bet_(bet), m_dynamicRTP(&r_dynamicRTP), payTable_(&payTable) {
     cellOf_.fill(-1);
     markCell_.fill(-1);
     const size_t n = payTable.patterns.size();
@@ -59,6 +61,8 @@ void PatternBingoCard::ClearMark() {
     m_iTotalWon = 0;
     m_iTotalPossible = 0;
     m_iTotalPossibleIncludeCover = 0;
+    m_TotalPossible = 0;
+    pricedAfter_ = -1;
     m_iMatchCount = 0;
     m_iCode = 0;
     dExtraBallCredit_ = engine::Decimal();
@@ -84,6 +88,8 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
     m_iTotalWon = 0;
     m_iTotalPossible = 0;
     m_iTotalPossibleIncludeCover = 0;
+    m_TotalPossible = 0;
+    pricedAfter_ = -1;
     dExtraBallCredit_ = engine::Decimal();
     for (const Row& row : scored_) {
         const int32_t key = row.code;
@@ -145,15 +151,14 @@ void PatternBingoCard::CalculateTotalWon() {
     SeparateIndependentPatternWon();
     int64_t sum = 0;
     for (int32_t id : m_vec_iWonPatternID) sum += Prize(id);
-    m_iBingoType = MathDefine::BingoType::Normal;
+    m_iBingoType = BingoType::Normal;
     m_iTotalWon = static_cast<int32_t>(Money(sum));
 }
 
 void PatternBingoCard::CheckBingo() const {
     for (int32_t id : m_vec_iWonPatternID)
-        if (id == static_cast<int32_t>(PatternID::BingoBingo))
-            Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
-                                                         BingoProtocol::GameType::Quenmoor);
+        if (id == payTable_->bingoPattern)
+            Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo, payTable_->gameType);
 }
 
 void PatternBingoCard::DetectHasBeenTriggerBonus() {
@@ -181,6 +186,7 @@ void PatternBingoCard::CalculateTotalPossible() {
 
 int32_t PatternBingoCard::CalculateBallPossible(int32_t possibleId) {
     int32_t gain = Prize(possibleId);
+    if (!payTable_->ballGainNetOfCover) return gain;
     if (IsBonusPattern(possibleId) && !HasBeenTriggerBonus_) gain += payTable_->unitBonusAvgPay;
     const int32_t mp = Mask(possibleId);
     for (int32_t won : m_vec_iWonPatternID)
@@ -213,10 +219,20 @@ void PatternBingoCard::CalculateExtraBallCredit(int32_t n) {
     int64_t net = m_iTotalPossible - Money(cover);
     for (int32_t possible : m_vec_iPossiblePatternID)
         if (IsBonusPattern(possible) && !HasBeenTriggerBonus_) net += Money(payTable_->unitBonusAvgPay);
-    const auto bet = static_cast<int64_t>(m_refSpinResultData->Bet);
+    const auto bet = static_cast<int64_t>(*bet_);
     int64_t perBet = bet != 0 ? net / bet : 0;
     perBet = (perBet / 100) * 100;
+    m_TotalPossible = static_cast<int32_t>(perBet / 100);
     if (perBet != 0) dExtraBallCredit_ = CreditOf(perBet, m_dynamicRTP->iGameRTP(), n);
+    pricedAfter_ = n;
+}
+
+// Always up to the next whole unit, also when the price is whole; 0 for a card not priced.
+int32_t PatternBingoCard::iExtraBallCredit() const {
+    if (pricedAfter_ < 0) return 0;
+    const double e = static_cast<double>(m_TotalPossible) * 100 /
+                     (static_cast<double>(m_dynamicRTP->iGameRTP()) * (30 - pricedAfter_));
+    return static_cast<int32_t>(Money(static_cast<int64_t>(e) + 1));
 }
 
 // The double rounded to three places ties to even, then to decimal as the runtime converts a
@@ -236,4 +252,4 @@ engine::Decimal PatternBingoCard::CreditOf(int64_t perBet, int32_t rtp, int32_t 
     return engine::Decimal(static_cast<uint32_t>(magnitude), static_cast<uint32_t>(magnitude >> 32), 0, negative, scale);
 }
 
-}  // namespace MathDLL_QLV003::Data
+}  // namespace BingoMath

@@ -1,0 +1,366 @@
+#include "bingo/birrolet/math/MathBaseObject.h"
+
+#include "bingo/birrolet/math/MathDefine.h"
+#include "bingo/birrolet/math/MathGameFeature_QLV004.h"
+#include "bingo/birrolet/math/PatternID.h"
+#include "bingo/common/math/BestCandidate.h"
+#include "bingo/host/MissionSystem.h"
+
+#include <algorithm>
+
+namespace MathDLL_QLV004 {
+
+using engine::Decimal;
+using MissionType = Tormelis::MissionSystem::MissionType;
+
+namespace {
+void Mission(MissionType type) { Tormelis::MissionSystem::MissionEventManager(type, BingoProtocol::GameType::Birrolet); }
+}  // namespace
+
+MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator,
+                               const BingoMath::DynamicDistributionWeighting& r_dynamicRTP, double r_dAPPRTP,
+                               int32_t BonusRound, int32_t PlayerLevel, int32_t WildLower, int32_t WildHigh)
+    : payTable_(&MathGameFeature_QLV004::Table()),
+      m_Rng(&r_RngGenerator),
+      m_dynamicRTP(&r_dynamicRTP),
+      m_clsRandAlgorithm(r_RngGenerator, r_dynamicRTP),
+      m_clsFreeBallAlgorithm(r_RngGenerator, r_dynamicRTP),
+      m_dAPPRTP(r_dAPPRTP),
+      RoundToBonus(BonusRound),
+      NewPlayerLevel(PlayerLevel) {
+    SetWildRange(WildLower, WildHigh);
+    m_clsGetSpinResult.CardAmount = kCards;
+    m_clsGetSpinResult.Bet = 1;
+    m_iHowManyBallGetWild = DrawWildInterval();
+    m_vec_cCard.reserve(kCards);
+    for (int32_t k = 0; k < kCards; ++k) {
+        m_vec_cCard.emplace_back(m_clsGetSpinResult, r_dynamicRTP, *payTable_);
+        m_vec_cCard.back().SetID(k);
+        m_vec_cCard.back().Init();
+    }
+    m_vec_iNormalBalls.reserve(kDealt + kExtraBalls);
+    m_vec_iExtraBalls.reserve(kDealt);
+    NewPlayerWildNumber = static_cast<int32_t>(m_Rng->GenRanNumRange2(1, 13));
+}
+
+void MathBaseObject::SetWildRange(int32_t lower, int32_t higher) {
+    // The interval is drawn from lower to higher - 1: an empty range has nothing to draw.
+    if (higher <= lower) return;
+    LowerWild = lower;
+    HigherWild = higher;
+}
+
+int32_t MathBaseObject::DrawWildInterval() { return static_cast<int32_t>(m_Rng->GenRanNumRange2(LowerWild, HigherWild)); }
+
+void MathBaseObject::HandCardNumbersToCards(const std::vector<uint32_t>& numbers) {
+    if (numbers.size() < static_cast<size_t>(kCards * 15)) return;
+    holder_.fill(-1);
+    for (int32_t k = 0; k < kCards; ++k) {
+        m_vec_cCard[static_cast<size_t>(k)].Init();
+        m_vec_cCard[static_cast<size_t>(k)].SetCardNumber(numbers.data() + k * 15, 15);
+        for (int32_t i = 0; i < 15; ++i) {
+            const uint32_t n = numbers[static_cast<size_t>(k * 15 + i)];
+            if (n >= 1 && n <= 60) holder_[n] = static_cast<int8_t>(k);
+        }
+    }
+}
+
+const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
+    m_clsRandAlgorithm.ShuffleCardNumbers();
+    HandCardNumbersToCards(m_clsRandAlgorithm.CardNumbers());
+    return m_clsRandAlgorithm.CardNumbers();
+}
+
+void MathBaseObject::InitialSpinResultDatas() {
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    m_iExtraBallCount = 0;
+    for (int32_t k = 0; k < kCards; ++k) {
+        if (!InPlay(k)) continue;
+        m_vec_cCard[static_cast<size_t>(k)].ClearMark();
+        m_vec_cCard[static_cast<size_t>(k)].SetiBingoType(BingoMath::BingoType::Normal);
+    }
+    m_vec_iNormalBalls.clear();
+    m_vec_iExtraBalls.clear();
+    m_ary_iAllPossible.fill(0);
+    m_ary_iPossibleCandidate.fill(0);
+    m_ary_iPossibleCardID.fill(0);
+    m_ary_bfreeBall.fill(false);
+    m_ary_bWildBall.fill(false);
+    m_ary_uiMultiplier.fill(0);
+    r.ClearForDeal();
+}
+
+void MathBaseObject::MarkAndScan() {
+    // A ball marks the card that holds its number; the others would ignore it.
+    for (int32_t ball : m_vec_iNormalBalls) {
+        if (ball < 1 || ball > 60) continue;
+        const int32_t k = holder_[static_cast<size_t>(ball)];
+        if (k >= 0 && InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].MarkNumber(ball);
+    }
+    for (int32_t k = 0; k < kCards; ++k) {
+        BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
+        if (InPlay(k) && card.iMatchCount() > 4) card.CheckAllPattern(m_iExtraBallCount);
+    }
+}
+
+void MathBaseObject::GetSpinResult() {
+    Mission(MissionType::Spin);
+    ++m_iHowManyGameNotEnterBonus;
+    m_clsGetSpinResult.GetSpinResultInit();
+    InitialSpinResultDatas();
+    m_clsRandAlgorithm.ShuffleBalls();
+    const auto& dealt = m_clsRandAlgorithm.NormalBallPool();
+    m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
+    m_clsGetSpinResult.AddDealingBalls(dealt);
+    m_vec_iExtraBalls.assign(m_clsRandAlgorithm.ExtraBallPool().begin(), m_clsRandAlgorithm.ExtraBallPool().end());
+    MarkAndScan();
+    SetCardResult();
+    m_clsGetSpinResult.WildBallNumber = 0;
+    CheckMaxPossible();
+    GetFreeBall();
+}
+
+MathBaseObject::Price MathBaseObject::GamePrice(int64_t netPossible, int32_t bonusCards, int32_t rtp, int32_t n,
+                                                uint32_t bet) {
+    Price price{Decimal(), 0, 0, 0, false, 0};
+    const Decimal s(netPossible);
+    const Decimal q1 = s * Decimal(100) / Decimal(static_cast<int64_t>(rtp) * (30 - n));
+    if (bonusCards > 0) {
+        // What the player pays for leaves out the bonus game's value.
+        const Decimal net = s - Decimal(static_cast<int64_t>(MathGameFeature_QLV004::iUnitBonusAvgPay()) * bonusCards);
+        price.q = net * Decimal(100) / Decimal(static_cast<int64_t>(rtp) * (31 - n));
+        price.hasRatio = true;
+        price.diffPB = q1.IsZero() ? 0.0f : (price.q / q1).ToFloat();
+    } else if (!q1.IsZero()) {
+        price.q = s * Decimal(100) / Decimal(static_cast<int64_t>(rtp) * (31 - n));
+        price.hasRatio = true;
+        price.diffPB = (price.q / q1).ToFloat();
+    }
+    const Decimal whole = price.q * Decimal(bet);
+    price.dExtraballCreditTrue = (whole * Decimal(100)).ToDouble();
+    const Decimal charged = Decimal::Ceiling(whole) * Decimal(100);
+    price.uiExtraballCredit = charged.IsNegative() ? 0 : static_cast<uint32_t>(charged.ToUInt64());
+    price.dRemainMoney = static_cast<double>(price.uiExtraballCredit) - price.dExtraballCreditTrue;
+    return price;
+}
+
+void MathBaseObject::SetCardResult() {
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    int64_t netPossible = 0;
+    int32_t bonusCards = 0;
+    for (int32_t i = 0; i < kCards; ++i) {
+        if (!InPlay(i)) continue;
+        const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
+        auto& result = r.ary_clsCardResult[static_cast<size_t>(i)];
+        result.m_iID = i;
+        result.uiWon = static_cast<uint32_t>(card.iTotalWon());
+        result.m_uiPossible = static_cast<uint32_t>(card.iTotalPossible());
+        result.m_iBingoType = card.iBingoType();
+        result.m_vec_iWonPattern = &card.vec_iWonPatternID();
+        result.m_vec_iPossiblePattern = &card.vec_iPossiblePatternID();
+        result.dExtraBallCredit = card.dExtraBallCredit();
+        // Each card in play overwrites the offer: the last one's verdict stands.
+        r.HasExtraBall = static_cast<int64_t>(result.m_uiPossible) >=
+                         static_cast<int64_t>(r.Bet) * MathGameFeature_QLV004::iCardPossible() * 100;
+        if (m_iExtraBallCount <= kExtraBalls - 1) {
+            if (card.CheckBonusValue() > 0) ++bonusCards;
+            if (m_iExtraBallCount == 0) {
+                for (int32_t id : result.WonPatterns())
+                    if (id == static_cast<int32_t>(PatternID::BingoBingo))
+                        result.ary_uiExtraWon[1] = MathDefine::MEGA_BINGO_MULTIPLIER * r.Bet * 100;
+            }
+        }
+        netPossible += card.TotalPossibleNet();
+        if (card.HasBeenTriggerBonus()) {
+            m_iHowManyGameNotEnterBonus = 0;
+            isTriggerBonus = true;
+            r.AddBonusCardID(i);
+        }
+    }
+    const PriceOperands price{netPossible, bonusCards, m_dynamicRTP->iGameRTP(), m_iExtraBallCount, r.Bet};
+    // A price without a ratio keeps the last one's: that one is worked out before it is replaced.
+    if (pendingPrice_ && bonusCards == 0 && netPossible == 0) ResolvePrice();
+    r.uiExtraballCredit = ChargedPrice(price.netPossible, price.bonusCards, price.rtp, price.n, price.bet);
+    pendingPrice_ = price;
+}
+
+void MathBaseObject::ResolvePrice() {
+    if (!pendingPrice_) return;
+    const PriceOperands o = *pendingPrice_;
+    pendingPrice_.reset();
+    const Price price = GamePrice(o.netPossible, o.bonusCards, o.rtp, o.n, o.bet);
+    if (price.hasRatio) m_iDiffPB = price.diffPB;
+    m_clsGetSpinResult.SetdExtraballCreditTrue(price.dExtraballCreditTrue);
+    m_dRemainMoney = price.dRemainMoney;
+}
+
+uint32_t MathBaseObject::ChargedPrice(int64_t netPossible, int32_t bonusCards, int32_t rtp, int32_t n, uint32_t bet) {
+    // q x bet = numerator / denominator.
+    const int64_t base = bonusCards > 0 ? netPossible - static_cast<int64_t>(MathGameFeature_QLV004::iUnitBonusAvgPay()) * bonusCards
+                                        : netPossible;
+    const int64_t numerator = base * 100 * static_cast<int64_t>(bet);
+    const int64_t denominator = static_cast<int64_t>(rtp) * (31 - n);
+    if (numerator <= 0 || denominator <= 0) return 0;
+    // A whole quotient is where Decimal's rounded per-bet price times the bet may come out just
+    // above it, and its ceiling a credit more: that case is worked in Decimal.
+    if (numerator % denominator == 0) return GamePrice(netPossible, bonusCards, rtp, n, bet).uiExtraballCredit;
+    return static_cast<uint32_t>((numerator + denominator - 1) / denominator * 100);
+}
+
+void MathBaseObject::CheckMaxPossible() {
+    BingoMath::SetBestCandidate(m_vec_cCard, m_clsGetSpinResult, m_ary_iAllPossible, m_ary_iPossibleCandidate[0],
+                                m_ary_iPossibleCardID[0]);
+}
+
+void MathBaseObject::GetFreeBall() {
+    if (m_iExtraBallCount > kExtraBalls - 1) return;
+    // A free ball given spends its exact price from the pool.
+    const auto level = static_cast<size_t>(FreeBallAlgorithm::BetLevel(m_clsGetSpinResult.Bet));
+    if (m_clsFreeBallAlgorithm.RandomPools()[level] > 0) ResolvePrice();
+    m_clsFreeBallAlgorithm.GetFreeBall(m_iExtraBallCount + 1, m_clsGetSpinResult);
+}
+
+void MathBaseObject::AppendDrawn(int32_t ball) {
+    m_vec_iNormalBalls.push_back(ball);
+    m_clsGetSpinResult.vec_iDealingBall.push_back(ball);
+}
+
+int32_t MathBaseObject::PoolIndexOf(int32_t ball) const {
+    const auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), ball);
+    return it == m_vec_iExtraBalls.end() ? -1 : static_cast<int32_t>(it - m_vec_iExtraBalls.begin());
+}
+
+void MathBaseObject::TakeFromPool(int32_t index) {
+    m_clsRandAlgorithm.RemoveExtraBallByIndex(index);
+    m_vec_iExtraBalls.erase(m_vec_iExtraBalls.begin() + index);
+}
+
+bool MathBaseObject::IsHitBestPossibleNumber() {
+    if (m_dAPPRTP <= 0 || PoolIndexOf(m_ary_iPossibleCandidate[0]) < 0) return false;
+    const int64_t limit = static_cast<int64_t>(m_clsGetSpinResult.Bet) * 50000;
+    const bool rich = std::any_of(m_vec_cCard.begin(), m_vec_cCard.end(),
+                                  [&](const BingoMath::PatternBingoCard& c) { return c.iTotalPossible() >= limit; });
+    if (!rich) return false;
+    const auto b = static_cast<double>(m_Rng->GenRanNumRange(100));
+    return b < m_dAPPRTP * (m_dAPPRTP - 90) / 70;
+}
+
+bool MathBaseObject::PickExtraBall() {
+    ResolvePrice();
+    Mission(MissionType::BuyExtra);
+    ++CurrentExtraBallNumber;
+    if (m_vec_iExtraBalls.empty()) return false;
+    // The balls that would complete a pattern on a card in play, and the others, in pool order.
+    std::vector<int32_t> possible, others;
+    for (int32_t ball : m_vec_iExtraBalls)
+        (ball >= 1 && ball <= 60 && m_ary_iAllPossible[static_cast<size_t>(ball - 1)] != 0 ? possible : others).push_back(ball);
+    const auto p = static_cast<float>(possible.size());
+    const auto n = static_cast<float>(others.size());
+    // Single precision: the ratio lowers the chance of a paying ball by the price ratio.
+    const auto t = static_cast<int32_t>(m_iDiffPB * (p / (n + p)) * 1000000.0f);
+    const auto a = static_cast<int32_t>(m_Rng->GenRanNumRange(1000000));
+    const bool takePossible = t >= 0 && a < t ? !possible.empty() : others.empty();
+    const std::vector<int32_t>& group = takePossible ? possible : others;
+    const int32_t ball = group[m_Rng->GenRanNumRange(static_cast<int32_t>(group.size()))];
+    int32_t idx = PoolIndexOf(ball);
+    const int32_t best = m_ary_iPossibleCandidate[0];
+    const bool coin = ball == best && static_cast<int32_t>(m_Rng->GenRanNumRange(100)) >
+                                          MathGameFeature_QLV004::iShowWildBallProb() - 1;
+    bool wild = false;
+    if (m_dAPPRTP > m_NormalRTP) {
+        if (coin || m_iHowManyBallsNotWild >= m_iHowManyBallGetWild) {
+            wild = true;
+        } else {
+            ++m_iHowManyBallsNotWild;
+            if (RoundToBonus != -1 && m_iHowManyGameNotEnterBonus >= RoundToBonus && !isTriggerBonus && PoolIndexOf(best) >= 0)
+                idx = PoolIndexOf(best);
+            if (IsHitBestPossibleNumber() && PoolIndexOf(best) >= 0) idx = PoolIndexOf(best);
+        }
+    } else if (coin) {
+        wild = true;
+    } else {
+        ++m_iHowManyBallsNotWild;
+    }
+    if (wild) {
+        m_iHowManyBallsNotWild = 0;
+        m_iHowManyBallGetWild = DrawWildInterval();
+        m_iPossibleNum = m_vec_iExtraBalls[static_cast<size_t>(idx)];
+        Mission(MissionType::GetZazudiz);
+        return true;
+    }
+    m_iPossibleNum = -1;
+    const int32_t drawn = m_vec_iExtraBalls[static_cast<size_t>(idx)];
+    AppendDrawn(drawn);
+    NextExtraBallNumber_ = drawn;
+    TakeFromPool(idx);
+    return false;
+}
+
+void MathBaseObject::CalculateExtraBallResult() {
+    ++m_iExtraBallCount;
+    ResolvePrice();
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
+    m_dRemainMoney = 0;
+    for (int32_t k = 0; k < kCards; ++k)
+        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
+    r.Clear();
+    for (auto& result : r.ary_clsCardResult) result.Clear();
+    if (m_iExtraBallCount > kExtraBalls) return;
+    if (r.HasWild) {
+        AppendDrawn(r.WildBallNumber);
+        const int32_t at = PoolIndexOf(r.WildBallNumber);
+        if (at >= 0) TakeFromPool(at);
+    }
+    MarkAndScan();
+    r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
+    SetCardResult();
+    r.WildBallNumber = 0;
+    GetFreeBall();
+    CheckMaxPossible();
+}
+
+void MathBaseObject::GameEnd() {
+    isTriggerBonus = false;
+    CurrentExtraBallNumber = 0;
+    NewPlayerWildNumber = static_cast<int32_t>(m_Rng->GenRanNumRange2(1, 13));
+}
+
+bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
+    // A restored game keeps the price it is given; nothing of an earlier one is left to work out.
+    pendingPrice_.reset();
+    if (info.ary_uiSelectedBalls.size() < 60 || info.ary_iCardNumbers.size() < 60) return false;
+    if (!m_clsRandAlgorithm.RecoverData(info)) return false;
+    switch (info.GameState) {
+        case GameNowState::GameEnd: HandCardNumbersToCards(info.ary_iCardNumbers); return true;
+        case GameNowState::GamePlaying:
+        case GameNowState::GameWild: break;
+        default: return false;
+    }
+    // The dealt balls up to the first empty entry, then the extra balls taken.
+    const std::vector<int32_t> dealt = info.ary_iDealingBalls();
+    m_vec_iNormalBalls.assign(dealt.begin(), std::find(dealt.begin(), dealt.end(), 0));
+    m_iExtraBallCount = std::clamp(info.iExtraBallCount, 0, kExtraBalls);
+    for (size_t k = 0; k < 12; ++k) {
+        m_ary_bfreeBall[k] = k < info.ary_bFreeBalls.size() && info.ary_bFreeBalls[k];
+        m_ary_bWildBall[k] = k < info.ary_bWildBall.size() && info.ary_bWildBall[k];
+    }
+    // The pool in ascending order: every selected number not yet in play.
+    m_vec_iExtraBalls.clear();
+    for (size_t i = 0; i < 60; ++i) {
+        const auto ball = static_cast<int32_t>(info.ary_uiSelectedBalls[i]);
+        if (std::find(m_vec_iNormalBalls.begin(), m_vec_iNormalBalls.end(), ball) == m_vec_iNormalBalls.end())
+            m_vec_iExtraBalls.push_back(ball);
+    }
+    std::sort(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end());
+    m_clsRandAlgorithm.RecoverExtraBall(m_vec_iExtraBalls);
+    HandCardNumbersToCards(info.ary_iCardNumbers);
+    // The restored balls are scored once, so the best number and the cards' figures are ready.
+    MarkAndScan();
+    m_clsGetSpinResult.WildBallNumber = 0;
+    m_clsGetSpinResult.uiMultiPay = 0;
+    CheckMaxPossible();
+    return true;
+}
+
+}  // namespace MathDLL_QLV004

@@ -1,0 +1,38 @@
+// Plays the Birrolet math headless on a seeded source: base rounds per second on one core, and
+// the return to player measured per RTP setting with its 95 % confidence interval.
+#include "bingo/birrolet/math/BonusGameObject.h"
+#include "bingo/birrolet/math/BzRng.h"
+#include "bingo/birrolet/math/DynamicDistributionWeighting.h"
+#include "bingo/birrolet/math/MathGameFeature_QLV004.h"
+#include "bingo/birrolet/math/MathObjectFactory.h"
+#include "bingo/common/math/RoundSimulatorBench.h"
+
+using namespace MathDLL_QLV004;
+
+namespace {
+
+struct Table {
+    Rng::SeededRng rng;
+    DynamicDistributionWeighting rtp;
+    std::unique_ptr<Core::IMathBase> math;
+    BonusGameObject bonus;
+    BingoMath::RoundSimulator<Data::SpinResultData, BonusGameObject> game;
+
+    Table(int32_t setting, uint64_t seed)
+        : rng(seed),
+          rtp(setting),
+          math(Core::MathObjectFactory::Create(1, rng, rtp, 90.0, -1, 1, 100, 200)),
+          bonus(math->SpinResult(), rng, rtp, MathGameFeature_QLV004::Table()),
+          game(*math, bonus) {}
+};
+
+void BM_BirroletBaseRounds(benchmark::State& state) { BingoMath::BaseRoundsBench<Table>(state); }
+BENCHMARK(BM_BirroletBaseRounds);
+
+void BM_BirroletReturnToPlayer(benchmark::State& state) { BingoMath::ReturnToPlayerBench<Table>(state, 2000); }
+BENCHMARK(BM_BirroletReturnToPlayer)->ArgsProduct({{88, 90, 92, 94}, {0}})->Iterations(5000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BirroletReturnToPlayer)->ArgsProduct({{88, 90, 92, 94}, {1}})->Iterations(2000000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

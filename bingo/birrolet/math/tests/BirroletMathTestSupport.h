@@ -1,0 +1,68 @@
+#pragma once
+
+#include "bingo/birrolet/math/DynamicDistributionWeighting.h"
+#include "bingo/birrolet/math/MathGameFeature_QLV004.h"
+#include "bingo/birrolet/math/SpinResultData.h"
+#include "bingo/common/math/IRngGenerator.h"
+#include "bingo/common/math/PatternBingoCard.h"
+
+#include <deque>
+#include <numeric>
+#include <stdexcept>
+
+namespace birrolettest {
+
+// A source that answers from a script: range draws and fractions in order; permutations are the
+// identity. Running dry is a test failure.
+class ScriptedRng : public BingoMath::IRngGenerator {
+public:
+    std::deque<uint32_t> ranges;
+    std::deque<double> uniforms;
+
+    uint32_t GenRanNumRange(int32_t) override { return Pop(ranges); }
+    uint32_t GenRanNumRange2(int32_t iLow, int32_t iHigh) override { return iHigh < 1 ? 0 : iLow + Pop(ranges); }
+    double GenRanNumUniform() override { return Pop(uniforms); }
+    bool GenShuffleArray(std::vector<uint32_t>& a, int32_t n) override {
+        a.resize(static_cast<size_t>(n));
+        std::iota(a.begin(), a.end(), 0u);
+        return true;
+    }
+    void ResetSeed() override {}
+
+private:
+    template <class T>
+    static T Pop(std::deque<T>& q) {
+        if (q.empty()) throw std::logic_error("scripted source ran dry");
+        T v = q.front();
+        q.pop_front();
+        return v;
+    }
+};
+
+// The number at cell (column c, row r) of the test card: 12c + r + 1, so each column holds its
+// own column's numbers.
+inline uint32_t NumberAt(int32_t cell) { return static_cast<uint32_t>(12 * (cell / 3) + cell % 3 + 1); }
+
+// A Birrolet card with the test card's numbers, scored at the given bet.
+struct TestCard {
+    MathDLL_QLV004::Data::SpinResultData play;
+    MathDLL_QLV004::DynamicDistributionWeighting rtp{90};
+    BingoMath::PatternBingoCard card{play, rtp, MathDLL_QLV004::MathGameFeature_QLV004::Table()};
+
+    explicit TestCard(uint32_t bet = 1) {
+        play.Bet = bet;
+        card.Init();
+        std::vector<uint32_t> numbers;
+        for (int32_t cell = 0; cell < 15; ++cell) numbers.push_back(NumberAt(cell));
+        card.SetCardNumber(numbers);
+    }
+    // Marks every cell of the mask (cell 0 first) and scores after n extra balls.
+    void Score(const std::string& mask, int32_t n = 0) {
+        card.ClearMark();
+        for (int32_t cell = 0; cell < 15; ++cell)
+            if (mask[static_cast<size_t>(cell)] == '1') card.MarkNumber(static_cast<int32_t>(NumberAt(cell)));
+        card.CheckAllPattern(n);
+    }
+};
+
+}  // namespace birrolettest

@@ -1,0 +1,51 @@
+#include "bingo/birrolet/server/Birrolet.h"
+
+#include "bingo/birrolet/math/BzRng.h"
+#include "bingo/birrolet/math/DynamicDistributionWeighting.h"
+#include "bingo/birrolet/math/MathGameFeature_QLV004.h"
+#include "bingo/birrolet/math/MathObjectFactory.h"
+#include "bingo/host/RecoverRecordStore.h"
+
+namespace Tormelis::Birrolet {
+
+namespace {
+// The seed of the source new games deal from; read and written on the main thread, where the
+// host builds its games.
+std::optional<uint64_t>& DealingSeed() {
+    static std::optional<uint64_t> seed;
+    return seed;
+}
+
+Birrolet::Parts MakeParts(int64_t r_lEGMID, int32_t r_iRTP, double RTP, int32_t bonusRound, int32_t PlayerLevel,
+                          int32_t WildLower, int32_t WildHighter, std::unique_ptr<BingoMath::IRngGenerator> rng) {
+    Birrolet::Parts parts;
+    parts.rng = rng ? std::move(rng) : std::make_unique<MathDLL_QLV004::Rng::BzRng>();
+    auto setting = std::make_unique<MathDLL_QLV004::DynamicDistributionWeighting>(r_iRTP);
+    parts.math = MathDLL_QLV004::Core::MathObjectFactory::Create(r_lEGMID, *parts.rng, *setting, RTP, bonusRound, PlayerLevel,
+                                                                 WildLower, WildHighter);
+    parts.bonus = std::make_unique<MathDLL_QLV004::BonusGameObject>(parts.math->SpinResult(), *parts.rng, *setting,
+                                                                    MathDLL_QLV004::MathGameFeature_QLV004::Table());
+    parts.rtp = std::move(setting);
+    return parts;
+}
+}  // namespace
+
+void Birrolet::UseSeededSource(std::optional<uint64_t> seed) { DealingSeed() = seed; }
+
+void Birrolet::Register() {
+    // Round records keep each card's bingo type; both titles' math share the type and its name.
+    RecoverRecordStore::RegisterEnum<BingoMath::BingoType>("MathDLL_QLV003.MathDefine.BingoType");
+    BingoGameServers::Register(BingoProtocol::GameType::Birrolet, [](const GameServerParams& p) {
+        std::unique_ptr<BingoMath::IRngGenerator> rng;
+        if (DealingSeed()) rng = std::make_unique<MathDLL_QLV004::Rng::SeededRng>(*DealingSeed());
+        return std::make_unique<Birrolet>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound, p.playerLevel,
+                                          p.wildLow, p.wildHigh, std::move(rng));
+    });
+}
+
+Birrolet::Birrolet(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, double RTP, int32_t bonusRound,
+                   int32_t PlayerLevel, int32_t WildLower, int32_t WildHighter, std::unique_ptr<BingoMath::IRngGenerator> rng)
+    : PatternBingoServer(r_lEGMID, r_iDenomIndex,
+                         MakeParts(r_lEGMID, r_iRTP, RTP, bonusRound, PlayerLevel, WildLower, WildHighter, std::move(rng))) {}
+
+}  // namespace Tormelis::Birrolet

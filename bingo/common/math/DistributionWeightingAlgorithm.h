@@ -1,0 +1,74 @@
+#pragma once
+
+#include "bingo/common/math/DynamicDistributionWeighting.h"
+#include "bingo/common/math/IRngGenerator.h"
+#include "bingo/common/math/udcGameInfo.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace BingoMath {
+
+// The dealer: deals four cards that share out the numbers 1..60, and for each play the dealt
+// balls, spread over the cards by a weight-table row drawn for the RTP set, then the order of the
+// balls left for extra balls.
+class DistributionWeightingAlgorithm {
+public:
+    struct WeightSetting {
+        int32_t Base = 0;
+        int32_t Low = 0;
+        int32_t High = 0;
+        bool IsInRange(int32_t x) const { return Low <= x && x <= High; }
+    };
+
+    static constexpr int32_t WEIGHTING_BASE = 2000000;
+    static constexpr int32_t TotalCardCount = 4;
+    static constexpr int32_t TotalBallCount = 60;
+    static constexpr int32_t GameUsedBallCount = 60;
+    static constexpr int32_t PreRowBallCount = 12;
+    static constexpr int32_t ReelX = 5;
+    static constexpr int32_t ReelY = 3;
+    static constexpr int32_t TotalCardCell = 15;
+    static constexpr int32_t DealtBallCount = 30;
+
+    // Throws std::invalid_argument when the set's weights do not sum to WEIGHTING_BASE.
+    DistributionWeightingAlgorithm(IRngGenerator& rngGenerator, const DynamicDistributionWeighting& r_dynamicRTP);
+
+    const std::vector<uint32_t>& GameUsedBalls() const { return GameUsedBalls_; }
+    const std::vector<uint32_t>& GameNotUsedBalls() const { return GameNotUsedBalls_; }
+    const std::vector<int32_t>& NormalBallPool() const { return m_vec_iNormalBalls; }
+    const std::vector<int32_t>& ExtraBallPool() const { return m_vec_iExtraBalls; }
+    const std::vector<uint32_t>& CardNumbers() const { return CardNumbers_; }
+    const std::vector<WeightSetting>& WeightSettings() const { return m_ary_WeightSetting; }
+
+    const std::vector<uint32_t>& ShuffleCardNumbers();
+    void ShuffleBalls();
+    // The row that a draw of 1..WEIGHTING_BASE selects (row 0 when none does).
+    int32_t RowOf(int32_t draw) const;
+    int32_t PickExtraBallIndex();
+    bool RemoveExtraBallByIndex(int32_t idx);
+    void RemoveExtraBallByNumber(int32_t number);
+    bool RecoverData(const udcGameInfo& data);
+    void RecoverExtraBall(const std::vector<int32_t>& data) { m_vec_iExtraBalls = data; }
+
+private:
+    void SetGameBalls();
+    void RandomBalls();
+    void RandomCards();
+
+    IRngGenerator* m_Rng;
+    const DynamicDistributionWeighting* m_dynamicRTP;
+    std::vector<WeightSetting> m_ary_WeightSetting;
+    std::vector<uint32_t> m_ary_uiTotalBalls;
+    std::vector<uint32_t> GameUsedBalls_;
+    std::vector<uint32_t> GameNotUsedBalls_;
+    std::vector<uint32_t> m_vec_uiBallToRandom, m_vec_uiBallNotToRandom;
+    std::vector<int32_t> m_vec_iNormalBalls;
+    std::vector<int32_t> m_vec_iExtraBalls;
+    std::vector<uint32_t> CardNumbers_;
+    // Scratch permutation of the card dealing.
+    std::vector<uint32_t> perm_;
+};
+
+}  // namespace BingoMath

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "bingo/common/math/DynamicDistributionWeighting.h"
+#include "bingo/common/math/MathTypes.h"
+#include "bingo/common/math/PBBall.h"
+#include "bingo/common/math/PayTable.h"
+#include "engine/runtime/Decimal.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace BingoMath {
+
+// The math's bingo card: 15 cells, cell = column * 3 + row, the mask of a cell set bit 14 - cell.
+// It is marked ball by ball and then scored in one call against its pay table. Money is in
+// hundredths of a credit: p pay units are p * Bet * 100.
+class PatternBingoCard {
+public:
+    struct TBingoColumn {
+        std::array<int32_t, 3> ary_iBalls{};
+        void Init() { ary_iBalls = {}; }
+    };
+
+    static constexpr int32_t CREDIT_DIGITS = 3;
+    static constexpr int32_t kCells = 15;
+    static constexpr int32_t kBalls = 60;
+
+    // The bet is read from the play record (its Bet) at every scoring.
+    template <class SpinResult>
+    PatternBingoCard(const SpinResult& r_clsSpinResultData, const DynamicDistributionWeighting& r_dynamicRTP,
+                     const PayTable& payTable)
+        : PatternBingoCard(&r_clsSpinResultData.Bet, r_dynamicRTP, payTable) {}
+    PatternBingoCard(const uint32_t* bet, const DynamicDistributionWeighting& r_dynamicRTP, const PayTable& payTable);
+
+    int32_t ID() const { return m_iID; }
+    void SetID(int32_t id) { if (id >= 0) m_iID = id; }
+    bool HasBeenTriggerBonus() const { return HasBeenTriggerBonus_; }
+    const std::array<int32_t, 15>& ary_iCardNumber() const { return m_ary_iCardNumber; }
+    const std::vector<int32_t>& vec_iPossiblePatternID() const { return m_vec_iPossiblePatternID; }
+    const std::vector<int32_t>& vec_iPossiblePatternPos() const { return m_vec_iPossiblePatternPos; }
+    const std::vector<int32_t>& vec_iWonPatternID() const { return m_vec_iWonPatternID; }
+    BingoType iBingoType() const { return m_iBingoType; }
+    void SetiBingoType(BingoType type) { if (static_cast<int32_t>(type) >= 0) m_iBingoType = type; }
+    const engine::Decimal& dExtraBallCredit() const { return dExtraBallCredit_; }
+    int32_t iTotalPossible() const { return m_iTotalPossible; }
+    int32_t iTotalWon() const { return m_iTotalWon; }
+    int32_t iTotalPossibleIncludeCover() const { return m_iTotalPossibleIncludeCover; }
+    int32_t iMatchCount() const { return m_iMatchCount; }
+    // The net possible pay per bet unit the price is worked from (the bonus valued at the
+    // table's average), and the price rounded up to the next whole unit, in money.
+    int32_t TotalPossibleNet() const { return m_TotalPossible; }
+    int32_t iExtraBallCredit() const;
+    int32_t iCode() const { return m_iCode; }
+    const std::array<int32_t, 60>& ary_iBallPossibles() const { return m_arr_iBallPossible; }
+    const std::array<int32_t, 15>& ary_iCellPossible() const { return m_ary_iCellPossible; }
+
+    // n: extra balls drawn so far; from 12 on only won patterns are scored.
+    void CheckAllPattern(int32_t n);
+    void ClearMark();
+    // Marks the ball's cell when its number is on the card in the ball's column.
+    void FillBallToCheck(const PBBall& cBall) {
+        if (cBall.m_iBallNumber <= 0 || cBall.m_iBallNumber > kBalls || cBall.m_iColumnID < 0 || cBall.m_iColumnID > 4) return;
+        const int32_t cell = cellOf_[static_cast<size_t>(cBall.m_iBallNumber)];
+        if (cell < 0 || cell / 3 != cBall.m_iColumnID) return;
+        m_ary_bMatchNumber[static_cast<size_t>(cell)] = true;
+        m_iCode |= 1 << (14 - cell);
+        ++m_iMatchCount;
+    }
+    // Marks a cell that no ball matched (a bonus game's expanding cell): it counts in patterns,
+    // not in the match count.
+    void ExpandCell(int32_t cell) {
+        if (cell < 0 || cell >= kCells) return;
+        m_ary_bMatchNumber[static_cast<size_t>(cell)] = true;
+        m_iCode |= 1 << (14 - cell);
+    }
+    // Bit n - 1 set for each number that may hold a gain; every other number's gain is 0.
+    uint64_t GainNumbers() const { return gainNumbers_; }
+    // Adds each positive per-ball gain into all[number - 1] (a number counts once).
+    void AddBallGainsTo(std::array<int32_t, 60>& all) const;
+    // The same as FillBallToCheck for a ball classified from its number (column (n - 1) / 12).
+    void MarkNumber(int32_t number) {
+        if (number <= 0 || number > kBalls) return;
+        const int32_t cell = markCell_[static_cast<size_t>(number)];
+        if (cell < 0) return;
+        m_ary_bMatchNumber[static_cast<size_t>(cell)] = true;
+        m_iCode |= 1 << (14 - cell);
+        ++m_iMatchCount;
+    }
+    // Fewer than 15 numbers: ignored.
+    void SetCardNumber(const uint32_t* numbers, size_t count);
+    void SetCardNumber(const std::vector<uint32_t>& numbers) { SetCardNumber(numbers.data(), numbers.size()); }
+    void Init();
+    // The bonus value in money when a bonus pattern is one ball short and the bonus not yet
+    // triggered; 0 otherwise.
+    int32_t CheckBonusValue() const;
+
+    // The credit of perBet hundredths over the 30 - n balls left at an RTP percentage, in bet
+    // units, rounded to three places with ties to even.
+    static engine::Decimal CreditOf(int64_t perBet, int32_t rtp, int32_t n);
+    // -1 for a value with more than one bit set.
+    static int32_t ConvertValueToIdx(int32_t iKeyValue);
+
+private:
+    void SeparateIndependentPatternWon();
+    void SeparateIndependentPattern();
+    void CalculateTotalWon();
+    void CheckBingo() const;
+    void DetectHasBeenTriggerBonus();
+    void CalculateTotalPossible();
+    int32_t CalculateBallPossible(int32_t possibleId);
+    void CalculateExtraBallCredit(int32_t n);
+    bool IsBonusPattern(int32_t id) const { return payTable_->IsTriggerPattern(id); }
+    int32_t Mask(int32_t id) const { return byId_[static_cast<size_t>(id)].code; }
+    int32_t Prize(int32_t id) const { return byId_[static_cast<size_t>(id)].prize; }
+    int64_t Money(int64_t units) const { return units * static_cast<int64_t>(*bet_) * 100; }
+
+    int32_t m_iID = 0;
+    int32_t m_iTotalWon = 0;
+    int32_t m_iTotalPossible = 0;
+    int32_t m_iTotalPossibleIncludeCover = 0;
+    int32_t m_TotalPossible = 0;
+    // The extra balls taken at the last pricing, -1 when the card was not priced.
+    int32_t pricedAfter_ = -1;
+    int32_t m_iMatchCount = 0;
+    int32_t m_iCode = 0;
+    std::array<bool, 15> m_ary_bMatchNumber{};
+    std::array<int32_t, 15> m_ary_iCardNumber{};
+    std::array<int32_t, 15> m_ary_iCellPossible{};
+    std::array<int32_t, 60> m_arr_iBallPossible{};
+    // Bit n - 1 for each number whose gain was written since the last clear; the others are 0.
+    uint64_t gainNumbers_ = 0;
+    std::vector<int32_t> m_vec_iWonPatternID;
+    std::vector<int32_t> m_vec_iPossiblePatternID;
+    std::vector<int32_t> m_vec_iPossiblePatternPos;
+    std::array<TBingoColumn, 5> m_ary_tBingoCols{};
+    // The cell of each number 1..60 on this card, -1 when absent; mirrors the columns.
+    std::array<int8_t, 61> cellOf_{};
+    // The cell a number's ball marks: its cell when that lies in the number's own column, else -1.
+    std::array<int8_t, 61> markCell_{};
+    BingoType m_iBingoType = BingoType::Normal;
+    const uint32_t* bet_;
+    const DynamicDistributionWeighting* m_dynamicRTP;
+    const PayTable* payTable_;
+    // The pay table's codes and prizes, by row (the scored rows only) and by id, read on every scan.
+    struct Row {
+        int32_t code = 0, id = 0, prize = 0;
+    };
+    std::vector<Row> scored_, byId_;
+    engine::Decimal dExtraBallCredit_;
+    bool HasBeenTriggerBonus_ = false;
+};
+
+}  // namespace BingoMath

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "bingo/common/math/MathTypes.h"
+#include "bingo/common/math/udcCardResult.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace BingoMath {
+
+// The exact price of the whole bet in credits: a decimal, or the decimal quotient
+// numerator / denominator times the bet, kept as its operands until it is read.
+class ExactPrice {
+public:
+    explicit ExactPrice(const engine::Decimal& value) : value_(value) {}
+    static ExactPrice Quotient(int64_t numerator, int32_t denominator, uint32_t bet) {
+        ExactPrice price{engine::Decimal()};
+        price.quotient_ = {numerator, denominator, bet};
+        return price;
+    }
+    engine::Decimal Value() const {
+        if (!quotient_) return value_;
+        return engine::Decimal(quotient_->numerator) / engine::Decimal(quotient_->denominator) * engine::Decimal(quotient_->bet);
+    }
+
+private:
+    struct Operands {
+        int64_t numerator;
+        int32_t denominator;
+        uint32_t bet;
+    };
+    engine::Decimal value_;
+    std::optional<Operands> quotient_;
+};
+
+// The play record of one math object, reused for every round. Money in hundredths of a credit.
+// ExtraWon: how many extra-win entries a card result holds.
+template <size_t ExtraWon>
+class SpinResultDataT {
+public:
+    using CardResult = udcCardResultT<ExtraWon>;
+
+    SpinResultDataT() { m_vec_TriggerBonusCardIDs.reserve(4); vec_iDealingBall.reserve(42); }
+
+    std::array<bool, 4> arr_bPickCard{};
+    std::vector<int32_t> m_vec_TriggerBonusCardIDs;
+    int32_t CardAmount = 0;
+    int32_t WildBallNumber = 0;
+    int32_t PossibleCandidate = 0;
+    int32_t PossibleCardID = 0;
+    uint32_t uiMultiPay = 0;
+    uint32_t Bet = 0;
+    uint32_t uiExtraballCredit = 0;
+    std::array<uint32_t, 4> ary_uiExtraWonCredit{};
+    std::vector<int32_t> vec_iDealingBall;
+    bool HasWild = false;
+    bool HasExtraBall = false;
+    std::array<bool, 4> ary_PickCards{};
+    bool HasBonusGame = false;
+    NextExtralType ExtraBallState = NextExtralType::Normal;
+    std::array<CardResult, 4> ary_clsCardResult{};
+
+    // The price before rounding, hundredths of a credit.
+    double dExtraballCreditTrue() const {
+        if (creditTrueWhole_) {
+            creditTrue_ = creditTrueWhole_->Value().ToDouble() * 100;
+            creditTrueWhole_.reset();
+        }
+        return creditTrue_;
+    }
+    void SetdExtraballCreditTrue(double value) {
+        creditTrue_ = value;
+        creditTrueWhole_.reset();
+    }
+    // From the exact price of the whole bet in credits; the double is worked out when first read,
+    // as most plays never need it.
+    void SetdExtraballCreditTrueFrom(const ExactPrice& whole) { creditTrueWhole_ = whole; }
+
+    // A copy of the trigger list.
+    std::vector<int32_t> ary_TriggerBonusCardIDs() const { return m_vec_TriggerBonusCardIDs; }
+    // Shorter than four: ignored.
+    void SetPickCard(const std::vector<bool>& a) {
+        if (a.size() < 4) return;
+        for (size_t i = 0; i < 4; ++i) ary_PickCards[i] = a[i];
+    }
+    void AddDealingBalls(const std::vector<int32_t>& a) { vec_iDealingBall.insert(vec_iDealingBall.end(), a.begin(), a.end()); }
+    // Ids outside 0..3 and repeats are ignored.
+    void AddBonusCardID(int32_t id) {
+        if (!Accepts(id)) return;
+        m_vec_TriggerBonusCardIDs.push_back(id);
+        HasBonusGame = true;
+    }
+    void SetRecoverBonusGameCardID(int32_t id) {
+        if (Accepts(id)) m_vec_TriggerBonusCardIDs.push_back(id);
+    }
+    void GetSpinResultInit() {
+        m_vec_TriggerBonusCardIDs.clear();
+        HasBonusGame = false;
+    }
+    // The record before a deal: no price, balls, wild ball, pays or card results.
+    void ClearForDeal() {
+        Clear();
+        vec_iDealingBall.clear();
+        HasWild = false;
+        WildBallNumber = 0;
+        uiMultiPay = 0;
+        ary_uiExtraWonCredit.fill(0);
+        for (auto& result : ary_clsCardResult) {
+            result.Clear();
+            result.ary_uiExtraWon.fill(0);
+            result.m_ary_bBonusGame.fill(false);
+        }
+    }
+    void Clear() {
+        uiExtraballCredit = 0;
+        HasExtraBall = false;
+        HasBonusGame = false;
+        PossibleCandidate = -1;
+        PossibleCardID = -1;
+        ExtraBallState = NextExtralType::Normal;
+    }
+    static bool IsOverCardIDRange(int32_t id) { return id < 0 || id > 3; }
+
+private:
+    mutable double creditTrue_ = 0;
+    mutable std::optional<ExactPrice> creditTrueWhole_;
+
+    bool Accepts(int32_t id) const {
+        if (IsOverCardIDRange(id)) return false;
+        for (int32_t have : m_vec_TriggerBonusCardIDs)
+            if (have == id) return false;
+        return true;
+    }
+};
+
+}  // namespace BingoMath
