@@ -1,9 +1,12 @@
 // How a game scene's file gives its state machine the commands of each state: a collection
 // written inline, each command as {"type": "<registered class>", "fields": {...}}. Every load of
-// the file makes new commands, since a command keeps its run state.
+// the file makes new commands, since a command keeps its run state. The reels' settings are
+// written inline too, each load making its own.
 #include "engine/assets/ValueConverters.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "slot/framework/bases/ICommand.h"
+#include "slot/framework/reels/ReelSetting.h"
+#include "slot/framework/reels/SymbolSettingCollection.h"
 #include "slot/framework/state/StateSettingCollection.h"
 
 #include <memory>
@@ -34,19 +37,25 @@ FieldValue ReadCommand(const ValueReader& reader) {
     });
 }
 
-FieldValue ReadCollection(const ValueReader& reader) {
-    const engine::ValueConverters::Converter* record = engine::ValueConverters::Find(typeid(StateSettingCollection));
-    FieldValue value = (*record)(reader);
-    return FieldValue::Late([value = std::move(value)](const engine::BuiltObjects& objects) {
-        return engine::Any(std::make_shared<StateSettingCollection>(value.Finish(objects).As<StateSettingCollection>()));
+// A shared setting of class T written inline as the record of its fields.
+template <class T>
+void RegisterShared() {
+    engine::ValueConverters::RegisterRecord<T>();
+    engine::ValueConverters::Register<std::shared_ptr<T>>([](const ValueReader& reader) {
+        FieldValue value = (*engine::ValueConverters::Find(typeid(T)))(reader);
+        return FieldValue::Late([value = std::move(value)](const engine::BuiltObjects& objects) {
+            return engine::Any(std::make_shared<T>(value.Finish(objects).template As<T>()));
+        });
     });
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
     engine::ValueConverters::Register<std::shared_ptr<ICommand>>(ReadCommand);
     engine::ValueConverters::RegisterRecord<StateSetting>();
-    engine::ValueConverters::RegisterRecord<StateSettingCollection>();
-    engine::ValueConverters::Register<std::shared_ptr<StateSettingCollection>>(ReadCollection);
+    RegisterShared<StateSettingCollection>();
+    engine::ValueConverters::RegisterRecord<Korvane::Slot::SymbolSetting>();
+    RegisterShared<Korvane::Slot::SymbolSettingCollection>();
+    RegisterShared<Korvane::Slot::ReelSetting>();
     return true;
 }();
 

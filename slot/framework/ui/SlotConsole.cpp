@@ -1,0 +1,107 @@
+#include "slot/framework/ui/SlotConsole.h"
+
+#include "app/CasinoApp.h"
+#include "app/bridge/GameBridge.h"
+#include "core/Injector.h"
+#include "data/CSSettingsV3.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/present/ConsolePresenter.h"
+#include "engine/render/Sprite.h"
+#include "engine/runtime/NetFormat.h"
+#include "engine/ui/Button.h"
+#include "slot/framework/agent/SlotAgent.h"
+#include "slot/framework/models/BalanceProxy.h"
+#include "slot/framework/models/InitProxy.h"
+#include "slot/framework/reels/ReelView.h"
+#include "slot/framework/reels/SingleReelView.h"
+#include "slot/framework/reels/SymbolView.h"
+#include "slot/framework/state/GameStateProxy.h"
+#include "slot/framework/win/WinProxy.h"
+
+#include <charconv>
+
+namespace Korvane::Slot {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> Model() {
+    return Injector::Get(*engine::TypeRegistry::Of<T>()).template As<T>();
+}
+
+std::string Grouped(int64_t value) { return engine::NetFormat::ToString(value, "N0"); }
+
+// The game book's name of the game, else its id.
+std::string Title(const std::string& gameID) {
+    int32_t id = 0;
+    std::from_chars(gameID.data(), gameID.data() + gameID.size(), id);
+    const auto& book = CSSettingsV3::Game();
+    if (book && book->GameId())
+        if (const auto* row = book->GameId()->Item(id); row && !row->Name.empty()) return row->Name;
+    return gameID;
+}
+
+// The symbol a cell shows, by the name of its symbol's artwork.
+std::string SymbolName(const ReelView& reels, SymbolView* cell) {
+    if (!cell) return "?";
+    const int32_t id = cell->id();
+    const auto& settings = reels.symbolSettingCollection;
+    if (settings && id >= 0 && static_cast<size_t>(id) < settings->symbolSettings.size())
+        if (const auto& sprite = settings->symbolSettings[static_cast<size_t>(id)].foreground) return sprite->name;
+    return std::to_string(id);
+}
+
+void ReelLines(std::vector<std::string>& lines) {
+    const ReelView* reels = engine::Object::FindObjectOfType<ReelView>();
+    if (!reels || reels->singleReelViews.empty()) return;
+    int32_t rows = 0;
+    for (const auto& column : reels->singleReelViews)
+        if (column) rows = std::max(rows, column->symbolCount);
+    for (int32_t row = 0; row < rows; ++row) {
+        std::string line = "reels row " + std::to_string(row + 1) + ":";
+        for (const auto& column : reels->singleReelViews)
+            line += " " + (column && row < column->symbolCount ? SymbolName(*reels, column->GetSymbolView(row)) : std::string("-"));
+        lines.push_back(line);
+    }
+}
+
+void ButtonLines(std::vector<std::string>& lines) {
+    for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>()) {
+        if (!button->isActiveAndEnabled() || button->gameObject()->scene().name() != SlotAgent::ENTRY_SCENE) continue;
+        lines.push_back("button: " + button->gameObject()->name() + " | tap " +
+                        engine::ConsolePresenter::PathOf(*button->gameObject()));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> SlotConsole::Lines() {
+    std::vector<std::string> lines;
+    // Only a game the lobby opened and whose scene has bound its agent has models to read; asking
+    // before would make a container out of the lobby's scenes.
+    auto* agent = dynamic_cast<SlotAgent*>(&GameBridge::Instance()->GameProvider());
+    if (!agent || !agent->IsBound() || !engine::SceneManager::GetSceneByName(SlotAgent::ENTRY_SCENE).isLoaded()) return lines;
+    const auto state = Model<GameStateProxy>();
+    const auto init = Model<InitProxy>();
+    const auto balance = Model<BalanceProxy>();
+    if (!state || !init || !balance) return lines;
+    lines.push_back("game: " + Title(init->gameID) + ", state: " + GameStateName(state->curState) + ", scene: " +
+                    GameSceneName(state->curScene));
+    ReelLines(lines);
+    lines.push_back("bar: credit " + Grouped(balance->Credit()) + ", bet " + Grouped(balance->TotalBet()) + ", win " +
+                    Grouped(balance->Win()));
+    ButtonLines(lines);
+    return lines;
+}
+
+void SlotConsole::Install() {
+    std::function<std::vector<std::string>()>& shown = CasinoApp::GameShownLines();
+    shown = [others = shown] {
+        std::vector<std::string> lines = others ? others() : std::vector<std::string>{};
+        for (std::string& line : Lines()) lines.push_back(std::move(line));
+        return lines;
+    };
+}
+
+}  // namespace Korvane::Slot
