@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "slot/framework/agent/SlotAgent.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/InitProxy.h"
@@ -17,6 +18,7 @@
 #include "slot/framework/reels/SingleReelView.h"
 #include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/state/GameStateProxy.h"
+#include "slot/framework/ui/CBWView.h"
 #include "slot/framework/win/WinProxy.h"
 
 #include <charconv>
@@ -66,6 +68,18 @@ void ReelLines(std::vector<std::string>& lines) {
     }
 }
 
+// The bar as it reads: the bet and win fields of the game's bar (the win field counts up), the
+// credit the game keeps, which the lobby's meter shows.
+std::string BarLine(const BalanceProxy& balance) {
+    std::string bet = Grouped(balance.TotalBet());
+    std::string win = Grouped(balance.Win());
+    if (const CBWView* bar = engine::Object::FindObjectOfType<CBWView>()) {
+        if (bar->totalBetText) bet = bar->totalBetText->text();
+        if (bar->winText && !bar->winText->text().empty()) win = bar->winText->text();
+    }
+    return "bar: credit " + Grouped(balance.Credit()) + ", bet " + bet + ", win " + win;
+}
+
 void ButtonLines(std::vector<std::string>& lines) {
     for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>()) {
         if (!button->isActiveAndEnabled() || button->gameObject()->scene().name() != SlotAgent::ENTRY_SCENE) continue;
@@ -89,8 +103,7 @@ std::vector<std::string> SlotConsole::Lines() {
     lines.push_back("game: " + Title(init->gameID) + ", state: " + GameStateName(state->curState) + ", scene: " +
                     GameSceneName(state->curScene));
     ReelLines(lines);
-    lines.push_back("bar: credit " + Grouped(balance->Credit()) + ", bet " + Grouped(balance->TotalBet()) + ", win " +
-                    Grouped(balance->Win()));
+    lines.push_back(BarLine(*balance));
     ButtonLines(lines);
     return lines;
 }
