@@ -80,6 +80,41 @@ std::string BarLine(const BalanceProxy& balance) {
     return "bar: credit " + Grouped(balance.Credit()) + ", bet " + bet + ", win " + win;
 }
 
+std::string SymbolNameOf(int32_t id) {
+    if (const ReelView* reels = engine::Object::FindObjectOfType<ReelView>()) {
+        const auto& settings = reels->symbolSettingCollection;
+        if (settings && id >= 0 && static_cast<size_t>(id) < settings->symbolSettings.size())
+            if (const auto& sprite = settings->symbolSettings[static_cast<size_t>(id)].foreground) return sprite->name;
+    }
+    return std::to_string(id);
+}
+
+// "win: line 4, 3 x H2, 41" for each win of the result shown; a ways win names no line.
+void WinLines(const WinProxy& win, std::vector<std::string>& lines) {
+    if (win.winParseData)
+        for (const WinInfo& info : win.winParseData->winInfos) {
+            std::string line = "win: ";
+            if (info.winLine) line += "line " + std::to_string(info.lineIndex + 1) + ", ";
+            else if (info.lineIndex == 0) line += "ways, ";
+            line += std::to_string(info.winCombo) + " x " + SymbolNameOf(info.winSymbol) + ", " + Grouped(info.winCredit);
+            lines.push_back(line);
+        }
+    if (win.scatterInfo)
+        lines.push_back("trigger: " + std::to_string(win.scatterInfo->winInfo.winSymbolPos.size()) + " x " +
+                        SymbolNameOf(win.scatterInfo->winInfo.winSymbol) + ", to the " + GameSceneName(win.scatterInfo->nextScene) +
+                        " scene");
+}
+
+// The big-win tier of the win being counted, when it is above the plain count.
+void TierLine(const BalanceProxy& balance, std::vector<std::string>& lines) {
+    const CBWView* bar = engine::Object::FindObjectOfType<CBWView>();
+    if (!bar || !bar->usedScrollSetting || balance.Win() <= 0) return;
+    const WinScrollType tier = bar->usedScrollSetting->winEffectType;
+    if (tier == WinScrollType::None) return;
+    lines.push_back("big win: " + (engine::TypeRegistry::EnumOf<WinScrollType>()->Name(static_cast<int64_t>(tier)).value_or("?")) +
+                    (bar->isScrolling ? " (counting up)" : ""));
+}
+
 void ButtonLines(std::vector<std::string>& lines) {
     for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>()) {
         if (!button->isActiveAndEnabled() || button->gameObject()->scene().name() != SlotAgent::ENTRY_SCENE) continue;
@@ -104,6 +139,8 @@ std::vector<std::string> SlotConsole::Lines() {
                     GameSceneName(state->curScene));
     ReelLines(lines);
     lines.push_back(BarLine(*balance));
+    if (const auto win = Model<WinProxy>()) WinLines(*win, lines);
+    TierLine(*balance, lines);
     ButtonLines(lines);
     return lines;
 }
