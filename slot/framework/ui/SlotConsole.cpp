@@ -19,6 +19,8 @@
 #include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/CBWView.h"
+#include "slot/framework/ui/FreeBoardGroup.h"
+#include "slot/framework/ui/FreeRoundInfoView.h"
 #include "slot/framework/win/WinProxy.h"
 
 #include <charconv>
@@ -115,6 +117,20 @@ void TierLine(const BalanceProxy& balance, std::vector<std::string>& lines) {
                     (bar->isScrolling ? " (counting up)" : ""));
 }
 
+// The free game's round counter and the boards on screen with what they read.
+void FreeGameLines(std::vector<std::string>& lines) {
+    if (const FreeRoundInfoView* counter = engine::Object::FindObjectOfType<FreeRoundInfoView>();
+        counter && counter->isActiveAndEnabled() && counter->freeSpinTimesLabel && counter->freeSpinTotalTimesLabel)
+        lines.push_back("free game: round " + counter->freeSpinTimesLabel->text() + " of " +
+                        counter->freeSpinTotalTimesLabel->text());
+    for (FreeBoardGroup* board : engine::Object::FindObjectsOfType<FreeBoardGroup>()) {
+        if (!board->gameObject()->activeInHierarchy()) continue;
+        std::string line = "board: " + board->gameObject()->name();
+        for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*board->gameObject())) line += ": " + text;
+        lines.push_back(line);
+    }
+}
+
 void ButtonLines(std::vector<std::string>& lines) {
     for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>()) {
         if (!button->isActiveAndEnabled() || button->gameObject()->scene().name() != SlotAgent::ENTRY_SCENE) continue;
@@ -141,6 +157,7 @@ std::vector<std::string> SlotConsole::Lines() {
     lines.push_back(BarLine(*balance));
     if (const auto win = Model<WinProxy>()) WinLines(*win, lines);
     TierLine(*balance, lines);
+    if (state->curScene == GameScene::Free) FreeGameLines(lines);
     ButtonLines(lines);
     return lines;
 }
