@@ -46,15 +46,17 @@ std::string Title(const std::string& gameID) {
     return gameID;
 }
 
-// The symbol a cell shows, by the name of its symbol's artwork.
-std::string SymbolName(const ReelView& reels, SymbolView* cell) {
-    if (!cell) return "?";
-    const int32_t id = cell->id();
-    const auto& settings = reels.symbolSettingCollection;
+// A symbol by the name of its artwork in the reels' symbol settings, else by its id.
+std::string SymbolNameOf(const ReelView* reels, int32_t id) {
+    const auto* settings = reels ? reels->symbolSettingCollection.get() : nullptr;
     if (settings && id >= 0 && static_cast<size_t>(id) < settings->symbolSettings.size())
         if (const auto& sprite = settings->symbolSettings[static_cast<size_t>(id)].foreground) return sprite->name;
     return std::to_string(id);
 }
+
+std::string SymbolNameOf(int32_t id) { return SymbolNameOf(engine::Object::FindObjectOfType<ReelView>(), id); }
+
+std::string CellName(const ReelView& reels, SymbolView* cell) { return cell ? SymbolNameOf(&reels, cell->id()) : "?"; }
 
 void ReelLines(std::vector<std::string>& lines) {
     const ReelView* reels = engine::Object::FindObjectOfType<ReelView>();
@@ -65,7 +67,7 @@ void ReelLines(std::vector<std::string>& lines) {
     for (int32_t row = 0; row < rows; ++row) {
         std::string line = "reels row " + std::to_string(row + 1) + ":";
         for (const auto& column : reels->singleReelViews)
-            line += " " + (column && row < column->symbolCount ? SymbolName(*reels, column->GetSymbolView(row)) : std::string("-"));
+            line += " " + (column && row < column->symbolCount ? CellName(*reels, column->GetSymbolView(row)) : std::string("-"));
         lines.push_back(line);
     }
 }
@@ -82,14 +84,6 @@ std::string BarLine(const BalanceProxy& balance) {
     return "bar: credit " + Grouped(balance.Credit()) + ", bet " + bet + ", win " + win;
 }
 
-std::string SymbolNameOf(int32_t id) {
-    if (const ReelView* reels = engine::Object::FindObjectOfType<ReelView>()) {
-        const auto& settings = reels->symbolSettingCollection;
-        if (settings && id >= 0 && static_cast<size_t>(id) < settings->symbolSettings.size())
-            if (const auto& sprite = settings->symbolSettings[static_cast<size_t>(id)].foreground) return sprite->name;
-    }
-    return std::to_string(id);
-}
 
 // "win: line 4, 3 x H2, 41" for each win of the result shown; a ways win names no line.
 void WinLines(const WinProxy& win, std::vector<std::string>& lines) {
