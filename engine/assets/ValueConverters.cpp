@@ -147,10 +147,13 @@ int64_t ReadEnum(const ValueReader& reader, const EnumInfo& info) {
     return value;
 }
 
-std::shared_ptr<AssetBundle> FindBundle(std::string_view name) {
+// The loaded bundles of that name: bundles from different folders may share a name (a game's
+// bundle and its icon's), so an asset is looked for in each of them.
+std::vector<std::shared_ptr<AssetBundle>> BundlesNamed(std::string_view name) {
+    std::vector<std::shared_ptr<AssetBundle>> named;
     for (auto& bundle : AssetBundle::GetAllLoadedAssetBundles())
-        if (bundle->name() == name) return bundle;
-    return nullptr;
+        if (bundle->name() == name) named.push_back(bundle);
+    return named;
 }
 
 // Built-in resources loaded as assets, kept for the run as the resources themselves are. A
@@ -402,9 +405,10 @@ std::shared_ptr<void> ValueReader::ReadAsset(std::type_index assetType) const {
         std::string bundleName = colon == std::string::npos ? scope_->homeBundle() : text.substr(0, colon);
         std::string assetName = colon == std::string::npos ? text : text.substr(colon + 1);
         if (bundleName.empty()) name.Fail("name the bundle: \"bundle:" + assetName + "\"");
-        std::shared_ptr<AssetBundle> bundle = FindBundle(bundleName);
-        if (!bundle) name.Fail("no loaded bundle is named " + Quoted(bundleName));
-        std::shared_ptr<void> asset = bundle->LoadAsset(assetName, assetType);
+        const std::vector<std::shared_ptr<AssetBundle>> bundles = BundlesNamed(bundleName);
+        if (bundles.empty()) name.Fail("no loaded bundle is named " + Quoted(bundleName));
+        std::shared_ptr<void> asset;
+        for (size_t i = 0; i < bundles.size() && !asset; ++i) asset = bundles[i]->LoadAsset(assetName, assetType);
         if (!asset) name.Fail("bundle " + Quoted(bundleName) + " has no " + typeName + " asset " + Quoted(assetName) + " that loads");
         return asset;
     }

@@ -287,6 +287,27 @@ TEST_F(SceneFileTest, SceneFilesLoadByNameFromBundlesAndResourcesSingleAndAdditi
     EXPECT_EQ(menu->GetComponent<Spinner>()->note->text(), "hi");
 }
 
+// Bundles of different folders may share a name (a game's own and its icon's): an asset named by
+// that name is found in whichever of them holds it, loaded first or last.
+TEST_F(SceneFileTest, AnAssetIsFoundInTheBundleThatHoldsItAmongBundlesOfTheSameName) {
+    auto icon = AssetBundle::LoadFromMemory(BundleWriter("game")
+                                                .AddAsset("assets/texts/Other.txt", "TextAsset", "other.txt", std::string("icon"))
+                                                .Build());
+    auto game = AssetBundle::LoadFromMemory(
+        BundleWriter("game")
+            .AddAsset("assets/texts/Note.txt", "TextAsset", "note.txt", std::string("the game's"))
+            .AddScene("assets/scenes/Play.unity", "play.scene.json",
+                      R"({"objects": [{"name": "Table", "components": [{"type": "Fixture.Spinner",
+                          "fields": {"note": {"asset": "Note"}}}]}]})")
+            .Build());
+    SceneManager::LoadScene("Play");
+    Engine::Tick();
+    GameObject* table = GameObject::Find("Table");
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->GetComponent<Spinner>()->note);
+    EXPECT_EQ(table->GetComponent<Spinner>()->note->text(), "the game's");
+}
+
 // A scene places a prefab of the built-in resources as it places one of a bundle.
 TEST_F(SceneFileTest, AScenePlacesAPrefabOfTheBuiltInResources) {
     auto folder = engine::testing::FreshFolder("scenefile-resource-prefab");

@@ -3,12 +3,49 @@
 #include "app/bridge/GameBridge.h"
 #include "core/Injector.h"
 #include "core/MessageListenerAttribute.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 
 namespace Korvane::Slot {
+
+namespace {
+
+// A game closed while its scene is still loaded: the scene is stopped at once, and its container
+// goes once the scene has unloaded, so the objects' last hooks reach the container they were made
+// from instead of making a new one from the map of a scene on its way out.
+class PendingRelease {
+public:
+    static PendingRelease& Instance() {
+        static PendingRelease pending;
+        return pending;
+    }
+    void Begin() {
+        if (waiting_) return;
+        waiting_ = true;
+        engine::SceneManager::sceneUnloaded().Add(Hook());
+    }
+    // Releases now what waits for the scene to go (a new game must not find the old container).
+    void Finish() {
+        if (!waiting_) return;
+        waiting_ = false;
+        engine::SceneManager::sceneUnloaded().Remove(Hook());
+        Injector::Release();
+    }
+
+private:
+    void OnUnloaded(engine::Scene scene) {
+        if (scene.name() == SlotAgent::ENTRY_SCENE) Finish();
+    }
+    engine::Delegate<void(engine::Scene)> Hook() {
+        return engine::Delegate<void(engine::Scene)>::Bind(this, &PendingRelease::OnUnloaded);
+    }
+    bool waiting_ = false;
+};
+
+}  // namespace
 
 SlotAgent::~SlotAgent() { StopWaitingForContainer(); }
 
@@ -29,6 +66,7 @@ void SlotAgent::Install() {
 std::string SlotAgent::GameID() const { return engine::PlayerPrefs::GetString("slot.gameID"); }
 
 void SlotAgent::Load(const Params*) {
+    PendingRelease::Instance().Finish();
     if (!waitingForContainer_ && !bound_) {
         Injector::onInjectSettingReady().Add(ReadyHook());
         waitingForContainer_ = true;
@@ -61,12 +99,18 @@ void SlotAgent::Dispose() {
     // map in the lobby's scenes.
     if (bound_) {
         if (listener) listener->Cleanup();
-        if (proxy_ && proxy_->_slotAgent == this) proxy_->_slotAgent = nullptr;
+        if (proxy_) proxy_->Detach(*this);
         proxy_ = nullptr;
         slotAgentProxy.reset();
         listener.reset();
-        Injector::Release();
         bound_ = false;
+        const engine::Scene scene = engine::SceneManager::GetSceneByName(ENTRY_SCENE);
+        if (scene.isLoaded()) {
+            for (engine::GameObject* root : scene.GetRootGameObjects()) root->SetActive(false);
+            PendingRelease::Instance().Begin();
+        } else {
+            Injector::Release();
+        }
     }
     ClearEvent();
 }

@@ -22,12 +22,19 @@ Slot::SlotAgent& SlotAgentProxy::SlotAgent() {
         _slotAgent = opened;
         return *opened;
     }
+    if (released_) return *released_;
     auto dummy = std::make_unique<SlotDummyAgent>();
     SlotDummyAgent& agent = *dummy;
     standAlone_ = std::move(dummy);
     _slotAgent = &agent;
     agent.Start(*this);
     return agent;
+}
+
+void SlotAgentProxy::Detach(const Slot::SlotAgent& agent) {
+    if (_slotAgent != &agent) return;
+    _slotAgent = nullptr;
+    released_ = std::make_unique<Slot::SlotAgent>();
 }
 
 std::string SlotAgentProxy::GameID() { return SlotAgent().GameID(); }

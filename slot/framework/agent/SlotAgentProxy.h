@@ -28,8 +28,11 @@ public:
     ~SlotAgentProxy() override;
 
     // The bound agent. With none bound, the agent the lobby opened this game with binds now; only a
-    // scene started without the lobby gets a stand-alone agent.
+    // scene started without the lobby gets a stand-alone agent. Once the lobby's agent has let the
+    // game go, a bare agent that reaches no host answers the game's last calls.
     Slot::SlotAgent& SlotAgent();
+    // The agent lets the game go (the lobby closed it).
+    void Detach(const Slot::SlotAgent& agent);
 
     std::string GameID();
     ::GameToLobbyData& GameToLobbyData();
@@ -53,6 +56,7 @@ private:
     void Warn(std::string_view text);
 
     std::unique_ptr<Slot::SlotAgent> standAlone_;
+    std::unique_ptr<Slot::SlotAgent> released_;
 };
 
 }  // namespace Korvane::Slot

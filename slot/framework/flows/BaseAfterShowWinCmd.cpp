@@ -28,7 +28,9 @@ void BaseAfterShowWinCmd::Execute(engine::Behaviour*) {
         return;
     }
     SetisJobComplete(true);
-    if (winProxy->haveWin) balanceProxy->TakeWin();
+    // A round whose win is all its feature's (a trigger that paid no line) has nothing of its own
+    // for the parsers to mark, yet its balance holds the feature's win.
+    if (winProxy->haveWin || balanceProxy->Win() > 0) balanceProxy->TakeWin();
     if (listener) listener->Broadcast(UIEvent::ON_SPIN_END_WITHOUT_WIN);
     gameStateProxy->RequestChangeState(GameState::Idle);
 }

@@ -160,7 +160,12 @@ engine::Coroutine ReelView::SpinRoutine() {
     ChangeReelState(ReelState::Rolling);
     for (int32_t j = 0; j < GetReelCount(); ++j) {
         if (eachReelActiveInterval != 0) co_yield engine::WaitForSeconds(eachReelActiveInterval);
-        if (SingleReelView* column = Column(j)) column->Spin();
+        SingleReelView* column = Column(j);
+        if (!column) continue;
+        column->Spin();
+        // A stop pressed while the columns were still being released reached only those already
+        // rolling; a later one joins it, or it would roll on for ever.
+        if (reelState == ReelState::EmgStop) column->DoEmgStop();
     }
     // The mediator moves the state to CanStop once the result is handed over; an emergency stop or
     // a forced stop before that ends the wait, so it never runs into the next spin.

@@ -176,6 +176,25 @@ TEST_F(ReelsTest, AnEmergencyStopSettlesEveryColumnAtOnceWithOneStopSound) {
     EXPECT_EQ(std::count(sound->played.begin(), sound->played.end(), "Sound_SpinStop"), 1);
 }
 
+// Columns released one after another: a stop pressed once the result is in, before the last
+// column rolls, still stops every column on the result.
+TEST_F(ReelsTest, AnEmergencyStopWhileTheColumnsAreStillBeingReleasedStopsThemAll) {
+    BuildReels(kColumns, kRows, [](Korvane::Slot::ReelView& view) {
+        view.enableEmgStop = true;
+        view.eachReelActiveInterval = 0.1f;
+    });
+    result->stops = {6, 2, 8, 0, 13};
+    Broadcast(ReelEvent::REQUEST_SPIN);
+    engine::Engine::RunFor(0.15);
+    Broadcast(ReelEvent::ON_SPIN_DATA_SETUP);
+    engine::Engine::RunFrames(1);
+    ASSERT_LT(watcher.Of("spin").size(), static_cast<size_t>(kColumns)) << "pressed before the last column rolls";
+    Broadcast("UIEvent.ON_SPIN_DOWN");
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return watcher.allStops == 1; }, engine::RunLimit::Seconds(5)));
+    ExpectStoppedOn(result->stops);
+    EXPECT_EQ(watcher.Of("stop"), InOrder("stop", kColumns));
+}
+
 TEST_F(ReelsTest, BadStripsStopValuesAndSymbolIdsAreReportedAndTheReelsStillStop) {
     struct Case {
         const char* what;

@@ -1,6 +1,8 @@
 #include "app/bridge/GameBridge.h"
 #include "app/bridge/GameEvent.h"
 #include "core/MessageListenerAttribute.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/SceneManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/agent/GameBridgeProxy.h"
 #include "slot/framework/agent/LobbyToGameEvent.h"
@@ -191,6 +193,34 @@ TEST_F(SlotAgentTest, TheLobbysSuspendNoticeIsKeptUntilReadAndTheHostsSharesOneN
     EXPECT_EQ(w.heard.back(), "unsuspend");
     w.slotAgentProxy.reset();
     w.gameBridgeProxy.reset();
+}
+
+// Going home releases the game while its scene still runs until the loader has unloaded it.
+TEST_F(SlotAgentTest, AGameClosedWhileItsSceneIsLoadedStopsAtOnceAndKeepsItsContainerUntilTheSceneHasGone) {
+    engine::SceneManager::RegisterBuilder(SlotAgent::ENTRY_SCENE, [](engine::Scene&) {});
+    engine::SceneManager::LoadScene(SlotAgent::ENTRY_SCENE, engine::LoadSceneMode::Additive);
+    engine::Engine::RunFrames(1);
+    engine::SceneManager::MoveGameObjectToScene(scene, engine::SceneManager::GetSceneByName(SlotAgent::ENTRY_SCENE));
+    OpenFromLobby();
+    LockWatcher& w = Watch();
+    std::weak_ptr<SlotAgentProxy> before = w.slotAgentProxy;
+
+    GameBridge::Instance()->OnRelease();
+    EXPECT_FALSE(scene->activeSelf()) << "the game stops at once";
+    EXPECT_FALSE(before.expired()) << "its objects' last hooks still reach their own container";
+    SlotAgent& late = w.slotAgentProxy->SlotAgent();  // a model's call as the scene goes
+    EXPECT_EQ(dynamic_cast<Korvane::Slot::SlotDummyAgent*>(&late), nullptr);
+    EXPECT_FALSE(late.IsRelease);
+    EXPECT_FALSE(log.Contains("Dummy slot agent setup")) << "the stand-alone agent never takes over";
+
+    w.slotAgentProxy.reset();
+    w.gameBridgeProxy.reset();
+    engine::SceneManager::UnloadSceneAsync(SlotAgent::ENTRY_SCENE);
+    engine::Engine::RunFrames(2);
+    scene = nullptr;  // gone with its scene
+    EXPECT_TRUE(before.expired()) << "the container went with the scene";
+    EXPECT_FALSE(log.Contains("InjectMap not setup"));
+    engine::SceneManager::UnregisterBuilder(SlotAgent::ENTRY_SCENE);
 }
 
 TEST_F(SlotAgentTest, AnAgentDisposedBeforeItsSceneEverMadeAContainerMakesNone) {

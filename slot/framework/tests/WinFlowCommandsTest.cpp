@@ -1,3 +1,5 @@
+#include "app/bridge/GameBridge.h"
+#include "slot/framework/flows/BaseAfterShowWinCmd.h"
 #include "slot/framework/reels/ReelHitEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/tests/SpinModelFixture.h"
@@ -259,6 +261,38 @@ TEST_F(WinFlowCommandsTest, TheSmallFlowCommandsCompleteAsTheirPartnersAnswer) {
     std::vector<std::string> names;
     for (const auto& level : table->settings) names.push_back(level.scrollingSoundName + "/" + level.scrollingEndSoundName);
     EXPECT_EQ(names, (std::vector<std::string>{"Small/SmallEnd", "Small/SmallEnd", "Small/SmallEnd", "Old/", "Old/"}));
+}
+
+// The round's end pays what the balance holds: a win the parsers marked, or a feature's win
+// after a trigger that paid no line of its own; a round without a win pays nothing.
+TEST_F(WinFlowCommandsTest, TheRoundsEndPaysTheBalancesWinWhetherOrNotALineWasMarked) {
+    const struct {
+        const char* name;
+        bool marked;
+        int64_t win;
+        int64_t paid;
+    } cases[] = {
+        {"a marked line win", true, 69, 69},
+        {"a feature's win after a bare trigger", false, 174, 174},
+        {"no win", false, 0, 0},
+    };
+    int64_t lobbyCredit = 1000;  // the credit lives in the lobby, moved by the game's reports
+    GameBridge::Instance()->RegisterGameToLobbyEvent(
+        [&](Korvane::Slot::SlotGameToLobbyUpdate evt, const engine::ObjectArray& args) {
+            if (evt == Korvane::Slot::SlotGameToLobbyUpdate::ON_CREDIT_CHANGE) lobbyCredit = args.at(0).As<int64_t>();
+        },
+        [&] { return lobbyCredit; });
+    gameState->curScene = GameScene::Base;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        winProxy->haveWin = c.marked;
+        balance->SetWin(c.win);
+        const int64_t before = lobbyCredit;
+        Korvane::Slot::BaseAfterShowWinCmd end;
+        Run(end);
+        EXPECT_TRUE(end.isJobComplete());
+        EXPECT_EQ(lobbyCredit - before, c.paid * balance->denom);
+    }
 }
 
 }  // namespace

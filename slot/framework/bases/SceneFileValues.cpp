@@ -1,0 +1,64 @@
+// How a game scene's file gives its state machine the commands of each state: a collection
+// written inline, each command as {"type": "<registered class>", "fields": {...}}. Every load of
+// the file makes new commands, since a command keeps its run state. The reels' and the win
+// bar's settings are written inline too, each load making its own.
+#include "engine/assets/ValueConverters.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "slot/framework/bases/ICommand.h"
+#include "slot/framework/reels/ReelSetting.h"
+#include "slot/framework/reels/SymbolSettingCollection.h"
+#include "slot/framework/state/StateSettingCollection.h"
+#include "slot/framework/win/WinScrollingSetting.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using engine::FieldValue;
+using engine::ValueReader;
+using Korvane::ICommand;
+using Korvane::Slot::StateSetting;
+using Korvane::Slot::StateSettingCollection;
+
+FieldValue ReadCommand(const ValueReader& reader) {
+    reader.AllowKeys({"type", "fields"});
+    const ValueReader typeName = reader.Member("type");
+    const engine::TypeInfo* type = engine::TypeRegistry::Find(typeName.String());
+    const engine::TypeInfo* command = engine::TypeRegistry::Of<ICommand>();
+    if (!type) typeName.Fail("unknown type \"" + typeName.String() + "\"");
+    if (!type->IsA(*command) || !type->CanCreate()) typeName.Fail("\"" + type->FullName() + "\" is no command that can be made");
+    std::vector<engine::FieldRead> fields;
+    if (reader.Has("fields")) fields = engine::ReadFields(reader.Member("fields"), *type);
+    return FieldValue::Late([type, command, fields = std::move(fields)](const engine::BuiltObjects& objects) {
+        std::shared_ptr<void> made = type->Create();
+        for (const engine::FieldRead& field : fields) field.Apply(made.get(), &objects);
+        auto* base = static_cast<ICommand*>(type->Upcast(made.get(), *command));
+        return engine::Any(std::shared_ptr<ICommand>(made, base));
+    });
+}
+
+// A shared setting of class T written inline as the record of its fields.
+template <class T>
+void RegisterShared() {
+    engine::ValueConverters::RegisterRecord<T>();
+    engine::ValueConverters::Register<std::shared_ptr<T>>([](const ValueReader& reader) {
+        FieldValue value = (*engine::ValueConverters::Find(typeid(T)))(reader);
+        return FieldValue::Late([value = std::move(value)](const engine::BuiltObjects& objects) {
+            return engine::Any(std::make_shared<T>(value.Finish(objects).template As<T>()));
+        });
+    });
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    engine::ValueConverters::Register<std::shared_ptr<ICommand>>(ReadCommand);
+    engine::ValueConverters::RegisterRecord<StateSetting>();
+    RegisterShared<StateSettingCollection>();
+    engine::ValueConverters::RegisterRecord<Korvane::Slot::SymbolSetting>();
+    RegisterShared<Korvane::Slot::SymbolSettingCollection>();
+    RegisterShared<Korvane::Slot::ReelSetting>();
+    RegisterShared<Korvane::Slot::WinScrollingSetting>();
+    return true;
+}();
+
+}  // namespace

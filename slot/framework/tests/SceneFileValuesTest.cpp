@@ -1,0 +1,115 @@
+#include "core/InjectSettingContainer.h"
+#include "core/Injector.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleWriter.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/runtime/Log.h"
+#include "engine/tests/EngineTestSupport.h"
+#include "slot/framework/reels/ReelView.h"
+#include "slot/framework/state/GameStateController.h"
+#include "slot/framework/state/SimpleStateTransitionCmd.h"
+#include "slot/framework/tests/SceneMap.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using Korvane::Slot::GameState;
+
+// A game scene as a bundle gives it: the binding map as a text asset of its XML, a state machine
+// whose commands are written inline, the reels' settings inline.
+constexpr const char* kGame = R"({"objects": [
+  {"name": "SlotScene", "components": [{"type": "ZentIoC.InjectSettingContainer",
+                                        "fields": {"setting": [{"asset": "Map"}]}}]},
+  {"name": "Machine", "components": [{"type": "Korvane.Slot.GameStateController", "fields": {"settingsCollection":
+      {"settings": [{"state": "Init", "commands": [{"type": "Korvane.Slot.SimpleStateTransitionCmd",
+                                                    "fields": {"nextState": "Idle", "isLazy": true}}]},
+                    {"state": "Idle", "commands": []}]}}}]},
+  {"name": "Reels", "active": false, "components": [{"type": "Korvane.Slot.ReelView", "fields": {
+      "reelSetting": {"passCount": 3}, "symbolSettingCollection": {"symbolSettings": [{}, {"layerName": "Top"}]}}}]}]})";
+
+class SceneFileValuesTest : public enginetest::EngineFixture {
+protected:
+    void TearDown() override {
+        if (engine::SceneManager::GetSceneByName("Game").isLoaded()) {
+            engine::SceneManager::UnloadSceneAsync("Game");
+            engine::Engine::RunFrames(1);
+        }
+        // Releasing with no container would make one, and with no map in the scenes that fails.
+        if (madeContainer) Injector::Release();
+        engine::AssetBundle::UnloadAllAssetBundles(true);
+        EngineFixture::TearDown();
+    }
+    static std::shared_ptr<engine::AssetBundle> Bundle(const std::string& scene) {
+        return engine::AssetBundle::LoadFromMemory(engine::BundleWriter("game")
+                                                       .AddAsset("Map", "TextAsset", "Map.xml", slottest::SceneMap())
+                                                       .AddScene("Game", "Game.scene.json", scene)
+                                                       .Build());
+    }
+    static std::shared_ptr<Korvane::ICommand> FirstCommand() {
+        auto* machine = engine::GameObject::Find("Machine")->GetComponent<Korvane::Slot::GameStateController>();
+        return machine->settingsCollection->Find(GameState::Init)->commands.at(0);
+    }
+    engine::LogCapture log;
+    bool madeContainer = false;
+};
+
+TEST_F(SceneFileValuesTest, AGameSceneReadsItsMapItsStateCommandsAndItsReelSettingsAndEachLoadMakesItsOwn) {
+    auto bundle = Bundle(kGame);
+    engine::SceneManager::LoadScene("Game", engine::LoadSceneMode::Additive);
+    engine::Engine::RunFrames(1);
+    madeContainer = true;
+    ASSERT_NE(engine::GameObject::Find("Machine"), nullptr) << "the scene loads";
+    auto* holder = engine::GameObject::Find("SlotScene")->GetComponent<ZentIoC::InjectSettingContainer>();
+    ASSERT_EQ(holder->setting.size(), 1u);
+    ASSERT_TRUE(holder->GetContent()) << "the map's XML was read";
+    const std::shared_ptr<Korvane::ICommand> first = FirstCommand();
+    auto* move = dynamic_cast<Korvane::Slot::SimpleStateTransitionCmd*>(first.get());
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(move->nextState, GameState::Idle);
+    EXPECT_TRUE(move->isLazy) << "a base class's field is set too";
+    Korvane::Slot::ReelView* reels = nullptr;  // left inactive: no models for it here
+    for (engine::GameObject* root : engine::SceneManager::GetSceneByName("Game").GetRootGameObjects())
+        if (root->name() == "Reels") reels = root->GetComponent<Korvane::Slot::ReelView>();
+    ASSERT_TRUE(reels && reels->reelSetting && reels->symbolSettingCollection);
+    EXPECT_EQ(reels->reelSetting->passCount, 3);
+    ASSERT_EQ(reels->symbolSettingCollection->symbolSettings.size(), 2u);
+    EXPECT_EQ(reels->symbolSettingCollection->symbolSettings[1].layerName, "Top");
+
+    engine::SceneManager::UnloadSceneAsync("Game");
+    engine::Engine::RunFrames(1);
+    Injector::Release();
+    engine::SceneManager::LoadScene("Game", engine::LoadSceneMode::Additive);
+    engine::Engine::RunFrames(1);
+    EXPECT_NE(FirstCommand(), first) << "a command keeps its run state, so a second load makes new ones";
+}
+
+TEST_F(SceneFileValuesTest, ACommandThatCannotBeMadeFailsTheSceneNamingIt) {
+    const struct {
+        const char* command;
+        const char* message;
+    } cases[] = {
+        {R"({"type": "Korvane.Slot.NoSuchCmd"})", "unknown type \"Korvane.Slot.NoSuchCmd\""},
+        {R"({"type": "Korvane.Slot.ReelSetting"})", "\"Korvane.Slot.ReelSetting\" is no command that can be made"},
+        {R"({"type": "Korvane.Slot.SimpleStateTransitionCmd", "fields": {"nextStat": "Idle"}})", "has no field \"nextStat\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const std::string scene = std::string(R"({"objects": [{"name": "Machine", "components": [
+            {"type": "Korvane.Slot.GameStateController", "fields": {"settingsCollection":
+                {"settings": [{"state": "Init", "commands": [)") + c.command + "]}]}}}]}]}";
+        auto bundle = Bundle(scene);
+        engine::SceneManager::LoadScene("Game", engine::LoadSceneMode::Additive);
+        engine::Engine::RunFrames(1);
+        EXPECT_EQ(engine::GameObject::Find("Machine"), nullptr);
+        EXPECT_TRUE(log.Contains(c.message));
+        engine::AssetBundle::UnloadAllAssetBundles(true);
+    }
+}
+
+}  // namespace

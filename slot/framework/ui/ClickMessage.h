@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace Korvane::Slot {
+
+// Binds the Button beside it to a method by name: a click sends `methodName` to `receiver`, as a
+// scene file wires its buttons to the views that own them.
+class ClickMessage : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> receiver;  // set in the scene
+    std::string methodName;                    // set in the scene
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnClick();
+};
+
+}  // namespace Korvane::Slot

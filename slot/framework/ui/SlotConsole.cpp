@@ -1,0 +1,168 @@
+#include "slot/framework/ui/SlotConsole.h"
+
+#include "app/CasinoApp.h"
+#include "app/bridge/GameBridge.h"
+#include "core/Injector.h"
+#include "data/CSSettingsV3.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/present/ConsolePresenter.h"
+#include "engine/render/Sprite.h"
+#include "engine/runtime/NetFormat.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "slot/framework/agent/SlotAgent.h"
+#include "slot/framework/models/BalanceProxy.h"
+#include "slot/framework/models/InitProxy.h"
+#include "slot/framework/reels/ReelView.h"
+#include "slot/framework/reels/SingleReelView.h"
+#include "slot/framework/reels/SymbolView.h"
+#include "slot/framework/state/GameStateProxy.h"
+#include "slot/framework/ui/CBWView.h"
+#include "slot/framework/ui/FreeBoardGroup.h"
+#include "slot/framework/ui/FreeRoundInfoView.h"
+#include "slot/framework/win/WinProxy.h"
+
+#include <charconv>
+
+namespace Korvane::Slot {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> Model() {
+    return Injector::Get(*engine::TypeRegistry::Of<T>()).template As<T>();
+}
+
+std::string Grouped(int64_t value) { return engine::NetFormat::ToString(value, "N0"); }
+
+// The game book's name of the game, else its id.
+std::string Title(const std::string& gameID) {
+    int32_t id = 0;
+    std::from_chars(gameID.data(), gameID.data() + gameID.size(), id);
+    const auto& book = CSSettingsV3::Game();
+    if (book && book->GameId())
+        if (const auto* row = book->GameId()->Item(id); row && !row->Name.empty()) return row->Name;
+    return gameID;
+}
+
+// A symbol by the name of its artwork in the reels' symbol settings, else by its id.
+std::string SymbolNameOf(const ReelView* reels, int32_t id) {
+    const auto* settings = reels ? reels->symbolSettingCollection.get() : nullptr;
+    if (settings && id >= 0 && static_cast<size_t>(id) < settings->symbolSettings.size())
+        if (const auto& sprite = settings->symbolSettings[static_cast<size_t>(id)].foreground) return sprite->name;
+    return std::to_string(id);
+}
+
+std::string SymbolNameOf(int32_t id) { return SymbolNameOf(engine::Object::FindObjectOfType<ReelView>(), id); }
+
+std::string CellName(const ReelView& reels, SymbolView* cell) { return cell ? SymbolNameOf(&reels, cell->id()) : "?"; }
+
+void ReelLines(std::vector<std::string>& lines) {
+    const ReelView* reels = engine::Object::FindObjectOfType<ReelView>();
+    if (!reels || reels->singleReelViews.empty()) return;
+    int32_t rows = 0;
+    for (const auto& column : reels->singleReelViews)
+        if (column) rows = std::max(rows, column->symbolCount);
+    for (int32_t row = 0; row < rows; ++row) {
+        std::string line = "reels row " + std::to_string(row + 1) + ":";
+        for (const auto& column : reels->singleReelViews)
+            line += " " + (column && row < column->symbolCount ? CellName(*reels, column->GetSymbolView(row)) : std::string("-"));
+        lines.push_back(line);
+    }
+}
+
+// The bar as it reads: the bet and win fields of the game's bar (the win field counts up), the
+// credit the game keeps, which the lobby's meter shows.
+std::string BarLine(const BalanceProxy& balance) {
+    std::string bet = Grouped(balance.TotalBet());
+    std::string win = Grouped(balance.Win());
+    if (const CBWView* bar = engine::Object::FindObjectOfType<CBWView>()) {
+        if (bar->totalBetText) bet = bar->totalBetText->text();
+        if (bar->winText && !bar->winText->text().empty()) win = bar->winText->text();
+    }
+    return "bar: credit " + Grouped(balance.Credit()) + ", bet " + bet + ", win " + win;
+}
+
+
+// "win: line 4, 3 x H2, 41" for each win of the result shown; a ways win names no line.
+void WinLines(const WinProxy& win, std::vector<std::string>& lines) {
+    if (win.winParseData)
+        for (const WinInfo& info : win.winParseData->winInfos) {
+            std::string line = "win: ";
+            if (info.winLine) line += "line " + std::to_string(info.lineIndex + 1) + ", ";
+            else if (info.lineIndex == 0) line += "ways, ";
+            line += std::to_string(info.winCombo) + " x " + SymbolNameOf(info.winSymbol) + ", " + Grouped(info.winCredit);
+            lines.push_back(line);
+        }
+    if (win.scatterInfo)
+        lines.push_back("trigger: " + std::to_string(win.scatterInfo->winInfo.winSymbolPos.size()) + " x " +
+                        SymbolNameOf(win.scatterInfo->winInfo.winSymbol) + ", to the " + GameSceneName(win.scatterInfo->nextScene) +
+                        " scene");
+}
+
+// The big-win tier of the win being counted, when it is above the plain count.
+void TierLine(const BalanceProxy& balance, std::vector<std::string>& lines) {
+    const CBWView* bar = engine::Object::FindObjectOfType<CBWView>();
+    if (!bar || !bar->usedScrollSetting || balance.Win() <= 0) return;
+    const WinScrollType tier = bar->usedScrollSetting->winEffectType;
+    if (tier == WinScrollType::None) return;
+    lines.push_back("big win: " + (engine::TypeRegistry::EnumOf<WinScrollType>()->Name(static_cast<int64_t>(tier)).value_or("?")) +
+                    (bar->isScrolling ? " (counting up)" : ""));
+}
+
+// The free game's round counter and the boards on screen with what they read.
+void FreeGameLines(std::vector<std::string>& lines) {
+    if (const FreeRoundInfoView* counter = engine::Object::FindObjectOfType<FreeRoundInfoView>();
+        counter && counter->isActiveAndEnabled() && counter->freeSpinTimesLabel && counter->freeSpinTotalTimesLabel)
+        lines.push_back("free game: round " + counter->freeSpinTimesLabel->text() + " of " +
+                        counter->freeSpinTotalTimesLabel->text());
+    for (FreeBoardGroup* board : engine::Object::FindObjectsOfType<FreeBoardGroup>()) {
+        if (!board->gameObject()->activeInHierarchy()) continue;
+        std::string line = "board: " + board->gameObject()->name();
+        for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*board->gameObject())) line += ": " + text;
+        lines.push_back(line);
+    }
+}
+
+void ButtonLines(std::vector<std::string>& lines) {
+    for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>()) {
+        if (!button->isActiveAndEnabled() || button->gameObject()->scene().name() != SlotAgent::ENTRY_SCENE) continue;
+        lines.push_back("button: " + button->gameObject()->name() + " | tap " +
+                        engine::ConsolePresenter::PathOf(*button->gameObject()));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> SlotConsole::Lines() {
+    std::vector<std::string> lines;
+    // Only a game the lobby opened and whose scene has bound its agent has models to read; asking
+    // before would make a container out of the lobby's scenes.
+    auto* agent = dynamic_cast<SlotAgent*>(&GameBridge::Instance()->GameProvider());
+    if (!agent || !agent->IsBound() || !engine::SceneManager::GetSceneByName(SlotAgent::ENTRY_SCENE).isLoaded()) return lines;
+    const auto state = Model<GameStateProxy>();
+    const auto init = Model<InitProxy>();
+    const auto balance = Model<BalanceProxy>();
+    if (!state || !init || !balance) return lines;
+    lines.push_back("game: " + Title(init->gameID) + ", state: " + GameStateName(state->curState) + ", scene: " +
+                    GameSceneName(state->curScene));
+    ReelLines(lines);
+    lines.push_back(BarLine(*balance));
+    if (const auto win = Model<WinProxy>()) WinLines(*win, lines);
+    TierLine(*balance, lines);
+    if (state->curScene == GameScene::Free) FreeGameLines(lines);
+    ButtonLines(lines);
+    return lines;
+}
+
+void SlotConsole::Install() {
+    std::function<std::vector<std::string>()>& shown = CasinoApp::GameShownLines();
+    shown = [others = shown] {
+        std::vector<std::string> lines = others ? others() : std::vector<std::string>{};
+        for (std::string& line : Lines()) lines.push_back(std::move(line));
+        return lines;
+    };
+}
+
+}  // namespace Korvane::Slot
