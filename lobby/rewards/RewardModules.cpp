@@ -1,6 +1,7 @@
 #include "lobby/rewards/RewardModules.h"
 
 #include "app/lobby/AdvPanelSetting.h"
+#include "app/StartupRequestHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "data/models/GameModuleManager.h"
 #include "lobby/rewards/BigWheelModule.h"
@@ -28,4 +29,14 @@ void RewardModules::BindHooks() {
     };
     lobby.setSlotGameLastGameId = &BigWheelModule::SetSlotGameLastGameIdTemp;
     LuncherCoin::BindHooks();
+    BindDailyAndTimeRewardRequests();
+}
+
+void RewardModules::BindDailyAndTimeRewardRequests() {
+    StartupRequestHooks& startup = StartupRequestHooks::Instance();
+    startup.getDailyBounsStatus = [] { return GameModuleManager::Get<DailyBonusModule>().GetDailyBounsStatus(); };
+    startup.getDailyBingoState = [] { return GameModuleManager::Get<DailyBingoModule>().GetDailyBingoState(); };
+    startup.checkTimeRewards = [](bool isNeedStateChange) {
+        return GameModuleManager::Get<TimeRewardsModule>().CheckTimeRewards(isNeedStateChange);
+    };
 }
