@@ -7,6 +7,7 @@
 #include "lobby/rewards/DailyBingoModule.h"
 #include "lobby/rewards/DailyBonusModule.h"
 #include "lobby/rewards/DailyBonusPanel.h"
+#include "lobby/rewards/LevelUpPanel.h"
 #include "lobby/rewards/RewardFlyIn.h"
 #include "lobby/rewards/RewardModules.h"
 #include "lobby/rewards/TimeRewardsModule.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -53,7 +55,8 @@ protected:
 
     // A signed-in guest of a devserver whose clock stands at 22:13 of a server day.
     void StartDevServer() {
-        DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, {}, {}};
+        dbFile_ = engine::testing::FreshFolder("rewards-devserver") / "players.sqlite";
+        DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, dbFile_, {}};
         options.slotSeed = 11;
         devserver_ = std::make_unique<DevServer>(options);
         devserver_->Lobby().PinClock(kMidnight + 80000);
@@ -70,6 +73,7 @@ protected:
                                              "application/json")
                                      ->body);
         const std::string token = login["jwt"];
+        ssid_ = created["ssid"];
         Pellarine::Lobby::WebService::hooks().getJWT = [token] { return token; };
         ServiceSetting setting;
         setting.serverpath.pro = devserver_->BaseUrl();
@@ -77,6 +81,15 @@ protected:
         user_->Credit = 1000000;
     }
     void Advance(int64_t seconds) { devserver_->Lobby().AdvanceClock(0, seconds); }
+    // The player reached `level` on the server, as its slot play would have it.
+    void SetServerLevel(int32_t level) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dbFile_.c_str(), &db), SQLITE_OK);
+        sqlite3_busy_timeout(db, 5000);
+        const std::string sql = "UPDATE accounts SET lv = " + std::to_string(level) + " WHERE ssid = " + std::to_string(ssid_);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
     int Sent(const std::string& method) const {
         const std::vector<std::string> requests = devserver_->Requests();
         return static_cast<int>(std::count(requests.begin(), requests.end(), "/" + method));
@@ -102,6 +115,8 @@ protected:
         return GameModuleManager::Get<T>();
     }
 
+    std::filesystem::path dbFile_;
+    int64_t ssid_ = 0;
     std::unique_ptr<DevServer> devserver_;
 };
 
@@ -237,6 +252,23 @@ TEST_F(DailyTimeRewardsTest, FiveTreasuresPlayTheLuckyBonusOnceAndItsPaidRoundFr
     ASSERT_TRUE(RunUntil([&] { return !open && Sent("RewardService/EndingLuckyBonusRequest") == 1; }));
     ASSERT_TRUE(RunUntil([] { return GameModuleManager::Get<TimeRewardsModule>().GetCurState() == TimeRewardsModule::Idle; }));
     EXPECT_EQ(user_->Credit, before + prize + paid);
+}
+
+TEST_F(DailyTimeRewardsTest, TheLevelUpRewardIsClaimedOnceAndCreditedWhenTheCoinsLand) {
+    StartDevServer();
+    SetServerLevel(3);
+    user_->SetLevel(3);
+    user_->LevelUpPopFlag = true;
+    auto* panel = Open<LevelUpPanel>(PanelType::LevelUpPanel);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->LevetTxt->text(), "3");
+    engine::Ref<LevelUpPanel> open(panel);
+    panel->OnClickCollect();
+    panel->OnClickCollect();
+    ASSERT_TRUE(RunUntil([&] { return !open; }));
+    EXPECT_EQ(Sent("RewardService/GetLvReward"), 1);
+    EXPECT_EQ(user_->Credit, 1003000);  // the level book's 3,000, as the server pays it
+    EXPECT_FALSE(user_->LevelUpPopFlag);
 }
 
 // ---- Replies a sound server never sends
