@@ -3,13 +3,12 @@
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
 #include "core/extensions/NumberExtension.h"
-#include "data/CSSettingsV3.h"
-#include "data/TableManager.h"
 #include "data/models/GameModuleManager.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
+#include "lobby/rewards/FeatureProducts.h"
 #include "lobby/rewards/TimeRewardsModule.h"
 
 #include <nlohmann/json.hpp>
@@ -316,8 +315,7 @@ void LuckyBonusGamePanel::SendPurchase(const std::string& receipt, const std::st
     request.signature = signature;
     request.productIndex = productIndex;
     request.productType = productType;
-    const auto* row = TableManager::ContainsTable("#shop#system") ? CSSettingsV3::Shop()->System()->Item(productIndex) : nullptr;
-    request.price = row ? static_cast<double>(row->Price) : 0.0;
+    request.price = FeatureProducts::SystemSheetPrice(productIndex);
     TimeRewardsModule::Start(module->OnPlayLuckuBonusWithPurchase(std::move(request)));
 }
 

@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 
 #include <functional>
-#include <optional>
 
 // What the paid lucky round's offer and its reminder share: the paid grand prize, the buy label with
 // the product's price, and the buy and close callbacks the board gives them.
@@ -28,6 +27,4 @@ public:
     void OnClickBuy();
     void OnClickClose();
 
-    // The price of the shop's system product sold for the paid round; none before the shop is in.
-    static std::optional<float> ProductPrice();
 };

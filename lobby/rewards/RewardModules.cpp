@@ -3,6 +3,7 @@
 #include "app/lobby/AdvPanelSetting.h"
 #include "app/StartupRequestHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
+#include "app/lobby/UpDownBar.h"
 #include "data/models/GameModuleManager.h"
 #include "lobby/rewards/BigWheelModule.h"
 #include "lobby/rewards/DailyBingoModule.h"
@@ -10,6 +11,7 @@
 #include "lobby/rewards/DeepLinkModule.h"
 #include "lobby/rewards/LuncherCoin.h"
 #include "lobby/rewards/PiggyBankModule.h"
+#include "lobby/rewards/RewardBarWidgets.h"
 #include "lobby/rewards/RewardPanelSettings.h"
 #include "lobby/rewards/TimeRewardsModule.h"
 #include "ui/core/PanelManager.h"
@@ -30,6 +32,7 @@ void RewardModules::BindHooks() {
     lobby.setSlotGameLastGameId = &BigWheelModule::SetSlotGameLastGameIdTemp;
     LuncherCoin::BindHooks();
     BindDailyAndTimeRewardRequests();
+    UpDownBar::AttachWidgets() = &RewardBarWidgets::Attach;
 }
 
 void RewardModules::BindDailyAndTimeRewardRequests() {

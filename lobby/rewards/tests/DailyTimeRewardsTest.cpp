@@ -5,6 +5,7 @@
 #include "data/models/GameModuleManager.h"
 #include "engine/runtime/Crypto.h"
 #include "lobby/rewards/DailyBingoModule.h"
+#include "lobby/rewards/DailyBingoPanel.h"
 #include "lobby/rewards/DailyBonusModule.h"
 #include "lobby/rewards/DailyBonusPanel.h"
 #include "lobby/rewards/LevelUpPanel.h"
@@ -269,6 +270,49 @@ TEST_F(DailyTimeRewardsTest, TheLevelUpRewardIsClaimedOnceAndCreditedWhenTheCoin
     EXPECT_EQ(Sent("RewardService/GetLvReward"), 1);
     EXPECT_EQ(user_->Credit, 1003000);  // the level book's 3,000, as the server pays it
     EXPECT_FALSE(user_->LevelUpPopFlag);
+}
+
+TEST_F(DailyTimeRewardsTest, TheDailyBingoDrawsOnceCollectsOnceAndPlaysTheRedBallFromAReceipt) {
+    StartDevServer();
+    auto* panel = Open<DailyBingoPanel>(PanelType::DailyBingoPanel);
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(RunUntil([&] { return panel->gameObject()->activeSelf(); }));
+    EXPECT_EQ(panel->CurrentState, DailyBingoPanel::Begin);
+    EXPECT_TRUE(Active(panel->StataPanels[0]));
+    panel->OnClickPlay();
+    panel->OnClickPlay();
+    ASSERT_TRUE(RunUntil([&] { return panel->CurrentState == DailyBingoPanel::Played; }));
+    EXPECT_EQ(Sent("RewardService/UpdateDailyBingoState"), 1);
+    engine::Engine::RunFor(9);  // the draw's animations, then the collect screen
+    EXPECT_TRUE(Active(panel->StataPanels[1]));
+    const auto& drawn = *Module<DailyBingoModule>().ResultData->dailyBingoState;
+    const int64_t prize = drawn.baseReward * (*drawn.weightPara)[static_cast<size_t>(drawn.bingoBall)];
+    EXPECT_EQ(panel->Balls_Nums[0]->text(), std::to_string((*drawn.weightPara)[static_cast<size_t>(drawn.bingoBall)]));
+    panel->OnPlayCompleteClickCollect();
+    panel->OnPlayCompleteClickCollect();
+    ASSERT_TRUE(RunUntil([&] { return panel->CurrentState == DailyBingoPanel::Purchase && user_->Credit == 1000000 + prize; }));
+    EXPECT_EQ(Sent("RewardService/UpdateDailyBingoState"), 2);
+    ASSERT_TRUE(RunUntil([&] { return Active(panel->StataPanels[3]); }));
+
+    const std::string receipt = Json{{"orderId", "red-1"}, {"productId", "redball"}, {"purchaseState", 0}}.dump();
+    const std::string signature = engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt)));
+    EventManager::LobbyEvent()->DispatchCallback(
+        Common::Event::EventTable::LobbyUpdate::OnDailyBingoPurchasesComplete,
+        std::make_shared<engine::ObjectArray>(engine::ObjectArray{engine::Any(receipt), engine::Any(signature), engine::Any(2), engine::Any(1)}));
+    ASSERT_TRUE(RunUntil([&] { return panel->CurrentState == DailyBingoPanel::PurchaseDone; }));
+    const int64_t red = RewardFlyIn::MoneyOf(*Module<DailyBingoModule>().ResultData->dailyBingoState->rewards);
+    EXPECT_EQ(user_->Credit, 1000000 + prize);  // paid by the server, shown when collected
+    engine::Engine::RunFor(9);
+    engine::Ref<DailyBingoPanel> open(panel);
+    panel->OnPurchasesCompleteClickCollect();
+    panel->OnPurchasesCompleteClickCollect();
+    ASSERT_TRUE(RunUntil([&] { return !open; }));
+    EXPECT_EQ(user_->Credit, 1000000 + prize + red);
+    ASSERT_TRUE(RunUntil([] {
+        const auto& result = GameModuleManager::Get<DailyBingoModule>().ResultData;
+        return result && result->dailyBingoState->state == 0;
+    }));
+    EXPECT_TRUE(Module<DailyBingoModule>().IsCountingDown());
 }
 
 // ---- Replies a sound server never sends
