@@ -10,6 +10,7 @@
 #include "data/models/GameModuleManager.h"
 #include "data/models/ResourceManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "lobby/rewards/RewardGates.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/NetFormat.h"
 #include "lobby/rewards/FeatureProducts.h"
@@ -30,7 +31,7 @@ namespace {
 
 constexpr int32_t kFreeDraw = 2, kCollect = 4, kLeaveOffer = 1, kBought = 6;
 
-DailyBingoModule* Module() { return GameModuleManager::Contains<DailyBingoModule>() ? &GameModuleManager::Get<DailyBingoModule>() : nullptr; }
+DailyBingoModule* Module() { return RewardGates::Module<DailyBingoModule>(); }
 
 DailyBingoModule::Request MoveTo(int32_t state) {
     DailyBingoModule::Request request;
@@ -257,15 +258,8 @@ void DailyBingoPanel::SendPurchase(const std::string& receipt, const std::string
 
 void DailyBingoPanel::OnDailyBingoPurchasesComplete(const EventParam& obj) {
     if (CurrentState != Purchase) return;
-    const std::string* receipt = LobbyViewSupport::Arg<std::string>(obj, 0);
-    const std::string* signature = LobbyViewSupport::Arg<std::string>(obj, 1);
-    const int32_t* productIndex = LobbyViewSupport::Arg<int32_t>(obj, 2);
-    const int32_t* productType = LobbyViewSupport::Arg<int32_t>(obj, 3);
-    if (!receipt || !signature || !productIndex || !productType) {
-        engine::Log::Error("DailyBingoPanel", "a red-ball purchase was reported without its receipt, signature, index and type");
-        return;
-    }
-    SendPurchase(*receipt, *signature, *productIndex, *productType);
+    if (const auto purchase = FeatureProducts::ReadPurchase(obj, "DailyBingoPanel"))
+        SendPurchase(purchase->receipt, purchase->signature, purchase->productIndex, purchase->productType);
 }
 
 void DailyBingoPanel::OnDailyBingoTempReceiptPurchases() {

@@ -7,6 +7,7 @@
 #include "engine/loop/Coroutine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "lobby/rewards/RewardGates.h"
 #include "engine/runtime/Log.h"
 #include "lobby/rewards/FeatureProducts.h"
 #include "lobby/rewards/TimeRewardsModule.h"
@@ -22,7 +23,7 @@ using Common::Event::EventTable::TimeRewardsUpdate;
 
 namespace {
 
-TimeRewardsModule* Module() { return GameModuleManager::Contains<TimeRewardsModule>() ? &GameModuleManager::Get<TimeRewardsModule>() : nullptr; }
+TimeRewardsModule* Module() { return RewardGates::Module<TimeRewardsModule>(); }
 
 const RewardRecords::BingoTimelyState* State() {
     const TimeRewardsModule* module = Module();
@@ -320,15 +321,8 @@ void LuckyBonusGamePanel::SendPurchase(const std::string& receipt, const std::st
 }
 
 void LuckyBonusGamePanel::OnLuckyGamePurchasesComplete(const EventParam& obj) {
-    const std::string* receipt = LobbyViewSupport::Arg<std::string>(obj, 0);
-    const std::string* signature = LobbyViewSupport::Arg<std::string>(obj, 1);
-    const int32_t* productIndex = LobbyViewSupport::Arg<int32_t>(obj, 2);
-    const int32_t* productType = LobbyViewSupport::Arg<int32_t>(obj, 3);
-    if (!receipt || !signature || !productIndex || !productType) {
-        engine::Log::Error("LuckyBonusGamePanel", "a lucky bonus purchase was reported without its receipt, signature, index and type");
-        return;
-    }
-    SendPurchase(*receipt, *signature, *productIndex, *productType);
+    if (const auto purchase = FeatureProducts::ReadPurchase(obj, "LuckyBonusGamePanel"))
+        SendPurchase(purchase->receipt, purchase->signature, purchase->productIndex, purchase->productType);
 }
 
 void LuckyBonusGamePanel::OnLuckyGameUnfinishedPurchase() {

@@ -8,6 +8,7 @@
 #include "data/models/GameModuleManager.h"
 #include "data/models/ResourceManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "lobby/rewards/RewardGates.h"
 #include "lobby/rewards/RewardFlyIn.h"
 #include "lobby/rewards/TimeRewardsModule.h"
 #include "net/WebService.h"
@@ -19,7 +20,7 @@ using LobbyViewSupport::Msg;
 
 namespace {
 
-TimeRewardsModule* Module() { return GameModuleManager::Contains<TimeRewardsModule>() ? &GameModuleManager::Get<TimeRewardsModule>() : nullptr; }
+TimeRewardsModule* Module() { return RewardGates::Module<TimeRewardsModule>(); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "core/routine/CoroutineV2.h"
 #include "data/models/GameModuleManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "lobby/rewards/RewardGates.h"
 #include "lobby/rewards/TimeRewardsModule.h"
 #include "net/WebService.h"
 
@@ -16,7 +17,7 @@ using Common::Event::EventTable::TimeRewardsUpdate;
 
 namespace {
 
-TimeRewardsModule* Module() { return GameModuleManager::Contains<TimeRewardsModule>() ? &GameModuleManager::Get<TimeRewardsModule>() : nullptr; }
+TimeRewardsModule* Module() { return RewardGates::Module<TimeRewardsModule>(); }
 
 }  // namespace
 

@@ -318,6 +318,20 @@ private:
         return bonus;
     }
 
+    // A round's prizes from the rules, and its pattern and prize as the state holds them.
+    template <class Round>
+    Round LuckyRound(const Json& state, const char* prizes, const char* patternKey) const {
+        const Json& rule = rules_.at("timeRewards").at(prizes);
+        Round round;
+        round.grand = rule.at("grand").get<int64_t>();
+        round.major = rule.at("major").get<int64_t>();
+        round.minor = rule.at("minor").get<int64_t>();
+        const std::vector<int32_t> pattern = state.value(patternKey, std::vector<int32_t>{});
+        round.winPattern = pattern;
+        round.rewards = MoneyRows(Prize(prizes, pattern));
+        return round;
+    }
+
     LobbyReply TimelyReply(const Call& call, const Json& state) const {
         DS::BingoTimelyState timely;
         timely.status = state.value("status", 0);
@@ -325,26 +339,11 @@ private:
         const Json& vaultPaid = state.contains("vaultPaid") ? state["vaultPaid"] : Json();
         timely.treasureBonus = BonusOf<DS::TreasureBonus>(call, state.value("treasuryAt", call.now), LevelBonus(call, "TreasureBonus"), treasuryPaid);
         timely.vaultBonus = BonusOf<DS::VaultBonus>(call, state.value("vaultAt", call.now), LevelBonus(call, "VaultBonus"), vaultPaid);
-        const Json& lucky = rules_.at("timeRewards").at("lucky");
-        const Json& paidLucky = rules_.at("timeRewards").at("paidLucky");
-        DS::LuckyBonus free;
+        DS::LuckyBonus free = LuckyRound<DS::LuckyBonus>(state, "lucky", "pattern");
         free.tootalTreasures = static_cast<int32_t>(Rule("timeRewards", "totalTreasures"));
         free.currentTreasures = state.value("treasures", 0);
-        free.grand = lucky.at("grand").get<int64_t>();
-        free.major = lucky.at("major").get<int64_t>();
-        free.minor = lucky.at("minor").get<int64_t>();
-        const std::vector<int32_t> pattern = state.value("pattern", std::vector<int32_t>{});
-        free.winPattern = pattern;
-        free.rewards = MoneyRows(Prize("lucky", pattern));
         timely.luckyBonus = std::move(free);
-        DS::LuckyBonusWithAddValue paid;
-        paid.grand = paidLucky.at("grand").get<int64_t>();
-        paid.major = paidLucky.at("major").get<int64_t>();
-        paid.minor = paidLucky.at("minor").get<int64_t>();
-        const std::vector<int32_t> paidPattern = state.value("paidPattern", std::vector<int32_t>{});
-        paid.winPattern = paidPattern;
-        paid.rewards = MoneyRows(Prize("paidLucky", paidPattern));
-        timely.luckyBonusWithAddValue = std::move(paid);
+        timely.luckyBonusWithAddValue = LuckyRound<DS::LuckyBonusWithAddValue>(state, "paidLucky", "paidPattern");
         DS::BingoTimelyStateResponse reply;
         reply.bingoTimelyState = std::move(timely);
         return Reply(std::move(reply));
