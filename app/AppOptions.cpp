@@ -97,6 +97,8 @@ std::string AppOptions::HelpText() {
            "  open GAMEID         ask the lobby to open a game\n"
            "  home                ask the lobby to go home\n"
            "  wait SECS           let that many seconds pass\n"
+           "  clock +SECS         move the devserver's clock on that many seconds (daily and timed\n"
+           "                      rewards come due without waiting)\n"
            "  show                print what is on screen: stage, dialogs with texts and buttons, credit\n"
            "                      and level, game icons; in a game, what the game shows and its buttons\n"
            "  expect TEXT         wait up to 60 seconds for TEXT in a line of show, or in one printed\n"

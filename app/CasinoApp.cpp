@@ -53,7 +53,7 @@ const Clock::time_point processStart = Clock::now();
 // Every settings file the program reads; one that is missing or broken stops the start-up.
 constexpr const char* settingsFiles[] = {"bingo", "bundles", "lobby", "net", "translation"};
 
-constexpr std::string_view commandList = "tap PATH, key NAME, open GAMEID, home, wait SECS, show, expect TEXT, quit";
+constexpr std::string_view commandList = "tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, show, expect TEXT, quit";
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -500,6 +500,7 @@ bool CasinoApp::Execute(std::string_view line) {
         RunFrames([] { return false; }, *seconds);
         return !interrupted_;
     }
+    if (command == "clock") return MoveServerClock(argument);
     if (command == "tap" || command == "dump") {
         if (command == "tap" && argument.empty()) {
             Say("tap needs an object path (show lists the buttons)");
@@ -541,6 +542,38 @@ bool CasinoApp::Execute(std::string_view line) {
         return true;
     }
     Say("unknown command: " + std::string(command) + " (" + std::string(commandList) + ")");
+    return true;
+}
+
+// The devserver's test clock: the daily and timed rewards are played through without waiting.
+bool CasinoApp::MoveServerClock(std::string_view argument) {
+    std::string_view digits = argument;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    int64_t seconds = -1;
+    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
+    if (digits.empty() || parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size() || seconds < 0) {
+        Say("clock " + std::string(argument) + ": expected +SECS, a whole number of seconds to move the server's clock on");
+        return true;
+    }
+    if (server_.empty()) {
+        Say("clock: no server answered yet");
+        return true;
+    }
+    const std::string body = "{\"advanceSeconds\": " + std::to_string(seconds) + "}";
+    auto request = engine::WebRequest::Post(server_ + (server_.back() == '/' ? "" : "/") + "_devserver/Clock", std::string_view(body),
+                                            "application/json");
+    request->SetTimeoutMilliseconds(Pellarine::Lobby::WebService::requestTimeoutMilliseconds());
+    request->SendWebRequest();
+    const bool done = RunFrames([&request] { return request->isDone(); }, std::numeric_limits<double>::infinity());
+    const int64_t code = request->responseCode();
+    request->Dispose();
+    if (!done) return false;
+    if (code != 200) {
+        err_ << "casino: clock: the server did not move its clock (HTTP " << code << ")\n" << std::flush;
+        exitStatus_ = 1;
+        return false;
+    }
+    presenter_->Report("clock", "the server's clock moved on " + std::to_string(seconds) + " s");
     return true;
 }
 

@@ -71,6 +71,8 @@ private:
     bool Fatal(const std::string& line);
     void Say(const std::string& line);
     bool Expect(std::string_view text);
+    // "clock +SECS": moves the devserver's clock on (POST /_devserver/Clock).
+    bool MoveServerClock(std::string_view argument);
 
     AppOptions options_;
     std::unique_ptr<PrintedBuffer> printed_;  // what went to the console since the last expect met

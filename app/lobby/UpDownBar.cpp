@@ -26,7 +26,13 @@ bool HasPackage() {
 
 }  // namespace
 
+std::function<void(UpDownBar&)>& UpDownBar::AttachWidgets() {
+    static std::function<void(UpDownBar&)> attach;
+    return attach;
+}
+
 engine::Coroutine UpDownBar::Init() {
+    if (AttachWidgets()) AttachWidgets()(*this);
     std::vector<engine::CoroutineHandle> running;
     auto start = [&](engine::Coroutine routine) {
         if (engine::CoroutineHandle handle = StartCoroutine(std::move(routine))) running.push_back(handle);

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "ui/core/PanelTypes.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> ShopStates;
 
     engine::Coroutine Init();
+    // The reward features put the widgets they own on the bar's nodes before it starts them.
+    static std::function<void(UpDownBar&)>& AttachWidgets();
     void OnEnterGame();
     engine::Coroutine OnBackToLobby();
     void SetBingoSN(const std::string& sn);

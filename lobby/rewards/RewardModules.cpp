@@ -1,7 +1,9 @@
 #include "lobby/rewards/RewardModules.h"
 
 #include "app/lobby/AdvPanelSetting.h"
+#include "app/StartupRequestHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
+#include "app/lobby/UpDownBar.h"
 #include "data/models/GameModuleManager.h"
 #include "lobby/rewards/BigWheelModule.h"
 #include "lobby/rewards/DailyBingoModule.h"
@@ -9,6 +11,7 @@
 #include "lobby/rewards/DeepLinkModule.h"
 #include "lobby/rewards/LuncherCoin.h"
 #include "lobby/rewards/PiggyBankModule.h"
+#include "lobby/rewards/RewardBarWidgets.h"
 #include "lobby/rewards/RewardPanelSettings.h"
 #include "lobby/rewards/TimeRewardsModule.h"
 #include "ui/core/PanelManager.h"
@@ -28,4 +31,15 @@ void RewardModules::BindHooks() {
     };
     lobby.setSlotGameLastGameId = &BigWheelModule::SetSlotGameLastGameIdTemp;
     LuncherCoin::BindHooks();
+    BindDailyAndTimeRewardRequests();
+    UpDownBar::AttachWidgets() = &RewardBarWidgets::Attach;
+}
+
+void RewardModules::BindDailyAndTimeRewardRequests() {
+    StartupRequestHooks& startup = StartupRequestHooks::Instance();
+    startup.getDailyBounsStatus = [] { return GameModuleManager::Get<DailyBonusModule>().GetDailyBounsStatus(); };
+    startup.getDailyBingoState = [] { return GameModuleManager::Get<DailyBingoModule>().GetDailyBingoState(); };
+    startup.checkTimeRewards = [](bool isNeedStateChange) {
+        return GameModuleManager::Get<TimeRewardsModule>().CheckTimeRewards(isNeedStateChange);
+    };
 }

@@ -34,6 +34,7 @@ protected:
         LobbyGameUpdate::CurGameState() = LobbyGameUpdate::GameState::None;
         LobbyStageHooks::Instance() = {};
         GameModuleManager::Reset();
+        GameModuleManager::SetExTypes<>();  // the next fixture's root makes no modules
         Common::Data::CSGameConfig::TotalBetMax = 0;
         LobbyPanelFixture::TearDown();
     }

@@ -4,6 +4,7 @@
 #include "app/lobby/UpDownBar.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "data/models/CSGameConfig.h"
+#include "data/models/GameModuleManager.h"
 #include "lobby/rewards/DailyRewardView.h"
 #include "lobby/rewards/LevelUpPanel.h"
 #include "lobby/rewards/PiggyBankView.h"
@@ -15,6 +16,9 @@ using Common::Data::CSGameConfig;
 class RewardWidgetsTest : public lobbytest::LobbyPanelFixture {
 protected:
     void SetUp() override {
+        // No feature modules: the drawer has no daily bingo state to ask for.
+        GameModuleManager::Reset();
+        GameModuleManager::SetExTypes<>();
         LobbyPanelFixture::SetUp();
         auto prefab = ResourcePrefabs::Load("prefabs/LobbyPanels/UpDownBar");
         ASSERT_TRUE(prefab);
