@@ -82,7 +82,7 @@ TEST_F(RewardModulesTest, EachRewardGateAnswersFromItsFeaturesState) {
             reply->bigWheelState.emplace();
             reply->bigWheelState->state = state;
             reply->bigWheelState->multipleIndex = multipleIndex;
-            Module<BigWheelModule>().ResultData = reply;
+            Module<BigWheelModule>().SetResultData(reply);
         };
     };
     auto dailyBingo = [](int32_t state) {

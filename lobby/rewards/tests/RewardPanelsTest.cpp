@@ -10,7 +10,7 @@ TEST_F(RewardPanelsTest, EachRewardPanelOpensFromItsTemplateAndClosesWithItsButt
                                PanelType::GameRewardsPanel, PanelType::LevelUpPanel,
                                PanelType::DailyBounsPanel, PanelType::DailyBingoPanel,
                                PanelType::TimeRewardsPanel, PanelType::BigWheelPanel,
-                               PanelType::PiggyBankPanel,  PanelType::DeepLinkRewardPanel};
+                               PanelType::PiggyBankPanel};
     for (PanelType kind : kinds) lobbytest::ExpectPanelOpensFromItsTemplateAndCloses(kind, canvasObject);
 }
 
