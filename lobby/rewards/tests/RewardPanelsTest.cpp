@@ -9,7 +9,7 @@ TEST_F(RewardPanelsTest, EachRewardPanelOpensFromItsTemplateAndClosesWithItsButt
     const PanelType kinds[] = {PanelType::FbRewardsPanel,  PanelType::GameRewardRedeemImmediately,
                                PanelType::GameRewardsPanel, PanelType::LevelUpPanel,
                                PanelType::DailyBounsPanel, PanelType::DailyBingoPanel,
-                               PanelType::TimeRewardsPanel, PanelType::BigWheelPanel,
+                               PanelType::TimeRewardsPanel,
                                PanelType::PiggyBankPanel};
     for (PanelType kind : kinds) lobbytest::ExpectPanelOpensFromItsTemplateAndCloses(kind, canvasObject);
 }

@@ -115,14 +115,14 @@ TEST_F(RewardStatesTest, TheBigWheelModuleFillsItsStepSpinsAndCollects) {
     EXPECT_EQ(Wheel().ResultData()->bigWheelState->state, 1);
     EXPECT_FLOAT_EQ(Wheel().BetPercentage(), 0.0f);
 
-    // Steps 2000, 8000, ...: 5000 reach the first multiplier and fill 3000 of the next 8000.
-    Played("sample25", 5000);
+    // Steps 40, 400, ...: 190 reach the first multiplier and fill 150 of the next 400.
+    Played("Quenmoor", 190);
     ASSERT_TRUE(Run(Wheel().GetBigWheelState()));
     EXPECT_EQ(wheelEvents, (std::vector<int>{1, 0}));
     EXPECT_FALSE(playFlow);
     EXPECT_EQ(Wheel().ResultData()->bigWheelState->state, 2);
-    EXPECT_EQ(Wheel().NextTargetBetAmount(), 8000);
-    EXPECT_EQ(Wheel().CurrentBetAmount(), 3000);
+    EXPECT_EQ(Wheel().NextTargetBetAmount(), 400);
+    EXPECT_EQ(Wheel().CurrentBetAmount(), 150);
     EXPECT_FLOAT_EQ(Wheel().BetPercentage(), 0.375f);
 
     ASSERT_TRUE(Run(Wheel().UpdateBigWheelState(Command(3))));

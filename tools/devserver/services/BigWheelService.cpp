@@ -15,7 +15,7 @@ constexpr const char* kFeature = "bigwheel";
 constexpr int32_t kUnderLevel = 0, kFilling = 1, kCanSpin = 2, kSpin = 3, kSpun = 4, kCollect = 5, kCollected = 6;
 constexpr int32_t kTopMultiple = 4;
 
-// One cycle of the wheel: slot bets fill the steps toward the five multipliers; from the first
+// One cycle of the wheel: the bets of slot and bingo rounds fill the steps toward the five multipliers; from the first
 // one reached the wheel may be spun, and the spin's prize, multiplied, is collected once.
 class BigWheelService {
 public:
@@ -27,7 +27,6 @@ public:
         targetBetAmount_ = row.at("targetBetAmount").get<std::vector<int64_t>>();
         if (wheelScore_.empty() || wheelMultiple_.size() != kTopMultiple + 1 || targetBetAmount_.size() != kTopMultiple + 1)
             throw std::runtime_error("rewards.json: the big wheel needs segments and five multipliers with their bet steps");
-        slotMachines_ = settings.slotMachines;
         uint64_t start = 0;
         if (seed) {
             start = *seed;
@@ -40,7 +39,7 @@ public:
     }
 
     void OnPlay(PlayerStore& store, const LobbyService::Play& play) const {
-        if (play.bet <= 0 || !slotMachines_.count(play.game)) return;
+        if (play.bet <= 0) return;
         const auto account = store.FindBySsid(play.ssid);
         if (!account || account->lv < unlockGrade_) return;
         Json state = StateOf(store, play.ssid, kFeature);
@@ -130,7 +129,6 @@ private:
     std::vector<int64_t> wheelScore_;
     std::vector<int32_t> wheelMultiple_;
     std::vector<int64_t> targetBetAmount_;
-    std::set<std::string> slotMachines_;
     std::mt19937_64 random_;  // drawn only in the lobby's lock-held calls
 };
 

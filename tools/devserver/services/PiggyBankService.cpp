@@ -61,12 +61,11 @@ public:
         bank_.priceUnit = row.at("priceUnit").get<int32_t>();
         bank_.silver = ReadPig("silver", row.at("silver"), settings.shop);
         bank_.gold = ReadPig("gold", row.at("gold"), settings.shop);
-        slotMachines_ = settings.slotMachines;
     }
 
-    // Slot bets feed both pigs, each at its own rate, up to its maximum.
+    // Every bet of a slot or bingo round feeds both pigs, each at its own rate, up to its maximum.
     void OnPlay(PlayerStore& store, const LobbyService::Play& play) const {
-        if (play.bet <= 0 || !slotMachines_.count(play.game)) return;
+        if (play.bet <= 0) return;
         const auto account = store.FindBySsid(play.ssid);
         if (!account || account->lv < bank_.unlockGrade) return;
         Pigs pigs{StateOf(store, play.ssid, kFeature)};
@@ -162,7 +161,6 @@ private:
     }
 
     PiggyBank bank_;
-    std::set<std::string> slotMachines_;
 };
 
 }  // namespace

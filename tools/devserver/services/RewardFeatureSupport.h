@@ -23,7 +23,6 @@ struct Settings {
     Json rewards;       // content/devserver/rewards.json
     Json gameSetting;   // the game setting's reply: bar size, its prize, the social-login prize
     Json shop;          // the shop book, whose system rows sell the pigs
-    std::set<std::string> slotMachines;  // the machine types of content/devserver/slots/
 };
 Settings LoadSettings(const std::filesystem::path& contentDir);
 

@@ -25,8 +25,6 @@ Settings LoadSettings(const std::filesystem::path& contentDir) {
     settings.rewards = ReadJson(contentDir / "devserver" / "rewards.json");
     settings.gameSetting = ReadJson(contentDir / "devserver" / "replies" / "GameSettingService" / "GetGameSetting.json").at("gameSetting");
     settings.shop = ReadJson(contentDir / "bundles" / "table_shop" / "shop.json");
-    for (const auto& entry : std::filesystem::directory_iterator(contentDir / "devserver" / "slots"))
-        if (entry.path().extension() == ".json") settings.slotMachines.insert(ReadJson(entry.path()).at("machineType").get<std::string>());
     return settings;
 }
 

@@ -74,19 +74,19 @@ protected:
     int port_ = 0;
 };
 
-TEST_F(RewardFeaturesTest, ThePiggyBankFillsFromSlotPlayExpiresWhenFullAndBreaksOncePerOrder) {
+TEST_F(RewardFeaturesTest, ThePiggyBankFillsFromPlayExpiresWhenFullAndBreaksOncePerOrder) {
     const Player player = Guest();
     const Json start = Call("Piggybank/GetStatus", Json::object(), player.jwt)["piggyBankState"];
     EXPECT_EQ(start["state"], 1);
     EXPECT_EQ(start["silverPigCoin"], start["silverPigMin"]);
 
-    // A real slot spin feeds both pigs at their rates; a bingo round feeds neither.
+    // A real slot spin and a bingo round feed both pigs at their rates (1/10 and 1/4 of the bet).
     const auto slot = devservertest::SlotPlayer{port_, player.jwt, std::to_string(player.ssid)};
     ASSERT_FALSE(slot.SpinRng("1").is_null());
-    Played(player, "Quenmoor", 100000);
+    Played(player, "Quenmoor", 40);
     const Json fed = Call("Piggybank/GetStatus", Json::object(), player.jwt)["piggyBankState"];
-    EXPECT_EQ(fed["silverPigCoin"], start["silverPigCoin"].get<int64_t>() + 25 * 1 / 10);
-    EXPECT_EQ(fed["goldPigCoin"], start["goldPigCoin"].get<int64_t>() + 25 * 1 / 4);
+    EXPECT_EQ(fed["silverPigCoin"], start["silverPigCoin"].get<int64_t>() + 2 + 4);
+    EXPECT_EQ(fed["goldPigCoin"], start["goldPigCoin"].get<int64_t>() + 6 + 10);
 
     // Filled to its maximum, a pig gets its end time at the next reading and stays capped.
     Played(player, "sample25", 1'000'000, 3);
@@ -136,12 +136,12 @@ TEST_F(RewardFeaturesTest, TheBigWheelFillsItsMultipliersSpinsOnceAndPaysItsMult
     EXPECT_EQ(wheel["multipleIndex"], -1);
     EXPECT_EQ(Status(Call("Bigwheel/Command", {{"bigWheelState", {{"state", 3}}}}, player.jwt)), LobbyStatus::RequestRefused);
 
-    // Steps of 2000 and 8000: 10000 of slot bets reach the second multiplier; bingo bets count not.
-    Played(player, "sample25", 5000, 2);
-    Played(player, "Quenmoor", 100000);
+    // Steps of 40, 400 and 2000: 440 of bets in any game reach the second multiplier.
+    Played(player, "sample25", 200, 2);
+    Played(player, "Quenmoor", 40);
     wheel = state(Call("Bigwheel/GetStatus", Json::object(), player.jwt));
     EXPECT_EQ(wheel["state"], 2);
-    EXPECT_EQ(wheel["betAmount"], 10000);
+    EXPECT_EQ(wheel["betAmount"], 440);
     EXPECT_EQ(wheel["multipleIndex"], 1);
 
     const int64_t credit = Credit(player);
