@@ -30,6 +30,12 @@ std::string TwoDigits(int32_t value) { return (value < 10 && value >= 0 ? "0" : 
 
 }  // namespace
 
+PiggyBankModule::~PiggyBankModule() {
+    StopTimer(true);
+    StopTimer(false);
+    TimerEx::RemoveTimer(this);
+}
+
 engine::Coroutine PiggyBankModule::GetPiggyBankState() { return Request(Path::GetStatus, {}); }
 
 engine::Coroutine PiggyBankModule::UpdatePiggyBankState(DS::RewardService_UpdatePiggyBankState_Request req) {

@@ -71,6 +71,12 @@ public:
     static int32_t PiggyBankBreakTemp();
     static void SetPiggyBankBreakTemp(int32_t pig);
 
+    PiggyBankModule() = default;
+    PiggyBankModule(const PiggyBankModule&) = delete;
+    PiggyBankModule& operator=(const PiggyBankModule&) = delete;
+    // The countdowns call back into the module: they go with it.
+    ~PiggyBankModule() override;
+
     void Initialize() override {}
     void Clear() override {}
 

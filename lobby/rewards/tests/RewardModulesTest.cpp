@@ -34,6 +34,8 @@ protected:
         LobbyGameUpdate::CurGameState() = LobbyGameUpdate::GameState::None;
         LobbyStageHooks::Instance() = {};
         GameModuleManager::Reset();
+        // The next fixture's app root makes no modules that would ask a server.
+        GameModuleManager::SetExTypes<>();
         Common::Data::CSGameConfig::TotalBetMax = 0;
         LobbyPanelFixture::TearDown();
     }

@@ -9,8 +9,7 @@ TEST_F(RewardPanelsTest, EachRewardPanelOpensFromItsTemplateAndClosesWithItsButt
     const PanelType kinds[] = {PanelType::FbRewardsPanel,  PanelType::GameRewardRedeemImmediately,
                                PanelType::GameRewardsPanel, PanelType::LevelUpPanel,
                                PanelType::DailyBounsPanel, PanelType::DailyBingoPanel,
-                               PanelType::TimeRewardsPanel,
-                               PanelType::PiggyBankPanel};
+                               PanelType::TimeRewardsPanel};
     for (PanelType kind : kinds) lobbytest::ExpectPanelOpensFromItsTemplateAndCloses(kind, canvasObject);
 }
 

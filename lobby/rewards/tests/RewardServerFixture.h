@@ -43,6 +43,8 @@ protected:
     }
     void TearDown() override {
         GameModuleManager::Reset();
+        // The next fixture's app root makes no modules that would ask a server.
+        GameModuleManager::SetExTypes<>();
         LobbyPanelFixture::TearDown();
         server_.reset();
     }
