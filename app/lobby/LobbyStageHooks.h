@@ -41,6 +41,8 @@ struct LobbyStageHooks {
     std::function<void(const std::string& evt)> sendAttributionEvent;
     // DeepLinkModule.OnDeepLinkTrigger.
     std::function<void()> deepLinkTrigger;
+    // The app was opened through a link with these data (JSON text): DeepLinkManager.SetConversionData.
+    std::function<void(const std::string& data)> deepLinkOpened;
     // BigWheelModule.SlotGameLastGameIdTemp.
     std::function<void(int32_t gameId)> setSlotGameLastGameId;
     // The bingo title's name for an id (the bingo GameType value's name); the id's decimal text

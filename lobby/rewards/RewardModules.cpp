@@ -6,7 +6,9 @@
 #include "lobby/rewards/BigWheelModule.h"
 #include "lobby/rewards/DailyBingoModule.h"
 #include "lobby/rewards/DailyBonusModule.h"
+#include "lobby/rewards/DeepLinkManager.h"
 #include "lobby/rewards/DeepLinkModule.h"
+#include "engine/sdk/IAttribution.h"
 #include "lobby/rewards/LuncherCoin.h"
 #include "lobby/rewards/PiggyBankModule.h"
 #include "lobby/rewards/RewardPanelSettings.h"
@@ -27,5 +29,6 @@ void RewardModules::BindHooks() {
         if (GameModuleManager::Contains<DeepLinkModule>()) GameModuleManager::Get<DeepLinkModule>().OnDeepLinkTrigger();
     };
     lobby.setSlotGameLastGameId = &BigWheelModule::SetSlotGameLastGameIdTemp;
+    lobby.deepLinkOpened = [](const std::string& data) { DeepLinkManager::SetConversionData(engine::sdk::CallbackStringToDictionary(data)); };
     LuncherCoin::BindHooks();
 }
