@@ -1,6 +1,7 @@
 #include "net/DataStruct/RewardService.h"
 #include "tools/devserver/services/RewardFeatureSupport.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -20,12 +21,15 @@ struct DeepLink {
 };
 
 // The one-time reward of a player who signed in through the social network ("fbrewards" of the
-// game setting), and the rewards that marketing links carry (rewards.json "deeplink").
+// game setting), the rewards that marketing links carry (rewards.json "deeplink") and the credit
+// of a watched rewarded video.
 class SocialRewardService {
 public:
     explicit SocialRewardService(const Settings& settings) : firstLoginReward_(settings.gameSetting.at("fbrewards").get<int64_t>()) {
         for (const auto& [id, link] : settings.rewards.at("deeplink").items())
             links_[id] = DeepLink{link.at("credit").get<int64_t>(), link.value("expiresAt", int64_t{0})};
+        videoInterval_ = settings.rewards.at("rewardads").at("intervalSeconds").get<int64_t>();
+        videoReward_ = settings.rewards.at("rewardads").at("credit").get<int64_t>();
     }
 
     LobbyReply GetFBFirstReward(const LobbyService::PlayerCall& call) const {
@@ -60,9 +64,38 @@ public:
         return Reply(std::move(reply));
     }
 
+    // A rewarded video may be claimed once per interval ("rewardads" of rewards.json).
+    LobbyReply CheckUnityAdsReward(const LobbyService::PlayerCall& call) const {
+        DS::RewardService_CheckUnityAdsReward_Response reply;
+        reply.timestamp = static_cast<int32_t>(std::max<int64_t>(0, NextVideo(call) - call.now));
+        reply.rewardStatus = reply.timestamp <= 0;
+        return Reply(std::move(reply));
+    }
+
+    LobbyReply GetUnityAdsReward(const LobbyService::PlayerCall& call) const {
+        if (call.now < NextVideo(call)) return Refuse(LobbyStatus::RequestRefused, "the next video is not due yet");
+        const Json state = StateOf(call.store, call.account.ssid, "rewardads");
+        const int64_t claims = state.value("claims", int64_t{0});
+        const Json next{{"claims", claims + 1}, {"nextTime", call.now + videoInterval_}};
+        const ClaimOutcome outcome = call.store.Claim(
+            call.account.ssid, FeatureClaim{"rewardads", "rewardads:" + std::to_string(claims), next.dump(), videoReward_});
+        if (outcome != ClaimOutcome::Applied) return RefuseClaim(outcome);
+        DS::RewardService_GetUnityAdsReward_Response reply;
+        reply.rewardStatus = true;
+        reply.timeStamp = static_cast<int32_t>(videoInterval_);
+        reply.rewards = Credit(videoReward_);
+        return Reply(std::move(reply));
+    }
+
 private:
+    int64_t NextVideo(const LobbyService::PlayerCall& call) const {
+        return StateOf(call.store, call.account.ssid, "rewardads").value("nextTime", int64_t{0});
+    }
+
     int64_t firstLoginReward_;
     std::map<std::string, DeepLink> links_;
+    int64_t videoInterval_ = 0;
+    int64_t videoReward_ = 0;
 };
 
 }  // namespace
@@ -72,6 +105,10 @@ void AddSocialRewardMethods(LobbyService& lobby, const Settings& settings) {
     lobby.AddMethod("RewardService/GetFBFirstReward", [service](const LobbyService::PlayerCall& call) { return service->GetFBFirstReward(call); });
     lobby.AddMethod("RewardService/GetDeepLinkReward",
                     [service](const LobbyService::PlayerCall& call) { return service->GetDeepLinkReward(call); });
+    lobby.AddMethod("RewardService/CheckUnityAdsReward",
+                    [service](const LobbyService::PlayerCall& call) { return service->CheckUnityAdsReward(call); });
+    lobby.AddMethod("RewardService/GetUnityAdsReward",
+                    [service](const LobbyService::PlayerCall& call) { return service->GetUnityAdsReward(call); });
 }
 
 }  // namespace devserver::rewards
