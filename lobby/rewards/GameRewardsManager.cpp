@@ -12,6 +12,9 @@
 #include "net/DataStruct/AchievementService.h"
 #include "ui/core/PanelManager.h"
 
+#include "engine/runtime/NetFormat.h"
+
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -83,5 +86,12 @@ engine::Coroutine GameRewardsManager::OnRewardCollect(std::function<void()> Call
     IsGameRewardsFinishSendFlag = false;
     if (CallBack) CallBack();
 }
+
+float GameRewardsManager::Percentage(int32_t value, int32_t totalBetMax) {
+    if (totalBetMax <= 0) return 0;
+    return std::floor(static_cast<float>(value) / static_cast<float>(totalBetMax) * 10000.0f) / 100.0f;
+}
+
+std::string GameRewardsManager::PercentageText(float percentage) { return engine::NetFormat::ToString(percentage, "G") + "%"; }
 
 }  // namespace Lobby::GameReward

@@ -5,6 +5,7 @@
 #include "engine/loop/Coroutine.h"
 
 #include <functional>
+#include <string>
 
 namespace Lobby::GameReward {
 
@@ -26,6 +27,12 @@ public:
     engine::Coroutine OnRewardCollect(std::function<void()> CallBack, bool isWatchAds);
 
     bool IsCollecting() const { return collecting_; }
+
+    // The bar's fill in percent, cut to two decimals in single precision (0 to 100); 0 while the
+    // bar's size is not known.
+    static float Percentage(int32_t value, int32_t totalBetMax);
+    // The text of a fill: its general form and "%" ("33.33%", "50%").
+    static std::string PercentageText(float percentage);
 
 private:
     friend class Singleton<GameRewardsManager>;
