@@ -1,6 +1,7 @@
 #include "lobby/rewards/RewardModules.h"
 
 #include "app/lobby/AdvPanelSetting.h"
+#include "app/StartupRequestHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "data/models/GameModuleManager.h"
 #include "lobby/rewards/BigWheelModule.h"
@@ -8,6 +9,7 @@
 #include "lobby/rewards/DailyBonusModule.h"
 #include "lobby/rewards/DeepLinkManager.h"
 #include "lobby/rewards/DeepLinkModule.h"
+#include "lobby/rewards/GameRewardsManager.h"
 #include "engine/sdk/IAttribution.h"
 #include "lobby/rewards/LuncherCoin.h"
 #include "lobby/rewards/PiggyBankModule.h"
@@ -30,5 +32,9 @@ void RewardModules::BindHooks() {
     };
     lobby.setSlotGameLastGameId = &BigWheelModule::SetSlotGameLastGameIdTemp;
     lobby.deepLinkOpened = [](const std::string& data) { DeepLinkManager::SetConversionData(engine::sdk::CallbackStringToDictionary(data)); };
+    lobby.getGameRewardData = [] { return Lobby::GameReward::GameRewardsManager::Instance()->GetGameRewardData({}); };
+    StartupRequestHooks::Instance().gameRewardsInit = [](std::function<void()> onFail) {
+        return Lobby::GameReward::GameRewardsManager::Instance()->Init(std::move(onFail));
+    };
     LuncherCoin::BindHooks();
 }
