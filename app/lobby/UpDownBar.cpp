@@ -1,6 +1,7 @@
 #include "app/lobby/UpDownBar.h"
 
 #include "app/lobby/LobbyPanelHooks.h"
+#include "app/lobby/LobbyStageHooks.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
@@ -27,6 +28,8 @@ bool HasPackage() {
 }  // namespace
 
 engine::Coroutine UpDownBar::Init() {
+    // The reward features put their widgets on the bar's buttons first.
+    if (const auto& attach = LobbyStageHooks::Instance().attachBarWidgets) attach(*this);
     std::vector<engine::CoroutineHandle> running;
     auto start = [&](engine::Coroutine routine) {
         if (engine::CoroutineHandle handle = StartCoroutine(std::move(routine))) running.push_back(handle);

@@ -14,6 +14,8 @@
 #include "lobby/rewards/BigWheelModule.h"
 #include "lobby/rewards/RewardFx.h"
 #include "lobby/rewards/RewardVideos.h"
+#include "lobby/rewards/RewardViews.h"
+#include "lobby/rewards/RewardRequest.h"
 #include "net/WebService.h"
 #include "ui/core/PanelManager.h"
 
@@ -24,6 +26,9 @@ using Common::Event::EventManager;
 using Common::Event::EventTable::BigWheelUpdate;
 namespace DS = Pellarine::Lobby::DataStruct;
 using Response = DS::RewardService_UpdateBigWheelState_Response;
+
+using RewardViews::SetActive;
+using RewardViews::SetText;
 
 ENGINE_TYPE(BigWheelPanel, "BigWheelPanel") {
     type.Base<PanelBase>()
@@ -58,16 +63,6 @@ namespace {
 constexpr float kSectionTarget[5] = {0.13f, 0.36f, 0.60f, 0.83f, 1.0f};
 constexpr float kSectionDistance[5] = {0.13f, 0.23f, 0.24f, 0.23f, 0.17f};
 
-BigWheelModule* Module() { return GameModuleManager::Contains<BigWheelModule>() ? &GameModuleManager::Get<BigWheelModule>() : nullptr; }
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* live = object.Get()) live->SetActive(active);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* live = label.Get()) live->SetText(text);
-}
-
 }  // namespace
 
 BigWheelPanel::BigWheelPanel(const BigWheelPanel& other)
@@ -84,7 +79,7 @@ engine::Coroutine BigWheelPanel::Init(::PopType popType, engine::ObjectArray) {
     Hide();
     if (auto* channel = EventManager::BigWheelEvent())
         channel->AddCallbackOnce(BigWheelUpdate::OnBigWheelStateResponse, EventCallback::Bind(this, &BigWheelPanel::OnBigWheelStateResponse));
-    BigWheelModule* module = Module();
+    BigWheelModule* module = RewardViews::Module<BigWheelModule>();
     if (!module) {
         OnClose();
         co_return;
@@ -108,8 +103,7 @@ engine::Coroutine BigWheelPanel::Init(::PopType popType, engine::ObjectArray) {
     }
     BigWheelPanel* live = self.Get();
     if (!live || !PanelManager::Instance().Entry(PanelType::BigWheelPanel)->IsActive) co_return;
-    GameCommonManager::Instance()->OnLobbySuspend(SuspendKey);
-    live->suspended_ = true;
+    live->suspend_.Hold();
     live->Show();
     live->_isNeedRefreshState = false;
 }
@@ -147,7 +141,7 @@ void BigWheelPanel::InitStateLayout(const Wheel& wheel, BigWheelClientState stat
     for (size_t i = 0; i < multipleTexts.size() && i < multiples.size(); ++i) SetText(multipleTexts[i], MultipleText(multiples[i]));
     // The bar: how far the bets stand between the multipliers already reached and the next.
     const int32_t index = state == BigWheelClientState::UnderLevel ? -1 : wheel.multipleIndex;
-    const BigWheelModule* module = Module();
+    const BigWheelModule* module = RewardViews::Module<BigWheelModule>();
     const float fill = !module ? 0 : index == -1 && wheel.state != 0 ? module->TempBetPercentage : module->BetPercentage();
     float start = 0, length = kSectionDistance[0];
     if (index >= 0 && index <= 3) {
@@ -256,7 +250,7 @@ void BigWheelPanel::GetRewards(bool isWatchAds) {
 }
 
 void BigWheelPanel::SendCommand(int32_t state, bool watchAds) {
-    BigWheelModule* module = Module();
+    BigWheelModule* module = RewardViews::Module<BigWheelModule>();
     if (!module) return;
     commandInFlight_ = true;
     DS::RewardService_UpdateBigWheelState_Request request;
@@ -306,22 +300,20 @@ std::string BigWheelPanel::MultipleText(int32_t multiple) { return std::to_strin
 void BigWheelPanel::OnClose() {
     isPressedSkip = false;
     RemoveEvent();
-    if (suspended_) GameCommonManager::Instance()->OnLobbyUnSuspend(SuspendKey);
-    suspended_ = false;
+    suspend_.Release();
     const bool refresh = _isNeedRefreshState;
     _isNeedRefreshState = false;
     PanelBase::OnClose();
-    BigWheelModule* module = Module();
+    BigWheelModule* module = RewardViews::Module<BigWheelModule>();
     if (!module) return;
     if (module->ResultData() && module->ResultData()->bigWheelState->multipleIndex == BigWheelModule::TopMultipleIndex)
         module->manualClosePanel = true;
-    if (refresh) CoroutineV2::Single(module->GetBigWheelIconState())->Start(&Pellarine::Lobby::WebService::Instance());
+    if (refresh) RewardRequest::StartBound(module->GetBigWheelIconState());
 }
 
 void BigWheelPanel::OnDestroy() {
     RemoveEvent();
-    if (suspended_) GameCommonManager::Instance()->OnLobbyUnSuspend(SuspendKey);
-    suspended_ = false;
+    suspend_.Release();
 }
 
 void BigWheelPanel::RemoveEvent() {

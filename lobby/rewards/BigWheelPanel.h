@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "net/DataStruct/RewardService.h"
+#include "lobby/rewards/RewardViews.h"
 #include "ui/core/PanelBase.h"
 
 #include <cstdint>
@@ -77,5 +78,5 @@ private:
 
     engine::CoroutineHandle _callBackCorountine;
     bool commandInFlight_ = false;
-    bool suspended_ = false;
+    RewardViews::SuspendHold suspend_{SuspendKey};
 };

@@ -7,6 +7,8 @@
 #include "data/models/GameModuleManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "lobby/rewards/BigWheelModule.h"
+#include "lobby/rewards/RewardViews.h"
+#include "lobby/rewards/RewardRequest.h"
 #include "net/WebService.h"
 #include "ui/core/PanelManager.h"
 
@@ -14,6 +16,9 @@ using Common::Event::EventCallback;
 using Common::Event::EventManager;
 using Common::Event::EventTable::BigWheelUpdate;
 using Korvane::Slot::SlotGameToLobbyUpdate;
+
+using RewardViews::SetActive;
+using RewardViews::SetText;
 
 ENGINE_TYPE(BigWheelView, "BigWheelView") {
     type.Base<LobbyBarWidget>()
@@ -25,16 +30,6 @@ ENGINE_TYPE(BigWheelView, "BigWheelView") {
         .Field("iconSlider", &BigWheelView::iconSlider);
 }
 
-namespace {
-
-BigWheelModule* Module() { return GameModuleManager::Contains<BigWheelModule>() ? &GameModuleManager::Get<BigWheelModule>() : nullptr; }
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* live = object.Get()) live->SetActive(active);
-}
-
-}  // namespace
-
 engine::Coroutine BigWheelView::Init() {
     AddHandlers();
     if (!isDownBarUIObj) {
@@ -42,7 +37,7 @@ engine::Coroutine BigWheelView::Init() {
         co_return;
     }
     SetActive(root, true);
-    if (BigWheelModule* module = Module()) co_yield module->GetBigWheelIconState();
+    if (BigWheelModule* module = RewardViews::Module<BigWheelModule>()) co_yield module->GetBigWheelIconState();
 }
 
 void BigWheelView::Show() {
@@ -73,7 +68,7 @@ void BigWheelView::BackToLobbyUpdate() {
 }
 
 void BigWheelView::SwitchBigWheelStates() {
-    const BigWheelModule* module = Module();
+    const BigWheelModule* module = RewardViews::Module<BigWheelModule>();
     if (!module || !module->ResultData()) return;
     for (const auto& look : bigWheelStates) SetActive(look, false);
     const auto& wheel = *module->ResultData()->bigWheelState;
@@ -104,7 +99,7 @@ void BigWheelView::SwitchBigWheelStates() {
 }
 
 void BigWheelView::AddTempSliderValue(int32_t betAmount) {
-    BigWheelModule* module = Module();
+    BigWheelModule* module = RewardViews::Module<BigWheelModule>();
     if (lastMultipleIndex == BigWheelModule::TopMultipleIndex || !module || tempNextTargetBetAmount == 0) return;
     tempBetAmount = static_cast<int32_t>(static_cast<uint32_t>(tempBetAmount) + static_cast<uint32_t>(betAmount));
     tempBetPercentage = static_cast<float>(tempBetAmount) / static_cast<float>(tempNextTargetBetAmount);
@@ -114,7 +109,7 @@ void BigWheelView::AddTempSliderValue(int32_t betAmount) {
 }
 
 void BigWheelView::SetIconSliderValue() {
-    BigWheelModule* module = Module();
+    BigWheelModule* module = RewardViews::Module<BigWheelModule>();
     if (!module) return;
     betPercentage = module->BetPercentage();
     module->TempBetPercentage = betPercentage;
@@ -132,8 +127,8 @@ void BigWheelView::SetIconMultiple(int32_t multiple) {
 void BigWheelView::SetMultipleAnim(int32_t index) { lastTrigger = index > 3 ? "PlayMaxMutiple" : "PlayUpMutiple"; }
 
 void BigWheelView::RequestState() {
-    if (BigWheelModule* module = Module())
-        CoroutineV2::Single(module->GetBigWheelIconState())->Start(&Pellarine::Lobby::WebService::Instance());
+    if (BigWheelModule* module = RewardViews::Module<BigWheelModule>())
+        RewardRequest::StartBound(module->GetBigWheelIconState());
 }
 
 void BigWheelView::OnBigWheelIconStateResponse(const Common::Event::EventParam&) { SwitchBigWheelStates(); }

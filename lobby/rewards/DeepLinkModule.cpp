@@ -38,8 +38,7 @@ void DeepLinkModule::StartCheckDeepLinkReward() {
         Raise(DeepLinkUpdate::OnDeepLinkDirectClose, {});
         return;
     }
-    CoroutineV2::Single(CheckDeepLinkReward(DeepLinkManager::DeeplinkRewardIdTemp(), DeepLinkManager::DeeplinkDataTemp()))
-        ->Start(&Pellarine::Lobby::WebService::Instance());
+    RewardRequest::StartBound(CheckDeepLinkReward(DeepLinkManager::DeeplinkRewardIdTemp(), DeepLinkManager::DeeplinkDataTemp()));
 }
 
 engine::Coroutine DeepLinkModule::CheckDeepLinkReward(std::string rewardId, std::string data) {

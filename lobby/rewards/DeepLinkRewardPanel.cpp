@@ -10,10 +10,14 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "lobby/rewards/DeepLinkModule.h"
 #include "lobby/rewards/RewardFx.h"
+#include "lobby/rewards/RewardViews.h"
 
 using Common::Event::EventCallback;
 using Common::Event::EventManager;
 using Common::Event::EventTable::DeepLinkUpdate;
+
+using RewardViews::SetActive;
+using RewardViews::SetText;
 
 ENGINE_TYPE(DeepLinkRewardPanel, "DeepLinkRewardPanel") {
     type.Base<PanelBase>()
@@ -28,14 +32,6 @@ ENGINE_TYPE(DeepLinkRewardPanel, "DeepLinkRewardPanel") {
         .Method("OnClose", static_cast<void (DeepLinkRewardPanel::*)()>(&DeepLinkRewardPanel::OnClose));
 }
 
-namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* live = object.Get()) live->SetActive(active);
-}
-
-}  // namespace
-
 engine::Coroutine DeepLinkRewardPanel::Init(::PopType popType, engine::ObjectArray) {
     PopType = popType;
     SetActive(FailGrp, false);
@@ -47,8 +43,7 @@ engine::Coroutine DeepLinkRewardPanel::Init(::PopType popType, engine::ObjectArr
         channel->AddCallbackOnce(DeepLinkUpdate::OnDeepLinkDirectClose,
                                  EventCallback::Bind(this, &DeepLinkRewardPanel::OnDeepLinkDirectClose));
     }
-    GameCommonManager::Instance()->OnLobbySuspend(SuspendKey);
-    suspended_ = true;
+    suspend_.Hold();
     if (GameModuleManager::Contains<DeepLinkModule>())
         GameModuleManager::Get<DeepLinkModule>().StartCheckDeepLinkReward();
     else
@@ -107,16 +102,14 @@ void DeepLinkRewardPanel::OnCollectReward() {
 void DeepLinkRewardPanel::OnClickConfrim() { OnClose(); }
 
 void DeepLinkRewardPanel::OnClose() {
-    if (suspended_) GameCommonManager::Instance()->OnLobbyUnSuspend(SuspendKey);
-    suspended_ = false;
+    suspend_.Release();
     RemoveEvent();
     PanelBase::OnClose();
 }
 
 void DeepLinkRewardPanel::OnDestroy() {
     RemoveEvent();
-    if (suspended_) GameCommonManager::Instance()->OnLobbyUnSuspend(SuspendKey);
-    suspended_ = false;
+    suspend_.Release();
 }
 
 void DeepLinkRewardPanel::RemoveEvent() {

@@ -3,6 +3,7 @@
 #include "core/BaseEvent.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
+#include "lobby/rewards/RewardViews.h"
 #include "ui/core/PanelBase.h"
 
 #include <cstdint>
@@ -50,5 +51,5 @@ protected:
 private:
     void RemoveEvent();
     bool collecting_ = false;
-    bool suspended_ = false;
+    RewardViews::SuspendHold suspend_{SuspendKey};
 };

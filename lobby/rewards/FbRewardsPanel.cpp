@@ -41,7 +41,7 @@ engine::Coroutine FbRewardsPanel::Init(::PopType popType, engine::ObjectArray) {
 void FbRewardsPanel::OnClickGetRewards() {
     if (claiming_) return;
     claiming_ = true;
-    CoroutineV2::Single(GetFaceBookFirstReward(engine::Ref<FbRewardsPanel>(this)))->Start(&Pellarine::Lobby::WebService::Instance());
+    RewardRequest::StartBound(GetFaceBookFirstReward(engine::Ref<FbRewardsPanel>(this)));
 }
 
 engine::Coroutine FbRewardsPanel::GetFaceBookFirstReward(engine::Ref<FbRewardsPanel> panel) {

@@ -32,8 +32,7 @@ engine::Coroutine GameRewardPanel::Init(::PopType popType, engine::ObjectArray) 
     if (OneOnceTip) OneOnceTip->SetText(Msg(620));
     if (CollectBtnText) CollectBtnText->SetText(Msg(62));
     if (engine::GameObject* store = StoreRewardsObj.Get()) store->SetActive(false);
-    GameCommonManager::Instance()->OnLobbySuspend(SuspendKey);
-    suspended_ = true;
+    suspend_.Hold();
     Show();
     Common::Audio::CSAudio::Play(Common::Audio::AudioID::OPEN_COLLECT_PANEL);
     co_return;
@@ -59,12 +58,10 @@ void GameRewardPanel::Collect(bool isWatchAds) {
 }
 
 void GameRewardPanel::OnClose() {
-    if (suspended_) GameCommonManager::Instance()->OnLobbyUnSuspend(SuspendKey);
-    suspended_ = false;
+    suspend_.Release();
     PanelBase::OnClose();
 }
 
 void GameRewardPanel::OnDestroy() {
-    if (suspended_) GameCommonManager::Instance()->OnLobbyUnSuspend(SuspendKey);
-    suspended_ = false;
+    suspend_.Release();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
+#include "lobby/rewards/RewardViews.h"
 #include "ui/core/PanelBase.h"
 
 // The full game-rewards bar: its credit reward, collected plainly or after a rewarded video.
@@ -29,5 +30,5 @@ protected:
 
 private:
     void Collect(bool isWatchAds);
-    bool suspended_ = false;
+    RewardViews::SuspendHold suspend_{SuspendKey};
 };

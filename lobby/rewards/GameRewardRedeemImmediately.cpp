@@ -12,6 +12,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "lobby/rewards/GameRewardsManager.h"
 #include "lobby/rewards/RewardVideos.h"
+#include "lobby/rewards/RewardViews.h"
 #include "net/WebService.h"
 
 #include <cmath>
@@ -19,6 +20,9 @@
 using Common::Data::CSGameConfig;
 using Lobby::GameReward::GameRewardsManager;
 using LobbyViewSupport::Msg;
+
+using RewardViews::SetActive;
+using RewardViews::SetText;
 
 ENGINE_TYPE(GameRewardRedeemImmediately, "GameRewardRedeemImmediately") {
     type.Base<PanelBase>()
@@ -36,18 +40,6 @@ ENGINE_TYPE(GameRewardRedeemImmediately, "GameRewardRedeemImmediately") {
         .Method("OnClickWatchAdToCollectBtn", &GameRewardRedeemImmediately::OnClickWatchAdToCollectBtn)
         .Method("OnClose", static_cast<void (GameRewardRedeemImmediately::*)()>(&GameRewardRedeemImmediately::OnClose));
 }
-
-namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* live = object.Get()) live->SetActive(active);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* live = label.Get()) live->SetText(text);
-}
-
-}  // namespace
 
 GameRewardRedeemImmediately::GameRewardRedeemImmediately(const GameRewardRedeemImmediately& other)
     : PanelBase(other), GRValueBar(other.GRValueBar), GRPercentage(other.GRPercentage),
@@ -81,8 +73,7 @@ engine::Coroutine GameRewardRedeemImmediately::Init(::PopType popType, engine::O
         SetActive(MoneyRemindObj, true);
         SetActive(MoneyImmediatelyRedeemObj, false);
     }
-    GameCommonManager::Instance()->OnLobbySuspend(SuspendKey);
-    suspended_ = true;
+    suspend_.Hold();
     Show();
     Common::Audio::CSAudio::Play(Common::Audio::AudioID::OPEN_COLLECT_PANEL);
     co_return;
@@ -102,12 +93,10 @@ void GameRewardRedeemImmediately::OnClickWatchAdToCollectBtn() {
 }
 
 void GameRewardRedeemImmediately::OnClose() {
-    if (suspended_) GameCommonManager::Instance()->OnLobbyUnSuspend(SuspendKey);
-    suspended_ = false;
+    suspend_.Release();
     PanelBase::OnClose();
 }
 
 void GameRewardRedeemImmediately::OnDestroy() {
-    if (suspended_) GameCommonManager::Instance()->OnLobbyUnSuspend(SuspendKey);
-    suspended_ = false;
+    suspend_.Release();
 }

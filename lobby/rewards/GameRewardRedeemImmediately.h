@@ -3,6 +3,7 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "lobby/rewards/RewardViews.h"
 #include "ui/core/PanelBase.h"
 
 #include <cstdint>
@@ -32,5 +33,5 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool suspended_ = false;
+    RewardViews::SuspendHold suspend_{SuspendKey};
 };

@@ -58,9 +58,8 @@ engine::Coroutine GameRewardsManager::GetGameRewardData(std::function<void()> on
 void GameRewardsManager::GameRewards(const Common::Event::EventParam&) {
     const Common::Data::UserData* user = User();
     if (!user || !user->IsGameRewardsFinish() || IsGameRewardsFinishSendFlag) return;
-    CoroutineV2::Single(PanelManager::Instance().AddObject(PanelType::GameRewardsPanel, LobbyViewSupport::NowCanvas(), PopType::None,
-                                                           engine::ObjectArray{}))
-        ->Start(&Pellarine::Lobby::WebService::Instance());
+    RewardRequest::StartBound(PanelManager::Instance().AddObject(PanelType::GameRewardsPanel, LobbyViewSupport::NowCanvas(), PopType::None,
+                                                           engine::ObjectArray{}));
     IsGameRewardsFinishSendFlag = true;
     Common::Audio::CSAudio::Play(Common::Audio::AudioID::STORE_BOUNS_FULL);
 }

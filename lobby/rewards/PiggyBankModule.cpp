@@ -22,10 +22,6 @@ void Raise(PiggyBankUpdate update, engine::ObjectArray payload) {
     if (auto* channel = EventManager::PiggyBankEvent()) channel->DispatchCallback(update, std::move(payload));
 }
 
-void StartBound(engine::Coroutine routine) {
-    CoroutineV2::Single(std::move(routine))->Start(&Pellarine::Lobby::WebService::Instance());
-}
-
 std::string TwoDigits(int32_t value) { return (value < 10 && value >= 0 ? "0" : "") + std::to_string(value); }
 
 }  // namespace
@@ -115,7 +111,7 @@ void PiggyBankModule::ResetRewards() {
     req.piggyBankState.emplace();
     req.piggyBankState->state = 4;
     req.resetRewards = _resetRewards;
-    StartBound(ResetPiggyBankRewards(std::move(req)));
+    RewardRequest::StartBound(ResetPiggyBankRewards(std::move(req)));
 }
 
 void PiggyBankModule::OnCountDownSilverPig(int32_t time) { CountDown(time, true); }

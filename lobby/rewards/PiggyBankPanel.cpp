@@ -17,6 +17,8 @@
 #include "engine/runtime/NetFormat.h"
 #include "lobby/rewards/PiggyBankModule.h"
 #include "lobby/rewards/RewardFx.h"
+#include "lobby/rewards/RewardViews.h"
+#include "lobby/rewards/RewardRequest.h"
 #include "net/WebService.h"
 #include "ui/core/PanelManager.h"
 
@@ -28,6 +30,9 @@ using Common::Event::EventTable::PiggyBankUpdate;
 namespace DS = Pellarine::Lobby::DataStruct;
 using Response = DS::RewardService_UpdatePiggyBankState_Response;
 using LobbyViewSupport::Msg;
+
+using RewardViews::SetActive;
+using RewardViews::SetText;
 
 ENGINE_TYPE(PiggyBankPanel, "PiggyBankPanel") {
     type.Base<PanelBase>()
@@ -47,33 +52,15 @@ ENGINE_TYPE(PiggyBankPanel, "PiggyBankPanel") {
         .Method("OnClose", static_cast<void (PiggyBankPanel::*)()>(&PiggyBankPanel::OnClose));
 }
 
-namespace {
-
-PiggyBankModule* Module() { return GameModuleManager::Contains<PiggyBankModule>() ? &GameModuleManager::Get<PiggyBankModule>() : nullptr; }
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* live = object.Get()) live->SetActive(active);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* live = label.Get()) live->SetText(text);
-}
-
-void StartBound(engine::Coroutine routine) {
-    CoroutineV2::Single(std::move(routine))->Start(&Pellarine::Lobby::WebService::Instance());
-}
-
-std::string TimeText(const std::string& time, bool lessADay) {
-    return StringExtension::ExCombineString(Msg(lessADay ? 1565 : 1564), time);
-}
-
-}  // namespace
-
 PiggyBankPanel::PiggyBankPanel(const PiggyBankPanel& other)
     : PanelBase(other), CloseButton(other.CloseButton), RewardsPos(other.RewardsPos), PiggySalesView(other.PiggySalesView),
       PiggyBrokenView(other.PiggyBrokenView), silverMoneyText(other.silverMoneyText), silverCostText(other.silverCostText),
       silverTimeText(other.silverTimeText), goldMoneyText(other.goldMoneyText), goldCostText(other.goldCostText),
       goldTimeText(other.goldTimeText), resultMoneyText(other.resultMoneyText) {}
+
+std::string PiggyBankPanel::TimeText(const std::string& time, bool lessADay) {
+    return StringExtension::ExCombineString(Msg(lessADay ? 1565 : 1564), time);
+}
 
 std::optional<SystemSingleData> PiggyBankPanel::PigProduct(int32_t pig) {
     if (!TableManager::ContainsTable("#shop#layout") || !TableManager::ContainsTable("#shop#system")) return std::nullopt;
@@ -95,7 +82,7 @@ engine::Coroutine PiggyBankPanel::Init(::PopType popType, engine::ObjectArray) {
     Hide();
     CurrentState = PiggyBankClientState::UnderLevel;
     AddEvent();
-    PiggyBankModule* module = Module();
+    PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();
     if (!module) {
         OnClose();
         co_return;
@@ -107,8 +94,7 @@ engine::Coroutine PiggyBankPanel::Init(::PopType popType, engine::ObjectArray) {
     co_yield module->GetPiggyBankState();
     PiggyBankPanel* live = self.Get();
     if (!live || !PanelManager::Instance().Entry(PanelType::PiggyBankPanel)->IsActive) co_return;
-    GameCommonManager::Instance()->OnLobbySuspend(SuspendKey);
-    live->suspended_ = true;
+    live->suspend_.Hold();
     live->Show();
     Common::Audio::CSAudio::Play(Common::Audio::AudioID::OPEN_SHOP_PANEL);
 }
@@ -129,7 +115,7 @@ void PiggyBankPanel::SetupState(const Response& data) {
         case 1:
             _price_unit = data.price_unit;
             SetActive(CloseButton, false);
-            if (Module() && Module()->CheckUnfinishedPurchase()) {
+            if (RewardViews::Module<PiggyBankModule>() && RewardViews::Module<PiggyBankModule>()->CheckUnfinishedPurchase()) {
                 CurrentState = PiggyBankClientState::Purchasing;
                 SetActive(PiggySalesView, false);
                 SetActive(PiggyBrokenView, true);
@@ -169,7 +155,7 @@ void PiggyBankPanel::ShowOffers(const DS::PiggyBankState& state) {
 }
 
 void PiggyBankPanel::PlayCollectingMoney() {
-    const PiggyBankModule* module = Module();
+    const PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();
     if (!module || !module->ResultData) return;
     const RewardFx::Rows rewards = module->ResultData->piggyBankState->rewards.value_or(RewardFx::Rows{});
     engine::Ref<PiggyBankPanel> self(this);
@@ -185,7 +171,7 @@ void PiggyBankPanel::OnClickBuySilverPigButton() { Buy(SilverPig); }
 void PiggyBankPanel::OnClickBuyGoldPigButton() { Buy(GoldPig); }
 
 void PiggyBankPanel::Buy(int32_t pig) {
-    PiggyBankModule* module = Module();
+    PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();
     std::optional<SystemSingleData> product = PigProduct(pig);
     if (CurrentState != PiggyBankClientState::CanPurchase || !module || !product) return;
     CurrentState = PiggyBankClientState::Purchasing;
@@ -205,7 +191,7 @@ void PiggyBankPanel::OnPiggyBankPurchasesComplete(const Common::Event::EventPara
 }
 
 void PiggyBankPanel::OnPiggyBankUnfinishedPurchase() {
-    PiggyBankModule* module = Module();
+    PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();
     if (!module) return;
     module->salePig = PiggyBankModule::PiggyBankBreakTemp();
     SendPurchase(PiggyBankModule::PiggyBankReceiptTemp(), PiggyBankModule::PiggyBankSignatureTemp(),
@@ -213,7 +199,7 @@ void PiggyBankPanel::OnPiggyBankUnfinishedPurchase() {
 }
 
 void PiggyBankPanel::SendPurchase(std::string receipt, std::string signature, int32_t productIndex, int32_t productType) {
-    PiggyBankModule* module = Module();
+    PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();
     if (!module) return;
     DS::RewardService_UpdatePiggyBankState_Request request;
     request.piggyBankState.emplace();
@@ -228,36 +214,30 @@ void PiggyBankPanel::SendPurchase(std::string receipt, std::string signature, in
     // In single precision and cut toward zero: 4.99 at a unit of 100 is sent as 498.
     request.price = static_cast<int32_t>(price * static_cast<float>(_price_unit));
     request.price_unit = _price_unit;
-    StartBound(module->UpdatePiggyBankState(std::move(request)));
+    RewardRequest::StartBound(module->UpdatePiggyBankState(std::move(request)));
 }
 
 void PiggyBankPanel::OnSilverPigCountDown(const Common::Event::EventParam& obj) {
-    const auto* text = obj && obj->size() >= 2 ? (*obj)[0].TryAs<std::string>() : nullptr;
-    const auto* lessADay = obj && obj->size() >= 2 ? (*obj)[1].TryAs<bool>() : nullptr;
-    if (text && lessADay) SetText(silverTimeText, TimeText(*text, *lessADay));
+    if (const auto countDown = RewardViews::CountDown(obj)) SetText(silverTimeText, TimeText(countDown->first, countDown->second));
 }
 
 void PiggyBankPanel::OnGoldPigCountDown(const Common::Event::EventParam& obj) {
-    const auto* text = obj && obj->size() >= 2 ? (*obj)[0].TryAs<std::string>() : nullptr;
-    const auto* lessADay = obj && obj->size() >= 2 ? (*obj)[1].TryAs<bool>() : nullptr;
-    if (text && lessADay) SetText(goldTimeText, TimeText(*text, *lessADay));
+    if (const auto countDown = RewardViews::CountDown(obj)) SetText(goldTimeText, TimeText(countDown->first, countDown->second));
 }
 
 void PiggyBankPanel::OnClose() {
     const bool done = CurrentState == PiggyBankClientState::PurchaseDone;
     RemoveEvent();
     StopAllCoroutines();
-    if (suspended_) GameCommonManager::Instance()->OnLobbyUnSuspend(SuspendKey);
-    suspended_ = false;
+    suspend_.Release();
     PanelBase::OnClose();
     if (done)
-        if (PiggyBankModule* module = Module()) StartBound(module->GetPiggyBankState());
+        if (PiggyBankModule* module = RewardViews::Module<PiggyBankModule>()) RewardRequest::StartBound(module->GetPiggyBankState());
 }
 
 void PiggyBankPanel::OnDestroy() {
     RemoveEvent();
-    if (suspended_) GameCommonManager::Instance()->OnLobbyUnSuspend(SuspendKey);
-    suspended_ = false;
+    suspend_.Release();
 }
 
 void PiggyBankPanel::AddEvent() {

@@ -5,11 +5,13 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
 #include "net/DataStruct/RewardService.h"
+#include "lobby/rewards/RewardViews.h"
 #include "ui/core/PanelBase.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 // The piggy bank's two offers with their coins, prices and countdowns; a pig bought in the store is
 // reported to the lobby server, which breaks it, and the broken pig's coins fly to the credit. A
@@ -50,6 +52,8 @@ public:
     // The store product of a pig (1 gold, 2 silver): the shop layout's rows 5 and 4 name its
     // position among the shop's system products.
     static std::optional<SystemSingleData> PigProduct(int32_t pig);
+    // A pig's countdown in its pattern: string-table row 1565 under a day, else row 1564.
+    static std::string TimeText(const std::string& time, bool lessADay);
 
 protected:
     void OnDestroy() override;
@@ -65,5 +69,5 @@ private:
     void SendPurchase(std::string receipt, std::string signature, int32_t productIndex, int32_t productType);
     void ShowOffers(const Pellarine::Lobby::DataStruct::PiggyBankState& state);
 
-    bool suspended_ = false;
+    RewardViews::SuspendHold suspend_{SuspendKey};
 };

@@ -10,6 +10,9 @@
 #include "data/models/GameModuleManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "lobby/rewards/PiggyBankModule.h"
+#include "lobby/rewards/PiggyBankPanel.h"
+#include "lobby/rewards/RewardViews.h"
+#include "lobby/rewards/RewardRequest.h"
 #include "net/WebService.h"
 
 using Common::Event::EventCallback;
@@ -17,6 +20,9 @@ using Common::Event::EventManager;
 using Common::Event::EventTable::PiggyBankUpdate;
 using Common::Event::EventTable::UserUpdate;
 using Korvane::Slot::SlotGameToLobbyUpdate;
+
+using RewardViews::SetActive;
+using RewardViews::SetText;
 
 ENGINE_TYPE(PiggyBankView, "PiggyBankView") {
     type.Base<LobbyBarWidget>()
@@ -28,23 +34,13 @@ ENGINE_TYPE(PiggyBankView, "PiggyBankView") {
         .Field("silverPigTimeText", &PiggyBankView::silverPigTimeText);
 }
 
-namespace {
-
-PiggyBankModule* Module() { return GameModuleManager::Contains<PiggyBankModule>() ? &GameModuleManager::Get<PiggyBankModule>() : nullptr; }
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* live = object.Get()) live->SetActive(active);
-}
-
-}  // namespace
-
 engine::Coroutine PiggyBankView::Init() {
     AddEvent();
-    if (PiggyBankModule* module = Module()) co_yield module->GetPiggyBankState();
+    if (PiggyBankModule* module = RewardViews::Module<PiggyBankModule>()) co_yield module->GetPiggyBankState();
 }
 
 void PiggyBankView::SwitchPiggyIconStates() {
-    const PiggyBankModule* module = Module();
+    const PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();
     if (!module || !module->ResultData) return;
     if (module->ResultData->piggyBankState->state == 0) {
         UnlockPiggy(false);
@@ -65,7 +61,7 @@ void PiggyBankView::UnlockPiggy(bool unlocked) {
 }
 
 void PiggyBankView::AddTempPiggyBankValue(int32_t betAmount) {
-    PiggyBankModule* module = Module();
+    PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();
     if (!module || !module->ResultData) return;
     const auto& state = *module->ResultData->piggyBankState;
     const auto predict = [betAmount](int32_t pigState, int32_t coin, int32_t max, float feedback, float& add, float& temp, int32_t& next) {
@@ -91,7 +87,7 @@ void PiggyBankView::AddTempPiggyBankValue(int32_t betAmount) {
 }
 
 void PiggyBankView::OnClickPiggyIcon() {
-    const PiggyBankModule* module = Module();
+    const PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();
     // Before the first reply the panel asks the server itself.
     if (!module || !module->ResultData || module->ResultData->piggyBankState->state != 0) {
         enableShowPanel = true;
@@ -114,7 +110,7 @@ void PiggyBankView::BackToLobbyUpdate() {
 }
 
 void PiggyBankView::SetUnlockState(const Common::Event::EventParam&) {
-    const PiggyBankModule* module = Module();
+    const PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();
     if (!module || !module->ResultData || !GameDatasManager::Contains<Common::Data::UserData>()) return;
     if (GameDatasManager::Get<Common::Data::UserData>().Level() == module->ResultData->unlockGrade) RequestState();
 }
@@ -125,22 +121,16 @@ void PiggyBankView::OnSlotSpinDown(const Common::Event::EventParam& obj) {
 }
 
 void PiggyBankView::OnSilverPigCountDown(const Common::Event::EventParam& obj) {
-    const auto* text = obj && obj->size() >= 2 ? (*obj)[0].TryAs<std::string>() : nullptr;
-    const auto* lessADay = obj && obj->size() >= 2 ? (*obj)[1].TryAs<bool>() : nullptr;
-    if (text && lessADay && silverPigTimeText)
-        silverPigTimeText->SetText(StringExtension::ExCombineString(LobbyViewSupport::Msg(*lessADay ? 1565 : 1564), *text));
+    if (const auto countDown = RewardViews::CountDown(obj)) SetText(silverPigTimeText, PiggyBankPanel::TimeText(countDown->first, countDown->second));
 }
 
 void PiggyBankView::OnGoldPigCountDown(const Common::Event::EventParam& obj) {
-    const auto* text = obj && obj->size() >= 2 ? (*obj)[0].TryAs<std::string>() : nullptr;
-    const auto* lessADay = obj && obj->size() >= 2 ? (*obj)[1].TryAs<bool>() : nullptr;
-    if (text && lessADay && goldPigTimeText)
-        goldPigTimeText->SetText(StringExtension::ExCombineString(LobbyViewSupport::Msg(*lessADay ? 1565 : 1564), *text));
+    if (const auto countDown = RewardViews::CountDown(obj)) SetText(goldPigTimeText, PiggyBankPanel::TimeText(countDown->first, countDown->second));
 }
 
 void PiggyBankView::RequestState() {
-    if (PiggyBankModule* module = Module())
-        CoroutineV2::Single(module->GetPiggyBankState())->Start(&Pellarine::Lobby::WebService::Instance());
+    if (PiggyBankModule* module = RewardViews::Module<PiggyBankModule>())
+        RewardRequest::StartBound(module->GetPiggyBankState());
 }
 
 void PiggyBankView::AddEvent() {

@@ -47,7 +47,7 @@ void RewardAdsHandler::SetNextTime(int32_t time) { PlayerPrefs::SetInt(NextTimeK
 bool RewardAdsHandler::HasUnclaimedVideo() { return PlayerPrefs::GetInt(UnclaimedKey, 0) != 0; }
 
 void RewardAdsHandler::Initialize() {
-    CoroutineV2::Single(CheckRewardAdsStatus())->Start(&WebService::Instance());
+    RewardRequest::StartBound(CheckRewardAdsStatus());
     if (HasUnclaimedVideo()) AwaitNetwork();
 }
 
@@ -91,7 +91,7 @@ void RewardAdsHandler::OnRewardAdsCountDown(float time) {
 
 void RewardAdsHandler::OnCountDownComplete(float) {
     StopTimer();
-    CoroutineV2::Single(CheckRewardAdsStatus())->Start(&WebService::Instance());
+    RewardRequest::StartBound(CheckRewardAdsStatus());
 }
 
 void RewardAdsHandler::StopTimer() {
@@ -114,7 +114,7 @@ void RewardAdsHandler::SetRewardAdsNextTime() {
 
 void RewardAdsHandler::OnVideoWatched() {
     PlayerPrefs::SetInt(UnclaimedKey, 1);
-    CoroutineV2::Single(GetAdsRewards())->Start(&WebService::Instance());
+    RewardRequest::StartBound(GetAdsRewards());
 }
 
 engine::Coroutine RewardAdsHandler::GetAdsRewards() {
@@ -154,7 +154,7 @@ void RewardAdsHandler::AwaitNetwork() {
 void RewardAdsHandler::OnNetworkPoll(float) {
     if (!Connected() || claiming_) return;
     StopNetworkPoll();
-    CoroutineV2::Single(GetAdsRewards())->Start(&WebService::Instance());
+    RewardRequest::StartBound(GetAdsRewards());
 }
 
 void RewardAdsHandler::StopNetworkPoll() {

@@ -13,6 +13,7 @@
 #include "engine/sdk/IAttribution.h"
 #include "lobby/rewards/LuncherCoin.h"
 #include "lobby/rewards/PiggyBankModule.h"
+#include "lobby/rewards/RewardBarWidgets.h"
 #include "lobby/rewards/RewardPanelSettings.h"
 #include "lobby/rewards/TimeRewardsModule.h"
 #include "ui/core/PanelManager.h"
@@ -32,6 +33,7 @@ void RewardModules::BindHooks() {
     };
     lobby.setSlotGameLastGameId = &BigWheelModule::SetSlotGameLastGameIdTemp;
     lobby.deepLinkOpened = [](const std::string& data) { DeepLinkManager::SetConversionData(engine::sdk::CallbackStringToDictionary(data)); };
+    lobby.attachBarWidgets = &RewardBarWidgets::Attach;
     lobby.getGameRewardData = [] { return Lobby::GameReward::GameRewardsManager::Instance()->GetGameRewardData({}); };
     StartupRequestHooks::Instance().gameRewardsInit = [](std::function<void()> onFail) {
         return Lobby::GameReward::GameRewardsManager::Instance()->Init(std::move(onFail));

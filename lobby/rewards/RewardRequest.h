@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "app/MainControl.h"
+#include "core/routine/CoroutineV2.h"
 #include "engine/loop/Coroutine.h"
 #include "net/DataStruct/ServerCommonData.h"
 #include "net/WebService.h"
@@ -26,6 +27,11 @@ engine::Coroutine Post(std::string path, R request, Reply<T> reply, bool showMas
     WebService::Post<T>(Config::LobbyServerPath() + path, request, [reply](T response) { *reply = std::move(response); }, true,
                         WebService::eRequestLevel::LOW, {}, showMask);
     while (!reply->has_value()) co_yield nullptr;
+}
+
+// Runs `routine` owned by the web service, so that it outlives the panel that asked.
+inline void StartBound(engine::Coroutine routine) {
+    CoroutineV2::Single(std::move(routine))->Start(&Pellarine::Lobby::WebService::Instance());
 }
 
 // True for a success; any other reply is reported through the common error handler.

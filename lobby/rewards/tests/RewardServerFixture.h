@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/tests/LobbyPanelTestSupport.h"
+#include "app/lobby/LobbyStageHooks.h"
 #include "core/timer/TimerEx.h"
 #include "data/models/GameModuleManager.h"
 #include "lobby/rewards/RewardModules.h"
@@ -45,6 +46,7 @@ protected:
         GameModuleManager::Reset();
         // The next fixture's app root makes no modules that would ask a server.
         GameModuleManager::SetExTypes<>();
+        LobbyStageHooks::Instance() = {};
         LobbyPanelFixture::TearDown();
         server_.reset();
     }

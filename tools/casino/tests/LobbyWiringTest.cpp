@@ -43,7 +43,7 @@ constexpr bool Lists(size_t listed) {
 
 std::vector<Hook> EveryLobbyHook() {
     const LobbyStageHooks& stage = LobbyStageHooks::Instance();
-    static_assert(Lists<LobbyStageHooks>(20), "list every LobbyStageHooks member below");
+    static_assert(Lists<LobbyStageHooks>(21), "list every LobbyStageHooks member below");
     const LobbyPanelHooks& panels = LobbyPanelHooks::Instance();
     static_assert(Lists<LobbyPanelHooks>(13), "list every LobbyPanelHooks member below");
     const PanelManagerHooks& manager = PanelManager::Hooks();
@@ -59,7 +59,7 @@ std::vector<Hook> EveryLobbyHook() {
         HOOK(stage, getGameRewardData), HOOK(stage, checkLvUpRewardsStatus), HOOK(stage, checkUnfinishedPurchases),
         HOOK(stage, uploadInstallInfo), HOOK(stage, sendAttributionEvent), HOOK(stage, deepLinkTrigger),
         HOOK(stage, setSlotGameLastGameId), HOOK(stage, bingoGameName), HOOK(stage, loadAdvIconResource),
-        HOOK(stage, deepLinkOpened),
+        HOOK(stage, deepLinkOpened), HOOK(stage, attachBarWidgets),
 
         HOOK(panels, initPopPanel), HOOK(panels, popFlowIsProcess), HOOK(panels, popHideFlag), HOOK(panels, setPopHideFlag),
         HOOK(panels, newMailFlag), HOOK(panels, updateMailNewFlag), HOOK(panels, notifyLevelUpComplete),
