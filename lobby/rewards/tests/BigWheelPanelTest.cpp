@@ -15,18 +15,11 @@ protected:
         RewardVideos::Show() = {};
         RewardServerFixture::TearDown();
     }
-    BigWheelPanel* Open() {
-        CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(PanelType::BigWheelPanel, canvasObject, PopType::None, {}));
-        auto* entry = PanelManager::Instance().Entry(PanelType::BigWheelPanel);
-        Until([&] { return entry->IsLoadDone || !entry->IsActive; });
-        return dynamic_cast<BigWheelPanel*>(entry->Panel.Get());
-    }
-    static bool IsOpen() { return PanelManager::Instance().Entry(PanelType::BigWheelPanel)->IsActive; }
     static bool Active(BigWheelPanel* panel, const char* path) { return panel->transform()->Find(path)->gameObject()->activeSelf(); }
 };
 
 TEST_F(BigWheelPanelTest, AFilledWheelIsSpunItsResultShownAndItsPrizeCollectedOnce) {
-    BigWheelPanel* panel = Open();
+    BigWheelPanel* panel = Open<BigWheelPanel>(PanelType::BigWheelPanel);
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->CurrentState, BigWheelPanel::BigWheelClientState::Wait);
     EXPECT_FALSE(Active(panel, "SpinBtn"));
@@ -39,7 +32,7 @@ TEST_F(BigWheelPanelTest, AFilledWheelIsSpunItsResultShownAndItsPrizeCollectedOn
     // from the game brings it, and the wheel may be spun.
     Played("Quenmoor", 40);
     ASSERT_TRUE(Run(GameModuleManager::Get<BigWheelModule>().GetBigWheelIconState()));
-    panel = Open();
+    panel = Open<BigWheelPanel>(PanelType::BigWheelPanel);
     ASSERT_TRUE(panel);
     ASSERT_EQ(panel->CurrentState, BigWheelPanel::BigWheelClientState::Begin);
     EXPECT_TRUE(Active(panel, "SpinBtn"));
@@ -59,7 +52,7 @@ TEST_F(BigWheelPanelTest, AFilledWheelIsSpunItsResultShownAndItsPrizeCollectedOn
     const int64_t credit = user_->Credit;
     panel->OnPlayCompleteClickCollect();
     panel->OnPlayCompleteClickCollect();
-    ASSERT_TRUE(Until([] { return !IsOpen(); }));
+    ASSERT_TRUE(Until([] { return !IsOpen(PanelType::BigWheelPanel); }));
     EXPECT_EQ(Requests("/Bigwheel/Command"), 2);
     EXPECT_EQ(user_->Credit, credit + prize);
     EXPECT_EQ(ServerCredit(), credit + prize);
@@ -74,7 +67,7 @@ TEST_F(BigWheelPanelTest, ASkipBeforeTheReplyShowsTheBoardSoonAndAWatchedVideoDo
         rewarded();
     };
     Played("Quenmoor", 40);
-    BigWheelPanel* panel = Open();
+    BigWheelPanel* panel = Open<BigWheelPanel>(PanelType::BigWheelPanel);
     ASSERT_TRUE(panel);
     panel->OnClickSkip();
     ASSERT_TRUE(Until([&] { return panel->CurrentState == BigWheelPanel::BigWheelClientState::Played; }));
@@ -83,7 +76,7 @@ TEST_F(BigWheelPanelTest, ASkipBeforeTheReplyShowsTheBoardSoonAndAWatchedVideoDo
     const int64_t total = panel->tempTotalBonus;
     const int64_t credit = user_->Credit;
     panel->OnClickWatchAds();
-    ASSERT_TRUE(Until([] { return !IsOpen(); }));
+    ASSERT_TRUE(Until([] { return !IsOpen(PanelType::BigWheelPanel); }));
     EXPECT_EQ(user_->Credit, credit + 2 * total);
     EXPECT_EQ(ServerCredit(), credit + 2 * total);
 }
@@ -92,7 +85,7 @@ TEST_F(BigWheelPanelTest, TheStartUpQueueOpensTheWheelOnlyWhenItWaitsForTheTopOr
     ASSERT_TRUE(Run(GameModuleManager::Get<BigWheelModule>().GetBigWheelIconState()));
     CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(PanelType::BigWheelPanel, canvasObject, PopType::Init, {}));
     engine::Engine::RunFrames(5);
-    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(IsOpen(PanelType::BigWheelPanel));
     EXPECT_EQ(Requests("/Bigwheel/GetStatus"), 1);
 }
 

@@ -41,14 +41,6 @@ protected:
         RewardVideos::Show() = {};
         RewardServerFixture::TearDown();
     }
-    template <class T>
-    T* Open(PanelType type) {
-        CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(type, canvasObject, PopType::None, {}));
-        auto* entry = PanelManager::Instance().Entry(type);
-        Until([&] { return entry->IsLoadDone || !entry->IsActive; });
-        return dynamic_cast<T*>(entry->Panel.Get());
-    }
-    static bool IsOpen(PanelType type) { return PanelManager::Instance().Entry(type)->IsActive; }
 };
 
 TEST_F(GameRewardPanelsTest, APartlyFilledBarIsRedeemedAfterAVideoAndAFullOneCollectedPlainly) {

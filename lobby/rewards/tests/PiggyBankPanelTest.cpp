@@ -29,13 +29,6 @@ protected:
         PiggyBankPanel::BuyProduct = {};
         RewardServerFixture::TearDown();
     }
-    PiggyBankPanel* Open() {
-        CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(PanelType::PiggyBankPanel, canvasObject, PopType::None, {}));
-        auto* entry = PanelManager::Instance().Entry(PanelType::PiggyBankPanel);
-        Until([&] { return entry->IsLoadDone || !entry->IsActive; });
-        return dynamic_cast<PiggyBankPanel*>(entry->Panel.Get());
-    }
-    static bool IsOpen() { return PanelManager::Instance().Entry(PanelType::PiggyBankPanel)->IsActive; }
     // What the purchase manager raises once the store has sold the gold pig.
     static engine::ObjectArray StoreReceipt(const std::string& order) {
         const std::string receipt = nlohmann::ordered_json{{"orderId", order}, {"productId", "com.pellarine.casino.goldpig"}}.dump();
@@ -49,7 +42,7 @@ protected:
 
 TEST_F(PiggyBankPanelTest, APigFilledByPlayIsBoughtBrokenAndItsCoinsCreditedOnce) {
     Played("Quenmoor", 40'000);
-    PiggyBankPanel* panel = Open();
+    PiggyBankPanel* panel = Open<PiggyBankPanel>(PanelType::PiggyBankPanel);
     ASSERT_TRUE(panel);
     ASSERT_EQ(panel->CurrentState, PiggyBankPanel::PiggyBankClientState::CanPurchase);
     EXPECT_EQ(panel->silverMoneyText->text(), "24,000");  // 20,000 and a tenth of the bets
@@ -65,7 +58,7 @@ TEST_F(PiggyBankPanelTest, APigFilledByPlayIsBoughtBrokenAndItsCoinsCreditedOnce
     ASSERT_TRUE(Until([&] { return panel->CurrentState == PiggyBankPanel::PiggyBankClientState::PurchaseDone; }));
     EXPECT_EQ(panel->resultMoneyText->text(), "60,000");
     EXPECT_FALSE(GameModuleManager::Get<PiggyBankModule>().CheckUnfinishedPurchase());
-    ASSERT_TRUE(Until([] { return !IsOpen(); }));
+    ASSERT_TRUE(Until([] { return !IsOpen(PanelType::PiggyBankPanel); }));
     EXPECT_EQ(user_->Credit, credit + 60000);
     EXPECT_EQ(ServerCredit(), credit + 60000);
     // Closing after the break reads the pigs again: the gold one starts empty.
@@ -77,12 +70,12 @@ TEST_F(PiggyBankPanelTest, APurchaseTheServerHasNotTakenIsSentWhenThePanelOpensA
     StoreReceipt("gold-2");
     PiggyBankModule::SetPiggyBankBreakTemp(PiggyBankPanel::GoldPig);
     const int64_t credit = ServerCredit();
-    PiggyBankPanel* panel = Open();
+    PiggyBankPanel* panel = Open<PiggyBankPanel>(PanelType::PiggyBankPanel);
     ASSERT_TRUE(panel);
     ASSERT_TRUE(Until([&] { return panel->CurrentState == PiggyBankPanel::PiggyBankClientState::PurchaseDone; }));
     EXPECT_TRUE(bought.empty());
     EXPECT_EQ(GameModuleManager::Get<PiggyBankModule>().salePig, PiggyBankPanel::GoldPig);
-    ASSERT_TRUE(Until([] { return !IsOpen(); }));
+    ASSERT_TRUE(Until([] { return !IsOpen(PanelType::PiggyBankPanel); }));
     EXPECT_EQ(ServerCredit(), credit + 50000);
 }
 

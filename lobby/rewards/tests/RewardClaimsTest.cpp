@@ -27,13 +27,6 @@ protected:
         DeepLinkRewardPanel::AppsFlyerLinkType = {};
         RewardServerFixture::TearDown();
     }
-    template <class T>
-    T* Open(PanelType type) {
-        CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(type, canvasObject, PopType::None, {}));
-        Until([&] { return PanelManager::Instance().Entry(type)->IsLoadDone || !PanelManager::Instance().Entry(type)->IsActive; });
-        return dynamic_cast<T*>(PanelManager::Instance().Entry(type)->Panel.Get());
-    }
-    static bool IsOpen(PanelType type) { return PanelManager::Instance().Entry(type)->IsActive; }
 };
 
 TEST_F(RewardClaimsTest, ADeepLinkClaimShowsItsVerdictAndCreditsOnlyAPayingLinkOnce) {

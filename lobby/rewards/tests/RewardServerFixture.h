@@ -91,6 +91,15 @@ protected:
         auto handle = CoroutineV2::StartCoroutine(std::move(routine));
         return Until([&] { return !handle.IsRunning(); });
     }
+    // Opens a panel as the lobby does and runs until it is up or refused.
+    template <class T>
+    T* Open(PanelType type) {
+        CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(type, canvasObject, PopType::None, {}));
+        auto* entry = PanelManager::Instance().Entry(type);
+        Until([&] { return entry->IsLoadDone || !entry->IsActive; });
+        return dynamic_cast<T*>(entry->Panel.Get());
+    }
+    static bool IsOpen(PanelType type) { return PanelManager::Instance().Entry(type)->IsActive; }
     int Requests(const std::string& path) const {
         int count = 0;
         for (const std::string& request : server_->Requests()) count += request == path;
