@@ -7,6 +7,7 @@
 #include "app/LoadingPage.h"
 #include "app/MainControl.h"
 #include "app/lobby/LobbyMain.h"
+#include "app/lobby/LobbyStageHooks.h"
 #include "core/EventManager.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
@@ -53,7 +54,8 @@ const Clock::time_point processStart = Clock::now();
 // Every settings file the program reads; one that is missing or broken stops the start-up.
 constexpr const char* settingsFiles[] = {"bingo", "bundles", "lobby", "net", "translation"};
 
-constexpr std::string_view commandList = "tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, show, expect TEXT, quit";
+constexpr std::string_view commandList =
+    "tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, show, expect TEXT, link JSON, quit";
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -539,6 +541,16 @@ bool CasinoApp::Execute(std::string_view line) {
             return true;
         }
         EventManager::LobbyEvent()->DispatchCallback(LobbyUpdate::OpenGame, engine::ObjectArray{engine::Any(*gameId)});
+        return true;
+    }
+    // Deep links: the link's data reach the lobby as the platform's app-open attribution would.
+    if (command == "link") {
+        const auto& opened = LobbyStageHooks::Instance().deepLinkOpened;
+        if (argument.empty() || !opened) {
+            Say(argument.empty() ? "link needs the link's data as JSON" : "link: the lobby takes no links");
+            return true;
+        }
+        opened(arg);
         return true;
     }
     Say("unknown command: " + std::string(command) + " (" + std::string(commandList) + ")");

@@ -1,6 +1,7 @@
 #include "app/lobby/UpDownBar.h"
 
 #include "app/lobby/LobbyPanelHooks.h"
+#include "app/lobby/LobbyStageHooks.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
@@ -26,13 +27,9 @@ bool HasPackage() {
 
 }  // namespace
 
-std::function<void(UpDownBar&)>& UpDownBar::AttachWidgets() {
-    static std::function<void(UpDownBar&)> attach;
-    return attach;
-}
-
 engine::Coroutine UpDownBar::Init() {
-    if (AttachWidgets()) AttachWidgets()(*this);
+    // The reward features put their widgets on the bar's buttons first.
+    if (const auto& attach = LobbyStageHooks::Instance().attachBarWidgets) attach(*this);
     std::vector<engine::CoroutineHandle> running;
     auto start = [&](engine::Coroutine routine) {
         if (engine::CoroutineHandle handle = StartCoroutine(std::move(routine))) running.push_back(handle);

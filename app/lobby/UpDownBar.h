@@ -52,8 +52,6 @@ public:
     std::vector<engine::Ref<engine::GameObject>> ShopStates;
 
     engine::Coroutine Init();
-    // The reward features put the widgets they own on the bar's nodes before it starts them.
-    static std::function<void(UpDownBar&)>& AttachWidgets();
     void OnEnterGame();
     engine::Coroutine OnBackToLobby();
     void SetBingoSN(const std::string& sn);

@@ -242,7 +242,7 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
     EXPECT_EQ(Run(""), std::vector<std::string>{});
 
     const std::pair<const char*, const char*> bad[] = {
-        {"dance", "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, show, expect TEXT, quit)"},
+        {"dance", "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, show, expect TEXT, link JSON, quit)"},
         {"tap", "tap needs an object path (show lists the buttons)"},
         {"tap Canvas/Nowhere", "tap Canvas/Nowhere: no such object"},
         {"key warp", "key warp: unknown key (escape or back, return, space, a letter, ...)"},

@@ -2,8 +2,9 @@
 
 class UpDownBar;
 
-// The daily drawer and the time-reward coin of the bottom bar: the bar's layout holds their nodes,
-// and these features add their widgets to them when the bar starts.
+// The reward features' widgets on the lobby bar: the bar's layout holds their nodes (the daily
+// drawer, the time-reward coin, the big wheel and piggy bank buttons), and these features add their
+// widgets to them, bound to the labels the layout gives them there, when the bar starts.
 namespace RewardBarWidgets {
 void Attach(UpDownBar& bar);
 }  // namespace RewardBarWidgets

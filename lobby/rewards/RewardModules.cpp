@@ -8,7 +8,10 @@
 #include "lobby/rewards/BigWheelModule.h"
 #include "lobby/rewards/DailyBingoModule.h"
 #include "lobby/rewards/DailyBonusModule.h"
+#include "lobby/rewards/DeepLinkManager.h"
 #include "lobby/rewards/DeepLinkModule.h"
+#include "lobby/rewards/GameRewardsManager.h"
+#include "engine/sdk/IAttribution.h"
 #include "lobby/rewards/LuncherCoin.h"
 #include "lobby/rewards/PiggyBankModule.h"
 #include "lobby/rewards/RewardBarWidgets.h"
@@ -30,9 +33,14 @@ void RewardModules::BindHooks() {
         if (GameModuleManager::Contains<DeepLinkModule>()) GameModuleManager::Get<DeepLinkModule>().OnDeepLinkTrigger();
     };
     lobby.setSlotGameLastGameId = &BigWheelModule::SetSlotGameLastGameIdTemp;
+    lobby.deepLinkOpened = [](const std::string& data) { DeepLinkManager::SetConversionData(engine::sdk::CallbackStringToDictionary(data)); };
+    lobby.attachBarWidgets = &RewardBarWidgets::Attach;
+    lobby.getGameRewardData = [] { return Lobby::GameReward::GameRewardsManager::Instance()->GetGameRewardData({}); };
+    StartupRequestHooks::Instance().gameRewardsInit = [](std::function<void()> onFail) {
+        return Lobby::GameReward::GameRewardsManager::Instance()->Init(std::move(onFail));
+    };
     LuncherCoin::BindHooks();
     BindDailyAndTimeRewardRequests();
-    UpDownBar::AttachWidgets() = &RewardBarWidgets::Attach;
 }
 
 void RewardModules::BindDailyAndTimeRewardRequests() {

@@ -1,6 +1,7 @@
 #include "tools/devserver/DevServer.h"
 
 #include "tools/devserver/services/DailyTimeRewards.h"
+#include "tools/devserver/services/RewardFeatures.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -38,6 +39,7 @@ DevServer::DevServer(Options options)
       slot_(options_.contentDir, lobby_, options_.slotSeed),
       server_({options_.readTimeout, options_.idleTimeout, options_.maxConnections, options_.maxBodyBytes + kHeadBytes}) {
     AddDailyTimeRewardMethods(lobby_, options_.contentDir, options_.slotSeed);
+    AddRewardFeatureMethods(lobby_, options_.contentDir, options_.slotSeed);
     AddSlotRoutes();
     AddLobbyRoutes();
     AddStorageRoutes();

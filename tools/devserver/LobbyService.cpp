@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Crypto.h"
 #include "net/DataStruct/LobbyRecords.h"
+#include "tools/devserver/services/RewardFeatures.h"
 
 #include <algorithm>
 #include <cctype>
@@ -422,7 +423,7 @@ LobbyReply LobbyService::GetAccountDetailInfo(const Request& request) {
     DS::LoginService_GetAccountDetailInfo_Response reply;
     reply.account = account.account;
     reply.nickName = account.nickName;
-    reply.fbfirstreward = 0;
+    reply.fbfirstreward = store_.HasClaim(request.ssid, kFirstSocialLoginClaim) ? 1 : 0;
     reply.exp = account.exp;
     reply.lv = account.lv;
     reply.avatarID = account.avatarId;

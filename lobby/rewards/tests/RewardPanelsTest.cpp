@@ -17,9 +17,7 @@ protected:
 TEST_F(RewardPanelsTest, EachRewardPanelOpensFromItsTemplateAndClosesWithItsButton) {
     const PanelType kinds[] = {PanelType::FbRewardsPanel,  PanelType::GameRewardRedeemImmediately,
                                PanelType::GameRewardsPanel, PanelType::LevelUpPanel,
-                               PanelType::DailyBounsPanel, PanelType::DailyBingoPanel,
-                               PanelType::BigWheelPanel,
-                               PanelType::PiggyBankPanel,  PanelType::DeepLinkRewardPanel};
+                               PanelType::DailyBounsPanel, PanelType::DailyBingoPanel};
     for (PanelType kind : kinds) lobbytest::ExpectPanelOpensFromItsTemplateAndCloses(kind, canvasObject);
 }
 

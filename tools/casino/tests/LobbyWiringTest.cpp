@@ -43,7 +43,7 @@ constexpr bool Lists(size_t listed) {
 
 std::vector<Hook> EveryLobbyHook() {
     const LobbyStageHooks& stage = LobbyStageHooks::Instance();
-    static_assert(Lists<LobbyStageHooks>(19), "list every LobbyStageHooks member below");
+    static_assert(Lists<LobbyStageHooks>(21), "list every LobbyStageHooks member below");
     const LobbyPanelHooks& panels = LobbyPanelHooks::Instance();
     static_assert(Lists<LobbyPanelHooks>(13), "list every LobbyPanelHooks member below");
     const PanelManagerHooks& manager = PanelManager::Hooks();
@@ -59,6 +59,7 @@ std::vector<Hook> EveryLobbyHook() {
         HOOK(stage, getGameRewardData), HOOK(stage, checkLvUpRewardsStatus), HOOK(stage, checkUnfinishedPurchases),
         HOOK(stage, uploadInstallInfo), HOOK(stage, sendAttributionEvent), HOOK(stage, deepLinkTrigger),
         HOOK(stage, setSlotGameLastGameId), HOOK(stage, bingoGameName), HOOK(stage, loadAdvIconResource),
+        HOOK(stage, deepLinkOpened), HOOK(stage, attachBarWidgets),
 
         HOOK(panels, initPopPanel), HOOK(panels, popFlowIsProcess), HOOK(panels, popHideFlag), HOOK(panels, setPopHideFlag),
         HOOK(panels, newMailFlag), HOOK(panels, updateMailNewFlag), HOOK(panels, notifyLevelUpComplete),
@@ -87,7 +88,6 @@ std::vector<Hook> EveryLobbyHook() {
 // Hooks the program leaves empty on purpose, each doing nothing while empty, with the reason. A
 // hook that gets installed must leave this list.
 const std::set<std::string> kLeftEmpty = {
-    "stage.getGameRewardData",  // the game-rewards manager and its refresh are not built yet
     "stage.uploadInstallInfo",  // the attribution handler's install upload is not built yet
     // The level's bet list for the bingo games: joined, it changes the bets every title starts
     // from, which the bingo titles do not take yet.
