@@ -56,14 +56,18 @@ bool StoreIAPManager::BuyProductID(const std::string& productId) {
 }
 
 engine::sdk::PurchaseProcessingResult StoreIAPManager::ProcessPurchase(const engine::sdk::Product& purchase) {
-    // The store's transaction ends here whatever follows: the stored records stand for it until
-    // the lobby server accepts the purchase.
     const auto receipt = nlohmann::ordered_json::parse(purchase.receipt, nullptr, false);
     if (receipt.is_discarded() || !receipt.is_object() || !receipt.contains("Payload") || !receipt["Payload"].is_string()) {
+        // Nothing could ever confirm it, so it is not kept open.
         engine::Log::Error(kLog, "a delivered purchase of " + purchase.definition.id + " carries no readable receipt");
         return engine::sdk::PurchaseProcessingResult::Complete;
     }
-    if (processPurchaseCallBack_) processPurchaseCallBack_(receipt["Payload"].get<std::string>());
+    if (processPurchaseCallBack_ &&
+        !processPurchaseCallBack_(receipt["Payload"].get<std::string>(), purchase.definition.id, purchase.transactionID)) {
+        engine::Log::Warning(kLog, "a purchase of " + purchase.definition.id + " stays open at the store until it can be kept");
+        return engine::sdk::PurchaseProcessingResult::Pending;
+    }
+    // The kept receipt stands for the purchase from here until the lobby server accepts it.
     return engine::sdk::PurchaseProcessingResult::Complete;
 }
 

@@ -7,11 +7,15 @@
 #include <vector>
 
 // The thin adapter over the store's billing: the catalogue and the store connection, purchases
-// started by product id, and each delivered purchase's receipt payload handed to its owner.
+// started by product id, and each delivered purchase's receipt payload handed to its owner with
+// the store's product and transaction ids. The store is told a purchase is complete only once its
+// owner has kept it; one it could not keep stays open and comes again at the next start.
 // Main thread only.
 class StoreIAPManager {
 public:
-    using ProcessPurchaseCallBack = std::function<void(const std::string& payload)>;
+    // True once the purchase is kept (or can never be confirmed); false leaves it open at the store.
+    using ProcessPurchaseCallBack =
+        std::function<bool(const std::string& payload, const std::string& productId, const std::string& transactionID)>;
     using PurchaseFailedCallBack = std::function<void(const engine::sdk::Product& product, const std::string& reason)>;
     using InitializeFailedCallBack = std::function<void(const std::string& reason)>;
 
