@@ -5,6 +5,7 @@
 #include "app/lobby/LobbyStageHooks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "data/TableManager.h"
+#include "data/models/LobbyData.h"
 #include "data/models/ShopData.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedStoreBilling.h"
@@ -279,6 +280,7 @@ TEST_F(PurchaseServerTest, EachStoreFailureFreesTheLobbyAndSendsAndKeepsNothing)
 }
 
 TEST_F(PurchaseServerTest, ARejectedReceiptIsKeptForTheNextStartAndLeavesTheGameFree) {
+    LobbyShellHooks::Instance().lobbyGameType = [] { return static_cast<int32_t>(LobbyGameType::BingoGame); };
     server_->Lobby().ProvokeStatus("ShopService/Purchase", 1002);
     Buy(Shop().ProductList[0]);
     ASSERT_TRUE(RunUntil([this] { return Mask() == 0 && Shown(); }));
