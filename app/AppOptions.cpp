@@ -101,6 +101,8 @@ std::string AppOptions::HelpText() {
            "                      and level, game icons; in a game, what the game shows and its buttons\n"
            "  expect TEXT         wait up to 60 seconds for TEXT in a line of show, or in one printed\n"
            "                      since the last expect was met; otherwise the run ends with status 1\n"
+           "  report TEXT         send the newest log line holding TEXT as a problem report, with its\n"
+           "                      tokens and addresses masked, and print the report service's answer\n"
            "  quit                end the run (so does the end of the commands)\n"
            "\n"
            "exit status: 0 after a normal quit; 1 after a fatal start-up error, a failed expect or\n"

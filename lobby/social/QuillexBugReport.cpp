@@ -5,6 +5,7 @@
 #include "engine/sdk/Platform.h"
 
 #include <memory>
+#include <regex>
 #include <optional>
 
 const char* QuillexBugReport::ProjectName(Project project) {
@@ -12,6 +13,20 @@ const char* QuillexBugReport::ProjectName(Project project) {
         case Project::BINGO: break;
     }
     return "BINGO";
+}
+
+std::string QuillexBugReport::ScrubSecrets(std::string text) {
+    static const std::regex jwt(R"([A-Za-z0-9_-]{8,}\.[A-Za-z0-9_-]{8,}\.[A-Za-z0-9_-]{8,})");
+    static const std::regex bearer(R"((Bearer|Basic)\s+[^\s"',;]+)", std::regex::icase);
+    // A named secret: "jwt": "...", token=..., Password: ... (the key kept, its value masked).
+    static const std::regex named(
+        R"re(((?:[A-Za-z_]*token|jwt|password|passwd|secret|authorization|api_?key|access_?code)"?\s*[:=]\s*"?)([^\s"',;&}]+))re",
+        std::regex::icase);
+    static const std::regex email(R"([A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)+)");
+    text = std::regex_replace(text, jwt, "***");
+    text = std::regex_replace(text, bearer, "$1 ***");
+    text = std::regex_replace(text, named, "$1***");
+    return std::regex_replace(text, email, "***");
 }
 
 engine::Coroutine QuillexBugReport::SendBug(Project project, std::string name, std::string id,
@@ -25,8 +40,8 @@ engine::Coroutine QuillexBugReport::SendBug(Project project, std::string name, s
     report.fields.Set("id", id);
     report.fields.Set("ve", Config::Version);
     report.fields.Set("pl", PLATFORM);
-    report.fields.Set("ms", selectedLog.condition);
-    report.fields.Set("st", selectedLog.stacktrace);
+    report.fields.Set("ms", ScrubSecrets(selectedLog.condition));
+    report.fields.Set("st", ScrubSecrets(selectedLog.stacktrace));
     report.fields.Set("dl", "0");
     auto answer = std::make_shared<std::optional<engine::sdk::BugReportResult>>();
     engine::sdk::Platform::BugReporter().Send(std::move(report), [answer](const engine::sdk::BugReportResult& result) { *answer = result; });
