@@ -23,6 +23,8 @@ struct StartupRequestHooks {
     // BingoIAPManager.Init and AdManager.Initialize, once the tables are loaded.
     std::function<void()> purchaseManagerInit;
     std::function<void()> advertManagerInit;
+    // AppsFlyerHandler's start of the attribution SDK, once a run, beside the two above.
+    std::function<void()> attributionStart;
 
     static StartupRequestHooks& Instance() {
         static StartupRequestHooks hooks;

@@ -1,13 +1,26 @@
 #include "lobby/social/AppsFlyerHandler.h"
 
 #include "app/AttributionHooks.h"
+#include "app/Config.h"
+#include "app/StartupRequestHooks.h"
 #include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Log.h"
 #include "engine/sdk/Platform.h"
 
+#include "net/DataStruct/LoginService.h"
+#include "net/WebService.h"
+
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <optional>
+
+using Pellarine::Lobby::WebService;
+using namespace Pellarine::Lobby::DataStruct;
 
 void AppsFlyerHandler::SendEvent(const std::string& eventName, const engine::sdk::AttributionValues& eventValues) {
     engine::sdk::Platform::Attribution().SendEvent(eventName, eventValues);
@@ -28,7 +41,92 @@ void AppsFlyerHandler::ResetTemp() {
     engine::PlayerPrefs::SetString(appsflyerConversionDataTempKey, "");
 }
 
+void AppsFlyerHandler::Start() {
+    if (started_) return;
+    started_ = true;
+    ConversionData.clear();
+    IsOrganic.clear();
+    af_status.clear();
+    LinkType = AppsFlyerLinkType::None;
+    isDebug = false;
+    ResetTemp();
+    engine::sdk::IAttribution& sdk = engine::sdk::Platform::Attribution();
+    sdk.SetIsDebug(isDebug);
+    engine::sdk::AttributionCallbacks callbacks;
+    callbacks.onConversionDataSuccess = &onConversionDataSuccess;
+    callbacks.onConversionDataFail = &onConversionDataFail;
+    callbacks.onAppOpenAttribution = &onAppOpenAttribution;
+    callbacks.onAppOpenAttributionFailure = &onAppOpenAttributionFailure;
+    sdk.InitSDK(devKey, appID, std::move(callbacks));
+    sdk.StartSDK();
+}
+
+void AppsFlyerHandler::onConversionDataSuccess(const std::string& conversionData) {
+    const nlohmann::ordered_json data = engine::sdk::CallbackStringToDictionary(conversionData);
+    // App-open data of this run take precedence.
+    if (LinkType == AppsFlyerLinkType::Attribution) return;
+    CheckConversionData(data);
+    LinkType = AppsFlyerLinkType::Conversion;
+}
+
+void AppsFlyerHandler::onAppOpenAttribution(const std::string& attributionData) {
+    CheckConversionData(engine::sdk::CallbackStringToDictionary(attributionData));
+    LinkType = AppsFlyerLinkType::Attribution;
+}
+
+void AppsFlyerHandler::onConversionDataFail(const std::string& error) {
+    engine::Log::Warning("AppsFlyerHandler", "[AppsFlyerHandler]:onConversionDataFail:" + error);
+}
+
+void AppsFlyerHandler::onAppOpenAttributionFailure(const std::string& error) {
+    engine::Log::Warning("AppsFlyerHandler", "[AppsFlyerHandler]:onAppOpenAttributionFailure:" + error);
+}
+
+bool AppsFlyerHandler::CheckIsFirstLaunch(const nlohmann::ordered_json& data) {
+    const auto found = data.find(is_first_launchKey);
+    return found != data.end() && found->is_boolean() && found->get<bool>();
+}
+
+void AppsFlyerHandler::CheckConversionData(const nlohmann::ordered_json& data) {
+    ConversionData = data.dump();
+    if (const auto found = data.find(af_statusKey); found != data.end()) {
+        std::string status = found->is_string() ? found->get<std::string>() : found->dump();
+        std::transform(status.begin(), status.end(), status.begin(), [](unsigned char c) { return std::tolower(c); });
+        IsOrganic = status == "organic" ? "True" : "False";
+        af_status = status;
+    }
+    if (CheckIsFirstLaunch(data)) SendEvent("af_firstopen");
+}
+
+engine::Coroutine AppsFlyerHandler::UpdateAppsFlyInfo() {
+    if (IsOrganic.empty()) co_return;
+    LoginService_AppsflyerInfo_Request request;
+    request.organic = IsOrganic;
+    request.af_status = af_status;
+    request.appsflyerConversionData = ConversionData;
+    auto arrived = std::make_shared<std::optional<LoginService_AppsflyerInfo_Response>>();
+    // The leading slash is the server's own spelling of this path.
+    WebService::Post<LoginService_AppsflyerInfo_Response>(
+        Config::LobbyServerPath() + "/LoginService/UpdateAppsFlyInfo", request,
+        [arrived](LoginService_AppsflyerInfo_Response reply) { *arrived = std::move(reply); }, true,
+        WebService::eRequestLevel::LOW, {}, true);
+    while (!arrived->has_value()) co_yield nullptr;
+    // A refusal is not reported: the next start of the lobby stage sends it again.
+    if ((*arrived)->retstatus && (*arrived)->retstatus->IsSucess())
+        engine::Log::Debug("AppsFlyerHandler", "[AppsFlyerHandler]:UpdateAppsFlyInfo Success");
+}
+
+void AppsFlyerHandler::Reset() {
+    started_ = false;
+    ConversionData.clear();
+    IsOrganic.clear();
+    af_status.clear();
+    LinkType = AppsFlyerLinkType::None;
+}
+
 void AppsFlyerHandler::BindHooks() {
+    StartupRequestHooks::Instance().attributionStart = &Start;
+    LobbyStageHooks::Instance().uploadInstallInfo = &UpdateAppsFlyInfo;
     AttributionHooks& attribution = AttributionHooks::Instance();
     attribution.isOrganic = [] { return IsOrganic; };
     attribution.conversionData = &appsflyerConversionDataTemp;
