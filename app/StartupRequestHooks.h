@@ -23,7 +23,8 @@ struct StartupRequestHooks {
     // BingoIAPManager.Init and AdManager.Initialize, once the tables are loaded.
     std::function<void()> purchaseManagerInit;
     std::function<void()> advertManagerInit;
-    // AppsFlyerHandler's start of the attribution SDK, once a run, beside the two above.
+    // The platform glue's start, beside the two above: the attribution SDK (once a run), the
+    // tracking-consent prompt and the push registration.
     std::function<void()> attributionStart;
 
     static StartupRequestHooks& Instance() {

@@ -8,6 +8,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Log.h"
 #include "engine/sdk/Platform.h"
+#include "lobby/social/AdjustManager.h"
+#include "lobby/social/OneSignalManager.h"
 
 #include "net/DataStruct/LoginService.h"
 #include "net/WebService.h"
@@ -125,7 +127,11 @@ void AppsFlyerHandler::Reset() {
 }
 
 void AppsFlyerHandler::BindHooks() {
-    StartupRequestHooks::Instance().attributionStart = &Start;
+    StartupRequestHooks::Instance().attributionStart = [] {
+        Start();
+        AdjustManager::RequestTrackingAuthorization();
+        OneSignalManager::Initialize();
+    };
     LobbyStageHooks::Instance().uploadInstallInfo = &UpdateAppsFlyInfo;
     AttributionHooks& attribution = AttributionHooks::Instance();
     attribution.isOrganic = [] { return IsOrganic; };

@@ -5,7 +5,10 @@
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedAttribution.h"
+#include "engine/sdk/ScriptedPushNotifications.h"
+#include "lobby/social/AdjustManager.h"
 #include "lobby/social/AppsFlyerHandler.h"
+#include "lobby/social/OneSignalManager.h"
 
 namespace {
 
@@ -103,6 +106,21 @@ TEST_F(AttributionTest, TheLobbyStageReportsTheInstallOnceItsStatusIsKnown) {
     ASSERT_EQ(Bodies().size(), 1u);
     EXPECT_EQ(Bodies()[0], R"(//LoginService/UpdateAppsFlyInfo {"organic":"True","af_status":"organic",)"
                            R"("appsflyerConversionData":"{\"af_status\":\"Organic\",\"media_source\":\"none\"}"})");
+}
+
+TEST_F(AttributionTest, TheStartAlsoAsksForTrackingConsentAndRegistersForPushWithTheAppsId) {
+    auto push = std::make_shared<engine::sdk::ScriptedPushNotifications>();
+    engine::sdk::Platform::SetPush(push);
+    StartupRequestHooks::Instance().attributionStart();
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(attribution_->CountCalls("RequestTrackingAuthorization"), 1u);
+    EXPECT_TRUE(AdjustManager::lastStatus().has_value());
+    ASSERT_EQ(push->CountCalls("Initialize"), 1u);
+    EXPECT_EQ(push->CallsTo("Initialize")[0].args.at(0), OneSignalManager::AppId());
+    EXPECT_EQ(OneSignalManager::AppId().size(), 36u);
+    // A second start in the same run leaves the attribution SDK as it was.
+    StartupRequestHooks::Instance().attributionStart();
+    EXPECT_EQ(attribution_->CountCalls("StartSDK"), 1u);
 }
 
 }  // namespace
