@@ -559,6 +559,10 @@ bool CasinoApp::Execute(std::string_view line) {
 }
 
 void CasinoApp::Report(std::string_view text) {
+    if (text.empty() || !logConsole_) {
+        Say(text.empty() ? "report needs the text of a log line" : "report: this run keeps no log console");
+        return;
+    }
     const std::vector<engine::LogConsole::Line> lines = logConsole_->lines();
     size_t index = lines.size();
     while (index > 0 && lines[index - 1].condition.find(text) == std::string::npos) --index;

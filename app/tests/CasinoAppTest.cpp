@@ -242,13 +242,14 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
     EXPECT_EQ(Run(""), std::vector<std::string>{});
 
     const std::pair<const char*, const char*> bad[] = {
-        {"dance", "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, show, expect TEXT, quit)"},
+        {"dance", "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, show, expect TEXT, report TEXT, quit)"},
         {"tap", "tap needs an object path (show lists the buttons)"},
         {"tap Canvas/Nowhere", "tap Canvas/Nowhere: no such object"},
         {"key warp", "key warp: unknown key (escape or back, return, space, a letter, ...)"},
         {"wait soon", "wait soon: expected seconds from 0 to 86400"},
         {"wait -1", "wait -1: expected seconds from 0 to 86400"},
         {"expect", "expect needs the text to wait for"},
+        {"report", "report needs the text of a log line"},
         {"open 101", "open: the lobby is not showing"},
         {"home", "home: the lobby is not showing"},
     };

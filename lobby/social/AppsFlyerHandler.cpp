@@ -1,7 +1,7 @@
 #include "lobby/social/AppsFlyerHandler.h"
 
 #include "app/AttributionHooks.h"
-#include "app/Config.h"
+#include "app/LobbyCall.h"
 #include "app/StartupRequestHooks.h"
 #include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
@@ -12,16 +12,12 @@
 #include "lobby/social/OneSignalManager.h"
 
 #include "net/DataStruct/LoginService.h"
-#include "net/WebService.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
-#include <optional>
 
-using Pellarine::Lobby::WebService;
 using namespace Pellarine::Lobby::DataStruct;
 
 void AppsFlyerHandler::SendEvent(const std::string& eventName, const engine::sdk::AttributionValues& eventValues) {
@@ -106,16 +102,11 @@ engine::Coroutine AppsFlyerHandler::UpdateAppsFlyInfo() {
     request.organic = IsOrganic;
     request.af_status = af_status;
     request.appsflyerConversionData = ConversionData;
-    auto arrived = std::make_shared<std::optional<LoginService_AppsflyerInfo_Response>>();
     // The leading slash is the server's own spelling of this path.
-    WebService::Post<LoginService_AppsflyerInfo_Response>(
-        Config::LobbyServerPath() + "/LoginService/UpdateAppsFlyInfo", request,
-        [arrived](LoginService_AppsflyerInfo_Response reply) { *arrived = std::move(reply); }, true,
-        WebService::eRequestLevel::LOW, {}, true);
-    while (!arrived->has_value()) co_yield nullptr;
+    auto call = LobbyCall<LoginService_AppsflyerInfo_Response>::Post("/LoginService/UpdateAppsFlyInfo", request);
+    while (!call->arrived) co_yield nullptr;
     // A refusal is not reported: the next start of the lobby stage sends it again.
-    if ((*arrived)->retstatus && (*arrived)->retstatus->IsSucess())
-        engine::Log::Debug("AppsFlyerHandler", "[AppsFlyerHandler]:UpdateAppsFlyInfo Success");
+    if (call->IsSucess()) engine::Log::Debug("AppsFlyerHandler", "[AppsFlyerHandler]:UpdateAppsFlyInfo Success");
 }
 
 void AppsFlyerHandler::Reset() {

@@ -1,7 +1,7 @@
 #include "lobby/social/BingoIAPManager.h"
 
 #include "app/CSMessage.h"
-#include "app/Config.h"
+#include "app/LobbyCall.h"
 #include "app/MainControl.h"
 #include "app/StartupRequestHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
@@ -229,19 +229,14 @@ engine::Coroutine BingoIAPManager::PurchaseComplete(std::string Receipt, std::st
     request.Signature = std::move(Signature);
     request.ProductIndex = ProductIndex;
     request.ProductType = ProductType;
-    auto reply = std::make_shared<std::optional<ShopService_Purchase_Response>>();
-    WebService::Post<ShopService_Purchase_Response>(
-        Config::LobbyServerPath() + "ShopService/Purchase", request,
-        [reply](ShopService_Purchase_Response response) { *reply = std::move(response); }, true,
-        WebService::eRequestLevel::LOW, {}, true);
-    while (!reply->has_value()) co_yield nullptr;
+    auto call = LobbyCall<ShopService_Purchase_Response>::Post("ShopService/Purchase", request);
+    while (!call->arrived) co_yield nullptr;
     confirming_.erase(std::find(confirming_.begin(), confirming_.end(), Receipt));
 
-    const std::optional<RetStatus>& status = (*reply)->retstatus;
-    if (status && status->IsSucess()) {
+    if (call->IsSucess()) {
         // Forgotten first: a restart from here on must not offer an accepted receipt again.
         PendingPurchases::Remove(Receipt);
-        const std::vector<std::vector<int64_t>> rewards = (*reply)->rewards.value_or(std::vector<std::vector<int64_t>>{});
+        const std::vector<std::vector<int64_t>> rewards = call->reply.rewards.value_or(std::vector<std::vector<int64_t>>{});
         if (rewards.empty()) {
             // Credited before (its answer went missing): the server's credit already holds it.
             co_yield MainControl::GetAccountInfo({});
@@ -260,7 +255,8 @@ engine::Coroutine BingoIAPManager::PurchaseComplete(std::string Receipt, std::st
             lobby->DispatchCallback(Common::Event::EventTable::LobbyUpdate::OnBuyComplete, engine::ObjectArray{});
     } else if (MainControl* root = MainControl::Instance()) {
         // The receipt stays for the next start. No game is held for it: no panel would lift the hold.
-        root->CommonResponseError(status ? status->statuscode : -3, status && status->statusMsg ? *status->statusMsg : "");
+        const std::optional<RetStatus>& status = call->reply.retstatus;
+        root->CommonResponseError(call->status, status && status->statusMsg ? *status->statusMsg : "");
     }
     SetResourceLoadingMask(false);
 }
