@@ -142,6 +142,8 @@ protected:
 };
 
 TEST_F(PurchaseServerTest, AProductIsBoughtConfirmedCreditedOnCollectAndItsReceiptForgottenOnceAccepted) {
+    engine::LogCapture log;
+    user_->NickName = "Nova Quill";
     const int64_t before = ServerCredit();
     Buy(Shop().ProductList[1]);  // 60,000 credits
     EXPECT_EQ(Mask(), 1);
@@ -159,6 +161,9 @@ TEST_F(PurchaseServerTest, AProductIsBoughtConfirmedCreditedOnCollectAndItsRecei
     EXPECT_EQ(user_->Credit, ServerCredit());
     EXPECT_EQ(CompletePanel(), nullptr);
     EXPECT_TRUE(LobbyGameUpdate::GameSuspendKeys().empty());
+    // Neither the token (refreshed on the way), the receipt's purchase token nor the name is logged.
+    for (const std::string& secret : {token_, std::string("token-GPA."), std::string("Nova Quill")})
+        EXPECT_FALSE(log.Contains(secret)) << secret;
 }
 
 // Tells, for each purchase the store finishes, whether its receipt was kept by then.
