@@ -2,7 +2,9 @@
 
 #include "app/CSMessage.h"
 #include "app/lobby/LobbyViewSupport.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Settings.h"
 #include "engine/sdk/Platform.h"
 
 #include <nlohmann/json.hpp>
@@ -67,8 +69,27 @@ engine::sdk::PurchaseProcessingResult StoreIAPManager::ProcessPurchase(const eng
         engine::Log::Warning(kLog, "a purchase of " + purchase.definition.id + " stays open at the store until it can be kept");
         return engine::sdk::PurchaseProcessingResult::Pending;
     }
+    engine::ContainLogged(kLog, "the purchase report: ", [&] { AppsFlyerSendInAppPurchase(purchase); });
     // The kept receipt stands for the purchase from here until the lobby server accepts it.
     return engine::sdk::PurchaseProcessingResult::Complete;
+}
+
+std::string StoreIAPManager::google_public_key() {
+    const engine::Settings::Document lobby = engine::Settings::Get("lobby");
+    if (!lobby || !lobby->contains("Store") || !(*lobby)["Store"].is_object()) return {};
+    return (*lobby)["Store"].value("google_public_key", std::string());
+}
+
+void StoreIAPManager::AppsFlyerSendInAppPurchase(const engine::sdk::Product& purchase) {
+    const std::string price = purchase.metadata.localizedPrice.ToString();
+    const std::string currency = purchase.metadata.isoCurrencyCode;
+    const auto receipt = nlohmann::ordered_json::parse(purchase.receipt);
+    const auto payload = nlohmann::ordered_json::parse(receipt.at("Payload").get<std::string>());
+    engine::sdk::Platform::Attribution().ValidateAndSendInAppPurchase(
+        google_public_key(), payload.at("signature").get<std::string>(), payload.at("json").get<std::string>(), price,
+        currency, std::nullopt, [](bool valid, const std::string& message) {
+            engine::Log::Debug(kLog, std::string("[StoreIAPManager]:purchase report ") + (valid ? "valid: " : "refused: ") + message);
+        });
 }
 
 void StoreIAPManager::Reset() {

@@ -26,6 +26,12 @@ public:
     // True when the store started a purchase; otherwise the player is told why (1301 or 1302).
     static bool BuyProductID(const std::string& productId);
 
+    // The store's purchase data and signature with the price, to the attribution SDK's validation
+    // and report; its answer is only logged, and a failure leaves the purchase as it was.
+    static void AppsFlyerSendInAppPurchase(const engine::sdk::Product& purchase);
+    // The app's licence key at the Google store ("Store"/"google_public_key" of lobby.json).
+    static std::string google_public_key();
+
     // Back to a fresh run (tests).
     static void Reset();
 

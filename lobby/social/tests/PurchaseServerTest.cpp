@@ -8,6 +8,7 @@
 #include "data/models/LobbyData.h"
 #include "data/models/ShopData.h"
 #include "engine/sdk/Platform.h"
+#include "engine/sdk/ScriptedAttribution.h"
 #include "engine/sdk/ScriptedStoreBilling.h"
 #include "lobby/social/BingoIAPManager.h"
 #include "lobby/social/PendingPurchases.h"
@@ -64,6 +65,7 @@ protected:
         SocialPanels::BindHooks();
         Common::Event::EventManager::LobbyEvent()->AddCallback(LobbyUpdate::OnBuyComplete, bought_);
         engine::sdk::Platform::SetBilling(store_);
+        engine::sdk::Platform::SetAttribution(attribution_);
         StartStore();
     }
     void TearDown() override {
@@ -136,6 +138,7 @@ protected:
     std::unique_ptr<devserver::DevServer> server_;
     std::string token_;
     std::shared_ptr<engine::sdk::ScriptedStoreBilling> store_ = std::make_shared<engine::sdk::ScriptedStoreBilling>();
+    std::shared_ptr<engine::sdk::ScriptedAttribution> attribution_ = std::make_shared<engine::sdk::ScriptedAttribution>();
     int boughtCount_ = 0;
     Common::Event::EventCallback bought_ =
         Common::Event::EventCallback([this](const Common::Event::EventParam&) { ++boughtCount_; });
@@ -161,6 +164,12 @@ TEST_F(PurchaseServerTest, AProductIsBoughtConfirmedCreditedOnCollectAndItsRecei
     EXPECT_EQ(user_->Credit, ServerCredit());
     EXPECT_EQ(CompletePanel(), nullptr);
     EXPECT_TRUE(LobbyGameUpdate::GameSuspendKeys().empty());
+    // The attribution SDK has the purchase data, its signature and the price to check and report.
+    const std::vector<engine::sdk::CallRecord> reports = attribution_->CallsTo("ValidateAndSendInAppPurchase");
+    ASSERT_EQ(reports.size(), 1u);
+    const Json payload = Json::parse(Json::parse(store_->transactions()[0].receipt)["Payload"].get<std::string>());
+    EXPECT_EQ(reports[0].args, (std::vector<std::string>{payload["signature"], payload["json"], "0.99", "USD"}));
+    EXPECT_EQ(StoreIAPManager::google_public_key().size(), 392u);
     // Neither the token (refreshed on the way), the receipt's purchase token nor the name is logged.
     for (const std::string& secret : {token_, std::string("token-GPA."), std::string("Nova Quill")})
         EXPECT_FALSE(log.Contains(secret)) << secret;
