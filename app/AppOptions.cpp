@@ -105,6 +105,8 @@ std::string AppOptions::HelpText() {
            "                      since the last expect was met; otherwise the run ends with status 1\n"
            "  link JSON           open the app through a marketing link whose data are JSON\n"
            "                      ({\"deeplinkrewardid\": \"welcome-back\"})\n"
+           "  report TEXT         send the newest log line holding TEXT as a problem report, with its\n"
+           "                      tokens and addresses masked, and print the report service's answer\n"
            "  quit                end the run (so does the end of the commands)\n"
            "\n"
            "exit status: 0 after a normal quit; 1 after a fatal start-up error, a failed expect or\n"

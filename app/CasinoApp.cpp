@@ -1,5 +1,6 @@
 #include "app/CasinoApp.h"
 
+#include "engine/sdk/HttpBugReport.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedProtectedStorage.h"
 
@@ -9,6 +10,7 @@
 #include "app/lobby/LobbyMain.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "core/EventManager.h"
+#include "core/routine/CoroutineV2.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
 #include "engine/device/Application.h"
@@ -55,7 +57,7 @@ const Clock::time_point processStart = Clock::now();
 constexpr const char* settingsFiles[] = {"bingo", "bundles", "lobby", "net", "translation"};
 
 constexpr std::string_view commandList =
-    "tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, show, expect TEXT, link JSON, quit";
+    "tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, show, expect TEXT, link JSON, report TEXT, quit";
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -283,7 +285,10 @@ CasinoApp::CasinoApp(AppOptions options, std::ostream& out, std::ostream& err)
     engine::SceneManager::sceneLoaded().Add(sceneLoaded_);
 }
 
-CasinoApp::~CasinoApp() { engine::SceneManager::sceneLoaded().Remove(sceneLoaded_); }
+CasinoApp::~CasinoApp() {
+    engine::SceneManager::sceneLoaded().Remove(sceneLoaded_);
+    if (MainControl::logConsole == logConsole_.get()) MainControl::logConsole = nullptr;
+}
 
 int CasinoApp::Main(const AppOptions::Parsed& parsed, std::ostream& out, std::ostream& err) {
     if (!parsed.error.empty()) {
@@ -346,6 +351,11 @@ bool CasinoApp::Start() {
         return Fatal("the server " + Config::ServiceSettingHost() +
                      " is not on this machine; give --server http://127.0.0.1:PORT/");
     if (timings_) timings_->Mark("settings read");
+    // Problem reports: the log console keeps the lines; the report endpoint sits beside the
+    // service setting on the server (the devserver stores what it gets).
+    logConsole_ = std::make_unique<engine::LogConsole>();
+    MainControl::logConsole = logConsole_.get();
+    engine::sdk::Platform::SetBugReporter(std::make_shared<engine::sdk::HttpBugReport>(Config::ServiceSettingHost() + "macros/exec"));
     presenter_ = std::make_unique<engine::ConsolePresenter>(out_);
     presenter_->SetProgressInPlace(options_.progressInPlace);
     if (!ReachServer()) return false;
@@ -553,6 +563,10 @@ bool CasinoApp::Execute(std::string_view line) {
         opened(arg);
         return true;
     }
+    if (command == "report") {
+        Report(argument);
+        return !interrupted_;
+    }
     Say("unknown command: " + std::string(command) + " (" + std::string(commandList) + ")");
     return true;
 }
@@ -587,6 +601,29 @@ bool CasinoApp::MoveServerClock(std::string_view argument) {
     }
     presenter_->Report("clock", "the server's clock moved on " + std::to_string(seconds) + " s");
     return true;
+}
+
+void CasinoApp::Report(std::string_view text) {
+    if (text.empty() || !logConsole_) {
+        Say(text.empty() ? "report needs the text of a log line" : "report: this run keeps no log console");
+        return;
+    }
+    const std::vector<engine::LogConsole::Line> lines = logConsole_->lines();
+    size_t index = lines.size();
+    while (index > 0 && lines[index - 1].condition.find(text) == std::string::npos) --index;
+    if (index == 0) {
+        Say("report " + std::string(text) + ": no log line holds it");
+        return;
+    }
+    logConsole_->Select(index - 1);
+    const size_t before = logConsole_->lines().size();
+    engine::CoroutineHandle sending = CoroutineV2::StartCoroutine(MainControl::SendBug());
+    RunFrames([&sending] { return !sending.IsRunning(); }, ExpectSeconds);
+    // The command logs how it went as its last word.
+    const std::vector<engine::LogConsole::Line> after = logConsole_->lines();
+    for (size_t i = after.size(); i > 0 && i > before; --i)
+        if (after[i - 1].condition.find("[回報錯誤") != std::string::npos) return Say("bug report: " + after[i - 1].condition);
+    Say("bug report: no outcome");
 }
 
 bool CasinoApp::Expect(std::string_view text) {

@@ -242,7 +242,7 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
     EXPECT_EQ(Run(""), std::vector<std::string>{});
 
     const std::pair<const char*, const char*> bad[] = {
-        {"dance", "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, show, expect TEXT, link JSON, quit)"},
+        {"dance", "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, show, expect TEXT, link JSON, report TEXT, quit)"},
         {"tap", "tap needs an object path (show lists the buttons)"},
         {"tap Canvas/Nowhere", "tap Canvas/Nowhere: no such object"},
         {"key warp", "key warp: unknown key (escape or back, return, space, a letter, ...)"},
@@ -252,6 +252,7 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
         {"clock soon", "clock soon: expected +SECS, a whole number of seconds to move the server's clock on"},
         {"clock -60", "clock -60: expected +SECS, a whole number of seconds to move the server's clock on"},
         {"clock +1.5", "clock +1.5: expected +SECS, a whole number of seconds to move the server's clock on"},
+        {"report", "report needs the text of a log line"},
         {"open 101", "open: the lobby is not showing"},
         {"home", "home: the lobby is not showing"},
     };

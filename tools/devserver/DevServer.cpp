@@ -2,6 +2,7 @@
 
 #include "tools/devserver/services/DailyTimeRewards.h"
 #include "tools/devserver/services/RewardFeatures.h"
+#include "tools/devserver/services/BugReportService.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -40,6 +41,8 @@ DevServer::DevServer(Options options)
       server_({options_.readTimeout, options_.idleTimeout, options_.maxConnections, options_.maxBodyBytes + kHeadBytes}) {
     AddDailyTimeRewardMethods(lobby_, options_.contentDir, options_.slotSeed);
     AddRewardFeatureMethods(lobby_, options_.contentDir, options_.slotSeed);
+    // Services beside the lobby's own, each from its file in services/.
+    AddBugReportRoute(*this, options_.dbFile);
     AddSlotRoutes();
     AddLobbyRoutes();
     AddStorageRoutes();

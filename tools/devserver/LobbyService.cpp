@@ -579,10 +579,20 @@ LobbyReply LobbyService::Purchase(const Request& request) {
             throw std::runtime_error(std::string("the shop book's ") + sheet + " " + std::to_string(record.ProductIndex) +
                                      " rewards more credit than a 64-bit count holds");
     }
+    // The same purchase sent again (its answer went missing, or the app restarted before it came)
+    // is accepted once more and credits nothing: a receipt is credited once, ever.
+    const std::string orderId = data["orderId"].get<std::string>();
+    if (const auto bought = store_.FindPurchase(orderId);
+        bought && bought->ssid == request.ssid && bought->productType == record.ProductType &&
+        bought->productIndex == record.ProductIndex) {
+        DS::ShopService_Purchase_Response again;
+        again.rewards = std::vector<std::vector<int64_t>>{};
+        return Reply(std::move(again));
+    }
     int64_t creditAfter = 0;
     if (__builtin_add_overflow(AccountLocked(request.ssid).credit, credit, &creditAfter))
         return Refuse(LobbyStatus::RequestRefused, "the purchase takes the credit beyond its range");
-    if (!store_.ApplyPurchase(request.ssid, data["orderId"].get<std::string>(), record.ProductType, record.ProductIndex,
+    if (!store_.ApplyPurchase(request.ssid, orderId, record.ProductType, record.ProductIndex,
                               record.ProductType == 2, credit))
         return Refuse(LobbyStatus::RequestRefused, "this order or one-time package was bought before");
     DS::ShopService_Purchase_Response reply;

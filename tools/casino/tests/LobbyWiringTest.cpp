@@ -88,7 +88,6 @@ std::vector<Hook> EveryLobbyHook() {
 // Hooks the program leaves empty on purpose, each doing nothing while empty, with the reason. A
 // hook that gets installed must leave this list.
 const std::set<std::string> kLeftEmpty = {
-    "stage.uploadInstallInfo",  // the attribution handler's install upload is not built yet
     // The level's bet list for the bingo games: joined, it changes the bets every title starts
     // from, which the bingo titles do not take yet.
     "shell.setBetList",
