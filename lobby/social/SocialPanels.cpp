@@ -1,6 +1,9 @@
 #include "lobby/social/SocialPanels.h"
 
+#include "app/MainControl.h"
 #include "app/lobby/LobbyPanelHooks.h"
+#include "data/models/MailData.h"
+#include "net/WebService.h"
 #include "lobby/social/AdManager.h"
 #include "lobby/social/AnalyticsManager.h"
 #include "lobby/social/AppsFlyerHandler.h"
@@ -23,6 +26,9 @@ void SocialPanels::BindHooks() {
     panels.openSingleStore = [](engine::GameObject* parent, const StoreSingleData& store) {
         return SingleStoreInfoPanel::AddObject(engine::Ref<engine::GameObject>(parent), store);
     };
+    // The mail box refetches through the shell's mail-list request while the server is reachable.
+    MailData::FetchHook() = [] { return MainControl::GetMailStatus(false, {}); };
+    MailData::ConnectedHook() = [] { return Pellarine::Lobby::WebService::Instance().IsConnectToServer(); };
     BingoIAPManager::BindHooks();
     AdSystem::AdManager::BindHooks();
     QuillexBugReport::BindHooks();

@@ -1,5 +1,7 @@
 #include "tools/devserver/DevServer.h"
 
+#include "tools/devserver/services/SocialService.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -35,6 +37,7 @@ DevServer::DevServer(Options options)
       lobby_(options_.contentDir, options_.dbFile),
       slot_(options_.contentDir, lobby_, options_.slotSeed),
       server_({options_.readTimeout, options_.idleTimeout, options_.maxConnections, options_.maxBodyBytes + kHeadBytes}) {
+    AddSocialMethods(lobby_, options_.contentDir);
     AddSlotRoutes();
     AddLobbyRoutes();
     AddStorageRoutes();

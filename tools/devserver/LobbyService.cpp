@@ -470,7 +470,8 @@ LobbyReply LobbyService::UnLockAvatorId(const Request& request) {
         return Refuse(LobbyStatus::RequestRefused, "avatar " + std::to_string(record.Id) + " is unlocked already");
 
     DS::LoginService_UnLockAvatorld_Response reply;
-    reply.credit = std::vector<std::vector<int64_t>>{{kMoney, -price}};  // added to the client's resources
+    // A reward row [type, item id, amount], which the client adds to its resources.
+    reply.credit = std::vector<std::vector<int64_t>>{{kMoney, 0, -price}};
     reply.avatarList = store_.Avatars(request.ssid);
     return Reply(std::move(reply));
 }

@@ -27,7 +27,10 @@ TEST_F(SocialPanelsTest, TheMailButtonClearsTheNewMailFlagOnTheServerOnlyWhenThe
 }
 
 TEST_F(SocialPanelsTest, EachSocialPanelOpensFromItsTemplateAndClosesWithItsButton) {
-    // The purchase-complete panel opens only with a reward list (PurchaseStartTest).
+    // The purchase-complete panel opens only with a reward list (PurchaseStartTest). The profile
+    // panel refreshes the player's unlocked avatars.
+    Route("/LoginService/GetAvatorList", R"({"retstatus": {"statuscode": 1000}, "avatorList": [1]})");
+    StartServer();
     const PanelType kinds[] = {PanelType::ConnectFBPanel, PanelType::FriendPanel,  PanelType::ProfilePanel,
                                PanelType::ShopPanel,      PanelType::SettingPanel, PanelType::MailPanel};
     for (PanelType kind : kinds) lobbytest::ExpectPanelOpensFromItsTemplateAndCloses(kind, canvasObject);

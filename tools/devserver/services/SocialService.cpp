@@ -1,0 +1,164 @@
+#include "tools/devserver/services/SocialService.h"
+
+#include "net/DataStruct/MailService.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace devserver {
+
+namespace DS = Pellarine::Lobby::DataStruct;
+
+namespace {
+
+using Json = lobbyrecord::Json;
+
+constexpr const char* kMailFeature = "mail";
+constexpr int64_t kMoney = 2;  // the resource type of credit in reward rows
+
+Json ReadJsonFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    try {
+        return Json::parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    } catch (const Json::exception& e) {
+        throw std::runtime_error(file.string() + " is not valid JSON: " + e.what());
+    }
+}
+
+using RewardRows = std::vector<std::vector<int64_t>>;
+
+// The reward rows of the activity-reward table by row id; a row that is no [type, id, amount]
+// list fails the start, so a collection never pays half a mail.
+std::map<int32_t, RewardRows> ReadActivityRewards(const std::filesystem::path& contentDir) {
+    const std::filesystem::path file = contentDir / "bundles" / "table_activity_reward" / "activity_reward.json";
+    std::map<int32_t, RewardRows> rewards;
+    const Json table = ReadJsonFile(file);
+    for (const Json& row : table.at("Rows")) {
+        RewardRows rows;
+        for (const Json& reward : row.value("Rewards", Json::array())) {
+            if (!reward.is_array() || reward.size() < 3 || !reward[0].is_number_integer() || !reward[1].is_number_integer() ||
+                !reward[2].is_number_integer())
+                throw std::runtime_error(file.string() + ": row " + row.at("Id").dump() + " has a reward that is no [type, id, amount]");
+            rows.push_back({reward[0].get<int64_t>(), reward[1].get<int64_t>(), reward[2].get<int64_t>()});
+        }
+        rewards[row.at("Id").get<int32_t>()] = std::move(rows);
+    }
+    return rewards;
+}
+
+// One player's mail box as the store keeps it: the mails [key, reward row, time] in the order
+// they came, the next key to give, and whether a mail came since the box was last seen. Keys are
+// never given twice, so a collected mail cannot come back under its key.
+struct MailBox {
+    std::vector<std::vector<int64_t>> mails;
+    int64_t nextKey = 1;
+    bool newFlag = false;
+
+    static MailBox Read(const std::string& text) {
+        MailBox box;
+        if (text.empty()) return box;
+        const Json j = Json::parse(text);
+        box.mails = j.at("mails").get<std::vector<std::vector<int64_t>>>();
+        box.nextKey = j.at("nextKey").get<int64_t>();
+        box.newFlag = j.at("newFlag").get<bool>();
+        return box;
+    }
+    std::string Text() const { return Json{{"mails", mails}, {"nextKey", nextKey}, {"newFlag", newFlag}}.dump(); }
+};
+
+class MailService {
+public:
+    explicit MailService(const std::filesystem::path& contentDir)
+        : book_(ReadJsonFile(contentDir / "devserver" / "mail.json")), rewards_(ReadActivityRewards(contentDir)) {
+        for (const Json& id : book_.at("welcomeMail"))
+            if (!rewards_.count(id.get<int32_t>()))
+                throw std::runtime_error("mail.json: the welcome mail names reward row " + id.dump() + ", which the table lacks");
+    }
+
+    LobbyReply GetMailList(const LobbyService::PlayerCall& call) const {
+        MailBox box = Box(call);
+        DS::MailService_GetMailList_Response reply;
+        reply.maillist = std::vector<std::vector<int32_t>>{};
+        for (const auto& mail : box.mails)
+            reply.maillist->push_back({static_cast<int32_t>(mail[0]), static_cast<int32_t>(mail[1]), static_cast<int32_t>(mail[2])});
+        reply.reFreshTimeStamp = book_.value("refreshSeconds", 600);
+        reply.newMailFlag = box.newFlag;
+        return Reply(std::move(reply));
+    }
+
+    LobbyReply UpdateMailFlag(const LobbyService::PlayerCall& call) const {
+        MailBox box = Box(call);
+        box.newFlag = false;
+        call.store.SetFeatureState(call.account.ssid, kMailFeature, box.Text());
+        return Reply(DS::MailService_UpdateMailFlag_Response{});
+    }
+
+    // Collects the mails of `keys` (every mail for none) in one claim: their rewards are paid
+    // together and the mails leave the box by their keys; a key not in the box refuses the whole
+    // collection, so a mail collected before is never paid again.
+    LobbyReply CollectMailReward(const LobbyService::PlayerCall& call) const {
+        DS::MailService_CollectMailReward_Request request{};
+        from_json(call.body, request);
+        MailBox box = Box(call);
+        std::vector<int64_t> keys;
+        for (int32_t key : request.keys.value_or(std::vector<int32_t>{})) keys.push_back(key);
+        if (keys.empty())
+            for (const auto& mail : box.mails) keys.push_back(mail[0]);
+        if (keys.empty()) return Refuse(LobbyStatus::RequestRefused, "the mail box is empty");
+        std::sort(keys.begin(), keys.end());
+        if (std::adjacent_find(keys.begin(), keys.end()) != keys.end())
+            return Refuse(LobbyStatus::RequestRefused, "a mail key is named twice");
+
+        RewardRows rewards;
+        int64_t credit = 0;
+        std::string claimId = "mail";
+        for (int64_t key : keys) {
+            const auto mail = std::find_if(box.mails.begin(), box.mails.end(), [key](const auto& m) { return m[0] == key; });
+            if (mail == box.mails.end()) return Refuse(LobbyStatus::RequestRefused, "no mail " + std::to_string(key));
+            for (const auto& reward : rewards_.at(static_cast<int32_t>((*mail)[1]))) {
+                rewards.push_back(reward);
+                if (reward[0] == kMoney && __builtin_add_overflow(credit, reward[2], &credit))
+                    return Refuse(LobbyStatus::RequestRefused, "the mails reward more credit than a 64-bit count holds");
+            }
+            box.mails.erase(mail);
+            claimId += ":" + std::to_string(key);
+        }
+        if (call.store.Claim(call.account.ssid, FeatureClaim{kMailFeature, claimId, box.Text(), credit}) != ClaimOutcome::Applied)
+            return Refuse(LobbyStatus::RequestRefused, "these mails were collected before");
+        DS::MailService_CollectMailReward_Response reply;
+        reply.rewards = std::move(rewards);
+        return Reply(std::move(reply));
+    }
+
+private:
+    // The player's box; a player who never had one gets the welcome mails, dated now.
+    MailBox Box(const LobbyService::PlayerCall& call) const {
+        const std::string text = call.store.FeatureState(call.account.ssid, kMailFeature);
+        if (!text.empty()) return MailBox::Read(text);
+        MailBox box;
+        for (const Json& id : book_.at("welcomeMail")) box.mails.push_back({box.nextKey++, id.get<int64_t>(), call.now});
+        box.newFlag = !box.mails.empty();
+        call.store.SetFeatureState(call.account.ssid, kMailFeature, box.Text());
+        return box;
+    }
+
+    const Json book_;
+    const std::map<int32_t, RewardRows> rewards_;
+};
+
+}  // namespace
+
+void AddSocialMethods(LobbyService& lobby, const std::filesystem::path& contentDir) {
+    auto mail = std::make_shared<const MailService>(contentDir);
+    lobby.AddMethod("MailService/GetMailList", [mail](const LobbyService::PlayerCall& call) { return mail->GetMailList(call); });
+    lobby.AddMethod("MailService/UpdateMailFlag", [mail](const LobbyService::PlayerCall& call) { return mail->UpdateMailFlag(call); });
+    lobby.AddMethod("MailService/CollectMailReward",
+                    [mail](const LobbyService::PlayerCall& call) { return mail->CollectMailReward(call); });
+}
+
+}  // namespace devserver
