@@ -86,7 +86,8 @@ ScriptedSocialNetwork::ScriptedSocialNetwork()
            "https://graph.example.com/1000000000000001/picture"} {
     for (int i = 1; i <= 3; ++i) {
         std::string id = "100000000000010" + std::to_string(i);
-        friends.push_back({id, "Friend " + std::to_string(i), "", "https://graph.example.com/" + id + "/picture"});
+        // No picture address: nothing a scripted friend shows is fetched from off the machine.
+        friends.push_back({id, "Friend " + std::to_string(i), "", ""});
     }
 }
 

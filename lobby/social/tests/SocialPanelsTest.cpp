@@ -1,6 +1,7 @@
 #include "app/lobby/UpDownBar.h"
 #include "app/tests/LobbyLayoutChecks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
+#include "data/models/LoginData.h"
 #include "lobby/social/SocialPanels.h"
 
 namespace {
@@ -28,7 +29,9 @@ TEST_F(SocialPanelsTest, TheMailButtonClearsTheNewMailFlagOnTheServerOnlyWhenThe
 
 TEST_F(SocialPanelsTest, EachSocialPanelOpensFromItsTemplateAndClosesWithItsButton) {
     // The purchase-complete panel opens only with a reward list (PurchaseStartTest). The profile
-    // panel refreshes the player's unlocked avatars.
+    // panel refreshes the player's unlocked avatars; the friend panel shows a social player's friends.
+    GameDatasManager::Register(std::make_shared<Common::Data::LoginData>());
+    GameDatasManager::Get<Common::Data::LoginData>().LoginPlatform = LoginPlatform::Facebook;
     Route("/LoginService/GetAvatorList", R"({"retstatus": {"statuscode": 1000}, "avatorList": [1]})");
     StartServer();
     const PanelType kinds[] = {PanelType::ConnectFBPanel, PanelType::FriendPanel,  PanelType::ProfilePanel,

@@ -3,6 +3,9 @@
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "data/TableManager.h"
 #include "engine/runtime/Settings.h"
+#include "engine/sdk/Platform.h"
+#include "engine/sdk/ScriptedSocialNetwork.h"
+#include "lobby/social/FacebookManager.h"
 #include "tools/devserver/DevServer.h"
 
 #include <gtest/gtest.h>
@@ -19,13 +22,17 @@
 namespace socialtest {
 
 // The lobby panels against the devserver over real HTTP: a guest signed in on a pinned server
-// clock, the client holding its token and its credit, and the content's tables loaded.
+// clock, the client holding its token and its credit, the content's tables loaded, and the
+// scripted social network in place of the platform's.
 class SocialServerFixture : public lobbytest::LobbyPanelFixture {
 protected:
     static constexpr int64_t kPinnedClock = 1'800'000'000;
 
     void SetUp() override {
         LobbyPanelFixture::SetUp();
+        Engine::Facebook::FacebookManager::Reset();
+        sdk_ = std::make_shared<engine::sdk::ScriptedSocialNetwork>();
+        engine::sdk::Platform::SetSocial(sdk_);
         dbFile_ = engine::testing::FreshFolder("social-server") / "players.sqlite";
         server_ = std::make_unique<devserver::DevServer>(
             devserver::DevServer::Options{engine::Settings::ContentDir(), CASINO_BUNDLE_DIR, 0, dbFile_, {}});
@@ -52,6 +59,8 @@ protected:
         LobbyPanelFixture::TearDown();
         if (server_) server_->Stop();
         server_.reset();
+        Engine::Facebook::FacebookManager::Reset();
+        engine::sdk::Platform::Reset();
     }
 
     static std::string ContentText(const std::string& relative) {
@@ -96,6 +105,7 @@ protected:
         return manager.Entry(type)->Panel.Get();
     }
 
+    std::shared_ptr<engine::sdk::ScriptedSocialNetwork> sdk_;
     std::filesystem::path dbFile_;
     std::unique_ptr<devserver::DevServer> server_;
     int port_ = 0;

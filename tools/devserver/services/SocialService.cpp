@@ -1,5 +1,6 @@
 #include "tools/devserver/services/SocialService.h"
 
+#include "net/DataStruct/FriendService.h"
 #include "net/DataStruct/MailService.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ namespace {
 using Json = lobbyrecord::Json;
 
 constexpr const char* kMailFeature = "mail";
+constexpr const char* kFriendFeature = "friends";
 constexpr int64_t kMoney = 2;  // the resource type of credit in reward rows
 
 Json ReadJsonFile(const std::filesystem::path& file) {
@@ -151,6 +153,46 @@ private:
     const std::map<int32_t, RewardRows> rewards_;
 };
 
+// Invitations: each social-network id is paid once a player, up to the game setting's
+// invitation limit ("friendsmax"); the ids invited so far are the player's state.
+class InviteService {
+public:
+    explicit InviteService(const std::filesystem::path& contentDir)
+        : reward_(ReadJsonFile(contentDir / "devserver" / "server.json").value("inviteReward", int64_t{0})),
+          limit_(ReadJsonFile(contentDir / "devserver" / "replies" / "GameSettingService" / "GetGameSetting.json")
+                     .value(Json::json_pointer("/gameSetting/friendsmax"), 0)) {}
+
+    LobbyReply SendInviteList(const LobbyService::PlayerCall& call) const {
+        DS::FriendService_SendInviteList_Request request{};
+        from_json(call.body, request);
+        const std::string text = call.store.FeatureState(call.account.ssid, kFriendFeature);
+        std::vector<std::string> invited = text.empty() ? std::vector<std::string>{} : Json::parse(text).at("invited").get<std::vector<std::string>>();
+        std::vector<std::string> fresh;
+        for (const std::string& id : request.sendlist.value_or(std::vector<std::string>{})) {
+            if (id.empty() || std::find(invited.begin(), invited.end(), id) != invited.end() ||
+                std::find(fresh.begin(), fresh.end(), id) != fresh.end())
+                continue;
+            if (static_cast<int64_t>(invited.size() + fresh.size()) >= limit_) break;
+            fresh.push_back(id);
+        }
+        if (fresh.empty()) return Refuse(LobbyStatus::RequestRefused, "no friend here is newly invited");
+        std::string claimId = "invite";
+        for (const std::string& id : fresh) claimId += ":" + id;
+        invited.insert(invited.end(), fresh.begin(), fresh.end());
+        const int64_t credit = reward_ * static_cast<int64_t>(fresh.size());
+        const FeatureClaim claim{kFriendFeature, claimId, Json{{"invited", invited}}.dump(), credit};
+        if (call.store.Claim(call.account.ssid, claim) != ClaimOutcome::Applied)
+            return Refuse(LobbyStatus::RequestRefused, "these friends were paid for before");
+        DS::FriendService_SendInviteList_Response reply;
+        reply.rewards = RewardRows{{kMoney, 0, credit}};
+        return Reply(std::move(reply));
+    }
+
+private:
+    const int64_t reward_;
+    const int64_t limit_;
+};
+
 }  // namespace
 
 void AddSocialMethods(LobbyService& lobby, const std::filesystem::path& contentDir) {
@@ -159,6 +201,9 @@ void AddSocialMethods(LobbyService& lobby, const std::filesystem::path& contentD
     lobby.AddMethod("MailService/UpdateMailFlag", [mail](const LobbyService::PlayerCall& call) { return mail->UpdateMailFlag(call); });
     lobby.AddMethod("MailService/CollectMailReward",
                     [mail](const LobbyService::PlayerCall& call) { return mail->CollectMailReward(call); });
+    auto invites = std::make_shared<const InviteService>(contentDir);
+    lobby.AddMethod("FriendService/SendInviteList",
+                    [invites](const LobbyService::PlayerCall& call) { return invites->SendInviteList(call); });
 }
 
 }  // namespace devserver

@@ -6,9 +6,9 @@
 
 namespace devserver {
 
-// The lobby's social methods: the mail box ("MailService/..."), with each player's mails in the
-// player store. The mail book is content/devserver/mail.json; the rewards come from the
-// activity-reward table.
+// The lobby's social methods, with each player's state in the player store: the mail box
+// ("MailService/...": the mail book is content/devserver/mail.json, the rewards come from the
+// activity-reward table) and the invitation reward ("FriendService/SendInviteList").
 void AddSocialMethods(LobbyService& lobby, const std::filesystem::path& contentDir);
 
 }  // namespace devserver
