@@ -1,6 +1,8 @@
 #include "tools/devserver/services/SocialService.h"
 
+#include "engine/runtime/Crypto.h"
 #include "net/DataStruct/FriendService.h"
+#include "net/DataStruct/LoginService.h"
 #include "net/DataStruct/MailService.h"
 
 #include <algorithm>
@@ -193,6 +195,29 @@ private:
     const int64_t limit_;
 };
 
+// Binds the signed-in account to a social-network account, so a social login finds it from now
+// on. A social account that already has an account of its own is refused: a binding never takes
+// over another player's account. The account and its password stay as they were.
+LobbyReply BindAccount(const LobbyService::PlayerCall& call) {
+    DS::LoginService_BindAccount_Request request{};
+    from_json(call.body, request);
+    const std::string token = request.token.value_or("");
+    if (request.loginPlatform != 1 || token.empty())
+        return Refuse(LobbyStatus::RequestRefused, "only a social-network account with its token can be bound");
+    const std::string identity = "fb:" + token;
+    if (const auto owner = call.store.FindByIdentity(identity)) {
+        if (owner->ssid != call.account.ssid) return Refuse(LobbyStatus::RequestRefused, "the social-network account has an account of its own");
+    } else {
+        call.store.BindIdentity(call.account.ssid, identity);
+    }
+    DS::LoginService_BindAccount_Response reply;
+    reply.account = call.account.account;
+    engine::crypto::Bytes random(32);
+    engine::crypto::SecureRandomBytes(random);
+    reply.fbtoken = engine::crypto::ToHex(random);
+    return Reply(std::move(reply));
+}
+
 }  // namespace
 
 void AddSocialMethods(LobbyService& lobby, const std::filesystem::path& contentDir) {
@@ -201,6 +226,7 @@ void AddSocialMethods(LobbyService& lobby, const std::filesystem::path& contentD
     lobby.AddMethod("MailService/UpdateMailFlag", [mail](const LobbyService::PlayerCall& call) { return mail->UpdateMailFlag(call); });
     lobby.AddMethod("MailService/CollectMailReward",
                     [mail](const LobbyService::PlayerCall& call) { return mail->CollectMailReward(call); });
+    lobby.AddMethod("LoginService/BindAccount", BindAccount);
     auto invites = std::make_shared<const InviteService>(contentDir);
     lobby.AddMethod("FriendService/SendInviteList",
                     [invites](const LobbyService::PlayerCall& call) { return invites->SendInviteList(call); });
