@@ -155,6 +155,14 @@ void UpDownBar::OnClickDailyBtn() {
     if (DailyRewardView) DailyRewardView->OnClick();
 }
 
+void UpDownBar::OnClickQuestsBtn() {
+    if (const auto& open = LobbyPanelHooks::Instance().openQuests) open(LobbyViewSupport::NowCanvas());
+}
+
+void UpDownBar::OnClickRankBtn() {
+    if (const auto& open = LobbyPanelHooks::Instance().openRanking) open(LobbyViewSupport::NowCanvas());
+}
+
 void UpDownBar::OnClickMailBtn() {
     const LobbyPanelHooks& hooks = LobbyPanelHooks::Instance();
     if (hooks.newMailFlag && hooks.newMailFlag() && hooks.updateMailNewFlag) CoroutineV2::StartCoroutine(hooks.updateMailNewFlag());
@@ -213,6 +221,7 @@ ENGINE_TYPE(UpDownBar, "UpDownBar") {
         .Method("OnClickFriendBtn", &UpDownBar::OnClickFriendBtn)
         .Method("OnClickSettingBtn", &UpDownBar::OnClickSettingBtn)
         .Method("OnClickQuestsBtn", &UpDownBar::OnClickQuestsBtn)
+        .Method("OnClickRankBtn", &UpDownBar::OnClickRankBtn)
         .Method("OnClickShopBtn", &UpDownBar::OnClickShopBtn)
         .Method("OnClickBigWheelBtn", &UpDownBar::OnClickBigWheelBtn)
         .Method("OnClickPiggyBtn", &UpDownBar::OnClickPiggyBtn)

@@ -8,10 +8,13 @@
 #include "lobby/social/AnalyticsManager.h"
 #include "lobby/social/AppsFlyerHandler.h"
 #include "lobby/social/BingoIAPManager.h"
+#include "lobby/social/FBProfileLoader.h"
 #include "lobby/social/FacebookManager.h"
 #include "lobby/social/FriendProfile.h"
 #include "lobby/social/MailPanel.h"
 #include "lobby/social/PlayerProfile.h"
+#include "lobby/social/QuestsPanel.h"
+#include "core/routine/CoroutineV2.h"
 #include "lobby/social/QuillexBugReport.h"
 #include "lobby/social/SingleStoreInfoPanel.h"
 
@@ -29,6 +32,10 @@ void SocialPanels::BindHooks() {
     // The mail box refetches through the shell's mail-list request while the server is reachable.
     MailData::FetchHook() = [] { return MainControl::GetMailStatus(false, {}); };
     MailData::ConnectedHook() = [] { return Pellarine::Lobby::WebService::Instance().IsConnectToServer(); };
+    panels.openQuests = [](engine::GameObject* parent) {
+        CoroutineV2::StartCoroutine(QuestsPanel::Open(engine::Ref<engine::GameObject>(parent)));
+    };
+    panels.openRanking = [](engine::GameObject* parent) { RankActivity::FBProfileLoader::Open(parent); };
     BingoIAPManager::BindHooks();
     AdSystem::AdManager::BindHooks();
     QuillexBugReport::BindHooks();

@@ -252,7 +252,9 @@ void LobbyService::AddPlayObserver(PlayObserver observer) {
 }
 
 void LobbyService::NotePlay(PlayerStore& store, const Play& play) {
-    for (const PlayObserver& observer : playObservers_) observer(store, play);
+    Play stamped = play;
+    stamped.now = ServerNowHeld(play.ssid);
+    for (const PlayObserver& observer : playObservers_) observer(store, stamped);
 }
 
 bool LobbyService::HasPlayer(int64_t ssid) {

@@ -76,6 +76,7 @@ public:
         std::string game;  // the slot machine type or the bingo game name
         int64_t bet = 0;
         int64_t win = 0;
+        int64_t now = 0;  // the player's server time, set by NotePlay
     };
     // Called with the store for every round played, in the reporting service's lock-held work;
     // add before serving.
@@ -106,6 +107,8 @@ private:
     // The player a token belongs to, or the status that refuses it.
     int64_t SessionLocked(const std::string& token, int32_t& refusal) const REQUIRES(mutex_);
     int64_t ServerNowLocked(int64_t ssid) const REQUIRES(mutex_);
+    // The server time for NotePlay, whose callers hold the lock in work the analysis cannot follow.
+    int64_t ServerNowHeld(int64_t ssid) const NO_THREAD_SAFETY_ANALYSIS { return ServerNowLocked(ssid); }
     std::string NewSessionLocked(int64_t ssid, int32_t displacedStatus) REQUIRES(mutex_);
     void RetireLocked(const std::string& token, int32_t status) REQUIRES(mutex_);
 
