@@ -42,6 +42,8 @@ struct LobbyPanelHooks {
     // nothing opens.
     std::function<void(engine::GameObject* parent)> openQuests;
     std::function<void(engine::GameObject* parent)> openRanking;
+    // Gives the bar's quests button its badge (a child "Notify"); unset: the button has none.
+    std::function<void(engine::GameObject* questsButton)> initQuestsButton;
 
     static LobbyPanelHooks& Instance() {
         static LobbyPanelHooks hooks;

@@ -33,6 +33,8 @@ engine::Coroutine UpDownBar::Init() {
     };
     if (UserInfoObj) start(UserInfoObj->Init());
     if (UserCoinObj) start(UserCoinObj->Init());
+    if (const auto& initQuests = LobbyPanelHooks::Instance().initQuestsButton; initQuests && DownBar)
+        if (engine::Transform* button = DownBar->transform()->Find("QuestsButton")) initQuests(button->gameObject());
     for (LobbyBarWidget* widget : {GameRewardUIObj.Get(), DailyRewardView.Get(), DownBigWheelView.Get(),
                                    UpBigWheelView.Get(), PiggyBankView.Get()})
         if (widget) start(widget->Init());

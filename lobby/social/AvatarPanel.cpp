@@ -2,6 +2,7 @@
 
 #include "app/CSMessage.h"
 #include "app/Config.h"
+#include "app/LobbyCall.h"
 #include "app/MainControl.h"
 #include "app/SystemStringSource.h"
 #include "app/lobby/LobbyViewSupport.h"
@@ -136,15 +137,11 @@ void AvatarPanel::OnClickChange() {
 }
 
 engine::Coroutine AvatarPanel::SendAvatarId() {
-    auto reply = std::make_shared<std::optional<LoginService_UpdateAvatorId_Response>>();
     LoginService_UpdateAvatorId_Request request;
     request.Id = CSGameConfig::AvatarIdTemp();
-    WebService::Post<LoginService_UpdateAvatorId_Response>(
-        Config::LobbyServerPath() + "LoginService/UpdateAvatorId", request,
-        [reply](LoginService_UpdateAvatorId_Response response) { *reply = std::move(response); }, true,
-        WebService::eRequestLevel::LOW, {}, true);
-    while (!reply->has_value()) co_yield nullptr;
-    const LoginService_UpdateAvatorId_Response& response = **reply;
+    auto call = LobbyCall<LoginService_UpdateAvatorId_Response>::Post("LoginService/UpdateAvatorId", request);
+    while (!call->arrived) co_yield nullptr;
+    const LoginService_UpdateAvatorId_Response& response = call->reply;
     if (response.retstatus && response.retstatus->IsSucess()) {
         CSGameConfig::ClearTempAvatarId();
         co_return;

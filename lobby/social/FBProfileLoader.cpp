@@ -1,6 +1,7 @@
 #include "lobby/social/FBProfileLoader.h"
 
 #include "app/Config.h"
+#include "app/LobbyCall.h"
 #include "app/MainControl.h"
 #include "core/routine/CoroutineV2.h"
 #include "engine/object/WeakBind.h"
@@ -29,7 +30,7 @@ constexpr const char* kLog = "FBProfileLoader";
 }  // namespace
 
 void FBProfileLoader::Open(engine::GameObject* parent) {
-    const std::shared_ptr<engine::GameObject> prefab = ResourcePrefabs::Load("prefabs/LobbyPanels/RankBoard");
+    const std::shared_ptr<engine::GameObject> prefab = ResourcePrefabs::Load("prefabs/LobbyPanels/RankActivity.FBProfileLoader");
     if (!prefab || !parent) {
         engine::Log::Error(kLog, "the ranking board's template did not load");
         return;
@@ -49,13 +50,9 @@ void FBProfileLoader::Start() {
 void FBProfileLoader::Init() { CoroutineV2::Single(LoadRanking(engine::Ref<FBProfileLoader>(this)))->Start(this); }
 
 engine::Coroutine FBProfileLoader::LoadRanking(engine::Ref<FBProfileLoader> board) {
-    auto reply = std::make_shared<std::optional<RankService_GetRankList_Response>>();
-    WebService::Post<RankService_GetRankList_Response>(
-        Config::LobbyServerPath() + "RankService/GetRankList", RankService_GetRankList_Request{},
-        [reply](RankService_GetRankList_Response response) { *reply = std::move(response); }, true,
-        WebService::eRequestLevel::LOW, {}, true);
-    while (!reply->has_value()) co_yield nullptr;
-    const RankService_GetRankList_Response& response = **reply;
+    auto call = LobbyCall<RankService_GetRankList_Response>::Post("RankService/GetRankList", RankService_GetRankList_Request{});
+    while (!call->arrived) co_yield nullptr;
+    const RankService_GetRankList_Response& response = call->reply;
     if (!response.retstatus || !response.retstatus->IsSucess()) {
         if (MainControl* root = MainControl::Instance())
             root->CommonResponseError(response.statusCode(), response.retstatus ? response.retstatus->statusMsg.value_or("") : "");

@@ -2,6 +2,7 @@
 
 #include "app/CSMessage.h"
 #include "app/Config.h"
+#include "app/LobbyCall.h"
 #include "app/LoginController.h"
 #include "app/MainControl.h"
 #include "app/SystemStringSource.h"
@@ -80,17 +81,13 @@ void FacebookBind::Bind() {
 }
 
 engine::Coroutine FacebookBind::BindFacebookAccount(LoginPlatform loginPlatform, std::string token) {
-    auto reply = std::make_shared<std::optional<LoginService_BindAccount_Response>>();
     LoginService_BindAccount_Request request;
     request.loginPlatform = static_cast<int32_t>(loginPlatform);
     request.token = std::move(token);
-    WebService::Post<LoginService_BindAccount_Response>(
-        Config::LobbyServerPath() + "LoginService/BindAccount", request,
-        [reply](LoginService_BindAccount_Response response) { *reply = std::move(response); }, true,
-        WebService::eRequestLevel::LOW, {}, true);
-    while (!reply->has_value()) co_yield nullptr;
+    auto call = LobbyCall<LoginService_BindAccount_Response>::Post("LoginService/BindAccount", request);
+    while (!call->arrived) co_yield nullptr;
     SetLoadingMaskDisable();
-    const LoginService_BindAccount_Response& response = **reply;
+    const LoginService_BindAccount_Response& response = call->reply;
     const int32_t status = response.statusCode();
     if (status != LobbyStatus::Success) {
         const std::string text = status == LobbyStatus::RequestRefused ? Msg(16022)

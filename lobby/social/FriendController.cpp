@@ -2,6 +2,7 @@
 
 #include "app/CSMessage.h"
 #include "app/Config.h"
+#include "app/LobbyCall.h"
 #include "app/MainControl.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
@@ -145,15 +146,11 @@ void FriendController::SendInviteComplete(const engine::sdk::SocialResult& resul
 
 engine::Coroutine FriendController::SendListToServer(std::vector<std::string> ids) {
     engine::Log::Info(kLog, "send list: " + std::to_string(ids.size()) + " ids");
-    auto reply = std::make_shared<std::optional<FriendService_SendInviteList_Response>>();
     FriendService_SendInviteList_Request request;
     request.sendlist = std::move(ids);
-    WebService::Post<FriendService_SendInviteList_Response>(
-        Config::LobbyServerPath() + "FriendService/SendInviteList", request,
-        [reply](FriendService_SendInviteList_Response response) { *reply = std::move(response); }, true,
-        WebService::eRequestLevel::LOW, {}, true);
-    while (!reply->has_value()) co_yield nullptr;
-    const FriendService_SendInviteList_Response& response = **reply;
+    auto call = LobbyCall<FriendService_SendInviteList_Response>::Post("FriendService/SendInviteList", request);
+    while (!call->arrived) co_yield nullptr;
+    const FriendService_SendInviteList_Response& response = call->reply;
     if (!response.retstatus || !response.retstatus->IsSucess()) {
         // Friends paid for in an earlier run: the invited list lives in memory only.
         if (response.statusCode() == LobbyStatus::RequestRefused) {

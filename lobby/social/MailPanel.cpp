@@ -1,6 +1,7 @@
 #include "lobby/social/MailPanel.h"
 
 #include "app/Config.h"
+#include "app/LobbyCall.h"
 #include "app/MainControl.h"
 #include "app/SystemStringSource.h"
 #include "app/lobby/LobbyViewSupport.h"
@@ -36,19 +37,14 @@ MailData* Box() {
                                                                : nullptr;
 }
 
-// The lobby request and its reply, for a routine to wait on.
-template <class Reply, class Request>
-std::shared_ptr<std::optional<Reply>> PostLow(const char* method, const Request& request, bool showMask) {
-    auto reply = std::make_shared<std::optional<Reply>>();
-    WebService::Post<Reply>(Config::LobbyServerPath() + method, request, [reply](Reply response) { *reply = std::move(response); },
-                            true, WebService::eRequestLevel::LOW, {}, showMask);
-    return reply;
-}
-
 }  // namespace
 
 engine::Coroutine MailPanel::UpdateMailNewFlag() {
-    auto reply = PostLow<MailService_UpdateMailFlag_Response>("MailService/UpdateMailFlag", MailService_UpdateMailFlag_Request{}, false);
+    auto reply = std::make_shared<std::optional<MailService_UpdateMailFlag_Response>>();
+    WebService::Post<MailService_UpdateMailFlag_Response>(
+        Config::LobbyServerPath() + "MailService/UpdateMailFlag", MailService_UpdateMailFlag_Request{},
+        [reply](MailService_UpdateMailFlag_Response response) { *reply = std::move(response); }, true,
+        WebService::eRequestLevel::LOW, {}, false);
     while (!reply->has_value()) co_yield nullptr;
     const auto& status = (*reply)->retstatus;
     if (status && status->IsSucess())
@@ -109,9 +105,9 @@ engine::Coroutine MailPanel::MailCollect(engine::Ref<MailPanel> panel, std::opti
                                          MailItemObj::CollectFxAction callback) {
     MailService_CollectMailReward_Request request;
     request.keys = info ? std::vector<int32_t>{info->KEY} : std::vector<int32_t>{};
-    auto reply = PostLow<MailService_CollectMailReward_Response>("MailService/CollectMailReward", request, true);
-    while (!reply->has_value()) co_yield nullptr;
-    const MailService_CollectMailReward_Response& response = **reply;
+    auto call = LobbyCall<MailService_CollectMailReward_Response>::Post("MailService/CollectMailReward", request);
+    while (!call->arrived) co_yield nullptr;
+    const MailService_CollectMailReward_Response& response = call->reply;
     if (!response.retstatus || !response.retstatus->IsSucess()) {
         const std::string message = response.retstatus ? response.retstatus->statusMsg.value_or("") : std::string();
         if (MainControl* root = MainControl::Instance()) root->CommonResponseError(response.statusCode(), message);

@@ -2,6 +2,7 @@
 
 #include "app/CSMessage.h"
 #include "app/Config.h"
+#include "app/LobbyCall.h"
 #include "app/MainControl.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
@@ -43,14 +44,6 @@ void Raise(LobbyUpdate update) {
     if (auto* lobby = EventManager::LobbyEvent()) lobby->DispatchCallback(update, engine::ObjectArray{});
 }
 
-template <class Reply, class Request>
-std::shared_ptr<std::optional<Reply>> Post(const char* method, const Request& request) {
-    auto reply = std::make_shared<std::optional<Reply>>();
-    WebService::Post<Reply>(Config::LobbyServerPath() + method, request, [reply](Reply response) { *reply = std::move(response); }, true,
-                            WebService::eRequestLevel::LOW, {}, true);
-    return reply;
-}
-
 // A refused reply: the network message of string 1001; nothing is stored.
 bool Failed(const ServerCommonData& reply) {
     if (reply.retstatus && reply.retstatus->IsSucess()) return false;
@@ -89,20 +82,20 @@ engine::Coroutine QuestsManager::Init() {
 }
 
 engine::Coroutine QuestsManager::GetQuestsStatus() {
-    auto reply = Post<QuestService_GetQuestsStatus_Response>("QuestService/GetQuestsStatus", QuestService_GetQuestsStatus_Request{});
-    while (!reply->has_value()) co_yield nullptr;
-    if (Failed(**reply)) co_return;
+    auto call = LobbyCall<QuestService_GetQuestsStatus_Response>::Post("QuestService/GetQuestsStatus", QuestService_GetQuestsStatus_Request{});
+    while (!call->arrived) co_yield nullptr;
+    if (Failed(call->reply)) co_return;
     try {
-        Data().SetQuestsStatus(ToJson((*reply)->result));
+        Data().SetQuestsStatus(ToJson(call->reply.result));
     } catch (const std::exception& e) {
         engine::Log::Error(kLog, std::string("the quest statuses do not read: ") + e.what());
     }
 }
 
 engine::Coroutine QuestsManager::GetQuestsList() {
-    auto reply = Post<QuestService_GetQuestsList_Response>("QuestService/GetQuestsList", QuestService_GetQuestsList_Request{});
-    while (!reply->has_value()) co_yield nullptr;
-    const QuestService_GetQuestsList_Response& response = **reply;
+    auto call = LobbyCall<QuestService_GetQuestsList_Response>::Post("QuestService/GetQuestsList", QuestService_GetQuestsList_Request{});
+    while (!call->arrived) co_yield nullptr;
+    const QuestService_GetQuestsList_Response& response = call->reply;
     if (response.statusCode() < 0) {
         // Nothing came: a retry offer, which fetches everything again.
         CSMessage::createOkUI(Msg(1204), [](const engine::ObjectArray&) { QuestsManager::Instance().GetQuestsDataFromServer(0); });
@@ -127,9 +120,9 @@ engine::Coroutine QuestsManager::GetQuestsList() {
 engine::Coroutine QuestsManager::UpdateQuestsStatus() {
     QuestService_UpdateQuestsStatus_Request request;
     request.data = lobbyrecord::Json::parse(CreateSendQuestsList().ToString());
-    auto reply = Post<QuestService_UpdateQuestsStatus_Response>("QuestService/UpdateQuestsStatus", request);
-    while (!reply->has_value()) co_yield nullptr;
-    if ((*reply)->statusCode() < 0 || Failed(**reply)) co_return;
+    auto call = LobbyCall<QuestService_UpdateQuestsStatus_Response>::Post("QuestService/UpdateQuestsStatus", request);
+    while (!call->arrived) co_yield nullptr;
+    if (call->reply.statusCode() < 0 || Failed(call->reply)) co_return;
     ClearIsChange();
     CSGameConfig::ClearTempDaily();
     CSGameConfig::ClearTempAchieve();
@@ -142,11 +135,11 @@ engine::Coroutine QuestsManager::GetQuestsRewards(QuestsBase* data, std::functio
     QuestService_GetQuestsRewards_Request request;
     request.questsType = static_cast<int32_t>(data->QuestsType);
     request.questsIndex = data->QuestsIndex;
-    auto reply = Post<QuestService_GetQuestsRewards_Response>("QuestService/GetQuestsRewards", request);
-    while (!reply->has_value()) co_yield nullptr;
-    if ((*reply)->statusCode() < 0 || Failed(**reply)) co_return;
+    auto call = LobbyCall<QuestService_GetQuestsRewards_Response>::Post("QuestService/GetQuestsRewards", request);
+    while (!call->arrived) co_yield nullptr;
+    if (call->reply.statusCode() < 0 || Failed(call->reply)) co_return;
     if (CallBack) CallBack();
-    if ((*reply)->rewards) ResourceManager::AddResourceItemsFromServer(*(*reply)->rewards);
+    if (call->reply.rewards) ResourceManager::AddResourceItemsFromServer(*call->reply.rewards);
     for (QuestsStatusSingleData& status : Data().QuestsStatusList)
         if (status.QuestsId == questsId) {
             status.IsCollect = true;

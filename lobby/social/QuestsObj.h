@@ -24,6 +24,9 @@ public:
 
     void Init();
     void SetNotifyStatus(const Common::Event::EventParam& obj = {});
-    void Start() override { Init(); }
+    // Back in view, it follows the flag again.
+    void OnEnable() override {
+        if (Notify) Init();
+    }
     void OnDisable() override;
 };

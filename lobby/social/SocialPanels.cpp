@@ -13,6 +13,7 @@
 #include "lobby/social/FriendProfile.h"
 #include "lobby/social/MailPanel.h"
 #include "lobby/social/PlayerProfile.h"
+#include "lobby/social/QuestsObj.h"
 #include "lobby/social/QuestsPanel.h"
 #include "core/routine/CoroutineV2.h"
 #include "lobby/social/QuillexBugReport.h"
@@ -34,6 +35,12 @@ void SocialPanels::BindHooks() {
     MailData::ConnectedHook() = [] { return Pellarine::Lobby::WebService::Instance().IsConnectToServer(); };
     panels.openQuests = [](engine::GameObject* parent) {
         CoroutineV2::StartCoroutine(QuestsPanel::Open(engine::Ref<engine::GameObject>(parent)));
+    };
+    panels.initQuestsButton = [](engine::GameObject* button) {
+        if (button->GetComponent<QuestsObj>()) return;
+        auto* badge = button->AddComponent<QuestsObj>();
+        if (engine::Transform* notify = button->transform()->Find("Notify")) badge->Notify = engine::Ref<engine::GameObject>(notify->gameObject());
+        badge->Init();
     };
     panels.openRanking = [](engine::GameObject* parent) { RankActivity::FBProfileLoader::Open(parent); };
     BingoIAPManager::BindHooks();

@@ -59,7 +59,9 @@ bool VersionBelow(const std::string& version, const std::string& minimum) {
     return have < need;
 }
 
-Json ReadJsonFile(const std::filesystem::path& file) {
+}  // namespace
+
+LobbyService::Json LobbyService::ReadJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + file.string());
     try {
@@ -68,8 +70,6 @@ Json ReadJsonFile(const std::filesystem::path& file) {
         throw std::runtime_error(file.string() + " is not valid JSON: " + e.what());
     }
 }
-
-}  // namespace
 
 LobbyService::LobbyService(std::filesystem::path contentDir, const std::filesystem::path& dbFile)
     : contentDir_(std::move(contentDir)),

@@ -35,6 +35,8 @@ public:
     // The tree of a request's JSON text; discarded for text that is no JSON or nests too deep.
     using Json = lobbyrecord::Json;
     static Json ParseRequestJson(const std::string& text);
+    // A content file's JSON; throws std::runtime_error naming the file when it cannot be read.
+    static Json ReadJsonFile(const std::filesystem::path& file);
 
     // Answers one request. `token` is the request's authorisation header (empty when absent).
     LobbyReply Handle(const std::string& method, const std::string& token, const std::string& body);

@@ -45,7 +45,7 @@ std::vector<Hook> EveryLobbyHook() {
     const LobbyStageHooks& stage = LobbyStageHooks::Instance();
     static_assert(Lists<LobbyStageHooks>(19), "list every LobbyStageHooks member below");
     const LobbyPanelHooks& panels = LobbyPanelHooks::Instance();
-    static_assert(Lists<LobbyPanelHooks>(15), "list every LobbyPanelHooks member below");
+    static_assert(Lists<LobbyPanelHooks>(16), "list every LobbyPanelHooks member below");
     const PanelManagerHooks& manager = PanelManager::Hooks();
     static_assert(Lists<PanelManagerHooks>(24), "list every PanelManagerHooks member below");
     const LobbyShellHooks& shell = LobbyShellHooks::Instance();
@@ -64,6 +64,7 @@ std::vector<Hook> EveryLobbyHook() {
         HOOK(panels, newMailFlag), HOOK(panels, updateMailNewFlag), HOOK(panels, notifyLevelUpComplete),
         HOOK(panels, playerProfile), HOOK(panels, friendProfile), HOOK(panels, openSingleStore), HOOK(panels, sendOpenAdv),
         HOOK(panels, sendStoreInfo), HOOK(panels, sendAttribution), HOOK(panels, openQuests), HOOK(panels, openRanking),
+        HOOK(panels, initQuestsButton),
 
         HOOK(manager, isDoForceLogout), HOOK(manager, setResourceLoadingMask), HOOK(manager, setMaskProgress),
         HOOK(manager, nextPopPanelStart), HOOK(manager, makeGate), HOOK(manager, loadAssetBundle),

@@ -30,15 +30,7 @@ constexpr const char* kQuestFeature = "quests";
 constexpr int64_t kDaySeconds = 86400;
 constexpr int64_t kMoney = 2;  // the resource type of credit in reward rows
 
-Json ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
-    try {
-        return Json::parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
-    } catch (const Json::exception& e) {
-        throw std::runtime_error(file.string() + " is not valid JSON: " + e.what());
-    }
-}
+Json ReadJsonFile(const std::filesystem::path& file) { return LobbyService::ReadJsonFile(file); }
 
 using RewardRows = std::vector<std::vector<int64_t>>;
 
