@@ -665,6 +665,8 @@ std::vector<std::string> CasinoApp::ShownLines() const {
         if (user.JWT() && !user.JWT()->empty())
             lines.push_back("credit: " + engine::NetFormat::ToString(user.Credit, "N0") +
                             ", level: " + std::to_string(user.Level()));
+        // The avatar in use, which the profile's picture and the top bar's head show.
+        if (user.JWT() && !user.JWT()->empty()) lines.push_back("avatar: " + std::to_string(user.AvatarId()));
     }
     if (const auto& game = GameShownLines()) {
         std::vector<std::string> shown = game();

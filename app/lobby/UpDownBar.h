@@ -66,7 +66,8 @@ public:
 
     void OnClickFriendBtn();
     void OnClickSettingBtn();
-    void OnClickQuestsBtn() {}
+    void OnClickQuestsBtn();
+    void OnClickRankBtn();
     void OnClickShopBtn();
     void OnClickBigWheelBtn();
     void OnClickPiggyBtn();

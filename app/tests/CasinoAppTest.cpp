@@ -286,7 +286,7 @@ TEST_F(CasinoAppTest, OpenAndHomeRaiseTheLobbyRequestsOnceTheLobbyShows) {
     EXPECT_FALSE(app_->Execute("expect lobby: home"));
 }
 
-TEST_F(CasinoAppTest, ShowListsTheSignedInPlayersCreditAndLevel) {
+TEST_F(CasinoAppTest, ShowListsTheSignedInPlayersCreditLevelAndAvatar) {
     CasinoApp& app = Started();
     auto user = std::make_shared<Common::Data::UserData>();
     GameDatasManager::Register(user);
@@ -294,9 +294,11 @@ TEST_F(CasinoAppTest, ShowListsTheSignedInPlayersCreditAndLevel) {
     user->SetLevel(7);
     EXPECT_EQ(app.ShownLines().size(), 4u);  // no credit before the sign-in
     user->SetJWT("token");
+    user->SetAvatarId(3);
     const std::vector<std::string> lines = Run("show");
-    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[4], "credit: 1,234,567, level: 7");
+    EXPECT_EQ(lines[5], "avatar: 3");
     for (const std::string& line : lines) EXPECT_EQ(line.find("token"), std::string::npos);
 }
 

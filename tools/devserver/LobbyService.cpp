@@ -60,7 +60,9 @@ bool VersionBelow(const std::string& version, const std::string& minimum) {
     return have < need;
 }
 
-Json ReadJsonFile(const std::filesystem::path& file) {
+}  // namespace
+
+LobbyService::Json LobbyService::ReadJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + file.string());
     try {
@@ -69,8 +71,6 @@ Json ReadJsonFile(const std::filesystem::path& file) {
         throw std::runtime_error(file.string() + " is not valid JSON: " + e.what());
     }
 }
-
-}  // namespace
 
 LobbyService::LobbyService(std::filesystem::path contentDir, const std::filesystem::path& dbFile)
     : contentDir_(std::move(contentDir)),
@@ -253,7 +253,9 @@ void LobbyService::AddPlayObserver(PlayObserver observer) {
 }
 
 void LobbyService::NotePlay(PlayerStore& store, const Play& play) {
-    for (const PlayObserver& observer : playObservers_) observer(store, play);
+    Play stamped = play;
+    stamped.now = ServerNowHeld(play.ssid);
+    for (const PlayObserver& observer : playObservers_) observer(store, stamped);
 }
 
 bool LobbyService::HasPlayer(int64_t ssid) {
@@ -471,7 +473,8 @@ LobbyReply LobbyService::UnLockAvatorId(const Request& request) {
         return Refuse(LobbyStatus::RequestRefused, "avatar " + std::to_string(record.Id) + " is unlocked already");
 
     DS::LoginService_UnLockAvatorld_Response reply;
-    reply.credit = std::vector<std::vector<int64_t>>{{kMoney, -price}};  // added to the client's resources
+    // A reward row [type, item id, amount], which the client adds to its resources.
+    reply.credit = std::vector<std::vector<int64_t>>{{kMoney, 0, -price}};
     reply.avatarList = store_.Avatars(request.ssid);
     return Reply(std::move(reply));
 }

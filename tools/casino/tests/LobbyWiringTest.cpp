@@ -45,7 +45,7 @@ std::vector<Hook> EveryLobbyHook() {
     const LobbyStageHooks& stage = LobbyStageHooks::Instance();
     static_assert(Lists<LobbyStageHooks>(21), "list every LobbyStageHooks member below");
     const LobbyPanelHooks& panels = LobbyPanelHooks::Instance();
-    static_assert(Lists<LobbyPanelHooks>(13), "list every LobbyPanelHooks member below");
+    static_assert(Lists<LobbyPanelHooks>(16), "list every LobbyPanelHooks member below");
     const PanelManagerHooks& manager = PanelManager::Hooks();
     static_assert(Lists<PanelManagerHooks>(24), "list every PanelManagerHooks member below");
     const LobbyShellHooks& shell = LobbyShellHooks::Instance();
@@ -64,7 +64,8 @@ std::vector<Hook> EveryLobbyHook() {
         HOOK(panels, initPopPanel), HOOK(panels, popFlowIsProcess), HOOK(panels, popHideFlag), HOOK(panels, setPopHideFlag),
         HOOK(panels, newMailFlag), HOOK(panels, updateMailNewFlag), HOOK(panels, notifyLevelUpComplete),
         HOOK(panels, playerProfile), HOOK(panels, friendProfile), HOOK(panels, openSingleStore), HOOK(panels, sendOpenAdv),
-        HOOK(panels, sendStoreInfo), HOOK(panels, sendAttribution),
+        HOOK(panels, sendStoreInfo), HOOK(panels, sendAttribution), HOOK(panels, openQuests), HOOK(panels, openRanking),
+        HOOK(panels, initQuestsButton),
 
         HOOK(manager, isDoForceLogout), HOOK(manager, setResourceLoadingMask), HOOK(manager, setMaskProgress),
         HOOK(manager, nextPopPanelStart), HOOK(manager, makeGate), HOOK(manager, loadAssetBundle),
