@@ -11,6 +11,7 @@
 #include "lobby/rewards/TimedRewardsObj.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,19 +46,23 @@ void AttachTimeRewardCoin(UpDownBar& bar, engine::GameObject* down) {
     bar.CoinCollectObj = engine::Ref<LobbyBarWidget>(widget);
 }
 
+// One side of the drawer: its countdown while it waits, or the button that opens its panel.
+void BindDrawerSide(engine::GameObject* drawer, const std::string& side, std::vector<engine::Ref<engine::GameObject>>& states,
+                    engine::Ref<engine::Text>& timer) {
+    const std::string waiting = "Drawer/" + side + "/Waiting";
+    const std::string available = "Drawer/" + side + "/Available";
+    states.clear();
+    states.emplace_back(Child(drawer, waiting));
+    states.emplace_back(Child(drawer, available));
+    timer = Label(drawer, waiting + "/Timer");
+}
+
 void AttachDailyDrawer(UpDownBar& bar, engine::GameObject* down) {
     engine::GameObject* drawer = Child(down, "DailyRewardView");
     if (!drawer || bar.DailyRewardView) return;
     auto* widget = drawer->AddComponent<DailyRewardView>();
-    for (const std::string part : {"DailyBingo", "DailyBonus"}) {
-        const bool bingo = part == "DailyBingo";
-        const std::string base = "Drawer/" + part;
-        (bingo ? widget->dailyBingoStates : widget->dailyBonusStates) = {
-            engine::Ref<engine::GameObject>(Child(drawer, base + "/Waiting")),
-            engine::Ref<engine::GameObject>(Child(drawer, base + "/Available"))};
-        (bingo ? widget->dailyBingoTimerText : widget->dailyBonusTimerText) =
-            engine::Ref<engine::Text>(Label(drawer, base + "/Waiting/Timer"));
-    }
+    BindDrawerSide(drawer, "DailyBingo", widget->dailyBingoStates, widget->dailyBingoTimerText);
+    BindDrawerSide(drawer, "DailyBonus", widget->dailyBonusStates, widget->dailyBonusTimerText);
     widget->popAnimation = engine::Ref<engine::GameObject>(Child(drawer, "Drawer"));
     OnTap(Child(drawer, "Drawer/DailyBonus/Available/OpenBtn"), widget, &DailyRewardView::OnClickDailyBonusCollect);
     OnTap(Child(drawer, "Drawer/DailyBingo/Available/OpenBtn"), widget, &DailyRewardView::OnClickDailyBingoCollect);

@@ -83,7 +83,9 @@ TEST_F(AttributionTest, ConversionDataSetTheInstallsStatusAndTheFirstLaunchSends
         EXPECT_EQ(AppsFlyerHandler::af_status, c.status);
         EXPECT_EQ(AppsFlyerHandler::LinkType, AppsFlyerHandler::AppsFlyerLinkType::Conversion);
         EXPECT_EQ(attribution_->events().size(), c.firstOpen ? 1u : 0u);
-        if (c.firstOpen) EXPECT_EQ(attribution_->events()[0].name, "af_firstopen");
+        if (c.firstOpen) {
+            EXPECT_EQ(attribution_->events()[0].name, "af_firstopen");
+        }
     }
     // Conversion data after app-open data of the same run change nothing.
     AppsFlyerHandler::onAppOpenAttribution(R"({"af_status": "Non-organic", "is_first_launch": true})");
