@@ -184,9 +184,10 @@ public:
         listener.ProcessPurchase = [this, process](const engine::sdk::Product& purchase) {
             const engine::sdk::PurchaseProcessingResult result = process(purchase);
             const Json payload = Json::parse(Json::parse(purchase.receipt)["Payload"].get<std::string>());
+            const std::string receipt = payload["json"].get<std::string>();
             bool kept = false;
             for (const PendingPurchases::Entry& entry : PendingPurchases::All())
-                kept = kept || (entry.Receipt == payload["json"] && entry.TransactionID == purchase.transactionID);
+                kept = kept || (entry.Receipt == receipt && entry.TransactionID == purchase.transactionID);
             if (result == engine::sdk::PurchaseProcessingResult::Complete) keptWhenFinished.push_back(kept);
             return result;
         };
