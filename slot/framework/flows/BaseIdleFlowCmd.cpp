@@ -69,7 +69,9 @@ void BaseIdleFlowCmd::OnUnlock() {
     for (const std::function<void()>& action : due) action();
 }
 
+// The card's bet level holds while the card is in use; the level before it comes back afterwards.
 void BaseIdleFlowCmd::OnCardUse() {
+    if (const auto& card = slotAgentProxy->LobbyToGameData().useCardData) balanceProxy->UseCardBet(card->itemEffect.betLevel);
     RunOrQueue([this] { OnSpinDown(); });
 }
 

@@ -121,7 +121,8 @@ void BalanceProxy::ChangeLineWayInfo(int32_t index) {
 }
 
 void BalanceProxy::UseCardBet(int32_t level) {
-    beforeUsingCardBetLevel = betLevel;
+    // A second card while one is in use keeps the player's own level to return to.
+    if (beforeUsingCardBetLevel == -1) beforeUsingCardBetLevel = betLevel;
     ChangeBet(level);
 }
 

@@ -114,6 +114,8 @@ TEST_F(BalanceProxyTest, ChangingTheBetAnnouncesItAndOnlyARealChangeMovesTheComb
 
     balance->UseCardBet(3);
     EXPECT_EQ(balance->Bet(), 200);
+    balance->UseCardBet(1);  // a second card: the level to return to is still the player's
+    EXPECT_EQ(balance->beforeUsingCardBetLevel, 2);
     balance->ResumeBetFromCardBet();
     EXPECT_EQ(balance->betLevel, 2);
     EXPECT_EQ(balance->beforeUsingCardBetLevel, -1);

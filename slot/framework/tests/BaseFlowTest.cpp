@@ -583,6 +583,23 @@ TEST_F(BaseFlowTest, APressWhileTheLobbyHoldsTheGameIsIgnoredAndAnItemCardPlaysO
     EXPECT_EQ(state->curState, GameState::Idle) << "without the card the game waits for the player";
 }
 
+TEST_F(BaseFlowTest, AnItemCardFixesTheBetAtItsLevelAndPlaysItsRound) {
+    ASSERT_TRUE(Open());
+    auto balance = Shared<Korvane::Slot::BalanceProxy>();
+    auto state = Shared<Korvane::Slot::GameStateProxy>();
+    const int32_t own = balance->betLevel;
+    ItemInfo card{7, "bet card"};
+    card.itemEffect.betLevel = std::prev(balance->betOptions.end())->first;  // the highest bet's level
+    ASSERT_NE(card.itemEffect.betLevel, own);
+    Lobby().useCardData = card;
+    Shared<IListener>()->Broadcast(Korvane::Slot::BaseIdleFlowCmd::ON_CARD_USE);
+    EXPECT_EQ(balance->betLevel, card.itemEffect.betLevel);
+    EXPECT_EQ(balance->beforeUsingCardBetLevel, own);
+    ASSERT_TRUE(RunUntil([&] { return state->curState == GameState::Prespin; }, 2));
+    EXPECT_TRUE(log.Contains(R"(\"useItemId\":7)"));
+    Lobby().useCardData.reset();
+}
+
 TEST_F(BaseFlowTest, BackFromAFeatureTheBaseSceneShowsTheRoundsScreenAndItsWinAgainThenWaits) {
     ASSERT_TRUE(Open());
     auto spin = Shared<Korvane::Slot::SpinProxy>();
