@@ -568,7 +568,8 @@ TEST_F(BaseFlowTest, APressWhileTheLobbyHoldsTheGameIsIgnoredAndAnItemCardPlaysO
     EXPECT_EQ(lobbyCredit, 100'000);
 
     // With a card in use each round goes on by itself half a second after the last, suspended or not.
-    Lobby().useCardData = ItemInfo{5, "free spin"};
+    Lobby().useCardData = ItemInfo();
+    Lobby().useCardData->itemId = 5;
     agent->OnSuspend(std::string("ShopPanel"));
     ASSERT_TRUE(Press());
     EXPECT_TRUE(log.Contains(R"(\"useItemId\":5)"));
@@ -588,7 +589,8 @@ TEST_F(BaseFlowTest, AnItemCardFixesTheBetAtItsLevelAndPlaysItsRound) {
     auto balance = Shared<Korvane::Slot::BalanceProxy>();
     auto state = Shared<Korvane::Slot::GameStateProxy>();
     const int32_t own = balance->betLevel;
-    ItemInfo card{7, "bet card"};
+    ItemInfo card;
+    card.itemId = 7;
     card.itemEffect.betLevel = std::prev(balance->betOptions.end())->first;  // the highest bet's level
     ASSERT_NE(card.itemEffect.betLevel, own);
     Lobby().useCardData = card;
