@@ -7,7 +7,6 @@
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/models/SpinProxy.h"
-#include "slot/framework/protocol/ProtocolJson.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/services/sound/SoundService.h"
@@ -19,33 +18,10 @@
 #include "slot/games/Quibbert/FeatureEvent.h"
 #include "slot/games/Quibbert/ParseCmds.h"
 
-#include <exception>
 
 namespace Korvane::Slot::Quibbert {
 
-void BaseInitFlow_Quibbert::RefreshScreenSymbolByStripPos() {
-    std::optional<Protocol::SpinResult> last;
-    const auto& lastText = initProxy->entity ? initProxy->entity->machineLastResult : std::nullopt;
-    if (lastText && !lastText->empty()) {
-        try {
-            last = Protocol::FromJsonText<Protocol::SpinResult>(*lastText);
-        } catch (const std::exception& e) {
-            if (logger) logger->LogError(std::string("The machine's last result cannot be read: ") + e.what());
-        }
-    }
-    std::vector<int32_t> stops;
-    if (last && last->baseGameResult && last->baseGameResult->displayInfo && last->baseGameResult->displayInfo->rngInfo) {
-        for (const auto& column : *last->baseGameResult->displayInfo->rngInfo)
-            if (column) stops.insert(stops.end(), column->begin(), column->end());
-        spinProxy->SetStripsTable(last->baseGameResult->usedTableIndex);
-    } else {
-        spinProxy->SetStripsTable(0);
-        stops.assign(static_cast<size_t>(Reel_X * Reel_Y), 0);
-    }
-    reelProxy->refreshStripPos = std::move(stops);
-    Broadcast(ReelEvent::REFRESH_STRIP);
-    Broadcast(ReelEvent::REFRESH_REEL_BY_STRIP_POS);
-}
+std::vector<int32_t> BaseInitFlow_Quibbert::FirstStripPos() const { return std::vector<int32_t>(static_cast<size_t>(Reel_X * Reel_Y), 0); }
 
 bool RespinWinBalanceCmd::SpinHasRespin() const {
     const auto& base = featureProxy->currentBaseExtendInfo;

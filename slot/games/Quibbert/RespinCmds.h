@@ -30,7 +30,8 @@ public:
     int32_t Reel_X = 3;
     int32_t Reel_Y = 3;
 
-    void RefreshScreenSymbolByStripPos() override;
+protected:
+    std::vector<int32_t> FirstStripPos() const override;
 };
 
 // The win meter through a series: the base spin's own win before it, the running total during
