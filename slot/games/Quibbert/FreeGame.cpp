@@ -235,7 +235,8 @@ void LuckyWheelView::Spin(int32_t rounds, float duration, const engine::Animatio
         turn(1.0f);
         return OnRollingComplete();
     }
-    steps_.push_back(engine::Tweens::Value(0.0f, 1.0f, duration, turn).OnComplete([this] { OnRollingComplete(); }));
+    // The curve shapes the turn; the tween itself runs evenly.
+    steps_.push_back(engine::Tweens::Value(0.0f, 1.0f, duration, turn).SetEase(engine::Ease::Linear).OnComplete([this] { OnRollingComplete(); }));
 }
 
 void LuckyWheelView::OnRollingComplete() {

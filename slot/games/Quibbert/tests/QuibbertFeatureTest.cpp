@@ -1,6 +1,7 @@
 #include "engine/loop/Engine.h"
 #include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
+#include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/win/WinEvent.h"
 #include "slot/games/Quibbert/FeatureEvent.h"
@@ -144,6 +145,7 @@ class QuibbertFeatureTest : public slottest::SpinModelFixture {
 protected:
     void SetUp() override {
         SpinModelFixture::SetUp();
+        engine::Engine::UseManualClock(1.0f / 60);
         init->gameID = "200001";
         init->entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(slottest::sample::InitText(Quibbert()));
         features = Shared<FeatureProxy>();
@@ -391,8 +393,7 @@ TEST_F(QuibbertFeatureTest, TheWheelSpinsOnTheClockToItsStopAndReportsWhenTheLoc
     bus->Broadcast(FeatureEvent::ON_LOCK_SYMBOL_COMPLETE);
     EXPECT_FALSE(start.isJobComplete()) << "the wheel runs";
     engine::Engine::RunFor(wheel->beforeWheelEnter + wheel->beforeStartRolling + 1.0);
-    EXPECT_LT(wheel->angle(), 0.0f) << "turning";
-    EXPECT_GT(wheel->angle(), LuckyWheelView::FinalAngle(3, 2)) << "and not there yet";
+    EXPECT_NEAR(wheel->angle(), LuckyWheelView::FinalAngle(3, 2) / 2, 30.0f) << "half way through its two seconds, on a linear curve";
     engine::Engine::RunFor(2.0);
     EXPECT_FLOAT_EQ(wheel->angle(), LuckyWheelView::FinalAngle(3, 2));
     EXPECT_EQ(wheel->segmentValue, 1);
@@ -401,6 +402,86 @@ TEST_F(QuibbertFeatureTest, TheWheelSpinsOnTheClockToItsStopAndReportsWhenTheLoc
     EXPECT_EQ(*features->screenSymbolState, (Grid{{M2, M2, 0}, {M2, 0, 0}, {0, 0, M2}})) << "every lock turned M2";
     start.Sleep();
     engine::Object::DestroyImmediate(host);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuibbertFeatureTest, NineM1LocksOnTheBaseScreenSettleTheSeriesAtOnceAndPayItsFullCountWin) {
+    const Spin played = FindSpin([](const slotmath::SpinOutcome& o) { return o.respin.triggered; });
+    auto reply = Reply(played);
+    auto& base = *reply->spinResult->baseGameResult;
+    const lobbyrecord::Json nineM1 = lobbyrecord::Json::parse("[[1,1,1],[1,1,1],[1,1,1]]");
+    base.screenSymbol.emplace(3, std::vector<int32_t>{M1, M1, M1});
+    base.extendInfoForbaseGameResult["lockScreen"] = nineM1;
+    base.extendInfoForbaseGameResult["numberOfM1M2"] = 9;
+    auto& round = (*reply->spinResult->freeGameResult->freeGameOneRoundResult)[0].extendInfoForFreeGameResult;
+    round["lockScreen"] = nineM1;
+    round["numberOfM1M2"] = 9;
+    round["winSymbolIdx"] = 0;
+    round["winSymbolCount"] = 9;
+    round["extendPlayerWin"] = 1000;
+    round["bigWheelInfo"] = -1;
+    gameState->curScene = GameScene::Base;
+    gameState->preState = GameState::ShowScatter;
+    lines.DoReset();
+    baseParse.DoReset();
+    spin->SetData(reply);
+    ASSERT_FALSE(features->isRespinComplete);
+    balanceCmd.DoReset();
+    balanceCmd.Execute(nullptr);
+    EXPECT_EQ(balance->Win(), reply->spinResult->playerTotalWin) << "no series: the whole win at once";
+    mix.DoReset();
+    mix.Execute(nullptr);
+    EXPECT_TRUE(features->isRespinComplete);
+    EXPECT_EQ(features->fullWinSymbolId(), M1) << "the M1 group full";
+    const Korvane::Slot::WinInfo& count = wins->winParseData->winInfos.back();
+    EXPECT_EQ(count.winCredit, 1000);
+    EXPECT_EQ(count.winSymbolPos.size(), 9u);
+    EXPECT_FALSE(features->finalRespinSymbol) << "the final screen is used once";
+}
+
+TEST_F(QuibbertFeatureTest, TheLockGridShowsTheFirstLockAfterItsDelaysAndKeepsOnlySevensAndWildsForTheRespins) {
+    engine::Object::DestroyImmediate(grid);
+    engine::GameObject* prefab = engine::GameObject::Create("LockCell");
+    prefab->SetActive(false);
+    prefab->AddComponent<engine::SpriteRenderer>();
+    prefab->AddComponent<LockSymbolView>();
+    grid = engine::GameObject::Create("LockSymbols");
+    grid->SetActive(false);
+    auto* view = grid->AddComponent<LockSymbolControlView>();
+    view->symbolPrefab = prefab->GetComponent<LockSymbolView>();
+    view->beforeFirstLockDelay = 0.5f;
+    view->afterFirstLockDelay = 1.0f;
+    grid->SetActive(true);
+    std::vector<std::vector<Korvane::Slot::SymbolViewInfo>> cells(3, std::vector<Korvane::Slot::SymbolViewInfo>(3));
+    reels->allSymbols = cells;
+    bus->Broadcast(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP);
+    ASSERT_EQ(view->symbolViews.size(), 3u);
+
+    spin->screenSymbol = {{M1, 5, 0}, {M2, 7, 7}, {11, M1, 3}};
+    bus->Broadcast(FeatureEvent::REQUEST_FIRST_LOCK);
+    engine::Engine::RunFor(0.4);
+    EXPECT_FALSE(view->Cell(0, 0)->gameObject()->activeSelf()) << "nothing before the first delay";
+    engine::Engine::RunFor(0.2);
+    for (size_t reel = 0; reel < 3; ++reel)
+        for (size_t row = 0; row < 3; ++row) {
+            EXPECT_TRUE(view->Cell(reel, row)->gameObject()->activeSelf());
+            EXPECT_EQ(view->Cell(reel, row)->id(), spin->screenSymbol[reel][row]);
+        }
+    features->screenSymbolState = spin->screenSymbol;
+    bus->Broadcast(FeatureEvent::REQUEST_SWITCH_SYMBOL_STATE_FOR_FREEGAME);
+    engine::Engine::RunFor(1.1);
+    for (size_t reel = 0; reel < 3; ++reel)
+        for (size_t row = 0; row < 3; ++row)
+            EXPECT_EQ(view->Cell(reel, row)->gameObject()->activeSelf(), spin->screenSymbol[reel][row] <= M2)
+                << "reel " << reel << ", row " << row << ": only sevens and wilds stay";
+    bus->Broadcast(FeatureEvent::REQUEST_SWITCH_SYMBOL_STATE_FOR_BASEGAME);
+    engine::Engine::RunFor(1.1);
+    for (size_t reel = 0; reel < 3; ++reel)
+        for (size_t row = 0; row < 3; ++row) EXPECT_FALSE(view->Cell(reel, row)->gameObject()->activeSelf()) << "back in the base game the grid clears";
+    engine::Object::DestroyImmediate(prefab);
 }
 
 }  // namespace
