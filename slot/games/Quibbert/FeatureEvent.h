@@ -7,12 +7,15 @@ struct FeatureEvent {
     static constexpr const char* RESET_SYMBOL_LOCK_STATE = "FeatureEvent.RESET_SYMBOL_LOCK_STATE";
     static constexpr const char* REQUEST_FIRST_LOCK = "FeatureEvent.ON_FIRST_LOCK";
     static constexpr const char* ON_FIRST_LOCK_COMPLETED = "FeatureEvent.ON_FIRST_LOCK_COMPLETED";
-    static constexpr const char* REQUEST_SWITCH_SYMBOL_STATE_FOR_FREEGAME = "FeatureEvent.REQUEST_SWITCH_SYMBOL_STATE_FOR_FREEGAME";
-    static constexpr const char* REQUEST_SWITCH_SYMBOL_STATE_FOR_BASEGAME = "FeatureEvent.REQUEST_SWITCH_SYMBOL_STATE_FOR_BASEGAME";
+    static constexpr const char* REQUEST_SWITCH_SYMBOL_STATE_FOR_FREEGAME =
+        "FeatureEvent.REQUEST_SWITCH_SYMBOL_STATE_FOR_FREEGAME";
+    static constexpr const char* REQUEST_SWITCH_SYMBOL_STATE_FOR_BASEGAME =
+        "FeatureEvent.REQUEST_SWITCH_SYMBOL_STATE_FOR_BASEGAME";
     static constexpr const char* ON_SWITCH_SYMBOL_DONE = "FeatureEvent.ON_SWITCH_SYMBOL_DONE";
     static constexpr const char* REQUEST_SWITCH_BACKGROUND = "FeatureEvent.REQUEST_SWITCH_BACKGROUND";
     static constexpr const char* REQUEST_SHOW_WHEELENTER_BACKGROUND = "FeatureEvent.REQUEST_SHOW_WHEELENTER_BACKGROUND";
-    static constexpr const char* REQUEST_SHOW_COLOR_SEVEN_BACKGROUND = "FeatureEvent.REQUEST_SHOW_COLOR_SEVEN_BACKGROUND";
+    static constexpr const char* REQUEST_SHOW_COLOR_SEVEN_BACKGROUND =
+        "FeatureEvent.REQUEST_SHOW_COLOR_SEVEN_BACKGROUND";
     static constexpr const char* REQUEST_SHOW_SPIN_TIME_PANEL = "FeatureEvent.REQUEST_SHOW_SPIN_TIME_PANEL";
     static constexpr const char* REQUEST_SWITCH_SPIN_TIME = "FeatureEvent.REQUEST_SWITCH_SPIN_TIME";
     static constexpr const char* REQUEST_HIDE_SPIN_TIME_PANEL = "FeatureEvent.REQUEST_HIDE_SPIN_TIME_PANEL";

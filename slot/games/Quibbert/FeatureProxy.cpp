@@ -70,10 +70,10 @@ void FeatureProxy::CheckRespinTimes() {
     const int32_t stop = currentFreeExtendInfo->bigWheelResultPos;
     if (stop < 0 || static_cast<size_t>(stop) >= layout.size()) return;
     switch (layout[static_cast<size_t>(stop)]) {
-    case WHEEL_NO_CHANGE: changeSymbolID = 0; break;
-    case WHEEL_TO_M2: changeSymbolID = static_cast<int32_t>(SymbolID::M2); break;
-    case WHEEL_TO_M1: changeSymbolID = static_cast<int32_t>(SymbolID::M1); break;
-    default: break;
+        case WHEEL_NO_CHANGE: changeSymbolID = 0; break;
+        case WHEEL_TO_M2: changeSymbolID = static_cast<int32_t>(SymbolID::M2); break;
+        case WHEEL_TO_M1: changeSymbolID = static_cast<int32_t>(SymbolID::M1); break;
+        default: break;
     }
 }
 
@@ -112,7 +112,8 @@ void FeatureProxy::SetBaseScreenSymbol() {
     Grid& screen = spinProxy->screenSymbol;
     for (size_t reel = 0; reel < screen.size(); ++reel)
         for (size_t row = 0; row < screen[reel].size(); ++row) {
-            const int32_t lock = CellOf(screenSymbolState ? &*screenSymbolState : nullptr, static_cast<int32_t>(reel), static_cast<int32_t>(row));
+            const int32_t lock = CellOf(screenSymbolState ? &*screenSymbolState : nullptr, static_cast<int32_t>(reel),
+                                        static_cast<int32_t>(row));
             if (lock != 0) screen[reel][row] = lock;
         }
     reelProxy->refreshScreenSymbol = screen;

@@ -17,9 +17,9 @@
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/framework/ui/KeptView.h"
-#include "slot/framework/win/SpinBGMEvent.h"
 #include "slot/framework/ui/TransitionEvent.h"
 #include "slot/framework/ui/UIEvent.h"
+#include "slot/framework/win/SpinBGMEvent.h"
 #include "slot/games/Quibbert/FeatureEvent.h"
 
 #include <charconv>
@@ -45,7 +45,8 @@ void FreeInitFlow_Quibbert::SetupFreeDefaultStrip(int32_t) {
     std::vector<int32_t> positions(static_cast<size_t>(Reel_X * Reel_Y), 0);
     for (int32_t row = 0; row < Reel_Y; ++row)
         for (int32_t reel = 0; reel < Reel_X && static_cast<size_t>(reel) < spinProxy->strips.size(); ++reel)
-            positions[static_cast<size_t>(reel + Reel_X * row)] = static_cast<int32_t>(spinProxy->strips[static_cast<size_t>(reel)].size());
+            positions[static_cast<size_t>(reel + Reel_X * row)] =
+                static_cast<int32_t>(spinProxy->strips[static_cast<size_t>(reel)].size());
     reelProxy->refreshStripPos = std::move(positions);
     if (featureProxy && featureProxy->useDummyData) {
         spinProxy->roundInfo = Protocol::RoundInfo{0, 10, 0};
@@ -55,7 +56,8 @@ void FreeInitFlow_Quibbert::SetupFreeDefaultStrip(int32_t) {
 
 void FeatureStartCmd_Quibbert::Execute(engine::Behaviour*) {
     if (listener) {
-        listener->Broadcast(featureProxy->baseFullSeven() ? FeatureEvent::REQUEST_SHOW_FULLSEVEN : FreeBoardEvent::REQUEST_SHOW_START_BOARD);
+        listener->Broadcast(featureProxy->baseFullSeven() ? FeatureEvent::REQUEST_SHOW_FULLSEVEN
+                                                          : FreeBoardEvent::REQUEST_SHOW_START_BOARD);
         listener->Broadcast(SpinBGMEvent::REQUEST_STOP_BGM);
     }
     if (soundService)
@@ -113,7 +115,8 @@ void ChangeFreeGameStripCmd::ChangeStrip() {
         std::vector<int32_t>& strip = spinProxy->strips[s];
         // One copy per strip, so no strip's stop symbols overwrite another's.
         std::vector<int32_t> replacement = changeStrip;
-        while (replacement.size() < strip.size()) replacement.push_back(random.Next(RANDOM_SYMBOL_FROM, RANDOM_SYMBOL_TO));
+        while (replacement.size() < strip.size())
+            replacement.push_back(random.Next(RANDOM_SYMBOL_FROM, RANDOM_SYMBOL_TO));
         // Every row of the window the reel stops at keeps the strip's symbol, so the reel shows the
         // screen the server sent; a stop the strip does not have keeps nothing.
         const auto length = static_cast<int32_t>(strip.size());
@@ -186,13 +189,16 @@ void LuckyWheelView::Broadcast(const char* name) {
 
 float LuckyWheelView::angle() const { return angle_; }
 
-void LuckyWheelView::Later(float seconds, std::function<void()> step) { steps_.push_back(engine::Tweens::DelayedCall(seconds, std::move(step))); }
+void LuckyWheelView::Later(float seconds, std::function<void()> step) {
+    steps_.push_back(engine::Tweens::DelayedCall(seconds, std::move(step)));
+}
 
 void LuckyWheelView::PlayLayer(const char* state, int32_t layer) {
     if (animator && animator->runtimeAnimatorController()) animator->Play(state, layer, 0);
 }
 
-void LuckyWheelView::WheelEnter(const std::vector<int32_t>& layout, int32_t stop, int32_t changeSymbol, int32_t sevens) {
+void LuckyWheelView::WheelEnter(const std::vector<int32_t>& layout, int32_t stop, int32_t changeSymbol,
+                                int32_t sevens) {
     changeSymbolId = changeSymbol;
     layout_ = layout;
     segmentValue = -1;
@@ -236,11 +242,14 @@ void LuckyWheelView::Spin(int32_t rounds, float duration, const engine::Animatio
         return OnRollingComplete();
     }
     // The curve shapes the turn; the tween itself runs evenly.
-    steps_.push_back(engine::Tweens::Value(0.0f, 1.0f, duration, turn).SetEase(engine::Ease::Linear).OnComplete([this] { OnRollingComplete(); }));
+    steps_.push_back(engine::Tweens::Value(0.0f, 1.0f, duration, turn).SetEase(engine::Ease::Linear).OnComplete([this] {
+        OnRollingComplete();
+    }));
 }
 
 void LuckyWheelView::OnRollingComplete() {
-    if (targetIndex >= 0 && static_cast<size_t>(targetIndex) < layout_.size()) segmentValue = layout_[static_cast<size_t>(targetIndex)];
+    if (targetIndex >= 0 && static_cast<size_t>(targetIndex) < layout_.size())
+        segmentValue = layout_[static_cast<size_t>(targetIndex)];
     if (changeSymbolId != 0) {
         if (bingoParticle) bingoParticle->SetActive(true);
         if (bingo7SR) bingo7SR->gameObject()->SetActive(true);
@@ -272,7 +281,8 @@ void LuckyWheelView::OnRollingComplete() {
 void LuckyWheelView::ChangeToDefault() {
     if (bingo7SR) bingo7SR->gameObject()->SetActive(false);
     if (bingoRoot) bingoRoot->SetActive(false);
-    if (animator && animator->runtimeAnimatorController() && animator->GetCurrentAnimatorStateInfo(0).IsName("Free_WheelExit"))
+    if (animator && animator->runtimeAnimatorController() &&
+        animator->GetCurrentAnimatorStateInfo(0).IsName("Free_WheelExit"))
         animator->Play("Free_WheelDefault", 0, 0);
 }
 
@@ -288,7 +298,9 @@ void LuckyWheelMediator::Deregister(IView* leaving) {
 
 void LuckyWheelMediator::StartShowWheel() {
     const int32_t sevens = featureProxy->currentFreeExtendInfo ? featureProxy->currentFreeExtendInfo->numberOfM1M2 : 0;
-    if (view) return view->WheelEnter(featureProxy->WheelInfo(), featureProxy->WheelPos(), featureProxy->changeSymbolID, sevens);
+    if (view)
+        return view->WheelEnter(featureProxy->WheelInfo(), featureProxy->WheelPos(), featureProxy->changeSymbolID,
+                                sevens);
     AfterHideWheel();
 }
 
@@ -342,9 +354,11 @@ ENGINE_TYPE(Korvane::Slot::Quibbert::FeatureStartView_Quibbert, "Korvane.Slot.Qu
     type.Base<Korvane::Slot::FreeBoardView>();
 }
 
-ENGINE_TYPE(Korvane::Slot::Quibbert::FeatureStartMediator_Quibbert, "Korvane.Slot.Quibbert.FeatureStartMediator_Quibbert") {
-    type.Base<Korvane::Slot::FreeBoardViewMediator>().Method(
-        "ChangeReelBoardComplete", &Q::FeatureStartMediator_Quibbert::ChangeReelBoardComplete, {L(QE::ON_SWITCH_SYMBOL_DONE)});
+ENGINE_TYPE(Korvane::Slot::Quibbert::FeatureStartMediator_Quibbert,
+            "Korvane.Slot.Quibbert.FeatureStartMediator_Quibbert") {
+    type.Base<Korvane::Slot::FreeBoardViewMediator>().Method("ChangeReelBoardComplete",
+                                                             &Q::FeatureStartMediator_Quibbert::ChangeReelBoardComplete,
+                                                             {L(QE::ON_SWITCH_SYMBOL_DONE)});
 }
 
 ENGINE_TYPE(Korvane::Slot::Quibbert::ChangeFreeGameStripCmd, "Korvane.Slot.Quibbert.ChangeFreeGameStripCmd") {

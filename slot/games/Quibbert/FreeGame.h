@@ -154,7 +154,9 @@ public:
     LuckyWheelView(const LuckyWheelView&) = default;
 
     // The angle the wheel comes to rest at for `rounds` whole turns and stop segment `target`.
-    static float FinalAngle(int32_t rounds, int32_t target) { return -(360.0f * rounds + SEGMENT_DEGREES * target + 360.0f); }
+    static float FinalAngle(int32_t rounds, int32_t target) {
+        return -(360.0f * rounds + SEGMENT_DEGREES * target + 360.0f);
+    }
 
     void WheelEnter(const std::vector<int32_t>& layout, int32_t stop, int32_t changeSymbol, int32_t sevens);
     void ChangeToDefault();

@@ -12,7 +12,8 @@
 namespace Korvane::Slot {
 
 const WinLineParseCmd::LineTable* WinLineParseCmd_Quibbert::GetLineTable() {
-    const auto* setting = initProxy->entity && initProxy->entity->executeSetting ? &*initProxy->entity->executeSetting : nullptr;
+    const auto* setting =
+        initProxy->entity && initProxy->entity->executeSetting ? &*initProxy->entity->executeSetting : nullptr;
     const LineTable* lines = nullptr;
     const LineTable* vlines = nullptr;
     const GameScene scene = gameStateProxy->curScene;
@@ -54,7 +55,8 @@ WinInfo& WinLineParseCmd_Quibbert::SetWinSymbolInfo_LeftToRight(WinInfo& info) {
 namespace Korvane::Slot::Quibbert {
 
 void InitExtendSettingsCmd::Execute(engine::Behaviour*) {
-    const auto* setting = initProxy->entity && initProxy->entity->executeSetting ? &*initProxy->entity->executeSetting : nullptr;
+    const auto* setting =
+        initProxy->entity && initProxy->entity->executeSetting ? &*initProxy->entity->executeSetting : nullptr;
     std::string error;
     if (!featureProxy->extendPayTableSetting && setting && setting->baseGameSetting) {
         featureProxy->extendPayTableSetting =
@@ -92,7 +94,8 @@ void BaseWinParse_ExtendInfoCmd_Quibbert::OnWinDataParserComplete() {
             AddCountWin(*winProxy, spinProxy->screenSymbol, base->extendPlayerWin,
                         [&](int32_t id) { return std::find(group.begin(), group.end(), id) != group.end(); });
         } else if (logger) {
-            logger->LogError("The count win's group " + std::to_string(base->winSymbolIdx) + " is not in the pay table");
+            logger->LogError("The count win's group " + std::to_string(base->winSymbolIdx) +
+                             " is not in the pay table");
         }
     }
     if (base)
@@ -127,11 +130,14 @@ void MixSymbolParserCmd::Execute(engine::Behaviour*) {
         std::string error;
         std::optional<FeatureExtendGameResult> record;
         if (rounds && !rounds->empty())
-            record = Protocol::ReadExtendRecord<FeatureExtendGameResult>(rounds->front().extendInfoForFreeGameResult, error);
+            record =
+                Protocol::ReadExtendRecord<FeatureExtendGameResult>(rounds->front().extendInfoForFreeGameResult, error);
         else
             error = "is missing";
-        if (record) featureProxy->SetFreeExtendInfo(std::move(*record));
-        else if (logger) logger->LogError("The full screen's respin record " + error);
+        if (record)
+            featureProxy->SetFreeExtendInfo(std::move(*record));
+        else if (logger)
+            logger->LogError("The full screen's respin record " + error);
     }
     if (featureProxy->freeHasExtendWin()) AddFreeCountWin();
     if (winProxy->winParseData)
@@ -143,9 +149,11 @@ void MixSymbolParserCmd::Execute(engine::Behaviour*) {
 void MixSymbolParserCmd::AddFreeCountWin() {
     if (!featureProxy->finalRespinSymbol) featureProxy->SetBaseScreenSymbol();
     const int32_t group = featureProxy->currentFreeExtendInfo->winSymbolIdx;
-    AddCountWin(*winProxy, *featureProxy->finalRespinSymbol, featureProxy->currentFreeExtendInfo->extendPlayerWin, [group](int32_t id) {
-        return group == FeatureProxy::GROUP_ALL_SEVENS ? id <= static_cast<int32_t>(SymbolID::M2) : id == group + 1;
-    });
+    AddCountWin(*winProxy, *featureProxy->finalRespinSymbol, featureProxy->currentFreeExtendInfo->extendPlayerWin,
+                [group](int32_t id) {
+                    return group == FeatureProxy::GROUP_ALL_SEVENS ? id <= static_cast<int32_t>(SymbolID::M2)
+                                                                   : id == group + 1;
+                });
     featureProxy->finalRespinSymbol.reset();
 }
 
@@ -170,14 +178,16 @@ ENGINE_TYPE(Korvane::Slot::Quibbert::ExtendInfoParse, "Korvane.Slot.Quibbert.Ext
         .Field("featureProxy", &ExtendInfoParse::featureProxy, {{"inject"}});
 }
 
-ENGINE_TYPE(Korvane::Slot::Quibbert::BaseWinParse_ExtendInfoCmd_Quibbert, "Korvane.Slot.Quibbert.BaseWinParse_ExtendInfoCmd_Quibbert") {
+ENGINE_TYPE(Korvane::Slot::Quibbert::BaseWinParse_ExtendInfoCmd_Quibbert,
+            "Korvane.Slot.Quibbert.BaseWinParse_ExtendInfoCmd_Quibbert") {
     using Korvane::Slot::Quibbert::BaseWinParse_ExtendInfoCmd_Quibbert;
     type.Base<Korvane::Slot::Quibbert::ExtendInfoParse>().Method(
         "OnWinDataParserComplete", &BaseWinParse_ExtendInfoCmd_Quibbert::OnWinDataParserComplete,
         {MessageListenerAttribute(Korvane::Slot::WinEvent::ON_WIN_DATA_PARSER_COMPLETE)});
 }
 
-ENGINE_TYPE(Korvane::Slot::Quibbert::FreeWinParse_ExtendInfoCmd_Quibbert, "Korvane.Slot.Quibbert.FreeWinParse_ExtendInfoCmd_Quibbert") {
+ENGINE_TYPE(Korvane::Slot::Quibbert::FreeWinParse_ExtendInfoCmd_Quibbert,
+            "Korvane.Slot.Quibbert.FreeWinParse_ExtendInfoCmd_Quibbert") {
     using Korvane::Slot::Quibbert::FreeWinParse_ExtendInfoCmd_Quibbert;
     type.Base<Korvane::Slot::Quibbert::ExtendInfoParse>().Method(
         "OnSpinDataSetup", &FreeWinParse_ExtendInfoCmd_Quibbert::OnSpinDataSetup,

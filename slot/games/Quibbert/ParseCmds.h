@@ -93,7 +93,8 @@ void AddCountWin(WinProxy& winProxy, const FeatureProxy::Grid& screen, int64_t c
     for (size_t reel = 0; reel < screen.size(); ++reel)
         for (size_t row = 0; row < screen[reel].size(); ++row)
             if (counts(screen[reel][row]))
-                info.AddCell(screen[reel][row], static_cast<int32_t>(reel), static_cast<int32_t>(row), info.winSymbolPos.empty());
+                info.AddCell(screen[reel][row], static_cast<int32_t>(reel), static_cast<int32_t>(row),
+                             info.winSymbolPos.empty());
     info.winCombo = static_cast<int32_t>(info.winSymbolPos.size());
     if (!info.winSymbolPos.empty()) info.winSymbol = info.winSymbolPos.front().id;
     if (!winProxy.winParseData) winProxy.winParseData.emplace();

@@ -18,10 +18,11 @@
 #include "slot/games/Quibbert/FeatureEvent.h"
 #include "slot/games/Quibbert/ParseCmds.h"
 
-
 namespace Korvane::Slot::Quibbert {
 
-std::vector<int32_t> BaseInitFlow_Quibbert::FirstStripPos() const { return std::vector<int32_t>(static_cast<size_t>(Reel_X * Reel_Y), 0); }
+std::vector<int32_t> BaseInitFlow_Quibbert::FirstStripPos() const {
+    return std::vector<int32_t>(static_cast<size_t>(Reel_X * Reel_Y), 0);
+}
 
 bool RespinWinBalanceCmd::SpinHasRespin() const {
     const auto& base = featureProxy->currentBaseExtendInfo;
@@ -34,7 +35,8 @@ bool RespinWinBalanceCmd::SpinHasRespin() const {
 }
 
 void RespinWinBalanceCmd::Execute(engine::Behaviour*) {
-    Protocol::SpinResult* result = spinProxy->entity && spinProxy->entity->spinResult ? &*spinProxy->entity->spinResult : nullptr;
+    Protocol::SpinResult* result =
+        spinProxy->entity && spinProxy->entity->spinResult ? &*spinProxy->entity->spinResult : nullptr;
     if (gameStateProxy->curScene == GameScene::Free) {
         balanceProxy->SetWin(spinProxy->afterAccumulateWinWithBaseGameWin);
         winProxy->scatterInfo.emplace();
@@ -59,7 +61,8 @@ void CheckFullWinSymbolCmd::Execute(engine::Behaviour*) {
     if (!listener) return SetisJobComplete(true);
     const bool none = featureProxy->fullWinSymbolId() == FeatureProxy::NO_WIN;
     // Without a full-win view nobody answers; the state must not wait for it.
-    if (none || !listener->Broadcast(FeatureEvent::REQUEST_SHOW_FULLWIN)) listener->Broadcast(FeatureEvent::ON_FULLWIN_DONE);
+    if (none || !listener->Broadcast(FeatureEvent::REQUEST_SHOW_FULLWIN))
+        listener->Broadcast(FeatureEvent::ON_FULLWIN_DONE);
 }
 
 void CheckFullWinSymbolCmd::OnFullWinDone() { SetisJobComplete(true); }
@@ -131,7 +134,7 @@ void CheckLockSymbolCmd::OnLockSymbolComplete() {
     if (isJobComplete()) return;
     if (listener)
         listener->Broadcast(featureProxy->hasRespinTimes < 1 ? FeatureEvent::REQUEST_HIDE_SPIN_TIME_PANEL
-                                                              : FeatureEvent::REQUEST_SWITCH_SPIN_TIME);
+                                                             : FeatureEvent::REQUEST_SWITCH_SPIN_TIME);
     SetisJobComplete(true);
 }
 
@@ -145,7 +148,8 @@ void CheckRespinComplete::Execute(engine::Behaviour*) {
 
 void RespinCompleteCmd::Execute(engine::Behaviour*) {
     featureProxy->isRespinComplete = true;
-    Protocol::SpinResult* result = spinProxy->entity && spinProxy->entity->spinResult ? &*spinProxy->entity->spinResult : nullptr;
+    Protocol::SpinResult* result =
+        spinProxy->entity && spinProxy->entity->spinResult ? &*spinProxy->entity->spinResult : nullptr;
     featureProxy->SetBaseScreenSymbol();
     if (result) {
         if (result->baseGameResult) {

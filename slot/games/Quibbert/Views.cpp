@@ -5,10 +5,10 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/tween/Tweens.h"
+#include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
-#include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
@@ -45,7 +45,8 @@ void FadeTo(const engine::Ref<engine::SpriteRenderer>& renderer, float alpha, fl
 
 void PlayThen(SymbolView* view, const std::string& state, std::function<void()> done) {
     engine::Animator* animator = view ? view->animator() : nullptr;
-    if (!view || !animator || (!animator->runtimeAnimatorController() && !view->animatorController) || !view->isActiveAndEnabled()) {
+    if (!view || !animator || (!animator->runtimeAnimatorController() && !view->animatorController) ||
+        !view->isActiveAndEnabled()) {
         if (view) view->PlayAnimation(state, 0);
         if (done) done();
         return;
@@ -66,13 +67,14 @@ void LockSymbolView::SwitchSymbolState(GameScene scene, int32_t id, std::functio
     FadeTo(foreground, alpha, kSwitchSeconds);
     FadeTo(baseBG, alpha, kSwitchSeconds);
     if (switch_) switch_.Kill();
-    switch_ = engine::Tweens::DelayedCall(kSwitchSeconds, [self = engine::Ref<LockSymbolView>(this), scene, id, callback = std::move(callback)] {
-        if (!self) return;
-        LockSymbolView* cell = self.Get();
-        cell->switch_ = {};
-        if (id > static_cast<int32_t>(SymbolID::M2) || scene == GameScene::Base) cell->Hide();
-        if (callback) callback();
-    });
+    switch_ = engine::Tweens::DelayedCall(
+        kSwitchSeconds, [self = engine::Ref<LockSymbolView>(this), scene, id, callback = std::move(callback)] {
+            if (!self) return;
+            LockSymbolView* cell = self.Get();
+            cell->switch_ = {};
+            if (id > static_cast<int32_t>(SymbolID::M2) || scene == GameScene::Base) cell->Hide();
+            if (callback) callback();
+        });
 }
 
 void LockSymbolControlView::Awake() { Injector::Inject(this); }
@@ -131,7 +133,8 @@ void LockSymbolControlView::FirstTimeLockSymbol(const FeatureProxy::Grid& screen
                 cell->Show();
                 if (id <= static_cast<int32_t>(SymbolID::M2)) cell->PlayAnimation(WithId(hitClipName, id), 0);
             }
-        delays_.push_back(engine::Tweens::DelayedCall(afterFirstLockDelay, [this] { Broadcast(FeatureEvent::ON_FIRST_LOCK_COMPLETED); }));
+        delays_.push_back(engine::Tweens::DelayedCall(afterFirstLockDelay,
+                                                      [this] { Broadcast(FeatureEvent::ON_FIRST_LOCK_COMPLETED); }));
     }));
 }
 
@@ -158,16 +161,19 @@ void LockSymbolControlView::ChangeAllLockSymbol(int32_t id, FeatureProxy::Grid& 
             changing.push_back(Cell(reel, row));
         }
     if (changing.empty()) {
-        delays_.push_back(engine::Tweens::DelayedCall(waitChangeSymbolTime, [this] { Broadcast(FeatureEvent::ON_CHANGE_SYMBOL_COMPLETED); }));
+        delays_.push_back(engine::Tweens::DelayedCall(waitChangeSymbolTime,
+                                                      [this] { Broadcast(FeatureEvent::ON_CHANGE_SYMBOL_COMPLETED); }));
         return;
     }
-    for (LockSymbolView* cell : changing) PlayThen(cell, WithId(changeSymbolClipName, id), [this, id, cell] { OneChangeDone(id, cell); });
+    for (LockSymbolView* cell : changing)
+        PlayThen(cell, WithId(changeSymbolClipName, id), [this, id, cell] { OneChangeDone(id, cell); });
 }
 
 void LockSymbolControlView::OneChangeDone(int32_t id, LockSymbolView* cell) {
     if (cell) ChangeSymbol(*cell, id);
     if (++changeDoneSymbolCount != totalWaitChangeSymbolCount) return;
-    delays_.push_back(engine::Tweens::DelayedCall(waitChangeSymbolTime, [this] { Broadcast(FeatureEvent::ON_CHANGE_SYMBOL_COMPLETED); }));
+    delays_.push_back(engine::Tweens::DelayedCall(waitChangeSymbolTime,
+                                                  [this] { Broadcast(FeatureEvent::ON_CHANGE_SYMBOL_COMPLETED); }));
 }
 
 void LockSymbolControlView::SwitchSymbolState(GameScene scene, const FeatureProxy::Grid& screen) {
@@ -229,8 +235,10 @@ void LockSymbolMediator::OnLockSymbol() {
     const auto complete = [this] {
         if (listener) listener->Broadcast(FeatureEvent::ON_LOCK_SYMBOL_COMPLETE);
     };
-    if (view && featureProxy->screenSymbolState) view->LockSymbol(*featureProxy->screenSymbolState, complete);
-    else complete();
+    if (view && featureProxy->screenSymbolState)
+        view->LockSymbol(*featureProxy->screenSymbolState, complete);
+    else
+        complete();
 }
 
 void LockSymbolMediator::OnChangeSymbol() {
@@ -337,7 +345,8 @@ void FullWinView::PlayBaseFullWin(int32_t id) {
 
 void FullWinView::ShowMixFullWin(int32_t idx) {
     if (soundService && !mixFullWinSoundClip.empty()) soundService->PlayFX(mixFullWinSoundClip);
-    const std::string state = mixFullWin.empty() ? std::string() : mixFullWin[static_cast<size_t>(idx % 10) % mixFullWin.size()];
+    const std::string state =
+        mixFullWin.empty() ? std::string() : mixFullWin[static_cast<size_t>(idx % 10) % mixFullWin.size()];
     PlayThen(symbolView.Get(), state, [this] { Broadcast(FeatureEvent::ON_FULLWIN_DONE); });
 }
 
@@ -374,8 +383,10 @@ void FullWinMediator::ShowBaseFullWin() {
         return;
     }
     if (featureProxy->currentFreeExtendInfo) {
-        if (id != 0) view->PlayBaseFullWin(id);
-        else view->ShowMixFullWin(0);
+        if (id != 0)
+            view->PlayBaseFullWin(id);
+        else
+            view->ShowMixFullWin(0);
         return;
     }
     view->PlayBaseFullWin(id);
@@ -401,7 +412,9 @@ void ReelBoardView::OnEnable() {
     if (mediator) mediator->Register(this);
 }
 
-void ReelBoardView::SwitchReelBoard(GameScene scene) { FadeTo(baseReelBoard, scene == GameScene::Base ? 1.0f : 0.0f, kSwitchSeconds); }
+void ReelBoardView::SwitchReelBoard(GameScene scene) {
+    FadeTo(baseReelBoard, scene == GameScene::Base ? 1.0f : 0.0f, kSwitchSeconds);
+}
 
 void ReelBoardViewMediator::Register(IView* registered) {
     IMediator::Register(registered);
@@ -434,14 +447,19 @@ void BackgroundControlView::Play(const std::string& state) {
     if (animator && animator->runtimeAnimatorController()) animator->Play(state, 0, 0);
 }
 
-void BackgroundControlView::SwitchBackground(GameScene scene) { Play(scene == GameScene::Base ? baseIdleClip : freeTransitionClip); }
+void BackgroundControlView::SwitchBackground(GameScene scene) {
+    Play(scene == GameScene::Base ? baseIdleClip : freeTransitionClip);
+}
 
 void BackgroundControlView::WheelEnter() { Play(wheelEnterClip); }
 
 void BackgroundControlView::ShowBackground7(int32_t id) {
-    if (id == 0) Play(freeIdleClip);
-    else if (id == static_cast<int32_t>(SymbolID::M1)) Play(blue7Clip);
-    else if (id == static_cast<int32_t>(SymbolID::M2)) Play(red7Clip);
+    if (id == 0)
+        Play(freeIdleClip);
+    else if (id == static_cast<int32_t>(SymbolID::M1))
+        Play(blue7Clip);
+    else if (id == static_cast<int32_t>(SymbolID::M2))
+        Play(red7Clip);
 }
 
 void BackgroundControlMediator::Register(IView* registered) {
@@ -521,7 +539,8 @@ ENGINE_TYPE(Korvane::Slot::Quibbert::LockSymbolMediator, "Korvane.Slot.Quibbert.
 }
 
 ENGINE_TYPE(Korvane::Slot::Quibbert::RespinTimesView, "Korvane.Slot.Quibbert.RespinTimesView") {
-    type.Base<Korvane::Slot::LinkRespinTimesView>().Field("respinMediator", &Q::RespinTimesView::respinMediator, {{"inject"}});
+    type.Base<Korvane::Slot::LinkRespinTimesView>().Field("respinMediator", &Q::RespinTimesView::respinMediator,
+                                                          {{"inject"}});
 }
 
 ENGINE_TYPE(Korvane::Slot::Quibbert::RespinTimesMediator, "Korvane.Slot.Quibbert.RespinTimesMediator") {

@@ -62,8 +62,8 @@ private:
 // The grid of lock cells over the reels.
 class LockSymbolControlView : public engine::Behaviour, public IView {
 public:
-    std::shared_ptr<LockSymbolMediator> mediator;  // injected
-    std::shared_ptr<SoundService> soundService;    // injected
+    std::shared_ptr<LockSymbolMediator> mediator;                       // injected
+    std::shared_ptr<SoundService> soundService;                         // injected
     std::vector<std::vector<engine::Ref<LockSymbolView>>> symbolViews;  // [reel][row]
     engine::Ref<LockSymbolView> symbolPrefab;
     engine::Ref<engine::GameObject> symbolRoot;

@@ -147,7 +147,8 @@ protected:
         SpinModelFixture::SetUp();
         engine::Engine::UseManualClock(1.0f / 60);
         init->gameID = "200001";
-        init->entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(slottest::sample::InitText(Quibbert()));
+        init->entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(
+            slottest::sample::InitText(Quibbert()));
         features = Shared<FeatureProxy>();
         wins = Shared<Korvane::Slot::WinProxy>();
         reels = Shared<Korvane::Slot::ReelProxy>();
@@ -233,7 +234,8 @@ protected:
 Grid ScreenOf(const std::array<int32_t, slotmath::kMaxCells>& cells) {
     Grid grid(3, std::vector<int32_t>(3));
     for (int32_t reel = 0; reel < 3; ++reel)
-        for (int32_t row = 0; row < 3; ++row) grid[static_cast<size_t>(reel)][static_cast<size_t>(row)] = cells[static_cast<size_t>(reel * 3 + row)];
+        for (int32_t row = 0; row < 3; ++row)
+            grid[static_cast<size_t>(reel)][static_cast<size_t>(row)] = cells[static_cast<size_t>(reel * 3 + row)];
     return grid;
 }
 
@@ -242,13 +244,15 @@ TEST_F(QuibbertFeatureTest, ASeriesPlaysFromTheReplyToTheRecolouredFinalScreenAn
     const Spin played = FindSpin([&](const slotmath::SpinOutcome& o) {
         if (!o.respin.triggered || o.respin.rounds.size() < 3) return false;
         const auto& last = o.respin.rounds.back();
-        return last.wheel >= 0 && rules.wheels[static_cast<size_t>(last.wheel)][static_cast<size_t>(last.wheelStop)] != 2 &&
+        return last.wheel >= 0 &&
+               rules.wheels[static_cast<size_t>(last.wheel)][static_cast<size_t>(last.wheelStop)] != 2 &&
                last.count.group >= 0;
     });
     const slotmath::RespinGame& series = played.outcome.respin;
     ShowBase(played);
     EXPECT_FALSE(features->isRespinComplete);
-    for (const auto& hit : spin->specialFeatureResult) EXPECT_EQ(hit.specialHitInfo, "freeGame_01") << "the respin trigger is a free-game trigger";
+    for (const auto& hit : spin->specialFeatureResult)
+        EXPECT_EQ(hit.specialHitInfo, "freeGame_01") << "the respin trigger is a free-game trigger";
     const int64_t baseWin = played.outcome.base.Win() + series.baseCount.win;
     EXPECT_EQ(balance->Win(), baseWin) << "the base spin's own win alone before the series";
     EXPECT_EQ(features->respinAndBaseTotalWin, played.outcome.TotalWin());
@@ -257,7 +261,8 @@ TEST_F(QuibbertFeatureTest, ASeriesPlaysFromTheReplyToTheRecolouredFinalScreenAn
     const auto& last = series.rounds.back();
     const int32_t value = rules.wheels[static_cast<size_t>(last.wheel)][static_cast<size_t>(last.wheelStop)];
     EXPECT_EQ(features->changeSymbolID, rules.lockSymbols[static_cast<size_t>(value)]);
-    EXPECT_EQ(spin->screenSymbol, ScreenOf(series.finalScreen)) << "the last screen with the recoloured locks laid over it";
+    EXPECT_EQ(spin->screenSymbol, ScreenOf(series.finalScreen))
+        << "the last screen with the recoloured locks laid over it";
     EXPECT_EQ(balance->Win(), played.outcome.TotalWin());
     ASSERT_TRUE(wins->winParseData);
     const Korvane::Slot::WinInfo& count = wins->winParseData->winInfos.back();
@@ -269,7 +274,8 @@ TEST_F(QuibbertFeatureTest, ASeriesPlaysFromTheReplyToTheRecolouredFinalScreenAn
 }
 
 TEST_F(QuibbertFeatureTest, EachRoundLocksWhatTheServerLockedAndTheCounterFollowsTheRespinsLeft) {
-    const Spin played = FindSpin([](const slotmath::SpinOutcome& o) { return o.respin.triggered && o.respin.rounds.size() >= 4; });
+    const Spin played =
+        FindSpin([](const slotmath::SpinOutcome& o) { return o.respin.triggered && o.respin.rounds.size() >= 4; });
     ShowBase(played);
     gameState->curScene = GameScene::Free;
     spin->SetfreeResultIndex(-1);
@@ -294,7 +300,8 @@ TEST_F(QuibbertFeatureTest, TheBaseCountWinTakesTheCellsOfItsGroupReelByReel) {
     ASSERT_TRUE(wins->winParseData);
     const Korvane::Slot::WinInfo& count = wins->winParseData->winInfos.back();
     EXPECT_EQ(count.winCredit, played.outcome.respin.baseCount.win);
-    const auto& group = Quibbert().Math().lockRespin->countGroups[static_cast<size_t>(played.outcome.respin.baseCount.group)];
+    const auto& group =
+        Quibbert().Math().lockRespin->countGroups[static_cast<size_t>(played.outcome.respin.baseCount.group)];
     std::vector<std::pair<float, float>> cells;
     for (int32_t reel = 0; reel < 3; ++reel)
         for (int32_t row = 0; row < 3; ++row)
@@ -309,7 +316,8 @@ TEST_F(QuibbertFeatureTest, TheBaseCountWinTakesTheCellsOfItsGroupReelByReel) {
 }
 
 TEST_F(QuibbertFeatureTest, ARecordThatCannotBeReadStartsNoSeriesOrEndsTheSeriesWhereItStands) {
-    const Spin played = FindSpin([](const slotmath::SpinOutcome& o) { return o.respin.triggered && o.respin.rounds.size() >= 3; });
+    const Spin played =
+        FindSpin([](const slotmath::SpinOutcome& o) { return o.respin.triggered && o.respin.rounds.size() >= 3; });
     for (const lobbyrecord::Json& broken : {lobbyrecord::Json(nullptr), lobbyrecord::Json("{lockScreen"),
                                             lobbyrecord::Json::parse(R"({"lockScreen": "nine"})")}) {
         SCOPED_TRACE(broken.dump());
@@ -348,14 +356,17 @@ TEST_F(QuibbertFeatureTest, TheRespinStripKeepsTheWholeWindowTheReelStopsAt) {
     bus->Broadcast(Korvane::Slot::SpinProxyEvent::ON_SPIN_DATA_SETUP);
     for (const auto& reel : spin->strips) ASSERT_EQ(reel.size(), 6u);
     // Reel 0 stops at 1: positions 1 to 3 keep the strip's; 0 is the scene's strip, 4 and 5 random.
-    EXPECT_EQ((std::vector<int32_t>(spin->strips[0].begin(), spin->strips[0].begin() + 4)), (std::vector<int32_t>{11, 4, 5, 6}));
-    for (size_t i = 4; i < 6; ++i) EXPECT_TRUE(spin->strips[0][i] >= 1 && spin->strips[0][i] <= 9) << "random fill from 1 to 9";
+    EXPECT_EQ((std::vector<int32_t>(spin->strips[0].begin(), spin->strips[0].begin() + 4)),
+              (std::vector<int32_t>{11, 4, 5, 6}));
+    for (size_t i = 4; i < 6; ++i)
+        EXPECT_TRUE(spin->strips[0][i] >= 1 && spin->strips[0][i] <= 9) << "random fill from 1 to 9";
     // Reel 1 stops at 5: its window wraps round the end.
     EXPECT_EQ(spin->strips[1][5], 9);
     EXPECT_EQ(spin->strips[1][0], 4);
     EXPECT_EQ(spin->strips[1][1], 5);
     EXPECT_EQ(spin->strips[1][2], 11);
-    EXPECT_EQ((std::vector<int32_t>(spin->strips[2].begin(), spin->strips[2].begin() + 3)), (std::vector<int32_t>{5, 6, 7}));
+    EXPECT_EQ((std::vector<int32_t>(spin->strips[2].begin(), spin->strips[2].begin() + 3)),
+              (std::vector<int32_t>{5, 6, 7}));
 
     strip.changeStripStr = "11,\t3,\n4\r,x,12";
     strip.SetStrip();
@@ -393,11 +404,13 @@ TEST_F(QuibbertFeatureTest, TheWheelSpinsOnTheClockToItsStopAndReportsWhenTheLoc
     bus->Broadcast(FeatureEvent::ON_LOCK_SYMBOL_COMPLETE);
     EXPECT_FALSE(start.isJobComplete()) << "the wheel runs";
     engine::Engine::RunFor(wheel->beforeWheelEnter + wheel->beforeStartRolling + 1.0);
-    EXPECT_NEAR(wheel->angle(), LuckyWheelView::FinalAngle(3, 2) / 2, 30.0f) << "half way through its two seconds, on a linear curve";
+    EXPECT_NEAR(wheel->angle(), LuckyWheelView::FinalAngle(3, 2) / 2, 30.0f)
+        << "half way through its two seconds, on a linear curve";
     engine::Engine::RunFor(2.0);
     EXPECT_FLOAT_EQ(wheel->angle(), LuckyWheelView::FinalAngle(3, 2));
     EXPECT_EQ(wheel->segmentValue, 1);
-    engine::Engine::RunFor(wheel->afterRollingComplete + wheel->afterHideWheel + grid->GetComponent<LockSymbolControlView>()->waitChangeSymbolTime + 0.5);
+    engine::Engine::RunFor(wheel->afterRollingComplete + wheel->afterHideWheel +
+                           grid->GetComponent<LockSymbolControlView>()->waitChangeSymbolTime + 0.5);
     EXPECT_TRUE(start.isJobComplete());
     EXPECT_EQ(*features->screenSymbolState, (Grid{{M2, M2, 0}, {M2, 0, 0}, {0, 0, M2}})) << "every lock turned M2";
     start.Sleep();
@@ -480,7 +493,8 @@ TEST_F(QuibbertFeatureTest, TheLockGridShowsTheFirstLockAfterItsDelaysAndKeepsOn
     bus->Broadcast(FeatureEvent::REQUEST_SWITCH_SYMBOL_STATE_FOR_BASEGAME);
     engine::Engine::RunFor(1.1);
     for (size_t reel = 0; reel < 3; ++reel)
-        for (size_t row = 0; row < 3; ++row) EXPECT_FALSE(view->Cell(reel, row)->gameObject()->activeSelf()) << "back in the base game the grid clears";
+        for (size_t row = 0; row < 3; ++row)
+            EXPECT_FALSE(view->Cell(reel, row)->gameObject()->activeSelf()) << "back in the base game the grid clears";
     engine::Object::DestroyImmediate(prefab);
 }
 
