@@ -499,3 +499,49 @@ TEST_F(QuibbertFeatureTest, TheLockGridShowsTheFirstLockAfterItsDelaysAndKeepsOn
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuibbertFeatureTest, TheFreeSceneOpensOnTheBaseStripsAndGoesToItsStartBoardOrToTheRecordedRound) {
+    for (const bool recovering : {false, true}) {
+        SCOPED_TRACE(recovering ? "a recorded spin" : "a played spin");
+        FreeInitFlow_Quibbert freeInit;
+        freeInit.Setup();
+        recovery->isRecoverySpin = recovering;
+        spin->strips.clear();
+        freeInit.DoReset();
+        freeInit.Execute(nullptr);
+        const auto& table = Quibbert().Math().base.tables[0];
+        ASSERT_EQ(spin->strips.size(), 3u);
+        for (size_t reel = 0; reel < 3; ++reel) EXPECT_EQ(spin->strips[reel], table[reel]);
+        ASSERT_TRUE(reels->refreshStripPos);
+        ASSERT_EQ(reels->refreshStripPos->size(), 9u);
+        for (size_t row = 0; row < 3; ++row)
+            for (size_t reel = 0; reel < 3; ++reel)
+                EXPECT_EQ((*reels->refreshStripPos)[reel + 3 * row], static_cast<int32_t>(table[reel].size()));
+        EXPECT_EQ(gameState->nextState, recovering ? GameState::Prespin : GameState::FeatureStart);
+        freeInit.Sleep();
+    }
+    recovery->isRecoverySpin = false;
+}
+
+TEST_F(QuibbertFeatureTest, AReplayedSeriesEndsInTheReplayOverNoticeAndTakesNoWin) {
+    const Spin played = FindSpin([](const slotmath::SpinOutcome& o) { return o.respin.triggered; });
+    CheckTriggerRespinCmd after;
+    after.Setup();
+    ShowBase(played);
+    PlaySeries();
+    ASSERT_TRUE(features->isRespinComplete);
+    recovery->isReplay = true;
+    const int64_t credit = balance->Credit();
+    gameEvents.clear();
+    after.DoReset();
+    after.Execute(nullptr);
+    EXPECT_FALSE(after.isJobComplete()) << "it waits for the notice's button";
+    EXPECT_EQ(gameEvents, (std::vector<std::string>{"ToLobby.ON_MESSAGE_POPUP"}));
+    EXPECT_EQ(balance->Credit(), credit) << "a replay takes no win";
+    after.Sleep();
+    recovery->isReplay = false;
+}
+
+}  // namespace
