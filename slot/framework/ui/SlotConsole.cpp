@@ -97,7 +97,8 @@ void WinLines(const WinProxy& win, std::vector<std::string>& lines) {
             line += std::to_string(info.winCombo) + " x " + SymbolNameOf(info.winSymbol) + ", " + Grouped(info.winCredit);
             lines.push_back(line);
         }
-    if (win.scatterInfo)
+    // A scene's own round marker (a respin round keeps the Free scene's counter going) has no cells.
+    if (win.scatterInfo && !win.scatterInfo->winInfo.winSymbolPos.empty())
         lines.push_back("trigger: " + std::to_string(win.scatterInfo->winInfo.winSymbolPos.size()) + " x " +
                         SymbolNameOf(win.scatterInfo->winInfo.winSymbol) + ", to the " + GameSceneName(win.scatterInfo->nextScene) +
                         " scene");
