@@ -246,7 +246,7 @@ SlotService::Json SlotService::PlayBase(const Exchange& exchange, const slotmath
     const int64_t after = Add(before - totalBet, win);
 
     SlotRound round{exchange.store.NextSlotSeq(), math.machineType, requestSN, kSpinKind, level, totalBet, before, after, {}, {}};
-    Json free = outcome.free.choice >= 0 ? wire::FreeGameResult(game, outcome.free, outcome.base.Win()) : Json(nullptr);
+    Json free = wire::FeatureGameResult(game, outcome);
     Json entity = wire::SpinResponseEntity(wire::SpinResult(win, wire::BaseGameResult(game, outcome), std::move(free)), round.gameSeq,
                                            after, before, win);
     OpenState state = GambleOf(stake, win, 0);

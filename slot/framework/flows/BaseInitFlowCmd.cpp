@@ -55,6 +55,12 @@ void BaseInitFlowCmd::RefreshScreenSymbolByScreen() {
     Broadcast(ReelEvent::REFRESH_REEL_BY_SCREEN_SYMBOL);
 }
 
+std::vector<int32_t> BaseInitFlowCmd::FirstStripPos() const {
+    std::vector<int32_t> stops;
+    for (const std::vector<int32_t>& strip : spinProxy->strips) stops.push_back(static_cast<int32_t>(strip.size()) - 1);
+    return stops;
+}
+
 void BaseInitFlowCmd::RefreshScreenSymbolByStripPos() {
     std::optional<Protocol::SpinResult> last;
     const auto& lastText = initProxy->entity ? initProxy->entity->machineLastResult : std::nullopt;
@@ -74,7 +80,7 @@ void BaseInitFlowCmd::RefreshScreenSymbolByStripPos() {
         spinProxy->SetStripsTable(base.usedTableIndex);
     } else {
         spinProxy->SetStripsTable(0);
-        for (const std::vector<int32_t>& strip : spinProxy->strips) stops.push_back(static_cast<int32_t>(strip.size()) - 1);
+        stops = FirstStripPos();
     }
     reelProxy->refreshStripPos = std::move(stops);
     Broadcast(ReelEvent::REFRESH_STRIP);

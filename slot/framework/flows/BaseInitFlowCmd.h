@@ -3,6 +3,7 @@
 #include "slot/framework/bases/ICommand.h"
 
 #include <memory>
+#include <vector>
 
 namespace Korvane::Slot {
 
@@ -28,6 +29,8 @@ public:
     virtual void RefreshScreenSymbolByStripPos();
 
 protected:
+    // Where the reels stand when the machine has no last result: the last cell of every strip.
+    virtual std::vector<int32_t> FirstStripPos() const;
     void RefreshScreenSymbolByScreen();
     void Broadcast(const char* name);
 };

@@ -51,9 +51,7 @@ inline Spin Play(const slotmath::SlotGame& game, slotmath::SpinRandom& random, c
     spin.gameSeq = gameSeq;
     spin.beforeCredit = beforeCredit;
     spin.credit = beforeCredit - spin.outcome.totalBet + total;
-    auto free = spin.outcome.free.choice >= 0
-                    ? slotmath::wire::FreeGameResult(game, spin.outcome.free, spin.outcome.base.Win())
-                    : slotmath::wire::Json(nullptr);
+    auto free = slotmath::wire::FeatureGameResult(game, spin.outcome);
     auto result =
         slotmath::wire::SpinResult(total, slotmath::wire::BaseGameResult(game, spin.outcome), std::move(free));
     spin.text = slotmath::wire::SpinResponseEntity(std::move(result), gameSeq, spin.credit, beforeCredit, total).dump();

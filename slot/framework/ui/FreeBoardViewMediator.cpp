@@ -51,6 +51,11 @@ void FreeBoardViewMediator::OnStartBoardComplete() {
     view->HideStartGroup();
     if (view->startGroup && view->startGroup->isAnimation) view->startGroup->StopAnimation();
     Broadcast(FreeBoardEvent::ON_START_BOARD_COMPLETE);
+    ShowWaitClickOrClick();
+}
+
+void FreeBoardViewMediator::ShowWaitClickOrClick() {
+    if (!view) return;
     if (view->ignoreWaitForClick) {
         Broadcast(FreeBoardEvent::ON_CLICK_SCREEN);
         return;

@@ -33,13 +33,16 @@ protected:
     void OnClickScreenEvent();
     void OnTransitComplete();
     void OnSpinDown();
+    // The start board has closed: the game goes on from the wait-for-click board.
+    virtual void OnStartBoardComplete();
+    // The wait-for-click board, or the click itself when the scene skips it.
+    void ShowWaitClickOrClick();
+    void Broadcast(const char* name);
+    Protocol::RoundInfo Round() const;
 
 private:
-    void OnStartBoardComplete();
     void OnRetriggerBoardComplete();
     void OnCompleteBoardComplete();
-    Protocol::RoundInfo Round() const;
-    void Broadcast(const char* name);
 
     friend struct FreeBoardViewMediatorType;
 };

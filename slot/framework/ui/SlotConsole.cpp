@@ -85,17 +85,20 @@ std::string BarLine(const BalanceProxy& balance) {
 }
 
 
-// "win: line 4, 3 x H2, 41" for each win of the result shown; a ways win names no line.
+// "win: line 4, 3 x H2, 41" for each win of the result shown; a ways win names no line, a count
+// win (cells of one symbol group anywhere) reads "win: count 6 x M2, 100".
 void WinLines(const WinProxy& win, std::vector<std::string>& lines) {
     if (win.winParseData)
         for (const WinInfo& info : win.winParseData->winInfos) {
             std::string line = "win: ";
             if (info.winLine) line += "line " + std::to_string(info.lineIndex + 1) + ", ";
             else if (info.lineIndex == 0) line += "ways, ";
+            else if (info.lineIndex == -1) line += "count ";
             line += std::to_string(info.winCombo) + " x " + SymbolNameOf(info.winSymbol) + ", " + Grouped(info.winCredit);
             lines.push_back(line);
         }
-    if (win.scatterInfo)
+    // A scene's own round marker (a respin round keeps the Free scene's counter going) has no cells.
+    if (win.scatterInfo && !win.scatterInfo->winInfo.winSymbolPos.empty())
         lines.push_back("trigger: " + std::to_string(win.scatterInfo->winInfo.winSymbolPos.size()) + " x " +
                         SymbolNameOf(win.scatterInfo->winInfo.winSymbol) + ", to the " + GameSceneName(win.scatterInfo->nextScene) +
                         " scene");

@@ -24,18 +24,22 @@ public:
     void Execute(engine::Behaviour*) override {}
     void OnSpinDataSetup();
 
-private:
+protected:
     using LineTable = std::optional<std::vector<std::optional<std::vector<int32_t>>>>;
 
+    // The current scene's line table; games with lines of their own add them.
+    virtual const LineTable* GetLineTable();
+    // The cells of a left-to-right win, one per reel from the left.
+    virtual WinInfo& SetWinSymbolInfo_LeftToRight(WinInfo& info);
+    void AddCell(WinInfo& info, int32_t reel);
+
+private:
     void LineResultParse(const Protocol::LineResult& result);
     WinInfo& WinLineParse_LeftToRight(WinInfo& info, const Protocol::LineResult& result);
     WinInfo& WinLineParse_RightToLeft(WinInfo& info, const Protocol::LineResult& result);
-    WinInfo& SetWinSymbolInfo_LeftToRight(WinInfo& info);
     WinInfo& SetWinSymbolInfo_RightToLeft(WinInfo& info);
-    const LineTable* GetLineTable();
     // One direction of a line result: its amount, length and symbol, and the line it lies on.
     WinInfo& TakeLine(WinInfo& info, int32_t lineID, int64_t win, int32_t combo, int32_t symbol);
-    void AddCell(WinInfo& info, int32_t reel);
 };
 
 }  // namespace Korvane::Slot

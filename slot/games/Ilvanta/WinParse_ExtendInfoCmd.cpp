@@ -3,9 +3,9 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/models/SpinProxyEvent.h"
+#include "slot/framework/protocol/ExtendRecord.h"
 #include "slot/games/Ilvanta/FeatureEvent.h"
 
-#include <exception>
 
 namespace Korvane::Slot::Ilvanta {
 
@@ -24,22 +24,10 @@ void WinParse_ExtendInfoCmd::OnSpinDataSetup() {
 }
 
 std::optional<FeatureExtendInfoForFreeGameResult> WinParse_ExtendInfoCmd::ReadRecord(std::string& error) const {
-    const lobbyrecord::Json& extend = spinProxy->extendInfo;
-    FeatureExtendInfoForFreeGameResult record;
-    try {
-        if (extend.is_null()) {
-            error = "is missing";
-            return std::nullopt;
-        }
-        // The record may come as an object or as its JSON text.
-        if (extend.is_string())
-            from_json(lobbyrecord::Json::parse(extend.get<std::string>()), record);
-        else
-            from_json(extend, record);
-    } catch (const std::exception& e) {
-        error = "is no lock record (" + std::string(e.what()) + ")";
-        return std::nullopt;
-    }
+    std::optional<FeatureExtendInfoForFreeGameResult> read =
+        Protocol::ReadExtendRecord<FeatureExtendInfoForFreeGameResult>(spinProxy->extendInfo, error);
+    if (!read) return std::nullopt;
+    FeatureExtendInfoForFreeGameResult& record = *read;
     const size_t reels = spinProxy->screenSymbol.size();
     if (record.lockColumn.size() < reels) {
         error =

@@ -44,6 +44,95 @@ void SlotGame::FinishSpin(SpinRandom& random, const Stake& stake, SpinOutcome& o
     if (outcome.triggered && !math_.luckyDraw) PlayFree(random, stake, 0, outcome.free);
     outcome.link = LinkGame();
     if (math_.holdAndSpin) PlayLink(random, stake, outcome.base, outcome.link);
+    outcome.respin = RespinGame();
+    if (math_.lockRespin) PlayRespin(random, stake, outcome.base, outcome.respin);
+}
+
+namespace {
+
+// The best paying group of a screen, the first of equals; none when nothing pays.
+template <class InGroup>
+CountWin BestCount(const std::vector<std::vector<int32_t>>& pays, const InGroup& inGroup, const auto& screen, int32_t cells,
+                   int64_t totalBet) {
+    CountWin best;
+    for (size_t group = 0; group < pays.size(); ++group) {
+        int32_t count = 0;
+        for (int32_t cell = 0; cell < cells; ++cell) count += inGroup(static_cast<int32_t>(group), int32_t{screen[static_cast<size_t>(cell)]});
+        const int64_t win = int64_t{pays[group][static_cast<size_t>(count)]} * totalBet;
+        if (win > best.win) best = {static_cast<int32_t>(group), count, win};
+    }
+    return best;
+}
+
+}  // namespace
+
+bool SlotGame::InFinalGroup(int32_t group, int32_t symbol) const {
+    const LockRespin& feature = *math_.lockRespin;
+    if (group < 2) return symbol == feature.lockSymbols[static_cast<size_t>(group)];
+    return feature.Locks(symbol) || (symbol >= 0 && math_.wild[static_cast<size_t>(symbol)]);
+}
+
+void SlotGame::PlayRespin(SpinRandom& random, const Stake& stake, const Round& base, RespinGame& respin) const {
+    const LockRespin& feature = *math_.lockRespin;
+    const int32_t cells = math_.Cells();
+    const int64_t totalBet = TotalBet(stake);
+    const auto inBaseGroup = [&](int32_t group, int32_t symbol) {
+        const auto& ids = feature.countGroups[static_cast<size_t>(group)];
+        return std::find(ids.begin(), ids.end(), symbol) != ids.end();
+    };
+    respin.baseCount = BestCount(feature.countPays, inBaseGroup, base.screen, cells, totalBet);
+    respin.total = respin.baseCount.win;
+    for (int32_t cell = 0; cell < cells; ++cell) {
+        const int32_t symbol = base.screen[static_cast<size_t>(cell)];
+        respin.initLocks[static_cast<size_t>(cell)] = feature.Locks(symbol) ? symbol : 0;
+        respin.initLocked += feature.Locks(symbol);
+    }
+    respin.triggered = respin.initLocked >= feature.triggerCount;
+    if (!respin.triggered) return;
+
+    std::array<int32_t, kMaxCells> locks = respin.initLocks;
+    int32_t locked = respin.initLocked;
+    int32_t respins = feature.respins;
+    // A screen already locked whole still plays one round: the client reads its final record.
+    do {
+        RespinRound& round = respin.rounds.emplace_back();
+        round.round = evaluator_.NewRound();
+        DrawStops(random, free_, DrawTable(random, math_.free), round.round);
+        bool newLock = false;
+        for (int32_t cell = 0; cell < cells; ++cell) {
+            const auto at = static_cast<size_t>(cell);
+            if (locks[at] != 0 || !feature.Locks(round.round.screen[at])) continue;
+            locks[at] = round.round.screen[at];
+            ++locked;
+            newLock = true;
+        }
+        respins = locked == cells ? 0 : newLock ? feature.respins : respins - 1;
+        round.respinsLeft = respins;
+        round.locks = locks;
+        round.locked = locked;
+    } while (respins > 0);
+
+    RespinRound& last = respin.rounds.back();
+    // The round's record keeps the locks as they stood; the client recolours them from the wheel.
+    // The wheel turns unless every cell already holds the first lock symbol.
+    const bool allFirst = std::all_of(locks.begin(), locks.begin() + cells, [&](int32_t lock) { return lock == feature.lockSymbols[0]; });
+    if (!allFirst) {
+        last.wheel = static_cast<int32_t>(random.Below(static_cast<uint32_t>(feature.wheels.size())));
+        last.wheelStop = static_cast<int32_t>(random.Below(LockRespin::kWheelSegments));
+        const int32_t value = feature.wheels[static_cast<size_t>(last.wheel)][static_cast<size_t>(last.wheelStop)];
+        if (value != LockRespin::kWheelNoChange)
+            for (int32_t cell = 0; cell < cells; ++cell)
+                if (locks[static_cast<size_t>(cell)] != 0) locks[static_cast<size_t>(cell)] = feature.lockSymbols[static_cast<size_t>(value)];
+    }
+    for (int32_t cell = 0; cell < cells; ++cell) {
+        const auto at = static_cast<size_t>(cell);
+        respin.finalScreen[at] = locks[at] != 0 ? locks[at] : last.round.screen[at];
+    }
+    last.count = BestCount(feature.finalPays, [this](int32_t group, int32_t symbol) { return InFinalGroup(group, symbol); },
+                           respin.finalScreen, cells, totalBet);
+    last.before = 0;
+    last.after = last.count.win;
+    respin.total += last.count.win;
 }
 
 int64_t LinkGame::CellAmount(const HoldAndSpin& feature, int32_t code, int32_t multiple, int64_t totalBet) {

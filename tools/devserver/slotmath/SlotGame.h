@@ -62,6 +62,37 @@ struct LinkGame {
     static int64_t CellAmount(const HoldAndSpin& feature, int32_t code, int32_t multiple, int64_t totalBet);
 };
 
+// A count win: the cells of one symbol group on a screen, paid by how many there are.
+struct CountWin {
+    int32_t group = -1;  // -1: none pays
+    int32_t count = 0;
+    int64_t win = 0;
+};
+
+// One respin of the locked-symbol series.
+struct RespinRound {
+    Round round;  // the screen the reels stop at, on the free strips; it pays nothing itself
+    std::array<int32_t, kMaxCells> locks{};  // after the round: 0, or the lock symbol locked in the cell
+    int32_t locked = 0;                      // cells locked after the round
+    int32_t respinsLeft = 0;
+    int32_t wheel = -1;  // the last round's wheel layout, -1 for none
+    int32_t wheelStop = 0;
+    CountWin count;      // the final screen's, on the last round only
+    int64_t before = 0;  // the series' win before and after this round
+    int64_t after = 0;
+};
+
+// The locked-symbol respins of a base screen, played whole.
+struct RespinGame {
+    bool triggered = false;
+    std::array<int32_t, kMaxCells> initLocks{};  // the base screen's lock symbols, 0 elsewhere
+    int32_t initLocked = 0;
+    CountWin baseCount;  // the base screen's own count win, triggered or not
+    std::vector<RespinRound> rounds;
+    std::array<int32_t, kMaxCells> finalScreen{};  // the last round's screen with every lock over it
+    int64_t total = 0;  // both count wins
+};
+
 struct SpinOutcome {
     Stake stake;
     int64_t totalBet = 0;
@@ -70,8 +101,9 @@ struct SpinOutcome {
     bool waitingForPick = false;  // ... and its lucky draw waits for the player's choice
     FreeGame free;
     LinkGame link;  // played on every spin of a title with the feature; pays only when triggered
+    RespinGame respin;  // the same for the locked-symbol respins
 
-    int64_t TotalWin() const { return base.Win() + free.total + link.total; }
+    int64_t TotalWin() const { return base.Win() + free.total + link.total + respin.total; }
 };
 
 // A gamble's cards: the banker's first, then the player's pick, then the cards not picked.
@@ -105,6 +137,12 @@ public:
     // The hold-and-spin feature of a base screen: its value symbols' values and, when enough of them
     // show, every respin until the counter runs out or the grid is full.
     void PlayLink(SpinRandom& random, const Stake& stake, const Round& base, LinkGame& link) const;
+    // The locked-symbol respins of a base screen: its count win and, when enough lock symbols show,
+    // every respin until the counter runs out or every cell is locked.
+    void PlayRespin(SpinRandom& random, const Stake& stake, const Round& base, RespinGame& respin) const;
+    // The final screen's count groups as the client counts them: the first lock symbol, the
+    // second, every lock symbol and wild.
+    bool InFinalGroup(int32_t group, int32_t symbol) const;
     // The choice an operation picks, or -1.
     int32_t ChoiceOf(const std::string& operation) const;
 

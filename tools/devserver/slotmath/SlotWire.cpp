@@ -7,6 +7,7 @@ namespace {
 constexpr const char* kNoSpecialHit = "noSpecialHit";
 constexpr const char* kWaitingForClient = "waitingForClient";
 constexpr const char* kLinkTrigger = "reSpin_01";
+constexpr const char* kLockRespinTrigger = "baseGameReSpin";
 // A reel's lock in a free round's extend info.
 constexpr int32_t kNotLocked = 0;
 constexpr int32_t kLocksNow = 1;
@@ -79,8 +80,13 @@ Json GameSetting(const SlotMath& math, const StripSet& strips, bool free) {
         setting["tableHitProbability"] = strips.weights;
     }
     setting["wheelData"] = WheelData(strips);
-    if (free)
+    if (free && math.lockRespin)
+        setting["freeGameExtendSetting"] = {{"bigWheelPos", math.lockRespin->wheels}};
+    else if (free)
         setting["freeGameExtendSetting"] = {{"maxRound", math.maxRound}};
+    else if (math.lockRespin)
+        setting["baseGameExtendSetting"] = {{"countPayTableMultiple", math.lockRespin->countPays},
+                                            {"countSymboId", math.lockRespin->countGroups}};
     else if (math.holdAndSpin)
         setting["baseGameExtendSetting"] = {{"baseWheelMultipleOfC2", math.holdAndSpin->baseValues},
                                             {"respinWheelMultipleOfC2C3", math.holdAndSpin->respinValues},
@@ -275,6 +281,56 @@ Json LinkRespinGameResult(const SlotGame& game, const SpinOutcome& outcome) {
     return result;
 }
 
+// A locked-symbol record as the base spin and every respin round carry it.
+Json RespinRecord(const SlotMath& math, const std::array<int32_t, kMaxCells>& locks, int32_t locked, int32_t roundNumber,
+                  int32_t respinsLeft, const CountWin& count, int32_t wheel, int32_t wheelStop) {
+    Json record = Json::object();
+    record["extendPlayerWin"] = count.win;
+    record["specialFeatureIndex"] = 0;
+    record["lockScreen"] = Grid(math, [&](int32_t cell) { return locks[static_cast<size_t>(cell)]; });
+    record["respinRound"] = Json::array({roundNumber, respinsLeft});
+    record["numberOfM1M2"] = locked;
+    record["winSymbolIdx"] = count.group;
+    record["winSymbolCount"] = count.count;
+    record["bigWheelInfo"] = wheel;
+    record["bigWheelResultPos"] = wheelStop;
+    return record;
+}
+
+Json RespinGameResult(const SlotGame& game, const RespinGame& respin, int64_t baseWin) {
+    const SlotMath& math = game.Math();
+    Json rounds = Json::array();
+    const auto total = static_cast<int32_t>(respin.rounds.size());
+    for (int32_t number = 1; number <= total; ++number) {
+        const RespinRound& respinRound = respin.rounds[static_cast<size_t>(number - 1)];
+        const Round& round = respinRound.round;
+        Json one = Json::object();
+        one["playerWin"] = respinRound.count.win;
+        one["usedTableIndex"] = round.table;
+        one["screenSymbol"] = Grid(math, [&](int32_t cell) { return int32_t{round.screen[static_cast<size_t>(cell)]}; });
+        one["lineGameResult"] = LineGameResult(Round());
+        one["waysGameResult"] = nullptr;
+        one["specialFeatureResult"] = SpecialFeatureResult(math, Round(), kNoSpecialHit, Json::array());
+        Json logic = Json::object();
+        logic["maxTriggerCountFlag"] = false;
+        logic["beforeAccumulateWinWithoutBaseGameWin"] = respinRound.before;
+        logic["afterAccumulateWinWithoutBaseGameWin"] = respinRound.after;
+        logic["beforeAccumulateWinWithBaseGameWin"] = respinRound.before + baseWin;
+        logic["afterAccumulateWinWithBaseGameWin"] = respinRound.after + baseWin;
+        one["displayLogicInfo"] = std::move(logic);
+        one["roundInfo"] = {{"roundNumber", number}, {"totalRound", total}, {"addRound", 0}};
+        one["displayInfo"] = DisplayInfo(math, math.free, round);
+        one["extendInfoForFreeGameResult"] = RespinRecord(math, respinRound.locks, respinRound.locked, number, respinRound.respinsLeft,
+                                                          respinRound.count, respinRound.wheel, respinRound.wheelStop);
+        rounds.push_back(std::move(one));
+    }
+    Json result = Json::object();
+    result["freeGameTotalWin"] = respin.total - respin.baseCount.win;
+    result["totalRound"] = total;
+    result["freeGameOneRoundResult"] = std::move(rounds);
+    return result;
+}
+
 // A hold-and-spin trigger names the value symbols that started it.
 uint64_t ValueCells(const HoldAndSpin& feature, const Round& round) {
     uint64_t cells = 0;
@@ -291,7 +347,7 @@ Json InitResponseEntity(const SlotMath& math, int64_t credit, int32_t lv, Json r
     entity["lineWayInfoList"] = Json::array({{{"lineWayList", math.lineWays}, {"lineWayPayment", math.lineWayPayment}, {"extraBetType", ""}}});
     Json execute = Json::object();
     execute["baseGameSetting"] = GameSetting(math, math.base, false);
-    execute["freeGameSetting"] = math.choices.empty() ? Json(nullptr) : GameSetting(math, math.free, true);
+    execute["freeGameSetting"] = math.choices.empty() && !math.lockRespin ? Json(nullptr) : GameSetting(math, math.free, true);
     entity["executeSetting"] = std::move(execute);
     entity["denoms"] = math.denoms;
     entity["gambleTimes"] = math.gambleTimes;
@@ -324,6 +380,8 @@ Json BaseGameResult(const SlotGame& game, const SpinOutcome& outcome) {
         hit = math.choices.front().operation;
     } else if (outcome.link.triggered) {
         hit = kLinkTrigger;
+    } else if (outcome.respin.triggered) {
+        hit = kLockRespinTrigger;
     }
     Json result = Json::object();
     result["usedTableIndex"] = round.table;
@@ -340,8 +398,26 @@ Json BaseGameResult(const SlotGame& game, const SpinOutcome& outcome) {
         result["specialFeatureResult"] = SpecialFeatureResult(math, round, hit, operations);
     }
     result["displayInfo"] = DisplayInfo(math, math.base, round);
-    result["extendInfoForbaseGameResult"] = math.holdAndSpin ? LinkRespinGameResult(game, outcome) : Json(nullptr);
+    if (math.lockRespin) {
+        const RespinGame& respin = outcome.respin;
+        result["baseGameTotalWin"] = round.Win() + respin.baseCount.win;
+        // The sevens that lock are the trigger's cells.
+        uint64_t cells = 0;
+        for (int32_t cell = 0; cell < math.Cells(); ++cell)
+            if (respin.initLocks[static_cast<size_t>(cell)] != 0) cells |= uint64_t{1} << cell;
+        if (respin.triggered) result["specialFeatureResult"][0]["specialScreenHitData"] = CellsHit(math, cells);
+        result["extendInfoForbaseGameResult"] =
+            RespinRecord(math, respin.initLocks, respin.initLocked, 0, respin.triggered ? math.lockRespin->respins : 0, respin.baseCount, -1, 0);
+    } else {
+        result["extendInfoForbaseGameResult"] = math.holdAndSpin ? LinkRespinGameResult(game, outcome) : Json(nullptr);
+    }
     return result;
+}
+
+Json FeatureGameResult(const SlotGame& game, const SpinOutcome& outcome) {
+    if (outcome.respin.triggered) return RespinGameResult(game, outcome.respin, outcome.base.Win() + outcome.respin.baseCount.win);
+    if (outcome.free.choice >= 0) return FreeGameResult(game, outcome.free, outcome.base.Win());
+    return nullptr;
 }
 
 Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin) {

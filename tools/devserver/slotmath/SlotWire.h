@@ -28,6 +28,8 @@ Json InitResponseEntity(const SlotMath& math, int64_t credit, int32_t lv, Json r
 Json BaseGameResult(const SlotGame& game, const SpinOutcome& outcome);
 // A free game's rounds; `baseWin` is the win of the base round that triggered it.
 Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin);
+// The spin's free scene: its free game, or its locked-symbol respins, or null.
+Json FeatureGameResult(const SlotGame& game, const SpinOutcome& outcome);
 Json SpinResult(int64_t playerTotalWin, Json baseGameResult, Json freeGameResult);
 // "h5.spinResponse".
 Json SpinResponseEntity(Json spinResult, const std::string& gameSeq, int64_t credit, int64_t beforeCredit,

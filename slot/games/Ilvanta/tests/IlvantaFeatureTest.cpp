@@ -283,9 +283,9 @@ TEST_F(IlvantaFeatureTest, ARecordThatIsMissingOrDoesNotFitIsReportedAndTheRound
         const char* error;  // empty: the record is taken
     } cases[] = {
         {"missing", nullptr, "extendInfo is missing"},
-        {"no object", lobbyrecord::Json::array({1, 2}), "is no lock record"},
-        {"text that is no JSON", "{lockColumn", "is no lock record"},
-        {"locks of the wrong type", lobbyrecord::Json::parse(R"({"lockColumn":"11000"})"), "is no lock record"},
+        {"no object", lobbyrecord::Json::array({1, 2}), "cannot be read"},
+        {"text that is no JSON", "{lockColumn", "cannot be read"},
+        {"locks of the wrong type", lobbyrecord::Json::parse(R"({"lockColumn":"11000"})"), "cannot be read"},
         {"too few reels", lobbyrecord::Json::parse(R"({"lockColumn":[1,2]})"), "names the locks of 2 reels, not 5"},
         {"unknown lock value", lobbyrecord::Json::parse(R"({"lockColumn":[0,3,0,0,0]})"), "has the lock value 3"},
         {"as JSON text", R"({"extendPlayerWin":0,"lockColumn":[1,0,0,0,2],"specialFeatureInitLockColumn":[0,0,0,0,1]})",

@@ -59,6 +59,17 @@ std::string SimulationReport::Format(const std::string& title) const {
                       static_cast<long long>(linkFull));
         report += text;
     }
+    if (lockRespin) {
+        const double rate = static_cast<double>(respinTriggers) / n;
+        std::snprintf(text, sizeof(text),
+                      "  count wins      %.3f %%\n"
+                      "locked respins    %.4f %% +- %.4f %% (1 in %.1f), %.2f respins each, %lld wheel recolourings, %lld full screens\n",
+                      percent(respinWin / totalBet), percent(rate), percent(ProportionHalfWidth(respinTriggers, spins)),
+                      rate > 0 ? 1 / rate : 0.0,
+                      respinTriggers ? static_cast<double>(respinRounds) / static_cast<double>(respinTriggers) : 0.0,
+                      static_cast<long long>(wheelChanges), static_cast<long long>(fullCounts));
+        report += text;
+    }
     return report;
 }
 
@@ -85,9 +96,20 @@ SimulationReport Simulate(const SlotGame& game, int64_t spins, SpinRandom& rando
         report.linkTriggers += outcome.link.triggered;
         report.linkRounds += static_cast<int64_t>(outcome.link.rounds.size());
         report.linkFull += outcome.link.full;
+        report.respinWin += static_cast<double>(outcome.respin.total);
+        report.respinTriggers += outcome.respin.triggered;
+        report.respinRounds += static_cast<int64_t>(outcome.respin.rounds.size());
+        if (!outcome.respin.rounds.empty()) {
+            const RespinRound& last = outcome.respin.rounds.back();
+            if (last.wheel >= 0 &&
+                game.Math().lockRespin->wheels[static_cast<size_t>(last.wheel)][static_cast<size_t>(last.wheelStop)] != LockRespin::kWheelNoChange)
+                ++report.wheelChanges;
+            report.fullCounts += last.count.count == game.Math().Cells();
+        }
     }
     report.spins = spins;
     report.holdAndSpin = game.Math().holdAndSpin.has_value();
+    report.lockRespin = game.Math().lockRespin.has_value();
     return report;
 }
 

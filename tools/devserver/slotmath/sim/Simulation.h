@@ -24,8 +24,14 @@ struct SimulationReport {
     int64_t linkTriggers = 0;
     int64_t linkRounds = 0;
     int64_t linkFull = 0;  // features that filled the grid
+    bool lockRespin = false;  // the title has locked-symbol respins
+    double respinWin = 0;     // both count wins
+    int64_t respinTriggers = 0;
+    int64_t respinRounds = 0;
+    int64_t wheelChanges = 0;  // series whose wheel recoloured the locks
+    int64_t fullCounts = 0;    // final screens whose count win takes every cell
 
-    double Rtp() const { return spins ? (baseWin + freeWin + linkWin) / totalBet : 0; }
+    double Rtp() const { return spins ? (baseWin + freeWin + linkWin + respinWin) / totalBet : 0; }
     double RtpHalfWidth() const;
     static double ProportionHalfWidth(int64_t count, int64_t spins);
     std::string Format(const std::string& title) const;

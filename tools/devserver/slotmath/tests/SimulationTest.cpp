@@ -57,5 +57,21 @@ TEST(SimulationTest, IlvantaReturnsWhatItsMathIsMadeForWithAFreeGameEveryHundred
     EXPECT_LT(report.triggers, report.spins / 60);
 }
 
+TEST(SimulationTest, QuibbertReturnsWhatItsMathIsMadeForWithASeriesEveryFortySpins) {
+    static const SlotGame quibbert(Title("200001.json"));
+    ASSERT_TRUE(quibbert.Math().lockRespin);
+    SpinRandom random(1);
+    const SimulationReport report = Simulate(quibbert, 1'000'000, random);
+    // Over twenty million spins the simulator confirms 95.5 % +- 0.3 %; this run's interval is
+    // about 0.9 % either side.
+    EXPECT_GT(report.Rtp(), 0.935);
+    EXPECT_LT(report.Rtp(), 0.975);
+    EXPECT_LT(report.RtpHalfWidth(), 0.015);
+    EXPECT_GT(report.respinTriggers, report.spins / 50);
+    EXPECT_LT(report.respinTriggers, report.spins / 30);
+    EXPECT_GT(report.wheelChanges, 0);
+    EXPECT_GT(report.fullCounts, 0);
+}
+
 }  // namespace
 }  // namespace slotmath

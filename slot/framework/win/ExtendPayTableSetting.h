@@ -1,0 +1,18 @@
+#pragma once
+
+#include "net/DataStruct/RecordMapping.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Korvane::Slot {
+
+// A count pay table from the init reply's base extend setting: the multiples by count the help
+// pages show, and the symbol ids each count group counts.
+struct ExtendPayTableSetting {
+    std::vector<std::vector<int32_t>> countPayTableMultiple;
+    std::vector<std::vector<int32_t>> countSymboId;
+};
+LOBBY_RECORD(ExtendPayTableSetting, countPayTableMultiple, countSymboId)
+
+}  // namespace Korvane::Slot
