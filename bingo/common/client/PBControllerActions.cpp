@@ -112,7 +112,9 @@ std::shared_ptr<PBController::ExtraBallRecords> PBController::NewExtraBallRecord
     static_assert(kExtraBallRecords == static_cast<size_t>(PatternBingoModel::kExtraBalls));
     auto records = std::make_shared<ExtraBallRecords>();
     // Room for every pattern of every card, so no record grows in a round.
-    for (BallSlowData& slow : *records) slow.pattern.reserve(4 * 16);
+    const PatternBingoModel* model = PatternBingoModel::Current();
+    const size_t patterns = model ? model->Patterns().size() : 0;
+    for (BallSlowData& slow : *records) slow.pattern.reserve(PatternBingoModel::kCardCount * patterns);
     return records;
 }
 

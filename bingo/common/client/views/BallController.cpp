@@ -192,7 +192,10 @@ void BallController::Start() {
     if (!bigBall || !bigBall->clip) missing += " bigBall with its default clip";
     else if (!bigBall->GetClip("Idle")) missing += " bigBall clip Idle";
     if (!extraBallBlocker) missing += " extraBallBlocker";
-    if (patternSounds.size() != 17) missing += fmt::format(" patternSounds (has {} of 17)", patternSounds.size());
+    // One sound per pattern of the title, then the jackpot's.
+    const PatternBingoModel* model = Model();
+    const size_t sounds = model ? model->Patterns().size() + 1 : std::max<size_t>(patternSounds.size(), 2);
+    if (patternSounds.size() != sounds) missing += fmt::format(" patternSounds (has {} of {})", patternSounds.size(), sounds);
     for (size_t i = 0; i < patternSounds.size(); ++i)
         if (!patternSounds[i]) missing += fmt::format(" patternSounds[{}]", i);
     if (!missing.empty()) {
