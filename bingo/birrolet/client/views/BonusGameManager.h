@@ -68,6 +68,7 @@ public:
     Client::GameState CurrentBonusState() const;
     Client::GameStateBase::Machine* Machine() const { return m_FSM.get(); }
     BonusIdleState* IdleState() const { return m_IdleState.get(); }
+    BonusFinishState* FinishState() const { return m_FinishState.get(); }
     // The start button was pressed (its object's named message "OnButtonClick").
     void OnButtonClick();
     void ShowHint(bool shown);
