@@ -34,6 +34,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::BallController, "Korvane.Bingo.Client.BallCo
         .Field("dealSound", &C::dealSound)
         .Field("initialExtraBallSound", &C::initialExtraBallSound)
         .Field("patternSounds", &C::patternSounds)
+        .Field("PatternCount", &C::PatternCount)
         .Field("jackpotParticle", &C::jackpotParticle)
         .Field("requireReceiver", &C::requireReceiver)
         .Field("fullscreenAnimation", &C::fullscreenAnimation)
@@ -192,9 +193,7 @@ void BallController::Start() {
     if (!bigBall || !bigBall->clip) missing += " bigBall with its default clip";
     else if (!bigBall->GetClip("Idle")) missing += " bigBall clip Idle";
     if (!extraBallBlocker) missing += " extraBallBlocker";
-    // One sound per pattern of the title, then the jackpot's.
-    const PatternBingoModel* model = Model();
-    const size_t sounds = model ? model->Patterns().size() + 1 : std::max<size_t>(patternSounds.size(), 2);
+    const size_t sounds = static_cast<size_t>(std::max(PatternCount, 0)) + 1;
     if (patternSounds.size() != sounds) missing += fmt::format(" patternSounds (has {} of {})", patternSounds.size(), sounds);
     for (size_t i = 0; i < patternSounds.size(); ++i)
         if (!patternSounds[i]) missing += fmt::format(" patternSounds[{}]", i);

@@ -45,6 +45,8 @@ public:
     engine::Ref<engine::TextMesh> ballCountText;
     std::shared_ptr<engine::AudioClip> dealSound, initialExtraBallSound;
     std::vector<std::shared_ptr<engine::AudioClip>> patternSounds;
+    // The title's patterns: patternSounds holds one sound for each, then the jackpot's.
+    int32_t PatternCount = 16;
     engine::Ref<engine::ParticleSystem> jackpotParticle;
     // Whether a message to the card module or the pattern panel without receiver is an error.
     bool requireReceiver = false;
