@@ -24,17 +24,13 @@ namespace RIZori {
 // analysis, shown wins, extra-ball rules) and rebuilds an interrupted round. A title gives its
 // cards, its pattern list, its bonus bookkeeping and the few packets that are its own. Main
 // thread only; the base's packet queue is the one hand-over from the socket thread.
-//
-// TEnumPatternID is the title's pattern-id enumeration, which the shown wins are kept in. The
-// members are defined in PatternBingoModelImpl.h, which a title's model source includes once to
-// instantiate its model.
-template <class TEnumPatternID>
+// Pattern ids are kept as the title's numbers; a title reads them as its own enumeration.
 class PatternBingoModel : public REDazedurBaseManager, public INotification {
 public:
-    using EnumPatternID = TEnumPatternID;
     enum class SetExtraBallType : int32_t { Normal = 0, ByWildBall = 1, ByRecover = 2 };
 
     static constexpr int32_t kCardCount = 4;
+    static constexpr size_t kDenoms = 7;
     static constexpr int32_t kDealtBalls = 30;
     static constexpr int32_t kExtraBalls = 12;
     static constexpr int32_t kBalls = kDealtBalls + kExtraBalls;
@@ -48,7 +44,7 @@ public:
         BingoProtocol::GameType gameType;
         const std::vector<PBPattern>* patterns;
         int32_t bonusBallsPerCard;
-        std::array<float, 7> denomSet;
+        std::array<float, kDenoms> denomSet;
     };
 
     // Warnings posted with 20000.
@@ -67,6 +63,14 @@ public:
     static constexpr int32_t kAnswerFrames = 600;
 
     ~PatternBingoModel() override;
+    // The model of the game scene in play, whichever title built it; null while none lives.
+    static PatternBingoModel* Current();
+    // A title's model maker, which its model library registers when it loads.
+    using Maker = PatternBingoModel& (*)();
+    static bool RegisterTitle(BingoProtocol::GameType type, Maker maker);
+    // The live model, or a new one of the title; throws std::invalid_argument for a title no
+    // library registered.
+    static PatternBingoModel& ForTitle(BingoProtocol::GameType type);
 
     void Update() override;
     // Detaches from the notification centre and closes the connection.
@@ -111,7 +115,11 @@ public:
 
     // Readable state.
     bool bInitDone() const { return m_bInitDone; }
-    int32_t iCardCount() const { return m_iCurrentCardCount; }
+    int32_t iCardCount() const { return m_iCardCountOverride > 0 ? m_iCardCountOverride : m_iCurrentCardCount; }
+    // A count beyond the titles' one to four cards, which their rules never reach; it lets the
+    // card views' layout for more than four cards be exercised. Only what the views read
+    // changes, and it holds whatever the server sends later; 0 ends it.
+    void OverrideCardCount(int32_t count) { m_iCardCountOverride = count; }
     const std::array<bool, 4>& ary_bSelectedCards() const { return m_ary_bSelectCard; }
     const std::vector<uint32_t>& ary_uiCardNumber() const { return m_ary_uiCardNumber; }
     const std::vector<int32_t>& vec_iNormalBall() const { return m_vec_iNormalBalls; }
@@ -141,6 +149,17 @@ public:
     const std::vector<int32_t>& ary_iRemainExtraBallPosIdx() const { return m_ary_iRemainExtraBallPosIdx; }
     // The card with the best possible pay; null before the first play.
     const PBCard* cBestPossibleCard() const { return m_cBestPossibleCard; }
+    // The four cards, ids 0 to 3, as the title built them.
+    const std::vector<PBCard*>& Cards() const { return m_vec_cCard; }
+    // The title's patterns, ids in order.
+    const std::vector<PBPattern>& Patterns() const { return *title_.patterns; }
+    // The title's denominations, in index order.
+    const std::array<float, kDenoms>& DenomSet() const { return title_.denomSet; }
+    // The title's top pattern, the whole card; -1 without patterns.
+    int32_t BlackoutID() const { return title_.patterns->empty() ? -1 : title_.patterns->back().ID; }
+    // The title's pattern by id; null for an id it does not have.
+    const PBPattern* PatternByID(int32_t id) const;
+    BingoProtocol::GameType TitleGameType() const { return title_.gameType; }
     std::vector<int32_t> GetBonusCardIDsSequence() const;
     // The bonus scene's progress, kept by the bonus holder; 0 before the login.
     int32_t BonusGameRound() const;
@@ -175,7 +194,7 @@ public:
 
     // What the views read while presenting ball iBallIndex (0 to 41); the live arrays. An index
     // out of range gives null, 0 or false.
-    const std::vector<EnumPatternID>* QueryWonPatternID(int32_t iBallIndex) const;
+    const std::vector<int32_t>* QueryWonPatternID(int32_t iBallIndex) const;
     const std::vector<int32_t>* QueryWonCardID(int32_t iBallIndex) const;
     const std::vector<int32_t>* QueryWonPatternPay(int32_t iBallIndex) const;
     int32_t QuerySumEachBallCardWon(int32_t iBallIndex) const;
@@ -214,7 +233,6 @@ protected:
     void Post(int32_t code);
     void Post(int32_t code, int32_t data);
     void Post(int32_t code, bool data);
-    const std::vector<PBPattern>& Patterns() const { return *title_.patterns; }
 
 private:
     void StepBet(int32_t step);
@@ -306,7 +324,7 @@ protected:
     std::array<int32_t, kBalls> m_ary_iBestCardFinalSeq{};
     // The extra-ball, game-end, card-number and play logs are the base's.
     std::string m_sbWildPosLog;
-    std::array<std::vector<EnumPatternID>, kBalls> m_ary2_enumWonPatternIDSeq;
+    std::array<std::vector<int32_t>, kBalls> m_ary2_iWonPatternIDSeq;
     std::array<std::vector<int32_t>, kBalls> m_ary2_iWonCardIDSeq;
     std::array<std::vector<int32_t>, kBalls> m_ary2_iWonPatternPaySeq;
     std::array<int32_t, kBalls> m_ary_iResidualWonPay{};
@@ -352,6 +370,7 @@ private:
     // nothing waits.
     std::optional<int32_t> answerFramesLeft_;
     bool attached_ = false;
+    int32_t m_iCardCountOverride = 0;  // see OverrideCardCount
 };
 
 }  // namespace RIZori

@@ -148,6 +148,7 @@ void MathBaseObject::SetCardResult() {
     Data::SpinResultData& r = m_clsGetSpinResult;
     int64_t netPossible = 0;
     int32_t bonusCards = 0;
+    bool offered = false;
     for (int32_t i = 0; i < kCards; ++i) {
         if (!InPlay(i)) continue;
         const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
@@ -159,9 +160,10 @@ void MathBaseObject::SetCardResult() {
         result.m_vec_iWonPattern = &card.vec_iWonPatternID();
         result.m_vec_iPossiblePattern = &card.vec_iPossiblePatternID();
         result.dExtraBallCredit = card.dExtraBallCredit();
-        // Each card in play overwrites the offer: the last one's verdict stands.
-        r.HasExtraBall = static_cast<int64_t>(result.m_uiPossible) >=
-                         static_cast<int64_t>(r.Bet) * MathGameFeature_QLV004::iCardPossible() * 100;
+        // Any card in play close enough to its patterns brings the offer, as the client reckons
+        // it; with the last card's verdict alone the client offered balls the server refused.
+        offered = offered || static_cast<int64_t>(result.m_uiPossible) >=
+                                 static_cast<int64_t>(r.Bet) * MathGameFeature_QLV004::iCardPossible() * 100;
         if (m_iExtraBallCount <= kExtraBalls - 1) {
             if (card.CheckBonusValue() > 0) ++bonusCards;
             if (m_iExtraBallCount == 0) {
@@ -177,6 +179,7 @@ void MathBaseObject::SetCardResult() {
             r.AddBonusCardID(i);
         }
     }
+    r.HasExtraBall = offered;
     const PriceOperands price{netPossible, bonusCards, m_dynamicRTP->iGameRTP(), m_iExtraBallCount, r.Bet};
     // A price without a ratio keeps the last one's: that one is worked out before it is replaced.
     if (pendingPrice_ && bonusCards == 0 && netPossible == 0) ResolvePrice();

@@ -3,15 +3,12 @@
 #include "bingo/base/BingoCommand.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PacketKeys.h"
-#include "bingo/common/PatternBingoModelImpl.h"
 #include "bingo/net/KorvaneSettings.h"
-
-template class RIZori::PatternBingoModel<RIZori::Birrolet::EnumPatternID>;
 
 namespace RIZori::Birrolet {
 
 namespace {
-const PatternBingoModel<EnumPatternID>::Title kBirrolet{BingoProtocol::GameType::Birrolet, &PBPattern::patterns(),
+const PatternBingoModel::Title kBirrolet{BingoProtocol::GameType::Birrolet, &PBPattern::patterns(),
                                                       BonusManager::kBalls, PatternBingoDefine::ary_fDenomSet};
 }  // namespace
 
@@ -31,6 +28,12 @@ PatternBingoManager& PatternBingoManager::CreateInstance(uint16_t port, KeepAliv
 }
 
 bool PatternBingoManager::HasInstance() { return Slot() != nullptr; }
+
+namespace {
+// The game scene makes the title's model by its game type.
+[[maybe_unused]] const bool kRegistered = PatternBingoModel::RegisterTitle(
+    BingoProtocol::GameType::Birrolet, [] () -> PatternBingoModel& { return PatternBingoManager::Instance(); });
+}  // namespace
 
 PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks) : PatternBingoModel(port, ticks, kBirrolet) {
     std::vector<RIZori::PBCard*> cards;

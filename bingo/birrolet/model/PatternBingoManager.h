@@ -14,7 +14,7 @@ namespace RIZori::Birrolet {
 
 // The client model of the Birrolet table: the shared pattern-bingo model on Birrolet's cards and
 // twenty-one patterns, with its eight-round bonus game on expanding cards.
-class PatternBingoManager : public RIZori::PatternBingoModel<EnumPatternID> {
+class PatternBingoManager : public RIZori::PatternBingoModel {
 public:
     // The one model; the first call connects to the local host on the set port.
     static PatternBingoManager& Instance();

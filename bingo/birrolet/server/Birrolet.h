@@ -21,7 +21,10 @@ struct BirroletRules {
     using BonusGame = MathDLL_QLV004::BonusGameObject;
     static constexpr std::string_view kSource = "Birrolet";
     static constexpr int32_t kBingoPattern = static_cast<int32_t>(MathDLL_QLV004::PatternID::BingoBingo);
-    static constexpr int32_t kMaxBet = 5;
+    // The client's bets per card run from 10 to 100; a limit of 5 refused every play it can make.
+    // At 100 the largest round (four blackouts and their eight bonus rounds) stays inside a signed
+    // 32-bit count of hundredths of a credit.
+    static constexpr int32_t kMaxBet = 100;
     static constexpr int32_t kBonusBallsPerRound = 35;
     static constexpr int32_t kBonusBallPositions = 35;
     static constexpr int32_t kPickedBallPositions = 0;

@@ -1,8 +1,8 @@
 #include "bingo/quenmoor/client/BonusDescState.h"
 
 #include "bingo/base/PBDebug.h"
-#include "bingo/quenmoor/client/PBController.h"
-#include "bingo/quenmoor/client/views/IBonusGameManager.h"
+#include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/IBonusGameManager.h"
 #include "engine/loop/Time.h"
 
 namespace Korvane::Bingo::Quenmoor {

@@ -1,8 +1,13 @@
 #pragma once
 
-#include "bingo/quenmoor/client/GameStateBase.h"
+#include "bingo/common/client/GameStateBase.h"
+
+namespace Korvane::Bingo::Client {}
 
 namespace Korvane::Bingo::Quenmoor {
+
+// Quenmoor's bonus game is played on the shared client flow.
+using namespace Client;
 
 // The description and good-luck messages on the big ball, for five seconds of unlocked time.
 class BonusDescState : public GameStateBase {

@@ -1,6 +1,6 @@
 #include "bingo/quenmoor/client/BonusFinishState.h"
 
-#include "bingo/quenmoor/client/views/IBonusGameManager.h"
+#include "bingo/common/client/views/IBonusGameManager.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 

@@ -1,9 +1,14 @@
 #pragma once
 
-#include "bingo/quenmoor/client/BonusIdleProtocol.h"
-#include "bingo/quenmoor/client/GameStateBase.h"
+#include "bingo/common/client/BonusIdleProtocol.h"
+#include "bingo/common/client/GameStateBase.h"
+
+namespace Korvane::Bingo::Client {}
 
 namespace Korvane::Bingo::Quenmoor {
+
+// Quenmoor's bonus game is played on the shared client flow.
+using namespace Client;
 
 // The result panel of a card's bonus game; a touch ends the card's bonus.
 class BonusFinishState : public GameStateBase {

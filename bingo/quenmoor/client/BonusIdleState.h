@@ -1,12 +1,16 @@
 #pragma once
 
-#include "bingo/quenmoor/client/BonusIdleProtocol.h"
-#include "bingo/quenmoor/client/GameStateBase.h"
+#include "bingo/common/client/BonusIdleProtocol.h"
+#include "bingo/common/client/GameStateBase.h"
+#include "bingo/common/client/views/IBonusGameManager.h"
 #include "engine/reflect/Delegate.h"
+
+namespace Korvane::Bingo::Client {}
 
 namespace Korvane::Bingo::Quenmoor {
 
-class IBonusGameManager;
+// Quenmoor's bonus game is played on the shared client flow.
+using namespace Client;
 
 // The bonus side waits for the player to start the card's bonus game.
 class BonusIdleState : public GameStateBase {

@@ -43,7 +43,8 @@ void BonusPlayState::Enter() {
     if (manager->Rocovering()) {
         SetChild(C::WaitToPlay, &BonusPlayState::RunRoundStart);
         manager->SetBigBallState(eBigBallState::BeginPlay);
-        m_RecoverArray = Model().BonusGameBallData();
+        if (const auto* quenmoor = dynamic_cast<const RIZori::Quenmoor::PatternBingoManager*>(&Model()))
+            m_RecoverArray = quenmoor->BonusGameBallData();
         m_RecoverArray.resize(EXTRA_INFO_BALL_RECORD, -1);
     } else {
         SetChild(C::BEGIN, &BonusPlayState::RunBeginState);
@@ -253,10 +254,12 @@ void BonusPlayState::SaveBonusGameDataAndSendServer(BonusExtraBall* ball) {
     if (ball && entry >= 0 && entry < EXTRA_INFO_BALL_RECORD) m_RecoverArray[static_cast<size_t>(entry)] = ball->m_ExtraBallIndex;
     auto& m = Model();
     m.SetBonusGameRound(round);
-    m.SetBonusGameBallData(m_RecoverArray);
     int32_t won = manager->CurrentWinNumber();
     if (ball) won += manager->GetSomeRoundSomeBallPattenPay(round - 1, ball->GetID());
-    m.SetBonusGameCurrentWon(won);
+    if (auto* quenmoor = dynamic_cast<RIZori::Quenmoor::PatternBingoManager*>(&m)) {
+        quenmoor->SetBonusGameBallData(m_RecoverArray);
+        quenmoor->SetBonusGameCurrentWon(won);
+    }
     if (!manager->IsPlayedAllRound())
         PBNotificationCenter::Instance().PostNotification(this, BingoNotice::BonusRoundData);
 }

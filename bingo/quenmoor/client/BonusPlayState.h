@@ -1,13 +1,18 @@
 #pragma once
 
-#include "bingo/quenmoor/client/BonusIdleProtocol.h"
-#include "bingo/quenmoor/client/GameStateBase.h"
+#include "bingo/common/client/BonusIdleProtocol.h"
+#include "bingo/common/client/GameStateBase.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Delegate.h"
 
 #include <vector>
 
+namespace Korvane::Bingo::Client {}
+
 namespace Korvane::Bingo::Quenmoor {
+
+// Quenmoor's bonus game is played on the shared client flow.
+using namespace Client;
 
 class BonusCardCell;
 class BonusExtraBall;

@@ -3,17 +3,15 @@
 #include "bingo/base/BingoCommand.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PacketKeys.h"
-#include "bingo/common/PatternBingoModelImpl.h"
+#include "bingo/base/PacketReader.h"
 #include "bingo/net/KorvaneSettings.h"
 
 #include <stdexcept>
 
-template class RIZori::PatternBingoModel<RIZori::Quenmoor::EnumPatternID>;
-
 namespace RIZori::Quenmoor {
 
 namespace {
-const PatternBingoModel<EnumPatternID>::Title kQuenmoor{BingoProtocol::GameType::Quenmoor, &PBPattern::patterns(),
+const PatternBingoModel::Title kQuenmoor{BingoProtocol::GameType::Quenmoor, &PBPattern::patterns(),
                                                       IBonusResultSet::kRounds * IBonusResultSet::kBallsPerRound,
                                                       PatternBingoDefine::ary_fDenomSet};
 }  // namespace
@@ -34,6 +32,12 @@ PatternBingoManager& PatternBingoManager::CreateInstance(uint16_t port, KeepAliv
 }
 
 bool PatternBingoManager::HasInstance() { return Slot() != nullptr; }
+
+namespace {
+// The game scene makes the title's model by its game type.
+[[maybe_unused]] const bool kRegistered = PatternBingoModel::RegisterTitle(
+    BingoProtocol::GameType::Quenmoor, [] () -> PatternBingoModel& { return PatternBingoManager::Instance(); });
+}  // namespace
 
 PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks) : PatternBingoModel(port, ticks, kQuenmoor) {
     InitColumnBound();

@@ -18,7 +18,7 @@ namespace RIZori::Quenmoor {
 // The client model of the Quenmoor table: the shared pattern-bingo model on Quenmoor's cards,
 // pattern table and bonus game (eight rounds of thirty balls with locked cells), with the check
 // that a play answer was dealt on the cards the model shows.
-class PatternBingoManager : public RIZori::PatternBingoModel<EnumPatternID> {
+class PatternBingoManager : public RIZori::PatternBingoModel {
 public:
     // The one model; the first call connects to the local host on the set port.
     static PatternBingoManager& Instance();
@@ -29,11 +29,6 @@ public:
     // Detaches from the notification centre, closes the connection and forgets the instance.
     void Free() override;
 
-    int32_t iCardCount() const { return m_iCardCountOverride > 0 ? m_iCardCountOverride : m_iCurrentCardCount; }
-    // A count beyond the title's one to four cards, which its rules never reach; it lets the card
-    // views' layout for more than four cards be exercised.
-    // Only what the views read changes, and it holds whatever the server sends later; 0 ends it.
-    void OverrideCardCount(int32_t count) { m_iCardCountOverride = count; }
     // The four cards, ids 0 to 3.
     const std::vector<std::unique_ptr<PBCard>>& vec_cCards() const { return m_vec_cQuenmoorCards; }
     // The card with the best possible pay; null before the first play.
@@ -71,7 +66,6 @@ private:
     void InitColumnBound();
     void InitAllPool();
 
-    int32_t m_iCardCountOverride = 0;  // see OverrideCardCount
     std::vector<std::unique_ptr<PBCard>> m_vec_cQuenmoorCards;
     std::unique_ptr<BonusManager> m_clsBonusManager;
     std::array<TColumnBound, 5> m_ary_tColBound{};

@@ -14,12 +14,7 @@ std::string Joined(const std::vector<int32_t>& values) {
     return text;
 }
 
-std::vector<int32_t> Seq(const std::vector<EnumPatternID>* seq) {
-    std::vector<int32_t> ids;
-    if (seq)
-        for (EnumPatternID id : *seq) ids.push_back(static_cast<int32_t>(id));
-    return ids;
-}
+std::vector<int32_t> Seq(const std::vector<int32_t>* seq) { return seq ? *seq : std::vector<int32_t>{}; }
 
 }  // namespace
 

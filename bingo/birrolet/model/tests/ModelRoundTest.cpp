@@ -43,7 +43,12 @@ MessageDictionary TakeWinOver(int32_t money) {
 }
 
 std::vector<int32_t> Seq(const std::vector<int32_t>* seq) { return seq ? *seq : std::vector<int32_t>{}; }
-std::vector<EnumPatternID> Seq(const std::vector<EnumPatternID>* seq) { return seq ? *seq : std::vector<EnumPatternID>{}; }
+std::vector<EnumPatternID> PatternSeq(const std::vector<int32_t>* seq) {
+    std::vector<EnumPatternID> ids;
+    if (seq)
+        for (int32_t id : *seq) ids.push_back(static_cast<EnumPatternID>(id));
+    return ids;
+}
 
 }  // namespace
 
@@ -83,7 +88,7 @@ TEST_F(ModelOverHost, RoundFromSetUpToTakeWin) {
     EXPECT_EQ(model->iGameSeqNo(), 7);
     // Card 0's top row is complete on the ninth ball; card 3 is closed and takes no ball.
     EXPECT_EQ(Seq(model->QueryWonCardID(8)), std::vector<int32_t>{0});
-    EXPECT_EQ(Seq(model->QueryWonPatternID(8)), std::vector<EnumPatternID>{EnumPatternID::TopOneLine});
+    EXPECT_EQ(PatternSeq(model->QueryWonPatternID(8)), std::vector<EnumPatternID>{EnumPatternID::TopOneLine});
     EXPECT_EQ(model->QuerySumEachBallCardWon(8), 2 * 20);
     EXPECT_EQ(model->vec_cCards()[3]->iMatchCount(), 0);
     EXPECT_TRUE(model->bCanPlayExtraBall());
@@ -105,7 +110,7 @@ TEST_F(ModelOverHost, RoundFromSetUpToTakeWin) {
     EXPECT_EQ(host->TotalCredit(), 935);
     EXPECT_EQ(PacketReader::Int32Array(script->Requests(BingoCommand::BuyExtraBall)[0], BuyExtraBallRequest::Positions)->at(0), 33);
     // The middle row completes TopTwoLine, which shows with its pay over the covered top row.
-    EXPECT_EQ(Seq(model->QueryWonPatternID(30)), std::vector<EnumPatternID>{EnumPatternID::TopTwoLine});
+    EXPECT_EQ(PatternSeq(model->QueryWonPatternID(30)), std::vector<EnumPatternID>{EnumPatternID::TopTwoLine});
     EXPECT_EQ(Seq(model->QueryWonPatternPay(30)), std::vector<int32_t>{98});
     EXPECT_EQ(model->QuerySumEachBallCardWon(30), 100 * 20);
     EXPECT_EQ(model->iCurrentExtraBallIdx(), 1);

@@ -131,7 +131,7 @@ TEST(BirroletServer, CommandsOutOfOrderOrOutOfRangeAreRefusedAndChangeNothing) {
         {"a wild number", [&] { t.Command(9, {{8, Any(int32_t{5})}}); }, Reason(R::OutOfOrder)},
         {"game end", [&] { t.Command(13); }, Reason(R::OutOfOrder)},
         {"the end of a bonus game", [&] { t.Command(24); }, Reason(R::OutOfOrder)},
-        {"a bet above five", [&] { t.Play(6); }, Reason(R::BadRequest)},
+        {"a bet above the largest", [&] { t.Play(Birrolet::kMaxBet + 1); }, Reason(R::BadRequest)},
         {"a bet of nothing", [&] { t.Play(0); }, Reason(R::BadRequest)},
         {"picks that are not the cards charged", [&] { t.Command(2, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(std::vector<bool>{true, true, false, false})}}); }, Reason(R::BadRequest)},
         {"a card count as text", [&] { t.Command(2, {{8, Any(int32_t{1})}, {9, Any(std::string("4"))}, {10, Any(std::vector<bool>(4, true))}}); }, Reason(R::BadRequest)},

@@ -1,4 +1,4 @@
-#include "bingo/quenmoor/client/views/Ball888Controller.h"
+#include "bingo/common/client/views/Ball888Controller.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/bench/support/ReplaceAllocation.h"
@@ -13,7 +13,7 @@
 
 using benchsupport::allocations;
 using namespace engine;
-using Korvane::Bingo::Quenmoor::Ball888Controller;
+using Korvane::Bingo::Client::Ball888Controller;
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
-#include "bingo/quenmoor/client/IdleState.h"
-#include "bingo/quenmoor/client/PBController.h"
-#include "bingo/quenmoor/client/views/BallController.h"
+#include "bingo/common/client/IdleState.h"
+#include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/BallController.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "engine/assets/AssetBundle.h"
@@ -22,9 +22,9 @@
 
 namespace quenmoorbench {
 
-using Korvane::Bingo::Quenmoor::BallController;
-using Korvane::Bingo::Quenmoor::GameState;
-using Korvane::Bingo::Quenmoor::PBController;
+using Korvane::Bingo::Client::BallController;
+using Korvane::Bingo::Client::GameState;
+using Korvane::Bingo::Client::PBController;
 using RIZori::Quenmoor::PatternBingoManager;
 
 constexpr const char* kUnder = "PBController/GUI/UI_BoardUnder/";

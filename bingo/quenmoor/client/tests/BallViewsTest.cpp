@@ -1,9 +1,9 @@
 #include "bingo/common/CustomTimmerMethodsWithLock.h"
 #include "bingo/common/tests/CommonTestSupport.h"
-#include "bingo/quenmoor/client/PBController.h"
-#include "bingo/quenmoor/client/views/Ball888Controller.h"
-#include "bingo/quenmoor/client/views/BingoBallEnter.h"
-#include "bingo/quenmoor/client/views/BingoBallEnterMk2.h"
+#include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/Ball888Controller.h"
+#include "bingo/common/client/views/BingoBallEnter.h"
+#include "bingo/common/client/views/BingoBallEnterMk2.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
@@ -21,7 +21,7 @@
 #include <map>
 
 using namespace engine;
-using namespace Korvane::Bingo::Quenmoor;
+using namespace Korvane::Bingo::Client;
 using nlohmann::json;
 
 namespace {
@@ -465,7 +465,7 @@ TEST_P(BrokenBallSet, GivesOneErrorNamingThePartAndStaysStill) {
 
 json& ControllerFields(json& source) {
     for (json& component : source["root"]["components"])
-        if (component["type"] == "Korvane.Bingo.Quenmoor.Ball888Controller") return component["fields"];
+        if (component["type"] == "Korvane.Bingo.Client.Ball888Controller") return component["fields"];
     throw std::runtime_error("no ball controller");
 }
 json& BallObject(json& source, int index) { return source["root"]["children"][static_cast<size_t>(index)]; }
@@ -536,8 +536,8 @@ json Mk2BallSet() {
     }();
     auto retype = [](json& node) {
         if (node.is_object()) {
-            if (node.value("component", "") == "Korvane.Bingo.Quenmoor.BingoBallEnter") node["component"] = "Korvane.Bingo.Quenmoor.BingoBallEnterMk2";
-            if (node.value("type", "") == "Korvane.Bingo.Quenmoor.BingoBallEnter") node["type"] = "Korvane.Bingo.Quenmoor.BingoBallEnterMk2";
+            if (node.value("component", "") == "Korvane.Bingo.Client.BingoBallEnter") node["component"] = "Korvane.Bingo.Client.BingoBallEnterMk2";
+            if (node.value("type", "") == "Korvane.Bingo.Client.BingoBallEnter") node["type"] = "Korvane.Bingo.Client.BingoBallEnterMk2";
         }
     };
     std::function<void(json&)> walk = [&](json& node) {

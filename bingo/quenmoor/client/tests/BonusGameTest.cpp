@@ -4,10 +4,10 @@
 #include "bingo/common/tests/CommonTestSupport.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
-#include "bingo/quenmoor/client/BonusEnter.h"
+#include "bingo/common/client/BonusEnter.h"
 #include "bingo/quenmoor/client/BonusPlayState.h"
-#include "bingo/quenmoor/client/CommonTool.h"
-#include "bingo/quenmoor/client/PBController.h"
+#include "bingo/common/client/CommonTool.h"
+#include "bingo/common/client/PBController.h"
 #include "bingo/quenmoor/client/views/BonusGameManager.h"
 #include "bingo/quenmoor/client/views/BonusRollingWinOnRoundController.h"
 #include "bingo/quenmoor/model/IBonusResultSet.h"
@@ -35,6 +35,7 @@
 #include <numeric>
 #include <thread>
 
+using namespace Korvane::Bingo::Client;
 using namespace Korvane::Bingo::Quenmoor;
 using RIZori::Quenmoor::PatternBingoManager;
 using GS = GameState;

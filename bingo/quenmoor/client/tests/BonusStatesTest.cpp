@@ -4,8 +4,8 @@
 #include "bingo/quenmoor/client/BonusDescState.h"
 #include "bingo/quenmoor/client/BonusFinishState.h"
 #include "bingo/quenmoor/client/BonusIdleState.h"
-#include "bingo/quenmoor/client/PBController.h"
-#include "bingo/quenmoor/client/views/IBonusGameManager.h"
+#include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/IBonusGameManager.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+using namespace Korvane::Bingo::Client;
 using namespace Korvane::Bingo::Quenmoor;
 using GS = GameState;
 
@@ -24,7 +25,7 @@ namespace {
 class BonusSideProbe : public engine::Behaviour, public IBonusGameManager {
 public:
     void BeginPlayGround(int32_t, int32_t) override {}
-    void RecoverToSomeRound(int32_t, const std::vector<int32_t>&, int32_t) override {}
+    void RecoverToSomeRound(int32_t) override {}
     void SwitchBGM(bool) override {}
     int32_t CurrentRound() const override { return 0; }
     void SetBigBallState(eBigBallState state) override { bigBall.push_back(state); }

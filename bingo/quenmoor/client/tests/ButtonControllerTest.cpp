@@ -1,5 +1,5 @@
-#include "bingo/quenmoor/client/AutoPlayManager.h"
-#include "bingo/quenmoor/client/ButtonController.h"
+#include "bingo/common/client/AutoPlayManager.h"
+#include "bingo/common/client/ButtonController.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Korvane::Bingo::Quenmoor;
+using namespace Korvane::Bingo::Client;
 
 namespace {
 

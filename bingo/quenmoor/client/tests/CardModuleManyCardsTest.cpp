@@ -1,11 +1,11 @@
 #include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
-#include "bingo/quenmoor/client/views/CardController.h"
-#include "bingo/quenmoor/client/views/CardModuleController.h"
-#include "bingo/quenmoor/client/views/IBallController.h"
-#include "bingo/quenmoor/client/views/IPatternIconController.h"
-#include "bingo/quenmoor/client/views/MainCardController.h"
+#include "bingo/common/client/views/CardController.h"
+#include "bingo/common/client/views/CardModuleController.h"
+#include "bingo/common/client/views/IBallController.h"
+#include "bingo/common/client/views/IPatternIconController.h"
+#include "bingo/common/client/views/MainCardController.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/assets/AssetBundle.h"
@@ -31,7 +31,7 @@
 #include <set>
 #include <thread>
 
-using namespace Korvane::Bingo::Quenmoor;
+using namespace Korvane::Bingo::Client;
 using nlohmann::json;
 using RIZori::Quenmoor::PatternBingoManager;
 using RIZori::Quenmoor::PBCard;
@@ -103,7 +103,7 @@ json SmallCardPrefab(bool withLogo) {
     children.push_back({{"name", "GoldWinScore"}, {"components", {{{"type", "engine.TextMesh"}}}}});
     return {{"root",
              {{"name", "Card_S"},
-              {"components", {{{"type", "Korvane.Bingo.Quenmoor.CardController"}, {"fields", fields}}}},
+              {"components", {{{"type", "Korvane.Bingo.Client.CardController"}, {"fields", fields}}}},
               {"children", children}}}};
 }
 

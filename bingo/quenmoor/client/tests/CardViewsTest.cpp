@@ -2,19 +2,19 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
-#include "bingo/quenmoor/client/CreditController.h"
-#include "bingo/quenmoor/client/PBController.h"
-#include "bingo/quenmoor/client/views/CardController.h"
-#include "bingo/quenmoor/client/views/CardCountIndicator.h"
-#include "bingo/quenmoor/client/views/CardModuleController.h"
-#include "bingo/quenmoor/client/views/FrameController.h"
-#include "bingo/quenmoor/client/views/IBallController.h"
-#include "bingo/quenmoor/client/views/IMessageBoardController.h"
-#include "bingo/quenmoor/client/views/IUIBarController.h"
-#include "bingo/quenmoor/client/views/SimpleTextureEffect.h"
-#include "bingo/quenmoor/client/views/TextureManager.h"
+#include "bingo/common/client/CreditController.h"
+#include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/CardController.h"
+#include "bingo/common/client/views/CardCountIndicator.h"
+#include "bingo/common/client/views/CardModuleController.h"
+#include "bingo/common/client/views/FrameController.h"
+#include "bingo/common/client/views/IBallController.h"
+#include "bingo/common/client/views/IMessageBoardController.h"
+#include "bingo/common/client/views/IUIBarController.h"
+#include "bingo/common/client/views/SimpleTextureEffect.h"
+#include "bingo/common/client/views/TextureManager.h"
 #include "bingo/quenmoor/client/views/BonusHitEffect.h"
-#include "bingo/quenmoor/client/views/TextureStorage.h"
+#include "bingo/common/client/views/TextureStorage.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
@@ -45,6 +45,7 @@
 #include <sstream>
 #include <thread>
 
+using namespace Korvane::Bingo::Client;
 using namespace Korvane::Bingo::Quenmoor;
 using RIZori::Quenmoor::PatternBingoManager;
 using RIZori::Quenmoor::PBCard;

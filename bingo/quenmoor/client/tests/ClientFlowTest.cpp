@@ -4,18 +4,18 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
-#include "bingo/quenmoor/client/AutoPlayManager.h"
-#include "bingo/quenmoor/client/CreditController.h"
-#include "bingo/quenmoor/client/HitJackPotState.h"
-#include "bingo/quenmoor/client/IdleState.h"
-#include "bingo/quenmoor/client/MiniGameEnter.h"
-#include "bingo/quenmoor/client/PBController.h"
-#include "bingo/quenmoor/client/PlayExtraBallState.h"
-#include "bingo/quenmoor/client/UseWinningsController.h"
-#include "bingo/quenmoor/client/WaitForChooseWildBallState.h"
-#include "bingo/quenmoor/client/views/BallEnterData.h"
-#include "bingo/quenmoor/client/views/IBonusGameManager.h"
-#include "bingo/quenmoor/client/views/IPopupButton.h"
+#include "bingo/common/client/AutoPlayManager.h"
+#include "bingo/common/client/CreditController.h"
+#include "bingo/common/client/HitJackPotState.h"
+#include "bingo/common/client/IdleState.h"
+#include "bingo/common/client/MiniGameEnter.h"
+#include "bingo/common/client/PBController.h"
+#include "bingo/common/client/PlayExtraBallState.h"
+#include "bingo/common/client/UseWinningsController.h"
+#include "bingo/common/client/WaitForChooseWildBallState.h"
+#include "bingo/common/client/views/BallEnterData.h"
+#include "bingo/common/client/views/IBonusGameManager.h"
+#include "bingo/common/client/views/IPopupButton.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
@@ -35,7 +35,7 @@
 #include <map>
 #include <thread>
 
-using namespace Korvane::Bingo::Quenmoor;
+using namespace Korvane::Bingo::Client;
 using RIZori::Quenmoor::PatternBingoManager;
 using GS = GameState;
 
@@ -242,8 +242,9 @@ TEST_F(ClientFlow, TheCardsSettlingOnABallShowItsCreditAndALateViewMessageNeverB
 TEST_F(ClientFlow, APlayWhoseAnswerNeverComesIsGivenUpAndIdleTakesThePlayAgain) {
     Open(1000);
     ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
-    // The host loses its table: the play reaches no game server and no answer comes.
-    EXPECT_THROW(host->SetGame(BingoProtocol::GameType::Birrolet, 1, 1000, 0, 1000, [](int64_t) {}, [](int64_t) {},
+    // The host loses its table (asked for a game type that is no title): the play reaches no game
+    // server and no answer comes.
+    EXPECT_THROW(host->SetGame(BingoProtocol::GameType::ALL_GAME, 1, 1000, 0, 1000, [](int64_t) {}, [](int64_t) {},
                                [](int64_t) {}),
                  NotSupportedException);
     Press(ButtonMessage::Play);
@@ -664,7 +665,7 @@ public:
 class BonusManagerProbe : public engine::Behaviour, public IBonusGameManager {
 public:
     void BeginPlayGround(int32_t card, int32_t accumulation) override { grounds.push_back({card, accumulation}); }
-    void RecoverToSomeRound(int32_t, const std::vector<int32_t>&, int32_t) override {}
+    void RecoverToSomeRound(int32_t) override {}
     void SwitchBGM(bool on) override { music = on; }
     int32_t CurrentRound() const override { return round; }
     // The card's eight rounds have been played and the result panel touched.

@@ -1,13 +1,13 @@
 #include "bingo/base/PBNotificationCenter.h"
-#include "bingo/quenmoor/client/CommonTool.h"
-#include "bingo/quenmoor/client/CreditController.h"
-#include "bingo/quenmoor/client/HeartBufferControl.h"
-#include "bingo/quenmoor/client/InitController.h"
-#include "bingo/quenmoor/client/InitDone.h"
-#include "bingo/quenmoor/client/JavascriptClient.h"
-#include "bingo/quenmoor/client/LinkModuleController.h"
-#include "bingo/quenmoor/client/NonBestNumberDialogController.h"
-#include "bingo/quenmoor/client/Model1.h"
+#include "bingo/common/client/CommonTool.h"
+#include "bingo/common/client/CreditController.h"
+#include "bingo/common/client/HeartBufferControl.h"
+#include "bingo/common/client/InitController.h"
+#include "bingo/common/client/InitDone.h"
+#include "bingo/common/client/JavascriptClient.h"
+#include "bingo/common/client/LinkModuleController.h"
+#include "bingo/common/client/NonBestNumberDialogController.h"
+#include "bingo/common/client/Model1.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Korvane::Bingo::Quenmoor;
+using namespace Korvane::Bingo::Client;
 
 namespace {
 // A meter that keeps its underscore fields across scene reloads.

@@ -4,8 +4,8 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/PopupButtonForDenomUse.h"
 #include "bingo/host/BingoDummyServer.h"
-#include "bingo/quenmoor/client/ButtonController.h"
-#include "bingo/quenmoor/client/CreditController.h"
+#include "bingo/common/client/ButtonController.h"
+#include "bingo/common/client/CreditController.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/object/GameObject.h"
@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Korvane::Bingo::Quenmoor;
+using namespace Korvane::Bingo::Client;
 using Korvane::Bingo::Common::PopupButtonMessageStruct;
 using Korvane::Bingo::Common::SymbolPopupSubButtonForDenom;
 using Korvane::Bingo::Common::ToggleButtonMessageStruct;

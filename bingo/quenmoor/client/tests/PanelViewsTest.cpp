@@ -4,20 +4,20 @@
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/common/GUIScore.h"
-#include "bingo/quenmoor/client/PBController.h"
-#include "bingo/quenmoor/client/views/BlackoutJackpotBingo.h"
-#include "bingo/quenmoor/client/views/DemoMovie.h"
-#include "bingo/quenmoor/client/views/Duradez888IconController.h"
-#include "bingo/quenmoor/client/views/JackpotWiner.h"
-#include "bingo/quenmoor/client/views/JackpotController.h"
-#include "bingo/quenmoor/client/views/MeshMovieApply.h"
-#include "bingo/quenmoor/client/views/MessageBoardController.h"
-#include "bingo/quenmoor/client/views/MoviePlayer.h"
-#include "bingo/quenmoor/client/views/PatternLineController.h"
-#include "bingo/quenmoor/client/views/ScreenMovie.h"
-#include "bingo/quenmoor/client/views/SymbolHelpController.h"
-#include "bingo/quenmoor/client/views/SymbolMessageController.h"
-#include "bingo/quenmoor/client/views/UIUnderController.h"
+#include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/BlackoutJackpotBingo.h"
+#include "bingo/common/client/views/DemoMovie.h"
+#include "bingo/common/client/views/Duradez888IconController.h"
+#include "bingo/common/client/views/JackpotWiner.h"
+#include "bingo/common/client/views/JackpotController.h"
+#include "bingo/common/client/views/MeshMovieApply.h"
+#include "bingo/common/client/views/MessageBoardController.h"
+#include "bingo/common/client/views/MoviePlayer.h"
+#include "bingo/common/client/views/PatternLineController.h"
+#include "bingo/common/client/views/ScreenMovie.h"
+#include "bingo/common/client/views/SymbolHelpController.h"
+#include "bingo/common/client/views/SymbolMessageController.h"
+#include "bingo/common/client/views/UIUnderController.h"
 #include "bingo/quenmoor/model/PBPattern.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
@@ -59,7 +59,7 @@
 #include <thread>
 
 using namespace engine;
-using namespace Korvane::Bingo::Quenmoor;
+using namespace Korvane::Bingo::Client;
 namespace Common = Korvane::Bingo::Common;
 using RIZori::Quenmoor::PatternBingoManager;
 using nlohmann::json;
@@ -813,11 +813,11 @@ TEST_F(MovieViews, MeshMovieApplyPutsTheFrameOnItsMaterialsEveryFrameAndTakesItO
 
 TEST_F(MovieViews, MovieViewsTakeTheirSettingsFromAPrefabFile) {
     const char* text = R"({"root": {"name": "Screen", "components": [
-        {"type": "Korvane.Bingo.Quenmoor.ScreenMovie", "fields": {"_x": 0.25, "_y": 0.5, "_width": 0.5, "_height": 0.75,
+        {"type": "Korvane.Bingo.Client.ScreenMovie", "fields": {"_x": 0.25, "_y": 0.5, "_width": 0.5, "_height": 0.75,
             "_scaleMode": "StretchToFill", "_alphaBlend": true, "_depth": 4, "_useNativeFormat": false}},
         {"type": "engine.MeshRenderer"},
-        {"type": "Korvane.Bingo.Quenmoor.MeshMovieApply", "fields": {"_material": {"asset": "CardAward"},
-            "_allMaterials": true, "_moviePlayer": {"ref": "Screen", "component": "Korvane.Bingo.Quenmoor.ScreenMovie"}}}]}})";
+        {"type": "Korvane.Bingo.Client.MeshMovieApply", "fields": {"_material": {"asset": "CardAward"},
+            "_allMaterials": true, "_moviePlayer": {"ref": "Screen", "component": "Korvane.Bingo.Client.ScreenMovie"}}}]}})";
     templates.push_back(PrefabFile::Load(text, "Screen.prefab.json", "quenmoor"));
     ASSERT_TRUE(AllErrors().empty()) << AllErrors().front();
     GameObject* placed = Object::Instantiate(*templates.back(), gui->transform());
@@ -900,7 +900,7 @@ TEST_F(PanelViews, TheBarsMoveAndRearrangeForTheBonusSideAndComeBackForTheBaseGa
     under->m_PlayObject = play;
     under->m_CreditObject = credit;
     under->DenomCollider = bottom->AddComponent<Collider>();
-    top->AddComponent<Korvane::Bingo::Quenmoor::UITopController>();
+    top->AddComponent<Korvane::Bingo::Client::UITopController>();
     Engine::Tick();
     auto topBar = ViewRef<IUIBarController>::On(top);
     auto bottomBar = ViewRef<IUIBarController>::On(bottom);

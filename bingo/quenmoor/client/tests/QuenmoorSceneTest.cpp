@@ -1,17 +1,17 @@
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/common/SymbolButton.h"
-#include "bingo/quenmoor/client/AutoPlayManager.h"
-#include "bingo/quenmoor/client/CreditController.h"
-#include "bingo/quenmoor/client/IdleState.h"
-#include "bingo/quenmoor/client/PBController.h"
-#include "bingo/quenmoor/client/QuenmoorConsole.h"
-#include "bingo/quenmoor/client/NonBestNumberDialogController.h"
-#include "bingo/quenmoor/client/UseWinningsController.h"
+#include "bingo/common/client/AutoPlayManager.h"
+#include "bingo/common/client/CreditController.h"
+#include "bingo/common/client/IdleState.h"
+#include "bingo/common/client/PBController.h"
+#include "bingo/common/client/BingoConsole.h"
+#include "bingo/common/client/NonBestNumberDialogController.h"
+#include "bingo/common/client/UseWinningsController.h"
 #include "bingo/quenmoor/client/tests/BusListener.h"
-#include "bingo/quenmoor/client/views/BallController.h"
-#include "bingo/quenmoor/client/views/BlackoutJackpotBingo.h"
-#include "bingo/quenmoor/client/views/MessageBoardController.h"
+#include "bingo/common/client/views/BallController.h"
+#include "bingo/common/client/views/BlackoutJackpotBingo.h"
+#include "bingo/common/client/views/MessageBoardController.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Renderer.h"
@@ -46,7 +46,7 @@
 #include <sstream>
 #include <thread>
 
-using namespace Korvane::Bingo::Quenmoor;
+using namespace Korvane::Bingo::Client;
 using RIZori::Quenmoor::PatternBingoManager;
 
 namespace {
@@ -113,7 +113,7 @@ protected:
         return true;
     }
     static std::string LineStarting(const std::string& prefix) {
-        for (const std::string& line : QuenmoorConsole::Lines())
+        for (const std::string& line : BingoConsole::Lines())
             if (line.starts_with(prefix)) return line;
         return {};
     }
@@ -125,11 +125,11 @@ protected:
 }  // namespace
 
 TEST_F(QuenmoorScene, TheShippedSceneReachesIdleAndTheConsoleShowsTheGameAPlayerSees) {
-    EXPECT_TRUE(QuenmoorConsole::Lines().empty()) << "no game, no lines";
+    EXPECT_TRUE(BingoConsole::Lines().empty()) << "no game, no lines";
     Open(1000);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle; }));
     ASSERT_TRUE(FramesUntil([&] { return Controller()->Idle()->bIsArmed(); }));
-    const std::vector<std::string> lines = QuenmoorConsole::Lines();
+    const std::vector<std::string> lines = BingoConsole::Lines();
     ASSERT_GE(lines.size(), 8u);
     EXPECT_EQ(lines[0], "game: Quenmoor, state: Idle (buttons armed)");
     EXPECT_EQ(lines[1], "meters: credit 1,000, bet 40 (10 a card x 4 cards), win 0");

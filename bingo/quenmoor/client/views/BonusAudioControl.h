@@ -8,7 +8,12 @@ namespace engine {
 class AudioClip;
 }
 
+namespace Korvane::Bingo::Client {}
+
 namespace Korvane::Bingo::Quenmoor {
+
+// Quenmoor's bonus game is played on the shared client flow.
+using namespace Client;
 
 // Plays one sound on a throw-away object, which goes when the sound has ended.
 class BonusAudioControl : public engine::Behaviour {

@@ -11,7 +11,12 @@ namespace engine {
 class GameObject;
 }
 
+namespace Korvane::Bingo::Client {}
+
 namespace Korvane::Bingo::Quenmoor {
+
+// Quenmoor's bonus game is played on the shared client flow.
+using namespace Client;
 
 // A touch button of the bonus side whose look is a two-state strip on its material.
 class BonusBaseButton : public engine::Behaviour {

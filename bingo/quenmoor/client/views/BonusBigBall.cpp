@@ -1,8 +1,8 @@
 #include "bingo/quenmoor/client/views/BonusBigBall.h"
 
 #include "bingo/base/PBDebug.h"
-#include "bingo/quenmoor/client/BonusIdleProtocol.h"
-#include "bingo/quenmoor/client/views/BallSprites.h"
+#include "bingo/common/client/BonusIdleProtocol.h"
+#include "bingo/common/client/views/BallSprites.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Collider.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bingo/quenmoor/client/views/IBonusGameManager.h"
+#include "bingo/common/client/views/IBonusGameManager.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,7 +16,12 @@ class AudioClip;
 class GameObject;
 }  // namespace engine
 
+namespace Korvane::Bingo::Client {}
+
 namespace Korvane::Bingo::Quenmoor {
+
+// Quenmoor's bonus game is played on the shared client flow.
+using namespace Client;
 
 // The large ball in the middle of the bonus side: presents each number and carries the message
 // board of the bonus phases.

@@ -9,7 +9,12 @@ namespace engine {
 class GameObject;
 }
 
+namespace Korvane::Bingo::Client {}
+
 namespace Korvane::Bingo::Quenmoor {
+
+// Quenmoor's bonus game is played on the shared client flow.
+using namespace Client;
 
 // One cell of the bonus card: its number, the state it shows, its blink and its lock.
 class BonusCardCell : public engine::Behaviour {

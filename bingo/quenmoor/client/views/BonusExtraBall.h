@@ -14,7 +14,12 @@ namespace engine {
 class GameObject;
 }
 
+namespace Korvane::Bingo::Client {}
+
 namespace Korvane::Bingo::Quenmoor {
+
+// Quenmoor's bonus game is played on the shared client flow.
+using namespace Client;
 
 // One of the 24 face-down extra balls of the bonus side; a pick reveals it for the card's bonus.
 class BonusExtraBall : public engine::Behaviour {

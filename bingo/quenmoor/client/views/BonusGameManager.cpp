@@ -5,8 +5,8 @@
 #include "bingo/quenmoor/client/BonusFinishState.h"
 #include "bingo/quenmoor/client/BonusIdleState.h"
 #include "bingo/quenmoor/client/BonusPlayState.h"
-#include "bingo/quenmoor/client/CommonTool.h"
-#include "bingo/quenmoor/client/PBController.h"
+#include "bingo/common/client/CommonTool.h"
+#include "bingo/common/client/PBController.h"
 #include "bingo/quenmoor/client/views/BonusBaseButton.h"
 #include "bingo/quenmoor/client/views/BonusBigBall.h"
 #include "bingo/quenmoor/client/views/BonusCardCell.h"
@@ -826,6 +826,11 @@ bool BonusGameManager::CheckResumeExtraBall(BonusExtraBall* ball) {
 }
 
 // ---- rebuilding an interrupted bonus ----
+
+void BonusGameManager::RecoverToSomeRound(int32_t round) {
+    const PatternBingoManager* model = Model();
+    RecoverToSomeRound(round, model ? model->BonusGameBallData() : std::vector<int32_t>{}, model ? model->BonusGameCurrentWon() : 0);
+}
 
 void BonusGameManager::RecoverToSomeRound(int32_t round, const std::vector<int32_t>& extraballPosition, int32_t currentWon) {
     if (!setUp_) return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bingo/base/INotification.h"
-#include "bingo/quenmoor/client/GameState.h"
+#include "bingo/common/client/GameState.h"
 #include "bingo/quenmoor/client/views/BonusBaseButton.h"
 #include "bingo/quenmoor/client/views/BonusBigBall.h"
 #include "bingo/quenmoor/client/views/BonusExtraBall.h"
@@ -10,9 +10,9 @@
 #include "bingo/quenmoor/client/views/BonusPatternManager.h"
 #include "bingo/quenmoor/client/views/BonusPlayBall.h"
 #include "bingo/quenmoor/client/views/BonusRollingWinOnRoundController.h"
-#include "bingo/quenmoor/client/GameStateBase.h"
+#include "bingo/common/client/GameStateBase.h"
 #include "engine/audio/AudioSource.h"
-#include "bingo/quenmoor/client/views/IBonusGameManager.h"
+#include "bingo/common/client/views/IBonusGameManager.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Delegate.h"
@@ -36,13 +36,17 @@ class IBonusResultSet;
 class PBBonusCard;
 }  // namespace RIZori::Quenmoor
 
+namespace Korvane::Bingo::Client {}
+
 namespace Korvane::Bingo::Quenmoor {
+
+// Quenmoor's bonus game is played on the shared client flow.
+using namespace Client;
 
 class BonusDescState;
 class BonusFinishState;
 class BonusIdleState;
 class BonusPlayState;
-class PBController;
 
 // The bonus side of the Quenmoor scene: builds and drives the bonus machine, prepares the
 // playfield for each card that won a bonus, deals each round's 27 balls, pays what they and the
@@ -62,7 +66,8 @@ public:
 
     // IBonusGameManager
     void BeginPlayGround(int32_t iCard, int32_t iBaseWinNumber) override;
-    void RecoverToSomeRound(int32_t round, const std::vector<int32_t>& extraballPosition, int32_t currentWon) override;
+    void RecoverToSomeRound(int32_t round) override;
+    void RecoverToSomeRound(int32_t round, const std::vector<int32_t>& extraballPosition, int32_t currentWon);
     void SwitchBGM(bool value) override;
     int32_t CurrentRound() const override { return m_iCurrentRound; }
     void SetBigBallState(eBigBallState state) override;

@@ -1,7 +1,7 @@
 #include "bingo/quenmoor/client/views/BonusHitEffect.h"
 
 #include "bingo/base/PBDebug.h"
-#include "bingo/quenmoor/client/views/TextureManager.h"
+#include "bingo/common/client/views/TextureManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"

@@ -7,7 +7,12 @@
 
 #include <memory>
 
+namespace Korvane::Bingo::Client {}
+
 namespace Korvane::Bingo::Quenmoor {
+
+// Quenmoor's bonus game is played on the shared client flow.
+using namespace Client;
 
 // The flash that travels from the big ball to the cell its number locks, flipping through the
 // registry's "Hit" textures on its own material.

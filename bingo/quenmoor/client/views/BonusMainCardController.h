@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bingo/base/INotification.h"
-#include "bingo/quenmoor/client/views/CardBigAwardEffect.h"
+#include "bingo/common/client/views/CardBigAwardEffect.h"
 #include "bingo/quenmoor/model/PBScenario.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -20,7 +20,12 @@ namespace RIZori::Quenmoor {
 class PBBonusCard;
 }
 
+namespace Korvane::Bingo::Client {}
+
 namespace Korvane::Bingo::Quenmoor {
+
+// Quenmoor's bonus game is played on the shared client flow.
+using namespace Client;
 
 class BonusCardCell;
 

@@ -10,7 +10,12 @@ namespace engine {
 class GameObject;
 }
 
+namespace Korvane::Bingo::Client {}
+
 namespace Korvane::Bingo::Quenmoor {
+
+// Quenmoor's bonus game is played on the shared client flow.
+using namespace Client;
 
 // One pattern of the bonus pay panel: its pay for the bet and its light.
 class BonusPattern : public engine::Behaviour {

@@ -15,7 +15,12 @@ class AudioSource;
 class Transform;
 }  // namespace engine
 
+namespace Korvane::Bingo::Client {}
+
 namespace Korvane::Bingo::Quenmoor {
+
+// Quenmoor's bonus game is played on the shared client flow.
+using namespace Client;
 
 // One ball of the bonus pool: flies along its path to its slot, reports the moment its number
 // hits the card, then holds until the manager resumes it.

@@ -2,7 +2,7 @@
 
 #include "bingo/common/CustomTweenFloat.h"
 #include "bingo/common/CustomTweenScale.h"
-#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "bingo/common/PatternBingoModel.h"
 #include "engine/anim/Animation.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -48,8 +48,8 @@ void BonusRollingWinOnRoundController::ResetData() {
 }
 
 void BonusRollingWinOnRoundController::StartRolling(int32_t targetValue, float time) {
-    const int32_t bet = RIZori::Quenmoor::PatternBingoManager::HasInstance()
-                            ? RIZori::Quenmoor::PatternBingoManager::Instance().iBet()
+    const int32_t bet = RIZori::PatternBingoModel::Current()
+                            ? RIZori::PatternBingoModel::Current()->iBet()
                             : 0;
     const int32_t add = targetValue * bet;
     if (!gameObject()->activeSelf()) {

@@ -9,7 +9,12 @@ class CustomTweenFloat;
 class CustomTweenScale;
 }  // namespace Korvane::Bingo::Common
 
+namespace Korvane::Bingo::Client {}
+
 namespace Korvane::Bingo::Quenmoor {
+
+// Quenmoor's bonus game is played on the shared client flow.
+using namespace Client;
 
 // Rolls up the prizes of the big patterns paid in a bonus round, then pulses.
 class BonusRollingWinOnRoundController : public engine::Behaviour {

@@ -92,7 +92,9 @@ TEST_F(ModelOverHost, WonSequenceShowsOnlyWinsAtTheRunningThreshold) {
     };
     for (const auto& e : expected) {
         EXPECT_EQ(Seq(model->QueryWonCardID(e.ball)), e.cards) << e.ball;
-        EXPECT_EQ(Seq(model->QueryWonPatternID(e.ball)), e.patterns) << e.ball;
+        std::vector<EnumPatternID> patterns;
+        for (int32_t id : Seq(model->QueryWonPatternID(e.ball))) patterns.push_back(static_cast<EnumPatternID>(id));
+        EXPECT_EQ(patterns, e.patterns) << e.ball;
         EXPECT_EQ(Seq(model->QueryWonPatternPay(e.ball)), e.pays) << e.ball;
         EXPECT_EQ(model->QuerySumEachBallCardWon(e.ball), e.sum) << e.ball;
     }

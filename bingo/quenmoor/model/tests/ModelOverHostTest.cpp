@@ -83,11 +83,12 @@ TEST_F(ModelOverHost, MalformedWildChoiceAndLostAnswersDoNotHoldTheRound) {
     PBNotificationCenter::Instance().PostNotification(nullptr, 10010, "0_" + std::to_string(allowed));
     ASSERT_TRUE(FramesUntil([&] { return recorder.Saw(20010, allowed); }));
 
-    // A play whose answer never comes (the host has no game to hand it to): after the wait the
-    // pending play is dropped with a warning and the next play may be asked for.
+    // A play whose answer never comes (the host is asked for a game type that is no title, so it
+    // has no game to hand the play to): after the wait the pending play is dropped with a warning
+    // and the next play may be asked for.
     PostRequest(10017);
     for (int i = 0; i < 5; ++i) Frame();
-    EXPECT_THROW(host->SetGame(BingoProtocol::GameType::Birrolet, 1, 100000, 0, 1000, [](int64_t) {}, [](int64_t) {},
+    EXPECT_THROW(host->SetGame(BingoProtocol::GameType::ALL_GAME, 1, 100000, 0, 1000, [](int64_t) {}, [](int64_t) {},
                                [](int64_t) {}),
                  NotSupportedException);
     PostRequest(10002);

@@ -1,0 +1,139 @@
+#include "bingo/birrolet/client/BonusStates.h"
+
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/birrolet/client/views/BonusGameManager.h"
+#include "bingo/common/PatternBingoModel.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Time.h"
+
+namespace Korvane::Bingo::Birrolet {
+
+using Client::GameState;
+
+void BonusIdleState::Enter() {
+    m_IsShowedBonusHint = false;
+    m_IsSendIdleProtocal = false;
+    hintLeft_ = -1;
+    manager_->ShowHint(true);
+    manager_->ShowStartButton(true);
+    GameStateBase::Enter();
+}
+
+void BonusIdleState::Exit() {
+    idle_.Cancel(this);
+    m_IsSendIdleProtocal = false;
+    hintLeft_ = -1;
+    GameStateBase::Exit();
+}
+
+void BonusIdleState::PlayBonusHint() {
+    if (!m_IsShowedBonusHint && hintLeft_ < 0) hintLeft_ = kHintTime;
+}
+
+void BonusIdleState::PlayBonus() {
+    manager_->ShowStartButton(false);
+    ChangeState(GameState::BonusPlay);
+}
+
+void BonusIdleState::UpdateState() {
+    const float dt = engine::Time::deltaTime();
+    if (hintLeft_ >= 0) {
+        hintLeft_ -= dt;
+        if (hintLeft_ < 0) {
+            manager_->ShowHint(false);
+            m_IsShowedBonusHint = true;
+        }
+    }
+    if (!m_IsShowedBonusHint) return;
+    if (!idle_.Running() && !m_IsSendIdleProtocal) idle_.Arm();
+    if (idle_.Tick(this, dt)) m_IsSendIdleProtocal = true;
+    if (Client::BonusIdleProtocol::PlayOrExtraBallReleased()) PlayBonus();
+}
+
+void BonusPlayState::Go(eChildPlayState step) { m_iCurrentChildState = step; }
+
+void BonusPlayState::Enter() {
+    Go(eChildPlayState::BEGIN);
+    m_fCurrentTime = 0;
+    GameStateBase::Enter();
+}
+
+void BonusPlayState::SaveBonusGameDataAndSendServer() {
+    RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
+    if (model) model->SetBonusGameRound(manager_->CurrentRound());
+    if (manager_->CurrentRound() != BonusGameManager::kRounds)
+        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::BonusRoundData);
+}
+
+void BonusPlayState::UpdateState() {
+    const float dt = engine::Time::deltaTime();
+    switch (m_iCurrentChildState) {
+        case eChildPlayState::BEGIN:
+            if (m_fCurrentTime <= kBufferTime) {
+                m_fCurrentTime += dt;
+                return;
+            }
+            manager_->RefreshBalls();
+            m_fCurrentTime = 0;
+            Go(eChildPlayState::NORMAL);
+            return;
+        case eChildPlayState::NORMAL:
+            if (manager_->IsAllBallReached()) {
+                m_fCurrentTime = 0;
+                Go(manager_->CurrentRound() == BonusGameManager::kRounds ? eChildPlayState::TOFINISH : eChildPlayState::OVERROUND);
+                if (manager_->CurrentRound() == BonusGameManager::kRounds) manager_->SwitchBGM(false);
+                return;
+            }
+            if (manager_->PlayBall(dt)) {
+                m_fCurrentTime = 0;
+                Go(eChildPlayState::PLAYCENTER);
+            }
+            return;
+        case eChildPlayState::PLAYCENTER:
+            // The burning ball, its flight to the centre and the column's expansion.
+            m_fCurrentTime += dt;
+            if (m_fCurrentTime < manager_->ExpandTime) return;
+            manager_->SetExpandCell();
+            m_fCurrentTime = 0;
+            Go(eChildPlayState::NORMAL);
+            return;
+        case eChildPlayState::OVERROUND:
+            Go(eChildPlayState::BEGIN);
+            SaveBonusGameDataAndSendServer();
+            return;
+        case eChildPlayState::TOFINISH:
+            if (m_fCurrentTime < kRoundIntervalTime) {
+                m_fCurrentTime += dt;
+                return;
+            }
+            SaveBonusGameDataAndSendServer();
+            Go(eChildPlayState::FINISH);
+            return;
+        case eChildPlayState::FINISH: ChangeState(GameState::BonusFinish); return;
+    }
+}
+
+void BonusFinishState::Enter() {
+    idle_.Arm();
+    GameStateBase::Enter();
+}
+
+void BonusFinishState::Exit() {
+    idle_.Cancel(this);
+    GameStateBase::Exit();
+}
+
+void BonusFinishState::Close() {
+    ChangeState(GameState::BonusIdle);
+    manager_->FinishBonusGame();
+}
+
+void BonusFinishState::UpdateState() {
+    idle_.Tick(this, engine::Time::deltaTime());
+    if (Client::BonusIdleProtocol::PlayOrExtraBallReleased()) Close();
+}
+
+void BonusFinishState::Action(Client::InputAction) { Close(); }
+
+}  // namespace Korvane::Bingo::Birrolet

@@ -1,0 +1,213 @@
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/INotification.h"
+#include "bingo/base/Notification.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/birrolet/client/BonusStates.h"
+#include "bingo/birrolet/client/views/BonusGameManager.h"
+#include "bingo/birrolet/client/views/DoorControl.h"
+#include "bingo/common/client/PBController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tests/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+using namespace Korvane::Bingo::Client;
+using Korvane::Bingo::Birrolet::BonusGameManager;
+using Korvane::Bingo::Birrolet::BonusPlayState;
+using Korvane::Bingo::Birrolet::DoorControl;
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+// The bingo bus's codes a test listens to, in the order they came.
+class Heard : public INotification {
+public:
+    explicit Heard(std::initializer_list<int32_t> codes) {
+        for (int32_t code : codes) PBNotificationCenter::Instance().Attach(this, code);
+    }
+    ~Heard() override { PBNotificationCenter::Instance().DetachAll(this); }
+    void OnNotify(const Notification& notify) override { codes.push_back(notify.m_iMsgCode); }
+    int Count(int32_t code) const { return static_cast<int>(std::count(codes.begin(), codes.end(), code)); }
+    std::vector<int32_t> codes;
+};
+
+// Ticks of the manual clock (a quarter second each) until the condition holds, at most `limit`.
+int TicksUntil(const std::function<bool()>& condition, int limit = 400) {
+    for (int ticks = 0; ticks < limit; ++ticks) {
+        if (condition()) return ticks;
+        engine::Engine::Tick();
+    }
+    return -1;
+}
+
+class Door : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        PBController::SetMachineLock(false);
+        GameObject* root = GameObject::Create("Door");
+        // Built inactive, so the door wakes with its scene values set, as a loaded scene does.
+        root->SetActive(false);
+        root->AddComponent<engine::AudioSource>();
+        left = GameObject::Create("DoorL");
+        right = GameObject::Create("DoorR");
+        for (GameObject* panel : {left, right}) {
+            panel->transform()->SetParent(root->transform(), false);
+            panel->AddComponent<engine::SpriteRenderer>();
+        }
+        left->transform()->SetLocalPosition(Vector3(-700, 0, 0));
+        right->transform()->SetLocalPosition(Vector3(1400, 0, 0));
+        door = root->AddComponent<DoorControl>();
+        door->m_DoorL = left;
+        door->m_DoorR = right;
+        // 2.8 s and 2.0 s clips: each half slides for one second and lasts as long as its clip.
+        door->m_DoorCloseClip = engine::AudioClip::Create("close", 28 * 4410, 2, 44100);
+        door->m_DoorOpenClip = engine::AudioClip::Create("open", 20 * 4410, 2, 44100);
+        root->SetActive(true);
+    }
+    float LeftX() const { return left->transform()->localPosition().x; }
+    float RightX() const { return right->transform()->localPosition().x; }
+
+    GameObject* left = nullptr;
+    GameObject* right = nullptr;
+    DoorControl* door = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Door, ClosesWaitsClosedUntilToldAndOpensEachHalfAsLongAsItsSound) {
+    EXPECT_FLOAT_EQ(door->fCloseTime(), 1.0f);
+    EXPECT_FLOAT_EQ(door->fOpenTime(), 1.0f);
+    door->FinishSkipping();  // not waiting: nothing happens
+    EXPECT_FALSE(door->IsDoorMoving());
+
+    door->EnableDoor();
+    EXPECT_TRUE(door->IsDoorMoving());
+    EXPECT_FALSE(door->IsSkipping());
+    // The panels arrive after a second, but the door waits for its sound (2.8 s) to end.
+    const int closed = TicksUntil([&] { return door->IsSkipping(); });
+    EXPECT_GE(closed, 11);
+    EXPECT_LE(closed, 13);
+    EXPECT_FLOAT_EQ(LeftX(), DoorControl::kClosedLeftX);
+    EXPECT_FLOAT_EQ(RightX(), DoorControl::kClosedRightX);
+    // Closed, it waits as long as the flow swaps the scene behind it.
+    for (int i = 0; i < 20; ++i) engine::Engine::Tick();
+    EXPECT_TRUE(door->IsSkipping());
+    EXPECT_FLOAT_EQ(LeftX(), DoorControl::kClosedLeftX);
+
+    door->FinishSkipping();
+    EXPECT_FALSE(door->IsSkipping());
+    const int opened = TicksUntil([&] { return !door->IsDoorMoving(); });
+    EXPECT_GE(opened, 7);
+    EXPECT_LE(opened, 9);
+    EXPECT_FLOAT_EQ(LeftX(), -700.0f);
+    EXPECT_FLOAT_EQ(RightX(), 1400.0f);
+}
+
+TEST_F(Door, UnseenAndSilentEachHalfEndsWhenThePanelsArrive) {
+    door->SwitchShowExtraBall(false);
+    door->EnableDoor();
+    EXPECT_FALSE(left->GetComponent<engine::SpriteRenderer>()->enabled());
+    EXPECT_FALSE(door->GetComponent<engine::AudioSource>()->isPlaying());
+    const int closed = TicksUntil([&] { return door->IsSkipping(); });
+    EXPECT_GE(closed, 3);
+    EXPECT_LE(closed, 5);
+    door->FinishSkipping();
+    const int opened = TicksUntil([&] { return !door->IsDoorMoving(); });
+    EXPECT_GE(opened, 3);
+    EXPECT_LE(opened, 5);
+}
+
+namespace {
+
+class Bonus : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        PBController::SetMachineLock(false);
+        GameObject* root = GameObject::Create("BonusGame");
+        root->AddComponent<engine::AudioSource>();
+        hint = GameObject::Create("Hint");
+        start = GameObject::Create("Button_Bonus_Play");
+        manager = root->AddComponent<BonusGameManager>();
+        manager->m_BonusHint = hint;
+        manager->m_BonusStartButton = start;
+        manager->m_FinishBonusGameCB = [this] { ++finished; };
+    }
+    GameState BonusState() const { return manager->CurrentBonusState(); }
+
+    GameObject* hint = nullptr;
+    GameObject* start = nullptr;
+    BonusGameManager* manager = nullptr;
+    int finished = 0;
+};
+
+}  // namespace
+
+TEST_F(Bonus, EightRoundsOfThirtyFiveBallsRecordRoundsOneToSevenAndTheTapClosesTheCard) {
+    Heard heard({BingoNotice::BonusRoundData, BingoNotice::StartDecreaseGageTable, BingoNotice::StopDecreaseGageTable});
+    manager->BeginPlayGround(2, 100);
+    EXPECT_TRUE(manager->isActiveAndEnabled());
+    EXPECT_EQ(BonusState(), GameState::BonusIdle);
+    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_TRUE(start->activeSelf());
+    // The start button does nothing while the hint shows; the hint goes after a second.
+    manager->OnButtonClick();
+    EXPECT_EQ(BonusState(), GameState::BonusIdle);
+    ASSERT_GE(TicksUntil([&] { return !hint->activeSelf(); }), 0);
+    // Five idle seconds post the idle notice once.
+    ASSERT_GE(TicksUntil([&] { return heard.Count(BingoNotice::StartDecreaseGageTable) == 1; }), 0);
+    for (int i = 0; i < 40; ++i) engine::Engine::Tick();
+    EXPECT_EQ(heard.Count(BingoNotice::StartDecreaseGageTable), 1);
+
+    manager->OnButtonClick();
+    EXPECT_EQ(BonusState(), GameState::BonusPlay);
+    EXPECT_FALSE(start->activeSelf());
+    EXPECT_EQ(heard.Count(BingoNotice::StopDecreaseGageTable), 1);
+    std::vector<int32_t> roundsSeen;
+    ASSERT_GE(TicksUntil([&] {
+                  if (roundsSeen.empty() || roundsSeen.back() != manager->CurrentRound()) roundsSeen.push_back(manager->CurrentRound());
+                  return BonusState() == GameState::BonusFinish;
+              }, 4000),
+              0);
+    EXPECT_EQ(roundsSeen, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(manager->CurrentBall(), BonusGameManager::kBallsInRound);
+    // The eighth round is reported with the card's end, not on its own.
+    EXPECT_EQ(heard.Count(BingoNotice::BonusRoundData), 7);
+    EXPECT_EQ(finished, 0);
+
+    // The result stays until a touch.
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    EXPECT_EQ(BonusState(), GameState::BonusFinish);
+    manager->FinishState()->Action(InputAction::Bet);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(manager->isActiveAndEnabled());
+    EXPECT_EQ(BonusState(), GameState::BonusIdle);
+}
+
+TEST_F(Bonus, AnInterruptedCardResumesAtItsRoundAndOnlyTheRoundsLeftAreRecorded) {
+    Heard heard({BingoNotice::BonusRoundData});
+    manager->BeginPlayGround(0, 0);
+    manager->RecoverToSomeRound(3);
+    EXPECT_EQ(BonusState(), GameState::BonusPlay);
+    EXPECT_EQ(manager->CurrentRound(), 3);
+    ASSERT_GE(TicksUntil([&] { return BonusState() == GameState::BonusFinish; }, 4000), 0);
+    EXPECT_EQ(manager->CurrentRound(), 8);
+    EXPECT_EQ(heard.Count(BingoNotice::BonusRoundData), 4);  // rounds 4 to 7
+
+    // At round 0 it waits for the start again, its hint shown.
+    manager->BeginPlayGround(1, 0);
+    manager->RecoverToSomeRound(0);
+    EXPECT_EQ(BonusState(), GameState::BonusIdle);
+    EXPECT_TRUE(hint->activeSelf());
+    ASSERT_GE(TicksUntil([&] { return !hint->activeSelf(); }), 0);
+}

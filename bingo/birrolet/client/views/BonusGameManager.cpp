@@ -1,0 +1,251 @@
+#include "bingo/birrolet/client/views/BonusGameManager.h"
+
+#include "bingo/base/PBDebug.h"
+#include "bingo/base/StateData.h"
+#include "bingo/birrolet/client/BonusStates.h"
+#include "bingo/birrolet/model/IBonusResultSet.h"
+#include "bingo/birrolet/model/PBBonusCard.h"
+#include "bingo/birrolet/model/PatternBingoManager.h"
+#include "bingo/common/client/PBController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/TextMesh.h"
+#include "engine/runtime/Log.h"
+
+#include <algorithm>
+
+namespace Korvane::Bingo::Birrolet {
+
+ENGINE_TYPE(BonusGameManager, "Korvane.Bingo.Birrolet.BonusGameManager") {
+    type.Base<engine::Behaviour>()
+        .Field("m_BonusHint", &BonusGameManager::m_BonusHint)
+        .Field("m_BonusStartButton", &BonusGameManager::m_BonusStartButton)
+        .Field("RoundText", &BonusGameManager::RoundText)
+        .Field("WinText", &BonusGameManager::WinText)
+        .Field("BigBallText", &BonusGameManager::BigBallText)
+        .Field("CardCells", &BonusGameManager::CardCells)
+        .Field("BGM", &BonusGameManager::BGM)
+        .Field("BallInterval", &BonusGameManager::BallInterval)
+        .Field("ExpandTime", &BonusGameManager::ExpandTime)
+        .Method("OnButtonClick", &BonusGameManager::OnButtonClick);
+}
+
+namespace {
+using Client::GameState;
+using Client::PBController;
+using RIZori::Birrolet::IBonusResultSet;
+using RIZori::Birrolet::PBBonusCard;
+
+const RIZori::Birrolet::PatternBingoManager* Model() {
+    return dynamic_cast<const RIZori::Birrolet::PatternBingoManager*>(RIZori::PatternBingoModel::Current());
+}
+int32_t Bet() {
+    const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
+    return model ? model->iBet() : 0;
+}
+}  // namespace
+
+BonusGameManager::BonusGameManager() = default;
+// A copy (a prefab's instance) builds its own machine when it wakes.
+BonusGameManager::BonusGameManager(const BonusGameManager& other)
+    : engine::Behaviour(other),
+      m_BonusHint(other.m_BonusHint),
+      m_BonusStartButton(other.m_BonusStartButton),
+      RoundText(other.RoundText),
+      WinText(other.WinText),
+      BigBallText(other.BigBallText),
+      CardCells(other.CardCells),
+      BGM(other.BGM),
+      BallInterval(other.BallInterval),
+      ExpandTime(other.ExpandTime) {}
+BonusGameManager::~BonusGameManager() = default;
+
+void BonusGameManager::Awake() {
+    if (CardCells.size() != static_cast<size_t>(kCells))
+        engine::Log::Error("BonusGameManager", "the bonus card has " + std::to_string(CardCells.size()) + " cells, not 15 (CardCells)");
+    SetUp();
+    SetEnabled(false);
+}
+
+void BonusGameManager::SetUp() {
+    m_FSM = std::make_shared<Client::GameStateBase::Machine>();
+    m_IdleState = std::make_shared<BonusIdleState>(GameState::BonusIdle, *this);
+    m_PlayState = std::make_shared<BonusPlayState>(GameState::BonusPlay, *this);
+    m_FinishState = std::make_shared<BonusFinishState>(GameState::BonusFinish, *this);
+    const struct {
+        std::shared_ptr<Client::GameStateBase> state;
+        std::vector<GameState> from, exits;
+    } rows[] = {
+        {m_IdleState, {GameState::BonusFinish}, {GameState::BonusPlay}},
+        {m_PlayState, {GameState::BonusIdle}, {GameState::BonusFinish}},
+        {m_FinishState, {GameState::BonusPlay}, {GameState::BonusIdle}},
+    };
+    for (const auto& row : rows) {
+        row.state->SetrefFSM(m_FSM.get());
+        m_FSM->AddState(row.state->iState(), StateData<GameState>(row.state->iState(), row.from, row.exits, GameState::None, row.state));
+    }
+    m_FSM->SetInitialState(GameState::BonusIdle);
+}
+
+GameState BonusGameManager::CurrentBonusState() const { return m_FSM ? m_FSM->CurrentState() : GameState::None; }
+
+void BonusGameManager::Update() {
+    if (!m_FSM || PBController::MachineLock()) return;
+    const PBController* controller = engine::Object::FindObjectOfType<PBController>();
+    if (controller && controller->CurrentScene() != Client::SCENE_ID::BONUS) return;
+    Client::GameStateBase* state = nullptr;
+    for (Client::GameStateBase* s : {static_cast<Client::GameStateBase*>(m_IdleState.get()),
+                                     static_cast<Client::GameStateBase*>(m_PlayState.get()),
+                                     static_cast<Client::GameStateBase*>(m_FinishState.get())})
+        if (s->iState() == m_FSM->CurrentState()) state = s;
+    if (!state) return;
+    // The scene change has ended: the idle state's hint runs its second.
+    if (state == m_IdleState.get()) m_IdleState->PlayBonusHint();
+    if (engine::Input::GetMouseButtonDown(0)) state->Action(Client::InputAction::Bet);
+    state->UpdateState();
+}
+
+void BonusGameManager::BeginPlayGround(int32_t iCardID, int32_t iAccumulationWon) {
+    m_iCurrentCardID = iCardID;
+    m_iAccumulationWon = iAccumulationWon;
+    m_iCurrentRound = 0;
+    m_iCurrentBall = 0;
+    m_iCurrentWinNumber = 0;
+    m_iExpandingColumn = -1;
+    m_iBigBall = 0;
+    const RIZori::Birrolet::PatternBingoManager* model = Model();
+    m_BonusResult = model ? model->GetBonusResultSetByCardID(iCardID) : nullptr;
+    if (!m_BonusResult) PBDebug::LogError("BonusGameManager: no bonus result for card " + std::to_string(iCardID));
+    m_ary_bMarked.fill(false);
+    m_ary_iCellNumber.fill(0);
+    if (m_FSM && m_FSM->CurrentState() != GameState::BonusIdle) m_FSM->ChangeCurrentStateTo(GameState::BonusIdle);
+    ShowCard();
+    ShowWin();
+    SetEnabled(true);
+}
+
+void BonusGameManager::RecoverToSomeRound(int32_t iRound) {
+    iRound = std::clamp(iRound, 0, kRounds);
+    m_iCurrentRound = iRound;
+    m_iCurrentWinNumber = 0;
+    for (int32_t r = 0; r < iRound; ++r) m_iCurrentWinNumber += RoundWon(r);
+    ShowWin();
+    if (!m_FSM) return;
+    if (iRound == 0) {
+        if (m_FSM->CurrentState() != GameState::BonusIdle) m_FSM->ChangeCurrentStateTo(GameState::BonusIdle);
+        m_IdleState->PlayBonusHint();
+    } else {
+        m_FSM->ChangeCurrentStateTo(GameState::BonusPlay);
+    }
+}
+
+void BonusGameManager::SwitchBGM(bool on) {
+    engine::AudioSource* source = GetComponent<engine::AudioSource>();
+    if (!source) return;
+    if (on && BGM) {
+        source->SetClip(BGM);
+        source->Play();
+    } else {
+        source->Stop();
+    }
+}
+
+void BonusGameManager::FinishBonusGame() {
+    SwitchBGM(false);
+    SetEnabled(false);
+    IBonusGameManager::FinishBonusGame();
+}
+
+void BonusGameManager::OnButtonClick() {
+    if (m_FSM && m_FSM->CurrentState() == GameState::BonusIdle && m_IdleState->IsShowedBonusHint()) m_IdleState->PlayBonus();
+}
+
+void BonusGameManager::ShowHint(bool shown) {
+    if (m_BonusHint) m_BonusHint->SetActive(shown);
+}
+
+void BonusGameManager::ShowStartButton(bool shown) {
+    if (m_BonusStartButton) m_BonusStartButton->SetActive(shown);
+}
+
+const PBBonusCard* BonusGameManager::RoundCard() const {
+    if (!m_BonusResult || m_iCurrentRound < 1 || m_iCurrentRound > kRounds) return nullptr;
+    return m_BonusResult->GetEachRoundDataByRound(m_iCurrentRound - 1);
+}
+
+int32_t BonusGameManager::RoundWon(int32_t round) const {
+    if (!m_BonusResult || round < 0 || round >= kRounds) return 0;
+    return m_BonusResult->GetEachRoundWon()[static_cast<size_t>(round)] * Bet();
+}
+
+void BonusGameManager::RefreshBalls() {
+    if (m_iCurrentRound >= kRounds) return;
+    ++m_iCurrentRound;
+    m_iCurrentBall = 0;
+    m_fBallTime = 0;
+    m_iExpandingColumn = -1;
+    m_ary_bMarked.fill(false);
+    if (const PBBonusCard* card = RoundCard()) m_ary_iCellNumber = card->ary_iCardNumber();
+    ShowCard();
+    ShowWin();
+}
+
+bool BonusGameManager::PlayBall(float deltaTime) {
+    if (IsAllBallReached()) return false;
+    m_fBallTime += deltaTime;
+    if (m_fBallTime < BallInterval) return false;
+    m_fBallTime = 0;
+    const PBBonusCard* card = RoundCard();
+    const auto* numbers = m_BonusResult ? m_BonusResult->GetEachRoundNumbersByRound(m_iCurrentRound - 1) : nullptr;
+    const size_t seq = static_cast<size_t>(m_iCurrentBall++);
+    m_iBigBall = numbers ? (*numbers)[seq] : 0;
+    for (size_t cell = 0; cell < m_ary_iCellNumber.size(); ++cell)
+        if (m_iBigBall > 0 && m_ary_iCellNumber[cell] == m_iBigBall) m_ary_bMarked[cell] = true;
+    bool expands = false;
+    if (card && card->ary_bHasExpanding()[seq]) {
+        m_iExpandingColumn = card->ary_iExpandingColumnIdx()[seq];
+        expands = m_iExpandingColumn >= 0 && m_iExpandingColumn < 5;
+    }
+    if (IsAllBallReached()) {
+        m_iCurrentWinNumber += RoundWon(m_iCurrentRound - 1);
+        ShowWin();
+    }
+    ShowCard();
+    return expands;
+}
+
+void BonusGameManager::SetExpandCell() {
+    if (m_iExpandingColumn < 0 || m_iExpandingColumn >= 5) return;
+    for (int32_t row = 0; row < 3; ++row) m_ary_bMarked[static_cast<size_t>(m_iExpandingColumn * 3 + row)] = true;
+    ShowCard();
+}
+
+void BonusGameManager::ShowCard() {
+    for (size_t cell = 0; cell < CardCells.size() && cell < m_ary_iCellNumber.size(); ++cell)
+        if (engine::TextMesh* text = CardCells[cell].Get())
+            text->text = m_ary_iCellNumber[cell] <= 0 ? "" : (m_ary_bMarked[cell] ? "[" + std::to_string(m_ary_iCellNumber[cell]) + "]"
+                                                                                  : std::to_string(m_ary_iCellNumber[cell]));
+    if (engine::TextMesh* text = BigBallText.Get()) text->text = m_iBigBall > 0 ? std::to_string(m_iBigBall) : "";
+    if (engine::TextMesh* text = RoundText.Get()) text->text = std::to_string(m_iCurrentRound) + "/" + std::to_string(kRounds);
+}
+
+void BonusGameManager::ShowWin() {
+    if (engine::TextMesh* text = WinText.Get()) text->text = std::to_string(m_iAccumulationWon + m_iCurrentWinNumber);
+}
+
+std::string BonusGameManager::Describe() const {
+    std::string line = "card " + std::to_string(m_iCurrentCardID + 1) + ", " + bingo_detail::StateName(CurrentBonusState()) +
+                       ", round " + std::to_string(m_iCurrentRound) + " of " + std::to_string(kRounds) + ", ball " +
+                       std::to_string(m_iCurrentBall) + " of " + std::to_string(kBallsInRound) + ", won " +
+                       std::to_string(m_iCurrentWinNumber);
+    std::string cells;
+    for (size_t cell = 0; cell < m_ary_iCellNumber.size(); ++cell)
+        if (m_ary_iCellNumber[cell] > 0 && m_ary_bMarked[cell]) cells += (cells.empty() ? "" : " ") + std::to_string(m_ary_iCellNumber[cell]);
+    if (!cells.empty()) line += ", marked " + cells;
+    return line;
+}
+
+}  // namespace Korvane::Bingo::Birrolet

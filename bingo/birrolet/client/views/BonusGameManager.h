@@ -1,0 +1,114 @@
+#pragma once
+
+#include "bingo/common/client/GameStateBase.h"
+#include "bingo/common/client/views/IBonusGameManager.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class AudioClip;
+class GameObject;
+class TextMesh;
+}  // namespace engine
+
+namespace RIZori::Birrolet {
+class IBonusResultSet;
+class PBBonusCard;
+}  // namespace RIZori::Birrolet
+
+namespace Korvane::Bingo::Birrolet {
+
+class BonusIdleState;
+class BonusPlayState;
+class BonusFinishState;
+
+// The Birrolet bonus scene, 1600 units beside the base game behind the door: one triggering
+// card's eight rounds of 35 balls, each round on a fresh card whose centre cells expand along
+// their column when a ball hits them. It runs its own three-state machine (idle, play, finish);
+// every figure comes from the model's bonus results, this only presents and adds them up.
+class BonusGameManager : public engine::Behaviour, public Client::IBonusGameManager {
+public:
+    static constexpr int32_t kRounds = 8;
+    static constexpr int32_t kBallsInRound = 35;
+    static constexpr int32_t kCells = 15;
+
+    BonusGameManager();
+    BonusGameManager(const BonusGameManager& other);
+    ~BonusGameManager() override;
+
+    // IBonusGameManager
+    void BeginPlayGround(int32_t iCardID, int32_t iAccumulationWon) override;
+    void RecoverToSomeRound(int32_t iRound) override;
+    void SwitchBGM(bool on) override;
+    int32_t CurrentRound() const override { return m_iCurrentRound; }
+    void FinishBonusGame() override;
+    std::string Describe() const override;
+
+    // The play state's steps.
+    // The next round's card and balls; the round counter advances.
+    void RefreshBalls();
+    // Lets the next ball go when its time has come; true when it hit a centre cell that expands.
+    bool PlayBall(float deltaTime);
+    bool IsAllBallReached() const { return m_iCurrentBall >= kBallsInRound; }
+    // The column the last expanding ball opens: every cell of it is marked.
+    void SetExpandCell();
+    // The won amount of the card so far, in credits.
+    int32_t CurrentWinNumber() const { return m_iCurrentWinNumber; }
+    int32_t CurrentBall() const { return m_iCurrentBall; }
+    int32_t iCurrentCardID() const { return m_iCurrentCardID; }
+    int32_t iExpandingColumn() const { return m_iExpandingColumn; }
+    const std::array<bool, kCells>& Marked() const { return m_ary_bMarked; }
+    const std::array<int32_t, kCells>& CellNumbers() const { return m_ary_iCellNumber; }
+    Client::GameState CurrentBonusState() const;
+    Client::GameStateBase::Machine* Machine() const { return m_FSM.get(); }
+    BonusIdleState* IdleState() const { return m_IdleState.get(); }
+    BonusFinishState* FinishState() const { return m_FinishState.get(); }
+    // The start button was pressed (its object's named message "OnButtonClick").
+    void OnButtonClick();
+    void ShowHint(bool shown);
+    void ShowStartButton(bool shown);
+
+    // Scene values.
+    engine::Ref<engine::GameObject> m_BonusHint, m_BonusStartButton;
+    engine::Ref<engine::TextMesh> RoundText, WinText, BigBallText;
+    std::vector<engine::Ref<engine::TextMesh>> CardCells;
+    std::shared_ptr<engine::AudioClip> BGM;
+    // Seconds between two balls, and of the expanding sequence of one expanding ball.
+    float BallInterval = 0.05f;
+    float ExpandTime = 0.6f;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void SetUp();
+    void ShowCard();
+    void ShowWin();
+    const RIZori::Birrolet::PBBonusCard* RoundCard() const;
+    int32_t RoundWon(int32_t round) const;
+
+    std::shared_ptr<Client::GameStateBase::Machine> m_FSM;
+    std::shared_ptr<BonusIdleState> m_IdleState;
+    std::shared_ptr<BonusPlayState> m_PlayState;
+    std::shared_ptr<BonusFinishState> m_FinishState;
+    const RIZori::Birrolet::IBonusResultSet* m_BonusResult = nullptr;
+    int32_t m_iCurrentCardID = -1;
+    int32_t m_iCurrentRound = 0;
+    int32_t m_iCurrentBall = 0;
+    int32_t m_iAccumulationWon = 0;
+    int32_t m_iCurrentWinNumber = 0;
+    int32_t m_iExpandingColumn = -1;
+    int32_t m_iBigBall = 0;
+    float m_fBallTime = 0;
+    std::array<bool, kCells> m_ary_bMarked{};
+    std::array<int32_t, kCells> m_ary_iCellNumber{};
+};
+
+}  // namespace Korvane::Bingo::Birrolet

@@ -1,0 +1,148 @@
+#include "bingo/common/client/AutoPlayManager.h"
+
+#include "bingo/common/client/PBController.h"
+#include "bingo/common/PatternBingoModel.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace Korvane::Bingo::Client {
+
+ENGINE_TYPE(AutoPlayManager, "Korvane.Bingo.Client.AutoPlayManager") {
+    type.Base<engine::Behaviour>()
+        .Field("OpenPosition", &AutoPlayManager::OpenPosition)
+        .Field("ClosePosition", &AutoPlayManager::ClosePosition)
+        .Field("AutoRoundSeeting", &AutoPlayManager::AutoRoundSeeting)
+        .Field("AutoRoundtoggle", &AutoPlayManager::AutoRoundtoggle)
+        .Field("ExtraBallTypetoggle", &AutoPlayManager::ExtraBallTypetoggle)
+        .Field("CountingLeftRoundObject", &AutoPlayManager::CountingLeftRoundObject)
+        .Field("LeftRoundsText", &AutoPlayManager::LeftRoundsText)
+        .Field("UnlimitImage", &AutoPlayManager::UnlimitImage)
+        .Field("AutoPlayButton", &AutoPlayManager::AutoPlayButton)
+        .Field("PlayButton", &AutoPlayManager::PlayButton)
+        .Field("MaskCollider", &AutoPlayManager::MaskCollider)
+        .Method("AutoProcessStart", &AutoPlayManager::AutoProcessStart)
+        .Method("ClickStopButton", &AutoPlayManager::ClickStopButton)
+        .Method("OpenMenu", &AutoPlayManager::OpenMenu);
+}
+
+void AutoPlayManager::Awake() {
+    if (_instance) return;
+    _instance = this;
+    IAutoPlayManager::Instance() = this;
+    // The scene places the menu under its controller, which a scene file cannot name by type.
+    if (!Pbcontroller) Pbcontroller = GetComponentInParent<PBController>();
+    transform()->SetLocalPosition(ClosePosition);
+}
+
+void AutoPlayManager::Ondestroy() {
+    if (_instance != this) return;
+    _instance = nullptr;
+    IAutoPlayManager::Instance() = nullptr;
+}
+
+bool AutoPlayManager::IsMaskEnable() const { return MaskCollider && MaskCollider->activeInHierarchy(); }
+
+void AutoPlayManager::OpenMenu() { transform()->SetPosition(OpenPosition); }
+void AutoPlayManager::CloseMenu() { transform()->SetPosition(ClosePosition); }
+bool AutoPlayManager::IsMenuOpen() const { return transform()->position() == OpenPosition; }
+
+bool AutoPlayManager::CheckCreditSufficient() const {
+    if (!RIZori::PatternBingoModel::Current()) return false;
+    const auto& m = *RIZori::PatternBingoModel::Current();
+    const int64_t cost = int64_t{m.iBet()} * m.iCardCount();
+    return cost < 0 || int64_t{m.TotalCredit()} >= cost;
+}
+
+void AutoPlayManager::AutoProcessStart() {
+    if (CheckCreditSufficient()) {
+        SettingAutoRound();
+        SettingExtraBallType();
+        SetLeftRounds(LeftRounds() - 1);
+        SettingLeftRoundText();
+        CloseMenu();
+        if (AutoPlayButton) AutoPlayButton->SendMessage("SetStopButton", engine::SendMessageOptions::DontRequireReceiver);
+    } else {
+        CloseMenu();
+    }
+    if (Pbcontroller) Pbcontroller->ButtonClicked(ButtonMessage::Play);
+}
+
+void AutoPlayManager::SettingAutoRound() {
+    isAutoPlay = true;
+    size_t first = AutoRoundtoggle.size();
+    for (size_t k = 0; k < AutoRoundtoggle.size(); ++k)
+        if (AutoRoundtoggle[k] && AutoRoundtoggle[k]->isOn()) {
+            first = k;
+            break;
+        }
+    if (first == 0 || first == AutoRoundtoggle.size()) {
+        isUnlimited = true;
+        ShowAutoProcess();
+        return;
+    }
+    isUnlimited = false;
+    ShowAutoProcess();
+    // A toggle without a round count of its own plays without limit rather than read past the list.
+    if (first - 1 < AutoRoundSeeting.size()) _leftRounds = AutoRoundSeeting[first - 1];
+    else isUnlimited = true;
+}
+
+void AutoPlayManager::SettingExtraBallType() {
+    for (size_t k = 0; k < ExtraBallTypetoggle.size(); ++k) {
+        if (!ExtraBallTypetoggle[k] || !ExtraBallTypetoggle[k]->isOn()) continue;
+        if (k < 3) ExtraType = static_cast<ExtraBallType>(k);
+        return;
+    }
+    ExtraType = ExtraBallType::BuyAll;
+}
+
+void AutoPlayManager::SetShown(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void AutoPlayManager::ShowAutoProcess() {
+    if (!isAutoPlay) return;
+    SetShown(UnlimitImage.Get(), isUnlimited);
+    SetShown(CountingLeftRoundObject.Get(), !isUnlimited);
+}
+
+void AutoPlayManager::UnShowAutoProcess() {
+    SetShown(UnlimitImage.Get(), false);
+    SetShown(CountingLeftRoundObject.Get(), false);
+}
+
+void AutoPlayManager::SettingLeftRoundText() {
+    if (LeftRoundsText) LeftRoundsText->SetText(std::to_string(LeftRounds()));
+}
+
+void AutoPlayManager::PauseAutoProcess() {
+    _leftRounds = 0;
+    isAutoPlay = false;
+    ExtraType = ExtraBallType::Ask;
+}
+
+void AutoPlayManager::ClickStopButton() {
+    const GameState state = Pbcontroller ? Pbcontroller->CurrentState() : GameState::None;
+    UnShowAutoProcess();
+    PauseAutoProcess();
+    if (state == GameState::PlayExtraBall || state == GameState::WaitingForChooseWildBall) {
+        if (engine::Transform* under = Pbcontroller->transform()->Find("GUI/UI_BoardUnder"))
+            under->gameObject()->SendMessage("ControllerExtraBallAndCancelButton", engine::Any(true),
+                                             engine::SendMessageOptions::DontRequireReceiver);
+        return;
+    }
+    if (AutoPlayButton)
+        AutoPlayButton->SendMessage("SetButtonTexture", engine::Any(std::string("ButtonAutoPlay")),
+                                    engine::SendMessageOptions::DontRequireReceiver);
+    SetShown(PlayButton.Get(), true);
+}
+
+void AutoPlayManager::StopAutoProcess() {
+    PauseAutoProcess();
+    ShowAutoProcess();
+}
+
+}  // namespace Korvane::Bingo::Client

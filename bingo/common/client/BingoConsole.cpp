@@ -1,0 +1,210 @@
+#include "bingo/common/client/BingoConsole.h"
+
+#include "app/CasinoApp.h"
+#include "bingo/common/SymbolButton.h"
+#include "bingo/common/client/AutoPlayManager.h"
+#include "bingo/common/client/ButtonController.h"
+#include "bingo/common/client/CreditController.h"
+#include "bingo/base/StateData.h"
+#include "bingo/common/client/IdleState.h"
+#include "bingo/common/client/NonBestNumberDialogController.h"
+#include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/IBonusGameManager.h"
+#include "bingo/common/PatternBingoModel.h"
+#include "engine/input/Collider.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/present/ConsolePresenter.h"
+#include "engine/runtime/NetFormat.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+
+#include <cstdio>
+
+namespace Korvane::Bingo::Client {
+
+namespace {
+
+using RIZori::PatternBingoModel;
+using RIZori::PBCard;
+
+std::string StateText(GameState state) { return bingo_detail::StateName(state); }
+
+std::string Grouped(int64_t value) { return engine::NetFormat::ToString(value, "N0"); }
+
+std::string Numbers(const std::vector<int32_t>& balls, size_t from, size_t to) {
+    std::string text;
+    for (size_t i = from; i < to && i < balls.size(); ++i) {
+        if (balls[i] <= 0) continue;
+        text += (text.empty() ? "" : " ") + std::to_string(balls[i]);
+    }
+    return text.empty() ? "none" : text;
+}
+
+// "card 1 (open, won 20): 3 [18] 33 48 60 / ..." rows top to bottom; a marked cell in brackets.
+std::string CardLine(const PBCard& card, bool open) {
+    std::string line = "card " + std::to_string(card.ID() + 1) + " (" + (open ? "open" : "closed");
+    if (card.iTotalWon() > 0) line += ", won " + std::to_string(card.iTotalWon()) + " bets";
+    line += "):";
+    const auto& numbers = card.ary_iCardNumber();
+    const auto& marked = card.ary_bMatchNumber();
+    for (int32_t row = 0; row < 3; ++row) {
+        line += row == 0 ? " " : " / ";
+        for (int32_t col = 0; col < 5; ++col) {
+            const size_t cell = static_cast<size_t>(col * 3 + row);
+            char text[16];
+            std::snprintf(text, sizeof text, marked[cell] ? "[%d]" : "%d", numbers[cell]);
+            line += (col == 0 ? "" : " ") + std::string(text);
+        }
+    }
+    return line;
+}
+
+// A tap reaches a mesh button only through its enabled collider.
+bool CanTap(const Common::SymbolButton& button) {
+    if (!button.isActiveAndEnabled()) return false;
+    const engine::Collider* collider = button.GetComponent<engine::Collider>();
+    return collider && collider->enabled();
+}
+
+// "name [Play] tap PATH" for each button under `panel` that a player can press now.
+void ButtonLines(const engine::GameObject& panel, const ButtonController* buttons, std::vector<std::string>& lines) {
+    std::string line;
+    const std::string base = engine::ConsolePresenter::PathOf(panel) + "/";
+    for (Common::SymbolButton* button : panel.GetComponentsInChildren<Common::SymbolButton>()) {
+        if (!CanTap(*button)) continue;
+        const std::string path = engine::ConsolePresenter::PathOf(*button->gameObject());
+        const std::string relative = path.starts_with(base) ? path.substr(base.size()) : path;
+        if (buttons && buttons->IsDimmed(relative)) continue;
+        line += (line.empty() ? "" : " | ") + ("[" + Common::ButtonMessageName(button->message) + "] tap " + path);
+    }
+    if (!line.empty()) lines.push_back("buttons: " + line);
+}
+
+// A dialog shows while its object is active and its own controller enabled.
+void DialogLines(const engine::GameObject& gui, std::vector<std::string>& lines) {
+    engine::Transform* dialogs = gui.transform()->Find("Dialog");
+    if (!dialogs) return;
+    for (int32_t i = 0; i < dialogs->childCount(); ++i) {
+        const engine::GameObject& dialog = *dialogs->GetChild(i)->gameObject();
+        if (!dialog.activeInHierarchy()) continue;
+        bool shown = true;
+        for (size_t k = 0; k < dialog.componentCount(); ++k)
+            if (auto* behaviour = dynamic_cast<engine::Behaviour*>(dialog.GetComponentAt(k)); behaviour && !behaviour->enabled())
+                shown = false;
+        if (!shown) continue;
+        std::string line = "dialog: " + dialog.name();
+        std::vector<std::string> texts;
+        // The wild-ball question shows its ball as a picture: name the number instead.
+        if (const auto* wild = dialog.GetComponent<NonBestNumberDialogController>(); wild && wild->CurrentShowNumber() > 0)
+            texts.push_back("ball " + std::to_string(wild->CurrentShowNumber()) + " of card " +
+                            std::to_string(wild->CurrentCardID() + 1) + " is not its best number");
+        for (const std::string& text : engine::ConsolePresenter::VisibleTexts(dialog))
+            if (!text.empty()) texts.push_back(text);
+        for (size_t t = 0; t < texts.size(); ++t) line += (t == 0 ? ": " : " / ") + texts[t];
+        for (Common::SymbolButton* button : dialog.GetComponentsInChildren<Common::SymbolButton>())
+            if (CanTap(*button))
+                line += " | [" + Common::ButtonMessageName(button->message) + "] tap " +
+                        engine::ConsolePresenter::PathOf(*button->gameObject());
+        lines.push_back(line);
+    }
+}
+
+// "[10] (chosen) tap PATH | ..." for a group of the auto-play menu's toggles.
+std::string ToggleChoices(const std::vector<engine::Ref<engine::Toggle>>& toggles) {
+    std::string line;
+    for (const auto& toggle : toggles) {
+        if (!toggle || !toggle->isActiveAndEnabled()) continue;
+        line += (line.empty() ? "[" : " | [") + toggle->gameObject()->name() + "]" + (toggle->isOn() ? " (chosen)" : "") +
+                " tap " + engine::ConsolePresenter::PathOf(*toggle->gameObject());
+    }
+    return line;
+}
+
+// The open menu with its choices and Start; the running auto play with its rounds and policy.
+void AutoPlayLines(const engine::GameObject& gui, std::vector<std::string>& lines) {
+    const AutoPlayManager* menu = AutoPlayManager::Instance();
+    if (!menu) return;
+    if (menu->IsMenuOpen()) {
+        std::string line = "auto play menu: rounds " + ToggleChoices(menu->AutoRoundtoggle) + "; extra balls " +
+                           ToggleChoices(menu->ExtraBallTypetoggle);
+        for (const engine::Button* start : menu->gameObject()->GetComponentsInChildren<engine::Button>())
+            if (start->isActiveAndEnabled())
+                line += "; [" + start->gameObject()->name() + "] tap " + engine::ConsolePresenter::PathOf(*start->gameObject());
+        lines.push_back(line);
+    }
+    if (menu->AutoState()) {
+        static constexpr const char* kPolicies[] = {"BuyAll", "BuyNone", "Ask"};
+        const std::string rounds =
+            menu->IsUnlimited() ? "unlimited rounds" : std::to_string(menu->LeftRounds()) + " rounds left";
+        lines.push_back("auto play: " + rounds + ", extra balls " +
+                        kPolicies[static_cast<size_t>(AutoPlayManager::CurrentExtraType())]);
+    }
+    // The insufficient-credit notice is a picture: name it.
+    if (const engine::Transform* notice = gui.transform()->Find("MessageLines/InsufficientExtraBall");
+        notice && notice->gameObject()->activeInHierarchy())
+        lines.push_back("notice: Insufficient Credit");
+}
+
+}  // namespace
+
+std::vector<std::string> BingoConsole::Lines() {
+    std::vector<std::string> lines;
+    PBController* controller = engine::Object::FindObjectOfType<PBController>();
+    if (!controller || !controller->isActiveAndEnabled()) return lines;
+    const PatternBingoModel* live = PatternBingoModel::Current();
+    const std::string title =
+        BingoProtocol::GameTypeName(live ? live->TitleGameType() : static_cast<BingoProtocol::GameType>(controller->Title));
+    std::string state = "game: " + title + ", state: " + StateText(controller->CurrentState());
+    if (controller->CurrentState() == GameState::Idle && controller->Idle() && controller->Idle()->bIsArmed())
+        state += " (buttons armed)";
+    lines.push_back(state);
+    if (!live) return lines;
+    const PatternBingoModel& model = *live;
+
+    // The meters as they stand on screen; the model's figures while no meter is there.
+    const engine::GameObject* gui = controller->gui.Get();
+    const CreditController* meters = gui ? gui->GetComponent<CreditController>() : nullptr;
+    const int64_t bet = static_cast<int64_t>(model.iBet()) * model.iCardCount();
+    lines.push_back("meters: credit " + Grouped(meters ? static_cast<int64_t>(meters->_credit) : model.TotalCredit()) +
+                    ", bet " + Grouped(meters ? static_cast<int64_t>(meters->_bet) : bet) + " (" +
+                    Grouped(model.iBet()) + " a card x " + std::to_string(model.iCardCount()) + " cards), win " +
+                    Grouped(meters ? static_cast<int64_t>(meters->_win) : model.iAllWon()));
+
+    const auto& selected = model.ary_bSelectedCards();
+    for (const auto& card : model.Cards()) {
+        const size_t id = static_cast<size_t>(card->ID());
+        lines.push_back(CardLine(*card, id < selected.size() && selected[id]));
+    }
+    const std::vector<int32_t>& balls = model.vec_iNormalBall();
+    lines.push_back("balls: " + Numbers(balls, 0, balls.size()));
+    // The dealt-ball list holds the thirty dealt balls only; the extra balls are the model's own.
+    std::vector<int32_t> extras;
+    for (const auto& ball : model.vec_cExtraBalls())
+        if (ball.m_iBallNumber > 0) extras.push_back(ball.m_iBallNumber);
+    if (!extras.empty()) lines.push_back("extra balls: " + Numbers(extras, 0, extras.size()));
+    if (model.bCanPlayExtraBall())
+        lines.push_back("extra ball offered: " + Grouped(model.iNextExtraBallCredit()) + " credits");
+
+    std::string prizes;
+    for (const auto& pattern : model.Patterns()) {
+        if (pattern.iPrize <= 0) continue;
+        prizes += (prizes.empty() ? "" : ", ") + pattern.sName + " " + Grouped(static_cast<int64_t>(pattern.iPrize) * model.iBet());
+    }
+    if (!prizes.empty()) lines.push_back("patterns: " + prizes);
+
+    if (gui) {
+        if (engine::Transform* under = gui->transform()->Find("UI_BoardUnder"))
+            ButtonLines(*under->gameObject(), under->gameObject()->GetComponent<ButtonController>(), lines);
+        DialogLines(*gui, lines);
+        AutoPlayLines(*gui, lines);
+    }
+    if (const auto* bonus = dynamic_cast<const IBonusGameManager*>(controller->m_BonusManager.Get());
+        bonus && controller->CurrentState() == GameState::BonusEnter)
+        if (std::string line = bonus->Describe(); !line.empty()) lines.push_back("bonus: " + line);
+    return lines;
+}
+
+void BingoConsole::Install() { CasinoApp::GameShownLines() = &BingoConsole::Lines; }
+
+}  // namespace Korvane::Bingo::Client

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Korvane::Bingo::Client {
+
+// What a player sees of a running Quenmoor game, as console lines: the state, the meters, the
+// cards with their marked cells, the balls, the pattern prizes, the buttons that can be pressed
+// (with their tap paths) and every dialog that shows. It reads the model and the flow's
+// controllers, not the views. Main thread only.
+class BingoConsole {
+public:
+    // No lines while no Quenmoor scene is up.
+    static std::vector<std::string> Lines();
+    // Adds Lines() to what the program's `show` prints.
+    static void Install();
+};
+
+}  // namespace Korvane::Bingo::Client

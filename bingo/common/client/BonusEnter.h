@@ -1,0 +1,50 @@
+#pragma once
+
+#include "bingo/common/client/ChangeSceneArg.h"
+#include "bingo/common/client/GameStateBase.h"
+#include "bingo/common/client/views/IBonusGameManager.h"
+
+#include <vector>
+
+namespace Korvane::Bingo::Client {
+
+// Runs the bonus games a round has won, one card after the other: shows which card won, fades to
+// the bonus side where the bonus game manager plays its eight rounds, fades back, and moves on to
+// the settlement once the game server has confirmed the end of all bonus games.
+class BonusEnter : public GameStateBase {
+public:
+    explicit BonusEnter(GameState iState) : GameStateBase(iState) { m_iButtonLightOption = 12; }
+    // Leaves no handler of its own behind on views that outlive it.
+    ~BonusEnter() override;
+
+    void Enter() override;
+    void Exit() override;
+    void UpdateState() override {}
+    void OnNotify(const Notification& notify) override;
+    void ButtonClicked(ButtonMessage message) override;
+
+    void ShowCardBonusEffectFinishHandler(const void* sender, const ShowCardBonusEffectArg& e);
+    void FinishChangeSceneEventHandler(const void* sender, const ChangeSceneArg& e);
+    void BonusFinish();
+
+    bool NotOverBonusIdx() const;
+    bool HasBonusGame() const;
+    int32_t CurrentBonusCardID() const;
+    int32_t iCurrentBonusIdx() const { return m_iCurrentBonusIdx; }
+    int32_t iCurrentCardID() const { return m_iCurrentCardID; }
+
+private:
+    IBonusGameManager* Manager() const;
+    void SetCurrentBonusIdx(int32_t index);
+    void StartFresh();
+    void Resume();
+    void ResetBonusData();
+    void Unsubscribe();
+
+    int32_t m_iCurrentBonusIdx = -1;
+    int32_t m_iCurrentCardID = -1;
+    std::vector<int32_t> m_ary_iPlayBonusCardIDSequence;
+    bool subscribed_ = false;
+};
+
+}  // namespace Korvane::Bingo::Client

@@ -1,0 +1,559 @@
+#include "bingo/common/client/CreditController.h"
+
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBDebug.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
+#include "bingo/common/client/ButtonController.h"
+#include "bingo/common/client/Model1.h"
+#include "bingo/common/client/views/IBallController.h"
+#include "bingo/common/client/views/ViewRef.h"
+#include "bingo/base/PBUtil.h"
+#include "bingo/common/client/PBController.h"
+#include "bingo/common/PatternBingoModel.h"
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Color.h"
+#include "engine/runtime/Decimal.h"
+#include "engine/runtime/NetFormat.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Korvane::Bingo::Client {
+
+using engine::Any;
+using RIZori::PatternBingoModel;
+
+ENGINE_TYPE(CreditController, "Korvane.Bingo.Client.CreditController") {
+    type.Base<engine::Behaviour>()
+        .Field("_credit", &CreditController::_credit)
+        .Field("_creditTarget", &CreditController::_creditTarget)
+        .Field("_win", &CreditController::_win)
+        .Field("_winTarget", &CreditController::_winTarget)
+        .Field("_bet", &CreditController::_bet)
+        .Field("_denom", &CreditController::_denom)
+        .Field("_loan", &CreditController::_loan)
+        .Field("_dollarSign", &CreditController::_dollarSign)
+        .Field("_creditForm", &CreditController::_creditForm)
+        .Field("dollarSign", &CreditController::dollarSign)
+        .Field("credit", &CreditController::credit)
+        .Field("money", &CreditController::money)
+        .Field("moneyWin", &CreditController::moneyWin)
+        .Field("bet", &CreditController::bet)
+        .Field("Cash_bet", &CreditController::Cash_bet)
+        .Field("win", &CreditController::win)
+        .Field("loan", &CreditController::loan)
+        .Field("denom", &CreditController::denom)
+        .Field("JackpotWin", &CreditController::JackpotWin)
+        .Field("LoanBackground", &CreditController::LoanBackground)
+        .Field("rollingSpeed", &CreditController::rollingSpeed)
+        .Field("ScoringSound", &CreditController::ScoringSound)
+        .Field("ScoringEndSound", &CreditController::ScoringEndSound)
+        .Field("InsertBillSound", &CreditController::InsertBillSound)
+        .Field("AutoTakeWin", &CreditController::AutoTakeWin)
+        .Field("AutoTakeWinInterval", &CreditController::AutoTakeWinInterval)
+        .Field("useWinnings", &CreditController::useWinnings)
+        .Field("RechargeDialog", &CreditController::RechargeDialog)
+        .Method("HU_Number", &CreditController::HU_Number)
+        .Method("HU_NumberForHitJackPot", &CreditController::HU_NumberForHitJackPot)
+        .Method("Win", &CreditController::Win)
+        .Method("Spin", &CreditController::Spin)
+        .Method("SpinToCore", &CreditController::SpinToCore)
+        .Method("JackpotWinAction", &CreditController::JackpotWinAction)
+        .Method("StartJackpotTakeWin", &CreditController::StartJackpotTakeWin)
+        .Method("StandBy", &CreditController::StandBy)
+        .Method("UpdateCashBet", &CreditController::UpdateCashBet)
+        .Method("SetDenomForDenomValue", &CreditController::SetDenomForDenomValue)
+        .Method("PlayInsertBillSound", static_cast<void (CreditController::*)()>(&CreditController::PlayInsertBillSound))
+        .Method("PlayInsertBillSound", static_cast<void (CreditController::*)(float)>(&CreditController::PlayInsertBillSound))
+        .Method("RoundStart", &CreditController::RoundStart)
+        .Method("FinishDrawBall", &CreditController::FinishDrawBall)
+        .Method("OpenMaskScreen", &CreditController::OpenMaskScreen)
+        .Method("CloseMaskScreen", &CreditController::CloseMaskScreen)
+        .Method("TicketTaken", &CreditController::TicketTaken)
+        .Method("UseWinning", &CreditController::UseWinning)
+        .Method("UseWinningYes", &CreditController::UseWinningYes)
+        .Method("UseWinningNo", &CreditController::UseWinningNo)
+        .Method("RechargeOK", &CreditController::RechargeOK)
+        .Method("ShowNonBestNumberDialog", &CreditController::ShowNonBestNumberDialog)
+        .Method("ChooseNonBestNumberYes", &CreditController::ChooseNonBestNumberYes)
+        .Method("ChooseNonBestNumberNo", &CreditController::ChooseNonBestNumberNo)
+        .Method("CashOut", &CreditController::CashOut)
+        .Method("CashOutStep2", &CreditController::CashOutStep2)
+        .Method("AddCredit", &CreditController::AddCredit)
+        .Method("Initial", &CreditController::Initial)
+        .Method("ChangeCreditToPromotion", &CreditController::ChangeCreditToPromotion)
+        .Method("ChangeCreditToNoPromotion", &CreditController::ChangeCreditToNoPromotion);
+}
+
+namespace {
+constexpr float kEndDelay = 0.1f;
+
+PatternBingoModel* Model() { return PatternBingoModel::Current(); }
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (engine::Text* t = label.Get()) t->SetText(text);
+}
+std::string Whole(uint64_t value) { return engine::NetFormat::ToString(value, "#,##0"); }
+std::string Rolling(uint64_t value) { return engine::NetFormat::ToString(static_cast<float>(value), "#,##0"); }
+std::string Cash(const engine::Decimal& value) { return "-" + engine::NetFormat::ToString(value, "N2"); }
+std::string CashOfFloat(float value) { return "-" + engine::NetFormat::ToString(value, "N2"); }
+
+// Any boxed integer of the record, widened.
+std::optional<int64_t> Number(const MessageDictionary& data, uint8_t key) {
+    const Any* value = data.Find(key);
+    if (!value) return std::nullopt;
+    if (const auto* u = value->TryAs<uint32_t>()) return *u;
+    if (const auto* i = value->TryAs<int32_t>()) return *i;
+    if (const auto* l = value->TryAs<int64_t>()) return *l;
+    if (const auto* ul = value->TryAs<uint64_t>()) return static_cast<int64_t>(*ul);
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<uint64_t> CreditController::CheckedTarget(uint64_t credit, uint64_t add, int64_t loan) {
+    uint64_t sum = 0;
+    if (__builtin_add_overflow(credit, add, &sum)) return std::nullopt;
+    if (loan >= 0) {
+        const auto owed = static_cast<uint64_t>(loan);
+        if (sum < owed) return std::nullopt;
+        return sum - owed;
+    }
+    uint64_t target = 0;
+    if (__builtin_add_overflow(sum, static_cast<uint64_t>(-(loan + 1)) + 1, &target)) return std::nullopt;
+    return target;
+}
+
+uint64_t CreditController::TargetOr(uint64_t add, int64_t loanTerm, const char* where) {
+    if (auto target = CheckedTarget(_credit, add, loanTerm)) return *target;
+    const std::string line = std::string("CreditController Over flow at ") + where + " method";
+    PBDebug::LogError(line);
+    PBDebug::WriteLog(line);
+    PBDebug::WriteLog("_credit:" + std::to_string(_credit) + " \t add:" + std::to_string(add) + " \t _loan:" +
+                      std::to_string(loanTerm));
+    PatternBingoModel* m = Model();
+    return m ? m->TotalCredit() : _credit;
+}
+
+void CreditController::Awake() {
+    Model1::Instance().Load(*this);
+    m_bTakeWinImmediately = false;
+}
+
+void CreditController::Start() {
+    BuyIn(0);
+    _win = 0;
+    if (PatternBingoModel* m = Model()) {
+        _bet = static_cast<uint64_t>(std::max<int64_t>(int64_t{m->iBet()} * m->iCardCount(), 0));
+        _credit = m->TotalCredit();
+    }
+    SetText(win, Whole(_win));
+    SetText(bet, std::to_string(_bet));
+    SetText(credit, Whole(_credit));
+    SetText(money, Cash(engine::Decimal(static_cast<int64_t>(_credit))));
+    SetText(moneyWin, "-" + Whole(_win));
+    SetText(denom, Whole(_denom));
+    SetText(dollarSign, _dollarSign);
+    if (engine::SceneManager::GetActiveScene().name().find("Gamble") != std::string::npos) SetEnabled(false);
+    _loan = 0;
+    m_ulFinalWin = 0;
+    m_bIsLockTakeWin = false;
+    machineLock_ = engine::Delegate<void(bool)>::Bind(this, &CreditController::OnMachineLock);
+    PBController::OnMachineLockChanged().Add(machineLock_);
+}
+
+void CreditController::OnDestroy() { Model1::Instance().Save(*this); }
+
+// The lock event is static: it must never keep a released meter.
+CreditController::~CreditController() { PBController::OnMachineLockChanged().Remove(machineLock_); }
+
+void CreditController::OnMachineLock(bool locked) {
+    m_Islock = locked;
+    auto* source = GetComponent<engine::AudioSource>();
+    if (!source) return;
+    if (locked && source->isPlaying()) {
+        source->Pause();
+        m_AudioIsPaused = true;
+    } else if (!locked && m_AudioIsPaused) {
+        source->UnPause();
+        m_AudioIsPaused = false;
+    }
+}
+
+void CreditController::ApplyRecord(const MessageDictionary& data, bool forJackpot) {
+    if (const Any* value = data.Find(ProtocolFields::uiCredit)) _credit = _creditTarget = value->As<uint32_t>();
+    if (const Any* value = data.Find(ProtocolFields::uiBet)) {
+        _bet = static_cast<uint64_t>(static_cast<int64_t>(value->As<int32_t>()));
+        SetText(bet, std::to_string(_bet));
+    }
+    if (auto value = Number(data, 101); value && *value >= 0) _win = _winTarget = static_cast<uint64_t>(*value);
+    if (auto value = Number(data, 103); value && *value >= 0) {
+        _win = _winTarget = static_cast<uint64_t>(*value);
+        SetText(win, Whole(_win));
+        const engine::Decimal shown(GetDenom() != 0 ? _win : uint64_t{0});
+        if (forJackpot) PBDebug::LogWarning("HumberForHitJackPot CardWin " + std::to_string(_win));
+        SetText(moneyWin, Cash(forJackpot ? shown / engine::Decimal(int64_t{100}) : shown));
+    }
+    const Any* loanValue = data.Find(ProtocolFields::uiLoan);
+    const int32_t lent = loanValue ? loanValue->As<int32_t>() : 0;
+    if (lent < 1) {
+        SetText(loan, "0");
+        _loan = 0;
+    } else {
+        if (LoanBackground)
+            if (auto* animation = LoanBackground->GetComponent<engine::Animation>()) animation->Play("Show");
+        _loan = lent;
+        SetText(loan, Whole(static_cast<uint64_t>(lent)));
+    }
+    if (auto value = Number(data, 105)) {
+        if (forJackpot) PBDebug::LogError("UIMoney" + std::to_string(*value));
+        SetText(money, Cash(engine::Decimal(*value)));
+    }
+    BuyIn(0);
+}
+
+void CreditController::HU_Number(const MessageDictionary& data) { ApplyRecord(data, false); }
+
+void CreditController::HU_NumberForHitJackPot(const MessageDictionary& data) {
+    PBDebug::Log("HU_Number");
+    ApplyRecord(data, true);
+}
+
+void CreditController::Win(uint64_t totalWin) {
+    m_CreditState = CreditState::Win;
+    _winTarget = m_ulFinalWin = totalWin;
+    PBDebug::LogF("CreditController Win totalWin:{}", totalWin);
+    PBDebug::LogF("Credit Win Loan:{}", _loan);
+    _creditTarget = TargetOr(totalWin, _loan, "Win");
+    PBDebug::LogF("Credit Win credit target:{}", _creditTarget);
+    if (_win != 0) _win = _winTarget - 1;
+    m_fTime = 0;
+    if (AutoTakeWin) {
+        m_bIsLockTakeWin = true;
+        const float wait = m_bTakeWinImmediately && totalWin != 0 ? AutoTakeWinInterval : 0.0f;
+        if (gameObject()->activeInHierarchy()) StartCoroutine(AutoTakeAfter(wait));
+    }
+}
+
+// Counts only while the machine is unlocked.
+engine::Coroutine CreditController::AutoTakeAfter(float seconds) {
+    float waited = 0;
+    while (waited < seconds) {
+        co_yield nullptr;
+        if (!PBController::MachineLock()) waited += engine::Time::deltaTime();
+    }
+    StartTakeWin();
+}
+
+void CreditController::StartTakeWin() {
+    m_bIsLockTakeWin = false;
+    TakeWin();
+}
+
+void CreditController::ScheduleEnd() {
+    if (!IsInvoking("SpinToCore")) Invoke("SpinToCore", kEndDelay);
+}
+
+void CreditController::StopSound() {
+    if (auto* source = GetComponent<engine::AudioSource>()) source->Stop();
+}
+
+void CreditController::ShowCredit(bool rolling) {
+    SetText(credit, rolling ? Rolling(_credit) : Whole(_credit));
+}
+
+void CreditController::TakeWin() {
+    if (m_bIsLockTakeWin) {
+        PBDebug::LogError("CreditController TakeWin m_bIsLockTakeWin:True");
+        return;
+    }
+    PBDebug::LogWarning("TakeWin state:" + std::to_string(static_cast<int32_t>(m_CreditState)));
+    switch (m_CreditState) {
+        case CreditState::None: ScheduleEnd(); break;
+        case CreditState::Win:
+            if (auto* source = GetComponent<engine::AudioSource>(); source && ScoringSound) {
+                source->SetClip(ScoringSound);
+                source->loop = true;
+                source->Play();
+            }
+            m_fTime = 0;
+            m_dRollCarry = 0;
+            _win = _winTarget;
+            _creditTarget = TargetOr(_win, _loan, "TakeWin");
+            _winTarget = 0;
+            m_CreditState = CreditState::TakeWin;
+            break;
+        case CreditState::TakeWin: {
+            m_CreditState = CreditState::None;
+            _credit = _creditTarget;
+            _win = _winTarget = 0;
+            ShowCredit(true);
+            const float d = static_cast<float>(GetDenom());
+            SetText(money, CashOfFloat(static_cast<float>(_credit) * d / 100));
+            SetText(win, Rolling(m_ulFinalWin));
+            SetText(moneyWin, CashOfFloat(static_cast<float>(m_ulFinalWin) * d / 100));
+            m_AudioIsPaused = false;
+            StopSound();
+            break;
+        }
+    }
+}
+
+void CreditController::Update() {
+    if (m_Islock) return;
+    const float dt = engine::Time::deltaTime();
+    const float d = static_cast<float>(GetDenom());
+    if (m_bIsJackpot) {
+        if (_credit != _creditTarget) {
+            PatternBingoModel* m = Model();
+            const float denomValue = m ? m->fCurrentDenom() : 1.0f;
+            const float speed = 300.0f / denomValue;
+            _credit += static_cast<uint64_t>(std::nearbyint(speed * dt * static_cast<float>(rollingSpeed)));
+            const auto moneyStep = static_cast<uint64_t>(std::nearbyint(dt * static_cast<float>(rollingSpeed) * denomValue * speed));
+            m_lJackpotAmountUseMoney = m_lJackpotAmountUseMoney > moneyStep ? m_lJackpotAmountUseMoney - moneyStep : 0;
+            if (_credit >= _creditTarget) _credit = _creditTarget;
+            ShowCredit(true);
+            SetText(money, CashOfFloat(static_cast<float>(_credit) * d / 100));
+            SetText(JackpotWin, "-" + Rolling(m_lJackpotAmountUseMoney));
+        } else {
+            ScheduleEnd();
+        }
+    }
+    switch (m_CreditState) {
+        case CreditState::Win:
+            _win = _winTarget;
+            SetText(win, Rolling(_win));
+            break;
+        case CreditState::TakeWin:
+            if (_credit == _creditTarget) {
+                _win = _winTarget = 0;
+                SetText(win, Rolling(m_ulFinalWin));
+                SetText(moneyWin, CashOfFloat(static_cast<float>(m_ulFinalWin) * d / 100));
+                m_CreditState = CreditState::None;
+                ScheduleEnd();
+            } else {
+                const double due = m_dRollCarry + static_cast<double>(dt) * rollingSpeed;
+                const auto step = static_cast<uint64_t>(std::max(due, 0.0));
+                m_dRollCarry = due - static_cast<double>(step);
+                _credit += step;
+                _win = _win > step ? _win - step : 0;
+                if (_credit >= _creditTarget) _credit = _creditTarget;
+                SetText(win, Rolling(_win));
+                ShowCredit(true);
+                SetText(money, CashOfFloat(static_cast<float>(_credit) * d / 100));
+                SetText(moneyWin, CashOfFloat(static_cast<float>(_win) * d / 100));
+            }
+            break;
+        case CreditState::None: break;
+    }
+}
+
+void CreditController::SpinToCore() {
+    m_AudioIsPaused = false;
+    StopSound();
+    if (auto* source = GetComponent<engine::AudioSource>(); source && ScoringEndSound) source->PlayOneShot(ScoringEndSound);
+    if (m_bIsJackpot) {
+        m_bIsJackpot = false;
+        if (JackpotWin) JackpotWin->SetEnabled(false);
+        if (engine::Transform* parent = transform()->parent())
+            if (engine::Transform* board = parent->Find("JackpotWinnerBoard"))
+                board->gameObject()->SendMessage("TakeWinOverCloseJackpot", engine::SendMessageOptions::DontRequireReceiver);
+    }
+    transform()->root()->gameObject()->SendMessage("TakeWinOver", engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void CreditController::Spin() {
+    if (m_bIsLockTakeWin) return;
+    const GameState state = PBController::iCurrentState();
+    PBDebug::Log("CreditController Game state:" + std::to_string(static_cast<int32_t>(state)));
+    switch (state) {
+        case GameState::StartDealingBall:
+            if (engine::Transform* parent = transform()->parent())
+                if (engine::Transform* balls = parent->Find("BallSet"))
+                    balls->gameObject()->SendMessage("PlayNextBall", engine::SendMessageOptions::DontRequireReceiver);
+            break;
+        case GameState::PlayExtraBall:
+            PBNotificationCenter::Instance().PostNotification(this, BingoNotice::GameEnd);
+            break;
+        case GameState::Settlement:
+        case GameState::HitJackPot:
+            TakeWin();
+            if (m_CreditState == CreditState::None) {
+                ScheduleEnd();
+            } else if (m_CreditState == CreditState::TakeWin) {
+                if (PatternBingoModel* m = Model()) m->TakeWin();
+            }
+            break;
+        default:
+            if (engine::Transform* frame = transform()->Find("Frame"))
+                frame->gameObject()->SendMessage("Hide", engine::SendMessageOptions::DontRequireReceiver);
+            PBNotificationCenter::Instance().PostNotification(this, BingoNotice::StartDealing);
+            break;
+    }
+}
+
+void CreditController::JackpotWinAction(uint64_t totalWin) {
+    if (JackpotWin) {
+        JackpotWin->SetEnabled(true);
+        JackpotWin->SetText("-" + Rolling(totalWin));
+    }
+    PatternBingoModel* m = Model();
+    const float denomValue = m ? m->fCurrentDenom() : 1.0f;
+    m_lJackpotAmountUseCredit = static_cast<uint64_t>(std::floor(static_cast<float>(totalWin) / denomValue));
+    m_lJackpotAmountUseMoney = totalWin;
+    _creditTarget = TargetOr(m_lJackpotAmountUseCredit, _loan, "JackpotWinAction");
+    _winTarget = m_ulFinalWin = m_lJackpotAmountUseCredit;
+    if (!IsInvoking("StartJackpotTakeWin")) Invoke("StartJackpotTakeWin", 1.0f);
+}
+
+void CreditController::StartJackpotTakeWin() {
+    if (auto* source = GetComponent<engine::AudioSource>(); source && ScoringSound) {
+        source->SetClip(ScoringSound);
+        source->loop = true;
+        source->Play();
+    }
+    _creditTarget = TargetOr(m_lJackpotAmountUseCredit, 0, "StartJackpotTakeWin");
+    m_bIsJackpot = true;
+}
+
+void CreditController::StandBy() {
+    SetText(win, "0");
+    m_ulFinalWin = _win = _winTarget = 0;
+    SetText(moneyWin, "-0");
+}
+
+void CreditController::UpdateCashBet() {
+    PatternBingoModel* m = Model();
+    if (!m) return;
+    const float x = static_cast<float>(int64_t{m->iBet()} * m->iCardCount()) * m->fCurrentDenom() / 100;
+    PBDebug::LogError("Update cash bet !!!!!!!!!!!!!!!!!!" + engine::NetFormat::ToString(x));
+    SetText(Cash_bet, CashOfFloat(x));
+}
+
+void CreditController::BuyIn(uint64_t amount) {
+    if (auto sum = CheckedTarget(_credit, amount, 0)) {
+        _credit = *sum;
+    } else {
+        PBDebug::LogError("CreditController Over flow at BuyIn method");
+        PBDebug::WriteLog("_credit:" + std::to_string(_credit) + " \t add:" + std::to_string(amount));
+    }
+    ShowCredit(false);
+    if (amount != 0 && credit)
+        if (auto* renderer = credit->GetComponent<engine::Renderer>()) renderer->SetEnabled(true);
+}
+
+// A denomination outside the seven presets (every Quenmoor denomination is 1.0, which none of
+// them is) would leave the meters a factor of 0: the index stands instead.
+bool CreditController::TakeDenomIndex(int32_t index) {
+    if (index < 0 || index >= 7) {
+        PBDebug::LogError("denomination index out of range:" + std::to_string(index));
+        return false;
+    }
+    m_iDenomId = index;
+    return true;
+}
+
+void CreditController::RecoverDenomAndPanel() {
+    if (PatternBingoModel* m = Model()) TakeDenomIndex(RIZori::PBUtil::ConvertDenomToDenomIdx(m->fCurrentDenom()));
+    if (engine::Transform* under = transform()->Find("UI_BoardUnder"))
+        under->gameObject()->SendMessage("RecoverData", engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void CreditController::RecoverData() {
+    RecoverDenomAndPanel();
+    SetMaskScreen(false);
+}
+
+void CreditController::RecoverData(RIZori::RecoverType type) {
+    const auto kind = static_cast<int32_t>(type);
+    if (kind >= 0 && kind <= 4) SetMaskScreen(false);
+    RecoverDenomAndPanel();
+}
+
+// A denomination index from outside the seven presets is refused, so no meter reads past them.
+void CreditController::SetCurrentDenom(int32_t iDenomID) {
+    if (!TakeDenomIndex(iDenomID)) return;
+    engine::Transform* under = transform()->Find("UI_BoardUnder");
+    auto* panel = under ? under->gameObject()->GetComponent<ButtonController>() : nullptr;
+    PatternBingoModel* m = Model();
+    if (!panel || !m) return;
+    panel->GreyDenomChoices();
+    const char* root = nullptr;
+    switch (m->eumSettingDenom()) {
+        case REDazedurBaseManager::SettingDenom::Setting_5: root = "Button_Denom/Root2"; break;
+        case REDazedurBaseManager::SettingDenom::Setting_3: root = "Button_Denom/Root"; break;
+        case REDazedurBaseManager::SettingDenom::Setting_1: return;
+    }
+    panel->MarkDenomChoice(std::string(root) + "/SubButton" + std::to_string(iDenomID + 1));
+}
+
+// The smallest denomination the model allows; the index given is not used.
+void CreditController::SetDenomOnly(int32_t) {
+    if (PatternBingoModel* m = Model()) TakeDenomIndex(RIZori::PBUtil::ConvertDenomToDenomIdx(m->GetMinSettingDeonm()));
+    BuyIn(0);
+}
+
+void CreditController::CashOut() {
+    SetMaskScreen(true);
+    gameObject()->SendMessage("CashOutStep2", engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void CreditController::CashOutStep2() {
+    if (PatternBingoModel* m = Model()) _credit = m->TotalCredit();
+    PBDebug::LogError("CashOutStep2 " + std::to_string(_credit));
+    SetText(credit, Whole(_credit));
+    gameObject()->SendMessage("Hide", engine::SendMessageOptions::DontRequireReceiver);
+    if (LoanBackground)
+        if (auto* animation = LoanBackground->GetComponent<engine::Animation>()) animation->Play("Idle");
+}
+
+void CreditController::AddCredit() {
+    if (_credit != 0 || _win != 0) return;
+    engine::Transform* balls = transform()->root()->Find("BallSet");
+    if (balls) {
+        const auto view = ViewRef<IBallController>::On(balls->gameObject());
+        if (view && view->ballCount() != 0) return;
+    }
+    if (engine::Transform* face = transform()->Find("UI_BoardUnder/Button_Denom/Denom"))
+        face->gameObject()->SendMessage("Click", engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void CreditController::Initial(const MessageDictionary& data) {
+    if (const Any* value = data.Find(15))
+        if (const auto* d = value->TryAs<uint32_t>()) _denom = *d;
+    _dollarSign.clear();
+    if (const Any* value = data.Find(26))
+        if (const auto* sign = value->TryAs<std::string>()) _dollarSign = *sign;
+}
+
+namespace {
+void Colour(const engine::Ref<engine::Text>& label, const engine::Color& colour) {
+    if (engine::Text* t = label.Get())
+        if (auto* renderer = t->GetComponent<engine::Renderer>(); renderer && renderer->sharedMaterial()) renderer->material()->SetColor(colour);
+}
+constexpr engine::Color kPromotion{238 / 255.0f, 174 / 255.0f, 238 / 255.0f, 1};
+}  // namespace
+
+void CreditController::ChangeCreditToPromotion() {
+    Colour(credit, kPromotion);
+    Colour(money, kPromotion);
+}
+
+void CreditController::ChangeCreditToNoPromotion() {
+    Colour(credit, engine::Color::white());
+    Colour(money, engine::Color::white());
+}
+
+void CreditController::PlayInsertBillSound() {
+    if (auto* source = GetComponent<engine::AudioSource>(); source && InsertBillSound) source->PlayOneShot(InsertBillSound);
+}
+
+}  // namespace Korvane::Bingo::Client

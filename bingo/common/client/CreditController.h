@@ -1,0 +1,148 @@
+#pragma once
+
+#include "bingo/base/BingoDefines.h"
+#include "bingo/net/DictionaryConvert.h"
+#include "bingo/common/client/views/ICreditController.h"
+#include "engine/loop/Coroutine.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/reflect/Delegate.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class AudioClip;
+class Text;
+}
+
+namespace Korvane::Bingo::Client {
+
+enum class CreditState : int32_t { None = 0, Win = 1, TakeWin = 2 };
+
+// The credit, bet, win, loan and cash meters on the GUI root, the count of a round's win (and of
+// a jackpot) into the credit, and the routing of a Play press by game state. Its own figures are
+// 64-bit so a count can run while the model already holds the final ones.
+class CreditController : public engine::Behaviour, public ICreditController {
+public:
+    // The credits after adding `add` and taking `loan` off, or none when that leaves 0 .. 2^64-1.
+    static std::optional<uint64_t> CheckedTarget(uint64_t credit, uint64_t add, int64_t loan);
+
+    ~CreditController() override;
+
+    uint64_t _credit = 0, _creditTarget = 0, _win = 0, _winTarget = 0, _bet = 0;
+    uint32_t _denom = 0;
+    int32_t _loan = 0;
+    std::string _dollarSign;
+    bool _creditForm = false;
+    engine::Ref<engine::Text> dollarSign, credit, money, moneyWin, bet, Cash_bet, win, loan, winDoubleUp, denom, JackpotWin;
+    engine::Ref<engine::GameObject> LoanBackground;
+    int32_t rollingSpeed = 1;
+    std::shared_ptr<engine::AudioClip> ScoringSound, ScoringEndSound, InsertBillSound;
+    bool AutoTakeWin = false;
+    float AutoTakeWinInterval = 0;
+
+    CreditState state() const { return m_CreditState; }
+    void Setstate(CreditState value) { m_CreditState = value; }
+    void SetbTakeWinImmediately(bool value) { m_bTakeWinImmediately = value; }
+    uint64_t FinalWin() const { return m_ulFinalWin; }
+
+    void HU_Number(const MessageDictionary& data);
+    void HU_NumberForHitJackPot(const MessageDictionary& data);
+    void Win(uint64_t totalWin);
+    void StartTakeWin();
+    void TakeWin();
+    void Spin();
+    void SpinToCore();
+    void JackpotWinAction(uint64_t totalWin);
+    void StartJackpotTakeWin();
+    void StandBy();
+    void UpdateCashBet();
+    // Adds to the credit shown; a sum past 2^64 - 1 is refused and logged.
+    void BuyIn(uint64_t amount);
+
+    // Denomination choices, round-start moves, the mask screen and the dialogs.
+    engine::Ref<engine::GameObject> useWinnings, RechargeDialog, m_bcMaskScreen;
+    void SetDenom(int32_t denomId);
+    void SetDenomForDenomValue(float r_fDenomValue);
+    void RoundStart();
+    void FinishDrawBall();
+    void OpenMaskScreen() { SetMaskScreen(true); }
+    void CloseMaskScreen() { SetMaskScreen(false); }
+    void TicketTaken() { SetMaskScreen(false); }
+    bool MaskScreenOn() const;
+    void PlayInsertBillSound(float fDelay);
+    void UseWinning(uint32_t amount);
+    void UseWinningYes();
+    void UseWinningNo();
+    void ShowRechargeDialog();
+    void RechargeOK();
+    void ShowNonBestNumberDialog(const std::vector<std::string>& data);
+    void ChooseNonBestNumberYes(const std::vector<int32_t>& cardAndNumber);
+    void ChooseNonBestNumberNo();
+    uint32_t UseWinningAmount() const { return m_uiUseWinningAmount; }
+
+    // Cabinet credit actions and the promotion colouring of the credit figures.
+    void CashOut();
+    void CashOutStep2();
+    void AddCredit();
+    void Initial(const MessageDictionary& data);
+    void ChangeCreditToPromotion();
+    void ChangeCreditToNoPromotion();
+
+    // The part of the denomination and cabinet actions the flow drives.
+    void RecoverData() override;
+    // The same; the mask comes off only for the types ExtraBall to Normal.
+    void RecoverData(RIZori::RecoverType type);
+    double GetDenom() const override { return m_iDenomId >= 0 && m_iDenomId < 7 ? 1.0 : 0.0; }
+    void SetCurrentDenom(int32_t iDenomID) override;
+    void SetDenomOnly(int32_t iDenomID) override;
+    void PlayInsertBillSound() override;
+    bool bIsSendChangeDenomToServer() const override { return sendChangeDenom_; }
+    void SetbIsSendChangeDenomToServer(bool value) override { sendChangeDenom_ = value; }
+    int32_t DenomIndex() const { return m_iDenomId; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void ApplyRecord(const MessageDictionary& data, bool forJackpot);
+    void SetMaskScreen(bool on);
+    void RequestDenom();
+    // `buttons` holds the std::vector<std::string> of their paths.
+    void SendToBoardUnder(std::string_view message, const engine::Any& buttons);
+    void RecoverDenomAndPanel();
+    // Takes a preset's index (0 to 6); any other is logged and changes nothing.
+    bool TakeDenomIndex(int32_t index);
+    uint64_t TargetOr(uint64_t add, int64_t loan, const char* where);
+    void ShowCredit(bool rolling);
+    void ScheduleEnd();
+    void StopSound();
+    void OnMachineLock(bool locked);
+    engine::Coroutine AutoTakeAfter(float seconds);
+
+    CreditState m_CreditState = CreditState::None;
+    float m_fTime = 0;
+    // The part of a credit the count has not shown yet: a frame may be shorter than one credit.
+    double m_dRollCarry = 0;
+    int32_t m_iDenomId = 0;
+    uint64_t m_ulFinalWin = 0;
+    bool m_bIsLockTakeWin = false;
+    bool m_bTakeWinImmediately = false;
+    bool m_bIsJackpot = false;
+    uint64_t m_lJackpotAmountUseCredit = 0;
+    uint64_t m_lJackpotAmountUseMoney = 0;
+    bool m_Islock = false;
+    bool m_AudioIsPaused = false;
+    bool sendChangeDenom_ = false;
+    uint32_t m_uiUseWinningAmount = 0;
+    engine::Delegate<void(bool)> machineLock_;
+};
+
+}  // namespace Korvane::Bingo::Client

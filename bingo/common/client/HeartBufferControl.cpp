@@ -1,0 +1,105 @@
+#include "bingo/common/client/HeartBufferControl.h"
+
+#include "bingo/base/PBDebug.h"
+#include "bingo/common/PatternBingoModel.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/WeakBind.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+
+#include <cmath>
+#include <optional>
+
+namespace Korvane::Bingo::Client {
+
+ENGINE_TYPE(HeartBufferControl, "Korvane.Bingo.Client.HeartBufferControl") {
+    type.Base<engine::Behaviour>()
+        .Method("SetChangeHeartColorLimit", &HeartBufferControl::SetChangeHeartColorLimit)
+        .Method("CloseAll", &HeartBufferControl::CloseAll)
+        .Method("CloseWaitToMiniGame", &HeartBufferControl::CloseWaitToMiniGame);
+}
+
+namespace {
+constexpr engine::Color kRed{1, 0, 0, 1};
+constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr float kTweenSeconds = 0.5f;
+
+// The model's gauge, while there is a model to read.
+std::optional<float> GaugeValue() {
+    using RIZori::PatternBingoModel;
+    if (!PatternBingoModel::Current()) return std::nullopt;
+    return static_cast<float>(PatternBingoModel::Current()->dCurrentGageTable());
+}
+}  // namespace
+
+void HeartBufferControl::Start() {
+    if (!m_HeartFullMaterial && m_HeartFullObj)
+        if (auto* renderer = m_HeartFullObj->GetComponent<engine::Renderer>()) m_HeartFullMaterial = renderer->material();
+    if (!m_HeartFullMaterial || !m_BufferText) PBDebug::LogError("Not Set Material Please Check Prefab");
+    if (auto value = GaugeValue()) SetHeartBufferValue(*value);
+}
+
+void HeartBufferControl::Update() {
+    if (auto value = GaugeValue()) SetHeartBufferValue(*value);
+}
+
+void HeartBufferControl::SetHeartBufferValue(float value) {
+    if (value == m_NextBuffervalue) return;
+    m_NextBuffervalue = value;
+    valueTween_.Kill();
+    valueTween_ = engine::Tweens::Value(m_CurrentBufferValue, value, kTweenSeconds,
+                                        engine::WeakBind(this, &HeartBufferControl::ActionUpdateBufferValue));
+    fullEffects_ = value >= 100;
+    if (m_HeartFullMaterial && !fullEffects_) m_HeartFullMaterial->SetFloat("_ShinePrecent", 0);
+}
+
+void HeartBufferControl::ActionUpdateBufferValue(float v) {
+    const float limit = changeHeartColorLimit;
+    if (v >= limit && limit > m_CurrentBufferValue) TweenColor(kRed, kWhite);
+    else if (v < limit && limit <= m_CurrentBufferValue) TweenColor(kWhite, kRed);
+    m_CurrentBufferValue = v;
+    if (m_BufferText) m_BufferText->SetText(std::to_string(static_cast<int32_t>(std::floor(v))) + "%");
+    if (m_HeartFullMaterial) m_HeartFullMaterial->SetFloat("_MaskValue", v);
+}
+
+void HeartBufferControl::SetChangeHeartColorLimit(float limit) {
+    changeHeartColorLimit = limit;
+    if (limit <= m_CurrentBufferValue) TweenColor(kRed, kWhite);
+    else TweenColor(kWhite, kRed);
+}
+
+void HeartBufferControl::TweenColor(const engine::Color& from, const engine::Color& to) {
+    colorTween_.Kill();
+    std::weak_ptr<engine::Material> material = m_HeartFullMaterial;
+    colorTween_ = engine::Tweens::Value(from, to, kTweenSeconds, [material](const engine::Color& c) {
+        if (auto held = material.lock()) held->SetColor("_MainColor", c);
+    });
+}
+
+void HeartBufferControl::ShowRenderer(engine::GameObject* object, bool show) {
+    if (!object) return;
+    if (auto* renderer = object->GetComponent<engine::Renderer>()) renderer->SetEnabled(show);
+}
+
+void HeartBufferControl::SetWaitToMiniGameSecond(int32_t second) {
+    if (m_WaitToMiniGameSecondText) {
+        m_WaitToMiniGameSecondText->SetText(std::to_string(second));
+        m_WaitToMiniGameSecondText->SetEnabled(true);
+    }
+    ShowRenderer(m_Angle.Get(), false);
+}
+
+void HeartBufferControl::CloseWaitToMiniGame() {
+    ShowRenderer(m_Angle.Get(), true);
+    if (m_WaitToMiniGameSecondText) m_WaitToMiniGameSecondText->SetEnabled(false);
+}
+
+void HeartBufferControl::CloseAll() {
+    ShowRenderer(m_Angle.Get(), false);
+    if (m_WaitToMiniGameSecondText) m_WaitToMiniGameSecondText->SetEnabled(false);
+}
+
+}  // namespace Korvane::Bingo::Client

@@ -1,0 +1,457 @@
+#include "bingo/common/client/IdleState.h"
+
+#include "app/LobbyGameUpdate.h"
+#include "app/lobby/LobbyStageHooks.h"
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBDebug.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
+#include "bingo/common/client/PBController.h"
+#include "bingo/common/client/UIDefine.h"
+#include "bingo/common/client/views/IAutoPlayManager.h"
+#include "bingo/common/PatternBingoModel.h"
+#include "core/routine/CoroutineV2.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/object/Transform.h"
+#include "engine/loop/Time.h"
+#include "engine/runtime/NetFormat.h"
+#include "net/WebService.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace Korvane::Bingo::Client {
+
+using engine::Any;
+using GS = GameState;
+
+namespace {
+void Post(int32_t code) { PBNotificationCenter::Instance().PostNotification(nullptr, code); }
+const std::vector<std::string> kPlayButtons{"Button_AutoPlay", "Button_Play", "Button_Denom/Denom"};
+const std::vector<std::string> kBetButtons{"Button_CardBet/BtnIncreaseBet", "Button_CardBet/BtnDecreaseBet",
+                                           "Button_AutoPlay", "Button_Denom/Denom", "Button_Play"};
+
+// Boxed once: the help button is dimmed and undimmed every round.
+const Any& HelpButton() {
+    static const Any help(std::vector<std::string>{"Button_Info/Root/Help"});
+    return help;
+}
+
+engine::Coroutine UploadAndReport(std::function<void(bool)> done) {
+    auto landed = std::make_shared<bool>(false);
+    // Built before the yield: the compiler mishandles a temporary that lives across a suspension.
+    engine::Coroutine upload = LobbyStageHooks::Instance().updateBingoBetAmount([landed] { *landed = true; });
+    co_yield std::move(upload);
+    done(*landed);
+}
+
+// On the web service's routine owner, so that the upload outlives the scene. Without a lobby (its
+// upload unset) there is nothing to send.
+void UploadThroughLobby(std::function<void(bool)> done) {
+    if (!LobbyStageHooks::Instance().updateBingoBetAmount) {
+        done(true);
+        return;
+    }
+    CoroutineV2::Single(UploadAndReport(std::move(done)))->Start(&Pellarine::Lobby::WebService::Instance());
+}
+
+// The idle states alive now and their tickets. An upload's answer carries its state and ticket,
+// which fit a callback's own storage; tickets are never reused, so a state made later at the
+// same address is not taken for the one that sent. Main thread only.
+std::vector<std::pair<const IdleState*, uint64_t>>& LiveStates() {
+    static auto* live = new std::vector<std::pair<const IdleState*, uint64_t>>();
+    return *live;
+}
+
+bool Lives(const IdleState* state, uint64_t ticket) {
+    const auto& live = LiveStates();
+    return std::find(live.begin(), live.end(), std::pair{state, ticket}) != live.end();
+}
+
+}  // namespace
+
+IdleState::BetAmountUpload& IdleState::LobbyBetAmountUpload() {
+    static BetAmountUpload upload = UploadThroughLobby;
+    return upload;
+}
+
+IdleState::IdleState(GameState iState) : GameStateBase(iState) {
+    for (uint8_t key : {ProtocolFields::uiCredit, ProtocolFields::uiBet, ProtocolFields::uiWin,
+                        ProtocolFields::uiPossible, ProtocolFields::uiCardWin, ProtocolFields::uiLoan})
+        m_dic_CreditInfo.Set(key, Any(int32_t{0}));
+    m_iButtonLightOption = 188;
+    static uint64_t lastTicket = 0;
+    ticket_ = ++lastTicket;
+    LiveStates().emplace_back(this, ticket_);
+    const float idleToDemo = RIZori::PatternBingoModel::Current() ? Model().cSettings().fIdleToDemo() : 0;
+    m_bHasDemo = idleToDemo > 0;
+    PBDebug::Log("fIdleTime:" + std::to_string(idleToDemo));
+    levelUpComplete_ = engine::Delegate<void(const engine::ObjectArray&)>::Bind(this, &IdleState::levelUpdateComplete);
+    LobbyGameUpdate::LevelUpCompleteUpdate().Add(levelUpComplete_);
+}
+
+IdleState::~IdleState() {
+    std::erase(LiveStates(), std::pair<const IdleState*, uint64_t>{this, ticket_});
+    UnRegisterEvent();
+}
+
+void IdleState::UnRegisterEvent() { LobbyGameUpdate::LevelUpCompleteUpdate().Remove(levelUpComplete_); }
+
+void IdleState::levelUpdateComplete(const engine::ObjectArray&) { AutoPlayProcess(); }
+
+void IdleState::ResetIdleTime() { m_fIdleTime = Model().cSettings().fIdleToDemo(); }
+
+void IdleState::Enter() {
+    LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::Idle);
+    // The buttons are armed now; the lobby's bet record goes up beside them, so a slow or failed
+    // upload never holds the game. They are armed before the entry runs on, since its auto-play
+    // step presses Play at once.
+    UploadBetAmount();
+    m_isUpdateDone = true;
+    if (m_cPBController && m_cPBController->isActiveAndEnabled()) {
+        m_cPBController->StartCoroutine(AfterEnter());
+    } else {
+        // Without a running controller only the first step can run; a suspended lobby holds it.
+        auto routine = AfterEnter();
+        routine.MoveNext();
+    }
+}
+
+void IdleState::UploadBetAmount() {
+    BetAmountUpload& upload = LobbyBetAmountUpload();
+    if (!upload || uploadInFlight_) return;
+    uploadInFlight_ = true;
+    upload([this, ticket = ticket_](bool ok) {
+        if (!ok) PBDebug::LogError("[BingoGameTempManager]:Update Bingo Bet Amount Fail.");
+        if (Lives(this, ticket)) uploadInFlight_ = false;
+    });
+}
+
+engine::Coroutine IdleState::AfterEnter() {
+    while (LobbyGameUpdate::GameSuspend()) co_yield nullptr;
+    IAutoPlayManager* autoPlay = IAutoPlayManager::Instance();
+    const bool autoMode = autoPlay && autoPlay->AutoState();
+    if (autoPlay && !autoMode) autoPlay->UnShowAutoProcess();
+    GameStateBase::Enter();
+    LobbyGameUpdate::Procress(LobbyGameUpdateData(LobbyGameUpdateType::GameIdle));
+    ResetIdleTime();
+    Send(goGui, "SwitchButtons", Any(true));
+    Send(goGui, "PatternsStopBlink");
+    if (engine::Transform* play = goGui ? goGui->transform()->Find("UI_BoardUnder/Button_Play") : nullptr)
+        if (auto* source = play->gameObject()->GetComponent<engine::AudioSource>()) source->mute = false;
+    // The auto button stops a running auto play and otherwise opens the menu again.
+    // Texts are boxed once: a boxed text is a heap copy, and these go out every round.
+    static const Any stopTexture(std::string("ButtonStop")), autoPlayTexture(std::string("ButtonAutoPlay"));
+    if (autoMode) {
+        autoPlay->ShowAutoProcess();
+        SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonTexture", stopTexture);
+        SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonMessage", Any(ButtonMessage::Stop));
+    } else {
+        if (autoPlay) autoPlay->UnShowAutoProcess();
+        SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonTexture", autoPlayTexture);
+        SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonMessage", Any(ButtonMessage::AutoPlay));
+    }
+    if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateEnter(GS::Idle);
+    m_bIsClean = false;
+    SendToGui("UI_BoardUnder", "UnDimButton", HelpButton());
+    auto& m = Model();
+    if (!m.bIsServerError()) {
+        const bool money = m.Money() != 0;
+        if (!autoMode) DimPlayButtons(!money);
+        if (m.cSettings().bHasIOButton()) {
+            SwitchButtonLight(money);
+            Send(goGui, "SwitchShowTipPressToPlay", Any(money));
+        }
+    }
+    if (goCardModule)
+        if (auto* source = goCardModule->GetComponent<engine::AudioSource>(); source && source->isPlaying()) source->Stop();
+    if (m_cCardModuleController) {
+        m_cCardModuleController->ActiveCards();
+        m_cCardModuleController->CloseAudio();
+    }
+    SendToGui("UI_BoardUnder", "ControllerExtraBallAndCancelButton", Any(false));
+    if (!LobbyGameUpdate::StopGameAutoMode()) AutoPlayProcess();
+}
+
+void IdleState::DimPlayButtons(bool dim) {
+    static const Any buttons(kPlayButtons);
+    SendToGui("UI_BoardUnder", dim ? "DimButton" : "UnDimButton", buttons);
+}
+
+void IdleState::Exit() {
+    GameStateBase::Exit();
+    SendToGui("UI_BoardUnder", "DimButton", HelpButton());
+    if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateExit(GS::Idle);
+    m_bIsClean = false;
+    m_bIsLock = false;
+    if (m_cPBController) m_cPBController->SetbIsCanCloseGameInfoMessage(true);
+    auto& m = Model();
+    if (m.cSettings().bHasIOButton()) {
+        m.IO_ButtonLedSet(184, false);
+        if (m.Money() != 0) m.IO_ButtonLedSet(1, false);
+    }
+    if (m_cCardModuleController) m_cCardModuleController->DeactiveCard();
+    Send(goGui, "SwitchShowTipPressToPlay", Any(false));
+}
+
+void IdleState::UpdateState() {
+    if (engine::Input::GetMouseButtonDown(0)) ResetIdleTime();
+    const bool helpOpen = m_cPBController && m_cPBController->bIsOpenHelp();
+    if (m_fIdleTime <= 0 || !m_bHasDemo || helpOpen) return;
+    m_fIdleTime -= engine::Time::deltaTime();
+    if (m_fIdleTime > 0) return;
+    auto& m = Model();
+    if (m.Money() == 0 && !m.bIsLock() && !m.bIsPlayerDisconnect() && !m.bIsServerError() && !m.bIsChageShift() &&
+        !m.bIsInGameHallMenuState() && !m_bIsLock) {
+        ChangeState(GS::Demo);
+    } else {
+        ResetIdleTime();
+    }
+}
+
+bool IdleState::CheckCreditSufficient() const {
+    const auto& m = Model();
+    const int32_t totalBet = static_cast<int32_t>(static_cast<uint32_t>(m.iBet()) * static_cast<uint32_t>(m.iCardCount()));
+    return static_cast<int64_t>(m.TotalCredit()) >= static_cast<int64_t>(totalBet);
+}
+
+// A play already on its way to the server is not asked for again: a second tap before the
+// game-start answer would otherwise charge a second round.
+bool IdleState::PlayAllowed() const {
+    if (Model().bIsSendPlayRequesetToServer()) return false;
+    return !(m_cCreditController && m_cCreditController->bIsSendChangeDenomToServer());
+}
+
+void IdleState::RequestPlay(bool fromAutoButton) {
+    if (!PlayAllowed()) return;
+    if (!CheckCreditSufficient()) {
+        PBDebug::Log("Insufficient credit");
+        Send(goGui, "ShowMessageCenter", Any(std::string(UIDefine::MSG_InsufficientCredit)));
+        return;
+    }
+    m_bAskAutoProcess = fromAutoButton;
+    Post(BingoNotice::Play);
+    if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->DeActiveDenomButton();
+}
+
+void IdleState::ButtonClicked(ButtonMessage message) {
+    GameStateBase::ButtonClicked(message);
+    if (m_bIsLock || !m_isUpdateDone || Model().bIsBVInserting()) return;
+    ResetIdleTime();
+    switch (message) {
+        case ButtonMessage::Play:
+            PBDebug::Log("Idle State ButtonMessage.Play");
+            RequestPlay(false);
+            break;
+        case ButtonMessage::AutoPlay:
+        case ButtonMessage::Stop: AutoProcess(); break;
+        case ButtonMessage::ChangeNumber:
+            if (m_cPBController) m_cPBController->PlayChangeCardAudio();
+            Post(BingoNotice::ChangeCards);
+            AllStandBy();
+            break;
+        case ButtonMessage::BetAdd:
+        case ButtonMessage::BetSub:
+            Post(message == ButtonMessage::BetAdd ? BingoNotice::BetUp : BingoNotice::BetDown);
+            AllStandBy();
+            if (CheckCreditSufficient()) Send(goGui, "Clear");
+            break;
+        case ButtonMessage::CardAdd:
+            Post(BingoNotice::ToggleCard);
+            AllStandBy();
+            break;
+        case ButtonMessage::CardSub:
+            Post(BingoNotice::CardCountDown);
+            AllStandBy();
+            break;
+        case ButtonMessage::AllCard:
+            Post(BingoNotice::AllCards);
+            AllStandBy();
+            break;
+        case ButtonMessage::Denom:
+            Post(BingoNotice::ClearCards);
+            ChangeState(GS::SelectDenom);
+            AllStandBy();
+            break;
+        default: break;
+    }
+}
+
+void IdleState::AutoProcess() {
+    if (m_cCreditController && m_cCreditController->bIsSendChangeDenomToServer()) return;
+    RequestPlay(true);
+}
+
+void IdleState::EndAutoPlay() {
+    IAutoPlayManager* autoPlay = IAutoPlayManager::Instance();
+    if (!autoPlay) return;
+    autoPlay->UnShowAutoProcess();
+    SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonTexture", Any(std::string("ButtonAutoPlay")));
+    SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonMessage", Any(ButtonMessage::AutoPlay));
+    autoPlay->SetAutoState(false);
+}
+
+void IdleState::AutoPlayProcess() {
+    if (!CheckCreditSufficient()) {
+        EndAutoPlay();
+        return;
+    }
+    IAutoPlayManager* autoPlay = IAutoPlayManager::Instance();
+    if (!autoPlay || !autoPlay->AutoState()) return;
+    if (!autoPlay->IsUnlimited()) {
+        if (autoPlay->LeftRounds() < 1) return;
+        autoPlay->SetLeftRounds(autoPlay->LeftRounds() - 1);
+        autoPlay->SettingLeftRoundText();
+    }
+    ButtonClicked(ButtonMessage::Play);
+}
+
+void IdleState::Action(InputAction action) {
+    if (m_bIsLock || Model().bIsBVInserting()) return;
+    ResetIdleTime();
+    switch (action) {
+        case InputAction::CashOut:
+            if (Model().bTPReady()) Post(BingoNotice::CashOut);
+            break;
+        case InputAction::ExtraBall:
+            if (Model().Money() != 0) AutoProcess();
+            break;
+        case InputAction::OpenCard:
+            if (m_cPBController) m_cPBController->PlayOpenCardAudio();
+            Post(BingoNotice::ToggleCard);
+            AllStandBy();
+            break;
+        case InputAction::ChangeNumber:
+            Post(BingoNotice::ChangeCards);
+            AllStandBy();
+            break;
+        case InputAction::Bet:
+            if (m_cPBController) m_cPBController->PlayBetChangedAudio();
+            Post(BingoNotice::BetUp);
+            AllStandBy();
+            break;
+        default: break;
+    }
+}
+
+void IdleState::AllStandBy() {
+    if (m_bIsClean) return;
+    Send(goGui, "StandBy");
+    Send(goCardModule, "StandBy");
+    Send(goBallSet, "BallStandBy");
+    m_bIsClean = true;
+}
+
+void IdleState::SwitchButtonLight(bool) {
+    auto& m = Model();
+    if (m_iButtonLightOption == 0 || !m.cSettings().bHasIOButton()) return;
+    if (m.Money() == 0) {
+        m.IO_ButtonLedSet(m_iButtonLightOption, false);
+        return;
+    }
+    m.IO_ButtonLedSet(m_iButtonLightOption, true);
+    ControlCashOutButtonLight();
+}
+
+void IdleState::ControlCashOutButtonLight() { Model().IO_ButtonLedSet(1, !Model().bIsPromotion()); }
+
+void IdleState::SendRecordFor20002() {
+    if (m_cPBController) m_cPBController->SetCardWinToZero();
+    auto& m = Model();
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiWin, Any(int32_t{0}));
+    SendRecord(m_dic_CreditInfo);
+}
+
+void IdleState::OnNotify(const Notification& notify) {
+    GameStateBase::OnNotify(notify);
+    ResetIdleTime();
+    auto& m = Model();
+    const int32_t* data = notify.m_data.TryAs<int32_t>();
+    switch (notify.m_iMsgCode) {
+        case BingoNotice::CardsChanged:
+            if (m_cPBController) m_cPBController->SetCardWinToZero();
+            AllStandBy();
+            break;
+        case BingoNotice::UI_UNLOCK:
+            m_bIsLock = false;
+            Send(goGui, "TicketTaken");
+            break;
+        case BingoNotice::WarningEnd:
+            if (data && *data == 50001) {
+                m_bIsLock = false;
+                Send(goGui, "TicketTaken");
+            }
+            break;
+        case BingoNotice::ErrorCode:
+            if (!data) break;
+            if (*data == RIZori::PatternBingoModel::kWarningInsufficientCredit) {
+                Send(goGui, "ShowMessageCenter", Any(std::string(UIDefine::MSG_InsufficientCredit)));
+                if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->ActiveDenomButton();
+            } else if (*data == RIZori::PatternBingoModel::kWarningNoAnswer ||
+                       *data == RIZori::PatternBingoModel::kWarningRequestRefused) {
+                // The play was given up: the player may play again, so the buttons come back.
+                if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->ActiveDenomButton();
+                SwitchButtonLight(true);
+            } else if (*data == -50000) {
+                Send(goGui, "TicketTaken");
+            }
+            break;
+        case BingoNotice::CardsInPlayChanged: SendRecordFor20002(); break;
+        case BingoNotice::BetChanged:
+            if (m_cPBController) m_cPBController->SetCardWinToZero();
+            Send(goPatternIcon, "SetBet", Any(m.iBet()));
+            if (m_cCardModuleController) m_cCardModuleController->SetBet(m.iBet());
+            SendRecordFor20002();
+            break;
+        case BingoNotice::CreditChanged:
+            if (m.Money() != 0) {
+                SendToGui("UI_BoardUnder", "UnDimButton", Any(kBetButtons));
+            } else {
+                SendToGui("UI_BoardUnder", "DimButton", Any(std::vector<std::string>{"Button_AutoPlay", "Button_Play"}));
+                if (m.cSettings().bHasIOButton()) {
+                    SwitchButtonLight(false);
+                    m.IO_ButtonLedSet(1, false);
+                }
+            }
+            break;
+        case BingoNotice::DenomChanged:
+            if (m_cCreditController) m_cCreditController->SetbIsSendChangeDenomToServer(false);
+            break;
+        case BingoNotice::TicketPrinted:
+            m_bIsLock = true;
+            Send(goGui, "CashOut");
+            Send(goGui, "HU_Cashout", Any(static_cast<uint32_t>(data ? *data : 0)));
+            AllStandBy();
+            Send(goGui, "SwitchShowTipPressToPlay", Any(false));
+            break;
+        case BingoNotice::HelpClosed:
+            if (m.Money() != 0) {
+                SendToGui("UI_BoardUnder", "UnDimButton", Any(kBetButtons));
+                if (!m.bIsServerError() && m.cSettings().bHasIOButton()) {
+                    SwitchButtonLight(true);
+                    ControlCashOutButtonLight();
+                }
+            } else {
+                SendToGui("UI_BoardUnder", "DimButton", Any(std::vector<std::string>{"Button_AutoPlay", "Button_Play"}));
+                if (m.cSettings().bHasIOButton()) SwitchButtonLight(false);
+            }
+            break;
+        case BingoNotice::UI_GameStart:
+            PBDebug::Log("UI_GameStart");
+            if (m_bAskAutoProcess && m_cPBController) m_cPBController->AutoPlay();
+            ChangeState(GS::RoundStart);
+            break;
+        case BingoNotice::TicketOutAccepted:
+            AllStandBy();
+            Send(goGui, "SetGameInfoMessage",
+                 Any("Cash out:" + engine::NetFormat::ToString(engine::Decimal(int64_t{data ? *data : 0}) / engine::Decimal(int64_t{100}), "N2")));
+            break;
+        default: break;
+    }
+}
+
+}  // namespace Korvane::Bingo::Client

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "bingo/net/DictionaryConvert.h"
+#include "bingo/common/client/GameStateBase.h"
+#include "engine/loop/Coroutine.h"
+#include "engine/reflect/Delegate.h"
+
+#include <functional>
+#include <memory>
+
+namespace Korvane::Bingo::Client {
+
+// Between rounds: bet, cards and denomination change here, a play starts by hand or by auto play,
+// and the lobby hears that the game is idle.
+class IdleState : public GameStateBase {
+public:
+    // The lobby's upload of the last round's bet record; it calls back with whether it landed. By
+    // default the lobby's own upload, run on the web service's routine owner so that it outlives
+    // the scene; without a lobby to send it (its upload hook unset) there is nothing to send.
+    using BetAmountUpload = std::function<void(std::function<void(bool ok)> done)>;
+    static BetAmountUpload& LobbyBetAmountUpload();
+
+    explicit IdleState(GameState iState);
+    ~IdleState() override;
+
+    void Enter() override;
+    void Exit() override;
+    void UpdateState() override;
+    void OnNotify(const Notification& notify) override;
+    void ButtonClicked(ButtonMessage message) override;
+    void Action(InputAction action) override;
+    void SwitchButtonLight(bool bSwitch) override;
+
+    void UnRegisterEvent();
+    void levelUpdateComplete(const engine::ObjectArray& para);
+    engine::Coroutine AfterEnter();
+    void AutoPlay() { ButtonClicked(ButtonMessage::Play); }
+    void AutoPlayProcess();
+    void AutoProcess();
+    void AllStandBy();
+    void ControlCashOutButtonLight();
+    bool CheckCreditSufficient() const;
+    bool CheckIsOverBetOneCiredt() const { return true; }
+
+    bool bIsClean() const { return m_bIsClean; }
+    void SetbIsClean(bool value) { m_bIsClean = value; }
+    bool bAskAutoProcess() const { return m_bAskAutoProcess; }
+    // The buttons answer; false until the entry has armed them.
+    bool bIsArmed() const { return m_isUpdateDone; }
+    const MessageDictionary& CreditRecord() const { return m_dic_CreditInfo; }
+
+private:
+    void ResetIdleTime();
+    bool PlayAllowed() const;
+    void RequestPlay(bool fromAutoButton);
+    void UploadBetAmount();
+    void SendRecordFor20002();
+    void DimPlayButtons(bool dim);
+    void EndAutoPlay();
+
+    MessageDictionary m_dic_CreditInfo;
+    bool m_bIsClean = true;
+    bool m_bIsLock = false;
+    float m_fIdleTime = 0;
+    bool m_bHasDemo = false;
+    bool m_bAskAutoProcess = false;
+    bool m_isUpdateDone = true;
+    bool uploadInFlight_ = false;
+    // Names this state among the live ones, so a late upload answer finds it only while it lives.
+    uint64_t ticket_ = 0;
+    engine::Delegate<void(const engine::ObjectArray&)> levelUpComplete_;
+};
+
+}  // namespace Korvane::Bingo::Client

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "bingo/net/DictionaryConvert.h"
+#include "bingo/common/client/GameStateBase.h"
+
+#include <vector>
+
+namespace Korvane::Bingo::Client {
+
+// The first state: prepares the views, waits for the model's init-finished event, fills the
+// meters and goes to Idle, or rebuilds an interrupted round and resumes it where it stopped.
+class InitState : public GameStateBase {
+public:
+    explicit InitState(GameState iState);
+
+    void Enter() override;
+    void Exit() override;
+    void UpdateState() override;
+    void OnNotify(const Notification& notify) override;
+
+    void ChangeSpeedToTurbo();
+    void RecoverToExtraBall();
+    void RecoverToWildBall();
+    void RecoverToDealingBall();
+    void RecoverToGameEnd();
+    void RecoverBonusGame();
+    bool HasBonusGames() const;
+
+    const MessageDictionary& CreditRecord() const { return m_dic_CreditInfo; }
+    // 0 empty, 1..60 a ball, -1 an extra-ball slot no longer for sale, 100 the wild ball.
+    const std::vector<int32_t>& BallNumbers() const { return m_ary_iBallNumber; }
+
+private:
+    void OnInitFinish(bool recovered);
+    void FillRecord();
+    void SendRecord();
+    void RecoverOpening();
+    void PlaceBoughtExtraBalls();
+    void PostCardsAndBet();
+    void ExtraBallPrice();
+    void GameEndViews(bool gameEndForm, bool markRemain);
+
+    MessageDictionary m_dic_CreditInfo;
+    float m_fSimInterval = 0;
+    bool m_bIsExit = false;
+    std::vector<int32_t> m_ary_iBallNumber = std::vector<int32_t>(42, 0);
+};
+
+}  // namespace Korvane::Bingo::Client

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "bingo/net/DictionaryConvert.h"
+#include "engine/loop/Coroutine.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+#include <string>
+
+namespace Korvane::Bingo::Client {
+
+// A stand-in betting-hall client: answers the game's "UH_" requests with fixed replies after a
+// short delay and passes the hall's "HU_" messages on to the object tagged "GameController".
+class MainClient : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> gameController;
+    MessageDictionary msg;
+    float delay = 0.1f;
+
+    void ServerConnected();
+    void ReqAccount();
+    void ReqBuyIn(uint64_t a);
+    void RespBuyIn();
+    void BuyIn(const MessageDictionary& d);
+    void BuyIn(uint64_t a);
+    MessageDictionary UH_AddNewBet(const MessageDictionary& d);
+    MessageDictionary UH_ClearAllBet(const MessageDictionary& d);
+    engine::Coroutine UH_Rebet(MessageDictionary d);
+    engine::Coroutine UH_DoubleUp(MessageDictionary d);
+    engine::Coroutine UH_Cashout();
+    void RespCollect();
+    void RecvHardwareStatus(int32_t s);
+    void GetAccountBalance(uint64_t v = 7000000);
+    void Win(uint64_t w);
+    void Lose();
+    void Dicing(int32_t id);
+    void HU_NoMoreBets(int32_t id);
+    void HU_GameOver(const MessageDictionary& d);
+    void Initial(const MessageDictionary& d);
+    // Passes a hall message on to the controller under the same name.
+    void PassOn(const std::string& message, const MessageDictionary& d);
+    void OnDisconnect();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void ToController(std::string_view message, const engine::Any& value = {});
+};
+
+}  // namespace Korvane::Bingo::Client

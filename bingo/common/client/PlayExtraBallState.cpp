@@ -1,0 +1,276 @@
+#include "bingo/common/client/PlayExtraBallState.h"
+
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBDebug.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
+#include "bingo/common/client/AutoPlayManager.h"
+#include "bingo/common/client/PBController.h"
+#include "bingo/common/client/UIDefine.h"
+#include "bingo/common/client/views/BallEnterData.h"
+#include "bingo/common/PatternBingoModel.h"
+
+#include <string>
+#include <vector>
+
+namespace Korvane::Bingo::Client {
+
+using engine::Any;
+using RIZori::PatternBingoModel;
+
+namespace {
+using Paths = std::vector<std::string>;
+const char* Bool(bool b) { return b ? "True" : "False"; }
+AutoPlayManager* Menu() { return AutoPlayManager::Instance(); }
+bool MenuAutoState() { return Menu() && Menu()->AutoState(); }
+}  // namespace
+
+PlayExtraBallState::PlayExtraBallState(GameState iState) : GameStateBase(iState) {
+    m_iButtonLightOption = 44;
+    for (uint8_t key :
+         {ProtocolFields::uiCredit, ProtocolFields::uiBet, ProtocolFields::uiPossible, ProtocolFields::uiLoan})
+        m_dic_CreditInfo.Set(key, Any(int32_t{0}));
+}
+
+void PlayExtraBallState::Enter() {
+    IsAuto = MenuAutoState();
+    GameStateBase::Enter();
+    SendToGui("UI_BoardUnder", "ControllerExtraBallAndCancelButton", Any(true));
+    static const Any help(Paths{"Button_Info/Root/Help"});
+    SendToGui("UI_BoardUnder", "DimButton", help);
+    if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateEnter(GameState::PlayExtraBall);
+    m_bIsSqueeze = false;
+    m_bIsLockButton = false;
+    purchaseFramesLeft_ = 0;
+    SendToGui("UI_BoardUnder/Button_Play", "SetIsUsingLongPress", Any(false));
+    const int32_t lastBall = m_cBallController ? m_cBallController->totalBall() - 1 : 29;
+    if (!m_cCardModuleController || !m_cCardModuleController->TryToPlayOneToBingo(lastBall)) {
+        if (m_cCardModuleController) m_cCardModuleController->StartExtraBallBGM();
+    }
+    if (!Model().bCanPlayExtraBall()) ChangeState(GameState::FinishExtraBall);
+    autoPlayCall_.Schedule(m_cPBController, 1.0f, [this] { AutoPlay(); });
+}
+
+void PlayExtraBallState::Exit() {
+    GameStateBase::Exit();
+    IsAuto = false;
+    if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateExit(GameState::PlayExtraBall);
+    SendToGui("UI_BoardUnder/Button_Play", "SetButtonMessage", Any(ButtonMessage::Play));
+    autoPlayCall_.Cancel();
+}
+
+// A purchase the game server never answers is given up, so the player can buy or end the phase.
+void PlayExtraBallState::UpdateState() {
+    if (purchaseFramesLeft_ <= 0) return;
+    if (--purchaseFramesLeft_ > 0) return;
+    PBDebug::LogWarning("no answer to the extra-ball purchase; it is given up");
+    ReleasePurchase(PatternBingoModel::kWarningNoAnswer);
+}
+
+bool PlayExtraBallState::IsCreditSufficient() const {
+    const int32_t price = Model().iNextExtraBallCredit();
+    return price < 0 || static_cast<int64_t>(Model().TotalCredit()) >= price;
+}
+
+bool PlayExtraBallState::CanEndPhase() const {
+    return !m_bIsSqueeze && !(m_cBallController && m_cBallController->ExtraBallBlockerEnabled());
+}
+
+void PlayExtraBallState::ExtraBallClicked(int32_t index) {
+    // One purchase at a time: a second tap before the answer would buy a second ball.
+    if (m_bIsLockButton) {
+        PBDebug::Log("PlayExtraBall Extra Ball Clicked while a purchase is pending; ignored");
+        return;
+    }
+    m_bIsLockButton = true;
+    PBDebug::Log(std::string("PlayExtraBall Extra Ball Clicked m_bIsLockButton:") + Bool(m_bIsLockButton));
+    m_iExtraBallPosIdx = index;
+    purchaseFramesLeft_ = kPurchaseAnswerFrames;
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::BuyExtraBall, index);
+}
+
+void PlayExtraBallState::ExtraBallReadyOver() {
+    PBDebug::LogF("PlayExtraBallState recv ExtraBallReadyOver m_bIsLockButton:{}", Bool(m_bIsLockButton));
+    m_bIsLockButton = false;
+    m_bIsCanShowJackpot = true;
+    Send(goPatternIcon, "SetToTargetDirectly");
+    auto& m = Model();
+    if (!m.bCanPlayExtraBall()) {
+        ChangeState(GameState::FinishExtraBall);
+        return;
+    }
+    if (m.iHitJackpotCount() >= 1 && m_cPBController) {
+        m_cPBController->SetudeGameStateForJackpot(CurrentMachineState());
+        ChangeState(GameState::HitJackPot);
+    }
+}
+
+void PlayExtraBallState::UseWinningNo() { ReleasePurchase(PatternBingoModel::kWarningInsufficientCredit); }
+
+void PlayExtraBallState::ReleasePurchase(int32_t code) {
+    m_bIsLockButton = false;
+    purchaseFramesLeft_ = 0;
+    Send(goBallSet, "Error", Any(code));
+}
+
+void PlayExtraBallState::AutoPlay() {
+    if (!IsAuto) return;
+    AutoPlayManager* menu = Menu();
+    if (!menu || !menu->AutoState()) return;
+    switch (AutoPlayManager::CurrentExtraType()) {
+        case AutoPlayManager::ExtraBallType::BuyAll:
+            // A ball that cannot be paid ends auto play, and one purchase brings the server's
+            // answer. Only this policy buys: the others never ask for a ball the player refused.
+            if (!IsCreditSufficient()) {
+                menu->SetAutoState(false);
+                menu->ClickStopButton();
+                ButtonClicked(ButtonMessage::BuyExtraBall);
+                IsAuto = false;
+                return;
+            }
+            if (!menu->IsMaskEnable() && CanEndPhase()) ButtonClicked(ButtonMessage::BuyExtraBall);
+            break;
+        case AutoPlayManager::ExtraBallType::BuyNone:
+            if (CanEndPhase()) ButtonClicked(ButtonMessage::Play);
+            break;
+        default: return;
+    }
+    autoPlayCall_.Schedule(m_cPBController, 1.0f, [this] { AutoPlay(); });
+}
+
+void PlayExtraBallState::ButtonClicked(ButtonMessage message) {
+    GameStateBase::ButtonClicked(message);
+    if (message == ButtonMessage::BuyExtraBall && m_cBallController) {
+        m_cBallController->IgnoreSFX();
+        if (m_bIsSqueeze) m_cBallController->APPUsePassSqueezing();
+    }
+    if ((m_cBallController && m_cBallController->bInShow()) || m_bIsLockButton) return;
+    switch (message) {
+        case ButtonMessage::Play:
+        case ButtonMessage::CancelExtraBall:
+            if (CanEndPhase()) Spin();
+            break;
+        case ButtonMessage::AutoPlay:
+        case ButtonMessage::Stop:
+            if (m_cPBController) m_cPBController->AutoPlay();
+            break;
+        case ButtonMessage::ChangeNumber:
+            PBDebug::LogWarning(std::string("m_bIsSqueeze:") + Bool(m_bIsSqueeze));
+            if (!m_bIsSqueeze) Spin();
+            break;
+        case ButtonMessage::BuyExtraBall:
+            m_bIsCanShowJackpot = false;
+            if (m_cPBController) m_cPBController->ExtraBallPressed();
+            if (IsCreditSufficient()) Send(goGui, "Clear");
+            break;
+        default: break;
+    }
+}
+
+void PlayExtraBallState::Action(InputAction action) {
+    if (m_bIsLockButton || (m_cBallController && m_cBallController->bInShow()) || Model().bIsBVInserting()) return;
+    switch (action) {
+        case InputAction::ExtraBall:
+        case InputAction::BuyExtraBall:
+            m_bIsCanShowJackpot = false;
+            if (m_cPBController) m_cPBController->ExtraBallPressed();
+            break;
+        case InputAction::ChangeNumber:
+        case InputAction::CancelExtraBall: Spin(); break;
+        default: break;
+    }
+}
+
+void PlayExtraBallState::SendCreditInfo(int32_t possible) {
+    auto& m = Model();
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(possible));
+    m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
+    SendRecord(m_dic_CreditInfo);
+}
+
+void PlayExtraBallState::BallAnswered(int32_t number) {
+    m_bIsCanShowJackpot = false;
+    purchaseFramesLeft_ = 0;
+    m_iBallNumber = number;
+    if (m_cPBController) m_cPBController->SaveGameEndInfo(number);
+}
+
+void PlayExtraBallState::StartWildBall() {
+    m_bIsCanShowJackpot = false;
+    m_bIsLockButton = true;
+    purchaseFramesLeft_ = 0;
+    auto& m = Model();
+    const int32_t n = m_cBallController ? m_cBallController->ballCount() : m.iCurrentTotalBallIdx() + 1;
+    BallEnterData wild;
+    wild.id = m_iExtraBallPosIdx;
+    wild.scatter = m.QueryMultiplier(n - 30) != 0;
+    for (int32_t i = 0; i <= n - 30; ++i) wild.uiMultiplier += m.QueryMultiplier(i);
+    Send(goBallSet, "SetWildBall", Any(wild));
+    if (m_cCardModuleController)
+        m_cCardModuleController->SetWildBallBestCardIDAndNumber(m.iWildBestPossibleCardID(), m.iPossibleCandidate());
+    ChangeState(GameState::WaitingForChooseWildBall);
+}
+
+void PlayExtraBallState::OnNotify(const Notification& notify) {
+    GameStateBase::OnNotify(notify);
+    auto& m = Model();
+    const int32_t* data = notify.m_data.TryAs<int32_t>();
+    switch (notify.m_iMsgCode) {
+        case BingoNotice::ExtraBallDrawn:
+            if (!data) break;
+            BallAnswered(*data);
+            SendCreditInfo(m.iPreAllPossible());
+            if (m_cPBController) m_cPBController->ShowExtraBall(*data, BingoNotice::ExtraBallDrawn);
+            break;
+        case BingoNotice::LoanOffer:
+            m_bIsLockButton = true;
+            purchaseFramesLeft_ = 0;
+            Send(goGui, "UseWinning", Any(static_cast<uint32_t>(static_cast<int64_t>(m.iNextExtraBallCredit()) * 100)));
+            break;
+        case BingoNotice::WildBallOffered: StartWildBall(); break;
+        case BingoNotice::UI_Settlement:
+            if (!data) break;
+            BallAnswered(*data);
+            PBDebug::Log("UI_Settlement iBallNumber:" + std::to_string(*data));
+            SendCreditInfo(m.iAllPossible());
+            if (m_cPBController) m.SetGameEndInfo(m_cPBController->tGameEndInfo());
+            m.TakeWin();
+            break;
+        case BingoNotice::TakeWinDone:
+            m_bIsCanShowJackpot = false;
+            if (m_cPBController) m_cPBController->ShowExtraBall(m_iBallNumber, BingoNotice::ExtraBallDrawn);
+            break;
+        case BingoNotice::CreditChanged:
+            if (m.cSettings().bHasIOButton() && !IsCreditSufficient() && m_cPBController &&
+                !m_cPBController->IsStartMiniGame())
+                m.IO_ButtonLedSet(44, true);
+            break;
+        case BingoNotice::UI_Lock:
+            if (IsCreditLock(notify) && m.bHasBeenTakeWin() && m_cPBController)
+                m_cPBController->ShowExtraBall(m_iBallNumber, BingoNotice::ExtraBallDrawn);
+            break;
+        case BingoNotice::UI_UNLOCK:
+            if (data && *data == static_cast<int32_t>(udeMachineLockType::InitialMachine)) {
+                PBDebug::WriteLog("PlayExtraBall Unlock:InitialMachine", LogLevel::Warning, true);
+                ChangeState(GameState::Idle);
+            }
+            break;
+        case BingoNotice::LoanOfferWithdrawn: Send(goGui, "UseWinningNo"); break;
+        case BingoNotice::HelpClosed: SendToGui("UI_BoardUnder", "UnDimButton", Any(Paths{"Button_Play"})); break;
+        case BingoNotice::ErrorCode:
+            if (!data) break;
+            PBDebug::LogWarning("UI Recv Error Message. Code:" + std::to_string(*data));
+            if (*data == PatternBingoModel::kWarningInsufficientCredit) {
+                Send(goGui, "ShowMessage", Any(std::string(UIDefine::MSG_InsufficientCredit)));
+                ReleasePurchase(*data);
+            } else if (*data == PatternBingoModel::kWarningRequestRefused || *data == PatternBingoModel::kWarningNoAnswer) {
+                ReleasePurchase(*data);
+            }
+            break;
+        default: break;
+    }
+}
+
+}  // namespace Korvane::Bingo::Client

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "bingo/net/DictionaryConvert.h"
+#include "bingo/common/client/GameStateBase.h"
+#include "bingo/common/client/IRoundStates.h"
+#include "bingo/common/client/StateDelayedCall.h"
+
+namespace Korvane::Bingo::Client {
+
+// Sells the extra balls the game server offers one by one, shows each bought ball, hands a wild
+// ball to its choice and leaves when no further ball is offered or the player ends the phase.
+class PlayExtraBallState : public GameStateBase, public IExtraBallState {
+public:
+    // Frames a purchase may wait for its answer before it is given up (10 s at 60 frames).
+    static constexpr int32_t kPurchaseAnswerFrames = 600;
+
+    explicit PlayExtraBallState(GameState iState);
+
+    void Enter() override;
+    void Exit() override;
+    void UpdateState() override;
+    void OnNotify(const Notification& notify) override;
+    void ButtonClicked(ButtonMessage message) override;
+    void Action(InputAction action) override;
+
+    void ExtraBallClicked(int32_t index) override;
+    void ExtraBallReadyOver() override;
+    void UseWinningNo() override;
+    void SetbIsSqueeze(bool value) override { m_bIsSqueeze = value; }
+    bool bIsSqueeze() const { return m_bIsSqueeze; }
+    void AutoPlay();
+    bool IsCreditSufficient() const;
+    // A purchase or an offer is waiting for its answer; buttons and inputs are refused.
+    bool bIsLockButton() const { return m_bIsLockButton; }
+
+private:
+    void SendCreditInfo(int32_t possible);
+    void BallAnswered(int32_t number);
+    void StartWildBall();
+    void ReleasePurchase(int32_t code);
+    bool CanEndPhase() const;
+    void Spin() { Send(goGui, "Spin"); }
+
+    int32_t m_iExtraBallPosIdx = 0;
+    int32_t m_iBallNumber = 0;
+    MessageDictionary m_dic_CreditInfo;
+    bool IsAuto = false;
+    bool m_bIsSqueeze = false;
+    int32_t purchaseFramesLeft_ = 0;
+    StateDelayedCall autoPlayCall_;
+};
+
+}  // namespace Korvane::Bingo::Client

@@ -1,0 +1,142 @@
+#include "bingo/common/client/SettlementState.h"
+
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBDebug.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
+#include "bingo/common/client/AutoPlayManager.h"
+#include "bingo/common/client/CreditController.h"
+#include "bingo/common/client/PBController.h"
+#include "bingo/common/PatternBingoModel.h"
+
+#include <string>
+#include <vector>
+
+namespace Korvane::Bingo::Client {
+
+using engine::Any;
+
+namespace {
+AutoPlayManager* Menu() { return AutoPlayManager::Instance(); }
+}
+
+SettlementState::SettlementState(GameState iState) : GameStateBase(iState) {
+    for (uint8_t key : {ProtocolFields::uiCredit, ProtocolFields::uiBet, ProtocolFields::uiPossible,
+                        ProtocolFields::uiLoan, ProtocolFields::uiMoney})
+        m_dic_CreditInfo.Set(key, Any(int32_t{0}));
+}
+
+void SettlementState::Enter() {
+    isAuto = Menu() && Menu()->AutoState();
+    GameStateBase::Enter();
+    PBDebug::LogError("SettlementState Enter is come");
+    if (m_cPBController && m_cPBController->bIsCanCloseGameInfoMessage()) {
+        Send(goGui, "CloseGameInfoMessage");
+        Send(goGui, "CloseDoorCloseInfoMessage");
+    }
+    auto& m = Model();
+    if (m.bHasBeenTakeWin()) {
+        Send(goPatternIcon, "AppendCredit");
+    } else {
+        PBDebug::LogWarning("SettlementState Enter TakeWin");
+        if (m_cPBController) m.SetGameEndInfo(m_cPBController->tGameEndInfo());
+        m.TakeWin();
+    }
+    // Not cancelled on exit: the step itself checks isAuto, which the exit clears.
+    autoProcessCall_.Schedule(m_cPBController, 1.0f, [this] { AutoProcess(); });
+}
+
+void SettlementState::Exit() {
+    isAuto = false;
+    if (AutoPlayManager* menu = Menu(); menu && menu->LeftRounds() < 1 && !menu->IsUnlimited()) menu->SetAutoState(false);
+    GameStateBase::Exit();
+}
+
+void SettlementState::OnNotify(const Notification& notify) {
+    GameStateBase::OnNotify(notify);
+    switch (notify.m_iMsgCode) {
+        case BingoNotice::TakeWinDone: Send(goPatternIcon, "AppendCredit"); break;
+        case BingoNotice::HelpClosed:
+            SendToGui("UI_BoardUnder", "UnDimButton", Any(std::vector<std::string>{"Button_Play"}));
+            break;
+        case BingoNotice::UI_UNLOCK:
+            if (const int32_t* type = notify.m_data.TryAs<int32_t>();
+                type && *type == static_cast<int32_t>(udeMachineLockType::InitialMachine)) {
+                PBDebug::WriteLog("Settlement Unlock:InitialMachine", LogLevel::Warning, true);
+                ChangeState(GameState::RoundEnd);
+            }
+            break;
+        default: break;
+    }
+}
+
+void SettlementState::ButtonClicked(ButtonMessage message) {
+    GameStateBase::ButtonClicked(message);
+    switch (message) {
+        case ButtonMessage::Play:
+        case ButtonMessage::AutoPlay:
+        case ButtonMessage::Stop:
+        case ButtonMessage::ChangeNumber:
+        case ButtonMessage::BuyExtraBall:
+        case ButtonMessage::CancelExtraBall: Send(goGui, "Spin"); break;
+        default: break;
+    }
+}
+
+void SettlementState::AutoProcess() {
+    if (!isAuto || !Menu() || !Menu()->AutoState()) return;
+    ButtonClicked(ButtonMessage::Play);
+    autoProcessCall_.Schedule(m_cPBController, 2.0f, [this] { AutoProcess(); });
+}
+
+void SettlementState::BonusAdded() {
+    PBDebug::LogWarning("SettlementState BonusAdded");
+    auto& m = Model();
+    if (m.bHasBeenTakeWin()) {
+        // The meters go back to where they stood before the win, so the count adds it visibly.
+        const uint32_t won = static_cast<uint32_t>(m.iAllWon());
+        const uint32_t loan = static_cast<uint32_t>(m.iLoan());
+        PBDebug::LogErrorF("Credit {}", m.TotalCredit());
+        PBDebug::LogErrorF("iAllWon {}", m.iAllWon());
+        PBDebug::LogErrorF("iLoan {}", m.iLoan());
+        const uint32_t credit = m.TotalCredit() - won + loan;
+        PBDebug::LogWarningF("SettlementState BonusAdded uiValue:{}", credit);
+        const float denom = m.fCurrentDenom();
+        const uint32_t money = m.Money() - static_cast<uint32_t>(static_cast<float>(m.iAllWon()) * denom) +
+                               static_cast<uint32_t>(static_cast<float>(m.iLoan()) * denom);
+        m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+        m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(credit));
+        m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(money));
+        m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
+        m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iAllWon()));
+        PBDebug::LogWarningF("BounusAdded iLoan:{}", m.iLoan());
+        SendRecord(m_dic_CreditInfo);
+    }
+    PBDebug::LogWarningF("BonusAdded iAllWon:{}", m.iAllWon());
+    if (auto* credit = dynamic_cast<CreditController*>(m_cCreditController.Get())) {
+        const bool notAllBalls = m.iCurrentTotalBallIdx() + 1 <= 41;
+        const bool noPercent = !m_cPatternIconController || m_cPatternIconController->percent() == 0;
+        credit->SetbTakeWinImmediately(!(notAllBalls && noPercent && credit->AutoTakeWin));
+    }
+    Send(goGui, "Win", Any(static_cast<uint64_t>(static_cast<int64_t>(m.iAllWon()))));
+}
+
+void SettlementState::TakeWinOver() {
+    PBDebug::Log("Settlement TakeWinOver");
+    auto& m = Model();
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(m.iAllPossible()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iAllWon()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
+    m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(m.Money()));
+    SendRecord(m_dic_CreditInfo);
+    ChangeState(GameState::RoundEnd);
+    Send(goPatternIcon, "SetToTargetDirectly");
+    if (m.bIsServerError() && m.bHasBeenTakeWin() && m.eLimitLockType() == udeLimitLockType::Credit) {
+        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::UI_Lock, int32_t{0});
+        if (m.cSettings().bHasIOButton()) m.IO_ButtonLedSet(189, false);
+    }
+}
+
+}  // namespace Korvane::Bingo::Client

@@ -1,0 +1,53 @@
+#include "bingo/common/client/SymbolButtonHost.h"
+
+#include "app/GameHelpController.h"
+#include "bingo/common/client/AutoPlayManager.h"
+#include "bingo/common/PatternBingoModel.h"
+
+namespace Korvane::Bingo::Client {
+
+using RIZori::PatternBingoModel;
+
+namespace {
+const PatternBingoModel* Model() { return PatternBingoModel::Current(); }
+}  // namespace
+
+bool SymbolButtonHost::bIsBVInserting() const { return Model() && Model()->bIsBVInserting(); }
+
+int32_t SymbolButtonHost::iCardCount() const { return Model() ? Model()->iCardCount() : 0; }
+
+bool SymbolButtonHost::AutoState() const {
+    const AutoPlayManager* menu = AutoPlayManager::Instance();
+    return menu && menu->AutoState();
+}
+
+void SymbolButtonHost::OpenMenu() {
+    if (AutoPlayManager* menu = AutoPlayManager::Instance()) menu->OpenMenu();
+}
+
+void SymbolButtonHost::ClickStopButton() {
+    if (AutoPlayManager* menu = AutoPlayManager::Instance()) menu->ClickStopButton();
+}
+
+void SymbolButtonHost::OpenHelpPanel() { GameHelpController::Instance()->OpenHelpPanel(); }
+
+int32_t SymbolButtonHost::eumSettingDenom() const {
+    using Setting = PatternBingoModel::SettingDenom;
+    return static_cast<int32_t>(Model() ? Model()->eumSettingDenom() : Setting::Setting_1);
+}
+
+std::vector<bool> SymbolButtonHost::ary_bSettingDenom() const {
+    if (!Model()) return std::vector<bool>(PatternBingoModel::kDenoms, false);
+    const auto& switches = Model()->ary_bSettingDenom();
+    return std::vector<bool>(switches.begin(), switches.end());
+}
+
+float SymbolButtonHost::fCurrentDenom() const { return Model() ? Model()->fCurrentDenom() : 0.0f; }
+
+std::vector<float> SymbolButtonHost::ary_fDenomSet() const {
+    if (!Model()) return {};
+    const auto& denoms = Model()->DenomSet();
+    return {denoms.begin(), denoms.end()};
+}
+
+}  // namespace Korvane::Bingo::Client

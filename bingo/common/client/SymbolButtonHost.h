@@ -1,0 +1,24 @@
+#pragma once
+
+#include "bingo/common/ISymbolButtonHost.h"
+
+namespace Korvane::Bingo::Client {
+
+// What Quenmoor's mesh buttons ask of the title: the model's bill-validator flag, card count and
+// denominations, the auto-play menu (when the scene has one) and the app's help panel. The scene
+// controller registers one for as long as it lives.
+class SymbolButtonHost : public Common::ISymbolButtonHost {
+public:
+    bool bIsBVInserting() const override;
+    int32_t iCardCount() const override;
+    bool AutoState() const override;
+    void OpenMenu() override;
+    void ClickStopButton() override;
+    void OpenHelpPanel() override;
+    int32_t eumSettingDenom() const override;
+    std::vector<bool> ary_bSettingDenom() const override;
+    float fCurrentDenom() const override;
+    std::vector<float> ary_fDenomSet() const override;
+};
+
+}  // namespace Korvane::Bingo::Client

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "bingo/base/INotification.h"
+#include "bingo/common/CustomTweenFloat.h"
+#include "bingo/common/client/views/CardController.h"
+#include "bingo/common/client/views/ICardModuleController.h"
+#include "bingo/common/client/views/IPatternIconController.h"
+#include "bingo/common/client/views/MainCardController.h"
+#include "bingo/common/client/views/ViewRef.h"
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace Korvane::Bingo::Client {
+
+// The player's four large cards on the main screen: builds them from the "Card_L_<id>"
+// placeholders, relays every dealt and extra ball to them, runs each won pattern's presentation
+// (blink, award effect, pay to the win meter), switches between the one-to-bingo tension sound and
+// the extra-ball music, shows the wild-ball suggestion, restores the cards after a recovery and
+// raises the two events of the bonus-card effect.
+// With more than four cards in play the small cards ("Card_S_<id>") carry the numbers instead, and
+// the magnified main cards ("Card_Main", its "Left" and "Right" alternates) show the chosen cards:
+// one while the balls are dealt, the three best possible ones for the extra balls.
+class CardModuleController : public engine::Behaviour, public ICardModuleController, public INotification {
+public:
+    engine::Ref<engine::GameObject> Card_Main;  // the main-card template
+    engine::Ref<engine::GameObject> Card_L;     // the large-card template
+    engine::Ref<engine::GameObject> Card_S;     // the small-card template
+    engine::Ref<engine::GameObject> BallSet;    // the ball controller's object; found by name when unset
+
+    CardModuleController() = default;
+    CardModuleController(const CardModuleController& other)
+        : Behaviour(other),
+          ICardModuleController(),
+          INotification(other),
+          Card_Main(other.Card_Main),
+          Card_L(other.Card_L),
+          Card_S(other.Card_S),
+          BallSet(other.BallSet) {}
+
+    void OnNotify(const Notification& notify) override;
+
+    void SetBet(int32_t iBet) override;
+    void ActiveCards() override;
+    void DeactiveCard() override;
+    void CloseAudio() override;
+    void RecoverData(int32_t iBallIdx, RIZori::RecoverType iRecoverType) override;
+    bool TryToPlayOneToBingo(int32_t iBallIdx) override;
+    void SetWildBallBestCardIDAndNumber(int32_t iBestCardID, int32_t iPossibleCandidate) override;
+    void StartExtraBallBGM() override;
+    void ShowTheBonusCard(int32_t r_iCardID) override;
+    void CancelBonusEffect(int32_t r_iCardID) override;
+    bool NotBonusCardID(int32_t iCardID) const;
+    void MainCardsIdle();
+    void MainCardsExpend();
+    void StopAll() {}
+    void SwitchLayout(int32_t iCardCount);
+    void CloseCardByCount(int32_t iCount);
+    void StandBy();
+    void Clean();
+    // The ranked main cards take the cards of `ids` and show ball iBallIdx.
+    void ChangeMainCardsByID(const std::array<int32_t, 3>& ids, int32_t iBallIdx);
+    // The ranked cards of a wild ball: `ranked` (best possible first) with iBestCardID first and
+    // the other two by their total possible, larger first.
+    static std::array<int32_t, 3> WildBallCardRank(std::array<int32_t, 3> ranked, int32_t iBestCardID,
+                                                   const std::function<int32_t(int32_t)>& totalPossible);
+
+    // Named messages of the ball controller, the states and the cards.
+    void BallEnter(int32_t iBallIdx);
+    void Ready(int32_t iBallIdx);
+    void ShowBallAndPattern(const std::vector<int32_t>& ballAndPattern);
+    void ShowBallAndPatternOver(const std::vector<int32_t>& ballAndPattern);
+    void Silent(bool silent);
+    void ReadyOver(int32_t iBallIdx);
+    void NormalBallOver();
+    void ShowWildBallSettlement();
+    void ShowBonusEffectFinish(int32_t iCardID);
+    void SendExtraBallCredit();
+
+    MainCardController* Card(int32_t id) const;
+    CardController* SmallCard(int32_t id) const;
+    MainCardController* CardMain() const { return m_cCardMain.Get(); }
+    MainCardController* CardMainAlt(int32_t i) const;
+    MainCardController* RankedMainCard(int32_t place) const;
+    int32_t m_iCurrentBallSeq() const { return currentBallSeq_; }
+    bool m_bIsShowWildBall() const { return showWildBall_; }
+    engine::AudioSource* ExtraBallBGM() const { return m_ExtraBallBGM.Get(); }
+    engine::AudioSource* OneToBingoSound() const { return m_Audio.Get(); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    template <class F>
+    void EachCard(F&& f) {
+        for (auto& card : m_ary_cCard_L)
+            if (MainCardController* c = card.Get()) f(*c);
+    }
+    template <class F>
+    void EachSmallCard(F&& f) {
+        for (auto& card : m_ary_cCard_S)
+            if (CardController* c = card.Get()) f(*c);
+    }
+    template <class F>
+    void EachRankedMainCard(F&& f) {
+        for (auto& card : m_ary_cCardMains)
+            if (MainCardController* c = card.Get()) f(*c);
+    }
+    // The placeholders of the three card kinds become copies of their templates.
+    void BuildCards(engine::Transform* patterns);
+    // More than four cards in play: the small and main cards carry the round.
+    bool ManyCards() const;
+    void ShowRankedCards(int32_t iBallIdx);
+    void PostCardID(int32_t code, int32_t id);
+    void ShowMainCard(const Notification& notify);
+    void ShowBallOnManyCards(int32_t iBallIdx);
+    void ShowRankedCardsAfterDealing();
+    void SetWildBallOnManyCards(int32_t iBestCardID, int32_t iPossibleCandidate);
+    void SendToRoot(const char* message, const engine::Any& value = {});
+    void PlayClip(const char* clip);
+    void LightWonIcons(int32_t iBallIdx);
+    void OnMachineLockChanged(bool locked);
+    Common::CustomTweenFloat* CreateCloseFade(const engine::Ref<engine::AudioSource>& sound);
+
+    std::array<engine::Ref<CardController>, 4> m_ary_cCard_S;
+    std::array<engine::Ref<MainCardController>, 4> m_ary_cCard_L;
+    engine::Ref<MainCardController> m_cCardMain;
+    std::array<engine::Ref<MainCardController>, 2> m_cCardMainAlt;
+    // The main card, then its left and right alternates: best possible first.
+    std::array<engine::Ref<MainCardController>, 3> m_ary_cCardMains;
+    engine::Ref<engine::GameObject> m_cBallController;
+    std::vector<int32_t> m_vec_iTempBestCard;
+    ViewRef<IPatternIconController> m_cPatterns;
+    engine::Ref<engine::AudioSource> m_Audio;
+    engine::Ref<engine::AudioSource> m_ExtraBallBGM;
+    engine::Ref<Common::CustomTweenFloat> m_ExtraBallTweenFloat;
+    // The round end's fade-outs of m_Audio and m_ExtraBallBGM: made by the first and replayed
+    // by every later one.
+    std::array<engine::Ref<Common::CustomTweenFloat>, 2> closeFades_;
+    engine::Ref<engine::Animation> animation_;
+    int32_t currentBallSeq_ = 0;
+    int32_t m_iCardCount = 4;
+    int32_t pendingExtraBallCredit_ = 0;
+    bool showWildBall_ = false;
+    bool lockSubscribed_ = false;
+};
+
+}  // namespace Korvane::Bingo::Client

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/object/Component.h"
+
+namespace Korvane::Bingo::Client {
+
+// Marks the small cards of a scene; it has no behaviour.
+class CardSmall : public engine::Behaviour {};
+
+}  // namespace Korvane::Bingo::Client

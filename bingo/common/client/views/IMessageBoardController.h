@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/reflect/Delegate.h"
+
+#include <string>
+
+namespace Korvane::Bingo::Client {
+
+// The message board. Show also sends "GameDisconnect" to the lobby's controller object.
+class IMessageBoardController {
+public:
+    virtual ~IMessageBoardController() = default;
+    virtual void Show(const std::string& sTitle, const std::string& sContent) = 0;
+    // A shown message goes idle by itself after this many seconds.
+    virtual void ShowFor(const std::string& sTitle, const std::string& sContent, float seconds) = 0;
+    virtual void Idle() = 0;
+    virtual void ControlMiniGameBlackScene(bool r_IsOpenBlackScene) = 0;
+    virtual bool IsShowing() const = 0;
+
+    engine::MulticastDelegate<void()> OnIdleEvent;
+};
+
+}  // namespace Korvane::Bingo::Client

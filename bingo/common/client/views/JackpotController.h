@@ -1,0 +1,75 @@
+#pragma once
+
+#include "bingo/base/INotification.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Korvane::Bingo::Client {
+
+// The two jackpot pool meters (0 the main jackpot, 1 the blackout jackpot shown for the bet),
+// kept up to date from the host's broadcasts; the blackout meter grows with the bet level, and a
+// blackout win goes on to the blackout presentation.
+class JackpotController : public engine::Behaviour, public INotification {
+public:
+    static const std::vector<int32_t>& Codes();
+    // The blackout pool as the bet shows it, in hundredths: a bet worth less than 3 shows a tenth
+    // of the pool per currency unit.
+    static uint64_t ChangeDifferenceBet(uint64_t score, float denom, int32_t bet);
+
+    std::vector<engine::Ref<engine::Transform>> tfJPPool;
+    std::vector<int32_t> iScore;
+    int32_t m_iPoolAmount = 3;
+    engine::Ref<engine::Renderer> rJPHitBaackGround, rJPHitPool;
+    std::vector<std::shared_ptr<engine::Material>> mJPHitPool;
+    engine::Ref<engine::TextMesh> tmJPHitAmount;
+    // Marquee items: a winner record {.., .., name, pool, amount} or a plain text.
+    std::vector<std::variant<std::vector<std::string>, std::string>> m_arylist_JackPotBorcat;
+    bool m_bShowHit = false;
+    bool m_bIsShowJPServerOffLine = false, m_bIsNeedShowServerOffLine = false;
+    bool m_bIsFirstShowJackPot = true, m_bIsFirstShowBlackoutJackpot = true;
+    engine::Ref<engine::Transform> m_clsscript_JPBrocast;
+    engine::Ref<engine::Transform> MegaBingoJackpot;
+    bool m_bIsMoveInIng = false;
+    int32_t m_iCurrentBlakcout = 1;
+
+    JackpotController() = default;
+    JackpotController(const JackpotController& other);
+
+    void OnNotify(const Notification& notify) override;
+
+    void SetPoolAmount(int32_t amount) { m_iPoolAmount = amount; }
+    void SetPoolScore(const std::vector<uint64_t>& scores) { SendToPools("SetScore", scores); }
+    void SetAllPoolImmediate(const std::vector<uint64_t>& scores) { SendToPools("SetScoreImmediate", scores); }
+    void SetSinglePoolImmediate(uint32_t pool, uint64_t score);
+    void SetJP_Win(uint32_t pool, uint64_t amount);
+    void HideJP_Win();
+    bool IsMeetstheCurrent() const;
+    void JPServerOffLine();
+    void ShowMoveing();
+    void TestPoolScore();
+    void TestScoreImmediate();
+    void TestWinner() { if (iScore.size() > 1) SetJP_Win(1, static_cast<uint64_t>(iScore[1])); }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void SendToPool(size_t pool, std::string_view message, uint64_t score);
+    void SendToPools(std::string_view message, const std::vector<uint64_t>& scores);
+    void ShowMarquee(const std::string& text);
+    uint64_t BlackoutForBet(uint64_t score) const;
+};
+
+}  // namespace Korvane::Bingo::Client

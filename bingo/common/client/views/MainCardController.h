@@ -1,0 +1,109 @@
+#pragma once
+
+#include "bingo/common/client/ButtonMessage.h"
+#include "bingo/common/client/views/CardBigAwardEffect.h"
+#include "bingo/common/client/views/CardControllerBase.h"
+#include "bingo/common/client/views/IPatternIconController.h"
+#include "bingo/common/client/views/ViewRef.h"
+#include "bingo/common/CustomTimmerMethodsWithLock.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/render/TextMesh.h"
+#include "engine/runtime/Vector.h"
+
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace Korvane::Bingo::Client {
+
+// One large bingo card: 15 cells with the card's numbers, their marks and possible values after
+// each ball, the blink of a won pattern, the lines of the patterns still possible, the award
+// effect of the big patterns, the Blackout cover with its gold win, the card's bet and win, the
+// closed state, the wild-ball candidate frame and the bonus effect. The model card is read anew at
+// each use, so a released model is never touched.
+class MainCardController : public CardControllerBase {
+public:
+    // The patterns from this id up to the whole card light the card's award effect.
+    int32_t AwardPatternFrom = 12;
+    engine::Ref<engine::GameObject> PatternLines;
+    engine::Ref<engine::GameObject> PatternIcons;
+    engine::Ref<engine::GameObject> goBingoCover;
+    engine::Ref<CardBigAwardEffect> m_AwardEffect;
+    engine::Ref<engine::GameObject> ButtonOn;
+    engine::Ref<engine::GameObject> ButtonOff;
+    float SplashHeight = 0;
+    engine::Ref<engine::TextMesh> CardID_Text;
+    engine::Ref<engine::TextMesh> CardBetAmount;
+    engine::Ref<engine::TextMesh> CardWonAmount;
+    int32_t iRank = 0;
+    float CandidateFrameOffsetX = 0;
+    float CandidateFrameOffsetZ = 0;
+    std::shared_ptr<engine::AudioClip> ChangeCardClip;
+
+    MainCardController() : CardControllerBase(CardType::FourCard, std::numeric_limits<int32_t>::max()) {}
+
+    void OnNotify(const Notification& notify) override;
+
+    void ShowScenario(int32_t iSeq);
+    void Clean();
+    void StandBy();
+    void SetCloseCard(bool value);
+    void SetBet(int32_t iBet);
+    void SetWildBallBestCardIDAndNumber(int32_t iBestCardID, int32_t iBallNumber);
+    void SwitchCandidateInfo(bool show) { ToogleCandidateFrameVisible(show); }
+    void ClickCellNumber(int32_t n);
+    void ActiveCard();
+    void DeactiveCard();
+    void BeginShowBonusEffect();
+    void CancelBonusEffect();
+    void StopBingoAnimation(int32_t iBallIdx);
+    void FinishAwardEffect();
+    void BlackoutAnimation();
+    void ButtonClicked(ButtonMessage message);
+    void ChangeCardNumber();
+    // A magnified card takes over the card of the model's list at `id` (0 to 3).
+    void SyncToMainCardByID(int32_t id);
+    // The player released a touch over the card.
+    void OnMouseUpAsButton();
+
+    virtual void ToogleCandidateFrameVisible(bool visible);
+    virtual void SetCandidateFramePosition(const engine::Vector3& position);
+
+    // What the card shows.
+    bool m_bIsActived() const { return isActived_; }
+    int32_t m_iCandidateNumber() const { return candidateNumber_; }
+    bool bIsShowingBonusEffect() const { return bonusPending_; }
+    // The card as a line: "1: 3 [17] (25) | ...", its columns of three, [n] drawn, (n) in a won
+    // pattern, "closed" for a card out of play.
+    std::string ToString() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void ShowBlackoutCover() override { ShowBingoCover(); }
+    bool ShowsGoldWin() const override { return iCardType == CardType::FourCard; }
+
+private:
+    void Open();
+    void Close();
+    void BeginAwardEffect();
+    void FinishShowBonusEffect();
+    void ShowBingoCover();
+    void ToggleIcon(int32_t id);
+
+    ViewRef<IPatternIconController> m_cPatternIconController;
+    engine::Ref<engine::GameObject> m_stCandidateFrame;
+    engine::Ref<Common::CustomTimmerMethodsWithLock> bonusFinish_;
+    bool m_bIsCandidateNumberUpdate = false;
+    bool isActived_ = true;
+    bool bonusPending_ = false;
+    int32_t candidateNumber_ = 0;
+};
+
+}  // namespace Korvane::Bingo::Client

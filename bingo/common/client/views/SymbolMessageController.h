@@ -1,0 +1,87 @@
+#pragma once
+
+#include "bingo/common/client/ButtonMessage.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/render/TextMesh.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Korvane::Bingo::Client {
+
+// Bit positions of the cabinet's status flags.
+enum class HardwareStatus : int32_t { Door = 0, TicketOut = 1, Lock = 2, SAS = 3, TicketPrinter = 4 };
+
+// The message hub on the GUI root: the states' message lines, the insufficient-credit notice, the
+// wild ball's best-number hint, the information lines, the button bar's switches, and the relay
+// of every button message up to the scene controller.
+class SymbolMessageController : public engine::Behaviour {
+public:
+    std::vector<std::string> idleMessages;
+    std::vector<std::string> ballMessages;
+    int32_t idleMessageIndex = 0;
+    // Saved across reloads of the scene: false once the start-up splash has gone.
+    bool _splash = true;
+    engine::Ref<engine::TextMesh> serverID, mainMessage, centerMessage;
+    engine::Ref<engine::GameObject> insufficientExtraBall, insufficientMainCard, printTicketAnim, bestNumber,
+        ticketOutAnimation, frame, Buttons;
+    engine::Ref<engine::TextMesh> GameInfoMessage, GameDoorCloseInfoMessage;
+    std::string strWarningMsgPrefix;
+
+    SymbolMessageController() = default;
+    SymbolMessageController(const SymbolMessageController& other) = default;
+
+    void ShowMessage(const std::string& text);
+    void ShowMessageCenter(const std::string& text);
+    void Clear();
+    void BallMessage(int32_t) { Clear(); }
+    void WildBall();
+    void SetWildBallDecided();
+    void RoundStart() { ToButtons("SwitchButtons", engine::Any(false)); }
+    void FinishDrawBall() { ToButtons("SwitchButtons", engine::Any(true)); }
+    void SwitchButtons(bool on) { ToButtons("SwitchButtons", engine::Any(on)); }
+    void SwitchAutoPlay(bool on) { ToButtons("SwitchAutoPlay", engine::Any(on)); }
+    void ButtonClickedUpward(ButtonMessage message);
+    void ChangeNumber() { ToButtons("ButtonClicked", engine::Any(ButtonMessage::ChangeNumber)); }
+    void BetButtonPress() { ToButtons("ButtonClicked", engine::Any(ButtonMessage::BetAdd)); }
+    void CardButtonPress() { ToButtons("ButtonClicked", engine::Any(ButtonMessage::CardAdd)); }
+    void StandBy() { ToPatterns("StandBy"); }
+    void PatternsStopBlink() { ToPatterns("StopBlink"); }
+    void SetGameInfoMessage(const std::string& text) { ShowLine(GameInfoMessage, text); }
+    void CloseGameInfoMessage() { HideLine(GameInfoMessage); }
+    void SetDoorCloseInfoMessage(const std::string& text) { ShowLine(GameDoorCloseInfoMessage, text); }
+    void CloseDoorCloseInfoMessage() { HideLine(GameDoorCloseInfoMessage); }
+    void PlaceYourBet();
+    void NoMoreBet() { SetMain("NO  MORE  BETS"); }
+    void GameOver() { SetMain("GAME  OVER"); }
+    void WaitStartUp() { SetMain("WAIT  START  UP"); }
+    void NewGameStart() { SetMain("NEW  GAME  START"); }
+    void Dicing() { SetMain("DICING"); }
+    void Lose();
+    void ServerId(int32_t id);
+    void HU_Cashout();
+    void TicketTaken();
+    void DisplayHardwareStatus(int32_t flags);
+    void BuyIn();
+    void Next();
+    void Hide() {}
+    void SetWarningMessage(const std::string&) {}
+    void CloseWarningMessage() {}
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void InsufficientCredit();
+    void SplashRule();
+    void SetMain(const std::string& text);
+    void ToButtons(std::string_view message, const engine::Any& value);
+    void ToPatterns(std::string_view message);
+    static void ShowLine(const engine::Ref<engine::TextMesh>& line, const std::string& text);
+    static void HideLine(const engine::Ref<engine::TextMesh>& line);
+};
+
+}  // namespace Korvane::Bingo::Client

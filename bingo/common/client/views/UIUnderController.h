@@ -1,0 +1,57 @@
+#pragma once
+
+#include "bingo/common/panels/UITopController.h"
+#include "bingo/common/client/views/IUIBarController.h"
+#include "engine/input/Collider.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Vector.h"
+
+#include <vector>
+
+namespace Korvane::Bingo::Client {
+
+// The bottom button bar "UI_BoardUnder": dims and enables its buttons as game states are entered
+// and left, and rearranges itself between the main game and the bonus game.
+class UIUnderController : public engine::Behaviour, public IUIBarController {
+public:
+    engine::Ref<engine::GameObject> m_AutoObject, m_CarbetObject, m_DenomObject, m_InfoObject, m_PlayObject,
+        m_BorrowObject, m_CreditObject, m_WinObject, m_StopObject;
+    engine::Ref<engine::Collider> DenomCollider;
+    engine::Ref<engine::Renderer> DenomRenderer;
+    std::vector<engine::Ref<engine::Collider>> BetColliders;
+    std::vector<engine::Ref<engine::Renderer>> BetRenderers;
+    std::vector<engine::Ref<engine::Collider>> ButtonCollider;
+    std::vector<engine::Ref<engine::Renderer>> ButtonRenderer;
+    engine::Vector3 m_OriPosition;
+
+    UIUnderController() = default;
+    UIUnderController(const UIUnderController& other) = default;
+
+    void ResetPosition();
+    void SetScene(int32_t iScene) override;
+    void StateEnter(GameState state) override;
+    void StateExit(GameState state) override;
+    void ActiveDenomButton() override { EnableDenom(true); }
+    void DeActiveDenomButton() override { EnableDenom(false); }
+    void EnableDenomButton() {}
+    void DisableDenomButton() {}
+
+protected:
+    void Start() override;
+
+private:
+    void EnableDenom(bool on);
+    void SetInfoButton(bool on);
+};
+
+// The top bar as the scene controller drives it.
+class UITopController : public Common::UITopController, public IUIBarController {
+public:
+    UITopController() = default;
+    UITopController(const UITopController& other) = default;
+    void SetScene(int32_t iScene) override { Common::UITopController::SetScene(iScene); }
+};
+
+}  // namespace Korvane::Bingo::Client
