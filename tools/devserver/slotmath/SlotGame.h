@@ -123,6 +123,10 @@ private:
     // Locks every reel not yet `locked` that shows the locking wild, and fills every locked reel
     // with it; the reels that lock now, bit per reel.
     uint32_t LockReels(Round& round, uint32_t locked) const;
+    // The doublings of a respin's newly locked doubling cells, applied to the locked cells' multiples.
+    static void DoubleValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin::kCells>& doublesNow,
+                             const std::array<int32_t, HoldAndSpin::kCells>& codes, std::array<int32_t, HoldAndSpin::kCells>& multiples,
+                             std::array<bool, HoldAndSpin::kCells>& doubled);
 
     SlotMath math_;
     Evaluator evaluator_;

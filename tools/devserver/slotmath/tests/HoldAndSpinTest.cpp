@@ -183,6 +183,47 @@ TEST(HoldAndSpinTest, TheRecordCarriesEveryRoundInTheShapesTheClientReads) {
     EXPECT_EQ(record["jpPoolInitValue"], (wire::Json{10000, 1000, 250, 100}));
 }
 
+TEST(HoldAndSpinTest, EachNewDoublingCellDoublesTheLockedValuesOneAfterAnotherButNotJackpotsNorTheTriggersOwn) {
+    // Five V lock on the base screen; the first respin fills the other ten cells with the doubling
+    // symbol D worth 3 each. The k-th D in cell order doubles every V and the D before it, so the V
+    // end on 2^10 times their value and the k-th D on 3 * 2^(10 - k).
+    const struct {
+        const char* name;
+        json baseValues;
+        json baseScreen;
+        int64_t multiples;
+    } cases[] = {
+        {"values", {1, 1}, {"V", "A", "B"}, 5 * 1024 + 3 * 1023},
+        {"jackpots do not double", {"Mini", "Mini"}, {"V", "A", "B"}, 5 * 10 + 3 * 1023},
+        // A D on the triggering screen never goes off: it keeps its value and the respin's ten
+        // new D double only the V.
+        {"a trigger's own D", {1, 1}, {"D", "A", "B"}, 5 * 1 + 3 * 1023},
+    };
+    for (const auto& c : cases) {
+        json file = LinkMath(c.baseScreen, {"D", "D"});
+        file["symbols"] = {"W", "S", "A", "B", "C", "V", "D"};
+        file["payTable"]["D"] = file["payTable"]["C"];
+        file["holdAndSpin"]["valueSymbols"] = {"V", "D"};
+        file["holdAndSpin"]["doublingSymbol"] = "D";
+        file["holdAndSpin"]["triggerCount"] = 5;
+        file["holdAndSpin"]["baseValues"] = c.baseValues;
+        file["holdAndSpin"]["respinValues"] = {3, 3};
+        const SlotGame game(SlotMath::Parse(file));
+        SpinRandom random(7);
+        SpinOutcome outcome;
+        game.Spin(random, {1, 1}, outcome);
+        ASSERT_TRUE(outcome.link.triggered) << c.name;
+        ASSERT_EQ(outcome.link.rounds.size(), 1u) << c.name;
+        ASSERT_TRUE(outcome.link.full) << c.name;
+        const int64_t totalBet = 10;
+        EXPECT_EQ(outcome.link.total, (c.multiples + 1000) * totalBet) << c.name;
+        EXPECT_EQ(outcome.link.total, Paid(*game.Math().holdAndSpin, outcome.link, totalBet)) << c.name;
+    }
+    json file = LinkMath({"V", "A", "B"}, {"V", "A"});
+    file["holdAndSpin"]["doublingSymbol"] = "A";
+    EXPECT_THROW(SlotMath::Parse(file), MathError) << "only a value symbol doubles";
+}
+
 TEST(HoldAndSpinTest, TheSampleFeatureTitleReturnsWhatItsMathIsMadeForAndTriggersOftenEnough) {
     const SlotGame game(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "samplelink.json"));
     SpinRandom random(1);
@@ -194,6 +235,20 @@ TEST(HoldAndSpinTest, TheSampleFeatureTitleReturnsWhatItsMathIsMadeForAndTrigger
     EXPECT_GT(report.linkTriggers, report.spins / 400);  // about one in 270
     EXPECT_GT(report.linkRounds, report.linkTriggers * 3);
     EXPECT_NE(report.Format("samplelink").find("hold and spin"), std::string::npos);
+}
+
+TEST(HoldAndSpinTest, NorvessaFireReturnsWhatItsMathIsMadeForWithItsDoublingsAndTriggersOftenEnough) {
+    const SlotGame game(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200043.json"));
+    const HoldAndSpin& feature = *game.Math().holdAndSpin;
+    EXPECT_EQ(game.Math().symbols[static_cast<size_t>(feature.doublingSymbol)], "C3");
+    SpinRandom random(1);
+    const SimulationReport report = Simulate(game, 400000, random);
+    // Ten million spins each of seeds 1 and 2 confirm 95.6 % and 96.3 % (+- 0.5 %); this run's
+    // interval is about 2.5 % either side, most of it the Grand's and the doublings'.
+    EXPECT_GT(report.Rtp(), 0.90);
+    EXPECT_LT(report.Rtp(), 1.02);
+    EXPECT_GT(report.linkTriggers, report.spins / 400);  // about one in 270
+    EXPECT_GT(report.linkRounds, report.linkTriggers * 3);
 }
 
 }  // namespace
