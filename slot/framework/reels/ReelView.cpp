@@ -174,6 +174,10 @@ engine::Coroutine ReelView::SpinRoutine() {
         co_yield nullptr;
     }
     if (activeAdditionalCount) ApplyExtraCounts();
+    OnReadyToStop();
+}
+
+void ReelView::OnReadyToStop() {
     if (SingleReelView* first = Column(0)) first->SetCanStop();
 }
 
