@@ -114,13 +114,7 @@ engine::Coroutine ReelView_LinkGame::SingleEmgStopRoutine(int32_t column) {
 void ReelView_LinkGame::OnSingleReelDamping(int32_t reelIndex) {
     // The top cells drive the columns; the others settle unreported.
     if (!rollingInfo || reelIndex < 0 || reelIndex >= kColumns) return;
-    FitRecord(*rollingInfo);
-    lastDampingIndex = reelIndex;
-    rollingInfo->curReelIndex = reelIndex;
-    if (mediator) mediator->OnSingleReelDamping();
-    const std::string& slowSound = rollingInfo->slowMotionSounds[Index(reelIndex)];
-    if (!slowSound.empty()) StopFX(slowSound, false);
-    PlayDampingSound(rollingInfo->dampingSounds[Index(reelIndex)]);
+    ReportDamping(reelIndex);
     if (reelIndex < kColumns - 1) DoSingleEmgStop(reelIndex + 1);
 }
 

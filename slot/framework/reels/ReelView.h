@@ -137,6 +137,8 @@ protected:
     virtual int32_t ReleaseCount() const { return ColumnCount(); }
     void PlayFX(const std::string& name, bool onBgm);
     void StopFX(const std::string& name, bool onBgm);
+    // A column settles: the report, its slow-motion sound off and its damping sound.
+    void ReportDamping(int32_t reelIndex);
     // The spin's stops were handed over: the first column is released.
     virtual void OnReadyToStop();
     // Whether a slowed entry waits for its predecessor's full stop and the extra-count hook runs.

@@ -23,6 +23,19 @@ namespace {
 
 using namespace Korvane::Slot;
 
+// Gives a value-capable cell its labels for C2 and C3 and its jackpot picture.
+void AddValueLabels(LinkSymbolView* cell) {
+    cell->linkNums.resize(4);
+    for (int id : {2, 3}) {
+        engine::GameObject* label = engine::GameObject::Create("Label");
+        label->transform()->SetParent(cell->transform(), false);
+        cell->linkNums[static_cast<size_t>(id)] = label->AddComponent<engine::TextMesh>();
+    }
+    engine::GameObject* jp = engine::GameObject::Create("JP");
+    jp->transform()->SetParent(cell->transform(), false);
+    cell->sprite_JP = jp->AddComponent<engine::SpriteRenderer>();
+}
+
 // One reel of a game with the feature: five cells (one hidden above, three rows, one below), each
 // a value-capable symbol with labels for the value symbols C2 (id 2) and C3 (id 3).
 class LinkReelTest : public enginetest::EngineFixture {
@@ -41,15 +54,7 @@ protected:
             engine::GameObject* cell = engine::GameObject::Create("Cell" + std::to_string(i));
             cell->transform()->SetParent(host->transform(), false);
             auto* symbol = cell->AddComponent<LinkSymbolView>();
-            symbol->linkNums.resize(4);
-            for (int id : {2, 3}) {
-                engine::GameObject* label = engine::GameObject::Create("Label");
-                label->transform()->SetParent(cell->transform(), false);
-                symbol->linkNums[static_cast<size_t>(id)] = label->AddComponent<engine::TextMesh>();
-            }
-            engine::GameObject* jp = engine::GameObject::Create("JP");
-            jp->transform()->SetParent(cell->transform(), false);
-            symbol->sprite_JP = jp->AddComponent<engine::SpriteRenderer>();
+            AddValueLabels(symbol);
             reel->symbols.emplace_back(symbol);
         }
         for (int i = 0; i < 4; ++i) reel->jpSprite.push_back(std::make_shared<engine::Sprite>());
@@ -148,18 +153,7 @@ protected:
             for (const auto& reel : view.singleReelViews) {
                 auto* linkReel = dynamic_cast<SingleReelView_Link*>(reel.Get());
                 for (int i = 0; i < 4; ++i) linkReel->jpSprite.push_back(std::make_shared<engine::Sprite>());
-                for (const auto& symbol : reel->symbols) {
-                    auto* cell = dynamic_cast<LinkSymbolView*>(symbol.Get());
-                    cell->linkNums.resize(4);
-                    for (int id : {2, 3}) {
-                        engine::GameObject* label = engine::GameObject::Create("Label");
-                        label->transform()->SetParent(cell->transform(), false);
-                        cell->linkNums[static_cast<size_t>(id)] = label->AddComponent<engine::TextMesh>();
-                    }
-                    engine::GameObject* jp = engine::GameObject::Create("JP");
-                    jp->transform()->SetParent(cell->transform(), false);
-                    cell->sprite_JP = jp->AddComponent<engine::SpriteRenderer>();
-                }
+                for (const auto& symbol : reel->symbols) AddValueLabels(dynamic_cast<LinkSymbolView*>(symbol.Get()));
             }
         });
     }

@@ -224,31 +224,23 @@ TEST(HoldAndSpinTest, EachNewDoublingCellDoublesTheLockedValuesOneAfterAnotherBu
     EXPECT_THROW(SlotMath::Parse(file), MathError) << "only a value symbol doubles";
 }
 
-TEST(HoldAndSpinTest, TheSampleFeatureTitleReturnsWhatItsMathIsMadeForAndTriggersOftenEnough) {
-    const SlotGame game(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "samplelink.json"));
-    SpinRandom random(1);
-    const SimulationReport report = Simulate(game, 400000, random);
-    // Ten million spins confirm 94.9 % (94.5 % to 95.4 %); this run's interval is about 2.3 %
-    // either side, most of it the Grand's.
-    EXPECT_GT(report.Rtp(), 0.90);
-    EXPECT_LT(report.Rtp(), 1.02);
-    EXPECT_GT(report.linkTriggers, report.spins / 400);  // about one in 270
-    EXPECT_GT(report.linkRounds, report.linkTriggers * 3);
-    EXPECT_NE(report.Format("samplelink").find("hold and spin"), std::string::npos);
-}
-
-TEST(HoldAndSpinTest, NorvessaFireReturnsWhatItsMathIsMadeForWithItsDoublingsAndTriggersOftenEnough) {
-    const SlotGame game(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200043.json"));
-    const HoldAndSpin& feature = *game.Math().holdAndSpin;
-    EXPECT_EQ(game.Math().symbols[static_cast<size_t>(feature.doublingSymbol)], "C3");
-    SpinRandom random(1);
-    const SimulationReport report = Simulate(game, 400000, random);
-    // Ten million spins each of seeds 1 and 2 confirm 95.6 % and 96.3 % (+- 0.5 %); this run's
-    // interval is about 2.5 % either side, most of it the Grand's and the doublings'.
-    EXPECT_GT(report.Rtp(), 0.90);
-    EXPECT_LT(report.Rtp(), 1.02);
-    EXPECT_GT(report.linkTriggers, report.spins / 400);  // about one in 270
-    EXPECT_GT(report.linkRounds, report.linkTriggers * 3);
+TEST(HoldAndSpinTest, TheFeatureTitlesReturnWhatTheirMathIsMadeForAndTriggerOftenEnough) {
+    // Ten million spins confirm samplelink's 94.9 % (94.5 % to 95.4 %) and Norvessa Fire's 95.6 %
+    // and 96.3 % (seeds 1 and 2, +- 0.5 % each); these runs' intervals are about 2.5 % either
+    // side, most of it the Grand's and the doublings'. Both trigger about once in 270 spins.
+    for (const char* title : {"samplelink.json", "200043.json"}) {
+        const SlotGame game(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / title));
+        SpinRandom random(1);
+        const SimulationReport report = Simulate(game, 400000, random);
+        EXPECT_GT(report.Rtp(), 0.90) << title;
+        EXPECT_LT(report.Rtp(), 1.02) << title;
+        EXPECT_GT(report.linkTriggers, report.spins / 400) << title;
+        EXPECT_GT(report.linkRounds, report.linkTriggers * 3) << title;
+        EXPECT_NE(report.Format(title).find("hold and spin"), std::string::npos) << title;
+    }
+    const SlotGame fire(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200043.json"));
+    const HoldAndSpin& feature = *fire.Math().holdAndSpin;
+    EXPECT_EQ(fire.Math().symbols[static_cast<size_t>(feature.doublingSymbol)], "C3");
 }
 
 }  // namespace
