@@ -36,6 +36,7 @@ void SlotGame::BeginSpin(const Stake& stake, SpinOutcome& outcome) const {
     outcome.totalBet = TotalBet(stake);
     outcome.free.choice = -1;
     outcome.free.rounds.clear();
+    outcome.free.links.clear();
     outcome.free.total = 0;
 }
 
@@ -141,6 +142,8 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     const FreeGameChoice& rules = math_.choices.at(static_cast<size_t>(choice));
     game.choice = choice;
     game.rounds.clear();
+    game.links.clear();
+    game.totalBet = TotalBet(stake);
     game.total = 0;
     int32_t totalRound = std::min(rules.rounds, math_.maxRound);
     uint32_t locked = 0;
@@ -167,6 +170,12 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         }
         free.before = game.total;
         game.total += free.round.Win();
+        // A free round's screen plays the feature as a base screen does; its win is the round's.
+        if (math_.holdAndSpin) {
+            LinkGame& link = game.links.emplace_back();
+            PlayLink(random, stake, free.round, link);
+            game.total += link.total;
+        }
         free.after = game.total;
     }
 }

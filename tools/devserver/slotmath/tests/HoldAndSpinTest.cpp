@@ -224,6 +224,46 @@ TEST(HoldAndSpinTest, EachNewDoublingCellDoublesTheLockedValuesOneAfterAnotherBu
     EXPECT_THROW(SlotMath::Parse(file), MathError) << "only a value symbol doubles";
 }
 
+TEST(HoldAndSpinTest, AFreeRoundThatLandsEnoughValueSymbolsPlaysTheFeatureAndPaysItWithTheRound) {
+    // The small title's free game on the feature: its free strips show V on every reel.
+    json file = testing::SmallMath();
+    file["symbols"] = {"W", "S", "A", "B", "C", "V"};
+    file["payTable"]["V"] = file["payTable"]["C"];
+    const std::vector<std::string> freeStrip{"V", "V", "A", "B", "C", "S", "A", "B"};
+    file["free"] = {{"tables", {json::array({freeStrip, freeStrip, freeStrip, freeStrip, freeStrip})}}, {"weights", {1}}};
+    file["holdAndSpin"] = LinkMath({"A", "B", "C"}, {"V", "A", "B", "C"})["holdAndSpin"];
+    file["holdAndSpin"]["triggerCount"] = 4;
+    const SlotGame game(SlotMath::Parse(file));
+    const HoldAndSpin& feature = *game.Math().holdAndSpin;
+    for (uint64_t seed = 1; seed < 5000; ++seed) {
+        SpinRandom random(seed);
+        SpinOutcome outcome;
+        game.Spin(random, {1, 1}, outcome);
+        if (!outcome.triggered) continue;
+        ASSERT_EQ(outcome.free.links.size(), outcome.free.rounds.size());
+        const json reply = wire::FreeGameResult(game, outcome.free, outcome.base.Win());
+        int64_t total = 0;
+        bool played = false;
+        for (size_t r = 0; r < outcome.free.rounds.size(); ++r) {
+            const LinkGame& link = outcome.free.links[r];
+            const json& one = reply["freeGameOneRoundResult"][r];
+            EXPECT_EQ(one["playerWin"].get<int64_t>(), outcome.free.rounds[r].round.Win() + link.total);
+            EXPECT_EQ(one["extendInfoForFreeGameResult"]["totalRespinRound"].get<size_t>(), link.rounds.size());
+            EXPECT_EQ(link.total, link.triggered ? Paid(feature, link, outcome.totalBet) : 0);
+            if (link.triggered && outcome.free.rounds[r].addRound == 0) {
+                EXPECT_EQ(one["specialFeatureResult"][0]["specialHitInfo"], "reSpin_01");
+                played = true;
+            }
+            total += one["playerWin"].get<int64_t>();
+            EXPECT_EQ(one["displayLogicInfo"]["afterAccumulateWinWithoutBaseGameWin"].get<int64_t>(), total);
+        }
+        EXPECT_EQ(reply["freeGameTotalWin"].get<int64_t>(), total);
+        EXPECT_EQ(outcome.TotalWin(), outcome.base.Win() + outcome.link.total + total);
+        if (played) return;
+    }
+    FAIL() << "no free round played the feature";
+}
+
 TEST(HoldAndSpinTest, TheFeatureTitlesReturnWhatTheirMathIsMadeForAndTriggerOftenEnough) {
     // Ten million spins confirm samplelink's 94.9 % (94.5 % to 95.4 %) and Norvessa Fire's 95.6 %
     // and 96.3 % (seeds 1 and 2, +- 0.5 % each); these runs' intervals are about 2.5 % either
