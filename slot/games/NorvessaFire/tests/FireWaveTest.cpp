@@ -3,7 +3,15 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "core/MessageListenerAttribute.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Text.h"
+#include "slot/framework/link/LinkCollectSymbolView.h"
+#include "slot/framework/link/LinkProxy.h"
+#include "slot/framework/models/BalanceProxy.h"
+#include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
+#include "slot/games/NorvessaFire/CollectPointView.h"
 #include "slot/games/NorvessaFire/FeatureEvent.h"
 #include "slot/games/NorvessaFire/LockSymbolControlView.h"
 
@@ -12,6 +20,27 @@
 #include <map>
 #include <string>
 #include <vector>
+
+namespace FireWaveFixture {
+
+// The board's fire and the collect's end as the game's counter would hear them.
+struct BoardEar {
+    std::vector<std::string> heard;
+    void OnFireOn() { heard.push_back("fire on"); }
+    void OnFireStay() { heard.push_back("fire stay"); }
+    void OnCollected() { heard.push_back("collected"); }
+};
+
+}  // namespace FireWaveFixture
+
+ENGINE_TYPE(FireWaveFixture::BoardEar, "FireWaveFixture.BoardEar") {
+    using FireWaveFixture::BoardEar;
+    using Korvane::Slot::Norvessa_Fire::FeatureEvent;
+    using L = MessageListenerAttribute;
+    type.Method("OnFireOn", &BoardEar::OnFireOn, {L(FeatureEvent::REQUEST_SHOW_LINK_FIRE_ON_EFFECT)})
+        .Method("OnFireStay", &BoardEar::OnFireStay, {L(FeatureEvent::REQUEST_SHOW_LINK_FIRE_STAY_EFFECT)})
+        .Method("OnCollected", &BoardEar::OnCollected, {L(FeatureEvent::ON_LINK_COLLECT_COMPLETE)});
+}
 
 namespace {
 
@@ -37,6 +66,20 @@ protected:
         host->SetActive(false);
         grid = host->AddComponent<LockSymbolControlView>();
         grid->symbolPrefab = cell;
+        engine::GameObject* flyingCell = engine::GameObject::CreateTemplate("CollectCell");
+        auto* flying = flyingCell->AddComponent<LinkCollectSymbolView>();
+        flying->foreground = flyingCell->AddComponent<engine::SpriteRenderer>();
+        engine::GameObject* collectHost = engine::GameObject::Create("Collect");
+        collectHost->SetActive(false);
+        collectHost->transform()->SetParent(host->transform(), false);
+        collect = collectHost->AddComponent<CollectPointView>();
+        collect->symbolPrefab = flying;
+        collect->flySpeed = 20;
+        engine::GameObject* total = engine::GameObject::Create("Total");
+        total->transform()->SetParent(collectHost->transform(), false);
+        collect->TMP_totalPoint = total->AddComponent<engine::Text>();
+        collectHost->SetActive(true);
+        grid->linkCollectPointView = collect;
         grid->waitBeforeShake = 0.5f;
         grid->afterSymbolWaveDelay = 0.3f;
         host->SetActive(true);
@@ -79,6 +122,7 @@ protected:
 
     engine::Ref<engine::GameObject> host;
     engine::Ref<LockSymbolControlView> grid;
+    engine::Ref<CollectPointView> collect;
 };
 
 TEST_F(FireWaveTest, NewC3sShowTheirValuesDividedByTheWavesToComeAndEachWaveDoublesWhatTakesPart) {
@@ -143,6 +187,38 @@ TEST_F(FireWaveTest, ARoundWithoutANewC3EndsItsWavesAtOnce) {
     bool done = false;
     grid->CheckShouldWave([&done] { done = true; });
     EXPECT_TRUE(done);
+}
+
+TEST_F(FireWaveTest, TheCollectAddsEveryLockedCellToTheGrandAndLightsTheBoardsFireOnceThenKeepsIt) {
+    // The feature's last grid: two C2 worth 2 and 5 times a total bet of 1,000,000 and a Mini of
+    // 10,000,000; the grid is not full, so no Grand starts the total.
+    Shared<BalanceProxy>()->SetLineWayInfoOption({Korvane::Protocol::LineWayInfo{25, 25, std::nullopt}});
+    Shared<BalanceProxy>()->SetBetOptions({{1, 40'000}}, 1);
+    Shared<GameStateProxy>()->curScene = GameScene::Link;
+    Grid state(5, std::vector<int32_t>(3, -1)), multiples(5, std::vector<int32_t>(3, 0));
+    state[0][1] = 2;
+    multiples[0][1] = 2;
+    state[3][2] = 2;
+    multiples[3][2] = 5;
+    state[4][0] = 10003;
+    LinkRespinGameResult record;
+    record.totalRespinRound = 1;
+    record.extendPlayerWin = 17'000'000;
+    record.initLockScreen = state;
+    record.initScreenMultiple = multiples;
+    record.lockScreen = std::vector<Grid>{state};
+    record.screenMultiple = std::vector<Grid>{multiples};
+    record.jpSymbolInRound = std::vector<std::vector<int32_t>>{{10003}};
+    record.jpWinInRound = std::vector<std::vector<int64_t>>{{10'000'000}};
+    Shared<LinkProxy>()->SetExtendData(record);
+    FireWaveFixture::BoardEar ear;
+    Shared<IListener>()->AddListener(&ear);
+    Shared<IListener>()->Broadcast(FeatureEvent::REQUEST_LINK_COLLECT);
+    EXPECT_TRUE(engine::Engine::RunUntil([&] { return !ear.heard.empty() && ear.heard.back() == "collected"; },
+                                         engine::RunLimit::Seconds(30)));
+    Shared<IListener>()->RemoveListener(&ear);
+    EXPECT_EQ(ear.heard, (std::vector<std::string>{"fire on", "fire stay", "fire stay", "collected"}));
+    EXPECT_EQ(collect->TMP_totalPoint->text(), "17,000,000") << "what the reply pays";
 }
 
 }  // namespace
