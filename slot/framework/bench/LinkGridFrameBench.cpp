@@ -25,8 +25,6 @@ ENGINE_TYPE(LinkGridBench::GridResult, "LinkGridBench.GridResult") {
 
 namespace {
 
-using benchsupport::allocations;
-
 // The Link scene's fifteen cells, each a one-row value reel with value labels for C2 and C3.
 class GridScene {
 public:
@@ -79,17 +77,8 @@ void BM_LinkGridSpinningFrame(benchmark::State& state) {
     GridScene scene;
     scene.Broadcast(Korvane::Slot::ReelEvent::REQUEST_SPIN);
     engine::Engine::RunFrames(10);
-    uint64_t allocated = 0;
-    int64_t frames = 0;
-    for (auto _ : state) {
-        const uint64_t before = allocations.load(std::memory_order_relaxed);
-        for (int i = 0; i < 600; ++i) engine::Engine::Tick();
-        allocated += allocations.load(std::memory_order_relaxed) - before;
-        frames += 600;
-    }
+    ReelBench::CountFrameAllocations(state);
     if (scene.grid->reelState != Korvane::Slot::ReelState::Rolling) state.SkipWithError("the grid is not rolling");
-    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
-    state.counters["s_per_frame"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LinkGridSpinningFrame)->Unit(benchmark::kMillisecond);
 
