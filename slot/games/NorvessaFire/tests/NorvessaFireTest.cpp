@@ -9,6 +9,7 @@
 #include "slot/games/NorvessaFire/FeatureEvent.h"
 #include "slot/games/NorvessaFire/FeatureProxy.h"
 #include "slot/games/NorvessaFire/LinkCommands.h"
+#include "slot/games/NorvessaFire/WinLineView_Norvessa_Fire.h"
 #include "slot/games/NorvessaFire/WinParse_ExtendInfoCmd.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
@@ -147,6 +148,16 @@ TEST_F(NorvessaFireTest, MultiplierWildsAreReadFromTheExtendInfoAndABrokenOneHas
     EXPECT_EQ(features->wildPositions()[0].wildMutiplier, 3);
     EXPECT_EQ(features->GetWildMultiple(2, 1), 3);
     EXPECT_EQ(features->GetWildMultiple(4, 2), 0) << "outside the record";
+
+    // The win display draws that wild's winning cells with the picture of its multiplier.
+    WinParseData wins;
+    wins.winInfos.resize(2);
+    wins.winInfos[0].winSymbolPos = {{5, engine::Vector2(1, 1)}, {0, engine::Vector2(2, 1)}, {5, engine::Vector2(3, 1)}};
+    wins.winInfos[1].winSymbolPos = {{0, engine::Vector2(2, 1)}};
+    WinLineView_Norvessa_Fire::DrawMultiplierWilds(wins, features->wildPositions());
+    EXPECT_EQ(wins.winInfos[0].winSymbolPos[1].id, 15);
+    EXPECT_EQ(wins.winInfos[1].winSymbolPos[0].id, 15);
+    EXPECT_EQ(wins.winInfos[0].winSymbolPos[0].id, 5) << "other cells keep their symbol";
 }
 
 TEST_F(NorvessaFireTest, ARoundsLockCheckPlaysTheWavesOrHidesTheCounterAndWaitsOnlyWithFreeCellsLeft) {
