@@ -10,6 +10,7 @@
 #include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
+#include "slot/framework/tests/LinkViewsBuilder.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/games/NorvessaFire/CollectPointView.h"
 #include "slot/games/NorvessaFire/FeatureEvent.h"
@@ -56,29 +57,12 @@ protected:
     void SetUp() override {
         SlotSceneFixture::SetUp();
         engine::Engine::UseManualClock(1.0f / 60);
-        engine::GameObject* lockCell = engine::GameObject::CreateTemplate("LockCell");
-        auto* cell = lockCell->AddComponent<LockSymbolView>();
-        cell->foreground = lockCell->AddComponent<engine::SpriteRenderer>();
-        engine::GameObject* label = engine::GameObject::Create("Value");
-        label->transform()->SetParent(lockCell->transform(), false);
-        cell->linkNum = label->AddComponent<engine::TextMesh>();
+        LockSymbolView* cell = LinkViewsFixture::BuildLockCellTemplate<LockSymbolView>();
         host = engine::GameObject::Create("Locks");
         host->SetActive(false);
         grid = host->AddComponent<LockSymbolControlView>();
         grid->symbolPrefab = cell;
-        engine::GameObject* flyingCell = engine::GameObject::CreateTemplate("CollectCell");
-        auto* flying = flyingCell->AddComponent<LinkCollectSymbolView>();
-        flying->foreground = flyingCell->AddComponent<engine::SpriteRenderer>();
-        engine::GameObject* collectHost = engine::GameObject::Create("Collect");
-        collectHost->SetActive(false);
-        collectHost->transform()->SetParent(host->transform(), false);
-        collect = collectHost->AddComponent<CollectPointView>();
-        collect->symbolPrefab = flying;
-        collect->flySpeed = 20;
-        engine::GameObject* total = engine::GameObject::Create("Total");
-        total->transform()->SetParent(collectHost->transform(), false);
-        collect->TMP_totalPoint = total->AddComponent<engine::Text>();
-        collectHost->SetActive(true);
+        collect = LinkViewsFixture::BuildCollectView<CollectPointView>(host);
         grid->linkCollectPointView = collect;
         grid->waitBeforeShake = 0.5f;
         grid->afterSymbolWaveDelay = 0.3f;
