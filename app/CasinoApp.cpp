@@ -1,5 +1,6 @@
 #include "app/CasinoApp.h"
 
+#include "engine/sdk/HttpBugReport.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedProtectedStorage.h"
 
@@ -7,7 +8,9 @@
 #include "app/LoadingPage.h"
 #include "app/MainControl.h"
 #include "app/lobby/LobbyMain.h"
+#include "app/lobby/LobbyStageHooks.h"
 #include "core/EventManager.h"
+#include "core/routine/CoroutineV2.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
 #include "engine/device/Application.h"
@@ -53,7 +56,8 @@ const Clock::time_point processStart = Clock::now();
 // Every settings file the program reads; one that is missing or broken stops the start-up.
 constexpr const char* settingsFiles[] = {"bingo", "bundles", "lobby", "net", "translation"};
 
-constexpr std::string_view commandList = "tap PATH, key NAME, open GAMEID, home, wait SECS, show, expect TEXT, quit";
+constexpr std::string_view commandList =
+    "tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, show, expect TEXT, link JSON, report TEXT, quit";
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -281,7 +285,10 @@ CasinoApp::CasinoApp(AppOptions options, std::ostream& out, std::ostream& err)
     engine::SceneManager::sceneLoaded().Add(sceneLoaded_);
 }
 
-CasinoApp::~CasinoApp() { engine::SceneManager::sceneLoaded().Remove(sceneLoaded_); }
+CasinoApp::~CasinoApp() {
+    engine::SceneManager::sceneLoaded().Remove(sceneLoaded_);
+    if (MainControl::logConsole == logConsole_.get()) MainControl::logConsole = nullptr;
+}
 
 int CasinoApp::Main(const AppOptions::Parsed& parsed, std::ostream& out, std::ostream& err) {
     if (!parsed.error.empty()) {
@@ -344,6 +351,11 @@ bool CasinoApp::Start() {
         return Fatal("the server " + Config::ServiceSettingHost() +
                      " is not on this machine; give --server http://127.0.0.1:PORT/");
     if (timings_) timings_->Mark("settings read");
+    // Problem reports: the log console keeps the lines; the report endpoint sits beside the
+    // service setting on the server (the devserver stores what it gets).
+    logConsole_ = std::make_unique<engine::LogConsole>();
+    MainControl::logConsole = logConsole_.get();
+    engine::sdk::Platform::SetBugReporter(std::make_shared<engine::sdk::HttpBugReport>(Config::ServiceSettingHost() + "macros/exec"));
     presenter_ = std::make_unique<engine::ConsolePresenter>(out_);
     presenter_->SetProgressInPlace(options_.progressInPlace);
     if (!ReachServer()) return false;
@@ -500,6 +512,7 @@ bool CasinoApp::Execute(std::string_view line) {
         RunFrames([] { return false; }, *seconds);
         return !interrupted_;
     }
+    if (command == "clock") return MoveServerClock(argument);
     if (command == "tap" || command == "dump") {
         if (command == "tap" && argument.empty()) {
             Say("tap needs an object path (show lists the buttons)");
@@ -540,8 +553,77 @@ bool CasinoApp::Execute(std::string_view line) {
         EventManager::LobbyEvent()->DispatchCallback(LobbyUpdate::OpenGame, engine::ObjectArray{engine::Any(*gameId)});
         return true;
     }
+    // Deep links: the link's data reach the lobby as the platform's app-open attribution would.
+    if (command == "link") {
+        const auto& opened = LobbyStageHooks::Instance().deepLinkOpened;
+        if (argument.empty() || !opened) {
+            Say(argument.empty() ? "link needs the link's data as JSON" : "link: the lobby takes no links");
+            return true;
+        }
+        opened(arg);
+        return true;
+    }
+    if (command == "report") {
+        Report(argument);
+        return !interrupted_;
+    }
     Say("unknown command: " + std::string(command) + " (" + std::string(commandList) + ")");
     return true;
+}
+
+// The devserver's test clock: the daily and timed rewards are played through without waiting.
+bool CasinoApp::MoveServerClock(std::string_view argument) {
+    std::string_view digits = argument;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    int64_t seconds = -1;
+    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
+    if (digits.empty() || parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size() || seconds < 0) {
+        Say("clock " + std::string(argument) + ": expected +SECS, a whole number of seconds to move the server's clock on");
+        return true;
+    }
+    if (server_.empty()) {
+        Say("clock: no server answered yet");
+        return true;
+    }
+    const std::string body = "{\"advanceSeconds\": " + std::to_string(seconds) + "}";
+    auto request = engine::WebRequest::Post(server_ + (server_.back() == '/' ? "" : "/") + "_devserver/Clock", std::string_view(body),
+                                            "application/json");
+    request->SetTimeoutMilliseconds(Pellarine::Lobby::WebService::requestTimeoutMilliseconds());
+    request->SendWebRequest();
+    const bool done = RunFrames([&request] { return request->isDone(); }, std::numeric_limits<double>::infinity());
+    const int64_t code = request->responseCode();
+    request->Dispose();
+    if (!done) return false;
+    if (code != 200) {
+        err_ << "casino: clock: the server did not move its clock (HTTP " << code << ")\n" << std::flush;
+        exitStatus_ = 1;
+        return false;
+    }
+    presenter_->Report("clock", "the server's clock moved on " + std::to_string(seconds) + " s");
+    return true;
+}
+
+void CasinoApp::Report(std::string_view text) {
+    if (text.empty() || !logConsole_) {
+        Say(text.empty() ? "report needs the text of a log line" : "report: this run keeps no log console");
+        return;
+    }
+    const std::vector<engine::LogConsole::Line> lines = logConsole_->lines();
+    size_t index = lines.size();
+    while (index > 0 && lines[index - 1].condition.find(text) == std::string::npos) --index;
+    if (index == 0) {
+        Say("report " + std::string(text) + ": no log line holds it");
+        return;
+    }
+    logConsole_->Select(index - 1);
+    const size_t before = logConsole_->lines().size();
+    engine::CoroutineHandle sending = CoroutineV2::StartCoroutine(MainControl::SendBug());
+    RunFrames([&sending] { return !sending.IsRunning(); }, ExpectSeconds);
+    // The command logs how it went as its last word.
+    const std::vector<engine::LogConsole::Line> after = logConsole_->lines();
+    for (size_t i = after.size(); i > 0 && i > before; --i)
+        if (after[i - 1].condition.find("[回報錯誤") != std::string::npos) return Say("bug report: " + after[i - 1].condition);
+    Say("bug report: no outcome");
 }
 
 bool CasinoApp::Expect(std::string_view text) {
@@ -583,6 +665,8 @@ std::vector<std::string> CasinoApp::ShownLines() const {
         if (user.JWT() && !user.JWT()->empty())
             lines.push_back("credit: " + engine::NetFormat::ToString(user.Credit, "N0") +
                             ", level: " + std::to_string(user.Level()));
+        // The avatar in use, which the profile's picture and the top bar's head show.
+        if (user.JWT() && !user.JWT()->empty()) lines.push_back("avatar: " + std::to_string(user.AvatarId()));
     }
     if (const auto& game = GameShownLines()) {
         std::vector<std::string> shown = game();

@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "engine/object/SceneManager.h"
+#include "engine/present/LogConsole.h"
 #include "engine/reflect/Delegate.h"
 
 #include <chrono>
@@ -71,6 +72,11 @@ private:
     bool Fatal(const std::string& line);
     void Say(const std::string& line);
     bool Expect(std::string_view text);
+    // "clock +SECS": moves the devserver's clock on (POST /_devserver/Clock).
+    bool MoveServerClock(std::string_view argument);
+    // The log console's report command: the newest line holding `text` goes to the report
+    // service, and the outcome is printed once the service answered.
+    void Report(std::string_view text);
 
     AppOptions options_;
     std::unique_ptr<PrintedBuffer> printed_;  // what went to the console since the last expect met
@@ -78,6 +84,7 @@ private:
     std::ostream& err_;
     std::unique_ptr<engine::ConsolePresenter> presenter_;
     std::unique_ptr<Timings> timings_;
+    std::unique_ptr<engine::LogConsole> logConsole_;  // the in-app log console, for problem reports
     engine::Delegate<void(engine::Scene, engine::LoadSceneMode)> sceneLoaded_;
     std::string server_;              // the server, once it answered
     std::optional<double> deadline_;  // realtimeSinceStartup at which --quit-after ends the run

@@ -774,6 +774,7 @@ void LoginController::AfterTableLoaded() {
     const StartupRequestHooks& features = StartupRequestHooks::Instance();
     if (features.purchaseManagerInit) features.purchaseManagerInit();
     if (features.advertManagerInit) features.advertManagerInit();
+    if (features.attributionStart) features.attributionStart();
     PanelManager::Instance().ExInitialize();
     CommonSourceManager::Instance()->Initialize(fail);
     if (GameDatasManager::Contains<Common::Data::AdvData>()) GameDatasManager::Get<Common::Data::AdvData>().Init();

@@ -23,6 +23,9 @@ struct StartupRequestHooks {
     // BingoIAPManager.Init and AdManager.Initialize, once the tables are loaded.
     std::function<void()> purchaseManagerInit;
     std::function<void()> advertManagerInit;
+    // The platform glue's start, beside the two above: the attribution SDK (once a run), the
+    // tracking-consent prompt and the push registration.
+    std::function<void()> attributionStart;
 
     static StartupRequestHooks& Instance() {
         static StartupRequestHooks hooks;

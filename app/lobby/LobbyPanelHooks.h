@@ -38,6 +38,13 @@ struct LobbyPanelHooks {
     std::function<void(const std::string& storeName, const std::string& clickType)> sendStoreInfo;
     std::function<void(const std::string& name, const std::map<std::string, std::string>& values)> sendAttribution;
 
+    // The quests page and the ranking board, opened from the bottom bar under `parent`; unset:
+    // nothing opens.
+    std::function<void(engine::GameObject* parent)> openQuests;
+    std::function<void(engine::GameObject* parent)> openRanking;
+    // Gives the bar's quests button its badge (a child "Notify"); unset: the button has none.
+    std::function<void(engine::GameObject* questsButton)> initQuestsButton;
+
     static LobbyPanelHooks& Instance() {
         static LobbyPanelHooks hooks;
         return hooks;

@@ -14,6 +14,8 @@ class LobbyBingoHost;
 // records, the account and reward refreshes, purchases, attribution, deep links, the big wheel,
 // the side-advert pictures and the bingo host). Installed at start-up; an unset hook does
 // nothing, an unset routine ends at once.
+class UpDownBar;
+
 struct LobbyStageHooks {
     // BingoDummyServer.instance: the local bingo host, made on first use; null without one.
     std::function<LobbyBingoHost*()> bingoServer;
@@ -41,6 +43,11 @@ struct LobbyStageHooks {
     std::function<void(const std::string& evt)> sendAttributionEvent;
     // DeepLinkModule.OnDeepLinkTrigger.
     std::function<void()> deepLinkTrigger;
+    // The app was opened through a link with these data (JSON text): DeepLinkManager.SetConversionData.
+    std::function<void(const std::string& data)> deepLinkOpened;
+    // Puts the reward features' widgets on the bar's buttons before the bar starts them; unset:
+    // the bar runs the widgets it holds.
+    std::function<void(UpDownBar& bar)> attachBarWidgets;
     // BigWheelModule.SlotGameLastGameIdTemp.
     std::function<void(int32_t gameId)> setSlotGameLastGameId;
     // The bingo title's name for an id (the bingo GameType value's name); the id's decimal text

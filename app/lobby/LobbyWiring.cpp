@@ -69,7 +69,7 @@ void LobbyWiring::Install() {
     panels.setPopHideFlag = [](bool hide) { PopFlowManager::Instance()->PopHideFlag = hide; };
     panels.newMailFlag = [] {
         return GameDatasManager::Contains<Common::Data::LobbyData>() &&
-               GameDatasManager::Get<Common::Data::LobbyData>().MailAllDatas().NewMailFlag;
+               GameDatasManager::Get<Common::Data::LobbyData>().MailAllDatas().NewFlag();
     };
 
     // A language chosen in the lobby reaches the running slot game.

@@ -1,6 +1,7 @@
 #include "app/lobby/UpDownBar.h"
 
 #include "app/lobby/LobbyPanelHooks.h"
+#include "app/lobby/LobbyStageHooks.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
@@ -27,12 +28,16 @@ bool HasPackage() {
 }  // namespace
 
 engine::Coroutine UpDownBar::Init() {
+    // The reward features put their widgets on the bar's buttons first.
+    if (const auto& attach = LobbyStageHooks::Instance().attachBarWidgets) attach(*this);
     std::vector<engine::CoroutineHandle> running;
     auto start = [&](engine::Coroutine routine) {
         if (engine::CoroutineHandle handle = StartCoroutine(std::move(routine))) running.push_back(handle);
     };
     if (UserInfoObj) start(UserInfoObj->Init());
     if (UserCoinObj) start(UserCoinObj->Init());
+    if (const auto& initQuests = LobbyPanelHooks::Instance().initQuestsButton; initQuests && DownBar)
+        if (engine::Transform* button = DownBar->transform()->Find("QuestsButton")) initQuests(button->gameObject());
     for (LobbyBarWidget* widget : {GameRewardUIObj.Get(), DailyRewardView.Get(), DownBigWheelView.Get(),
                                    UpBigWheelView.Get(), PiggyBankView.Get()})
         if (widget) start(widget->Init());
@@ -155,6 +160,14 @@ void UpDownBar::OnClickDailyBtn() {
     if (DailyRewardView) DailyRewardView->OnClick();
 }
 
+void UpDownBar::OnClickQuestsBtn() {
+    if (const auto& open = LobbyPanelHooks::Instance().openQuests) open(LobbyViewSupport::NowCanvas());
+}
+
+void UpDownBar::OnClickRankBtn() {
+    if (const auto& open = LobbyPanelHooks::Instance().openRanking) open(LobbyViewSupport::NowCanvas());
+}
+
 void UpDownBar::OnClickMailBtn() {
     const LobbyPanelHooks& hooks = LobbyPanelHooks::Instance();
     if (hooks.newMailFlag && hooks.newMailFlag() && hooks.updateMailNewFlag) CoroutineV2::StartCoroutine(hooks.updateMailNewFlag());
@@ -213,6 +226,7 @@ ENGINE_TYPE(UpDownBar, "UpDownBar") {
         .Method("OnClickFriendBtn", &UpDownBar::OnClickFriendBtn)
         .Method("OnClickSettingBtn", &UpDownBar::OnClickSettingBtn)
         .Method("OnClickQuestsBtn", &UpDownBar::OnClickQuestsBtn)
+        .Method("OnClickRankBtn", &UpDownBar::OnClickRankBtn)
         .Method("OnClickShopBtn", &UpDownBar::OnClickShopBtn)
         .Method("OnClickBigWheelBtn", &UpDownBar::OnClickBigWheelBtn)
         .Method("OnClickPiggyBtn", &UpDownBar::OnClickPiggyBtn)

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "ui/core/PanelTypes.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,7 +66,8 @@ public:
 
     void OnClickFriendBtn();
     void OnClickSettingBtn();
-    void OnClickQuestsBtn() {}
+    void OnClickQuestsBtn();
+    void OnClickRankBtn();
     void OnClickShopBtn();
     void OnClickBigWheelBtn();
     void OnClickPiggyBtn();

@@ -242,13 +242,17 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
     EXPECT_EQ(Run(""), std::vector<std::string>{});
 
     const std::pair<const char*, const char*> bad[] = {
-        {"dance", "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, show, expect TEXT, quit)"},
+        {"dance", "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, show, expect TEXT, link JSON, report TEXT, quit)"},
         {"tap", "tap needs an object path (show lists the buttons)"},
         {"tap Canvas/Nowhere", "tap Canvas/Nowhere: no such object"},
         {"key warp", "key warp: unknown key (escape or back, return, space, a letter, ...)"},
         {"wait soon", "wait soon: expected seconds from 0 to 86400"},
         {"wait -1", "wait -1: expected seconds from 0 to 86400"},
         {"expect", "expect needs the text to wait for"},
+        {"clock soon", "clock soon: expected +SECS, a whole number of seconds to move the server's clock on"},
+        {"clock -60", "clock -60: expected +SECS, a whole number of seconds to move the server's clock on"},
+        {"clock +1.5", "clock +1.5: expected +SECS, a whole number of seconds to move the server's clock on"},
+        {"report", "report needs the text of a log line"},
         {"open 101", "open: the lobby is not showing"},
         {"home", "home: the lobby is not showing"},
     };
@@ -282,7 +286,7 @@ TEST_F(CasinoAppTest, OpenAndHomeRaiseTheLobbyRequestsOnceTheLobbyShows) {
     EXPECT_FALSE(app_->Execute("expect lobby: home"));
 }
 
-TEST_F(CasinoAppTest, ShowListsTheSignedInPlayersCreditAndLevel) {
+TEST_F(CasinoAppTest, ShowListsTheSignedInPlayersCreditLevelAndAvatar) {
     CasinoApp& app = Started();
     auto user = std::make_shared<Common::Data::UserData>();
     GameDatasManager::Register(user);
@@ -290,9 +294,11 @@ TEST_F(CasinoAppTest, ShowListsTheSignedInPlayersCreditAndLevel) {
     user->SetLevel(7);
     EXPECT_EQ(app.ShownLines().size(), 4u);  // no credit before the sign-in
     user->SetJWT("token");
+    user->SetAvatarId(3);
     const std::vector<std::string> lines = Run("show");
-    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[4], "credit: 1,234,567, level: 7");
+    EXPECT_EQ(lines[5], "avatar: 3");
     for (const std::string& line : lines) EXPECT_EQ(line.find("token"), std::string::npos);
 }
 

@@ -236,7 +236,7 @@ TEST_F(LoginControllerTest, AGuestIsCreatedLogsInAndTheSerialLoadFillsTheBarBefo
     EXPECT_EQ(user.Level(), 3);
     EXPECT_TRUE(user.LevelUpPopFlag);
     EXPECT_EQ(user.AvatarUnlockList, (std::vector<int32_t>{1, 2}));
-    EXPECT_TRUE(GameDatasManager::Get<Common::Data::LobbyData>().MailAllDatas().NewMailFlag);
+    EXPECT_TRUE(GameDatasManager::Get<Common::Data::LobbyData>().MailAllDatas().NewFlag());
 
     // No token and no password ever reached the log.
     std::lock_guard lock(log_.mutex);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/IGameDatas.h"
+#include "net/json/Json.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,13 @@ class Texture2D;
 
 // A friend of the friend panel.
 struct FriendSingleData {
+    FriendSingleData() = default;
+    // One entry of the graph's friend list: "id", "name" and "picture" -> "data" -> "url".
+    explicit FriendSingleData(const Json& json)
+        : Name(json["name"].StringValue().value_or("")),
+          Id(json["id"].StringValue().value_or("")),
+          PhotoUrl(json["picture"]["data"]["url"].StringValue().value_or("")) {}
+
     std::string Name;
     std::string Id;
     int32_t Level = 0;

@@ -86,7 +86,8 @@ ScriptedSocialNetwork::ScriptedSocialNetwork()
            "https://graph.example.com/1000000000000001/picture"} {
     for (int i = 1; i <= 3; ++i) {
         std::string id = "100000000000010" + std::to_string(i);
-        friends.push_back({id, "Friend " + std::to_string(i), "", "https://graph.example.com/" + id + "/picture"});
+        // No picture address: nothing a scripted friend shows is fetched from off the machine.
+        friends.push_back({id, "Friend " + std::to_string(i), "", ""});
     }
 }
 
@@ -130,14 +131,15 @@ void ScriptedSocialNetwork::LogOut() {
 }
 
 void ScriptedSocialNetwork::API(std::string query, HttpMethod method, SocialCallback callback,
-                                std::optional<FormData> formData) {
+                                std::optional<FormData> formData, std::optional<std::string> accessToken) {
+    const bool signedSeparately = accessToken && !accessToken->empty();
     Record("API", {query,
                    method == HttpMethod::GET    ? "GET"
                    : method == HttpMethod::POST ? "POST"
                                                 : "DELETE",
-                   formData ? std::to_string(formData->Count()) : ""});
-    Post([this, query = std::move(query), callback = std::move(callback)] {
-        SocialResult result = Answer(query);
+                   formData ? std::to_string(formData->Count()) : "", signedSeparately ? "signed" : ""});
+    Post([this, query = std::move(query), signedSeparately, callback = std::move(callback)] {
+        SocialResult result = Answer(query, signedSeparately);
         if (callback) callback(result);
     });
 }
@@ -165,7 +167,7 @@ void ScriptedSocialNetwork::AppRequest(AppRequestContent content, SocialCallback
     });
 }
 
-SocialResult ScriptedSocialNetwork::Answer(const std::string& query) {
+SocialResult ScriptedSocialNetwork::Answer(const std::string& query, bool signedSeparately) {
     std::string_view trimmed = query;
     if (trimmed.starts_with('/')) trimmed.remove_prefix(1);
     for (auto it = graphScript_.begin(); it != graphScript_.end(); ++it) {
@@ -175,7 +177,7 @@ SocialResult ScriptedSocialNetwork::Answer(const std::string& query) {
             return result;
         }
     }
-    if (!token_ && !Param(query, "access_token"))
+    if (!token_ && !signedSeparately && !Param(query, "access_token"))
         return GraphError("An active access token must be used to query information about the current user.",
                           "OAuthException", 2500);
     std::string_view path = Path(query);

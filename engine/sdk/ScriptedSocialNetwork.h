@@ -28,7 +28,8 @@ struct SocialUser {
 
 // The social network of the tests and the local run. Its graph answers "me", "me/friends" (paged),
 // "me/permissions" and "<id>/picture" from the scripted user and friends; a scripted answer for a
-// query prefix takes precedence. Queries need a login or an "access_token" parameter.
+// query prefix takes precedence. Queries need a login, a separate access token or an
+// "access_token" parameter. The recorded calls show whether a separate token came, never the token.
 class ScriptedSocialNetwork : public ISocialNetwork, public ScriptedService {
 public:
     ScriptedSocialNetwork();
@@ -57,12 +58,13 @@ public:
     void LogOut() override;
     std::optional<AccessToken> CurrentAccessToken() const override { return token_; }
     std::string AppId() const override { return appId; }
-    void API(std::string query, HttpMethod method, SocialCallback callback, std::optional<FormData> formData) override;
+    void API(std::string query, HttpMethod method, SocialCallback callback, std::optional<FormData> formData,
+             std::optional<std::string> accessToken) override;
     void FeedShare(FeedShareContent content, SocialCallback callback) override;
     void AppRequest(AppRequestContent content, SocialCallback callback) override;
 
 private:
-    SocialResult Answer(const std::string& query);
+    SocialResult Answer(const std::string& query, bool signedSeparately);
     SocialResult Friends(const std::string& query, size_t start) const;
     AccessToken MakeToken(std::vector<std::string> permissions) const;
 

@@ -48,6 +48,14 @@ void ScriptedStoreBilling::Initialize(StoreListener listener, std::vector<Produc
     });
 }
 
+void ScriptedStoreBilling::Restart() {
+    Record("Restart");
+    listener_ = {};
+    initialized_ = false;
+    purchasing_.reset();
+    products_.clear();
+}
+
 std::optional<Product> ScriptedStoreBilling::WithID(std::string_view productId) const {
     for (const Product& product : products_) {
         if (product.definition.id == productId) return product;
@@ -81,6 +89,7 @@ void ScriptedStoreBilling::InitiatePurchase(std::string productId) {
             return;
         }
         transactions_.push_back(std::move(transaction));
+        if (outcome.kind == PurchaseOutcome::Kind::Interrupted) return;
         Deliver(transactions_.size() - 1);
     });
 }

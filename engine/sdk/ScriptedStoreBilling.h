@@ -7,7 +7,9 @@ namespace engine::sdk {
 
 // How the store's purchase dialog ends.
 struct PurchaseOutcome {
-    enum class Kind { Approved, Deferred, Failed, Cancelled };
+    // Interrupted: paid, but the app is gone before the store delivers; the purchase stays open and
+    // comes again at the next initialisation.
+    enum class Kind { Approved, Deferred, Failed, Cancelled, Interrupted };
     Kind kind = Kind::Approved;
     PurchaseFailureReason reason = PurchaseFailureReason::Unknown;
 
@@ -15,6 +17,7 @@ struct PurchaseOutcome {
     static PurchaseOutcome Deferred() { return {Kind::Deferred, PurchaseFailureReason::Unknown}; }
     static PurchaseOutcome Failed(PurchaseFailureReason reason) { return {Kind::Failed, reason}; }
     static PurchaseOutcome Cancelled() { return {Kind::Cancelled, PurchaseFailureReason::UserCancelled}; }
+    static PurchaseOutcome Interrupted() { return {Kind::Interrupted, PurchaseFailureReason::Unknown}; }
 };
 
 enum class TransactionState {
@@ -46,6 +49,9 @@ public:
     void ApproveDeferred(const std::string& productId);
     void DeclineDeferred(const std::string& productId);
     const std::vector<StoreTransaction>& transactions() const { return transactions_; }
+    // The app ends: its listener and connection go, the store's transactions stay, and the next
+    // Initialize delivers the open ones again.
+    void Restart();
 
     void Pump() override { DeliverPending("ScriptedStoreBilling"); }
     std::string storeName() const override { return store; }

@@ -325,7 +325,7 @@ TEST_F(SdkTest, CallsAreRecordedWithTheirArguments) {
         {.fields = {{"ga", "BINGO"}, {"na", ""}}, .attachments = {{"log.txt", "text/plain", {}}}}, nullptr);
 
     const std::vector<std::pair<std::vector<CallRecord>, CallRecord>> expected = {
-        {s->social->calls(), {"API", {"me/friends?fields=id,name", "GET", ""}}},
+        {s->social->calls(), {"API", {"me/friends?fields=id,name", "GET", "", ""}}},
         {s->social->CallsTo("FeedShare"), {"FeedShare", {"", "https://example.com/level", "", "", "", "", ""}}},
         {s->billing->calls(), {"InitiatePurchase", {"coins_1"}}},
         {s->ads->calls(), {"LoadRewarded", {"unit-33"}}},

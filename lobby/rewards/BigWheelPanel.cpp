@@ -1,5 +1,322 @@
 #include "lobby/rewards/BigWheelPanel.h"
 
+#include "app/GameCommonManager.h"
+#include "app/lobby/LobbyController.h"
+#include "app/lobby/LobbyViewSupport.h"
+#include "core/EventManager.h"
+#include "core/extensions/NumberExtension.h"
+#include "core/routine/CoroutineV2.h"
+#include "data/GameDatasManager.h"
+#include "data/UserData.h"
+#include "data/models/GameModuleManager.h"
+#include "data/models/ResourceManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "lobby/rewards/BigWheelModule.h"
+#include "lobby/rewards/RewardFx.h"
+#include "lobby/rewards/RewardVideos.h"
+#include "lobby/rewards/RewardViews.h"
+#include "lobby/rewards/RewardRequest.h"
+#include "net/WebService.h"
+#include "ui/core/PanelManager.h"
 
-ENGINE_TYPE(BigWheelPanel, "BigWheelPanel") { type.Base<PanelBase>().Method("OnClose", static_cast<void (BigWheelPanel::*)()>(&BigWheelPanel::OnClose)); }
+#include <memory>
+
+using Common::Event::EventCallback;
+using Common::Event::EventManager;
+using Common::Event::EventTable::BigWheelUpdate;
+namespace DS = Pellarine::Lobby::DataStruct;
+using Response = DS::RewardService_UpdateBigWheelState_Response;
+
+using RewardViews::SetActive;
+using RewardViews::SetText;
+
+ENGINE_TYPE(BigWheelPanel, "BigWheelPanel") {
+    type.Base<PanelBase>()
+        .Field("wheelObj", &BigWheelPanel::wheelObj)
+        .Field("collectionObj", &BigWheelPanel::collectionObj)
+        .Field("resultBoardObj", &BigWheelPanel::resultBoardObj)
+        .Field("wheelStates", &BigWheelPanel::wheelStates)
+        .Field("scoreTexts", &BigWheelPanel::scoreTexts)
+        .Field("centerMultiple", &BigWheelPanel::centerMultiple)
+        .Field("multipleTexts", &BigWheelPanel::multipleTexts)
+        .Field("slider", &BigWheelPanel::slider)
+        .Field("wheelBonusText", &BigWheelPanel::wheelBonusText)
+        .Field("multipleText", &BigWheelPanel::multipleText)
+        .Field("totalBonusText", &BigWheelPanel::totalBonusText)
+        .Field("closeButton", &BigWheelPanel::closeButton)
+        .Field("skipButton", &BigWheelPanel::skipButton)
+        .Field("playWheelButton", &BigWheelPanel::playWheelButton)
+        .Field("collectButton", &BigWheelPanel::collectButton)
+        .Field("watchAdsButton", &BigWheelPanel::watchAdsButton)
+        .Field("playSlotButton", &BigWheelPanel::playSlotButton)
+        .Field("rewardsPos", &BigWheelPanel::rewardsPos)
+        .Method("OnClickPlayWheel", &BigWheelPanel::OnClickPlayWheel)
+        .Method("OnClickSkip", &BigWheelPanel::OnClickSkip)
+        .Method("OnPlayCompleteClickCollect", &BigWheelPanel::OnPlayCompleteClickCollect)
+        .Method("OnClickWatchAds", &BigWheelPanel::OnClickWatchAds)
+        .Method("OnClickPlaySlot", &BigWheelPanel::OnClickPlaySlot)
+        .Method("OnClose", static_cast<void (BigWheelPanel::*)()>(&BigWheelPanel::OnClose));
+}
+
+namespace {
+
+constexpr float kSectionTarget[5] = {0.13f, 0.36f, 0.60f, 0.83f, 1.0f};
+constexpr float kSectionDistance[5] = {0.13f, 0.23f, 0.24f, 0.23f, 0.17f};
+
+}  // namespace
+
+BigWheelPanel::BigWheelPanel(const BigWheelPanel& other)
+    : PanelBase(other), wheelObj(other.wheelObj), collectionObj(other.collectionObj), resultBoardObj(other.resultBoardObj),
+      wheelStates(other.wheelStates), scoreTexts(other.scoreTexts), centerMultiple(other.centerMultiple),
+      multipleTexts(other.multipleTexts), slider(other.slider), wheelBonusText(other.wheelBonusText), multipleText(other.multipleText),
+      totalBonusText(other.totalBonusText), closeButton(other.closeButton), skipButton(other.skipButton),
+      playWheelButton(other.playWheelButton), collectButton(other.collectButton), watchAdsButton(other.watchAdsButton),
+      playSlotButton(other.playSlotButton), rewardsPos(other.rewardsPos) {}
+
+engine::Coroutine BigWheelPanel::Init(::PopType popType, engine::ObjectArray) {
+    engine::Ref<BigWheelPanel> self(this);
+    PopType = popType;
+    Hide();
+    if (auto* channel = EventManager::BigWheelEvent())
+        channel->AddCallbackOnce(BigWheelUpdate::OnBigWheelStateResponse, EventCallback::Bind(this, &BigWheelPanel::OnBigWheelStateResponse));
+    BigWheelModule* module = RewardViews::Module<BigWheelModule>();
+    if (!module) {
+        OnClose();
+        co_return;
+    }
+    // The decisions read the state from before this opening.
+    const auto before = module->ResultData();
+    const int32_t state = before ? before->bigWheelState->state : 0;
+    const int32_t multipleIndex = before ? before->bigWheelState->multipleIndex : -1;
+    const int32_t level = GameDatasManager::Contains<Common::Data::UserData>() ? GameDatasManager::Get<Common::Data::UserData>().Level() : 0;
+    if (popType != ::PopType::None && state != 4) {
+        if (multipleIndex != BigWheelModule::TopMultipleIndex) {
+            OnClose();
+            co_return;
+        }
+        co_yield module->GetBigWheelState();
+    } else if (!before || (level >= BigWheelModule::BigWheelUnlockGrade() && state >= 2)) {
+        // Before any reply there is nothing to lay out: the server is asked.
+        co_yield module->GetBigWheelState();
+    } else {
+        SetUpState(*before, true);
+    }
+    BigWheelPanel* live = self.Get();
+    if (!live || !PanelManager::Instance().Entry(PanelType::BigWheelPanel)->IsActive) co_return;
+    live->suspend_.Hold();
+    live->Show();
+    live->_isNeedRefreshState = false;
+}
+
+void BigWheelPanel::OnBigWheelStateResponse(const Common::Event::EventParam& obj) {
+    if (!obj || obj->size() < 2) return;
+    const auto* data = (*obj)[0].TryAs<std::shared_ptr<const Response>>();
+    const auto* isPlayFlow = (*obj)[1].TryAs<bool>();
+    if (data && *data && isPlayFlow) SetUpState(**data, *isPlayFlow);
+}
+
+void BigWheelPanel::SetUpState(const Response& data, bool isPlayFlow) {
+    if (!data.bigWheelState) return;
+    const Wheel& wheel = *data.bigWheelState;
+    switch (wheel.state) {
+        case 0: InitStateLayout(wheel, BigWheelClientState::UnderLevel, 0); break;
+        case 1: InitStateLayout(wheel, BigWheelClientState::Wait, 1); break;
+        case 2: InitStateLayout(wheel, BigWheelClientState::Begin, 2); break;
+        case 4: InitState03(data, isPlayFlow); break;
+        case 6: InitState04(data); break;
+        default: break;
+    }
+}
+
+void BigWheelPanel::InitStateLayout(const Wheel& wheel, BigWheelClientState state, int32_t look) {
+    CurrentState = state;
+    SetObjActive(true, true, false);
+    const bool begin = state == BigWheelClientState::Begin;
+    SetButtonsActive(true, begin, begin);
+    SwitchWheelState(look);
+    const auto& scores = wheel.wheelScore.value_or(std::vector<int64_t>{});
+    for (size_t i = 0; i < scoreTexts.size() && i < scores.size(); ++i)
+        SetText(scoreTexts[i], std::to_string(scores[i] / 1000) + "<size=80%>K");
+    const auto& multiples = wheel.wheelMultiple.value_or(std::vector<int32_t>{});
+    for (size_t i = 0; i < multipleTexts.size() && i < multiples.size(); ++i) SetText(multipleTexts[i], MultipleText(multiples[i]));
+    // The bar: how far the bets stand between the multipliers already reached and the next.
+    const int32_t index = state == BigWheelClientState::UnderLevel ? -1 : wheel.multipleIndex;
+    const BigWheelModule* module = RewardViews::Module<BigWheelModule>();
+    const float fill = !module ? 0 : index == -1 && wheel.state != 0 ? module->TempBetPercentage : module->BetPercentage();
+    float start = 0, length = kSectionDistance[0];
+    if (index >= 0 && index <= 3) {
+        start = kSectionTarget[index];
+        length = kSectionDistance[index + 1];
+    } else if (index >= 4) {
+        start = kSectionTarget[4];
+        length = 0;
+    }
+    if (engine::Slider* bar = slider.Get()) bar->SetValue(start + length * fill);
+    const bool inLobby = LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY;
+    SetActive(playSlotButton, state == BigWheelClientState::Wait && inLobby);
+}
+
+void BigWheelPanel::InitState03(const Response& data, bool isPlayFlow) {
+    const Wheel& wheel = *data.bigWheelState;
+    InitStateLayout(wheel, BigWheelClientState::Begin, 2);
+    CurrentState = BigWheelClientState::Played;
+    _isNeedRefreshState = true;
+    const int32_t multiple = (*wheel.wheelMultiple)[static_cast<size_t>(wheel.multipleIndex)];
+    SetText(centerMultiple, MultipleText(multiple));
+    scorePos = wheel.scoreIndex;
+    multiplePos = wheel.multipleIndex;
+    SetText(wheelBonusText, NumberExtension::ExFormatNumberWithComma((*wheel.wheelScore)[static_cast<size_t>(wheel.scoreIndex)]));
+    SetText(multipleText, std::to_string(multiple));
+    tempTotalBonus = RewardFx::MoneyOf(wheel.rewards.value_or(RewardFx::Rows{}));
+    SetText(totalBonusText, NumberExtension::ExFormatNumberWithComma(tempTotalBonus));
+    if (!isPlayFlow) {
+        SetObjActive(false, false, true);
+        SetButtonsActive(false, false, false);
+        return;
+    }
+    SetObjActive(true, true, false);
+    if (isPressedSkip) {
+        SetButtonsActive(false, false, false);
+        ShowResultBoard(SkipResultBoardDelay, false);
+    } else {
+        SetButtonsActive(false, true, false);
+        ShowResultBoard(ResultBoardDelay, true);
+    }
+}
+
+void BigWheelPanel::InitState04(const Response& data) {
+    const Wheel& wheel = *data.bigWheelState;
+    CurrentState = BigWheelClientState::Decided;
+    _isNeedRefreshState = true;
+    SetObjActive(false, false, true);
+    SetButtonsActive(false, false, false);
+    SetActive(collectButton, false);
+    SetActive(watchAdsButton, false);
+    const RewardFx::Rows rewards = wheel.rewards.value_or(RewardFx::Rows{});
+    if (tempTotalBonus == 0) tempTotalBonus = RewardFx::MoneyOf(rewards);
+    SetText(totalBonusText, NumberExtension::ExFormatNumberWithComma(tempTotalBonus));
+    engine::Ref<BigWheelPanel> self(this);
+    RewardFx::OnReward(LobbyViewSupport::NowCanvas(), rewards, RewardFXType::CustomStartPos, rewardsPos.Get(),
+                       [self, rewards] {
+                           ResourceManager::AddResourceItemsFromServer(rewards);
+                           if (BigWheelPanel* live = self.Get()) live->OnClose();
+                       },
+                       {});
+}
+
+void BigWheelPanel::OnClickPlayWheel() {
+    if (CurrentState != BigWheelClientState::Begin || commandInFlight_) return;
+    SetButtonsActive(false, true, false);
+    _isNeedRefreshState = true;
+    SendCommand(3, false);
+}
+
+void BigWheelPanel::OnClickSkip() {
+    _isNeedRefreshState = true;
+    if (CurrentState == BigWheelClientState::Played) {
+        SetButtonsActive(false, false, false);
+        isPressedSkip = true;
+        ShowResultBoard(SkipResultBoardDelay, false);
+    } else if (CurrentState == BigWheelClientState::Begin && !commandInFlight_) {
+        SetButtonsActive(false, false, false);
+        isPressedSkip = true;
+        SendCommand(3, false);
+    }
+}
+
+void BigWheelPanel::OnPlayCompleteClickCollect() {
+    if (CurrentState == BigWheelClientState::Played) GetRewards(false);
+}
+
+void BigWheelPanel::OnClickWatchAds() {
+    if (CurrentState != BigWheelClientState::Played) return;
+    engine::Ref<BigWheelPanel> self(this);
+    RewardVideos::Play(RewardVideos::AdsType::BigWheel, [self] {
+        if (BigWheelPanel* live = self.Get()) live->GetRewards(true);
+    }, {});
+}
+
+void BigWheelPanel::OnClickPlaySlot() {
+    if (CurrentState != BigWheelClientState::Wait) return;
+    const int32_t lastGameId = BigWheelModule::SlotGameLastGameIdTemp();
+    const int32_t hotGameId = BigWheelModule::HotSlotGameID();
+    OnClose();
+    PanelManager::Instance().OpenGame(lastGameId >= 101 ? lastGameId : hotGameId >= 101 ? hotGameId : 101);
+}
+
+void BigWheelPanel::GetRewards(bool isWatchAds) {
+    if (commandInFlight_ || CurrentState != BigWheelClientState::Played) return;
+    SendCommand(5, isWatchAds);
+}
+
+void BigWheelPanel::SendCommand(int32_t state, bool watchAds) {
+    BigWheelModule* module = RewardViews::Module<BigWheelModule>();
+    if (!module) return;
+    commandInFlight_ = true;
+    DS::RewardService_UpdateBigWheelState_Request request;
+    request.bigWheelState.emplace();
+    request.bigWheelState->state = state;
+    request.watchAds = watchAds;
+    engine::Ref<BigWheelPanel> self(this);
+    CoroutineV2::Single([](BigWheelModule* wheel, DS::RewardService_UpdateBigWheelState_Request req,
+                           engine::Ref<BigWheelPanel> panel) -> engine::Coroutine {
+        co_yield wheel->UpdateBigWheelState(std::move(req));
+        if (BigWheelPanel* live = panel.Get()) live->commandInFlight_ = false;
+    }(module, std::move(request), self))
+        ->Start(&Pellarine::Lobby::WebService::Instance());
+}
+
+void BigWheelPanel::ShowResultBoard(float delay, bool hideButtons) {
+    if (_callBackCorountine) StopCoroutine(_callBackCorountine);
+    _callBackCorountine = StartCoroutine([](engine::Ref<BigWheelPanel> panel, float wait, bool hide) -> engine::Coroutine {
+        co_yield engine::WaitForSeconds(wait);
+        BigWheelPanel* live = panel.Get();
+        if (!live) co_return;
+        if (hide) live->SetButtonsActive(false, false, false);
+        live->SetObjActive(false, false, true);
+        SetActive(live->collectButton, live->CurrentState == BigWheelClientState::Played);
+        SetActive(live->watchAdsButton, live->CurrentState == BigWheelClientState::Played);
+    }(engine::Ref<BigWheelPanel>(this), delay, hideButtons));
+}
+
+void BigWheelPanel::SwitchWheelState(int32_t index) {
+    for (size_t i = 0; i < wheelStates.size(); ++i) SetActive(wheelStates[i], static_cast<int32_t>(i) == index);
+}
+
+void BigWheelPanel::SetButtonsActive(bool closebtn, bool skipbtn, bool playwheelbtn) {
+    SetActive(closeButton, closebtn);
+    SetActive(skipButton, skipbtn);
+    SetActive(playWheelButton, playwheelbtn);
+}
+
+void BigWheelPanel::SetObjActive(bool wheel, bool collection, bool resultBoard) {
+    SetActive(wheelObj, wheel);
+    SetActive(collectionObj, collection);
+    SetActive(resultBoardObj, resultBoard);
+}
+
+std::string BigWheelPanel::MultipleText(int32_t multiple) { return std::to_string(multiple) + "<size=90%>X"; }
+
+void BigWheelPanel::OnClose() {
+    isPressedSkip = false;
+    RemoveEvent();
+    suspend_.Release();
+    const bool refresh = _isNeedRefreshState;
+    _isNeedRefreshState = false;
+    PanelBase::OnClose();
+    BigWheelModule* module = RewardViews::Module<BigWheelModule>();
+    if (!module) return;
+    if (module->ResultData() && module->ResultData()->bigWheelState->multipleIndex == BigWheelModule::TopMultipleIndex)
+        module->manualClosePanel = true;
+    if (refresh) RewardRequest::StartBound(module->GetBigWheelIconState());
+}
+
+void BigWheelPanel::OnDestroy() {
+    RemoveEvent();
+    suspend_.Release();
+}
+
+void BigWheelPanel::RemoveEvent() {
+    if (auto* channel = EventManager::BigWheelEvent())
+        channel->RemoveCallback(BigWheelUpdate::OnBigWheelStateResponse, EventCallback::Bind(this, &BigWheelPanel::OnBigWheelStateResponse));
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 // The pending deep-link reward, kept in the preferences until the server has answered its claim.
@@ -7,7 +9,12 @@ class DeepLinkManager {
 public:
     static constexpr const char* DeeplinkRewardIdTempKey = "DeeplinkRewardIdTempKey";
     static constexpr const char* DeeplinkDataTempKey = "DeeplinkDataTempKey";
+    static constexpr const char* RewardIdKey = "deeplinkrewardid";
 
+    // Link data (an install conversion or an app-open attribution) that carries a reward id is
+    // kept, the later over the earlier, and announced with DeepLinkUpdate.OnDeepLinkTrigger; other
+    // data change nothing.
+    static void SetConversionData(const nlohmann::ordered_json& data);
     static std::string DeeplinkRewardIdTemp();
     static std::string DeeplinkDataTemp();
     static bool HasDeepLinkReward() { return !DeeplinkRewardIdTemp().empty(); }

@@ -1,5 +1,67 @@
 #include "lobby/rewards/GameRewardPanel.h"
 
+#include "app/GameCommonManager.h"
+#include "app/lobby/LobbyViewSupport.h"
+#include "core/audio/CSAudio.h"
+#include "core/extensions/NumberExtension.h"
+#include "core/routine/CoroutineV2.h"
+#include "data/models/CSGameConfig.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "lobby/rewards/GameRewardsManager.h"
+#include "lobby/rewards/RewardVideos.h"
+#include "net/WebService.h"
 
-ENGINE_TYPE(GameRewardPanel, "GameRewardPanel") { type.Base<PanelBase>().Method("OnClose", static_cast<void (GameRewardPanel::*)()>(&GameRewardPanel::OnClose)); }
+using Lobby::GameReward::GameRewardsManager;
+using LobbyViewSupport::Msg;
+
+ENGINE_TYPE(GameRewardPanel, "GameRewardPanel") {
+    type.Base<PanelBase>()
+        .Field("StoreRewardsObj", &GameRewardPanel::StoreRewardsObj)
+        .Field("RewardMoney", &GameRewardPanel::RewardMoney)
+        .Field("OneOnceTip", &GameRewardPanel::OneOnceTip)
+        .Field("CollectBtnText", &GameRewardPanel::CollectBtnText)
+        .Method("OnClickMoneyCollect", &GameRewardPanel::OnClickMoneyCollect)
+        .Method("OnClickWatchAdMoneyCollect", &GameRewardPanel::OnClickWatchAdMoneyCollect)
+        .Method("OnClose", static_cast<void (GameRewardPanel::*)()>(&GameRewardPanel::OnClose));
+}
+
+engine::Coroutine GameRewardPanel::Init(::PopType popType, engine::ObjectArray) {
+    PopType = popType;
+    Hide();
+    if (RewardMoney) RewardMoney->SetText(NumberExtension::ExFormatNumberWithComma(Common::Data::CSGameConfig::GameRewardMoney));
+    if (OneOnceTip) OneOnceTip->SetText(Msg(620));
+    if (CollectBtnText) CollectBtnText->SetText(Msg(62));
+    if (engine::GameObject* store = StoreRewardsObj.Get()) store->SetActive(false);
+    suspend_.Hold();
+    Show();
+    Common::Audio::CSAudio::Play(Common::Audio::AudioID::OPEN_COLLECT_PANEL);
+    co_return;
+}
+
+void GameRewardPanel::OnClickMoneyCollect() { Collect(false); }
+
+void GameRewardPanel::OnClickWatchAdMoneyCollect() {
+    engine::Ref<GameRewardPanel> self(this);
+    RewardVideos::Play(RewardVideos::AdsType::GameRewardFinisd, [self] {
+        if (GameRewardPanel* live = self.Get()) live->Collect(true);
+    }, {});
+}
+
+void GameRewardPanel::Collect(bool isWatchAds) {
+    engine::Ref<GameRewardPanel> self(this);
+    CoroutineV2::Single(GameRewardsManager::Instance()->OnRewardCollect(
+                            [self] {
+                                if (GameRewardPanel* live = self.Get()) live->OnClose();
+                            },
+                            isWatchAds))
+        ->Start(&Pellarine::Lobby::WebService::Instance());
+}
+
+void GameRewardPanel::OnClose() {
+    suspend_.Release();
+    PanelBase::OnClose();
+}
+
+void GameRewardPanel::OnDestroy() {
+    suspend_.Release();
+}

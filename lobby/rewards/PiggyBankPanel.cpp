@@ -1,5 +1,261 @@
 #include "lobby/rewards/PiggyBankPanel.h"
 
+#include "app/GameCommonManager.h"
+#include "app/lobby/LobbyViewSupport.h"
+#include "core/EventManager.h"
+#include "core/audio/CSAudio.h"
+#include "core/extensions/NumberExtension.h"
+#include "core/extensions/StringExtension.h"
+#include "core/routine/CoroutineV2.h"
+#include "data/CSSettingsV3.h"
+#include "data/GameDatasManager.h"
+#include "data/TableManager.h"
+#include "data/models/GameModuleManager.h"
+#include "data/models/ResourceManager.h"
+#include "data/models/ShopData.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/NetFormat.h"
+#include "lobby/rewards/PiggyBankModule.h"
+#include "lobby/rewards/RewardFx.h"
+#include "lobby/rewards/RewardViews.h"
+#include "lobby/rewards/RewardRequest.h"
+#include "net/WebService.h"
+#include "ui/core/PanelManager.h"
 
-ENGINE_TYPE(PiggyBankPanel, "PiggyBankPanel") { type.Base<PanelBase>().Method("OnClose", static_cast<void (PiggyBankPanel::*)()>(&PiggyBankPanel::OnClose)); }
+#include <memory>
+
+using Common::Event::EventCallback;
+using Common::Event::EventManager;
+using Common::Event::EventTable::PiggyBankUpdate;
+namespace DS = Pellarine::Lobby::DataStruct;
+using Response = DS::RewardService_UpdatePiggyBankState_Response;
+using LobbyViewSupport::Msg;
+
+using RewardViews::SetActive;
+using RewardViews::SetText;
+
+ENGINE_TYPE(PiggyBankPanel, "PiggyBankPanel") {
+    type.Base<PanelBase>()
+        .Field("CloseButton", &PiggyBankPanel::CloseButton)
+        .Field("RewardsPos", &PiggyBankPanel::RewardsPos)
+        .Field("PiggySalesView", &PiggyBankPanel::PiggySalesView)
+        .Field("PiggyBrokenView", &PiggyBankPanel::PiggyBrokenView)
+        .Field("silverMoneyText", &PiggyBankPanel::silverMoneyText)
+        .Field("silverCostText", &PiggyBankPanel::silverCostText)
+        .Field("silverTimeText", &PiggyBankPanel::silverTimeText)
+        .Field("goldMoneyText", &PiggyBankPanel::goldMoneyText)
+        .Field("goldCostText", &PiggyBankPanel::goldCostText)
+        .Field("goldTimeText", &PiggyBankPanel::goldTimeText)
+        .Field("resultMoneyText", &PiggyBankPanel::resultMoneyText)
+        .Method("OnClickBuySilverPigButton", &PiggyBankPanel::OnClickBuySilverPigButton)
+        .Method("OnClickBuyGoldPigButton", &PiggyBankPanel::OnClickBuyGoldPigButton)
+        .Method("OnClose", static_cast<void (PiggyBankPanel::*)()>(&PiggyBankPanel::OnClose));
+}
+
+PiggyBankPanel::PiggyBankPanel(const PiggyBankPanel& other)
+    : PanelBase(other), CloseButton(other.CloseButton), RewardsPos(other.RewardsPos), PiggySalesView(other.PiggySalesView),
+      PiggyBrokenView(other.PiggyBrokenView), silverMoneyText(other.silverMoneyText), silverCostText(other.silverCostText),
+      silverTimeText(other.silverTimeText), goldMoneyText(other.goldMoneyText), goldCostText(other.goldCostText),
+      goldTimeText(other.goldTimeText), resultMoneyText(other.resultMoneyText) {}
+
+std::string PiggyBankPanel::TimeText(const std::string& time, bool lessADay) {
+    return StringExtension::ExCombineString(Msg(lessADay ? 1565 : 1564), time);
+}
+
+std::optional<SystemSingleData> PiggyBankPanel::PigProduct(int32_t pig) {
+    if (!TableManager::ContainsTable("#shop#layout") || !TableManager::ContainsTable("#shop#system")) return std::nullopt;
+    const auto* layout = CSSettingsV3::Shop()->Layout()->Item(pig == GoldPig ? 5 : 4);
+    const std::optional<int32_t> number = layout ? layout->Data.ExactIntValue() : std::nullopt;
+    if (!number) return std::nullopt;
+    const int32_t position = *number;
+    if (GameDatasManager::Contains<Common::Data::ShopData>()) {
+        const auto& list = GameDatasManager::Get<Common::Data::ShopData>().SystemList;
+        if (position >= 1 && static_cast<size_t>(position) <= list.size()) return list[static_cast<size_t>(position - 1)];
+    }
+    if (!CSSettingsV3::Shop()->System()->Item(position)) return std::nullopt;
+    return SystemSingleData(position);
+}
+
+engine::Coroutine PiggyBankPanel::Init(::PopType popType, engine::ObjectArray) {
+    engine::Ref<PiggyBankPanel> self(this);
+    PopType = popType;
+    Hide();
+    CurrentState = PiggyBankClientState::UnderLevel;
+    AddEvent();
+    PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();
+    if (!module) {
+        OnClose();
+        co_return;
+    }
+    if (popType != ::PopType::None && module->curGoldPigState != 2 && module->curSilverPigState != 2 && !module->CheckUnfinishedPurchase()) {
+        OnClose();
+        co_return;
+    }
+    co_yield module->GetPiggyBankState();
+    PiggyBankPanel* live = self.Get();
+    if (!live || !PanelManager::Instance().Entry(PanelType::PiggyBankPanel)->IsActive) co_return;
+    live->suspend_.Hold();
+    live->Show();
+    Common::Audio::CSAudio::Play(Common::Audio::AudioID::OPEN_SHOP_PANEL);
+}
+
+void PiggyBankPanel::OnPiggyBankStateResponse(const Common::Event::EventParam& obj) {
+    const auto* reply = obj && !obj->empty() ? (*obj)[0].TryAs<std::shared_ptr<const Response>>() : nullptr;
+    if (reply && *reply) SetupState(**reply);
+}
+
+void PiggyBankPanel::SetupState(const Response& data) {
+    if (!data.piggyBankState) return;
+    const DS::PiggyBankState& state = *data.piggyBankState;
+    switch (state.state) {
+        case 0:
+            CurrentState = PiggyBankClientState::UnderLevel;
+            OnClose();
+            break;
+        case 1:
+            _price_unit = data.price_unit;
+            SetActive(CloseButton, false);
+            if (RewardViews::Module<PiggyBankModule>() && RewardViews::Module<PiggyBankModule>()->CheckUnfinishedPurchase()) {
+                CurrentState = PiggyBankClientState::Purchasing;
+                SetActive(PiggySalesView, false);
+                SetActive(PiggyBrokenView, true);
+                OnPiggyBankUnfinishedPurchase();
+            } else {
+                CurrentState = PiggyBankClientState::CanPurchase;
+                SetActive(CloseButton, true);
+                ShowOffers(state);
+                SetActive(PiggyBrokenView, false);
+            }
+            break;
+        case 3: {
+            CurrentState = PiggyBankClientState::PurchaseDone;
+            SetActive(CloseButton, false);
+            SetActive(PiggySalesView, false);
+            SetText(resultMoneyText, NumberExtension::ExFormatNumberWithComma(RewardFx::MoneyOf(state.rewards.value_or(RewardFx::Rows{}))));
+            SetActive(PiggyBrokenView, true);
+            StartCoroutine([](engine::Ref<PiggyBankPanel> panel) -> engine::Coroutine {
+                co_yield engine::WaitForSeconds(BrokenPigDelay);
+                if (PiggyBankPanel* live = panel.Get()) live->PlayCollectingMoney();
+            }(engine::Ref<PiggyBankPanel>(this)));
+            break;
+        }
+        default: break;
+    }
+}
+
+void PiggyBankPanel::ShowOffers(const DS::PiggyBankState& state) {
+    SetActive(PiggySalesView, true);
+    SetText(silverMoneyText, NumberExtension::ExFormatNumberWithComma(state.silverPigCoin));
+    SetText(goldMoneyText, NumberExtension::ExFormatNumberWithComma(state.goldPigCoin));
+    for (int32_t pig : {SilverPig, GoldPig}) {
+        const std::optional<SystemSingleData> product = PigProduct(pig);
+        const std::string price = product ? engine::NetFormat::ToString(product->Price, "G") : std::string();
+        SetText(pig == SilverPig ? silverCostText : goldCostText, StringExtension::ExCombineString(Msg(1563), price));
+    }
+}
+
+void PiggyBankPanel::PlayCollectingMoney() {
+    const PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();
+    if (!module || !module->ResultData) return;
+    const RewardFx::Rows rewards = module->ResultData->piggyBankState->rewards.value_or(RewardFx::Rows{});
+    engine::Ref<PiggyBankPanel> self(this);
+    RewardFx::OnReward(LobbyViewSupport::NowCanvas(), rewards, RewardFXType::CustomStartPos, RewardsPos.Get(),
+                       [self, rewards] {
+                           ResourceManager::AddResourceItemsFromServer(rewards);
+                           if (PiggyBankPanel* live = self.Get()) live->OnClose();
+                       },
+                       {});
+}
+
+void PiggyBankPanel::OnClickBuySilverPigButton() { Buy(SilverPig); }
+void PiggyBankPanel::OnClickBuyGoldPigButton() { Buy(GoldPig); }
+
+void PiggyBankPanel::Buy(int32_t pig) {
+    PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();
+    std::optional<SystemSingleData> product = PigProduct(pig);
+    if (CurrentState != PiggyBankClientState::CanPurchase || !module || !product) return;
+    CurrentState = PiggyBankClientState::Purchasing;
+    module->salePig = pig;
+    PiggyBankModule::SetPiggyBankBreakTemp(pig);
+    product->BuyingType = ::BuyingType::PiggyBank;
+    if (BuyProduct) BuyProduct(*product);
+}
+
+void PiggyBankPanel::OnPiggyBankPurchasesComplete(const Common::Event::EventParam& obj) {
+    if (!obj || obj->size() < 4) return;
+    const auto* receipt = (*obj)[0].TryAs<std::string>();
+    const auto* signature = (*obj)[1].TryAs<std::string>();
+    const auto* index = (*obj)[2].TryAs<int32_t>();
+    const auto* type = (*obj)[3].TryAs<int32_t>();
+    if (receipt && signature && index && type) SendPurchase(*receipt, *signature, *index, *type);
+}
+
+void PiggyBankPanel::OnPiggyBankUnfinishedPurchase() {
+    PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();
+    if (!module) return;
+    module->salePig = PiggyBankModule::PiggyBankBreakTemp();
+    SendPurchase(PiggyBankModule::PiggyBankReceiptTemp(), PiggyBankModule::PiggyBankSignatureTemp(),
+                 PiggyBankModule::PiggyBankProductIndexTemp(), PiggyBankModule::PiggyBankProductTypeTemp());
+}
+
+void PiggyBankPanel::SendPurchase(std::string receipt, std::string signature, int32_t productIndex, int32_t productType) {
+    PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();
+    if (!module) return;
+    DS::RewardService_UpdatePiggyBankState_Request request;
+    request.piggyBankState.emplace();
+    request.piggyBankState->state = 2;
+    request.receipt = std::move(receipt);
+    request.signature = std::move(signature);
+    request.productIndex = productIndex;
+    request.productType = productType;
+    float price = 0;
+    if (TableManager::ContainsTable("#shop#system"))
+        if (const auto* row = CSSettingsV3::Shop()->System()->Item(productIndex)) price = row->Price;
+    // In single precision and cut toward zero: 4.99 at a unit of 100 is sent as 498.
+    request.price = static_cast<int32_t>(price * static_cast<float>(_price_unit));
+    request.price_unit = _price_unit;
+    RewardRequest::StartBound(module->UpdatePiggyBankState(std::move(request)));
+}
+
+void PiggyBankPanel::OnSilverPigCountDown(const Common::Event::EventParam& obj) {
+    if (const auto countDown = RewardViews::CountDown(obj)) SetText(silverTimeText, TimeText(countDown->first, countDown->second));
+}
+
+void PiggyBankPanel::OnGoldPigCountDown(const Common::Event::EventParam& obj) {
+    if (const auto countDown = RewardViews::CountDown(obj)) SetText(goldTimeText, TimeText(countDown->first, countDown->second));
+}
+
+void PiggyBankPanel::OnClose() {
+    const bool done = CurrentState == PiggyBankClientState::PurchaseDone;
+    RemoveEvent();
+    StopAllCoroutines();
+    suspend_.Release();
+    PanelBase::OnClose();
+    if (done)
+        if (PiggyBankModule* module = RewardViews::Module<PiggyBankModule>()) RewardRequest::StartBound(module->GetPiggyBankState());
+}
+
+void PiggyBankPanel::OnDestroy() {
+    RemoveEvent();
+    suspend_.Release();
+}
+
+void PiggyBankPanel::AddEvent() {
+    auto* channel = EventManager::PiggyBankEvent();
+    if (!channel) return;
+    channel->AddCallbackOnce(PiggyBankUpdate::OnPiggyBankStateResponse, EventCallback::Bind(this, &PiggyBankPanel::OnPiggyBankStateResponse));
+    channel->AddCallbackOnce(PiggyBankUpdate::OnPiggyBankPurchasesComplete,
+                             EventCallback::Bind(this, &PiggyBankPanel::OnPiggyBankPurchasesComplete));
+    channel->AddCallbackOnce(PiggyBankUpdate::OnSilverPigCountDown, EventCallback::Bind(this, &PiggyBankPanel::OnSilverPigCountDown));
+    channel->AddCallbackOnce(PiggyBankUpdate::OnGoldPigCountDown, EventCallback::Bind(this, &PiggyBankPanel::OnGoldPigCountDown));
+}
+
+void PiggyBankPanel::RemoveEvent() {
+    auto* channel = EventManager::PiggyBankEvent();
+    if (!channel) return;
+    channel->RemoveCallback(PiggyBankUpdate::OnPiggyBankStateResponse, EventCallback::Bind(this, &PiggyBankPanel::OnPiggyBankStateResponse));
+    channel->RemoveCallback(PiggyBankUpdate::OnPiggyBankPurchasesComplete,
+                            EventCallback::Bind(this, &PiggyBankPanel::OnPiggyBankPurchasesComplete));
+    channel->RemoveCallback(PiggyBankUpdate::OnSilverPigCountDown, EventCallback::Bind(this, &PiggyBankPanel::OnSilverPigCountDown));
+    channel->RemoveCallback(PiggyBankUpdate::OnGoldPigCountDown, EventCallback::Bind(this, &PiggyBankPanel::OnGoldPigCountDown));
+}

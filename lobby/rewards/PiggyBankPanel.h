@@ -1,6 +1,73 @@
 #pragma once
 
-#include "ui/core/PlainPanel.h"
+#include "core/BaseEvent.h"
+#include "data/models/SystemSingleData.h"
+#include "engine/object/Ref.h"
+#include "engine/ui/Text.h"
+#include "net/DataStruct/RewardService.h"
+#include "lobby/rewards/RewardViews.h"
+#include "ui/core/PanelBase.h"
 
-// The gold and silver piggy banks and their offers.
-class PiggyBankPanel : public PlainPanel<PanelType::PiggyBankPanel> {};
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+// The piggy bank's two offers with their coins, prices and countdowns; a pig bought in the store is
+// reported to the lobby server, which breaks it, and the broken pig's coins fly to the credit. A
+// purchase the store finished while the panel was closed is sent when the panel next opens.
+class PiggyBankPanel : public PanelBase {
+public:
+    enum class PiggyBankClientState : int32_t { UnderLevel = 0, CanPurchase = 1, Purchasing = 2, PurchaseDone = 3 };
+    static constexpr const char* SuspendKey = "PiggyBankPanel";
+    static constexpr float BrokenPigDelay = 3.0f;
+    static constexpr int32_t GoldPig = 1, SilverPig = 2;
+    // Hands a product to the store through the purchase manager, which installs it; unset, nothing
+    // is bought.
+    static inline std::function<void(const BaseProductSingleData&)> BuyProduct;
+
+    PiggyBankClientState CurrentState = PiggyBankClientState::UnderLevel;
+    engine::Ref<engine::GameObject> CloseButton;
+    engine::Ref<engine::Transform> RewardsPos;
+    engine::Ref<engine::GameObject> PiggySalesView;
+    engine::Ref<engine::GameObject> PiggyBrokenView;
+    // Each offer's coins, price and countdown; the broken pig's credited amount.
+    engine::Ref<engine::Text> silverMoneyText, silverCostText, silverTimeText;
+    engine::Ref<engine::Text> goldMoneyText, goldCostText, goldTimeText;
+    engine::Ref<engine::Text> resultMoneyText;
+    int32_t _price_unit = 0;
+
+    PiggyBankPanel() = default;
+    PiggyBankPanel(const PiggyBankPanel& other);
+
+    PanelType Type() const override { return PanelType::PiggyBankPanel; }
+    engine::Coroutine Init(::PopType popType, engine::ObjectArray objs) override;
+    void OnClickBuySilverPigButton();
+    void OnClickBuyGoldPigButton();
+    void SetupState(const Pellarine::Lobby::DataStruct::RewardService_UpdatePiggyBankState_Response& data);
+    void OnPiggyBankUnfinishedPurchase();
+    void PlayCollectingMoney();
+    void OnClose() override;
+
+    // The store product of a pig (1 gold, 2 silver): the shop layout's rows 5 and 4 name its
+    // position among the shop's system products.
+    static std::optional<SystemSingleData> PigProduct(int32_t pig);
+    // A pig's countdown in its pattern: string-table row 1565 under a day, else row 1564.
+    static std::string TimeText(const std::string& time, bool lessADay);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnPiggyBankStateResponse(const Common::Event::EventParam& obj);
+    void OnPiggyBankPurchasesComplete(const Common::Event::EventParam& obj);
+    void OnSilverPigCountDown(const Common::Event::EventParam& obj);
+    void OnGoldPigCountDown(const Common::Event::EventParam& obj);
+    void AddEvent();
+    void RemoveEvent();
+    void Buy(int32_t pig);
+    void SendPurchase(std::string receipt, std::string signature, int32_t productIndex, int32_t productType);
+    void ShowOffers(const Pellarine::Lobby::DataStruct::PiggyBankState& state);
+
+    RewardViews::SuspendHold suspend_{SuspendKey};
+};

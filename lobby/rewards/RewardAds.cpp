@@ -1,5 +1,87 @@
 #include "lobby/rewards/RewardAds.h"
 
+#include "app/CSMessage.h"
+#include "app/lobby/LobbyViewSupport.h"
+#include "core/EventManager.h"
+#include "core/extensions/NumberExtension.h"
+#include "data/CSSettingsV3.h"
+#include "data/TableManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/NetParse.h"
+#include "lobby/rewards/RewardVideos.h"
+#include "net/WebService.h"
 
-ENGINE_TYPE(RewardAds, "RewardAds") { type.Base<LobbyBarWidget>(); }
+using Common::Event::EventCallback;
+using Common::Event::EventManager;
+using Common::Event::EventTable::LobbyUpdate;
+
+ENGINE_TYPE(RewardAds, "RewardAds") {
+    type.Base<LobbyBarWidget>()
+        .Field("AdsPlayButton", &RewardAds::AdsPlayButton)
+        .Field("AdsCountTimeText", &RewardAds::AdsCountTimeText)
+        .Field("AdsFreeCoinText", &RewardAds::AdsFreeCoinText)
+        .Method("OnPlayAds", &RewardAds::OnPlayAds);
+}
+
+namespace {
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* live = object.Get()) live->SetActive(active);
+}
+
+}  // namespace
+
+engine::Coroutine RewardAds::Init() {
+    if (!_rewardAdsHandler) _rewardAdsHandler = new RewardAdsHandler();
+    _rewardAdsHandler->Initialize();
+    if (TableManager::ContainsTable("#config"))
+        if (const auto* row = CSSettingsV3::Config()->Item(11)) {
+            int32_t shown = 1;
+            if (engine::NetParse::TryParse(row->Value, shown) && static_cast<int16_t>(shown) == 0) gameObject()->SetActive(false);
+        }
+    if (auto* channel = EventManager::LobbyEvent()) {
+        channel->AddCallbackOnce(LobbyUpdate::OnRewardAdsCountDown, EventCallback::Bind(this, &RewardAds::OnRewardAdsCountDown));
+        channel->AddCallbackOnce(LobbyUpdate::OnRewardAdsStatusChange, EventCallback::Bind(this, &RewardAds::OnRewardAdsStatusChange));
+    }
+    SetAdsStatus();
+    if (engine::Text* label = AdsCountTimeText.Get())
+        label->SetText(NumberExtension::ExFormatTimeHHMMSS(static_cast<int64_t>(_rewardAdsHandler->GetNowCountTime)));
+    co_return;
+}
+
+void RewardAds::BackToLobbyUpdate() { StartCoroutine(Init()); }
+
+void RewardAds::SetAdsStatus() {
+    const bool ready = _rewardAdsHandler && _rewardAdsHandler->IsReady;
+    SetActive(AdsPlayButton, ready);
+    if (engine::Text* label = AdsCountTimeText.Get()) label->gameObject()->SetActive(!ready);
+    SetActive(AdsFreeCoinText, ready);
+}
+
+void RewardAds::OnRewardAdsCountDown(const Common::Event::EventParam& obj) {
+    const auto* seconds = obj && !obj->empty() ? (*obj)[0].TryAs<float>() : nullptr;
+    if (seconds && AdsCountTimeText) AdsCountTimeText->SetText(NumberExtension::ExFormatTimeHHMMSS(static_cast<int64_t>(*seconds)));
+}
+
+void RewardAds::OnPlayAds() {
+    if (!_rewardAdsHandler || !_rewardAdsHandler->IsReady) return;
+    if (!Pellarine::Lobby::WebService::Instance().IsConnectToServer()) {
+        CSMessage::createOkUI(LobbyViewSupport::Msg(1204));
+        return;
+    }
+    engine::Ref<RewardAds> self(this);
+    RewardVideos::Play(RewardVideos::AdsType::ADBonus, [self] {
+        if (RewardAds* live = self.Get()) live->OnAdFinished();
+    }, {});
+}
+
+void RewardAds::OnAdFinished() {
+    if (_rewardAdsHandler) _rewardAdsHandler->OnVideoWatched();
+}
+
+void RewardAds::RemoveEvent() {
+    auto* channel = EventManager::LobbyEvent();
+    if (!channel) return;
+    channel->RemoveCallback(LobbyUpdate::OnRewardAdsCountDown, EventCallback::Bind(this, &RewardAds::OnRewardAdsCountDown));
+    channel->RemoveCallback(LobbyUpdate::OnRewardAdsStatusChange, EventCallback::Bind(this, &RewardAds::OnRewardAdsStatusChange));
+}

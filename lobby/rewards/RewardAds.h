@@ -1,10 +1,41 @@
 #pragma once
 
 #include "app/lobby/LobbyBarWidget.h"
+#include "core/BaseEvent.h"
+#include "engine/object/Ref.h"
+#include "engine/ui/Text.h"
+#include "lobby/rewards/RewardAdsHandler.h"
 
-// The rewarded-advert button of the bottom bar.
+
+// The rewarded-advert button of the bottom bar: the play button while the server allows a video,
+// else the countdown to the next one.
 class RewardAds : public LobbyBarWidget {
 public:
+    engine::Ref<engine::GameObject> AdsPlayButton;
+    engine::Ref<engine::Text> AdsCountTimeText;
+    engine::Ref<engine::GameObject> AdsFreeCoinText;
+    // The one handler of the run, made by the first Init and kept to the end (its countdown timers
+    // must not outlive the timer service at exit).
+    static inline RewardAdsHandler* _rewardAdsHandler = nullptr;
+
     RewardAds() = default;
-    RewardAds(const RewardAds& other) = default;
+    RewardAds(const RewardAds& other)
+        : LobbyBarWidget(other), AdsPlayButton(other.AdsPlayButton), AdsCountTimeText(other.AdsCountTimeText),
+          AdsFreeCoinText(other.AdsFreeCoinText) {}
+
+    engine::Coroutine Init() override;
+    void BackToLobbyUpdate() override;
+    void SetAdsStatus();
+    void OnPlayAds();
+    void OnAdFinished();
+    void OnAdClose() {}
+    void RemoveEvent();
+
+protected:
+    void OnDisable() override { RemoveEvent(); }
+    void OnDestroy() override { RemoveEvent(); }
+
+private:
+    void OnRewardAdsCountDown(const Common::Event::EventParam& obj);
+    void OnRewardAdsStatusChange(const Common::Event::EventParam&) { SetAdsStatus(); }
 };

@@ -9,7 +9,7 @@
 namespace RewardGates {
 
 template <class T>
-const T* Module() {
+T* Module() {
     return GameModuleManager::Contains<T>() ? &GameModuleManager::Get<T>() : nullptr;
 }
 

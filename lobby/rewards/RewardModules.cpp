@@ -1,14 +1,20 @@
 #include "lobby/rewards/RewardModules.h"
 
 #include "app/lobby/AdvPanelSetting.h"
+#include "app/StartupRequestHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
+#include "app/lobby/UpDownBar.h"
 #include "data/models/GameModuleManager.h"
 #include "lobby/rewards/BigWheelModule.h"
 #include "lobby/rewards/DailyBingoModule.h"
 #include "lobby/rewards/DailyBonusModule.h"
+#include "lobby/rewards/DeepLinkManager.h"
 #include "lobby/rewards/DeepLinkModule.h"
+#include "lobby/rewards/GameRewardsManager.h"
+#include "engine/sdk/IAttribution.h"
 #include "lobby/rewards/LuncherCoin.h"
 #include "lobby/rewards/PiggyBankModule.h"
+#include "lobby/rewards/RewardBarWidgets.h"
 #include "lobby/rewards/RewardPanelSettings.h"
 #include "lobby/rewards/TimeRewardsModule.h"
 #include "ui/core/PanelManager.h"
@@ -27,5 +33,21 @@ void RewardModules::BindHooks() {
         if (GameModuleManager::Contains<DeepLinkModule>()) GameModuleManager::Get<DeepLinkModule>().OnDeepLinkTrigger();
     };
     lobby.setSlotGameLastGameId = &BigWheelModule::SetSlotGameLastGameIdTemp;
+    lobby.deepLinkOpened = [](const std::string& data) { DeepLinkManager::SetConversionData(engine::sdk::CallbackStringToDictionary(data)); };
+    lobby.attachBarWidgets = &RewardBarWidgets::Attach;
+    lobby.getGameRewardData = [] { return Lobby::GameReward::GameRewardsManager::Instance()->GetGameRewardData({}); };
+    StartupRequestHooks::Instance().gameRewardsInit = [](std::function<void()> onFail) {
+        return Lobby::GameReward::GameRewardsManager::Instance()->Init(std::move(onFail));
+    };
     LuncherCoin::BindHooks();
+    BindDailyAndTimeRewardRequests();
+}
+
+void RewardModules::BindDailyAndTimeRewardRequests() {
+    StartupRequestHooks& startup = StartupRequestHooks::Instance();
+    startup.getDailyBounsStatus = [] { return GameModuleManager::Get<DailyBonusModule>().GetDailyBounsStatus(); };
+    startup.getDailyBingoState = [] { return GameModuleManager::Get<DailyBingoModule>().GetDailyBingoState(); };
+    startup.checkTimeRewards = [](bool isNeedStateChange) {
+        return GameModuleManager::Get<TimeRewardsModule>().CheckTimeRewards(isNeedStateChange);
+    };
 }

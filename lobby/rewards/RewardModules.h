@@ -8,4 +8,6 @@ namespace RewardModules {
 // Gives the module registry the six module types, the panel manager the reward panels' gates, the
 // lobby its deep-link and last-slot-game hooks, and the bonus text its coin fly-in.
 void BindHooks();
+// Gives the start-up load the daily bonus, daily bingo and time rewards status requests.
+void BindDailyAndTimeRewardRequests();
 }  // namespace RewardModules

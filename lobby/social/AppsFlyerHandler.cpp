@@ -1,13 +1,24 @@
 #include "lobby/social/AppsFlyerHandler.h"
 
 #include "app/AttributionHooks.h"
+#include "app/LobbyCall.h"
+#include "app/StartupRequestHooks.h"
 #include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Log.h"
 #include "engine/sdk/Platform.h"
+#include "lobby/social/AdjustManager.h"
+#include "lobby/social/OneSignalManager.h"
+
+#include "net/DataStruct/LoginService.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+
+using namespace Pellarine::Lobby::DataStruct;
 
 void AppsFlyerHandler::SendEvent(const std::string& eventName, const engine::sdk::AttributionValues& eventValues) {
     engine::sdk::Platform::Attribution().SendEvent(eventName, eventValues);
@@ -28,7 +39,91 @@ void AppsFlyerHandler::ResetTemp() {
     engine::PlayerPrefs::SetString(appsflyerConversionDataTempKey, "");
 }
 
+void AppsFlyerHandler::Start() {
+    if (started_) return;
+    started_ = true;
+    ConversionData.clear();
+    IsOrganic.clear();
+    af_status.clear();
+    LinkType = AppsFlyerLinkType::None;
+    isDebug = false;
+    ResetTemp();
+    engine::sdk::IAttribution& sdk = engine::sdk::Platform::Attribution();
+    sdk.SetIsDebug(isDebug);
+    engine::sdk::AttributionCallbacks callbacks;
+    callbacks.onConversionDataSuccess = &onConversionDataSuccess;
+    callbacks.onConversionDataFail = &onConversionDataFail;
+    callbacks.onAppOpenAttribution = &onAppOpenAttribution;
+    callbacks.onAppOpenAttributionFailure = &onAppOpenAttributionFailure;
+    sdk.InitSDK(devKey, appID, std::move(callbacks));
+    sdk.StartSDK();
+}
+
+void AppsFlyerHandler::onConversionDataSuccess(const std::string& conversionData) {
+    const nlohmann::ordered_json data = engine::sdk::CallbackStringToDictionary(conversionData);
+    // App-open data of this run take precedence.
+    if (LinkType == AppsFlyerLinkType::Attribution) return;
+    CheckConversionData(data);
+    LinkType = AppsFlyerLinkType::Conversion;
+}
+
+void AppsFlyerHandler::onAppOpenAttribution(const std::string& attributionData) {
+    CheckConversionData(engine::sdk::CallbackStringToDictionary(attributionData));
+    LinkType = AppsFlyerLinkType::Attribution;
+}
+
+void AppsFlyerHandler::onConversionDataFail(const std::string& error) {
+    engine::Log::Warning("AppsFlyerHandler", "[AppsFlyerHandler]:onConversionDataFail:" + error);
+}
+
+void AppsFlyerHandler::onAppOpenAttributionFailure(const std::string& error) {
+    engine::Log::Warning("AppsFlyerHandler", "[AppsFlyerHandler]:onAppOpenAttributionFailure:" + error);
+}
+
+bool AppsFlyerHandler::CheckIsFirstLaunch(const nlohmann::ordered_json& data) {
+    const auto found = data.find(is_first_launchKey);
+    return found != data.end() && found->is_boolean() && found->get<bool>();
+}
+
+void AppsFlyerHandler::CheckConversionData(const nlohmann::ordered_json& data) {
+    ConversionData = data.dump();
+    if (const auto found = data.find(af_statusKey); found != data.end()) {
+        std::string status = found->is_string() ? found->get<std::string>() : found->dump();
+        std::transform(status.begin(), status.end(), status.begin(), [](unsigned char c) { return std::tolower(c); });
+        IsOrganic = status == "organic" ? "True" : "False";
+        af_status = status;
+    }
+    if (CheckIsFirstLaunch(data)) SendEvent("af_firstopen");
+}
+
+engine::Coroutine AppsFlyerHandler::UpdateAppsFlyInfo() {
+    if (IsOrganic.empty()) co_return;
+    LoginService_AppsflyerInfo_Request request;
+    request.organic = IsOrganic;
+    request.af_status = af_status;
+    request.appsflyerConversionData = ConversionData;
+    // The leading slash is the server's own spelling of this path.
+    auto call = LobbyCall<LoginService_AppsflyerInfo_Response>::Post("/LoginService/UpdateAppsFlyInfo", request);
+    while (!call->arrived) co_yield nullptr;
+    // A refusal is not reported: the next start of the lobby stage sends it again.
+    if (call->IsSucess()) engine::Log::Debug("AppsFlyerHandler", "[AppsFlyerHandler]:UpdateAppsFlyInfo Success");
+}
+
+void AppsFlyerHandler::Reset() {
+    started_ = false;
+    ConversionData.clear();
+    IsOrganic.clear();
+    af_status.clear();
+    LinkType = AppsFlyerLinkType::None;
+}
+
 void AppsFlyerHandler::BindHooks() {
+    StartupRequestHooks::Instance().attributionStart = [] {
+        Start();
+        AdjustManager::RequestTrackingAuthorization();
+        OneSignalManager::Initialize();
+    };
+    LobbyStageHooks::Instance().uploadInstallInfo = &UpdateAppsFlyInfo;
     AttributionHooks& attribution = AttributionHooks::Instance();
     attribution.isOrganic = [] { return IsOrganic; };
     attribution.conversionData = &appsflyerConversionDataTemp;

@@ -1,8 +1,7 @@
 #include "lobby/social/BingoIAPManager.h"
 
 #include "app/CSMessage.h"
-#include "app/Config.h"
-#include "app/GameCommonManager.h"
+#include "app/LobbyCall.h"
 #include "app/MainControl.h"
 #include "app/StartupRequestHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
@@ -15,6 +14,7 @@
 #include "data/models/ShopData.h"
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
+#include "lobby/social/PendingPurchases.h"
 #include "lobby/social/StoreIAPManager.h"
 #include "net/DataStruct/ShopService.h"
 #include "net/WebService.h"
@@ -22,6 +22,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -42,6 +44,7 @@ void SetResourceLoadingMask(bool show) {
 
 void BingoIAPManager::Init() {
     buyingType = ::BuyingType::None;
+    underWay_.clear();
     std::vector<engine::sdk::ProductDefinition> builder;
     if (GameDatasManager::Contains<Common::Data::ShopData>()) {
         auto& shop = GameDatasManager::Get<Common::Data::ShopData>();
@@ -58,7 +61,10 @@ void BingoIAPManager::Init() {
         for (const auto& package : shop.PackageList) add(package);
     }
     StoreIAPManager::Init(
-        std::move(builder), [](const std::string& payload) { BingoIAPManager::Instance()->OnProcessPurchase(payload); },
+        std::move(builder),
+        [](const std::string& payload, const std::string& productId, const std::string& transactionID) {
+            return BingoIAPManager::Instance()->OnProcessPurchase(payload, productId, transactionID);
+        },
         [](const engine::sdk::Product& product, const std::string& error) {
             BingoIAPManager::Instance()->OnProcessFailed(product, error);
         },
@@ -70,55 +76,106 @@ void BingoIAPManager::OnBuyProduct(const BaseProductSingleData& data) {
     if (MainControl* root = MainControl::Instance()) root->StartRefreshJWT();
     SetResourceLoadingMask(true);
     buyingProductData = data;
-    if (!StoreIAPManager::BuyProductID(data.ProductId)) SetResourceLoadingMask(false);
+    underWay_.push_back(data);
+    if (StoreIAPManager::BuyProductID(data.ProductId)) return;
+    underWay_.pop_back();
+    SetResourceLoadingMask(false);
 }
 
-void BingoIAPManager::OnProcessPurchase(const std::string& payload) {
-    if (!buyingProductData) {
-        engine::Log::Warning(kLog, "a purchase was delivered while none was under way; it is dropped");
-        return;
+std::optional<BaseProductSingleData> BingoIAPManager::TakeUnderWay(const std::string& productId) {
+    if (underWay_.empty()) return std::nullopt;
+    auto found = std::find_if(underWay_.begin(), underWay_.end(),
+                              [&](const BaseProductSingleData& item) { return item.ProductId == productId; });
+    if (found == underWay_.end()) {
+        if (!productId.empty()) return std::nullopt;
+        found = std::prev(underWay_.end());
+    }
+    BaseProductSingleData item = *found;
+    underWay_.erase(found);
+    return item;
+}
+
+std::optional<BaseProductSingleData> BingoIAPManager::CatalogueItem(const std::string& productId) {
+    if (productId.empty() || !GameDatasManager::Contains<Common::Data::ShopData>()) return std::nullopt;
+    const auto& shop = GameDatasManager::Get<Common::Data::ShopData>();
+    for (const auto& product : shop.ProductList)
+        if (product.ProductId == productId) return static_cast<const BaseProductSingleData&>(product);
+    for (const auto& package : shop.PackageList)
+        if (package.ProductId == productId) return static_cast<const BaseProductSingleData&>(package);
+    return std::nullopt;
+}
+
+bool BingoIAPManager::OnProcessPurchase(const std::string& payload, const std::string& productId,
+                                        const std::string& transactionID) {
+    std::optional<BaseProductSingleData> item = TakeUnderWay(productId);
+    const bool asked = item.has_value();
+    if (!item) {
+        // Delivered again at a start, or late: a shop purchase of the catalogue's item.
+        item = CatalogueItem(productId);
+        if (!item) {
+            engine::Log::Warning(kLog, "a purchase was delivered that nothing under way or in the catalogue asked for");
+            // A named product stays open at the store, for a catalogue that knows it; one without
+            // a name could never be matched.
+            return productId.empty();
+        }
+        item->BuyingType = ::BuyingType::Shop;
     }
     const auto decoded = nlohmann::ordered_json::parse(payload, nullptr, false);
     if (decoded.is_discarded() || !decoded.is_object() || !decoded.contains("json") || !decoded["json"].is_string() ||
         !decoded.contains("signature") || !decoded["signature"].is_string()) {
         // Nothing can confirm it; the lobby is not left waiting behind the mask.
-        engine::Log::Error(kLog, "a delivered purchase of " + buyingProductData->ProductId + " has no receipt and signature");
-        SetResourceLoadingMask(false);
-        return;
+        engine::Log::Error(kLog, "a delivered purchase of " + item->ProductId + " has no receipt and signature");
+        if (asked) SetResourceLoadingMask(false);
+        return true;
     }
-    AfterPurchase(decoded["json"].get<std::string>(), decoded["signature"].get<std::string>(), buyingProductData->Index,
-                  buyingProductData->ProductType);
+    const bool kept = Route(*item, decoded["json"].get<std::string>(), decoded["signature"].get<std::string>(), transactionID);
+    if (asked) SetResourceLoadingMask(false);
+    return kept;
 }
 
 void BingoIAPManager::AfterPurchase(std::string Receipt, std::string Signature, int32_t ProductIndex, int32_t ProductType) {
-    switch (buyingProductData ? buyingProductData->BuyingType : ::BuyingType::None) {
-        case ::BuyingType::Shop:
-            SetIAPPurchaseTemp(Receipt, Signature, ProductIndex, ProductType);
-            // Bound to the web service, so it outlives the panels; it hides the mask when it ends.
-            CoroutineV2::Single(PurchaseComplete(std::move(Receipt), std::move(Signature), ProductIndex, ProductType))
+    if (!buyingProductData) return;
+    BaseProductSingleData item = *buyingProductData;
+    item.Index = ProductIndex;
+    item.ProductType = ProductType;
+    Route(item, std::move(Receipt), std::move(Signature), {});
+}
+
+bool BingoIAPManager::Route(const BaseProductSingleData& item, std::string Receipt, std::string Signature,
+                            const std::string& transactionID) {
+    switch (item.BuyingType) {
+        case ::BuyingType::Shop: {
+            if (std::find(confirming_.begin(), confirming_.end(), Receipt) != confirming_.end()) return true;
+            if (!PendingPurchases::Add({Receipt, Signature, item.Index, item.ProductType, transactionID})) {
+                engine::Log::Error(kLog, "the receipt of " + item.ProductId + " could not be kept; the store keeps it open");
+                return false;
+            }
+            // Bound to the web service, so it outlives the panels; it shows and hides its own mask.
+            CoroutineV2::Single(PurchaseComplete(std::move(Receipt), std::move(Signature), item.Index, item.ProductType))
                 ->Start(&WebService::Instance());
-            break;
+            return true;
+        }
         case ::BuyingType::DailyBonus:
-            SetDailyBingoPurchaseTemp(Receipt, Signature, ProductIndex, ProductType);
+            SetDailyBingoPurchaseTemp(Receipt, Signature, item.Index, item.ProductType);
             if (auto* lobby = Common::Event::EventManager::LobbyEvent())
                 lobby->DispatchCallback(Common::Event::EventTable::LobbyUpdate::OnDailyBingoPurchasesComplete,
                                         engine::ObjectArray{engine::Any(std::move(Receipt)), engine::Any(std::move(Signature)),
-                                                            engine::Any(ProductIndex), engine::Any(ProductType)});
-            SetResourceLoadingMask(false);
-            break;
+                                                            engine::Any(item.Index), engine::Any(item.ProductType)});
+            return true;
         case ::BuyingType::LuckyBonusGame:
         case ::BuyingType::PiggyBank:
             engine::Log::Error(kLog, "no feature of this build takes a purchase for buying type " +
-                                         std::to_string(static_cast<int32_t>(buyingProductData->BuyingType)));
-            SetResourceLoadingMask(false);
-            break;
-        case ::BuyingType::None: break;
+                                         std::to_string(static_cast<int32_t>(item.BuyingType)));
+            return true;
+        case ::BuyingType::None: return true;
     }
+    return true;
 }
 
 void BingoIAPManager::OnProcessFailed(const engine::sdk::Product& product, const std::string& error) {
     engine::Log::Warning(kLog, "the purchase of " + product.definition.id + " failed: " + error);
-    SetResourceLoadingMask(false);
+    // Only a purchase under way holds the mask; a failure of nothing asked for changes nothing.
+    if (TakeUnderWay(product.definition.id)) SetResourceLoadingMask(false);
 }
 
 void BingoIAPManager::OnInitializeFailed(const std::string& error) {
@@ -142,50 +199,64 @@ void BingoIAPManager::SetDailyBingoPurchaseTemp(const std::string& Receipt, cons
 }
 
 engine::Coroutine BingoIAPManager::CheckUnfinishedPurchase() {
-    if (CSGameConfig::IAPReceiptTemp().empty()) co_return;
+    if (PendingPurchases::Empty()) co_return;
     CSMessage::createOkUI(LobbyViewSupport::Msg(1305), [](const engine::ObjectArray&) {
-        // The confirmation holds the lobby behind the mask as a purchase does, and hides it when it
-        // ends; bound to the web service, so it outlives every panel.
-        SetResourceLoadingMask(true);
-        CoroutineV2::Single(BingoIAPManager::Instance()->PurchaseComplete(
-                                CSGameConfig::IAPReceiptTemp(), CSGameConfig::IAPSignatureTemp(),
-                                CSGameConfig::IAPProductIndexTemp(), CSGameConfig::IAPProductTypeTemp()))
-            ->Start(&WebService::Instance());
+        std::vector<std::string> receipts;
+        for (const PendingPurchases::Entry& entry : PendingPurchases::All()) receipts.push_back(entry.Receipt);
+        // Bound to the web service, so it outlives every panel.
+        CoroutineV2::Single(BingoIAPManager::Instance()->ConfirmEach(std::move(receipts)))->Start(&WebService::Instance());
     });
+}
+
+engine::Coroutine BingoIAPManager::ConfirmEach(std::vector<std::string> receipts) {
+    for (const std::string& receipt : receipts) {
+        // Each is read again: an earlier confirmation or a delivery may have settled it meanwhile.
+        for (const PendingPurchases::Entry& entry : PendingPurchases::All()) {
+            if (entry.Receipt != receipt) continue;
+            co_yield PurchaseComplete(entry.Receipt, entry.Signature, entry.ProductIndex, entry.ProductType);
+            break;
+        }
+    }
 }
 
 engine::Coroutine BingoIAPManager::PurchaseComplete(std::string Receipt, std::string Signature, int32_t ProductIndex,
                                                     int32_t ProductType) {
+    if (std::find(confirming_.begin(), confirming_.end(), Receipt) != confirming_.end()) co_return;
+    confirming_.push_back(Receipt);
+    SetResourceLoadingMask(true);
     ShopService_Purchase_Request request;
-    request.Receipt = std::move(Receipt);
+    request.Receipt = Receipt;
     request.Signature = std::move(Signature);
     request.ProductIndex = ProductIndex;
     request.ProductType = ProductType;
-    auto reply = std::make_shared<std::optional<ShopService_Purchase_Response>>();
-    WebService::Post<ShopService_Purchase_Response>(
-        Config::LobbyServerPath() + "ShopService/Purchase", request,
-        [reply](ShopService_Purchase_Response response) { *reply = std::move(response); }, true,
-        WebService::eRequestLevel::LOW, {}, true);
-    while (!reply->has_value()) co_yield nullptr;
+    auto call = LobbyCall<ShopService_Purchase_Response>::Post("ShopService/Purchase", request);
+    while (!call->arrived) co_yield nullptr;
+    confirming_.erase(std::find(confirming_.begin(), confirming_.end(), Receipt));
 
-    const std::optional<RetStatus>& status = (*reply)->retstatus;
-    if (status && status->IsSucess()) {
-        engine::ObjectArray args;
-        args.push_back(engine::Any((*reply)->rewards.value_or(std::vector<std::vector<int64_t>>{})));
-        co_yield PanelManager::Instance().AddObject(PanelType::PurchaseCompletePanel, LobbyViewSupport::NowCanvas(),
-                                                    PopType::None, std::move(args));
-        if (ProductType == kPackageProduct) {
-            auto& user = GameDatasManager::Get<Common::Data::UserData>();
-            if (!user.IapPackageList) user.IapPackageList.emplace();
-            user.IapPackageList->push_back(ProductIndex);
+    if (call->IsSucess()) {
+        // Forgotten first: a restart from here on must not offer an accepted receipt again.
+        PendingPurchases::Remove(Receipt);
+        const std::vector<std::vector<int64_t>> rewards = call->reply.rewards.value_or(std::vector<std::vector<int64_t>>{});
+        if (rewards.empty()) {
+            // Credited before (its answer went missing): the server's credit already holds it.
+            co_yield MainControl::GetAccountInfo({});
+        } else {
+            engine::ObjectArray args;
+            args.push_back(engine::Any(rewards));
+            co_yield PanelManager::Instance().AddObject(PanelType::PurchaseCompletePanel, LobbyViewSupport::NowCanvas(),
+                                                        PopType::None, std::move(args));
+            if (ProductType == kPackageProduct) {
+                auto& user = GameDatasManager::Get<Common::Data::UserData>();
+                if (!user.IapPackageList) user.IapPackageList.emplace();
+                user.IapPackageList->push_back(ProductIndex);
+            }
         }
-        CSGameConfig::ClearPurchaseTemp();
         if (auto* lobby = Common::Event::EventManager::LobbyEvent())
             lobby->DispatchCallback(Common::Event::EventTable::LobbyUpdate::OnBuyComplete, engine::ObjectArray{});
-    } else {
-        GameCommonManager::Instance()->OnLobbySuspend(GameCommonManager::OnBuyingKey);
-        if (MainControl* root = MainControl::Instance())
-            root->CommonResponseError(status ? status->statuscode : -3, status && status->statusMsg ? *status->statusMsg : "");
+    } else if (MainControl* root = MainControl::Instance()) {
+        // The receipt stays for the next start. No game is held for it: no panel would lift the hold.
+        const std::optional<RetStatus>& status = call->reply.retstatus;
+        root->CommonResponseError(call->status, status && status->statusMsg ? *status->statusMsg : "");
     }
     SetResourceLoadingMask(false);
 }

@@ -8,23 +8,32 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
-// Every real-money purchase: the catalogue from the shop tables, the item being bought, the
+// Every real-money purchase: the catalogue from the shop tables, the items being bought, the
 // store's receipt turned into the receipt and signature the lobby server checks, routed by what
-// the item was bought for. A shop receipt stays in the preferences until the lobby server accepts
-// it, and every start of the lobby stage offers to send it again. Main thread only.
+// the item was bought for. A delivery is matched to its item by the store's product id; one that
+// nothing under way asked for (the store delivering an open purchase again at a start) is a shop
+// purchase of the catalogue's item with that id. A shop receipt is kept in the preferences before
+// the store is told the purchase is complete, and stays there until the lobby server accepts it;
+// every start of the lobby stage offers to send the kept ones again. Main thread only.
 class BingoIAPManager : public Singleton<BingoIAPManager> {
 public:
     ::BuyingType buyingType = ::BuyingType::None;
-    // The item being bought; kept after its purchase ends, replaced by the next.
+    // The item bought last; kept after its purchase ends, replaced by the next.
     std::optional<BaseProductSingleData> buyingProductData;
+    // The items whose purchase was started and not yet delivered or failed, oldest first.
+    const std::vector<BaseProductSingleData>& purchasesUnderWay() const { return underWay_; }
 
     // Builds the shop data and its catalogue (products, then packages) and connects the store.
     void Init();
     // Buys one item; the caller sets its BuyingType first. The lobby waits behind the mask.
     void OnBuyProduct(const BaseProductSingleData& data);
-    // The store delivered a purchase; `payload` is its receipt's "Payload" text.
-    void OnProcessPurchase(const std::string& payload);
+    // The store delivered a purchase; `payload` is its receipt's "Payload" text. False when it
+    // could not be kept (no item of the catalogue has the product id, or the preferences failed),
+    // so the store keeps it open. A delivery that names no product is the last item under way's.
+    bool OnProcessPurchase(const std::string& payload, const std::string& productId = {},
+                           const std::string& transactionID = {});
     void AfterPurchase(std::string Receipt, std::string Signature, int32_t ProductIndex, int32_t ProductType);
     void OnProcessFailed(const engine::sdk::Product& product, const std::string& error);
     void OnInitializeFailed(const std::string& error);
@@ -32,12 +41,14 @@ public:
                                    int32_t ProductType);
     static void SetDailyBingoPurchaseTemp(const std::string& Receipt, const std::string& Signature, int32_t ProductIndex,
                                           int32_t ProductType);
-    // Ends at once without a stored receipt; otherwise says so (string 1305) and, on OK, sends it
+    // Ends at once without a kept receipt; otherwise says so (string 1305) and, on OK, sends each
     // again. Does not wait for the player.
     engine::Coroutine CheckUnfinishedPurchase();
-    // Confirms a shop purchase with the lobby server; on success the purchase-complete panel shows
-    // the rewards, the stored receipt is cleared, a package joins the player's bought packages and
-    // OnBuyComplete is raised. A refusal keeps the receipt.
+    // Confirms a shop purchase with the lobby server, behind the loading mask; on success the kept
+    // receipt is forgotten, the purchase-complete panel shows the rewards, a package joins the
+    // player's bought packages and OnBuyComplete is raised. A receipt the server credited before
+    // brings no rewards: the credit is read again instead. A refusal keeps the receipt and leaves
+    // the game free.
     engine::Coroutine PurchaseComplete(std::string Receipt, std::string Signature, int32_t ProductIndex,
                                        int32_t ProductType);
 
@@ -47,4 +58,16 @@ public:
 private:
     friend class Singleton<BingoIAPManager>;
     BingoIAPManager() = default;
+    // The item a delivery or failure of `productId` belongs to, taken off the list.
+    std::optional<BaseProductSingleData> TakeUnderWay(const std::string& productId);
+    static std::optional<BaseProductSingleData> CatalogueItem(const std::string& productId);
+    // Hands a delivered purchase to what it was bought for; false when a shop receipt could not be kept.
+    bool Route(const BaseProductSingleData& item, std::string Receipt, std::string Signature,
+               const std::string& transactionID);
+    // Sends kept receipts one after another.
+    engine::Coroutine ConfirmEach(std::vector<std::string> receipts);
+
+    std::vector<BaseProductSingleData> underWay_;
+    // Receipts whose confirmation is on its way, so a second delivery does not send one twice.
+    std::vector<std::string> confirming_;
 };

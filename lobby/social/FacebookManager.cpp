@@ -82,6 +82,8 @@ void FacebookManager::OnLoginComplete(const engine::sdk::SocialResult& result) {
 
 void FacebookManager::Logout() {
     _loginFB = false;
+    // A signed-out player's token must not go on signing queries.
+    UserData.LongLivedToken.clear();
     Sdk().LogOut();
 }
 
@@ -92,10 +94,26 @@ std::string FacebookManager::CurrentAccessToken() {
 
 void FacebookManager::API(const std::string& query, engine::sdk::HttpMethod method, engine::sdk::SocialCallback callback,
                           std::optional<engine::sdk::FormData> formData) {
-    std::string sent = query;
-    if (!_loginFB && !UserData.LongLivedToken.empty()) sent += std::string("&") + _tokenId + "=" + UserData.LongLivedToken;
+    // Without a login of its own the long-lived token signs the query, beside it and never in it.
+    std::optional<std::string> token;
+    if (!_loginFB && !UserData.LongLivedToken.empty()) token = UserData.LongLivedToken;
     engine::Log::Info(kLog, "FacebookManager.API query:" + query);
-    Sdk().API(std::move(sent), method, std::move(callback), std::move(formData));
+    Sdk().API(query, method, std::move(callback), std::move(formData), std::move(token));
+}
+
+void FacebookManager::Share(const std::string& url, engine::sdk::SocialCallback callback) {
+    engine::sdk::FeedShareContent content;
+    content.link = url;
+    Sdk().FeedShare(std::move(content), callback ? std::move(callback) : engine::sdk::SocialCallback(&FacebookManager::ShareCallback));
+}
+
+void FacebookManager::ShareCallback(const engine::sdk::SocialResult& result) {
+    if (result.Cancelled)
+        engine::Log::Info(kLog, "Share Cancelled");
+    else if (result.Error && !result.Error->empty())
+        engine::Log::Info(kLog, "Error on share!");
+    else if (!result.RawResult.empty())
+        engine::Log::Info(kLog, "Success on share");
 }
 
 void FacebookManager::SetEmptyMask(bool show) {

@@ -41,19 +41,24 @@ public:
     // Empty mask is shown meanwhile. No scope asks for the default permissions.
     static void ExLogin(OnLoginFBResult onLoginFBResult, std::optional<std::vector<std::string>> scope = std::nullopt);
     static void Login(std::vector<std::string> scope, engine::sdk::SocialCallback callback);
-    // Keeps the long-lived token, e-mail and name.
+    // Clears the long-lived token; keeps the e-mail and name.
     static void Logout();
     static std::string CurrentAccessToken();
     static void SetLongLivedToken(std::string token) { UserData.LongLivedToken = std::move(token); }
     static void SetEmail(std::string email) { UserData.Email = std::move(email); }
     static void SetName(std::string name) { UserData.Name = std::move(name); }
-    // A graph query; without a login of its own the manager signs it with the long-lived token.
+    // A graph query; without a login of its own the manager signs it with the long-lived token,
+    // which the SDK carries apart from the query.
     static void API(const std::string& query, engine::sdk::HttpMethod method, engine::sdk::SocialCallback callback,
                     std::optional<engine::sdk::FormData> formData = std::nullopt);
 
+    // Shares the link `url` (an absolute address) to the player's feed; the default callback only
+    // logs the outcome.
+    static void Share(const std::string& url, engine::sdk::SocialCallback callback = {});
+    static void ShareCallback(const engine::sdk::SocialResult& result);
+
     static inline const std::vector<std::string> _defaultScope{"public_profile", "email", "user_friends"};
     static constexpr int32_t FBOAuthExecptionCode = 458;
-    static constexpr const char* _tokenId = "access_token";
 
     // Back to the state of a fresh run (tests).
     static void Reset();

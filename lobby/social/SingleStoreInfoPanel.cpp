@@ -3,11 +3,15 @@
 #include "app/lobby/LobbyViewSupport.h"
 #include "app/lobby/StoreGameObj.h"
 #include "core/EventManager.h"
+#include "engine/device/Application.h"
+#include "engine/http/WebRequest.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
+#include "lobby/social/AnalyticsManager.h"
+#include "lobby/social/AnalyticsStoreInfo.h"
 #include "ui/core/PanelManager.h"
 
 using Common::Event::EventCallback;
@@ -83,6 +87,16 @@ void SingleStoreInfoPanel::SetItemInfo(int32_t index, engine::GameObject* item) 
     icon->SetItemIndex(gameIds_[static_cast<size_t>(index)]);
 }
 
+void SingleStoreInfoPanel::OnClickAddress() {
+    engine::Application::OpenURL(MapSearchAddress + engine::WebRequest::EscapeURL(_data.Address));
+    AnalyticsManager::SendEvent(AnalyticsStoreInfo(_data.Name, "Address"));
+}
+
+void SingleStoreInfoPanel::OnClickPhone() {
+    engine::Application::OpenURL("tel:" + engine::WebRequest::EscapeURL(_data.CallPhoneNumber));
+    AnalyticsManager::SendEvent(AnalyticsStoreInfo(_data.Name, "Phone"));
+}
+
 void SingleStoreInfoPanel::OnClickClose() {
     CloseUI();
     if (_request) {
@@ -104,5 +118,7 @@ ENGINE_TYPE(SingleStoreInfoPanel, "SingleStoreInfoPanel") {
         .Field("AddressTxt", &SingleStoreInfoPanel::AddressTxt)
         .Field("PhoneTxt", &SingleStoreInfoPanel::PhoneTxt)
         .Field("ScrollRectObj", &SingleStoreInfoPanel::ScrollRectObj)
+        .Method("OnClickAddress", &SingleStoreInfoPanel::OnClickAddress)
+        .Method("OnClickPhone", &SingleStoreInfoPanel::OnClickPhone)
         .Method("OnClickClose", &SingleStoreInfoPanel::OnClickClose);
 }

@@ -31,6 +31,9 @@ public:
     static engine::Coroutine AddObject(engine::Ref<engine::GameObject> parent, StoreSingleData data);
     void Init(const StoreSingleData& data);
     void SetItemInfo(int32_t index, engine::GameObject* item);
+    // The address in a web map search, the number dialled; each tap is reported to analytics.
+    void OnClickAddress();
+    void OnClickPhone();
     void OnClickClose();
     void CloseUI(const Common::Event::EventParam& param = {});
 
@@ -42,6 +45,8 @@ public:
     void OnDestroy() override;
 
     static inline std::shared_ptr<PanelBundleRequest> _request;
+    // The map service's search; the build's setting (a name that never resolves in this one).
+    static constexpr const char* MapSearchAddress = "https://maps.example/maps/search/";
 
 private:
     StoreSingleData _data;

@@ -2,7 +2,9 @@
 
 #include "app/CSMessage.h"
 #include "app/lobby/LobbyViewSupport.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Settings.h"
 #include "engine/sdk/Platform.h"
 
 #include <nlohmann/json.hpp>
@@ -56,15 +58,38 @@ bool StoreIAPManager::BuyProductID(const std::string& productId) {
 }
 
 engine::sdk::PurchaseProcessingResult StoreIAPManager::ProcessPurchase(const engine::sdk::Product& purchase) {
-    // The store's transaction ends here whatever follows: the stored records stand for it until
-    // the lobby server accepts the purchase.
     const auto receipt = nlohmann::ordered_json::parse(purchase.receipt, nullptr, false);
     if (receipt.is_discarded() || !receipt.is_object() || !receipt.contains("Payload") || !receipt["Payload"].is_string()) {
+        // Nothing could ever confirm it, so it is not kept open.
         engine::Log::Error(kLog, "a delivered purchase of " + purchase.definition.id + " carries no readable receipt");
         return engine::sdk::PurchaseProcessingResult::Complete;
     }
-    if (processPurchaseCallBack_) processPurchaseCallBack_(receipt["Payload"].get<std::string>());
+    if (processPurchaseCallBack_ &&
+        !processPurchaseCallBack_(receipt["Payload"].get<std::string>(), purchase.definition.id, purchase.transactionID)) {
+        engine::Log::Warning(kLog, "a purchase of " + purchase.definition.id + " stays open at the store until it can be kept");
+        return engine::sdk::PurchaseProcessingResult::Pending;
+    }
+    engine::ContainLogged(kLog, "the purchase report: ", [&] { AppsFlyerSendInAppPurchase(purchase); });
+    // The kept receipt stands for the purchase from here until the lobby server accepts it.
     return engine::sdk::PurchaseProcessingResult::Complete;
+}
+
+std::string StoreIAPManager::google_public_key() {
+    const engine::Settings::Document lobby = engine::Settings::Get("lobby");
+    if (!lobby || !lobby->contains("Store") || !(*lobby)["Store"].is_object()) return {};
+    return (*lobby)["Store"].value("google_public_key", std::string());
+}
+
+void StoreIAPManager::AppsFlyerSendInAppPurchase(const engine::sdk::Product& purchase) {
+    const std::string price = purchase.metadata.localizedPrice.ToString();
+    const std::string currency = purchase.metadata.isoCurrencyCode;
+    const auto receipt = nlohmann::ordered_json::parse(purchase.receipt);
+    const auto payload = nlohmann::ordered_json::parse(receipt.at("Payload").get<std::string>());
+    engine::sdk::Platform::Attribution().ValidateAndSendInAppPurchase(
+        google_public_key(), payload.at("signature").get<std::string>(), payload.at("json").get<std::string>(), price,
+        currency, std::nullopt, [](bool valid, const std::string& message) {
+            engine::Log::Debug(kLog, std::string("[StoreIAPManager]:purchase report ") + (valid ? "valid: " : "refused: ") + message);
+        });
 }
 
 void StoreIAPManager::Reset() {

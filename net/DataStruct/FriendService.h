@@ -17,3 +17,18 @@ struct FriendService_GetFriendUserInfo_Response : ServerCommonData {
 LOBBY_DERIVED_RECORD(FriendService_GetFriendUserInfo_Response, ServerCommonData, lv, money, avatarID)
 
 }  // namespace Pellarine::Lobby::DataStruct
+
+// The invitation list: the social-network ids newly invited, answered with the invitation reward.
+namespace Pellarine::Lobby::DataStruct {
+
+struct FriendService_SendInviteList_Request {
+    std::optional<std::vector<std::string>> sendlist;
+};
+LOBBY_RECORD(FriendService_SendInviteList_Request, sendlist)
+
+struct FriendService_SendInviteList_Response : ServerCommonData {
+    ResourceRows rewards;
+};
+LOBBY_DERIVED_RECORD(FriendService_SendInviteList_Response, ServerCommonData, rewards)
+
+}  // namespace Pellarine::Lobby::DataStruct

@@ -7,6 +7,8 @@
 #include "net/DataStruct/GameSettingService.h"
 #include "net/DataStruct/LoginService.h"
 #include "net/DataStruct/MailService.h"
+#include "net/DataStruct/QuestService.h"
+#include "net/DataStruct/RankService.h"
 #include "net/DataStruct/RewardService.h"
 #include "net/DataStruct/ServerCommonData.h"
 #include "net/DataStruct/ServiceSetting.h"

@@ -150,3 +150,21 @@ struct JWTRefresh_Response : ServerCommonData {
 LOBBY_DERIVED_RECORD(JWTRefresh_Response, ServerCommonData, account, jwt)
 
 }  // namespace Pellarine::Lobby::DataStruct
+
+// Binding the signed-in account to a social-network account: the platform and its access token,
+// answered with the account (unchanged) and the long-lived social token.
+namespace Pellarine::Lobby::DataStruct {
+
+struct LoginService_BindAccount_Request {
+    int32_t loginPlatform = 0;
+    Text token;
+};
+LOBBY_RECORD(LoginService_BindAccount_Request, loginPlatform, token)
+
+struct LoginService_BindAccount_Response : ServerCommonData {
+    Text account;
+    Text fbtoken;
+};
+LOBBY_DERIVED_RECORD(LoginService_BindAccount_Response, ServerCommonData, account, fbtoken)
+
+}  // namespace Pellarine::Lobby::DataStruct

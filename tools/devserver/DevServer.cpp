@@ -1,5 +1,10 @@
 #include "tools/devserver/DevServer.h"
 
+#include "tools/devserver/services/DailyTimeRewards.h"
+#include "tools/devserver/services/RewardFeatures.h"
+#include "tools/devserver/services/BugReportService.h"
+#include "tools/devserver/services/SocialService.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -35,6 +40,11 @@ DevServer::DevServer(Options options)
       lobby_(options_.contentDir, options_.dbFile),
       slot_(options_.contentDir, lobby_, options_.slotSeed),
       server_({options_.readTimeout, options_.idleTimeout, options_.maxConnections, options_.maxBodyBytes + kHeadBytes}) {
+    AddDailyTimeRewardMethods(lobby_, options_.contentDir, options_.slotSeed);
+    AddRewardFeatureMethods(lobby_, options_.contentDir, options_.slotSeed);
+    // Services beside the lobby's own, each from its file in services/.
+    AddBugReportRoute(*this, options_.dbFile);
+    AddSocialMethods(lobby_, options_.contentDir);
     AddSlotRoutes();
     AddLobbyRoutes();
     AddStorageRoutes();

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Crypto.h"
 #include "net/DataStruct/LobbyRecords.h"
+#include "tools/devserver/services/RewardFeatures.h"
 
 #include <algorithm>
 #include <cctype>
@@ -59,7 +60,9 @@ bool VersionBelow(const std::string& version, const std::string& minimum) {
     return have < need;
 }
 
-Json ReadJsonFile(const std::filesystem::path& file) {
+}  // namespace
+
+LobbyService::Json LobbyService::ReadJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + file.string());
     try {
@@ -68,8 +71,6 @@ Json ReadJsonFile(const std::filesystem::path& file) {
         throw std::runtime_error(file.string() + " is not valid JSON: " + e.what());
     }
 }
-
-}  // namespace
 
 LobbyService::LobbyService(std::filesystem::path contentDir, const std::filesystem::path& dbFile)
     : contentDir_(std::move(contentDir)),
@@ -252,7 +253,9 @@ void LobbyService::AddPlayObserver(PlayObserver observer) {
 }
 
 void LobbyService::NotePlay(PlayerStore& store, const Play& play) {
-    for (const PlayObserver& observer : playObservers_) observer(store, play);
+    Play stamped = play;
+    stamped.now = ServerNowHeld(play.ssid);
+    for (const PlayObserver& observer : playObservers_) observer(store, stamped);
 }
 
 bool LobbyService::HasPlayer(int64_t ssid) {
@@ -422,7 +425,7 @@ LobbyReply LobbyService::GetAccountDetailInfo(const Request& request) {
     DS::LoginService_GetAccountDetailInfo_Response reply;
     reply.account = account.account;
     reply.nickName = account.nickName;
-    reply.fbfirstreward = 0;
+    reply.fbfirstreward = store_.HasClaim(request.ssid, kFirstSocialLoginClaim) ? 1 : 0;
     reply.exp = account.exp;
     reply.lv = account.lv;
     reply.avatarID = account.avatarId;
@@ -470,7 +473,8 @@ LobbyReply LobbyService::UnLockAvatorId(const Request& request) {
         return Refuse(LobbyStatus::RequestRefused, "avatar " + std::to_string(record.Id) + " is unlocked already");
 
     DS::LoginService_UnLockAvatorld_Response reply;
-    reply.credit = std::vector<std::vector<int64_t>>{{kMoney, -price}};  // added to the client's resources
+    // A reward row [type, item id, amount], which the client adds to its resources.
+    reply.credit = std::vector<std::vector<int64_t>>{{kMoney, 0, -price}};
     reply.avatarList = store_.Avatars(request.ssid);
     return Reply(std::move(reply));
 }
@@ -578,10 +582,20 @@ LobbyReply LobbyService::Purchase(const Request& request) {
             throw std::runtime_error(std::string("the shop book's ") + sheet + " " + std::to_string(record.ProductIndex) +
                                      " rewards more credit than a 64-bit count holds");
     }
+    // The same purchase sent again (its answer went missing, or the app restarted before it came)
+    // is accepted once more and credits nothing: a receipt is credited once, ever.
+    const std::string orderId = data["orderId"].get<std::string>();
+    if (const auto bought = store_.FindPurchase(orderId);
+        bought && bought->ssid == request.ssid && bought->productType == record.ProductType &&
+        bought->productIndex == record.ProductIndex) {
+        DS::ShopService_Purchase_Response again;
+        again.rewards = std::vector<std::vector<int64_t>>{};
+        return Reply(std::move(again));
+    }
     int64_t creditAfter = 0;
     if (__builtin_add_overflow(AccountLocked(request.ssid).credit, credit, &creditAfter))
         return Refuse(LobbyStatus::RequestRefused, "the purchase takes the credit beyond its range");
-    if (!store_.ApplyPurchase(request.ssid, data["orderId"].get<std::string>(), record.ProductType, record.ProductIndex,
+    if (!store_.ApplyPurchase(request.ssid, orderId, record.ProductType, record.ProductIndex,
                               record.ProductType == 2, credit))
         return Refuse(LobbyStatus::RequestRefused, "this order or one-time package was bought before");
     DS::ShopService_Purchase_Response reply;

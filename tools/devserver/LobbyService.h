@@ -35,6 +35,8 @@ public:
     // The tree of a request's JSON text; discarded for text that is no JSON or nests too deep.
     using Json = lobbyrecord::Json;
     static Json ParseRequestJson(const std::string& text);
+    // A content file's JSON; throws std::runtime_error naming the file when it cannot be read.
+    static Json ReadJsonFile(const std::filesystem::path& file);
 
     // Answers one request. `token` is the request's authorisation header (empty when absent).
     LobbyReply Handle(const std::string& method, const std::string& token, const std::string& body);
@@ -76,6 +78,7 @@ public:
         std::string game;  // the slot machine type or the bingo game name
         int64_t bet = 0;
         int64_t win = 0;
+        int64_t now = 0;  // the player's server time, set by NotePlay
     };
     // Called with the store for every round played, in the reporting service's lock-held work;
     // add before serving.
@@ -106,6 +109,8 @@ private:
     // The player a token belongs to, or the status that refuses it.
     int64_t SessionLocked(const std::string& token, int32_t& refusal) const REQUIRES(mutex_);
     int64_t ServerNowLocked(int64_t ssid) const REQUIRES(mutex_);
+    // The server time for NotePlay, whose callers hold the lock in work the analysis cannot follow.
+    int64_t ServerNowHeld(int64_t ssid) const NO_THREAD_SAFETY_ANALYSIS { return ServerNowLocked(ssid); }
     std::string NewSessionLocked(int64_t ssid, int32_t displacedStatus) REQUIRES(mutex_);
     void RetireLocked(const std::string& token, int32_t status) REQUIRES(mutex_);
 

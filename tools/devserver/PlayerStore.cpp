@@ -350,6 +350,15 @@ bool PlayerStore::ApplyPurchase(int64_t ssid, const std::string& orderId, int32_
     });
 }
 
+std::optional<PlayerStore::PurchaseRecord> PlayerStore::FindPurchase(const std::string& orderId) {
+    Statement query(Prepare("SELECT ssid, product_type, product_index FROM purchases WHERE order_id = ?1"));
+    query.Bind(1, std::string_view(orderId));
+    const int rc = sqlite3_step(*query);
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) Fail("find purchase");
+    return PurchaseRecord{sqlite3_column_int64(*query, 0), sqlite3_column_int(*query, 1), sqlite3_column_int(*query, 2)};
+}
+
 void PlayerStore::ApplyBingoRecord(int64_t ssid, const BingoPlayRecord& record) {
     Transaction([&] {
         Statement insert(Prepare("INSERT INTO bingo_records (ssid, seq, game_name, total_bet, bet, extra_balls, win_credit,"

@@ -131,6 +131,14 @@ public:
     bool ApplyPurchase(int64_t ssid, const std::string& orderId, int32_t productType, int32_t productIndex,
                        bool oncePerPlayer, int64_t credit);
 
+    // Who bought a recorded store order, and what; none for an order never recorded.
+    struct PurchaseRecord {
+        int64_t ssid = 0;
+        int32_t productType = 0;
+        int32_t productIndex = 0;
+    };
+    std::optional<PurchaseRecord> FindPurchase(const std::string& orderId);
+
     // Stores an applied record and sets the credit to its after-credit, in one transaction.
     void ApplyBingoRecord(int64_t ssid, const BingoPlayRecord& record);
     // Whether this very record was applied to the account before.

@@ -34,6 +34,8 @@ protected:
         LobbyGameUpdate::CurGameState() = LobbyGameUpdate::GameState::None;
         LobbyStageHooks::Instance() = {};
         GameModuleManager::Reset();
+        // The next fixture's app root makes no modules that would ask a server.
+        GameModuleManager::SetExTypes<>();
         Common::Data::CSGameConfig::TotalBetMax = 0;
         LobbyPanelFixture::TearDown();
     }
@@ -82,7 +84,7 @@ TEST_F(RewardModulesTest, EachRewardGateAnswersFromItsFeaturesState) {
             reply->bigWheelState.emplace();
             reply->bigWheelState->state = state;
             reply->bigWheelState->multipleIndex = multipleIndex;
-            Module<BigWheelModule>().ResultData = reply;
+            Module<BigWheelModule>().SetResultData(reply);
         };
     };
     auto dailyBingo = [](int32_t state) {

@@ -4,9 +4,13 @@
 #include "app/lobby/UpDownBar.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "data/models/CSGameConfig.h"
+#include "data/models/GameModuleManager.h"
 #include "lobby/rewards/DailyRewardView.h"
 #include "lobby/rewards/LevelUpPanel.h"
+#include "data/models/GameModuleManager.h"
+#include "lobby/rewards/PiggyBankModule.h"
 #include "lobby/rewards/PiggyBankView.h"
+#include "lobby/rewards/RewardModules.h"
 
 namespace {
 
@@ -15,6 +19,9 @@ using Common::Data::CSGameConfig;
 class RewardWidgetsTest : public lobbytest::LobbyPanelFixture {
 protected:
     void SetUp() override {
+        // No feature modules: the drawer has no daily bingo state to ask for.
+        GameModuleManager::Reset();
+        GameModuleManager::SetExTypes<>();
         LobbyPanelFixture::SetUp();
         auto prefab = ResourcePrefabs::Load("prefabs/LobbyPanels/UpDownBar");
         ASSERT_TRUE(prefab);
@@ -42,11 +49,24 @@ TEST_F(RewardWidgetsTest, TheDailyDrawerTurnsTheBarArrowAndTheLobbyTurnsItBack) 
     EXPECT_EQ(bar_->DailyButtonArrow->sprite(), bar_->DailyButtonArrowSprites[0]);
 }
 
-TEST_F(RewardWidgetsTest, ALockedPiggyBankKeepsItsPanelClosed) {
-    static_cast<PiggyBankView*>(bar_->PiggyBankView.Get())->IsLocked = true;
+TEST_F(RewardWidgetsTest, ALockedPiggyBankShowsItsUnlockLevelAndKeepsItsPanelClosed) {
+    RewardModules::BindHooks();
+    GameModuleManager::ExInitialize();
+    auto locked = std::make_shared<Pellarine::Lobby::DataStruct::RewardService_UpdatePiggyBankState_Response>();
+    locked->piggyBankState.emplace();
+    locked->unlockGrade = 12;
+    GameModuleManager::Get<PiggyBankModule>().ResultData = locked;
+    auto* view = static_cast<PiggyBankView*>(bar_->PiggyBankView.Get());
+    view->gradeUnlockText = Place("Hint", root(), {0, 0}, {10, 10})->gameObject()->AddComponent<engine::Text>();
+    view->underLevelObj = view->gradeUnlockText->gameObject();
     bar_->OnClickPiggyBtn();
     engine::Engine::RunFrames(3);
     EXPECT_FALSE(PanelManager::Instance().Entry(PanelType::PiggyBankPanel)->IsActive);
+    EXPECT_TRUE(view->underLevelObj->activeSelf());
+    engine::Engine::RunFor(PiggyBankView::HintSeconds + 0.1);
+    EXPECT_FALSE(view->underLevelObj->activeSelf());
+    GameModuleManager::Reset();
+    GameModuleManager::SetExTypes<>();
 }
 
 TEST_F(RewardWidgetsTest, TheGameUnlockCheckOpensTheUnlockPanelWhoseCloseLiftsTheLevelUpHold) {

@@ -8,7 +8,14 @@
 #include "engine/sdk/ScriptedAnalytics.h"
 #include "lobby/social/AnalyticsManager.h"
 #include "lobby/social/AnalyticsOpenAdv.h"
+#include "lobby/social/AnalyticsDailyRewards.h"
+#include "lobby/social/AnalyticsFBRewards.h"
+#include "lobby/social/AnalyticsFBShare.h"
+#include "lobby/social/AnalyticsInviteFriend.h"
+#include "lobby/social/AnalyticsRedeemGameRewards.h"
 #include "lobby/social/AnalyticsStoreInfo.h"
+#include "lobby/social/AnalyticsTimedRewards.h"
+#include "lobby/social/AnalyticsVideoAds.h"
 
 namespace {
 
@@ -60,6 +67,24 @@ TEST_F(AnalyticsTest, EachRecordGoesOutUnderItsNameWithItsThirtyTwoBitCount) {
                                                   "[Login]:Facebook " + bucket + "=1"}));
     for (const auto& event : analytics_->events())
         EXPECT_TRUE(std::holds_alternative<int32_t>(event.parameters.begin()->second)) << event.name;
+
+    const size_t first = analytics_->events().size();
+    AnalyticsManager::SendEvent(AnalyticsDailyRewards(3));
+    AnalyticsManager::SendEvent(AnalyticsInviteFriend(4));
+    AnalyticsManager::SendEvent(AnalyticsFBShare(AnalyticsFBShare::ShareType::LEVEL, "Quenmoor"));
+    AnalyticsManager::SendEvent(AnalyticsFBShare(AnalyticsFBShare::ShareType::UNLOCK, "Quenmoor"));
+    AnalyticsManager::SendEvent(AnalyticsFBShare(static_cast<AnalyticsFBShare::ShareType>(5), "Quenmoor"));
+    AnalyticsManager::SendEvent(AnalyticsVideoAds());
+    AnalyticsManager::SendEvent(AnalyticsFBRewards());
+    AnalyticsManager::SendEvent(AnalyticsRedeemGameRewards("Ash Street"));
+    AnalyticsManager::SendEvent(AnalyticsTimedRewards());
+    const std::string now = AnalyticsManager::GetNowTime();
+    const std::vector<std::string> all = Events();
+    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(first), all.end()),
+              (std::vector<std::string>{"[DailyRewards] Day3=1", "[InviteFriend] Count=4", "[FBShare-Level] Count=1",
+                                                  "[FBShare-UnLock]:Quenmoor Count=1", "",  // still handed over
+                                                  "[UnityAds] " + now + "=1", "[FBRewards] Count=1",
+                                                  "[RedeemGameRewards]:Ash Street Count=1", "[TimedRewards] " + now + "=1"}));
 }
 
 TEST_F(AnalyticsTest, AGameEventGoesOutTwiceWithTheNewbieVariantStrictlyBelowTheBeginnerLevel) {

@@ -1,10 +1,14 @@
 #include "app/AttributionHooks.h"
+#include "app/StartupRequestHooks.h"
 #include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedAttribution.h"
+#include "engine/sdk/ScriptedPushNotifications.h"
+#include "lobby/social/AdjustManager.h"
 #include "lobby/social/AppsFlyerHandler.h"
+#include "lobby/social/OneSignalManager.h"
 
 namespace {
 
@@ -18,8 +22,9 @@ protected:
     }
     void TearDown() override {
         LobbyStageHooks::Instance() = {};
+        StartupRequestHooks::Instance() = {};
         AttributionHooks::Instance() = {};
-        AppsFlyerHandler::IsOrganic.clear();
+        AppsFlyerHandler::Reset();
         engine::sdk::Platform::Reset();
         LobbyPanelFixture::TearDown();
     }
@@ -51,6 +56,73 @@ TEST_F(AttributionTest, ResetTempForgetsTheInstallValuesKeptForAccountCreation) 
     EXPECT_EQ(AppsFlyerHandler::OrganicTemp(), -1);
     EXPECT_EQ(AppsFlyerHandler::appsflyerConversionDataTemp(), "");
     EXPECT_EQ(AppsFlyerHandler::IsOrganic, "");
+}
+
+// The SDK's data, each run from a fresh start of the glue: the organic flag and status they set,
+// and whether the first-open event goes out.
+TEST_F(AttributionTest, ConversionDataSetTheInstallsStatusAndTheFirstLaunchSendsItsEvent) {
+    struct Case {
+        const char* data;
+        std::string organic, status;
+        bool firstOpen;
+    };
+    const Case cases[] = {
+        {R"({"af_status": "OrGaNiC", "is_first_launch": true})", "True", "organic", true},
+        {R"({"af_status": "Non-organic", "is_first_launch": false})", "False", "non-organic", false},
+        {R"({"campaign": "spring"})", "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        AppsFlyerHandler::Reset();
+        attribution_ = std::make_shared<engine::sdk::ScriptedAttribution>();
+        engine::sdk::Platform::SetAttribution(attribution_);
+        attribution_->conversionOutcomes.Push(engine::sdk::AttributionOutcome::Data(c.data));
+        StartupRequestHooks::Instance().attributionStart();
+        engine::Engine::RunFrames(2);
+        EXPECT_EQ(AppsFlyerHandler::IsOrganic, c.organic);
+        EXPECT_EQ(AppsFlyerHandler::af_status, c.status);
+        EXPECT_EQ(AppsFlyerHandler::LinkType, AppsFlyerHandler::AppsFlyerLinkType::Conversion);
+        EXPECT_EQ(attribution_->events().size(), c.firstOpen ? 1u : 0u);
+        if (c.firstOpen) {
+            EXPECT_EQ(attribution_->events()[0].name, "af_firstopen");
+        }
+    }
+    // Conversion data after app-open data of the same run change nothing.
+    AppsFlyerHandler::onAppOpenAttribution(R"({"af_status": "Non-organic", "is_first_launch": true})");
+    AppsFlyerHandler::onConversionDataSuccess(R"({"af_status": "Organic"})");
+    EXPECT_EQ(AppsFlyerHandler::IsOrganic, "False");
+    EXPECT_EQ(AppsFlyerHandler::LinkType, AppsFlyerHandler::AppsFlyerLinkType::Attribution);
+    EXPECT_EQ(attribution_->events().back().name, "af_firstopen");
+}
+
+TEST_F(AttributionTest, TheLobbyStageReportsTheInstallOnceItsStatusIsKnown) {
+    Route("//LoginService/UpdateAppsFlyInfo", R"({"retstatus": {"statuscode": 1000}})");
+    StartServer();
+    engine::CoroutineHandle silent = CoroutineV2::StartCoroutine(LobbyStageHooks::Instance().uploadInstallInfo());
+    ASSERT_TRUE(RunUntil([&] { return !silent.IsRunning(); }));
+    EXPECT_TRUE(Bodies().empty());  // nothing known yet
+
+    AppsFlyerHandler::onConversionDataSuccess(R"({"af_status": "Organic", "media_source": "none"})");
+    engine::CoroutineHandle report = CoroutineV2::StartCoroutine(LobbyStageHooks::Instance().uploadInstallInfo());
+    ASSERT_TRUE(RunUntil([&] { return !report.IsRunning(); }));
+    ASSERT_EQ(Bodies().size(), 1u);
+    EXPECT_EQ(Bodies()[0], R"(//LoginService/UpdateAppsFlyInfo {"organic":"True","af_status":"organic",)"
+                           R"("appsflyerConversionData":"{\"af_status\":\"Organic\",\"media_source\":\"none\"}"})");
+}
+
+TEST_F(AttributionTest, TheStartAlsoAsksForTrackingConsentAndRegistersForPushWithTheAppsId) {
+    auto push = std::make_shared<engine::sdk::ScriptedPushNotifications>();
+    engine::sdk::Platform::SetPush(push);
+    StartupRequestHooks::Instance().attributionStart();
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(attribution_->CountCalls("RequestTrackingAuthorization"), 1u);
+    EXPECT_TRUE(AdjustManager::lastStatus().has_value());
+    ASSERT_EQ(push->CountCalls("Initialize"), 1u);
+    EXPECT_EQ(push->CallsTo("Initialize")[0].args.at(0), OneSignalManager::AppId());
+    EXPECT_EQ(OneSignalManager::AppId().size(), 36u);
+    // A second start in the same run leaves the attribution SDK as it was.
+    StartupRequestHooks::Instance().attributionStart();
+    EXPECT_EQ(attribution_->CountCalls("StartSDK"), 1u);
 }
 
 }  // namespace

@@ -3,7 +3,13 @@
 #include "engine/present/LogConsole.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedBugReport.h"
+#include "engine/sdk/HttpBugReport.h"
 #include "lobby/social/QuillexBugReport.h"
+#include "tools/devserver/DevServer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace {
 
@@ -79,6 +85,62 @@ TEST_F(BugReportTest, AReportBeforeLoginIsAnonymousAndAFailureIsLogged) {
     // A selection outside the list selects nothing.
     console_.Select(1u << 20);
     EXPECT_FALSE(console_.selectedLine().has_value());
+}
+
+// The report over HTTP to the devserver, which keeps it in its data folder.
+class BugReportServerTest : public BugReportTest {
+protected:
+    void StartDevServer(const std::filesystem::path& dbFile) {
+        server_ = std::make_unique<devserver::DevServer>(devserver::DevServer::Options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, dbFile, {}});
+        ASSERT_GT(server_->Start(), 0);
+        engine::sdk::Platform::SetBugReporter(std::make_shared<engine::sdk::HttpBugReport>(server_->BaseUrl() + "macros/exec"));
+    }
+    void TearDown() override {
+        BugReportTest::TearDown();
+        server_.reset();
+    }
+    std::unique_ptr<devserver::DevServer> server_;
+};
+
+TEST_F(BugReportServerTest, TheReportIsStoredWithItsSecretsMaskedAndItsNumberComesFromTheAnswer) {
+    const std::filesystem::path folder = engine::testing::FreshFolder("bug-report-server");
+    StartDevServer(folder / "players.sqlite");
+    user_->NickName = "Nova";
+    engine::Log::Error("Net", "refresh failed for eyJhbGciOiJIUzI1NiJ9.eyJzc2lkIjoxMn0.c2lnbmF0dXJlLXBhcnQ with password=hunter22"
+                              " and {\"jwt\":\"abc123\"} for nova@example.com, Authorization: Bearer zzz999");
+    console_.Select(console_.lines().size() - 1);
+    engine::LogCapture log;
+    ASSERT_TRUE(Report());
+    EXPECT_EQ(QuillexBugReport::LastSendError, "");
+    EXPECT_EQ(QuillexBugReport::LastSuccessId, 1);
+    EXPECT_TRUE(log.Contains("[回報錯誤成功:1]", engine::LogLevel::Info));
+
+    std::ifstream file(folder / "bugreports.jsonl");
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    const auto stored = nlohmann::json::parse(line);
+    EXPECT_EQ(stored["ga"], "BINGO");
+    EXPECT_EQ(stored["na"], "Nova");
+    EXPECT_EQ(stored["pl"], "Android");
+    const std::string message = stored["ms"];
+    for (const char* secret : {"eyJhbGciOiJIUzI1NiJ9", "hunter22", "abc123", "nova@example.com", "zzz999"})
+        EXPECT_EQ(message.find(secret), std::string::npos) << secret << " in " << message;
+    EXPECT_NE(message.find("refresh failed for *** with password=***"), std::string::npos) << message;
+
+    // A second report gets the next number.
+    ASSERT_TRUE(Report());
+    EXPECT_EQ(QuillexBugReport::LastSuccessId, 2);
+}
+
+TEST_F(BugReportServerTest, AReportTheServerCannotKeepEndsWithItsReason) {
+    StartDevServer({});  // a player store in memory: no data folder
+    engine::Log::Error("Shop", "receipt refused");
+    console_.Select(console_.lines().size() - 1);
+    engine::LogCapture log;
+    ASSERT_TRUE(Report());
+    EXPECT_EQ(QuillexBugReport::LastSendError, "this server keeps no data folder for reports");
+    EXPECT_EQ(QuillexBugReport::LastSuccessId, 0);
+    EXPECT_TRUE(log.Contains("[回報錯誤失敗:this server keeps no data folder for reports]", engine::LogLevel::Warning));
 }
 
 }  // namespace

@@ -119,23 +119,32 @@ TEST_F(FacebookManagerTest, TwoLoginsUnderWayReportBothToTheLaterCallerAndTheRep
     EXPECT_EQ(Mask(), 0);
 }
 
-TEST_F(FacebookManagerTest, AQueryCarriesTheLongLivedTokenOnlyWhileTheManagerHasSeenNoLogin) {
+TEST_F(FacebookManagerTest, AQueryIsSignedWithTheLongLivedTokenOnlyWithoutALoginAndNeverInItsAddress) {
     FacebookManager::Init({});
     engine::Engine::RunFrames(2);
     FacebookManager::API("me?fields=email,name", HttpMethod::GET, {});  // no token held
     FacebookManager::SetLongLivedToken("long-7f");
-    FacebookManager::API("me?fields=email,name", HttpMethod::GET, {});
+    std::optional<engine::sdk::SocialResult> signedAnswer;
+    FacebookManager::API("me?fields=email,name", HttpMethod::GET, [&](const engine::sdk::SocialResult& r) { signedAnswer = r; });
+    ASSERT_TRUE(RunUntil([&] { return signedAnswer.has_value(); }));
+    EXPECT_TRUE(signedAnswer->ResultDictionary().contains("id"));  // the token signs the query for the graph
     Login();
     ASSERT_TRUE(RunUntilOutcome());
     FacebookManager::API("/me/picture?type=large", HttpMethod::GET, {});  // logged in: the SDK's own token
+
+    // Logging out clears the token: the next query goes unsigned and the graph refuses it.
     FacebookManager::Logout();
-    EXPECT_EQ(FacebookManager::UserData.LongLivedToken, "long-7f");
+    EXPECT_EQ(FacebookManager::UserData.LongLivedToken, "");
     std::optional<engine::sdk::SocialResult> answer;
     FacebookManager::API("me?fields=email,name", HttpMethod::GET, [&](const engine::sdk::SocialResult& r) { answer = r; });
-    EXPECT_EQ(Queries(), (std::vector<std::string>{"me?fields=email,name", "me?fields=email,name&access_token=long-7f",
-                                                   "/me/picture?type=large", "me?fields=email,name&access_token=long-7f"}));
     ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
-    EXPECT_TRUE(answer->ResultDictionary().contains("id"));  // the token signs the query for the graph
+    EXPECT_TRUE(answer->Error.has_value());
+
+    EXPECT_EQ(Queries(), (std::vector<std::string>{"me?fields=email,name", "me?fields=email,name", "/me/picture?type=large",
+                                                   "me?fields=email,name"}));
+    std::vector<std::string> signs;
+    for (const auto& call : sdk_->CallsTo("API")) signs.push_back(call.args[3]);
+    EXPECT_EQ(signs, (std::vector<std::string>{"", "signed", "", ""}));
     EXPECT_NE(Logged().find("FacebookManager.API query:me?fields=email,name"), std::string::npos);
     EXPECT_EQ(Logged().find("long-7f"), std::string::npos);
 }

@@ -149,7 +149,9 @@ TEST_F(PurchaseStartTest, APurchaseTheStoreRefusesOrThePlayerCancelsSendsNothing
     EXPECT_EQ(DialogText(), "Not for sale");
     EXPECT_EQ(Mask(), 0);
 
-    // A receipt the store's payload does not carry cannot be confirmed; the lobby is freed.
+    // A receipt the store's payload does not carry cannot be confirmed; the lobby is freed. (The
+    // store's own delivery is held back, so the unreadable one is the only one.)
+    store_->purchaseOutcomes.Push(engine::sdk::PurchaseOutcome::Interrupted());
     BingoIAPManager::Instance()->OnBuyProduct(GameDatasManager::Get<Common::Data::ShopData>().PackageList[0]);
     BingoIAPManager::Instance()->OnProcessPurchase("not json");
     EXPECT_EQ(Mask(), 0);

@@ -4,7 +4,9 @@
 #include "core/EventManager.h"
 #include "data/TableManager.h"
 #include "data/bundles/CommonSourceManager.h"
+#include "engine/device/Application.h"
 #include "engine/sdk/Platform.h"
+#include "engine/ui/Button.h"
 #include "engine/sdk/ScriptedAnalytics.h"
 #include "lobby/social/SingleStoreInfoPanel.h"
 #include "lobby/social/SocialPanels.h"
@@ -104,6 +106,27 @@ TEST_F(StoreCardTest, TheLobbyClosesACardWithoutUnloadingItsTemplateAndItsOwnBut
     EXPECT_EQ(unloaded_, std::vector<std::string>{"storeinfo/prefabs/singlestoreinfopanel"});
     // The closed cards no longer hear the lobby.
     EventManager::LobbyEvent()->DispatchCallback(LobbyUpdate::CloseLobbyUI, engine::ObjectArray{});
+}
+
+TEST_F(StoreCardTest, TheAddressOpensAMapSearchAndThePhoneDialsEachReportedToAnalytics) {
+    store_.Address = "1 Ash Street, Fenby";
+    store_.CallPhoneNumber = "+1 555 0100";
+    SingleStoreInfoPanel* card = TapRow();
+    ASSERT_TRUE(card);
+    const size_t opened = engine::Application::openedURLs().size();
+    engine::GameObject* address = card->AddressTxt->gameObject();
+    engine::GameObject* phone = card->PhoneTxt->gameObject();
+    address->GetComponent<engine::Button>()->onClick().Invoke();
+    phone->GetComponent<engine::Button>()->onClick().Invoke();
+    const std::vector<std::string>& urls = engine::Application::openedURLs();
+    EXPECT_EQ(std::vector<std::string>(urls.begin() + static_cast<std::ptrdiff_t>(opened), urls.end()),
+              (std::vector<std::string>{std::string(SingleStoreInfoPanel::MapSearchAddress) + "1+Ash+Street%2C+Fenby",
+                                        "tel:%2B1+555+0100"}));
+    const auto& events = analytics_->events();
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[events.size() - 2].name, "[StoreInfo]:Ash Street");
+    EXPECT_EQ(events[events.size() - 2].parameters.begin()->first, "Address");
+    EXPECT_EQ(events.back().parameters.begin()->first, "Phone");
 }
 
 }  // namespace

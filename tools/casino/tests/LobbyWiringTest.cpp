@@ -43,9 +43,9 @@ constexpr bool Lists(size_t listed) {
 
 std::vector<Hook> EveryLobbyHook() {
     const LobbyStageHooks& stage = LobbyStageHooks::Instance();
-    static_assert(Lists<LobbyStageHooks>(19), "list every LobbyStageHooks member below");
+    static_assert(Lists<LobbyStageHooks>(21), "list every LobbyStageHooks member below");
     const LobbyPanelHooks& panels = LobbyPanelHooks::Instance();
-    static_assert(Lists<LobbyPanelHooks>(13), "list every LobbyPanelHooks member below");
+    static_assert(Lists<LobbyPanelHooks>(16), "list every LobbyPanelHooks member below");
     const PanelManagerHooks& manager = PanelManager::Hooks();
     static_assert(Lists<PanelManagerHooks>(24), "list every PanelManagerHooks member below");
     const LobbyShellHooks& shell = LobbyShellHooks::Instance();
@@ -59,11 +59,13 @@ std::vector<Hook> EveryLobbyHook() {
         HOOK(stage, getGameRewardData), HOOK(stage, checkLvUpRewardsStatus), HOOK(stage, checkUnfinishedPurchases),
         HOOK(stage, uploadInstallInfo), HOOK(stage, sendAttributionEvent), HOOK(stage, deepLinkTrigger),
         HOOK(stage, setSlotGameLastGameId), HOOK(stage, bingoGameName), HOOK(stage, loadAdvIconResource),
+        HOOK(stage, deepLinkOpened), HOOK(stage, attachBarWidgets),
 
         HOOK(panels, initPopPanel), HOOK(panels, popFlowIsProcess), HOOK(panels, popHideFlag), HOOK(panels, setPopHideFlag),
         HOOK(panels, newMailFlag), HOOK(panels, updateMailNewFlag), HOOK(panels, notifyLevelUpComplete),
         HOOK(panels, playerProfile), HOOK(panels, friendProfile), HOOK(panels, openSingleStore), HOOK(panels, sendOpenAdv),
-        HOOK(panels, sendStoreInfo), HOOK(panels, sendAttribution),
+        HOOK(panels, sendStoreInfo), HOOK(panels, sendAttribution), HOOK(panels, openQuests), HOOK(panels, openRanking),
+        HOOK(panels, initQuestsButton),
 
         HOOK(manager, isDoForceLogout), HOOK(manager, setResourceLoadingMask), HOOK(manager, setMaskProgress),
         HOOK(manager, nextPopPanelStart), HOOK(manager, makeGate), HOOK(manager, loadAssetBundle),
@@ -87,8 +89,6 @@ std::vector<Hook> EveryLobbyHook() {
 // Hooks the program leaves empty on purpose, each doing nothing while empty, with the reason. A
 // hook that gets installed must leave this list.
 const std::set<std::string> kLeftEmpty = {
-    "stage.getGameRewardData",  // the game-rewards manager and its refresh are not built yet
-    "stage.uploadInstallInfo",  // the attribution handler's install upload is not built yet
     // The level's bet list for the bingo games: joined, it changes the bets every title starts
     // from, which the bingo titles do not take yet.
     "shell.setBetList",

@@ -302,9 +302,15 @@ TEST_F(LobbyEndpointsTest, AShopPurchaseCreditsItsRewardsOncePerOrderAndAOneTime
     ASSERT_EQ(starter.Status(), LobbyStatus::Success) << starter.text;
     EXPECT_EQ(starter.body["rewards"], Json({{2, 0, 50000}, {1, 0, 5}}));
     EXPECT_EQ(Credit(player.jwt), 1050000);
+    // The very same purchase again (its answer lost) is accepted and credits nothing.
+    const Answer again = buy("GPA.1", "com.pellarine.casino.starter", 1, 2);
+    ASSERT_EQ(again.Status(), LobbyStatus::Success) << again.text;
+    EXPECT_EQ(again.body["rewards"], Json::array());
+    const Player other = NewPlayer("device-2");
 
     const std::vector<std::pair<const char*, Answer>> refused{
         {"the same order again", buy("GPA.1", "com.pellarine.casino.coins1", 1, 1)},
+        {"another player's receipt", Buy(other.jwt, "GPA.1", "com.pellarine.casino.starter", 1, 2)},
         {"a one-time package twice", buy("GPA.2", "com.pellarine.casino.starter", 1, 2)},
         {"a wrong signature", buy("GPA.3", "com.pellarine.casino.coins1", 1, 1, false)},
         {"another item's index", buy("GPA.4", "com.pellarine.casino.coins1", 2, 1)},
@@ -312,6 +318,7 @@ TEST_F(LobbyEndpointsTest, AShopPurchaseCreditsItsRewardsOncePerOrderAndAOneTime
     };
     for (const auto& [what, answer] : refused) EXPECT_EQ(answer.Status(), LobbyStatus::RequestRefused) << what << answer.text;
     EXPECT_EQ(Credit(player.jwt), 1050000);
+    EXPECT_EQ(Credit(other.jwt), 1000000);
 
     EXPECT_EQ(buy("GPA.6", "com.pellarine.casino.coins1", 1, 1).Status(), LobbyStatus::Success);  // a coin product, again and again
     EXPECT_EQ(buy("GPA.7", "com.pellarine.casino.coins1", 1, 1).Status(), LobbyStatus::Success);

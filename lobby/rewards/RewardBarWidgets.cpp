@@ -1,0 +1,107 @@
+#include "lobby/rewards/RewardBarWidgets.h"
+
+#include "app/lobby/UpDownBar.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "lobby/rewards/BigWheelView.h"
+#include "lobby/rewards/DailyRewardView.h"
+#include "lobby/rewards/PiggyBankView.h"
+#include "lobby/rewards/TimedRewardsObj.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+engine::GameObject* Child(engine::Transform* parent, const std::string& path) {
+    engine::Transform* found = parent ? parent->Find(path) : nullptr;
+    return found ? found->gameObject() : nullptr;
+}
+
+engine::GameObject* Child(engine::GameObject* parent, const std::string& path) {
+    return Child(parent ? parent->transform() : nullptr, path);
+}
+
+engine::Text* Label(engine::GameObject* parent, const std::string& name) {
+    engine::GameObject* child = Child(parent, name);
+    return child ? child->GetComponent<engine::Text>() : nullptr;
+}
+
+template <class W>
+void OnTap(engine::GameObject* button, W* widget, void (W::*handler)()) {
+    if (auto* control = button ? button->GetComponent<engine::Button>() : nullptr)
+        control->onClick().AddListener(engine::Delegate<void()>::Bind(widget, handler));
+}
+
+void AttachTimeRewardCoin(UpDownBar& bar, engine::GameObject* down) {
+    engine::GameObject* coin = Child(down, "TimeRewardButton");
+    if (!coin || bar.CoinCollectObj) return;
+    auto* widget = coin->AddComponent<TimedRewardsObj>();
+    widget->CoinCollectText = engine::Ref<engine::GameObject>(Child(coin, "Text"));
+    widget->CoinCollectButton = engine::Ref<engine::GameObject>(coin);
+    widget->NotiflyObj = engine::Ref<engine::GameObject>(Child(coin, "Notifly"));
+    OnTap(coin, widget, &TimedRewardsObj::OnClickCollectBtn);
+    bar.CoinCollectObj = engine::Ref<LobbyBarWidget>(widget);
+}
+
+// One side of the drawer: its countdown while it waits, or the button that opens its panel.
+void BindDrawerSide(engine::GameObject* drawer, const std::string& side, std::vector<engine::Ref<engine::GameObject>>& states,
+                    engine::Ref<engine::Text>& timer) {
+    const std::string waiting = "Drawer/" + side + "/Waiting";
+    const std::string available = "Drawer/" + side + "/Available";
+    states.clear();
+    states.emplace_back(Child(drawer, waiting));
+    states.emplace_back(Child(drawer, available));
+    timer = Label(drawer, waiting + "/Timer");
+}
+
+void AttachDailyDrawer(UpDownBar& bar, engine::GameObject* down) {
+    engine::GameObject* drawer = Child(down, "DailyRewardView");
+    if (!drawer || bar.DailyRewardView) return;
+    auto* widget = drawer->AddComponent<DailyRewardView>();
+    BindDrawerSide(drawer, "DailyBingo", widget->dailyBingoStates, widget->dailyBingoTimerText);
+    BindDrawerSide(drawer, "DailyBonus", widget->dailyBonusStates, widget->dailyBonusTimerText);
+    widget->popAnimation = engine::Ref<engine::GameObject>(Child(drawer, "Drawer"));
+    OnTap(Child(drawer, "Drawer/DailyBonus/Available/OpenBtn"), widget, &DailyRewardView::OnClickDailyBonusCollect);
+    OnTap(Child(drawer, "Drawer/DailyBingo/Available/OpenBtn"), widget, &DailyRewardView::OnClickDailyBingoCollect);
+    OnTap(Child(drawer, "Drawer/CloseBtn"), widget, &DailyRewardView::Close);
+    bar.DailyRewardView = engine::Ref<LobbyBarWidget>(widget);
+}
+
+void AttachBigWheel(UpDownBar& bar, engine::GameObject* down) {
+    engine::GameObject* button = Child(down, "WheelButton");
+    if (!button || bar.DownBigWheelView) return;
+    auto* view = button->AddComponent<BigWheelView>();
+    view->root = button;
+    view->isDownBarUIObj = true;
+    for (int i = 0; i < 3; ++i) view->bigWheelStates.emplace_back(Child(button, "WheelLook" + std::to_string(i)));
+    view->wheelMultipleText.emplace_back(Label(button, "WheelMultiple"));
+    view->iconBar = Child(button, "WheelBar");
+    if (view->iconBar) view->iconSlider = view->iconBar->GetComponent<engine::Slider>();
+    bar.DownBigWheelView = view;
+}
+
+void AttachPiggyBank(UpDownBar& bar, engine::GameObject* down) {
+    engine::GameObject* button = Child(down, "PiggyButton");
+    if (!button || bar.PiggyBankView) return;
+    auto* view = button->AddComponent<PiggyBankView>();
+    view->lockedState = {Child(button, "PiggyLocked"), Child(button, "PiggyUnlocked")};
+    view->underLevelObj = Child(button, "UnderLevel");
+    view->gradeUnlockText = Label(button, "UnderLevel");
+    view->maxLab = Child(button, "PiggyMax");
+    view->goldPigTimeText = Label(button, "GoldPigTime");
+    view->silverPigTimeText = Label(button, "SilverPigTime");
+    bar.PiggyBankView = view;
+}
+
+}  // namespace
+
+void RewardBarWidgets::Attach(UpDownBar& bar) {
+    engine::GameObject* down = Child(bar.gameObject(), "DownBar");
+    AttachTimeRewardCoin(bar, down);
+    AttachDailyDrawer(bar, down);
+    AttachBigWheel(bar, down);
+    AttachPiggyBank(bar, down);
+}

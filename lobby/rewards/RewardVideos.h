@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// The rewarded videos the reward panels ask for. The advert manager installs the player; unset,
+// no video plays, so nothing is rewarded.
+namespace RewardVideos {
+
+// The advert kinds the reward panels ask for; the advert manager's numbers.
+enum class AdsType : int32_t { ADBonus = 3, GameRewardImmediately = 9, GameRewardFinisd = 11, BigWheel = 15 };
+
+using Player = std::function<void(AdsType kind, std::function<void()> onRewarded, std::function<void()> onClosed)>;
+inline Player& Show() {
+    static Player player;
+    return player;
+}
+inline void Play(AdsType kind, std::function<void()> onRewarded, std::function<void()> onClosed) {
+    if (Show()) Show()(kind, std::move(onRewarded), std::move(onClosed));
+}
+
+}  // namespace RewardVideos

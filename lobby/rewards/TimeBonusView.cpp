@@ -1,0 +1,91 @@
+#include "lobby/rewards/TimeBonusView.h"
+
+#include "app/lobby/LobbyViewSupport.h"
+#include "core/EventManager.h"
+#include "core/extensions/NumberExtension.h"
+#include "core/extensions/StringExtension.h"
+#include "core/routine/CoroutineV2.h"
+#include "data/models/GameModuleManager.h"
+#include "data/models/ResourceManager.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "lobby/rewards/RewardGates.h"
+#include "lobby/rewards/RewardFlyIn.h"
+#include "lobby/rewards/TimeRewardsModule.h"
+#include "net/WebService.h"
+
+using Common::Event::EventCallback;
+using Common::Event::EventManager;
+using Common::Event::EventParam;
+using LobbyViewSupport::Msg;
+
+namespace {
+
+TimeRewardsModule* Module() { return RewardGates::Module<TimeRewardsModule>(); }
+
+}  // namespace
+
+void TimeBonusView::Init() {
+    auto* channel = EventManager::TimeRewardsEvent();
+    const Events events = BonusEvents();
+    LobbyViewSupport::AddOnce(channel, events.collect, EventCallback::Bind(this, &TimeBonusView::OnRewardCollect));
+    LobbyViewSupport::AddOnce(channel, events.statusChange, EventCallback::Bind(this, &TimeBonusView::ApplyStatus));
+    LobbyViewSupport::AddOnce(channel, events.countDown, EventCallback::Bind(this, &TimeBonusView::OnCountDown));
+    if (const TimeRewardsModule* module = Module(); module && BonusText)
+        BonusText->SetText(NumberExtension::ExFormatNumberWithComma(BaseRewards(*module)));
+    ApplyStatus();
+}
+
+void TimeBonusView::RemoveEvent() {
+    auto* channel = EventManager::TimeRewardsEvent();
+    const Events events = BonusEvents();
+    LobbyViewSupport::Remove(channel, events.collect, EventCallback::Bind(this, &TimeBonusView::OnRewardCollect));
+    LobbyViewSupport::Remove(channel, events.statusChange, EventCallback::Bind(this, &TimeBonusView::ApplyStatus));
+    LobbyViewSupport::Remove(channel, events.countDown, EventCallback::Bind(this, &TimeBonusView::OnCountDown));
+}
+
+void TimeBonusView::ApplyStatus(const EventParam&) {
+    const TimeRewardsModule* module = Module();
+    const bool collectable = module && IsCanCollect(*module);
+    LobbyViewSupport::SetActive(ButtonsContainer, collectable);
+    LobbyViewSupport::SetActive(CountDownTextContainer, !collectable);
+    if (CountdownText) CountdownText->gameObject()->SetActive(false);
+}
+
+void TimeBonusView::OnCountDown(const EventParam& obj) {
+    const float* remaining = LobbyViewSupport::Arg<float>(obj, 0);
+    if (!CountdownText || !remaining) return;
+    CountdownText->SetText(StringExtension::ExCombineString(Msg(1521), NumberExtension::ExFormatTimeHHMMSS(static_cast<int64_t>(*remaining))));
+    CountdownText->gameObject()->SetActive(true);
+}
+
+void TimeBonusView::OnRewardCollect(const EventParam& obj) {
+    const TimeRewardsModule* module = Module();
+    if (module) PlayCollect(*module);
+    const auto* rows = LobbyViewSupport::Arg<RewardFlyIn::Rows>(obj, 0);
+    RewardFlyIn::Rows rewards = rows ? *rows : RewardFlyIn::Rows{};
+    RewardFlyIn::Play(rewards, FXPos ? FXPos->transform() : nullptr, [rewards] { ResourceManager::AddResourceItemsFromServer(rewards); });
+}
+
+void TimeBonusView::Collect(bool isWatchAds) {
+    TimeRewardsModule* module = Module();
+    if (!module || collecting_ || !Acts(*module)) return;
+    collecting_ = true;
+    engine::Coroutine request = IsCanCollect(*module) ? Request(*module, isWatchAds) : module->CheckTimeRewards(false);
+    CoroutineV2::Single(Sending(engine::Ref<TimeBonusView>(this), std::move(request)))->Start(&Pellarine::Lobby::WebService::Instance());
+}
+
+engine::Coroutine TimeBonusView::Sending(engine::Ref<TimeBonusView> view, engine::Coroutine request) {
+    co_yield std::move(request);
+    if (TimeBonusView* live = view.Get()) live->collecting_ = false;
+}
+
+ENGINE_TYPE(TimeBonusView, "TimeBonusView") {
+    type.Base<engine::Behaviour>()
+        .Field("BonusText", &TimeBonusView::BonusText)
+        .Field("CountdownText", &TimeBonusView::CountdownText)
+        .Field("ButtonsContainer", &TimeBonusView::ButtonsContainer)
+        .Field("CountDownTextContainer", &TimeBonusView::CountDownTextContainer)
+        .Field("FXPos", &TimeBonusView::FXPos)
+        .Method("OnClickCollect", &TimeBonusView::OnClickCollect)
+        .Method("OnAdFinished", &TimeBonusView::OnAdFinished);
+}

@@ -1,0 +1,92 @@
+#include "app/LobbyGameUpdate.h"
+#include "core/extensions/NumberExtension.h"
+#include "lobby/rewards/BigWheelModule.h"
+#include "lobby/rewards/BigWheelPanel.h"
+#include "lobby/rewards/RewardVideos.h"
+#include "lobby/rewards/tests/RewardServerFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BigWheelPanelTest : public rewardtest::RewardServerFixture {
+protected:
+    void TearDown() override {
+        RewardVideos::Show() = {};
+        RewardServerFixture::TearDown();
+    }
+    static bool Active(BigWheelPanel* panel, const char* path) { return panel->transform()->Find(path)->gameObject()->activeSelf(); }
+};
+
+TEST_F(BigWheelPanelTest, AFilledWheelIsSpunItsResultShownAndItsPrizeCollectedOnce) {
+    BigWheelPanel* panel = Open<BigWheelPanel>(PanelType::BigWheelPanel);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->CurrentState, BigWheelPanel::BigWheelClientState::Wait);
+    EXPECT_FALSE(Active(panel, "SpinBtn"));
+    EXPECT_EQ(panel->scoreTexts[0]->text(), "10<size=80%>K");
+    EXPECT_EQ(panel->multipleTexts[4]->text(), "10<size=90%>X");
+    panel->OnClose();
+    engine::Engine::RunFrames(1);
+
+    // One bingo round's 40 reach the first multiplier; the lobby icon's reading on the return
+    // from the game brings it, and the wheel may be spun.
+    Played("Quenmoor", 40);
+    ASSERT_TRUE(Run(GameModuleManager::Get<BigWheelModule>().GetBigWheelIconState()));
+    panel = Open<BigWheelPanel>(PanelType::BigWheelPanel);
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->CurrentState, BigWheelPanel::BigWheelClientState::Begin);
+    EXPECT_TRUE(Active(panel, "SpinBtn"));
+    panel->OnClickPlayWheel();
+    panel->OnClickPlayWheel();
+    ASSERT_TRUE(Until([&] { return panel->CurrentState == BigWheelPanel::BigWheelClientState::Played; }));
+    EXPECT_EQ(Requests("/Bigwheel/Command"), 1);
+    const auto& wheel = *GameModuleManager::Get<BigWheelModule>().ResultData()->bigWheelState;
+    const int64_t prize = (*wheel.wheelScore)[static_cast<size_t>(wheel.scoreIndex)] * (*wheel.wheelMultiple)[0];
+    EXPECT_EQ(panel->scorePos, wheel.scoreIndex);
+    EXPECT_EQ(panel->totalBonusText->text(), NumberExtension::ExFormatNumberWithComma(prize));
+    EXPECT_FALSE(Active(panel, "ResultBoard"));
+    engine::Engine::RunFor(BigWheelPanel::ResultBoardDelay + 0.1);
+    EXPECT_TRUE(Active(panel, "ResultBoard"));
+
+    // A collect pressed twice sends one command; the coins credit the prize and close the panel.
+    const int64_t credit = user_->Credit;
+    panel->OnPlayCompleteClickCollect();
+    panel->OnPlayCompleteClickCollect();
+    ASSERT_TRUE(Until([] { return !IsOpen(PanelType::BigWheelPanel); }));
+    EXPECT_EQ(Requests("/Bigwheel/Command"), 2);
+    EXPECT_EQ(user_->Credit, credit + prize);
+    EXPECT_EQ(ServerCredit(), credit + prize);
+    // Closing asks the icons' state again: a new cycle.
+    ASSERT_TRUE(Until([] { return GameModuleManager::Get<BigWheelModule>().ResultData()->bigWheelState->state == 1; }));
+    EXPECT_TRUE(LobbyGameUpdate::GameSuspendKeys().empty());
+}
+
+TEST_F(BigWheelPanelTest, ASkipBeforeTheReplyShowsTheBoardSoonAndAWatchedVideoDoublesThePrize) {
+    RewardVideos::Show() = [](RewardVideos::AdsType kind, std::function<void()> rewarded, std::function<void()>) {
+        EXPECT_EQ(kind, RewardVideos::AdsType::BigWheel);
+        rewarded();
+    };
+    Played("Quenmoor", 40);
+    BigWheelPanel* panel = Open<BigWheelPanel>(PanelType::BigWheelPanel);
+    ASSERT_TRUE(panel);
+    panel->OnClickSkip();
+    ASSERT_TRUE(Until([&] { return panel->CurrentState == BigWheelPanel::BigWheelClientState::Played; }));
+    engine::Engine::RunFor(BigWheelPanel::SkipResultBoardDelay + 0.1);
+    EXPECT_TRUE(Active(panel, "ResultBoard"));
+    const int64_t total = panel->tempTotalBonus;
+    const int64_t credit = user_->Credit;
+    panel->OnClickWatchAds();
+    ASSERT_TRUE(Until([] { return !IsOpen(PanelType::BigWheelPanel); }));
+    EXPECT_EQ(user_->Credit, credit + 2 * total);
+    EXPECT_EQ(ServerCredit(), credit + 2 * total);
+}
+
+TEST_F(BigWheelPanelTest, TheStartUpQueueOpensTheWheelOnlyWhenItWaitsForTheTopOrAPlayedSpin) {
+    ASSERT_TRUE(Run(GameModuleManager::Get<BigWheelModule>().GetBigWheelIconState()));
+    CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(PanelType::BigWheelPanel, canvasObject, PopType::Init, {}));
+    engine::Engine::RunFrames(5);
+    EXPECT_FALSE(IsOpen(PanelType::BigWheelPanel));
+    EXPECT_EQ(Requests("/Bigwheel/GetStatus"), 1);
+}
+
+}  // namespace

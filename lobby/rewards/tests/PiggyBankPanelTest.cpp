@@ -1,0 +1,82 @@
+#include "app/LobbyGameUpdate.h"
+#include "core/EventManager.h"
+#include "data/TableManager.h"
+#include "engine/runtime/Crypto.h"
+#include "lobby/rewards/PiggyBankModule.h"
+#include "lobby/rewards/PiggyBankPanel.h"
+#include "lobby/rewards/tests/RewardServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using Common::Event::EventManager;
+
+class PiggyBankPanelTest : public rewardtest::RewardServerFixture {
+protected:
+    void SetUp() override {
+        RewardServerFixture::SetUp();
+        std::ifstream in(std::string(CASINO_CONTENT_DIR) + "/bundles/table_shop/shop.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        TableManager::AddTable(text.str(), false);
+        PiggyBankPanel::BuyProduct = [this](const BaseProductSingleData& product) { bought.push_back(product.ProductId); };
+    }
+    void TearDown() override {
+        PiggyBankPanel::BuyProduct = {};
+        RewardServerFixture::TearDown();
+    }
+    // What the purchase manager raises once the store has sold the gold pig.
+    static engine::ObjectArray StoreReceipt(const std::string& order) {
+        const std::string receipt = nlohmann::ordered_json{{"orderId", order}, {"productId", "com.pellarine.casino.goldpig"}}.dump();
+        const std::string signature = engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt)));
+        GameModuleManager::Get<PiggyBankModule>().SavePurchaseTemp(receipt, signature, 4, 3);
+        return {engine::Any(receipt), engine::Any(signature), engine::Any(int32_t{4}), engine::Any(int32_t{3})};
+    }
+
+    std::vector<std::string> bought;
+};
+
+TEST_F(PiggyBankPanelTest, APigFilledByPlayIsBoughtBrokenAndItsCoinsCreditedOnce) {
+    Played("Quenmoor", 40'000);
+    PiggyBankPanel* panel = Open<PiggyBankPanel>(PanelType::PiggyBankPanel);
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->CurrentState, PiggyBankPanel::PiggyBankClientState::CanPurchase);
+    EXPECT_EQ(panel->silverMoneyText->text(), "24,000");  // 20,000 and a tenth of the bets
+    EXPECT_EQ(panel->goldMoneyText->text(), "60,000");    // 50,000 and a quarter
+    panel->OnClickBuyGoldPigButton();
+    panel->OnClickBuySilverPigButton();  // already buying: nothing more
+    EXPECT_EQ(bought, (std::vector<std::string>{"com.pellarine.casino.goldpig"}));
+    EXPECT_EQ(PiggyBankModule::PiggyBankBreakTemp(), PiggyBankPanel::GoldPig);
+
+    const int64_t credit = user_->Credit;
+    EventManager::PiggyBankEvent()->DispatchCallback(Common::Event::EventTable::PiggyBankUpdate::OnPiggyBankPurchasesComplete,
+                                                     StoreReceipt("gold-1"));
+    ASSERT_TRUE(Until([&] { return panel->CurrentState == PiggyBankPanel::PiggyBankClientState::PurchaseDone; }));
+    EXPECT_EQ(panel->resultMoneyText->text(), "60,000");
+    EXPECT_FALSE(GameModuleManager::Get<PiggyBankModule>().CheckUnfinishedPurchase());
+    ASSERT_TRUE(Until([] { return !IsOpen(PanelType::PiggyBankPanel); }));
+    EXPECT_EQ(user_->Credit, credit + 60000);
+    EXPECT_EQ(ServerCredit(), credit + 60000);
+    // Closing after the break reads the pigs again: the gold one starts empty.
+    ASSERT_TRUE(Until([] { return GameModuleManager::Get<PiggyBankModule>().ResultData->piggyBankState->goldPigCoin == 50000; }));
+    EXPECT_TRUE(LobbyGameUpdate::GameSuspendKeys().empty());
+}
+
+TEST_F(PiggyBankPanelTest, APurchaseTheServerHasNotTakenIsSentWhenThePanelOpensAgain) {
+    StoreReceipt("gold-2");
+    PiggyBankModule::SetPiggyBankBreakTemp(PiggyBankPanel::GoldPig);
+    const int64_t credit = ServerCredit();
+    PiggyBankPanel* panel = Open<PiggyBankPanel>(PanelType::PiggyBankPanel);
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(Until([&] { return panel->CurrentState == PiggyBankPanel::PiggyBankClientState::PurchaseDone; }));
+    EXPECT_TRUE(bought.empty());
+    EXPECT_EQ(GameModuleManager::Get<PiggyBankModule>().salePig, PiggyBankPanel::GoldPig);
+    ASSERT_TRUE(Until([] { return !IsOpen(PanelType::PiggyBankPanel); }));
+    EXPECT_EQ(ServerCredit(), credit + 50000);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "engine/device/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "ui/core/MessageManager.h"
+#include "lobby/rewards/RewardAds.h"
+#include "lobby/rewards/RewardVideos.h"
+#include "lobby/rewards/tests/RewardServerFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RewardAdsTest : public rewardtest::RewardServerFixture {
+protected:
+    void SetUp() override {
+        RewardServerFixture::SetUp();
+        engine::RectTransform* node = Place("RewardAdsButton", root(), {0, 0}, {100, 100});
+        button_ = node->gameObject()->AddComponent<RewardAds>();
+        button_->AdsPlayButton = Place("Play", node, {0, 0}, {10, 10})->gameObject();
+        button_->AdsCountTimeText = Place("Count", node, {0, 0}, {10, 10})->gameObject()->AddComponent<engine::Text>();
+        RewardVideos::Show() = [this](RewardVideos::AdsType kind, std::function<void()> rewarded, std::function<void()>) {
+            EXPECT_EQ(kind, RewardVideos::AdsType::ADBonus);
+            ++videos;
+            rewarded();
+        };
+    }
+    void TearDown() override {
+        RewardVideos::Show() = {};
+        delete RewardAds::_rewardAdsHandler;
+        RewardAds::_rewardAdsHandler = nullptr;
+        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        RewardServerFixture::TearDown();
+    }
+    bool Ready() const { return RewardAds::_rewardAdsHandler && RewardAds::_rewardAdsHandler->IsReady; }
+
+    RewardAds* button_ = nullptr;
+    int videos = 0;
+};
+
+TEST_F(RewardAdsTest, AWatchedVideoIsPaidAndTheButtonCountsDownToTheNext) {
+    button_->StartCoroutine(button_->Init());
+    ASSERT_TRUE(Until([&] { return Ready(); }));
+    EXPECT_TRUE(button_->AdsPlayButton->activeSelf());
+    const int64_t credit = user_->Credit;
+    button_->OnPlayAds();
+    ASSERT_TRUE(Until([&] { return user_->Credit == credit + 2000; }));
+    EXPECT_FALSE(Ready());
+    EXPECT_FALSE(button_->AdsPlayButton->activeSelf());
+    EXPECT_NEAR(RewardAdsHandler::_nextTime(), kPinned + 1800, 30);  // the client clock runs on from the pin
+    button_->OnPlayAds();  // not ready: no video
+    EXPECT_EQ(videos, 1);
+    EXPECT_EQ(ServerCredit(), credit + 2000);
+}
+
+TEST_F(RewardAdsTest, AVideoWatchedWhileTheNetworkIsDownIsClaimedWhenItReturns) {
+    button_->StartCoroutine(button_->Init());
+    ASSERT_TRUE(Until([&] { return Ready(); }));
+    const int64_t credit = user_->Credit;
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    button_->OnAdFinished();  // the video ended with its reward, and the claim cannot go out
+    engine::Engine::RunFor(3);
+    EXPECT_TRUE(RewardAdsHandler::HasUnclaimedVideo());
+    EXPECT_EQ(Requests("/RewardService/GetUnityAdsReward"), 0);
+    EXPECT_EQ(user_->Credit, credit);
+
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    ASSERT_TRUE(Until([&] { return user_->Credit == credit + 2000; }));
+    EXPECT_FALSE(RewardAdsHandler::HasUnclaimedVideo());
+    EXPECT_EQ(Requests("/RewardService/GetUnityAdsReward"), 1);
+    EXPECT_EQ(ServerCredit(), credit + 2000);
+}
+
+TEST_F(RewardAdsTest, AClaimThatGetsNoReplyIsSentAgainAndARefusalIsNot) {
+    button_->StartCoroutine(button_->Init());
+    ASSERT_TRUE(Until([&] { return Ready(); }));
+    const int64_t credit = user_->Credit;
+    Call("_devserver/ProvokeStatus", {{"method", "RewardService/GetUnityAdsReward"}, {"statuscode", -1}, {"times", 4}});
+    button_->OnAdFinished();
+    ASSERT_TRUE(Until([&] { return user_->Credit == credit + 2000; }, 30));
+    EXPECT_FALSE(RewardAdsHandler::HasUnclaimedVideo());
+    MessageManager::ClearAllMessage();
+
+    // The server refuses the next one (not due yet): nothing is owed.
+    RewardAds::_rewardAdsHandler->IsReady = true;
+    button_->OnAdFinished();
+    ASSERT_TRUE(Until([&] { return !RewardAdsHandler::HasUnclaimedVideo(); }));
+    engine::Engine::RunFor(3);
+    EXPECT_EQ(user_->Credit, credit + 2000);
+}
+
+}  // namespace

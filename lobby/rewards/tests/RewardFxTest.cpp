@@ -1,0 +1,97 @@
+#include "core/routine/CoroutineV2.h"
+#include "engine/loop/Time.h"
+#include "engine/runtime/Random.h"
+#include "engine/tests/UiTestSupport.h"
+#include "engine/tween/Tweens.h"
+#include "lobby/rewards/LuncherCoin.h"
+#include "lobby/rewards/RewardFx.h"
+#include "ui/effects/BonusTextAnimMag.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The reward effect from the built-in templates under the main canvas, on 1/64 s frames.
+class RewardFxTest : public enginetest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        engine::Engine::UseManualClock(1.0f / 64);
+        engine::Tweens::Clear();
+        engine::Random::Global().SetSeed(3);
+        canvasObject->SetTag("MainCanvas");
+        LuncherCoin::BindHooks();
+    }
+    void TearDown() override {
+        BonusTextAnimMag::SetCoinLauncher({});
+        BonusTextAnimMag::SetLightPositionOf({});
+        CoroutineV2::StopAllCoroutines();
+        engine::Tweens::Clear();
+        engine::Engine::Reset();
+        UiFixture::TearDown();
+    }
+    RewardFx::Callback Count(std::vector<std::string>& into, const char* what) {
+        return [&into, what] { into.push_back(what); };
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(RewardFxTest, TheAmountPopsUpAndTheCoinsCreditOnceThenTheEffectEnds) {
+    engine::RectTransform* start = Place("Start", root(), {-120, 40}, {10, 10});
+    RewardFx::OnReward(canvasObject, RewardFx::Rows{{1, 0, 7}, {2, 0, 1200}, {3, 0, 40}, {2, 0, 34567}}, RewardFXType::CustomStartPos,
+                       start, Count(calls, "scroll"), Count(calls, "finished"));
+    RewardFx* effect = RewardFx::RewardFxObj.Get();
+    ASSERT_TRUE(effect);
+    // The money entries summed, not the first entry of the list.
+    EXPECT_EQ(effect->Bonustext->text(), "<size=60>+</size><size=45>35,767</size>");
+    EXPECT_TRUE(calls.empty());
+    engine::Engine::RunFor(1.3);
+    EXPECT_TRUE(calls.empty());
+    engine::Engine::RunFor(0.3);
+    EXPECT_FALSE(RewardFx::RewardFxObj) << "the text effect ends with its animation";
+    EXPECT_EQ(calls, (std::vector<std::string>{"scroll"}));
+    engine::Engine::RunFor(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"scroll", "finished"}));
+    EXPECT_FALSE(canvasObject->transform()->Find("RewardFX"));
+    EXPECT_FALSE(canvasObject->transform()->Find("Canvas_FX"));
+}
+
+TEST_F(RewardFxTest, NothingToFlyRunsBothCallbacksAtOnce) {
+    struct Case {
+        const char* name;
+        RewardFx::Rows rewards;
+    };
+    const Case cases[] = {
+        {"gold and experience only", {{1, 0, 5}, {3, 0, 100}}},
+        {"an empty list", {}},
+        {"a money entry without its amount", {{2, 0}}},
+        {"money of nothing", {{2, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        RewardFx::OnReward(canvasObject, c.rewards, RewardFXType::CustomStartPos, nullptr, Count(calls, "scroll"),
+                           Count(calls, "finished"));
+        EXPECT_EQ(calls, (std::vector<std::string>{"scroll", "finished"}));
+        EXPECT_EQ(canvasObject->transform()->childCount(), 0);
+    }
+    calls.clear();
+    RewardFx::OnReward(canvasObject, int64_t{0}, RewardFXType::Mission, Count(calls, "scroll"), Count(calls, "finished"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"scroll", "finished"}));
+}
+
+TEST_F(RewardFxTest, TwoEffectsKeepTheirOwnCallbacks) {
+    std::vector<std::string> first, second;
+    RewardFx::OnReward(canvasObject, int64_t{100}, RewardFXType::Mission, Count(first, "scroll"), Count(first, "finished"));
+    RewardFx* older = RewardFx::RewardFxObj.Get();
+    RewardFx::OnReward(canvasObject, int64_t{200}, RewardFXType::AD, Count(second, "scroll"), Count(second, "finished"));
+    EXPECT_NE(RewardFx::RewardFxObj.Get(), older);
+    engine::Engine::RunFor(5);
+    EXPECT_EQ(first, (std::vector<std::string>{"scroll", "finished"}));
+    EXPECT_EQ(second, (std::vector<std::string>{"scroll", "finished"}));
+}
+
+}  // namespace

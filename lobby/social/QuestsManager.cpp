@@ -1,0 +1,272 @@
+#include "lobby/social/QuestsManager.h"
+
+#include "app/CSMessage.h"
+#include "app/Config.h"
+#include "app/LobbyCall.h"
+#include "app/MainControl.h"
+#include "app/lobby/LobbyViewSupport.h"
+#include "core/EventManager.h"
+#include "core/routine/CoroutineV2.h"
+#include "core/timer/TimerEx.h"
+#include "data/CSSettingsV3.h"
+#include "data/GameDatasManager.h"
+#include "data/TableManager.h"
+#include "data/models/CSGameConfig.h"
+#include "data/models/QuestsData.h"
+#include "data/models/ResourceManager.h"
+#include "engine/runtime/Log.h"
+#include "lobby/social/QuestsKinds.h"
+#include "net/DataStruct/QuestService.h"
+#include "net/WebService.h"
+
+#include <memory>
+#include <optional>
+
+using Common::Data::CSGameConfig;
+using Common::Data::QuestsData;
+using Common::Event::EventManager;
+using Common::Event::EventTable::LobbyUpdate;
+using LobbyViewSupport::Msg;
+using Pellarine::Lobby::WebService;
+using namespace Pellarine::Lobby::DataStruct;
+
+namespace {
+
+constexpr const char* kLog = "QuestsManager";
+constexpr float kCollectedRedrawDelay = 1.1f;
+
+QuestsData& Data() {
+    if (!GameDatasManager::Contains<QuestsData>()) GameDatasManager::Register(std::make_shared<QuestsData>());
+    return GameDatasManager::Get<QuestsData>();
+}
+
+void Raise(LobbyUpdate update) {
+    if (auto* lobby = EventManager::LobbyEvent()) lobby->DispatchCallback(update, engine::ObjectArray{});
+}
+
+// A refused reply: the network message of string 1001; nothing is stored.
+bool Failed(const ServerCommonData& reply) {
+    if (reply.retstatus && reply.retstatus->IsSucess()) return false;
+    if (MainControl* root = MainControl::Instance()) root->ShowNetErrorMsg(Msg(1001));
+    return true;
+}
+
+Json ToJson(const lobbyrecord::Json& value) { return Json::Parse(std::optional<std::string_view>(value.dump())); }
+
+}  // namespace
+
+QuestsManager& QuestsManager::Instance() {
+    static QuestsManager manager;
+    return manager;
+}
+
+void QuestsManager::Reset() {
+    StopTimer();
+    _isShowNotification = false;
+}
+
+void QuestsManager::SetIsShowNotification(bool value) {
+    _isShowNotification = value;
+    Raise(LobbyUpdate::UpdateQuestsNotification);
+}
+
+std::vector<std::shared_ptr<QuestsBase>> QuestsManager::List() {
+    std::vector<std::shared_ptr<QuestsBase>> list;
+    for (const auto& entry : Data().QuestsList) list.push_back(std::static_pointer_cast<QuestsBase>(entry));
+    return list;
+}
+
+engine::Coroutine QuestsManager::Init() {
+    co_yield GetQuestsStatus();
+    co_yield GetQuestsList();
+}
+
+engine::Coroutine QuestsManager::GetQuestsStatus() {
+    auto call = LobbyCall<QuestService_GetQuestsStatus_Response>::Post("QuestService/GetQuestsStatus", QuestService_GetQuestsStatus_Request{});
+    while (!call->arrived) co_yield nullptr;
+    if (Failed(call->reply)) co_return;
+    try {
+        Data().SetQuestsStatus(ToJson(call->reply.result));
+    } catch (const std::exception& e) {
+        engine::Log::Error(kLog, std::string("the quest statuses do not read: ") + e.what());
+    }
+}
+
+engine::Coroutine QuestsManager::GetQuestsList() {
+    auto call = LobbyCall<QuestService_GetQuestsList_Response>::Post("QuestService/GetQuestsList", QuestService_GetQuestsList_Request{});
+    while (!call->arrived) co_yield nullptr;
+    const QuestService_GetQuestsList_Response& response = call->reply;
+    if (response.statusCode() < 0) {
+        // Nothing came: a retry offer, which fetches everything again.
+        CSMessage::createOkUI(Msg(1204), [](const engine::ObjectArray&) { QuestsManager::Instance().GetQuestsDataFromServer(0); });
+        co_return;
+    }
+    if (Failed(response)) co_return;
+    const Json result = ToJson(response.result);
+    std::vector<std::shared_ptr<QuestsBase>> list;
+    try {
+        list = CreateQuestsList(result);
+    } catch (const std::exception& e) {
+        engine::Log::Error(kLog, e.what());  // the old list, reset time and countdown stay
+        co_return;
+    }
+    QuestsData& data = Data();
+    data.QuestsList.assign(list.begin(), list.end());
+    data.DailyTimeStamp = result["dy"][1][0].IntValue();
+    Raise(LobbyUpdate::UpdateQuestsPanel);
+    OnCountDown(data.DailyTimeStamp);
+}
+
+engine::Coroutine QuestsManager::UpdateQuestsStatus() {
+    QuestService_UpdateQuestsStatus_Request request;
+    request.data = lobbyrecord::Json::parse(CreateSendQuestsList().ToString());
+    auto call = LobbyCall<QuestService_UpdateQuestsStatus_Response>::Post("QuestService/UpdateQuestsStatus", request);
+    while (!call->arrived) co_yield nullptr;
+    if (call->reply.statusCode() < 0 || Failed(call->reply)) co_return;
+    ClearIsChange();
+    CSGameConfig::ClearTempDaily();
+    CSGameConfig::ClearTempAchieve();
+}
+
+engine::Coroutine QuestsManager::GetQuestsRewards(QuestsBase* data, std::function<void()> CallBack) {
+    if (!data || (data->QuestsType != ::QuestsType::Daily && data->QuestsType != ::QuestsType::Achieve)) co_return;
+    // The quest may be replaced by a refetch meanwhile: its id and row find it again.
+    const int32_t questsId = data->_questsId;
+    QuestService_GetQuestsRewards_Request request;
+    request.questsType = static_cast<int32_t>(data->QuestsType);
+    request.questsIndex = data->QuestsIndex;
+    auto call = LobbyCall<QuestService_GetQuestsRewards_Response>::Post("QuestService/GetQuestsRewards", request);
+    while (!call->arrived) co_yield nullptr;
+    if (call->reply.statusCode() < 0 || Failed(call->reply)) co_return;
+    if (CallBack) CallBack();
+    if (call->reply.rewards) ResourceManager::AddResourceItemsFromServer(*call->reply.rewards);
+    for (QuestsStatusSingleData& status : Data().QuestsStatusList)
+        if (status.QuestsId == questsId) {
+            status.IsCollect = true;
+            break;
+        }
+    co_yield engine::WaitForSeconds(kCollectedRedrawDelay);
+    Raise(LobbyUpdate::UpdateQuestsPanel);
+}
+
+void QuestsManager::AddNextAchieve(int32_t questsIndex) {
+    if (!TableManager::ContainsTable("#quests") || !CSSettingsV3::Quests()->Achieve()) return;
+    const auto* row = CSSettingsV3::Quests()->Achieve()->Item(questsIndex);
+    if (!row) return;
+    QuestsData& data = Data();
+    data.AddQuests(row->QuestsId);
+    int32_t index = 0;
+    for (const auto& quest : List())
+        if (quest->QuestsType == ::QuestsType::Achieve) ++index;
+    data.QuestsList.push_back(CreateSingleQuests(index, questsIndex, row->QuestsId, row->Reward, ::QuestsType::Achieve));
+}
+
+std::vector<std::shared_ptr<QuestsBase>> QuestsManager::CreateQuestsList(const Json& questsList) const {
+    std::vector<std::shared_ptr<QuestsBase>> list;
+    for (::QuestsType type : {::QuestsType::Daily, ::QuestsType::Achieve, ::QuestsType::GameRewards}) {
+        auto title = std::make_shared<QuestsBase>();
+        title->QuestsType = type;
+        list.push_back(std::move(title));
+    }
+    const auto* book = TableManager::ContainsTable("#quests") ? &CSSettingsV3::Quests() : nullptr;
+    const Json daily = questsList["dy"][0];
+    const Json achieve = questsList["ah"];
+    for (int32_t i = 0; daily != nullptr && i < daily.Count(); ++i) {
+        const int32_t rowId = daily[i].IntValue();
+        const auto* row = book && (*book)->Daily() ? (*book)->Daily()->Item(rowId) : nullptr;
+        if (!row) throw std::invalid_argument("no daily quest row " + std::to_string(rowId));
+        list.push_back(CreateSingleQuests(i + 1, rowId, row->QuestsId, row->Reward, ::QuestsType::Daily));
+    }
+    for (int32_t i = 0; achieve != nullptr && i < achieve.Count(); ++i) {
+        const int32_t rowId = achieve[i].IntValue();
+        const auto* row = book && (*book)->Achieve() ? (*book)->Achieve()->Item(rowId) : nullptr;
+        if (!row) throw std::invalid_argument("no achievement row " + std::to_string(rowId));
+        list.push_back(CreateSingleQuests(i + 1, rowId, row->QuestsId, row->Reward, ::QuestsType::Achieve));
+    }
+    return list;
+}
+
+std::shared_ptr<QuestsBase> QuestsManager::CreateSingleQuests(int32_t index, int32_t questsIndex, int32_t questsId, Json rewards,
+                                                              ::QuestsType queststype) const {
+    const auto* row = TableManager::ContainsTable("#quests") ? CSSettingsV3::Quests()->Item(questsId) : nullptr;
+    if (!row) throw std::invalid_argument("no quest " + std::to_string(questsId));
+    std::shared_ptr<QuestsBase> quest = GetQuestsInstance(static_cast<QuestsUnlockType>(row->Unlock));
+    quest->Init(index, questsIndex, questsId, row->Param, std::move(rewards), queststype);
+    return quest;
+}
+
+std::shared_ptr<QuestsBase> QuestsManager::GetQuestsInstance(QuestsUnlockType UnlockTyp) const {
+    return MakeQuests(static_cast<int32_t>(UnlockTyp));
+}
+
+Json QuestsManager::CreateSendQuestsList() const {
+    Json body = Json::Parse(std::string_view("{}"));
+    for (const QuestsStatusSingleData& status : Data().QuestsStatusList)
+        if (status.IsChange && !status.IsCollect) body.Set(std::to_string(status.QuestsId), Json(status.QuestsValue));
+    return body;
+}
+
+void QuestsManager::ClearIsChange() {
+    for (QuestsStatusSingleData& status : Data().QuestsStatusList) status.IsChange = false;
+}
+
+void QuestsManager::SetQuestsTemp() {
+    Json daily = Json::Parse(std::string_view("{}"));
+    Json achieve = Json::Parse(std::string_view("{}"));
+    for (const auto& quest : List()) {
+        if (quest->QuestsIndex == 0) continue;
+        const QuestsStatusSingleData* status = quest->QestsStatusSingleData();
+        if (!status || !status->IsChange || status->IsCollect) continue;
+        Json& target = quest->QuestsType == ::QuestsType::Daily ? daily : achieve;
+        if (quest->QuestsType == ::QuestsType::Daily || quest->QuestsType == ::QuestsType::Achieve)
+            target.Set(std::to_string(status->QuestsId), Json(status->QuestsValue));
+    }
+    CSGameConfig::SetTempDailyStatus(daily.ToString());
+    CSGameConfig::SetTempAchieveStatus(achieve.ToString());
+    CSGameConfig::SetTempDailyTimeStamp(Data().DailyTimeStamp);
+}
+
+void QuestsManager::CheckNotification() {
+    SetIsShowNotification(false);
+    for (const auto& quest : List())
+        if (quest->QuestsIndex != 0 && quest->QestsStatusSingleData() && quest->IsFinish()) SetIsShowNotification(true);
+}
+
+void QuestsManager::OnCountDown(int32_t timestamp) {
+    const int32_t remaining = TimerEx::CeilDiff(timestamp);
+    if (remaining < 0) {
+        GetQuestsDataFromServer(0);
+        return;
+    }
+    StopTimer();
+    _timer = TimerEx::Countdown(this, static_cast<float>(remaining))
+                 ->OnCompleted(TimerEx::TimerCallback::Bind(this, &QuestsManager::GetQuestsDataFromServer));
+    _timer->Start(0);
+}
+
+void QuestsManager::GetQuestsDataFromServer(float) {
+    CoroutineV2::StartCoroutine(Init());
+    StopTimer();
+}
+
+void QuestsManager::StopTimer() {
+    if (!_timer) return;
+    _timer->Remove();
+    _timer->RemoveEvent(TimerEx::TimerCallback::Bind(this, &QuestsManager::GetQuestsDataFromServer));
+    TimerEx::RemoveTimer(this);
+    _timer.reset();
+}
+
+QuestsGameController::QuestsGameController(int32_t gameType) : _gameType(gameType) {
+    for (const auto& quest : QuestsManager::List()) {
+        if (quest->Index == 0 || quest->QuestsIndex == 0) continue;
+        const int32_t kind = static_cast<int32_t>(quest->UnlockType());
+        const int32_t game = quest->Param != nullptr && quest->Param.IsArray() && quest->Param.Count() > 0 ? quest->Param[0].IntValue() : -1;
+        if (kind < 101 && (game == gameType || game == 0)) QuestsGameList.push_back(quest);
+    }
+}
+
+void QuestsGameController::SetValue(QuestsUnlockType type, int32_t AddValue) {
+    for (const auto& quest : QuestsGameList)
+        if (quest->UnlockType() == type) quest->SetQuestsValue(AddValue);
+}

@@ -1,0 +1,29 @@
+#include "lobby/social/QuestsTitleObj.h"
+
+#include "app/lobby/LobbyViewSupport.h"
+#include "core/timer/TimerEx.h"
+#include "data/GameDatasManager.h"
+#include "data/models/QuestsData.h"
+#include "engine/reflect/TypeBuilder.h"
+
+#include <algorithm>
+#include <cstdio>
+
+void QuestsTitleObj::Init(const QuestsBase& data) {
+    daily_ = data.QuestsType == QuestsType::Daily;
+    if (TitleText) TitleText->SetText(LobbyViewSupport::Msg(daily_ ? 551 : 552));
+    if (CountdownText) CountdownText->gameObject()->SetActive(daily_);
+    Update();
+}
+
+void QuestsTitleObj::Update() {
+    if (!daily_ || !CountdownText || !GameDatasManager::Contains<Common::Data::QuestsData>()) return;
+    const int32_t left = std::max(0, TimerEx::CeilDiff(GameDatasManager::Get<Common::Data::QuestsData>().DailyTimeStamp));
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", left / 3600, left / 60 % 60, left % 60);
+    CountdownText->SetText(text);
+}
+
+ENGINE_TYPE(QuestsTitleObj, "QuestsTitleObj") {
+    type.Base<engine::Behaviour>().Field("TitleText", &QuestsTitleObj::TitleText).Field("CountdownText", &QuestsTitleObj::CountdownText);
+}

@@ -1,0 +1,318 @@
+// Purchases end to end: the scripted store, the purchase manager and the devserver's shop over
+// loop-back HTTP, with the shop book as shipped.
+#include "app/LobbyGameUpdate.h"
+#include "app/StartupRequestHooks.h"
+#include "app/lobby/LobbyStageHooks.h"
+#include "app/tests/LobbyPanelTestSupport.h"
+#include "data/TableManager.h"
+#include "data/models/LobbyData.h"
+#include "data/models/ShopData.h"
+#include "engine/sdk/Platform.h"
+#include "engine/sdk/ScriptedAttribution.h"
+#include "engine/sdk/ScriptedStoreBilling.h"
+#include "lobby/social/BingoIAPManager.h"
+#include "lobby/social/PendingPurchases.h"
+#include "lobby/social/PurchaseCompletePanel.h"
+#include "lobby/social/SocialPanels.h"
+#include "lobby/social/StoreIAPManager.h"
+#include "tools/devserver/DevServer.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using Common::Event::EventTable::LobbyUpdate;
+using engine::sdk::PurchaseFailureReason;
+using engine::sdk::PurchaseOutcome;
+using engine::sdk::TransactionState;
+using Json = nlohmann::ordered_json;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+class PurchaseServerTest : public lobbytest::LobbyPanelFixture {
+protected:
+    void SetUp() override {
+        LobbyPanelFixture::SetUp();
+        const std::filesystem::path folder = engine::testing::FreshFolder("purchase-server");
+        server_ = std::make_unique<devserver::DevServer>(
+            devserver::DevServer::Options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, folder / "players.sqlite", {}});
+        ASSERT_GT(server_->Start(), 0);
+        ServiceSetting setting;
+        setting.serverpath.pro = server_->BaseUrl();
+        Config::LobbyInitSetting = setting;
+        token_ = NewGuest();
+        // The token travels as the app keeps it, refreshed before every purchase.
+        Pellarine::Lobby::WebService::hooks().getJWT = [this] { return token_; };
+        Pellarine::Lobby::WebService::hooks().setJWT = [this](const std::optional<std::string>& jwt) {
+            if (jwt) token_ = *jwt;
+        };
+        user_->SetJWT(token_);
+        user_->SetMoneyAbsolute(ServerCredit(), false);
+
+        TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 1305, "Eng": "A purchase waits"},
+            {"Id": 1307, "Eng": "Thanks"}, {"Id": 1301, "Eng": "Not for sale"}, {"Id": 1302, "Eng": "Store closed"}]})",
+                               false);
+        TableManager::AddTable(ReadFile(std::filesystem::path(CASINO_CONTENT_DIR) / "bundles/table_shop/shop.json"), false);
+        GameDatasManager::Register(std::make_shared<Common::Data::ShopData>());
+        SocialPanels::BindHooks();
+        Common::Event::EventManager::LobbyEvent()->AddCallback(LobbyUpdate::OnBuyComplete, bought_);
+        engine::sdk::Platform::SetBilling(store_);
+        engine::sdk::Platform::SetAttribution(attribution_);
+        StartStore();
+    }
+    void TearDown() override {
+        Common::Event::EventManager::LobbyEvent()->RemoveCallback(LobbyUpdate::OnBuyComplete, bought_);
+        StartupRequestHooks::Instance() = {};
+        LobbyStageHooks::Instance() = {};
+        BingoIAPManager::Instance()->buyingProductData.reset();
+        StoreIAPManager::Reset();
+        engine::sdk::Platform::Reset();
+        LobbyGameUpdate::GameSuspendKeys().clear();
+        LobbyPanelFixture::TearDown();
+        server_.reset();
+    }
+
+    Json Call(const std::string& method, const Json& body, const std::string& token = {}) {
+        std::string base = server_->BaseUrl();
+        base.pop_back();  // the trailing slash
+        httplib::Client client(base);
+        httplib::Headers headers;
+        if (!token.empty()) headers.emplace("Authorization", token);
+        auto reply = client.Post("/" + method, headers, body.dump(), "application/json");
+        return reply ? Json::parse(reply->body, nullptr, false) : Json();
+    }
+    std::string NewGuest() {
+        const Json created = Call("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", "device-9"}});
+        const Json login = Call("LoginService/Login", {{"platform", 1}, {"account", created.value("account", "")},
+                                                       {"password", created.value("password", "")}, {"version", "1.1.10"}});
+        engine::PlayerPrefs::SetString("Account", created.value("account", ""));
+        return login.value("jwt", "");
+    }
+    int64_t ServerCredit() {
+        return Call("LoginService/GetAccountInfo", Json::object(), token_)["userMoney"][0][1].get<int64_t>();
+    }
+
+    // The login stage's start: the catalogue and the store connection.
+    void StartStore() {
+        StartupRequestHooks::Instance().purchaseManagerInit();
+        ASSERT_TRUE(RunUntil([this] { return store_->IsInitialized(); }));
+    }
+    // The app ends and starts again on the same preferences and the same store account.
+    void Restart() {
+        root_->SetMask(MainControl::MaskType::ResourceLoading, false, true);
+        PanelManager::Instance().RemoveAllPanel();
+        engine::Engine::RunFrames(1);
+        store_->Restart();
+        StartStore();
+    }
+    void Buy(const BaseProductSingleData& item) {
+        BaseProductSingleData data = item;
+        data.BuyingType = ::BuyingType::Shop;
+        BingoIAPManager::Instance()->OnBuyProduct(data);
+    }
+    static const Common::Data::ShopData& Shop() { return GameDatasManager::Get<Common::Data::ShopData>(); }
+    int Mask() const { return root_->MaskCount(MainControl::MaskType::ResourceLoading); }
+    static PurchaseCompletePanel* CompletePanel() { return engine::Object::FindObjectOfType<PurchaseCompletePanel>(); }
+    bool RunCheck() {
+        engine::CoroutineHandle check = CoroutineV2::StartCoroutine(LobbyStageHooks::Instance().checkUnfinishedPurchases());
+        return RunUntil([&] { return !check.IsRunning(); });
+    }
+    void Collect() {
+        ASSERT_TRUE(RunUntil([] { return CompletePanel() && CompletePanel()->gameObject()->activeInHierarchy(); }));
+        CompletePanel()->OnClickAccept();
+        engine::Engine::RunFrames(1);
+    }
+    size_t ShopRequests() const {
+        const std::vector<std::string> requests = server_->Requests();
+        return static_cast<size_t>(std::count(requests.begin(), requests.end(), "/ShopService/Purchase"));
+    }
+
+    std::unique_ptr<devserver::DevServer> server_;
+    std::string token_;
+    std::shared_ptr<engine::sdk::ScriptedStoreBilling> store_ = std::make_shared<engine::sdk::ScriptedStoreBilling>();
+    std::shared_ptr<engine::sdk::ScriptedAttribution> attribution_ = std::make_shared<engine::sdk::ScriptedAttribution>();
+    int boughtCount_ = 0;
+    Common::Event::EventCallback bought_ =
+        Common::Event::EventCallback([this](const Common::Event::EventParam&) { ++boughtCount_; });
+};
+
+TEST_F(PurchaseServerTest, AProductIsBoughtConfirmedCreditedOnCollectAndItsReceiptForgottenOnceAccepted) {
+    engine::LogCapture log;
+    user_->NickName = "Nova Quill";
+    const int64_t before = ServerCredit();
+    Buy(Shop().ProductList[1]);  // 60,000 credits
+    EXPECT_EQ(Mask(), 1);
+    ASSERT_TRUE(RunUntil([this] { return boughtCount_ == 1; }));
+    EXPECT_EQ(ServerCredit(), before + 60000);
+    ASSERT_EQ(store_->transactions().size(), 1u);
+    EXPECT_EQ(store_->transactions()[0].state, TransactionState::Finished);
+    EXPECT_TRUE(PendingPurchases::Empty());
+    EXPECT_EQ(Mask(), 0);
+
+    ASSERT_TRUE(CompletePanel());
+    EXPECT_EQ(CompletePanel()->CreditText->text(), "60,000");
+    EXPECT_EQ(user_->Credit, before);  // the coins bring it
+    Collect();
+    EXPECT_EQ(user_->Credit, ServerCredit());
+    EXPECT_EQ(CompletePanel(), nullptr);
+    EXPECT_TRUE(LobbyGameUpdate::GameSuspendKeys().empty());
+    // The attribution SDK has the purchase data, its signature and the price to check and report.
+    const std::vector<engine::sdk::CallRecord> reports = attribution_->CallsTo("ValidateAndSendInAppPurchase");
+    ASSERT_EQ(reports.size(), 1u);
+    const Json payload = Json::parse(Json::parse(store_->transactions()[0].receipt)["Payload"].get<std::string>());
+    EXPECT_EQ(reports[0].args, (std::vector<std::string>{payload["signature"], payload["json"], "0.99", "USD"}));
+    EXPECT_EQ(StoreIAPManager::google_public_key().size(), 392u);
+    // Neither the token (refreshed on the way), the receipt's purchase token nor the name is logged.
+    for (const std::string& secret : {token_, std::string("token-GPA."), std::string("Nova Quill")})
+        EXPECT_FALSE(log.Contains(secret)) << secret;
+}
+
+// Tells, for each purchase the store finishes, whether its receipt was kept by then.
+class WatchedStore : public engine::sdk::ScriptedStoreBilling {
+public:
+    std::vector<bool> keptWhenFinished;
+    void Initialize(engine::sdk::StoreListener listener, std::vector<engine::sdk::ProductDefinition> products) override {
+        auto process = listener.ProcessPurchase;
+        listener.ProcessPurchase = [this, process](const engine::sdk::Product& purchase) {
+            const engine::sdk::PurchaseProcessingResult result = process(purchase);
+            const Json payload = Json::parse(Json::parse(purchase.receipt)["Payload"].get<std::string>());
+            bool kept = false;
+            for (const PendingPurchases::Entry& entry : PendingPurchases::All())
+                kept = kept || (entry.Receipt == payload["json"] && entry.TransactionID == purchase.transactionID);
+            if (result == engine::sdk::PurchaseProcessingResult::Complete) keptWhenFinished.push_back(kept);
+            return result;
+        };
+        ScriptedStoreBilling::Initialize(std::move(listener), std::move(products));
+    }
+};
+
+TEST_F(PurchaseServerTest, AReceiptIsKeptBeforeTheStoreIsToldThePurchaseIsComplete) {
+    auto watched = std::make_shared<WatchedStore>();
+    store_ = watched;
+    engine::sdk::Platform::SetBilling(store_);
+    StartStore();
+    Buy(Shop().ProductList[0]);
+    ASSERT_TRUE(RunUntil([this] { return boughtCount_ == 1; }));
+    EXPECT_EQ(watched->keptWhenFinished, std::vector<bool>{true});
+    EXPECT_TRUE(PendingPurchases::Empty());  // and forgotten once accepted
+}
+
+TEST_F(PurchaseServerTest, APurchaseRedeliveredAfterARestartIsCreditedOnce) {
+    const int64_t before = ServerCredit();
+    store_->purchaseOutcomes.Push(PurchaseOutcome::Interrupted());
+    Buy(Shop().PackageList[0]);  // the starter package: 50,000 credits
+    engine::Engine::RunFrames(10);
+    ASSERT_EQ(store_->transactions().size(), 1u);
+    EXPECT_EQ(store_->transactions()[0].state, TransactionState::Delivered);
+
+    // Nothing under way asked for it: it is the catalogue's package, bought in the shop.
+    Restart();
+    ASSERT_TRUE(RunUntil([this] { return boughtCount_ == 1; }));
+    EXPECT_EQ(ServerCredit(), before + 50000);
+    EXPECT_EQ(user_->IapPackageList, (std::vector<int32_t>{1}));
+    Collect();
+    EXPECT_EQ(user_->Credit, ServerCredit());
+
+    Restart();
+    ASSERT_TRUE(RunCheck());
+    engine::Engine::RunFrames(10);
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_EQ(ShopRequests(), 1u);
+    EXPECT_EQ(ServerCredit(), before + 50000);
+}
+
+TEST_F(PurchaseServerTest, AReceiptSentAgainAfterItsAnswerWentMissingIsCreditedOnce) {
+    const int64_t before = ServerCredit();
+    Buy(Shop().ProductList[0]);
+    ASSERT_TRUE(RunUntil([this] { return boughtCount_ == 1; }));
+    Collect();
+    ASSERT_EQ(user_->Credit, before + 10000);
+
+    // As if the answer had not come: the receipt kept, the app restarted with the server's credit.
+    const std::string sent = store_->transactions()[0].receipt;
+    const Json payload = Json::parse(Json::parse(sent)["Payload"].get<std::string>());
+    ASSERT_TRUE(PendingPurchases::Add({payload["json"], payload["signature"], 1, 1, "GPA.again"}));
+    Restart();
+    ASSERT_TRUE(RunCheck());
+    ASSERT_EQ(DialogText(), "A purchase waits");
+    Shown()->EnterBtn->onClick().Invoke();
+    ASSERT_TRUE(RunUntil([this] { return boughtCount_ == 2; }));
+    EXPECT_EQ(ServerCredit(), before + 10000);
+    EXPECT_EQ(user_->Credit, before + 10000);
+    EXPECT_EQ(CompletePanel(), nullptr);  // nothing new to collect
+    EXPECT_TRUE(PendingPurchases::Empty());
+    EXPECT_EQ(Mask(), 0);
+}
+
+TEST_F(PurchaseServerTest, TwoPurchasesBeforeTheFirstDeliveryAreEachMatchedToTheirOwnProduct) {
+    const int64_t before = ServerCredit();
+    Buy(Shop().ProductList[0]);  // 10,000 credits
+    Buy(Shop().PackageList[2]);  // the store has one purchase open at a time: refused
+    EXPECT_EQ(Mask(), 2);
+    ASSERT_TRUE(RunUntil([this] { return boughtCount_ == 1; }));
+    EXPECT_EQ(ServerCredit(), before + 10000);
+    EXPECT_FALSE(user_->IapPackageList.has_value());
+    EXPECT_EQ(Mask(), 0);
+    EXPECT_TRUE(BingoIAPManager::Instance()->purchasesUnderWay().empty());
+    EXPECT_EQ(Shown(), nullptr);
+}
+
+TEST_F(PurchaseServerTest, EachStoreFailureFreesTheLobbyAndSendsAndKeepsNothing) {
+    std::vector<PurchaseOutcome> outcomes{PurchaseOutcome::Cancelled()};
+    for (int reason = 0; reason <= static_cast<int>(PurchaseFailureReason::Unknown); ++reason)
+        outcomes.push_back(PurchaseOutcome::Failed(static_cast<PurchaseFailureReason>(reason)));
+    for (const PurchaseOutcome& outcome : outcomes) {
+        SCOPED_TRACE(std::string(engine::sdk::ToString(outcome.reason)));
+        store_->purchaseOutcomes.Push(outcome);
+        Buy(Shop().ProductList[2]);
+        ASSERT_TRUE(RunUntil([this] { return Mask() == 0; }));
+        engine::Engine::RunFrames(5);
+        EXPECT_EQ(Shown(), nullptr);
+        EXPECT_TRUE(PendingPurchases::Empty());
+        EXPECT_TRUE(BingoIAPManager::Instance()->purchasesUnderWay().empty());
+    }
+    EXPECT_EQ(ShopRequests(), 0u);
+    EXPECT_EQ(boughtCount_, 0);
+
+    // A store that did not start: the player is told, and it is asked to start again.
+    store_->Restart();
+    store_->initializeFailure = engine::sdk::InitializationFailureReason::PurchasingUnavailable;
+    StartupRequestHooks::Instance().purchaseManagerInit();
+    engine::Engine::RunFrames(5);
+    Buy(Shop().ProductList[2]);
+    EXPECT_EQ(DialogText(), "Store closed");
+    EXPECT_EQ(Mask(), 0);
+    EXPECT_EQ(store_->CountCalls("Initialize"), 3u);
+}
+
+TEST_F(PurchaseServerTest, ARejectedReceiptIsKeptForTheNextStartAndLeavesTheGameFree) {
+    LobbyShellHooks::Instance().lobbyGameType = [] { return static_cast<int32_t>(LobbyGameType::BingoGame); };
+    server_->Lobby().ProvokeStatus("ShopService/Purchase", 1002);
+    Buy(Shop().ProductList[0]);
+    ASSERT_TRUE(RunUntil([this] { return Mask() == 0 && Shown(); }));
+    EXPECT_EQ(boughtCount_, 0);
+    EXPECT_TRUE(LobbyGameUpdate::GameSuspendKeys().empty());
+    ASSERT_EQ(PendingPurchases::All().size(), 1u);
+    EXPECT_EQ(CompletePanel(), nullptr);
+
+    // The next start offers it once; sent again, it is accepted.
+    MessageManager::ClearAllMessage();
+    root_->IsDoForceLogout = false;
+    Restart();
+    ASSERT_TRUE(RunCheck());
+    ASSERT_EQ(DialogText(), "A purchase waits");
+    Shown()->EnterBtn->onClick().Invoke();
+    ASSERT_TRUE(RunUntil([this] { return boughtCount_ == 1; }));
+    EXPECT_TRUE(PendingPurchases::Empty());
+    EXPECT_EQ(ShopRequests(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "lobby/social/QuestsItem.h"
+#include "lobby/social/QuestsKinds.h"
+#include "lobby/social/QuestsManager.h"
+#include "lobby/social/QuestsObj.h"
+#include "lobby/social/QuestsPanel.h"
+#include "lobby/social/SocialPanels.h"
+#include "lobby/social/tests/SocialServerFixture.h"
+
+namespace {
+
+class QuestsTest : public socialtest::SocialServerFixture {
+protected:
+    void SetUp() override {
+        SocialServerFixture::SetUp();
+        SocialPanels::BindHooks();
+        TableManager::AddTable(ContentText("bundles/table_quests/quests.json"), false);
+        TableManager::AddTable(ContentText("bundles/table_string/string.json"), false);
+        QuestsManager::Instance().Reset();
+    }
+    void TearDown() override {
+        QuestsManager::Instance().Reset();
+        SocialServerFixture::TearDown();
+    }
+    void Play(const std::string& game, int32_t bet, int64_t win) {
+        const int64_t credit = ServerCredit();
+        const nlohmann::json reply = Lobby("BingoService/UpdateBingoBetAmount",
+                                           {{"seq", "seq-" + std::to_string(++rounds_)}, {"gameName", game}, {"totalBet", bet}, {"bet", bet},
+                                            {"extraBalls", nlohmann::json::array()}, {"winCredit", win}, {"beforeCredit", credit},
+                                            {"afterCredit", credit - bet + win}});
+        ASSERT_EQ(Status(reply), LobbyStatus::Success) << reply.dump();
+    }
+    static std::shared_ptr<QuestsBase> Quest(int32_t questsId) {
+        for (const auto& quest : QuestsManager::List())
+            if (quest->_questsId == questsId && quest->QuestsIndex != 0) return quest;
+        return nullptr;
+    }
+    QuestsPanel* OpenPage() {
+        LobbyPanelHooks::Instance().openQuests(canvasObject);
+        QuestsPanel* page = nullptr;
+        RunUntil([&] {
+            page = engine::Object::FindObjectOfType<QuestsPanel>();
+            return page && page->gameObject()->activeSelf();
+        });
+        engine::Engine::RunFrames(2);
+        return page;
+    }
+    static std::vector<std::string> Rows(QuestsPanel& page) {
+        std::vector<std::string> rows;
+        engine::Transform* content = page.DailyQuestsScrollRect->itemContainer();
+        for (int32_t i = 0; i < content->childCount(); ++i) {
+            auto* item = content->GetChild(i)->gameObject()->GetComponent<QuestsItem>();
+            if (!item || !item->gameObject()->activeSelf()) continue;
+            if (item->GameRewardsObj->activeSelf()) rows.push_back("bar");
+            else if (item->QuestsTitle->gameObject()->activeSelf()) rows.push_back("title " + item->QuestsTitle->TitleText->text());
+            else rows.push_back(item->QuestsSeq->Content->text() + " " + item->QuestsSeq->QuestsStatusText->text() +
+                                (item->QuestsSeq->Buttons[1]->activeSelf() ? " collect" : item->QuestsSeq->Buttons[2]->activeSelf() ? " collected" : " play"));
+        }
+        return rows;
+    }
+    int rounds_ = 0;
+};
+
+TEST_F(QuestsTest, PlayOnTheServerAdvancesTheQuestsAndAFinishedQuestPaysOnce) {
+    Play("Quenmoor", 40, 25);
+    QuestsPanel* page = OpenPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(Rows(*page), (std::vector<std::string>{"bar", "title Daily quests", "Win 10 credits in Any Games 10/10 collect",
+                                                     "Bet 3 credits in Quenmoor 3/3 collect", "title Achievements",
+                                                     "Play 5 bingo rounds in Any Games 1/5 play", "Bet 2 credits in Birrolet 0/2 play"}));
+    EXPECT_FALSE(QuestsManager::Instance().IsShowNotification());  // the open page put the badge out
+
+    user_->Credit = ServerCredit();
+    const int64_t start = user_->Credit;
+    const std::shared_ptr<QuestsBase> quest = Quest(2);
+    ASSERT_TRUE(quest);
+    ASSERT_TRUE(RunRoutine(QuestsManager::Instance().GetQuestsRewards(quest.get(), {})));
+    EXPECT_EQ(user_->Credit, start + 3000);
+    EXPECT_EQ(ServerCredit(), start + 3000);
+    EXPECT_TRUE(quest->IsCollect());
+    EXPECT_EQ(Status(Lobby("QuestService/GetQuestsRewards", {{"questsType", 1}, {"questsIndex", 2}})), LobbyStatus::RequestRefused);
+    EXPECT_EQ(ServerCredit(), start + 3000);
+    // An unfinished quest is refused.
+    EXPECT_EQ(Status(Lobby("QuestService/GetQuestsRewards", {{"questsType", 2}, {"questsIndex", 1}})), LobbyStatus::RequestRefused);
+}
+
+TEST_F(QuestsTest, ThePlayButtonDoesTheQuestsActionAndAddsNoProgress) {
+    QuestsPanel* page = OpenPage();
+    ASSERT_TRUE(page);
+    engine::Transform* content = page->DailyQuestsScrollRect->itemContainer();
+    QuestsSeqObj* row = nullptr;
+    for (int32_t i = 0; i < content->childCount() && !row; ++i) {
+        auto* item = content->GetChild(i)->gameObject()->GetComponent<QuestsItem>();
+        if (item && item->QuestsSeq->gameObject()->activeSelf() && item->QuestsSeq->data()->_questsId == 3) row = item->QuestsSeq.Get();
+    }
+    ASSERT_TRUE(row);
+    row->OnClickPlay();
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(row->data()->QuestsValue(), 0);
+    EXPECT_FALSE(row->data()->QestsStatusSingleData()->IsChange);
+}
+
+TEST_F(QuestsTest, TheKindsAdvanceByTheirRulesAndAFinishedQuestLightsTheBadge) {
+    ASSERT_TRUE(RunRoutine(QuestsManager::Instance().Init()));
+    auto* badge = engine::GameObject::Create("QuestsButton")->AddComponent<QuestsObj>();
+    badge->Notify = engine::Ref<engine::GameObject>(engine::GameObject::Create("Notify"));
+    badge->Init();
+    EXPECT_FALSE(badge->Notify->activeSelf());
+
+    // A report of 7 on a credit quest at 0 of 10, then 7 again: capped at 10.
+    QuestsGameController controller(6);  // Birrolet
+    controller.SetValue(QuestsUnlockType::GameWinCredit, 7);
+    EXPECT_EQ(Quest(1)->QuestsValue(), 7);
+    EXPECT_FALSE(badge->Notify->activeSelf());
+    controller.SetValue(QuestsUnlockType::GameWinCredit, 7);
+    EXPECT_EQ(Quest(1)->QuestsValue(), 10);
+    EXPECT_TRUE(badge->Notify->activeSelf());  // the finished quest itself lit it
+    controller.SetValue(QuestsUnlockType::GameSpendCredit, 1);  // quest 2 counts Quenmoor only
+    EXPECT_EQ(Quest(2)->QuestsValue(), 0);
+    controller.SetValue(QuestsUnlockType::GameSpendCredit, 1);
+    EXPECT_EQ(Quest(4)->QuestsValue(), 2);
+    EXPECT_EQ(QuestsManager::Instance().CreateSendQuestsList().ToString(), R"({"1":10,"4":2})");
+
+    Quests4 once;
+    once.Init(1, 9, 1, Json::Parse(std::string_view("[0, 3, 50]")), Json(), QuestsType::Daily);
+    for (int32_t win : {49, 50, 120}) once.SetQuestsValue(win);
+    EXPECT_EQ(once.QuestsValue(), 3);  // the record of quest 1 at 10 is capped at this kind's 3
+    EXPECT_THROW(QuestsManager::Instance().GetQuestsInstance(QuestsUnlockType::GetRaRiz200), std::invalid_argument);
+}
+
+}  // namespace

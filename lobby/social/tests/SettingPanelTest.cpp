@@ -1,0 +1,111 @@
+#include "app/LoginController.h"
+#include "app/lobby/LobbyController.h"
+#include "app/tests/LobbyLayoutChecks.h"
+#include "app/tests/LobbyPanelTestSupport.h"
+#include "core/audio/CSAudio.h"
+#include "data/models/CSGameConfig.h"
+#include "data/tables/LanguageManager.h"
+#include "engine/object/Transform.h"
+#include "lobby/social/SettingPanel.h"
+#include "lobby/social/SocialPanels.h"
+
+#include <functional>
+
+namespace {
+
+using Common::Event::EventTable::LobbyUpdate;
+
+class SettingPanelTest : public lobbytest::LobbyPanelFixture {
+protected:
+    void SetUp() override {
+        LobbyPanelFixture::SetUp();
+        SocialPanels::BindHooks();
+        Common::Data::CSGameConfig::SetSSID(4711);
+        Common::Audio::CSAudio::SetGameMusic(true);
+    }
+    void TearDown() override {
+        LoginController::Server = ServerType::Pro;
+        LobbyController::LobbyMode = LobbyController::LobbyType::LOBBY;
+        LanguageManager::SetLanguage(LanguageType::ENG);
+        LobbyPanelFixture::TearDown();
+    }
+    SettingPanel* Open() {
+        CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(PanelType::SettingPanel, canvasObject, PopType::None, {}));
+        RunUntil([] { return engine::Object::FindObjectOfType<SettingPanel>() != nullptr; });
+        engine::Engine::RunFrames(1);
+        return engine::Object::FindObjectOfType<SettingPanel>();
+    }
+    static engine::GameObject* Child(SettingPanel& panel, const char* path) { return panel.transform()->Find(path)->gameObject(); }
+    static void Tap(SettingPanel& panel, const char* path) {
+        ASSERT_TRUE(engine::EventSystem::Tap(Child(panel, path))) << path;
+        engine::Engine::RunFrames(1);
+    }
+    static std::vector<std::string> Texts(SettingPanel& panel, const char* path) {
+        return engine::ConsolePresenter::VisibleTexts(*Child(panel, path));
+    }
+};
+
+TEST_F(SettingPanelTest, ThePanelShowsThePlayerAndTheBuildAndItsSwitchesFlipMusicAndNotifications) {
+    LoginController::Server = ServerType::SUBMIT;
+    SettingPanel* panel = Open();
+    ASSERT_TRUE(panel);
+    lobbytest::ExpectEachButtonReachesAHandlerOfThatName(*panel->gameObject());
+    EXPECT_EQ(panel->UID->text(), "UID:4711");
+    const std::string version = panel->Ver->text();
+    EXPECT_EQ(version.substr(0, 4 + std::string(Config::Version).size()), "Ver:" + std::string(Config::Version));
+    EXPECT_EQ(version.substr(version.size() - 4), "/Sub");
+    EXPECT_EQ(panel->LangBtnText->text(), "English");
+
+    // Music: on, as the switch stands; a tap turns it off and another on again.
+    EXPECT_EQ(Texts(*panel, "SoundBtn"), (std::vector<std::string>{"Music", "On"}));
+    Tap(*panel, "SoundBtn");
+    EXPECT_FALSE(Common::Audio::CSAudio::GameMusic());
+    EXPECT_EQ(Texts(*panel, "SoundBtn"), (std::vector<std::string>{"Music", "Off"}));
+    EXPECT_FALSE(panel->SoundToggle->isOn());
+    Tap(*panel, "SoundBtn");
+    EXPECT_TRUE(Common::Audio::CSAudio::GameMusic());
+    EXPECT_EQ(Texts(*panel, "SoundBtn"), (std::vector<std::string>{"Music", "On"}));
+
+    // Notifications: no stored text reads as off; the switch stores "1", then "0".
+    EXPECT_FALSE(SettingPanel::NotificationOnStatus());
+    EXPECT_EQ(Texts(*panel, "PushBtn"), (std::vector<std::string>{"Notifications", "Off"}));
+    Tap(*panel, "PushBtn");
+    EXPECT_TRUE(SettingPanel::NotificationOnStatus());
+    EXPECT_EQ(engine::PlayerPrefs::GetString("NotificationOn"), "1");
+    Tap(*panel, "PushBtn");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("NotificationOn"), "0");
+    EXPECT_FALSE(SettingPanel::NotificationOnStatus());
+}
+
+TEST_F(SettingPanelTest, ALanguagePickedFromTheListBecomesTheLanguageAndTwoClosesRunOne) {
+    SettingPanel* panel = Open();
+    ASSERT_TRUE(panel);
+    panel->LanguageDropDown->SetValue(3);
+    EXPECT_EQ(LanguageManager::GetLanguageType(), LanguageType::PLI);
+    EXPECT_EQ(panel->LangBtnText->text(), "Pilipino");
+
+    const int handlers = Common::Event::EventManager::LobbyEvent()->Count();
+    panel->OnClickClose();
+    engine::Engine::RunFor(0.25f);
+    panel->OnClickClose();
+    EXPECT_TRUE(panel->closing());
+    ASSERT_TRUE(RunUntil([] { return engine::Object::FindObjectOfType<SettingPanel>() == nullptr; }));
+    EXPECT_LT(Common::Event::EventManager::LobbyEvent()->Count(), handlers);  // the language handler went with it
+}
+
+TEST_F(SettingPanelTest, LoggingOutDuringAGameGoesHomeFirst) {
+    SettingPanel* panel = Open();
+    ASSERT_TRUE(panel);
+    LobbyController::LobbyMode = LobbyController::LobbyType::GAME;
+    std::function<void()> atHome;
+    Common::Event::EventCallback home([&atHome](const Common::Event::EventParam& args) {
+        atHome = (*args)[0].template As<std::function<void()>>();
+    });
+    Common::Event::EventManager::LobbyEvent()->AddCallback(LobbyUpdate::Home, home);
+    panel->LogOut();
+    Common::Event::EventManager::LobbyEvent()->RemoveCallback(LobbyUpdate::Home, home);
+    ASSERT_TRUE(atHome);
+    EXPECT_FALSE(root_->IsDoForceLogout);
+}
+
+}  // namespace
