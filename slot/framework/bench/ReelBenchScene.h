@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/IListener.h"
+#include "engine/bench/support/CountingAllocator.h"
 #include "core/InjectSettingContainer.h"
 #include "core/Injector.h"
 #include "core/XMLParser.h"
@@ -10,6 +11,8 @@
 #include "slot/framework/tests/ReelSceneBuilder.h"
 #include "slot/framework/tests/SceneMap.h"
 #include "slot/framework/win/WinProxy.h"
+
+#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
@@ -68,5 +71,20 @@ private:
     engine::GameObject* scene_ = nullptr;
     std::shared_ptr<IListener> bus_;
 };
+
+// Frames of the scene as it stands, 600 an iteration; reports the allocations per frame and the
+// time of one frame.
+inline void CountFrameAllocations(benchmark::State& state) {
+    uint64_t allocated = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        const uint64_t before = benchsupport::allocations.load(std::memory_order_relaxed);
+        for (int i = 0; i < 600; ++i) engine::Engine::Tick();
+        allocated += benchsupport::allocations.load(std::memory_order_relaxed) - before;
+        frames += 600;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
+    state.counters["s_per_frame"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
 
 }  // namespace ReelBench

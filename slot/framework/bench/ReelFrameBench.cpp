@@ -14,20 +14,8 @@ ENGINE_TYPE(ReelBench::FixedResult, "ReelBench.FixedResult") {
 
 namespace {
 
+using ReelBench::CountFrameAllocations;
 using ReelBench::ReelScene;
-
-// Frames of the scene as it stands, 600 an iteration; reports the allocations per frame.
-void CountFrameAllocations(benchmark::State& state) {
-    uint64_t allocated = 0;
-    int64_t frames = 0;
-    for (auto _ : state) {
-        const uint64_t before = allocations.load(std::memory_order_relaxed);
-        for (int i = 0; i < 600; ++i) engine::Engine::Tick();
-        allocated += allocations.load(std::memory_order_relaxed) - before;
-        frames += 600;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
-}
 
 // Reels at rest: nothing rolls, so a frame should cost the reels nothing.
 void BM_IdleReelFrame(benchmark::State& state) {

@@ -12,13 +12,16 @@
 
 namespace Korvane::Slot {
 
+const char* BaseCheckTriggerLinkCmd::FirstLockRequest() const { return LinkEvent::REQUEST_FIRST_LOCK; }
+const char* BaseCheckTriggerLinkCmd::ParseLockRequest() const { return LinkEvent::REQUEST_PARSE_LOCK_SYMBOL; }
+
 void BaseCheckTriggerLinkCmd::Execute(engine::Behaviour* host) {
     if (linkProxy->extendGameResult && !linkProxy->isLinkComplete) {
         if (!listener) return;
         listener->Broadcast(WinEvent::REQUEST_CLEAR_WIN);
         // The lock grid answers with ON_FIRST_LOCK_COMPLETED; without one the feature starts at once.
-        if (!listener->Broadcast(LinkEvent::REQUEST_FIRST_LOCK)) OnFirstLockCompleted();
-        listener->Broadcast(LinkEvent::REQUEST_PARSE_LOCK_SYMBOL);
+        if (!listener->Broadcast(FirstLockRequest())) OnFirstLockCompleted();
+        listener->Broadcast(ParseLockRequest());
         return;
     }
     if (gameStateProxy->curScene == GameScene::Base) return BaseAfterShowWinCmd::Execute(host);
@@ -27,6 +30,7 @@ void BaseCheckTriggerLinkCmd::Execute(engine::Behaviour* host) {
 
 void BaseCheckTriggerLinkCmd::OnFirstLockCompleted() {
     if (isJobComplete()) return;
+    BeforeFeatureStart();
     linkProxy->refreshScreenSymbol = spinProxy->screenSymbol;
     gameStateProxy->RequestChangeScene(GameScene::Link);
     if (autoPlayProxy && autoPlayProxy->optionInfo.stopWhenBonusTrigger) autoPlayProxy->SetisAutoPlaying(false);

@@ -24,6 +24,12 @@ public:
 
     void Execute(engine::Behaviour* host) override;
     void OnFirstLockCompleted();
+
+protected:
+    virtual const char* FirstLockRequest() const;
+    virtual const char* ParseLockRequest() const;
+    // The locks are shown; the scene change to Link follows.
+    virtual void BeforeFeatureStart() {}
 };
 
 }  // namespace Korvane::Slot

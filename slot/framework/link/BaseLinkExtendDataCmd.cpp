@@ -10,14 +10,17 @@
 
 namespace Korvane::Slot {
 
+const char* BaseLinkExtendDataCmd::ResetRequest() const { return LinkEvent::REQUEST_RESET_SYMBOL_LOCK_STATE; }
+
 void BaseLinkExtendDataCmd::Execute(engine::Behaviour*) {
-    if (listener) listener->Broadcast(LinkEvent::REQUEST_RESET_SYMBOL_LOCK_STATE);
+    if (listener) listener->Broadcast(ResetRequest());
 }
 
 void BaseLinkExtendDataCmd::OnSpinDataSetup() {
     std::string error;
     if (std::optional<LinkRespinGameResult> record = LinkRespinGameResult::Read(spinProxy->extendInfo, &error)) {
         linkProxy->SetExtendData(std::move(*record));
+        OnRecordRead();
     } else {
         if (logger) logger->LogError(error);
         linkProxy->extendGameResult.reset();

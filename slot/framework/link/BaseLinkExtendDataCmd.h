@@ -21,6 +21,12 @@ public:
 
     void Execute(engine::Behaviour* host) override;
     void OnSpinDataSetup();
+
+protected:
+    // What clears the locks of the last spin; a game's own lock grid may hear another name.
+    virtual const char* ResetRequest() const;
+    // A record with the feature was handed to the model.
+    virtual void OnRecordRead() {}
 };
 
 }  // namespace Korvane::Slot

@@ -7,13 +7,16 @@
 
 namespace Korvane::Slot {
 
+const char* LinkCheckLockSymbolCmd::LockEffectRequest() const { return LinkEvent::REQUEST_SHOW_LOCK_EFFECT; }
+const char* LinkCheckLockSymbolCmd::LockEffectDone() const { return LinkEvent::ON_LOCK_EFFECT_COMPLETE; }
+
 void LinkCheckLockSymbolCmd::Execute(engine::Behaviour*) {
     if (linkProxy->hasLockThisRound()) {
-        if (!listener || !listener->Broadcast(LinkEvent::REQUEST_SHOW_LOCK_EFFECT)) OnLockEffectComplete();
+        if (!listener || !listener->Broadcast(LockEffectRequest())) OnLockEffectComplete();
         return;
     }
     if (!listener) return OnLockEffectComplete();
-    listener->Broadcast(LinkEvent::ON_LOCK_EFFECT_COMPLETE);
+    listener->Broadcast(LockEffectDone());
     listener->Broadcast(LinkEvent::REQUEST_SWITCH_SPIN_TIME);
 }
 

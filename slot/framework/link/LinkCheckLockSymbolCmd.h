@@ -17,9 +17,14 @@ public:
 
     void Execute(engine::Behaviour* host) override;
 
-private:
-    void OnLockEffectComplete();
+protected:
+    virtual const char* LockEffectRequest() const;
+    virtual const char* LockEffectDone() const;
+    // The round's locks are shown: the round ends, or waits for the counter to make way.
+    virtual void OnLockEffectComplete();
     void OnShowCollectBoardComplete();
+
+private:
     friend struct LinkCheckLockSymbolCmdType;
 };
 

@@ -16,6 +16,8 @@ void LinkCollectPointCmd::Ask(const char* request, void (LinkCollectPointCmd::*n
     if (!listener || !listener->Broadcast(request)) (this->*next)();
 }
 
+const char* LinkCollectPointCmd::CollectRequest() const { return LinkEvent::REQUEST_LINK_COLLECT; }
+
 void LinkCollectPointCmd::Execute(engine::Behaviour*) {
     if (!linkProxy->AlreadyFullLock()) return OnShowGrandWinComplete();
     // The music was lowered when the round with one free cell began.
@@ -26,7 +28,7 @@ void LinkCollectPointCmd::Execute(engine::Behaviour*) {
 
 void LinkCollectPointCmd::OnShowGrandWinComplete() {
     if (listener) listener->Broadcast(LinkEvent::REQUEST_ENABLE_EMGSTOP);
-    Ask(LinkEvent::REQUEST_LINK_COLLECT, &LinkCollectPointCmd::OnLinkCollectComplete);
+    Ask(CollectRequest(), &LinkCollectPointCmd::OnLinkCollectComplete);
 }
 
 void LinkCollectPointCmd::OnLinkCollectComplete() {

@@ -27,10 +27,13 @@ public:
 
     void Execute(engine::Behaviour* host) override;
 
-private:
+protected:
+    virtual const char* CollectRequest() const;
     void OnShowGrandWinComplete();
     void OnLinkCollectComplete();
     void OnCompleteBoardComplete();
+
+private:
     // Where the step's request is heard, its answer comes; otherwise `next` runs at once.
     void Ask(const char* request, void (LinkCollectPointCmd::*next)());
     friend struct LinkCollectPointCmdType;

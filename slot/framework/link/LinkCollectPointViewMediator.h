@@ -19,11 +19,12 @@ public:
 
     void Register(IView* view) override;
     void Deregister(IView* view) override;
-    void OnRequestLinkCollect();
-    void ShowLinkCollectEffect();
+    virtual void OnRequestLinkCollect();
+    // A cell's value arrived on the board; a game's board may flare differently.
+    virtual void ShowLinkCollectEffect();
     // The arrived cell's code is the one being paid; a jackpot's pool restarts.
     void CheckUpdateJPPool(int32_t code);
-    void OnCollectPointComplete();
+    virtual void OnCollectPointComplete();
 };
 
 }  // namespace Korvane::Slot

@@ -10,6 +10,8 @@
 
 namespace Korvane::Slot {
 
+const char* LinkTransitionCmd::ResetRequest() const { return LinkEvent::REQUEST_RESET_SYMBOL_LOCK_STATE; }
+
 void LinkTransitionCmd::Execute(engine::Behaviour*) {
     if (!listener) return;
     listener->Broadcast(TransitionEvent::REQUEST_RESET_HIDE);
@@ -21,7 +23,7 @@ void LinkTransitionCmd::OnShowComplete() {
     const GameScene current = gameStateProxy->curScene;
     const GameScene next = gameStateProxy->nextScene;
     if (current != GameScene::Link && next != GameScene::Link && listener)
-        listener->Broadcast(LinkEvent::REQUEST_RESET_SYMBOL_LOCK_STATE);
+        listener->Broadcast(ResetRequest());
     if (current == GameScene::Base && next == GameScene::Free) reelProxy->link_baseScreenSymbol = spinProxy->screenSymbol;
     SetisJobComplete(true);
     gameStateProxy->RequestChangeScene(next);

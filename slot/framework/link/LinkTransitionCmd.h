@@ -20,6 +20,10 @@ public:
 
     void Execute(engine::Behaviour* host) override;
     void OnShowComplete();
+
+protected:
+    // What clears the locks on a change between base and free; a game's lock grid may hear another.
+    virtual const char* ResetRequest() const;
 };
 
 }  // namespace Korvane::Slot

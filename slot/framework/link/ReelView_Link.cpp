@@ -1,6 +1,7 @@
 #include "slot/framework/link/ReelView_Link.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/link/ReelViewMediator_Link.h"
 
 namespace Korvane::Slot {
 
@@ -15,6 +16,8 @@ const std::vector<std::string>& Row(const std::vector<std::vector<std::string>>&
 
 void ReelView_Link::Awake() {
     ReelView::Awake();
+    // The framework's reports (stops, damping, all stopped, touches) reach the link mediator.
+    if (mediator_Link) mediator = mediator_Link;
     singleReelView_Link.clear();
     for (const auto& reel : singleReelViews) singleReelView_Link.emplace_back(dynamic_cast<SingleReelView_Link*>(reel.Get()));
 }
@@ -68,5 +71,7 @@ void ReelView_Link::DoEmgStopLink() {
 
 ENGINE_TYPE(Korvane::Slot::ReelView_Link, "Korvane.Slot.ReelView_Link") {
     using Korvane::Slot::ReelView_Link;
-    type.Base<Korvane::Slot::ReelView>().Field("canEmgStopByTouch", &ReelView_Link::canEmgStopByTouch);
+    type.Base<Korvane::Slot::ReelView>()
+        .Field("mediator_Link", &ReelView_Link::mediator_Link, {{"inject"}})
+        .Field("canEmgStopByTouch", &ReelView_Link::canEmgStopByTouch);
 }

@@ -4,16 +4,20 @@
 #include "slot/framework/reels/ReelView.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Korvane::Slot {
 
+class ReelViewMediator_Link;
+
 // The reels of a game with the feature: hands each value-capable reel the spin's stops and texts
 // and the shown-value strip, and draws screens with their value texts.
 class ReelView_Link : public ReelView {
 public:
+    std::shared_ptr<ReelViewMediator_Link> mediator_Link;  // injected; reports go to it
     std::vector<engine::Ref<SingleReelView_Link>> singleReelView_Link;  // per single reel; none for a plain one
     bool canEmgStopByTouch = true;
 
@@ -31,6 +35,7 @@ public:
                       const std::vector<std::vector<std::string>>& screenSymbolNumber);
     void SetEmgStopByTouch(bool on) { canEmgStopByTouch = on; }
     void DoEmgStopLink();
+    void OnLinkReelTouch() { OnTouch(); }
 
 protected:
     void Awake() override;

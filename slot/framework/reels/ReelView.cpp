@@ -174,6 +174,10 @@ engine::Coroutine ReelView::SpinRoutine() {
         co_yield nullptr;
     }
     if (activeAdditionalCount) ApplyExtraCounts();
+    OnReadyToStop();
+}
+
+void ReelView::OnReadyToStop() {
     if (SingleReelView* first = Column(0)) first->SetCanStop();
 }
 
@@ -338,12 +342,7 @@ void ReelView::ForceAllReelStop() {
     OnAllReelStop();
 }
 
-void ReelView::OnSingleReelDamping(int32_t reelIndex) {
-    if (!rollingInfo || !InRange(waitDampingList, reelIndex)) return;
-    if (reelIndex != lastDampingIndex + 1) {
-        waitDampingList[Index(reelIndex)] = true;
-        return;
-    }
+void ReelView::ReportDamping(int32_t reelIndex) {
     FitRecord(*rollingInfo);
     lastDampingIndex = reelIndex;
     rollingInfo->curReelIndex = reelIndex;
@@ -351,6 +350,15 @@ void ReelView::OnSingleReelDamping(int32_t reelIndex) {
     const std::string& slowSound = rollingInfo->slowMotionSounds[Index(reelIndex)];
     if (!slowSound.empty()) StopFX(slowSound, false);
     PlayDampingSound(rollingInfo->dampingSounds[Index(reelIndex)]);
+}
+
+void ReelView::OnSingleReelDamping(int32_t reelIndex) {
+    if (!rollingInfo || !InRange(waitDampingList, reelIndex)) return;
+    if (reelIndex != lastDampingIndex + 1) {
+        waitDampingList[Index(reelIndex)] = true;
+        return;
+    }
+    ReportDamping(reelIndex);
     if (waitSlowReelStopWhenEmgStop) {
         waitSlowReelStopWhenEmgStop = false;
         for (int32_t j = reelIndex + 1; j < GetReelCount(); ++j)

@@ -135,6 +135,12 @@ protected:
     int32_t ColumnCount() const;
     // The entries released one after another; the last one's stop ends the spin.
     virtual int32_t ReleaseCount() const { return ColumnCount(); }
+    void PlayFX(const std::string& name, bool onBgm);
+    void StopFX(const std::string& name, bool onBgm);
+    // A column settles: the report, its slow-motion sound off and its damping sound.
+    void ReportDamping(int32_t reelIndex);
+    // The spin's stops were handed over: the first column is released.
+    virtual void OnReadyToStop();
     // Whether a slowed entry waits for its predecessor's full stop and the extra-count hook runs.
     virtual bool ReleasesByColumn() const { return true; }
     SingleReelView* Column(int32_t index) const;
@@ -159,8 +165,6 @@ private:
     engine::Coroutine SpinRoutine();
     engine::Coroutine EmgStopRoutine();
     void ApplyExtraCounts();
-    void PlayFX(const std::string& name, bool onBgm);
-    void StopFX(const std::string& name, bool onBgm);
 
     engine::CoroutineHandle spinRoutine_;
     bool _freezeWhenItemAppear = false;

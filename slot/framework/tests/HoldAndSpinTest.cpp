@@ -33,6 +33,7 @@
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/state/SimpleStateTransitionCmd.h"
 #include "slot/framework/tests/FlowServerFixture.h"
+#include "slot/framework/tests/LinkViewsBuilder.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/framework/ui/FreeBoardGroup.h"
 #include "slot/framework/ui/TextBoardLabel.h"
@@ -154,26 +155,8 @@ protected:
         settings->symbolSettings[2].isLinkSymbol = true;
         settings->symbolSettings[3].isLinkSymbol = true;
 
-        engine::GameObject* collectCell = engine::GameObject::CreateTemplate("CollectCell");
-        auto* flying = collectCell->AddComponent<LinkCollectSymbolView>();
-        flying->foreground = collectCell->AddComponent<engine::SpriteRenderer>();
-        engine::GameObject* collectHost = engine::GameObject::Create("Collect");
-        collectHost->SetActive(false);
-        collectHost->transform()->SetParent(views->transform(), false);
-        collect = collectHost->AddComponent<LinkCollectPointView>();
-        collect->symbolPrefab = flying;
-        collect->flySpeed = 20;
-        engine::GameObject* total = engine::GameObject::Create("Total");
-        total->transform()->SetParent(collectHost->transform(), false);
-        collect->TMP_totalPoint = total->AddComponent<engine::Text>();
-        collectHost->SetActive(true);
-
-        engine::GameObject* lockCell = engine::GameObject::CreateTemplate("LockCell");
-        auto* cell = lockCell->AddComponent<LinkLockSymbolView>();
-        cell->foreground = lockCell->AddComponent<engine::SpriteRenderer>();
-        engine::GameObject* label = engine::GameObject::Create("Value");
-        label->transform()->SetParent(lockCell->transform(), false);
-        cell->linkNum = label->AddComponent<engine::TextMesh>();
+        collect = LinkViewsFixture::BuildCollectView(views);
+        LinkLockSymbolView* cell = LinkViewsFixture::BuildLockCellTemplate();
         engine::GameObject* lockHost = engine::GameObject::Create("Locks");
         lockHost->SetActive(false);
         lockHost->transform()->SetParent(views->transform(), false);

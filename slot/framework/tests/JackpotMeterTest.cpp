@@ -6,6 +6,7 @@
 #include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/tests/CreditBarFixture.h"
 #include "slot/framework/tests/ReelSceneBuilder.h"
+#include "slot/framework/win/CountProgress.h"
 #include "slot/framework/win/GrandJpWinView.h"
 #include "slot/framework/win/InGameJackpotView.h"
 
@@ -204,3 +205,15 @@ TEST_F(JackpotMeterTest, AReplayTakesItsPoolsFromALinkResultOnly) {
 }
 
 }  // namespace
+
+TEST(CountProgressTest, ACountUpShowsWholeCreditsOfTheAmountEvenPastFloatPrecision) {
+    struct Case {
+        int64_t amount;
+        float progress;
+        int64_t shown;
+    };
+    for (const Case& c : {Case{123'456'789'012, 0.5f, 61'728'394'506}, Case{16'777'217, 1.0f, 16'777'217},
+                          Case{1'000'000, 0.25f, 250'000}, Case{999, 2.0f, 999}, Case{999, -1.0f, 0},
+                          Case{9'000'000'000'000'000'000, 1.0f, 9'000'000'000'000'000'000}})
+        EXPECT_EQ(Korvane::Slot::CountProgress(c.amount, c.progress), c.shown) << c.amount << " at " << c.progress;
+}

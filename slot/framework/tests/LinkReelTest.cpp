@@ -1,10 +1,20 @@
 #include "engine/object/GameObject.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "slot/framework/link/LinkEvent.h"
+#include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/link/LinkSymbolView.h"
+#include "slot/framework/link/ReelViewMediator_Link.h"
+#include "slot/framework/link/ReelView_Link.h"
+#include "slot/framework/link/ReelView_LinkGame.h"
 #include "slot/framework/link/SingleReelView_Link.h"
+#include "slot/framework/reels/ReelEvent.h"
+#include "slot/framework/state/GameStateProxy.h"
+#include "slot/framework/tests/ReelsTestSupport.h"
+#include "slot/framework/ui/UIEvent.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +22,19 @@
 namespace {
 
 using namespace Korvane::Slot;
+
+// Gives a value-capable cell its labels for C2 and C3 and its jackpot picture.
+void AddValueLabels(LinkSymbolView* cell) {
+    cell->linkNums.resize(4);
+    for (int id : {2, 3}) {
+        engine::GameObject* label = engine::GameObject::Create("Label");
+        label->transform()->SetParent(cell->transform(), false);
+        cell->linkNums[static_cast<size_t>(id)] = label->AddComponent<engine::TextMesh>();
+    }
+    engine::GameObject* jp = engine::GameObject::Create("JP");
+    jp->transform()->SetParent(cell->transform(), false);
+    cell->sprite_JP = jp->AddComponent<engine::SpriteRenderer>();
+}
 
 // One reel of a game with the feature: five cells (one hidden above, three rows, one below), each
 // a value-capable symbol with labels for the value symbols C2 (id 2) and C3 (id 3).
@@ -31,15 +54,7 @@ protected:
             engine::GameObject* cell = engine::GameObject::Create("Cell" + std::to_string(i));
             cell->transform()->SetParent(host->transform(), false);
             auto* symbol = cell->AddComponent<LinkSymbolView>();
-            symbol->linkNums.resize(4);
-            for (int id : {2, 3}) {
-                engine::GameObject* label = engine::GameObject::Create("Label");
-                label->transform()->SetParent(cell->transform(), false);
-                symbol->linkNums[static_cast<size_t>(id)] = label->AddComponent<engine::TextMesh>();
-            }
-            engine::GameObject* jp = engine::GameObject::Create("JP");
-            jp->transform()->SetParent(cell->transform(), false);
-            symbol->sprite_JP = jp->AddComponent<engine::SpriteRenderer>();
+            AddValueLabels(symbol);
             reel->symbols.emplace_back(symbol);
         }
         for (int i = 0; i < 4; ++i) reel->jpSprite.push_back(std::make_shared<engine::Sprite>());
@@ -107,6 +122,166 @@ TEST_F(LinkReelTest, ScreenJackpotsDrawAsTheValueSymbolWithTheirNameOrPictureAnd
         EXPECT_GE(std::stoi(text), 80);
         EXPECT_LE(std::stoi(text), 799);
     }
+}
+
+}  // namespace
+
+
+namespace {
+
+using namespace Korvane::Slot;
+
+// The reels of a game with the feature in a game scene: five reels of three rows whose cells carry
+// value labels for C2 and C3 and a jackpot picture.
+class LinkReelMediatorTest : public ReelFixture::ReelSceneFixture {
+protected:
+    void SetUp() override {
+        ReelSceneFixture::SetUp();
+        settings->symbolSettings[2].isLinkSymbol = true;
+        settings->symbolSettings[3].isLinkSymbol = true;
+        result->initStrips.assign(5, ReelFixture::Strip({1, 2, 3, 4, 5, 6, 7, 8, 9, 0}));
+        result->spinStrips = result->initStrips;
+        link = Shared<LinkProxy>();
+        state = Shared<GameStateProxy>();
+        state->curScene = GameScene::Base;
+    }
+    template <class View = ReelView_Link>
+    View* Build(int32_t reelCount = 5, int32_t rows = 3) {
+        return BuildReels<View, SingleReelView_Link, LinkSymbolView>(reelCount, rows, [](View& view) {
+            view.reelLayout = engine::Vector2(5, 3);
+            view.enableEmgStop = true;
+            for (const auto& reel : view.singleReelViews) {
+                auto* linkReel = dynamic_cast<SingleReelView_Link*>(reel.Get());
+                for (int i = 0; i < 4; ++i) linkReel->jpSprite.push_back(std::make_shared<engine::Sprite>());
+                for (const auto& symbol : reel->symbols) AddValueLabels(dynamic_cast<LinkSymbolView*>(symbol.Get()));
+            }
+        });
+    }
+    // What row `row` of reel `reel` shows: its id and its text ("-" without one).
+    std::string Cell(int reel, int row) const {
+        auto* cell = dynamic_cast<LinkSymbolView*>(reels->singleReelViews[static_cast<size_t>(reel)]->GetSymbolView(row));
+        const int id = cell->id();
+        const auto& label = id == 2 || id == 3 ? cell->linkNums[static_cast<size_t>(id)] : engine::Ref<engine::TextMesh>();
+        return std::to_string(id) + ":" + (label && label->gameObject()->activeSelf() ? label->text : "-");
+    }
+
+    std::shared_ptr<LinkProxy> link;
+    std::shared_ptr<GameStateProxy> state;
+};
+
+TEST_F(LinkReelMediatorTest, TheReelsReportToTheLinkMediatorAndBackFromTheFeatureShowItsLastGridWithValues) {
+    ReelView_Link* view = Build();
+    ASSERT_TRUE(view->mediator_Link);
+    EXPECT_EQ(view->mediator, view->mediator_Link) << "the framework's reports go to the link mediator";
+    result->stops = {1, 2, 3, 4, 5};
+    ASSERT_TRUE(SpinAndStop()) << "the all-stop reaches the bus";
+    EXPECT_EQ(watcher.Of("stop").size(), 5u);
+
+    // Back from the feature: the last grid, a Grand drawn as C2 with its name, values on C2 and C3.
+    link->refreshScreenSymbol = {{2, 1, 1}, {10000, 3, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 10002}};
+    link->refreshScreenSymbolNumber = {{"5K", "x", "x"}, {"", "250", "x"}, {}, {}, {"", "", ""}};
+    state->preScene = GameScene::Link;
+    state->isBackFromSceneFlag = true;
+    Broadcast(ReelEvent::REFRESH_REEL_BY_SCREEN_SYMBOL);
+    EXPECT_EQ(Cell(0, 0), "2:5K");
+    EXPECT_EQ(Cell(0, 1), "1:-") << "a plain symbol drops its text";
+    EXPECT_EQ(Cell(1, 0), "2:Grand");
+    EXPECT_EQ(Cell(1, 1), "3:250");
+    EXPECT_EQ(Cell(4, 2), "2:-") << "the Minor as a picture";
+    // ... and a strip-position refresh then redraws nothing.
+    watcher.reelProxy->refreshStripPos = std::vector<int32_t>{1, 1, 1, 1, 1};
+    Broadcast(ReelEvent::REFRESH_REEL_BY_STRIP_POS);
+    EXPECT_EQ(Cell(1, 0), "2:Grand");
+    // Elsewhere it draws the stops with the texts of the screen.
+    state->preScene = GameScene::Base;
+    link->refreshScreenSymbolNumber = {{"7", "8", "9"}, {"1", "2", "3"}, {}, {}, {}};
+    watcher.reelProxy->refreshStripPos = std::vector<int32_t>{2, 1, 1, 1, 1};
+    Broadcast(ReelEvent::REFRESH_REEL_BY_STRIP_POS);
+    // A reel's texts go to its cells from the hidden one above: row r takes entry r + 1.
+    EXPECT_EQ(Cell(0, 0), "3:8");
+    EXPECT_EQ(Cell(0, 1), "4:-");
+    EXPECT_EQ(Cell(1, 0), "2:2");
+    EXPECT_EQ(Cell(1, 1), "3:3");
+}
+
+TEST_F(LinkReelMediatorTest, TheFeatureSwitchesTheEarlyStopInTheLinkSceneAndTheGrandStopsAnyway) {
+    ReelView_Link* view = Build();
+    Broadcast(LinkEvent::REQUEST_DISABLE_EMGSTOP);
+    EXPECT_TRUE(view->canEmgStopByTouch) << "only in the Link scene";
+    state->curScene = GameScene::Link;
+    Broadcast(LinkEvent::REQUEST_DISABLE_EMGSTOP);
+    EXPECT_FALSE(view->canEmgStopByTouch);
+
+    view->enableEmgStop = true;
+    result->stops = {1, 2, 3, 4, 5};
+    const auto stoppedAfter = [&](const char* press) {
+        Broadcast(ReelEvent::REQUEST_SPIN);
+        engine::Engine::RunFor(0.3f);
+        Broadcast(ReelEvent::ON_SPIN_DATA_SETUP);
+        engine::Engine::RunFor(0.1f);
+        const int before = watcher.allStops;
+        Broadcast(press);
+        const float pressed = engine::Time::time();
+        EXPECT_TRUE(engine::Engine::RunUntil([&] { return watcher.allStops > before; }, engine::RunLimit::Seconds(20)));
+        return watcher.allStopTime - pressed;
+    };
+    const float untouched = stoppedAfter(UIEvent::ON_SPIN_DOWN);
+    const float stopped = stoppedAfter(LinkEvent::REQUEST_EMGSTOP_WHEN_HIT_GRAND);
+    EXPECT_LT(stopped, untouched / 2) << "the tap did nothing, the Grand's request stopped the reels";
+    Broadcast(LinkEvent::REQUEST_ENABLE_EMGSTOP);
+    EXPECT_TRUE(view->canEmgStopByTouch);
+    EXPECT_LT(stoppedAfter(UIEvent::ON_SPIN_DOWN), untouched / 2);
+}
+
+TEST_F(LinkReelMediatorTest, TheGridStopsColumnByColumnReportsEachCellAsItStopsAndInOrderAndEndsHalfASecondLater) {
+    state->curScene = GameScene::Link;
+    Build<ReelView_LinkGame>(15, 1);
+    result->stops.assign(15, 1);
+    result->spinStrips = {ReelFixture::Strip({1, 2, 3, 4, 5, 6, 7, 8, 9, 0})};
+    ASSERT_TRUE(SpinAndStop());
+    EXPECT_EQ(watcher.Of("damping"), (std::vector<std::string>{"damping 0", "damping 1", "damping 2", "damping 3", "damping 4"}))
+        << "only the top cells drive the columns";
+    const std::vector<std::string> stops = watcher.Of("stop");
+    ASSERT_GE(stops.size(), 15u);
+    EXPECT_EQ(std::vector<std::string>(stops.begin(), stops.begin() + 3), (std::vector<std::string>{"stop 0", "stop 5", "stop 10"}))
+        << "the first column comes to rest first";
+    EXPECT_EQ(std::count(stops.begin(), stops.end(), "stop 5"), 2) << "once as it stops, once in cell order";
+    EXPECT_EQ(stops.back(), "stop 14");
+    std::vector<std::string> inOrder(stops.end() - 10, stops.end());
+    EXPECT_EQ(inOrder.front(), "stop 5");
+    for (int32_t cell = 0; cell < 15; ++cell)
+        EXPECT_EQ(ReelFixture::ScreenOf(*reels)[static_cast<size_t>(cell)][0], 2) << "stop 1 shows the strip's second symbol";
+
+    // The all-stop waits half a second after the last report.
+    watcher.heard.clear();
+    Broadcast(ReelEvent::REQUEST_SPIN);
+    engine::Engine::RunFor(0.3f);
+    Broadcast(ReelEvent::ON_SPIN_DATA_SETUP);
+    float lastStop = -1;
+    ASSERT_TRUE(engine::Engine::RunUntil([&] {
+        if (!watcher.Of("stop 14").empty() && lastStop < 0) lastStop = engine::Time::time();
+        return watcher.allStops > 1;
+    }, engine::RunLimit::Seconds(20)));
+    EXPECT_NEAR(watcher.allStopTime - lastStop, ReelView_LinkGame::kAllStopDelay, 0.05f);
+}
+
+TEST_F(LinkReelMediatorTest, AGridWithOneFreeCellStopsByItselfAfterItsDelay) {
+    state->curScene = GameScene::Link;
+    auto* grid = Build<ReelView_LinkGame>(15, 1);
+    grid->miGrandEmgStopDelay = 4;
+    link->isMiGrand = true;
+    result->stops.assign(15, 3);
+    result->spinStrips = {ReelFixture::Strip({1, 2, 3, 4, 5, 6, 7, 8, 9, 0})};
+    Broadcast(ReelEvent::REQUEST_SPIN);
+    engine::Engine::RunFor(0.3f);
+    Broadcast(ReelEvent::ON_SPIN_DATA_SETUP);
+    const float handedOver = engine::Time::time();
+    engine::Engine::RunFor(3.5f);
+    EXPECT_TRUE(watcher.Of("damping").empty()) << "no column is released";
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return watcher.allStops > 0; }, engine::RunLimit::Seconds(10)));
+    EXPECT_GT(watcher.allStopTime - handedOver, 4.0f);
+    EXPECT_LT(watcher.allStopTime - handedOver, 6.0f);
+    for (int32_t cell = 0; cell < 15; ++cell) EXPECT_EQ(ReelFixture::ScreenOf(*reels)[static_cast<size_t>(cell)][0], 4);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ inline std::shared_ptr<engine::AnimatorController> StatesOf(std::initializer_lis
 // layout set by `configure`) under "Reels" (cells "Reels/Reel<c>/Root/Cell<k>", one cell
 // height apart), built inactive; `configure` runs before it is activated, which injects it and
 // registers it with its mediator.
-template <class View = Korvane::Slot::ReelView, class Configure>
+template <class View = Korvane::Slot::ReelView, class Reel = Korvane::Slot::SingleReelView,
+          class Symbol = Korvane::Slot::SymbolView, class Configure>
 View* BuildReelSet(int32_t columns, int32_t rows, const std::shared_ptr<Korvane::Slot::SymbolSettingCollection>& settings,
                    Configure configure) {
     engine::GameObject* root = engine::GameObject::Create("Reels");
@@ -50,7 +51,7 @@ View* BuildReelSet(int32_t columns, int32_t rows, const std::shared_ptr<Korvane:
     for (int32_t c = 0; c < columns; ++c) {
         engine::GameObject* column = engine::GameObject::Create("Reel" + std::to_string(c));
         column->transform()->SetParent(root->transform());
-        auto* reel = column->AddComponent<Korvane::Slot::SingleReelView>();
+        auto* reel = column->AddComponent<Reel>();
         reel->index = c;
         reel->symbolCount = rows;
         engine::GameObject* rolling = engine::GameObject::Create("Root");
@@ -63,7 +64,7 @@ View* BuildReelSet(int32_t columns, int32_t rows, const std::shared_ptr<Korvane:
             auto* sprite = cell->AddComponent<engine::SpriteRenderer>();
             sprite->SetSortingOrder(k);
             cell->AddComponent<engine::Animator>();
-            auto* view = cell->AddComponent<Korvane::Slot::SymbolView>();
+            auto* view = cell->AddComponent<Symbol>();
             view->foreground = sprite;
             reel->symbols.emplace_back(view);
         }

@@ -123,9 +123,10 @@ protected:
         SlotSceneFixture::TearDown();
     }
 
-    template <class View = Korvane::Slot::ReelView, class Configure>
+    template <class View = Korvane::Slot::ReelView, class Reel = Korvane::Slot::SingleReelView,
+              class Symbol = Korvane::Slot::SymbolView, class Configure>
     View* BuildReels(int32_t columns, int32_t rows, Configure configure) {
-        View* view = BuildReelSet<View>(columns, rows, settings, configure);
+        View* view = BuildReelSet<View, Reel, Symbol>(columns, rows, settings, configure);
         reels = view;
         return view;
     }

@@ -1,4 +1,5 @@
 #include "core/MessageListenerAttribute.h"
+#include "slot/framework/link/TransitionViewLink.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/state/GameStateProxyEvent.h"
@@ -139,6 +140,18 @@ TEST_F(TransitionTest, TheSceneSwitchesOnlyOnceTheAnimationCoversTheScreenAndThe
     auto first = Enter<TransitionCmd>();
     EXPECT_EQ(messages.heard, std::vector<std::string>{"REQUEST_SCENE_CHANGE"});
     EXPECT_TRUE(first->isJobComplete());
+}
+
+TEST_F(TransitionTest, TheFeaturesCurtainReportsThroughItsMediatorAndAHideTakenBackLeavesItClosed) {
+    auto* view = MakeView<TransitionViewLink>(kCurtain);
+    EXPECT_EQ(view->mediator, view->mediator_Link);
+    // A hide left from the last change is taken back before the curtain closes: it stays closed.
+    bus->Broadcast(TransitionEvent::REQUEST_HIDE);
+    bus->Broadcast(TransitionEvent::REQUEST_RESET_HIDE);
+    bus->Broadcast(TransitionEvent::REQUEST_SHOW);
+    engine::Engine::RunFor(2.0f);
+    EXPECT_EQ(view->animator()->GetCurrentAnimatorStateInfo(0).name, "Closed");
+    EXPECT_EQ(messages.heard, (std::vector<std::string>{"REQUEST_HIDE", "REQUEST_SHOW", "ON_SHOW_COMPLETE"}));
 }
 
 TEST_F(TransitionTest, ADisabledTransitionLeavesTheBus) {

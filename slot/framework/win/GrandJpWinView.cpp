@@ -1,4 +1,5 @@
 #include "slot/framework/win/GrandJpWinView.h"
+#include "slot/framework/win/CountProgress.h"
 
 #include "core/Injector.h"
 #include "core/extensions/CustomStringExtension.h"
@@ -50,7 +51,7 @@ void GrandJpWinView::ShowGrandWin(int64_t amount) {
     engine::Tweens::Value<float>(0.0f, 1.0f, kCountSeconds,
                                  [self](const float& done) {
                                      if (self && done < 1)
-                                         self->ShowNumber(static_cast<int64_t>(static_cast<float>(self->grandWin) * done));
+                                         self->ShowNumber(CountProgress(self->grandWin, done));
                                  })
         .OnComplete([self] {
             if (!self) return;

@@ -1,4 +1,5 @@
 #include "slot/framework/win/InGameJackpotView.h"
+#include "slot/framework/win/CountProgress.h"
 
 #include "core/Injector.h"
 #include "core/extensions/CustomStringExtension.h"
@@ -84,9 +85,8 @@ void InGameJackpotView::UpdateJP(const Pools& values, bool) {
 }
 
 void InGameJackpotView::RiseStep(size_t level, float done) {
-    const float span = static_cast<float>(jpTargetNumbers[level] - jpBeforeAddNumbers[level]);
     jpCurrentNumbers[level] = done >= 1 ? jpTargetNumbers[level]
-                                        : static_cast<int64_t>(static_cast<float>(jpBeforeAddNumbers[level]) + span * done);
+                                        : jpBeforeAddNumbers[level] + CountProgress(jpTargetNumbers[level] - jpBeforeAddNumbers[level], done);
     Show(level);
 }
 

@@ -36,6 +36,7 @@ void SlotGame::BeginSpin(const Stake& stake, SpinOutcome& outcome) const {
     outcome.totalBet = TotalBet(stake);
     outcome.free.choice = -1;
     outcome.free.rounds.clear();
+    outcome.free.links.clear();
     outcome.free.total = 0;
 }
 
@@ -140,6 +141,23 @@ int64_t LinkGame::CellAmount(const HoldAndSpin& feature, int32_t code, int32_t m
     return code >= 0 ? int64_t{multiple} * totalBet : 0;
 }
 
+void SlotGame::DoubleValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin::kCells>& doublesNow,
+                            const std::array<int32_t, HoldAndSpin::kCells>& codes, std::array<int32_t, HoldAndSpin::kCells>& multiples,
+                            std::array<bool, HoldAndSpin::kCells>& doubled) {
+    // One doubling per new doubling cell, in cell order: it reaches every locked value cell but
+    // itself; a doubling cell takes part only once its own doubling has gone off.
+    for (size_t origin = 0; origin < codes.size(); ++origin) {
+        if (!doublesNow[origin]) continue;
+        for (size_t cell = 0; cell < codes.size(); ++cell) {
+            const int32_t code = codes[cell];
+            if (cell == origin || code < 0 || HoldAndSpin::IsJackpot(code)) continue;
+            if (code == feature.doublingSymbol && !doubled[cell]) continue;
+            multiples[cell] *= 2;
+        }
+        doubled[origin] = true;
+    }
+}
+
 void SlotGame::PlayLink(SpinRandom& random, const Stake& stake, const Round& base, LinkGame& link) const {
     const HoldAndSpin& feature = *math_.holdAndSpin;
     const auto below = [&random](size_t size) { return static_cast<int32_t>(random.Below(static_cast<uint32_t>(size))); };
@@ -165,20 +183,25 @@ void SlotGame::PlayLink(SpinRandom& random, const Stake& stake, const Round& bas
 
     std::array<int32_t, HoldAndSpin::kCells> codes = link.initCodes;
     std::array<int32_t, HoldAndSpin::kCells> multiples = link.initMultiples;
+    // Doubling cells that have set off their doubling; those of the triggering screen never do.
+    std::array<bool, HoldAndSpin::kCells> doubled{};
     int32_t respins = feature.respins;
     // A screen that locks every cell still plays one respin: the feature shows its grid and pays it.
     do {
         LinkRound& round = link.rounds.emplace_back();
         bool newLock = false;
+        std::array<bool, HoldAndSpin::kCells> doublesNow{};
         for (size_t cell = 0; cell < codes.size(); ++cell) {
             round.stops[cell] = below(feature.cellStrip.size());
             round.shown[cell] = feature.cellStrip[static_cast<size_t>(round.stops[cell])];
             round.valueStarts[cell] = below(feature.respinValues.size());
             if (codes[cell] >= 0 || !feature.IsValueSymbol(round.shown[cell])) continue;
             lock(feature.respinValues, round.shown[cell], codes[cell], multiples[cell]);
+            doublesNow[cell] = codes[cell] == feature.doublingSymbol;
             ++locked;
             newLock = true;
         }
+        DoubleValues(feature, doublesNow, codes, multiples, doubled);
         respins = newLock ? feature.respins : respins - 1;
         round.codes = codes;
         round.multiples = multiples;
@@ -208,6 +231,8 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     const FreeGameChoice& rules = math_.choices.at(static_cast<size_t>(choice));
     game.choice = choice;
     game.rounds.clear();
+    game.links.clear();
+    game.totalBet = TotalBet(stake);
     game.total = 0;
     int32_t totalRound = std::min(rules.rounds, math_.maxRound);
     uint32_t locked = 0;
@@ -234,6 +259,12 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         }
         free.before = game.total;
         game.total += free.round.Win();
+        // A free round's screen plays the feature as a base screen does; its win is the round's.
+        if (math_.holdAndSpin) {
+            LinkGame& link = game.links.emplace_back();
+            PlayLink(random, stake, free.round, link);
+            game.total += link.total;
+        }
         free.after = game.total;
     }
 }

@@ -18,6 +18,8 @@ struct Stake {
     int64_t Unit() const { return int64_t{bet} * denom; }
 };
 
+struct LinkGame;
+
 struct FreeRound {
     Round round;  // with locked reels, the screen paid: every locked cell holds the locking wild
     std::array<uint8_t, kMaxCells> shown{};  // the screen the reels stop at
@@ -34,7 +36,9 @@ struct FreeRound {
 struct FreeGame {
     int32_t choice = -1;  // -1: none played
     std::vector<FreeRound> rounds;
-    int64_t total = 0;
+    std::vector<LinkGame> links;  // with the feature: one per round, in round order
+    int64_t totalBet = 0;
+    int64_t total = 0;            // every round's win, its feature's included
 };
 
 // One respin of the hold-and-spin cells. Grids are cell = reel * 3 + row, as the screens'.
@@ -161,6 +165,10 @@ private:
     // Locks every reel not yet `locked` that shows the locking wild, and fills every locked reel
     // with it; the reels that lock now, bit per reel.
     uint32_t LockReels(Round& round, uint32_t locked) const;
+    // The doublings of a respin's newly locked doubling cells, applied to the locked cells' multiples.
+    static void DoubleValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin::kCells>& doublesNow,
+                             const std::array<int32_t, HoldAndSpin::kCells>& codes, std::array<int32_t, HoldAndSpin::kCells>& multiples,
+                             std::array<bool, HoldAndSpin::kCells>& doubled);
 
     SlotMath math_;
     Evaluator evaluator_;

@@ -118,6 +118,10 @@ HoldAndSpin ReadHoldAndSpin(const Json& object, const std::string& where, const 
     const char* jackpotNames[] = {"Grand", "Major", "Minor", "Mini"};
     for (size_t i = 0; i < feature.jackpots.size(); ++i)
         feature.jackpots[i] = Int(jackpots, jackpotNames[i], where + ".jackpots", 1, 1'000'000);
+    if (object.contains("doublingSymbol")) {
+        feature.doublingSymbol = names.Id(object["doublingSymbol"], where + ".doublingSymbol");
+        if (!feature.IsValueSymbol(feature.doublingSymbol)) throw MathError(where + ".doublingSymbol: not one of the value symbols");
+    }
     return feature;
 }
 

@@ -59,6 +59,9 @@ struct HoldAndSpin {
     std::vector<int32_t> respinValues;  // the same for the cells of the respins
     std::vector<int32_t> cellStrip;     // the symbol ids every cell spins
     std::array<int32_t, 4> jackpots{};  // multiples of the total bet: Grand, Major, Minor, Mini
+    // A value symbol that, in the respin in which it locks, doubles every other locked value cell
+    // (not a jackpot) and every one of its kind that doubled before; -1: none does.
+    int32_t doublingSymbol = -1;
 
     bool IsValueSymbol(int32_t symbol) const {
         return symbol >= 0 && static_cast<size_t>(symbol) < valueSymbol.size() && valueSymbol[static_cast<size_t>(symbol)];

@@ -229,9 +229,8 @@ Json LinkDisplayInfo(const HoldAndSpin& feature, const LinkRound& round) {
 
 // The feature's record of a spin: carried by every spin of a title with the feature, with no
 // rounds when it did not trigger.
-Json LinkRespinGameResult(const SlotGame& game, const SpinOutcome& outcome) {
+Json LinkRespinGameResult(const SlotGame& game, const LinkGame& link, int64_t totalBet) {
     const HoldAndSpin& feature = *game.Math().holdAndSpin;
-    const LinkGame& link = outcome.link;
     Json result = Json::object();
     result["extendPlayerWin"] = link.total;
     result["extendGameFeature"] = link.triggered ? 1 : 0;
@@ -248,11 +247,11 @@ Json LinkRespinGameResult(const SlotGame& game, const SpinOutcome& outcome) {
         for (size_t cell = 0; cell < last.codes.size(); ++cell) {
             if (!HoldAndSpin::IsJackpot(last.codes[cell])) continue;
             jpSymbols.push_back(last.codes[cell]);
-            jpWins.push_back(LinkGame::CellAmount(feature, last.codes[cell], 0, outcome.totalBet));
+            jpWins.push_back(LinkGame::CellAmount(feature, last.codes[cell], 0, totalBet));
         }
         if (link.full) {
             jpSymbols.push_back(HoldAndSpin::kGrand);
-            jpWins.push_back(LinkGame::CellAmount(feature, HoldAndSpin::kGrand, 0, outcome.totalBet));
+            jpWins.push_back(LinkGame::CellAmount(feature, HoldAndSpin::kGrand, 0, totalBet));
         }
     }
     result["jpSymbolInRound"] = Json::array({std::move(jpSymbols)});
@@ -275,7 +274,7 @@ Json LinkRespinGameResult(const SlotGame& game, const SpinOutcome& outcome) {
     result["respinResult"] = std::move(respinResult);
     Json pools = Json::array();
     for (int32_t code = HoldAndSpin::kGrand; code <= HoldAndSpin::kMini; ++code)
-        pools.push_back(LinkGame::CellAmount(feature, code, 0, outcome.totalBet));
+        pools.push_back(LinkGame::CellAmount(feature, code, 0, totalBet));
     result["jpPoolInitValue"] = pools;
     result["jpPoolCurrentValue"] = std::move(pools);
     return result;
@@ -409,7 +408,7 @@ Json BaseGameResult(const SlotGame& game, const SpinOutcome& outcome) {
         result["extendInfoForbaseGameResult"] =
             RespinRecord(math, respin.initLocks, respin.initLocked, 0, respin.triggered ? math.lockRespin->respins : 0, respin.baseCount, -1, 0);
     } else {
-        result["extendInfoForbaseGameResult"] = math.holdAndSpin ? LinkRespinGameResult(game, outcome) : Json(nullptr);
+        result["extendInfoForbaseGameResult"] = math.holdAndSpin ? LinkRespinGameResult(game, outcome.link, outcome.totalBet) : Json(nullptr);
     }
     return result;
 }
@@ -424,15 +423,24 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
     const SlotMath& math = game.Math();
     const std::string& operation = math.choices.at(static_cast<size_t>(free.choice)).operation;
     Json rounds = Json::array();
-    for (const FreeRound& freeRound : free.rounds) {
+    for (size_t index = 0; index < free.rounds.size(); ++index) {
+        const FreeRound& freeRound = free.rounds[index];
         const Round& round = freeRound.round;
+        const LinkGame* link = index < free.links.size() ? &free.links[index] : nullptr;
         Json one = Json::object();
-        one["playerWin"] = round.Win();
+        // A round that plays the feature pays its win with the round's.
+        one["playerWin"] = round.Win() + (link ? link->total : 0);
         one["usedTableIndex"] = round.table;
         one["screenSymbol"] = Grid(math, [&](int32_t cell) { return int32_t{freeRound.shown[static_cast<size_t>(cell)]}; });
         one["lineGameResult"] = Ways(math) ? Json(nullptr) : LineGameResult(round);
         one["waysGameResult"] = Ways(math) ? WayGameResult(math, round) : Json(nullptr);
-        one["specialFeatureResult"] = SpecialFeatureResult(math, round, freeRound.addRound > 0 ? operation : kNoSpecialHit, Json::array());
+        if (freeRound.addRound > 0 || !link || !link->triggered) {
+            one["specialFeatureResult"] = SpecialFeatureResult(math, round, freeRound.addRound > 0 ? operation : kNoSpecialHit, Json::array());
+        } else {
+            Json feature = SpecialFeatureResult(math, round, kLinkTrigger, Json::array());
+            feature[0]["specialScreenHitData"] = CellsHit(math, ValueCells(*math.holdAndSpin, round));
+            one["specialFeatureResult"] = std::move(feature);
+        }
         Json logic = Json::object();
         logic["maxTriggerCountFlag"] = freeRound.maxTrigger;
         logic["beforeAccumulateWinWithoutBaseGameWin"] = freeRound.before;
@@ -442,7 +450,9 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
         one["displayLogicInfo"] = std::move(logic);
         one["roundInfo"] = {{"roundNumber", freeRound.roundNumber}, {"totalRound", freeRound.totalRound}, {"addRound", freeRound.addRound}};
         one["displayInfo"] = DisplayInfo(math, math.free, round);
-        one["extendInfoForFreeGameResult"] = math.lockingWild >= 0 ? LockedReels(math, freeRound) : Json(nullptr);
+        one["extendInfoForFreeGameResult"] = link                     ? LinkRespinGameResult(game, *link, free.totalBet)
+                                              : math.lockingWild >= 0 ? LockedReels(math, freeRound)
+                                                                      : Json(nullptr);
         rounds.push_back(std::move(one));
     }
     Json result = Json::object();

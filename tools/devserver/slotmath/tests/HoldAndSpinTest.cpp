@@ -183,17 +183,104 @@ TEST(HoldAndSpinTest, TheRecordCarriesEveryRoundInTheShapesTheClientReads) {
     EXPECT_EQ(record["jpPoolInitValue"], (wire::Json{10000, 1000, 250, 100}));
 }
 
-TEST(HoldAndSpinTest, TheSampleFeatureTitleReturnsWhatItsMathIsMadeForAndTriggersOftenEnough) {
-    const SlotGame game(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "samplelink.json"));
-    SpinRandom random(1);
-    const SimulationReport report = Simulate(game, 400000, random);
-    // Ten million spins confirm 94.9 % (94.5 % to 95.4 %); this run's interval is about 2.3 %
-    // either side, most of it the Grand's.
-    EXPECT_GT(report.Rtp(), 0.90);
-    EXPECT_LT(report.Rtp(), 1.02);
-    EXPECT_GT(report.linkTriggers, report.spins / 400);  // about one in 270
-    EXPECT_GT(report.linkRounds, report.linkTriggers * 3);
-    EXPECT_NE(report.Format("samplelink").find("hold and spin"), std::string::npos);
+TEST(HoldAndSpinTest, EachNewDoublingCellDoublesTheLockedValuesOneAfterAnotherButNotJackpotsNorTheTriggersOwn) {
+    // Five V lock on the base screen; the first respin fills the other ten cells with the doubling
+    // symbol D worth 3 each. The k-th D in cell order doubles every V and the D before it, so the V
+    // end on 2^10 times their value and the k-th D on 3 * 2^(10 - k).
+    const struct {
+        const char* name;
+        json baseValues;
+        json baseScreen;
+        int64_t multiples;
+    } cases[] = {
+        {"values", {1, 1}, {"V", "A", "B"}, 5 * 1024 + 3 * 1023},
+        {"jackpots do not double", {"Mini", "Mini"}, {"V", "A", "B"}, 5 * 10 + 3 * 1023},
+        // A D on the triggering screen never goes off: it keeps its value and the respin's ten
+        // new D double only the V.
+        {"a trigger's own D", {1, 1}, {"D", "A", "B"}, 5 * 1 + 3 * 1023},
+    };
+    for (const auto& c : cases) {
+        json file = LinkMath(c.baseScreen, {"D", "D"});
+        file["symbols"] = {"W", "S", "A", "B", "C", "V", "D"};
+        file["payTable"]["D"] = file["payTable"]["C"];
+        file["holdAndSpin"]["valueSymbols"] = {"V", "D"};
+        file["holdAndSpin"]["doublingSymbol"] = "D";
+        file["holdAndSpin"]["triggerCount"] = 5;
+        file["holdAndSpin"]["baseValues"] = c.baseValues;
+        file["holdAndSpin"]["respinValues"] = {3, 3};
+        const SlotGame game(SlotMath::Parse(file));
+        SpinRandom random(7);
+        SpinOutcome outcome;
+        game.Spin(random, {1, 1}, outcome);
+        ASSERT_TRUE(outcome.link.triggered) << c.name;
+        ASSERT_EQ(outcome.link.rounds.size(), 1u) << c.name;
+        ASSERT_TRUE(outcome.link.full) << c.name;
+        const int64_t totalBet = 10;
+        EXPECT_EQ(outcome.link.total, (c.multiples + 1000) * totalBet) << c.name;
+        EXPECT_EQ(outcome.link.total, Paid(*game.Math().holdAndSpin, outcome.link, totalBet)) << c.name;
+    }
+    json file = LinkMath({"V", "A", "B"}, {"V", "A"});
+    file["holdAndSpin"]["doublingSymbol"] = "A";
+    EXPECT_THROW(SlotMath::Parse(file), MathError) << "only a value symbol doubles";
+}
+
+TEST(HoldAndSpinTest, AFreeRoundThatLandsEnoughValueSymbolsPlaysTheFeatureAndPaysItWithTheRound) {
+    // The small title's free game on the feature: its free strips show V on every reel.
+    json file = testing::SmallMath();
+    file["symbols"] = {"W", "S", "A", "B", "C", "V"};
+    file["payTable"]["V"] = file["payTable"]["C"];
+    const std::vector<std::string> freeStrip{"V", "V", "A", "B", "C", "S", "A", "B"};
+    file["free"] = {{"tables", {json::array({freeStrip, freeStrip, freeStrip, freeStrip, freeStrip})}}, {"weights", {1}}};
+    file["holdAndSpin"] = LinkMath({"A", "B", "C"}, {"V", "A", "B", "C"})["holdAndSpin"];
+    file["holdAndSpin"]["triggerCount"] = 4;
+    const SlotGame game(SlotMath::Parse(file));
+    const HoldAndSpin& feature = *game.Math().holdAndSpin;
+    for (uint64_t seed = 1; seed < 5000; ++seed) {
+        SpinRandom random(seed);
+        SpinOutcome outcome;
+        game.Spin(random, {1, 1}, outcome);
+        if (!outcome.triggered) continue;
+        ASSERT_EQ(outcome.free.links.size(), outcome.free.rounds.size());
+        const json reply = wire::FreeGameResult(game, outcome.free, outcome.base.Win());
+        int64_t total = 0;
+        bool played = false;
+        for (size_t r = 0; r < outcome.free.rounds.size(); ++r) {
+            const LinkGame& link = outcome.free.links[r];
+            const json& one = reply["freeGameOneRoundResult"][r];
+            EXPECT_EQ(one["playerWin"].get<int64_t>(), outcome.free.rounds[r].round.Win() + link.total);
+            EXPECT_EQ(one["extendInfoForFreeGameResult"]["totalRespinRound"].get<size_t>(), link.rounds.size());
+            EXPECT_EQ(link.total, link.triggered ? Paid(feature, link, outcome.totalBet) : 0);
+            if (link.triggered && outcome.free.rounds[r].addRound == 0) {
+                EXPECT_EQ(one["specialFeatureResult"][0]["specialHitInfo"], "reSpin_01");
+                played = true;
+            }
+            total += one["playerWin"].get<int64_t>();
+            EXPECT_EQ(one["displayLogicInfo"]["afterAccumulateWinWithoutBaseGameWin"].get<int64_t>(), total);
+        }
+        EXPECT_EQ(reply["freeGameTotalWin"].get<int64_t>(), total);
+        EXPECT_EQ(outcome.TotalWin(), outcome.base.Win() + outcome.link.total + total);
+        if (played) return;
+    }
+    FAIL() << "no free round played the feature";
+}
+
+TEST(HoldAndSpinTest, TheFeatureTitlesReturnWhatTheirMathIsMadeForAndTriggerOftenEnough) {
+    // Ten million spins confirm samplelink's 94.9 % (94.5 % to 95.4 %) and Norvessa Fire's 95.6 %
+    // and 96.3 % (seeds 1 and 2, +- 0.5 % each); these runs' intervals are about 2.5 % either
+    // side, most of it the Grand's and the doublings'. Both trigger about once in 270 spins.
+    for (const char* title : {"samplelink.json", "200043.json"}) {
+        const SlotGame game(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / title));
+        SpinRandom random(1);
+        const SimulationReport report = Simulate(game, 400000, random);
+        EXPECT_GT(report.Rtp(), 0.90) << title;
+        EXPECT_LT(report.Rtp(), 1.02) << title;
+        EXPECT_GT(report.linkTriggers, report.spins / 400) << title;
+        EXPECT_GT(report.linkRounds, report.linkTriggers * 3) << title;
+        EXPECT_NE(report.Format(title).find("hold and spin"), std::string::npos) << title;
+    }
+    const SlotGame fire(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200043.json"));
+    const HoldAndSpin& feature = *fire.Math().holdAndSpin;
+    EXPECT_EQ(fire.Math().symbols[static_cast<size_t>(feature.doublingSymbol)], "C3");
 }
 
 }  // namespace

@@ -1,0 +1,131 @@
+#include "core/MessageListenerAttribute.h"
+#include "engine/anim/Animator.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/reels/ReelProxy.h"
+#include "slot/framework/reels/ReelProxyEvent.h"
+#include "slot/framework/services/sound/MixerController.h"
+#include "slot/framework/tests/ReelSceneBuilder.h"
+#include "slot/framework/tests/SlotSceneFixture.h"
+#include "slot/framework/win/WinProxy.h"
+#include "slot/games/NorvessaFire/FeatureEvent.h"
+#include "slot/games/NorvessaFire/FeatureProxy.h"
+#include "slot/games/NorvessaFire/MultipleView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace MultipleFixture {
+
+struct BadgeEar {
+    std::vector<float> shown;
+    int hidden = 0;
+    void OnShown() { shown.push_back(engine::Time::time()); }
+    void OnHidden() { ++hidden; }
+};
+
+// Notes the effects asked for.
+struct SoundLog : Korvane::SoundService {
+    std::vector<std::string> played;
+    std::shared_ptr<SoundBehavior> PlayFX(const std::string& name, Sound::Channel) override {
+        played.push_back(name);
+        return nullptr;
+    }
+};
+
+}  // namespace MultipleFixture
+
+ENGINE_TYPE(MultipleFixture::BadgeEar, "MultipleFixture.BadgeEar") {
+    using MultipleFixture::BadgeEar;
+    using Korvane::Slot::Norvessa_Fire::FeatureEvent;
+    type.Method("OnShown", &BadgeEar::OnShown, {MessageListenerAttribute(FeatureEvent::ON_SHOW_WILD_MULTIPLE_COMPLETE)})
+        .Method("OnHidden", &BadgeEar::OnHidden, {MessageListenerAttribute(FeatureEvent::ON_HIDE_WILD_MULTIPLE_COMPLETE)});
+}
+ENGINE_TYPE(MultipleFixture::SoundLog, "MultipleFixture.SoundLog") { type.Base<Korvane::SoundService>(); }
+
+namespace {
+
+using namespace Korvane::Slot;
+using namespace Korvane::Slot::Norvessa_Fire;
+
+class MultipleViewTest : public slottest::SlotSceneFixture {
+protected:
+    std::string Bindings() const override {
+        return "    <BindMap><bind>Korvane.SoundService</bind><to>MultipleFixture.SoundLog</to></BindMap>\n";
+    }
+    void SetUp() override {
+        SlotSceneFixture::SetUp();
+        engine::Engine::UseManualClock(1.0f / 60);
+        engine::GameObject* badgeTemplate = engine::GameObject::CreateTemplate("Badge");
+        auto* badge = badgeTemplate->AddComponent<SingleMultipleView>();
+        engine::GameObject* picture = engine::GameObject::Create("Picture");
+        picture->transform()->SetParent(badgeTemplate->transform(), false);
+        picture->AddComponent<engine::Animator>();
+        badge->multipleSymbolView = picture->AddComponent<SymbolView>();
+        badge->multipleSymbolView->SetRuntimeAnimatorController(ReelFixture::StatesOf({{"16", 0.5f}, {"17", 0.5f}}));
+        host = engine::GameObject::Create("Badges");
+        host->SetActive(false);
+        view = host->AddComponent<MultipleView>();
+        view->symbolPrefab = badge;
+        view->waitBetweenShowMultiples = 1;
+        view->waitAfterShowAllMultiples = 0.5f;
+        host->SetActive(true);
+        Shared<ReelProxy>()->allSymbols.assign(5, std::vector<SymbolViewInfo>(3));
+        Shared<IListener>()->Broadcast(ReelProxyEvent::ON_SYMBOL_SETUP);
+        Shared<IListener>()->AddListener(&ear);
+    }
+    void TearDown() override {
+        Shared<IListener>()->RemoveListener(&ear);
+        if (host) engine::Object::DestroyImmediate(host.Get());
+        SlotSceneFixture::TearDown();
+    }
+    // Shows the badges of these wilds for a win on the cells given, and the time until they are done.
+    float Show(const char* extendInfo, std::vector<engine::Vector2> winCells) {
+        Shared<FeatureProxy>()->SetRoundInfo(lobbyrecord::Json::parse(extendInfo).get<FeatureExtendInfoForFreeGameResult>());
+        WinParseData wins;
+        wins.winInfos.resize(1);
+        for (engine::Vector2 cell : winCells) wins.winInfos[0].winSymbolPos.push_back({0, cell});
+        Shared<WinProxy>()->winParseData = wins;
+        ear.shown.clear();
+        const float start = engine::Time::time();
+        Shared<IListener>()->Broadcast(FeatureEvent::REQUEST_SHOW_WILD_MULTIPLE);
+        EXPECT_TRUE(engine::Engine::RunUntil([&] { return !ear.shown.empty(); }, engine::RunLimit::Seconds(10)));
+        return ear.shown.empty() ? -1 : ear.shown.front() - start;
+    }
+
+    engine::Ref<engine::GameObject> host;
+    engine::Ref<MultipleView> view;
+    MultipleFixture::BadgeEar ear;
+};
+
+TEST_F(MultipleViewTest, AWinningMultiplierWildsBadgeShowsThenEachLaterWildWaitsAndAHideAnswersAtOnce) {
+    ASSERT_EQ(view->singleMultipleViews.size(), 5u);
+    const auto sounds = std::dynamic_pointer_cast<MultipleFixture::SoundLog>(Shared<Korvane::SoundService>());
+    // A x3 wild on reel 1 in the win, then a x2 on reel 3 in none: one badge, its sound, the pause
+    // after it and one more pause after each wild entry.
+    const float threeThenTwo =
+        Show(R"({"wildMultiple":[[0,0,0],[0,3,0],[0,0,0],[0,2,0],[0,0,0]]})", {engine::Vector2(1, 1), engine::Vector2(2, 1)});
+    EXPECT_NEAR(threeThenTwo, 1 + 0.5f + 0.5f, 0.05f);
+    EXPECT_EQ(sounds->played, (std::vector<std::string>{"Sound_FreeRiseHit02"}));
+    SymbolView* picture = view->singleMultipleViews[1]->multipleSymbolView;
+    EXPECT_EQ(picture->id(), 17);
+    EXPECT_EQ(picture->animator()->GetCurrentAnimatorStateInfo(0).name, "17");
+    EXPECT_TRUE(view->singleMultipleViews[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(view->singleMultipleViews[3]->gameObject()->activeSelf()) << "the x2 is in no win";
+
+    // The other way round the x2 entry comes first and waits for nothing.
+    const float twoThenThree =
+        Show(R"({"wildMultiple":[[0,0,0],[0,2,0],[0,0,0],[0,3,0],[0,0,0]]})", {engine::Vector2(3, 1)});
+    EXPECT_NEAR(twoThenThree, 1 + 0.5f, 0.05f);
+    // A x1 wild shows nothing and is done at once.
+    EXPECT_NEAR(Show(R"({"wildMultiple":[[0,0,0],[0,1,0],[0,0,0],[0,0,0],[0,0,0]]})", {engine::Vector2(1, 1)}), 0, 0.05f);
+
+    Shared<IListener>()->Broadcast(FeatureEvent::REQUEST_HIDE_WILD_MULTIPLE);
+    EXPECT_EQ(ear.hidden, 1) << "answered within the same call";
+    for (const auto& badge : view->singleMultipleViews) EXPECT_FALSE(badge->gameObject()->activeSelf());
+}
+
+}  // namespace
