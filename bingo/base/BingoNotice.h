@@ -5,6 +5,11 @@
 // The codes of the bingo notification bus. Every title's model, base, states and views post and
 // attach to these numbers, and scenes bind them: wire and scene values, never renumbered.
 struct BingoNotice {
+    // Cabinet values carried by WarningEnd and Warning.
+    static constexpr int32_t TicketTaken = 50001;         // the printed ticket was taken: the lock ends
+    static constexpr int32_t StackerWarningOver = 60000;  // the bill stacker's warning is over
+    static constexpr int32_t StackerFull = -60004;        // the bill stacker is full (a warning, not a lock)
+
     // Requests from the flow and the views to the model.
     static constexpr int32_t ChangeCards = 10000;
     static constexpr int32_t CardsChanged = 10001;  // the answer: the cards hold new numbers
@@ -47,7 +52,7 @@ struct BingoNotice {
 
     // Events of the model, its base and the views.
     static constexpr int32_t UI_ServerEventMessage = 19997;  // int: index into the event texts
-    static constexpr int32_t WarningEnd = 19998;             // int
+    static constexpr int32_t WarningEnd = 19998;             // int: TicketTaken or StackerWarningOver
     static constexpr int32_t Warning = 19999;                // int, or text whose part before "_" is an int
     static constexpr int32_t ErrorCode = 20000;              // int: error or warning code
     static constexpr int32_t CardSelected = 20001;           // text: card id

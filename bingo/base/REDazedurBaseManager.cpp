@@ -31,7 +31,7 @@ constexpr std::array<LockMessage, 22> kLockMessages = {{
     {BingoNotice::ErrorCode, -50004}, {BingoNotice::ErrorCode, -50000}, {BingoNotice::ErrorCode, -50005},
     {BingoNotice::ErrorCode, -50006}, {BingoNotice::ErrorCode, -50007}, {BingoNotice::ErrorCode, -50008},
     {BingoNotice::ErrorCode, -60000}, {BingoNotice::ErrorCode, -60001}, {BingoNotice::ErrorCode, -60002},
-    {BingoNotice::ErrorCode, -60003}, {BingoNotice::Warning, -60004},   {BingoNotice::ErrorCode, -60005},
+    {BingoNotice::ErrorCode, -60003}, {BingoNotice::Warning, BingoNotice::StackerFull}, {BingoNotice::ErrorCode, -60005},
     {BingoNotice::ErrorCode, -60006}, {BingoNotice::ErrorCode, -10003}, {BingoNotice::ErrorCode, -10004},
     {BingoNotice::ErrorCode, -10006}, {BingoNotice::ErrorCode, -10005}, {BingoNotice::ErrorCode, -60007},
     {BingoNotice::ErrorCode, -50009},

@@ -381,7 +381,7 @@ void IdleState::OnNotify(const Notification& notify) {
             Send(goGui, "TicketTaken");
             break;
         case BingoNotice::WarningEnd:
-            if (data && *data == 50001) {
+            if (data && *data == BingoNotice::TicketTaken) {
                 m_bIsLock = false;
                 Send(goGui, "TicketTaken");
             }

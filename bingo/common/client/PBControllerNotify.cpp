@@ -257,15 +257,15 @@ bool PBController::OnLockNotice(const Notification& notify) {
 bool PBController::OnPanelNotice(const Notification& notify) {
     switch (notify.m_iMsgCode) {
         case BingoNotice::WarningEnd:
-            if (IntOf(notify) == 60000) SendToGuiRoot("CloseWarningMessage");
+            if (IntOf(notify) == BingoNotice::StackerWarningOver) SendToGuiRoot("CloseWarningMessage");
             break;
         case BingoNotice::Warning: {
             if (const int32_t* value = notify.m_data.TryAs<int32_t>()) {
                 PBDebug::LogWarning("WarningMsg type:int data:" + std::to_string(*value));
-                if (*value == -60004) SendToGuiRoot("SetWarningMessage", Any(std::string("BV StackerFull")));
+                if (*value == BingoNotice::StackerFull) SendToGuiRoot("SetWarningMessage", Any(std::string("BV StackerFull")));
             } else if (const std::string* text = notify.m_data.TryAs<std::string>()) {
                 PBDebug::LogWarning("WarningMsg type:string data:" + *text);
-                if (ParseInt(std::string_view(*text).substr(0, text->find('_'))) == -60004)
+                if (ParseInt(std::string_view(*text).substr(0, text->find('_'))) == BingoNotice::StackerFull)
                     SendToGuiRoot("SetWarningMessage", Any(std::string("BV StackerFull")));
             }
             break;
