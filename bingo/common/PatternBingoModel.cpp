@@ -824,6 +824,12 @@ PatternBingoModel::BonusCards PatternBingoModel::ReadBonusCards(const MessageDic
     return cards;
 }
 
+template <class Reply>
+PatternBingoModel::BonusCards PatternBingoModel::ReadTriggeredBonusCards(const MessageDictionary& d, bool lastOnly) const {
+    if (!PacketReader::Bool(d, Reply::HasBonusGame).value_or(false)) return {};
+    return ReadBonusCards(d, Reply::BonusCardIds, Reply::BonusWins, Reply::BonusBalls, lastOnly);
+}
+
 void PatternBingoModel::StoreBonusCards(const BonusCards& cards) {
     IBonusBook* bonus = BonusBook();
     if (!bonus) return;
@@ -864,9 +870,7 @@ void PatternBingoModel::OnGamePlay(const MessageDictionary& d) {
     const int32_t bestCard = NeedInt(d, PlayReply::BestCard);
     if (bestCard < -1 || bestCard >= kCardCount) throw std::invalid_argument("best card " + std::to_string(bestCard) + " past the cards");
     const bool nextFree = NeedBool(d, PlayReply::NextExtraIsFree);
-    const BonusCards bonusCards = PacketReader::Bool(d, PlayReply::HasBonusGame).value_or(false)
-                                      ? ReadBonusCards(d, PlayReply::BonusCardIds, PlayReply::BonusWins, PlayReply::BonusBalls, false)
-                                      : BonusCards{};
+    const BonusCards bonusCards = ReadTriggeredBonusCards<PlayReply>(d, false);
 
     if (auto seq = PacketReader::Int32(d, PlayReply::GameSeqNo)) SetiGameSeqNo(*seq);
     if (IBonusBook* bonus = BonusBook()) bonus->InitAllResults();
@@ -965,7 +969,7 @@ void PatternBingoModel::PriceExtraBallOnCards() {
 }
 
 int32_t PatternBingoModel::SetExtraBallUsingExpress(SetExtraBallType option, int32_t number) {
-    if (m_iCurrentExtraBallIdx > 11) return -10000;
+    if (m_iCurrentExtraBallIdx >= kExtraBalls) return ExtraBallResult::NoneLeft;
     if (option != SetExtraBallType::Normal) m_iNextExtraBallNumber = number;
     const int32_t total = m_iCurrentExtraBallIdx + kDealtBalls;
     m_iCurrentTotalBallIdx = total;
@@ -990,11 +994,11 @@ int32_t PatternBingoModel::SetExtraBallUsingExpress(SetExtraBallType option, int
         m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int32_t>(m_uiExtraBallCredit / 100);
         ++m_iCurrentExtraBallIdx;
         if (m_iCurrentExtraBallIdx == kExtraBalls) m_iNextExtraBallCredit = -1;
-        return 10000;
+        return ExtraBallResult::MoreOffered;
     }
     ++m_iCurrentExtraBallIdx;
     m_iNextExtraBallCredit = -1;
-    return 10001;
+    return ExtraBallResult::LastBall;
 }
 
 // ---- best-card analysis ----
@@ -1176,7 +1180,7 @@ void PatternBingoModel::FindBestCandidateCard() {
 }
 
 bool PatternBingoModel::CanBePlayExtraBallAfterDealingBall() const {
-    if (m_iCurrentExtraBallIdx > 11) return false;
+    if (m_iCurrentExtraBallIdx >= kExtraBalls) return false;
     for (size_t k = 0; k < m_vec_cCard.size(); ++k)
         if (InPlay(k) && m_vec_cCard[k]->iTotalPossible() >= POSSIBLE_THRESHOLD) return true;
     return false;
@@ -1193,7 +1197,7 @@ bool PatternBingoModel::CanBePlayExtraBall() const {
 }
 
 bool PatternBingoModel::CheckRecoverStateCanPlayExtraBall() const {
-    if (m_iCurrentExtraBallIdx > 11) return false;
+    if (m_iCurrentExtraBallIdx >= kExtraBalls) return false;
     switch (m_iRecoverType) {
         case RecoverType::ExtraBall:
         case RecoverType::WildBall: return CanBePlayExtraBall();
@@ -1241,10 +1245,7 @@ void PatternBingoModel::OnBuyExtraBall(const MessageDictionary& d) {
     const uint32_t credit = NeedMoney(d, BuyExtraBallReply::Credit);
     const uint32_t money = NeedMoney(d, BuyExtraBallReply::Money);
     const int32_t loan = NeedInt(d, BuyExtraBallReply::Loan);
-    const BonusCards bonusCards =
-        PacketReader::Bool(d, BuyExtraBallReply::HasBonusGame).value_or(false)
-            ? ReadBonusCards(d, BuyExtraBallReply::BonusCardIds, BuyExtraBallReply::BonusWins, BuyExtraBallReply::BonusBalls, true)
-            : BonusCards{};
+    const BonusCards bonusCards = ReadTriggeredBonusCards<BuyExtraBallReply>(d, true);
 
     m_bIsWildBall = wild;
     m_uiExtraBallCredit = price;
@@ -1264,8 +1265,8 @@ void PatternBingoModel::OnBuyExtraBall(const MessageDictionary& d) {
 // scoring would not have offered one.
 void PatternBingoModel::BuyExtraBallUsingExpress() {
     Post(BingoNotice::CreditChanged);
-    if (m_iCurrentExtraBallIdx > 11) {
-        m_iCurrentBuyExtraBallResult = -10000;
+    if (m_iCurrentExtraBallIdx >= kExtraBalls) {
+        m_iCurrentBuyExtraBallResult = ExtraBallResult::NoneLeft;
         return;
     }
     if (m_bIsWildBall) {
@@ -1273,16 +1274,16 @@ void PatternBingoModel::BuyExtraBallUsingExpress() {
         m_bIsSendSetWildBallPacketToServer = false;
         FindBestCandidateCard();
         m_sbWildPosLog += std::to_string(m_iCurrentExtraBallIdx + 1) + "\t";
-        m_iCurrentBuyExtraBallResult = 10002;
+        m_iCurrentBuyExtraBallResult = ExtraBallResult::WildOffered;
         Post(BingoNotice::WildBallOffered);
         return;
     }
     m_iSetExtraBallType = SetExtraBallType::Normal;
     m_iCurrentBuyExtraBallResult = SetExtraBallUsingExpress(SetExtraBallType::Normal, 0);
-    if (m_iCurrentBuyExtraBallResult == 10001) {
+    if (m_iCurrentBuyExtraBallResult == ExtraBallResult::LastBall) {
         if (IBonusBook* bonus = BonusBook()) bonus->GameEndSetBonusGameData();
         Post(BingoNotice::UI_Settlement, m_iNextExtraBallNumber);
-    } else if (m_iCurrentBuyExtraBallResult == 10000) {
+    } else if (m_iCurrentBuyExtraBallResult == ExtraBallResult::MoreOffered) {
         Post(BingoNotice::ExtraBallDrawn, m_iNextExtraBallNumber);
     }
 }
@@ -1303,10 +1304,7 @@ void PatternBingoModel::OnSetWildBall(const MessageDictionary& d) {
     const uint32_t price = NeedMoney(d, SetWildBallReply::ExtraBallPrice);
     const bool nextFree = NeedBool(d, SetWildBallReply::NextExtraIsFree);
     const WinTotals totals = ReadWinTotals(d, SetWildBallReply::WinTotals);
-    const BonusCards bonusCards =
-        PacketReader::Bool(d, SetWildBallReply::HasBonusGame).value_or(false)
-            ? ReadBonusCards(d, SetWildBallReply::BonusCardIds, SetWildBallReply::BonusWins, SetWildBallReply::BonusBalls, true)
-            : BonusCards{};
+    const BonusCards bonusCards = ReadTriggeredBonusCards<SetWildBallReply>(d, true);
     // Only a wild ball the player chose is placed.
     if (!m_bTriggerWildBall || !m_bIsSendSetWildBallPacketToServer)
         throw std::invalid_argument("a wild ball placed that was not chosen");
@@ -1322,9 +1320,9 @@ void PatternBingoModel::OnSetWildBall(const MessageDictionary& d) {
         m_ary_iExtraBallPosition[static_cast<size_t>(m_iCurrentExtraBallIdx - 1)] = m_iTempExtraBallPosition;
     m_bTriggerWildBall = false;
     m_bIsSendSetWildBallPacketToServer = false;
-    if (m_iCurrentBuyExtraBallResult == 10001)
+    if (m_iCurrentBuyExtraBallResult == ExtraBallResult::LastBall)
         if (IBonusBook* bonus = BonusBook()) bonus->GameEndSetBonusGameData();
-    if (m_iCurrentBuyExtraBallResult == 10000 || m_iCurrentBuyExtraBallResult == 10001)
+    if (m_iCurrentBuyExtraBallResult == ExtraBallResult::MoreOffered || m_iCurrentBuyExtraBallResult == ExtraBallResult::LastBall)
         Post(BingoNotice::WildBallSet, m_iWildBallNumber);
     else PBDebug::Log("SYS_SetWildBall iMsgCode:" + std::to_string(m_iCurrentBuyExtraBallResult));
 }

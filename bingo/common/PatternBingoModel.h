@@ -141,6 +141,13 @@ public:
     int32_t iPreAllPossible() const { return m_iPreAllPossible; }
     int32_t iPossibleCandidate() const { return m_iPossibleCandidate; }
     int32_t iWildBestPossibleCardID() const { return m_iWildBestPossibleCardID; }
+    // What the last bought extra ball came to (iCurrentBuyExtraBallResult).
+    struct ExtraBallResult {
+        static constexpr int32_t NoneLeft = -10000;     // every extra ball was taken already
+        static constexpr int32_t MoreOffered = 10000;   // marked, and another ball may be bought
+        static constexpr int32_t LastBall = 10001;      // marked, and the extra-ball phase ends
+        static constexpr int32_t WildOffered = 10002;   // the ball is wild: the player picks its number
+    };
     int32_t iCurrentBuyExtraBallResult() const { return m_iCurrentBuyExtraBallResult; }
     uint32_t uiMultiPay() const { return m_uiMultiPay; }
     int32_t iCurrentAccumulationWon() const { return m_iCurrentAccumulationWon; }
@@ -272,6 +279,9 @@ private:
     // The bonus data of the packet's triggering cards (the last one only, for an extra ball),
     // checked whole before any is stored.
     BonusCards ReadBonusCards(const MessageDictionary& d, uint8_t idsKey, uint8_t winsKey, uint8_t ballsKey, bool lastOnly) const;
+    // The same for an answer whose keys are Reply's, none when it says no bonus game was triggered.
+    template <class Reply>
+    BonusCards ReadTriggeredBonusCards(const MessageDictionary& d, bool lastOnly) const;
     void StoreBonusCards(const BonusCards& cards);
     // The round totals of a play, extra-ball, wild-ball or recovery answer.
     static WinTotals ReadWinTotals(const MessageDictionary& d, const WinTotalKeys& keys);
