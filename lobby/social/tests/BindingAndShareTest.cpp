@@ -116,7 +116,7 @@ TEST_F(BindingAndShareTest, ALevelShareLinksThePlayersLevelAndReportsTheOutcomeA
     ASSERT_TRUE(RunUntil([&] { return !shared.empty(); }));
     EXPECT_EQ(shared, std::vector<bool>{true});
     ASSERT_EQ(sdk_->CallsTo("FeedShare").size(), 1u);
-    EXPECT_EQ(sdk_->CallsTo("FeedShare")[0].args[1], "https://share.pellarine.com/level/7");
+    EXPECT_EQ(sdk_->CallsTo("FeedShare")[0].args[1], "https://share.pellarine.example/level/7");
 
     sdk_->shareOutcomes.Push(DialogOutcome::Cancelled());
     ShareData unlock(ShareType::UNLOCK);
@@ -126,7 +126,7 @@ TEST_F(BindingAndShareTest, ALevelShareLinksThePlayersLevelAndReportsTheOutcomeA
     EXPECT_EQ(shared.size(), 1u);  // told once the message is closed
     Answer(true);
     EXPECT_EQ(shared, (std::vector<bool>{true, false}));
-    EXPECT_EQ(sdk_->CallsTo("FeedShare")[1].args[1], "https://share.pellarine.com/unlock/Quenmoor");
+    EXPECT_EQ(sdk_->CallsTo("FeedShare")[1].args[1], "https://share.pellarine.example/unlock/Quenmoor");
     EXPECT_EQ(unlock.ImgUrl().substr(unlock.ImgUrl().size() - std::string("FBShare/Unlock/").size()), "FBShare/Unlock/");
 }
 
