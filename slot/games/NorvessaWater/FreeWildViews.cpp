@@ -50,6 +50,12 @@ void WinSymbolView_Norvessa_Water::PlayWWHit(const std::string& WWHitName, std::
         callBack_ = std::move(callBack);
         return;
     }
+    // Without a hit clip to play, nothing would ever end it: the hit is over at once.
+    engine::Animator* hitAnimator = animator();
+    if (!hitAnimator || (!hitAnimator->runtimeAnimatorController() && !animatorController)) {
+        if (callBack) callBack();
+        return;
+    }
     callBack_ = std::move(callBack);
     PlayAnimation(WWHitName, 0.0f, [this](SymbolView*) {
         std::function<void()> done = std::move(callBack_);

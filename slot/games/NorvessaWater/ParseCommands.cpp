@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/models/SpinProxyEvent.h"
+#include "slot/framework/protocol/ExtendRecord.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/win/WinProxy.h"
@@ -12,25 +13,19 @@
 #include "slot/games/NorvessaWater/FeatureProxy.h"
 
 #include <algorithm>
-#include <exception>
+#include <optional>
+#include <string>
 
 namespace Korvane::Slot::Norvessa_Water {
 
 void BaseLinkExtendDataParseCmd::OnRecordRead() { featureProxy->InitFeatureFunctionForLinkProxy(); }
 
 void WinParse_ExtendInfoCmd::SetExtendData() {
-    FeatureExtendInfoForFreeGameResult record;
-    const lobbyrecord::Json& extend = spinProxy->extendInfo;
-    try {
-        // The record comes as its JSON text or as the object.
-        if (extend.is_string())
-            from_json(lobbyrecord::Json::parse(extend.get<std::string>()), record);
-        else if (extend.is_object())
-            from_json(extend, record);
-    } catch (const std::exception& e) {
-        if (logger) logger->LogError("The spin's extendInfo is unreadable (" + std::string(e.what()) + "); no mystery wild");
-        record = FeatureExtendInfoForFreeGameResult();
-    }
+    std::string error;
+    // A base spin carries no mystery wilds, so a missing record is no fault.
+    std::optional<FeatureExtendInfoForFreeGameResult> read = Korvane::Protocol::ReadExtendRecord<FeatureExtendInfoForFreeGameResult>(spinProxy->extendInfo, error);
+    if (!read && !spinProxy->extendInfo.is_null() && logger) logger->LogError("The spin's extendInfo " + error + "; no mystery wild");
+    const FeatureExtendInfoForFreeGameResult record = read.value_or(FeatureExtendInfoForFreeGameResult());
     FeatureProxy::Positions normal, extra;
     if (record.wildPosInScreen) {
         const auto& cells = *record.wildPosInScreen;

@@ -1,7 +1,9 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "slot/framework/link/LinkEvent.h"
@@ -9,6 +11,7 @@
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/tests/LinkViewsBuilder.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
@@ -16,8 +19,10 @@
 #include "slot/games/NorvessaWater/FeatureEvent.h"
 #include "slot/games/NorvessaWater/FeatureProxy.h"
 #include "slot/games/NorvessaWater/FreeCommands.h"
+#include "slot/games/NorvessaWater/FreeWildViews.h"
 #include "slot/games/NorvessaWater/LinkShareViews.h"
 #include "slot/games/NorvessaWater/ParseCommands.h"
+#include "slot/games/NorvessaWater/RippleWaterCollisionControl.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
 
@@ -35,6 +40,14 @@ struct Ear {
     void OnLockEffectComplete() { heard.push_back("lock effect done"); }
     void OnShowWild() { heard.push_back("show wild"); }
     void OnReelData() { heard.push_back("reel data"); }
+};
+
+// The mystery reveal's and the water hits' ends, counted.
+struct RevealEar {
+    int32_t reveals = 0;
+    int32_t hits = 0;
+    void OnReveal() { ++reveals; }
+    void OnHits() { ++hits; }
 };
 
 }  // namespace NorvessaWaterFixture
@@ -402,8 +415,9 @@ TEST_F(NorvessaWaterShareTest, TheServersFeaturesEndOnTheReplysValuesOnceEveryRo
             const Grid& locks = *link->GetScreenLockState(-1);
             for (size_t reel = 0; reel < 5; ++reel)
                 for (size_t row = 0; row < 3; ++row)
-                    if (locks[reel][row] == 2 || locks[reel][row] == 3)
+                    if (locks[reel][row] == 2 || locks[reel][row] == 3) {
                         EXPECT_EQ(Shown(reel, row), 100 * int64_t{Multiples()[reel][row]}) << seed << " round " << round;
+                    }
         }
         link->DoFeatureCompleteExtendFunction();
         int64_t paid = 0;
@@ -413,6 +427,173 @@ TEST_F(NorvessaWaterShareTest, TheServersFeaturesEndOnTheReplysValuesOnceEveryRo
         EXPECT_EQ(paid, outcome.link.total);
     }
     EXPECT_EQ(played, 3);
+}
+
+TEST_F(NorvessaWaterShareTest, TheCopiesDrawReelByReelAboveTheReelsToTheirRight) {
+    // A copy per cell, ordered from the start layer of 100: reel 0 above reel 4, a lower row above.
+    share->singleShareSymbolStartLayer = 100;
+    auto* again = engine::GameObject::Create("Share2")->AddComponent<LinkC3ShareView>();
+    again->shareSymbolPrefab = share->shareSymbolPrefab;
+    again->singleShareSymbolStartLayer = 100;
+    again->InitShareView(std::vector<std::vector<SymbolViewInfo>>(5, std::vector<SymbolViewInfo>(3)));
+    const auto order = [&](size_t reel, size_t row) { return again->singleShareSymbolViews()[reel][row]->foreground->sortingOrder(); };
+    EXPECT_EQ(order(0, 0), 98);
+    EXPECT_EQ(order(0, 2), 100);
+    EXPECT_EQ(order(4, 0), 86);
+    EXPECT_EQ(order(4, 2), 88);
+    engine::Object::DestroyImmediate(again->gameObject());
+}
+
+TEST_F(NorvessaWaterTest, RipplesTakeTheirSlotsInTurnAndARequestForALiveSlotIsDropped) {
+    engine::Engine::UseManualClock(1.0f / 60);
+    engine::GameObject* surface = engine::GameObject::Create("Ripple");
+    surface->AddComponent<engine::SpriteRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>());
+    auto* ripples = surface->AddComponent<RippleWaterCollisionControl>();
+    engine::Random random(5);
+    ripples->SetRandom(&random);
+    const std::shared_ptr<engine::Material> material = ripples->waveRenderer->material();
+    std::vector<int32_t> slots;
+    for (int32_t i = 0; i < 9; ++i) {
+        ripples->UpdateWave(static_cast<float>(i), 0, RippleWaterCollisionControl::kRandomMagnitude);
+        slots.push_back(ripples->waveNumber);
+        // A drawn magnitude lies between the bounds, 1 and 2.
+        const float amplitude = material->GetFloat("_WaveAmplitude" + std::to_string(ripples->waveNumber));
+        if (i < 8) {
+            EXPECT_TRUE(amplitude >= 1 && amplitude <= 2) << amplitude;
+        }
+        engine::Engine::RunFrames(1);
+    }
+    EXPECT_EQ(slots, (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 8, 1, 1})) << "the ninth would take slot 2, still alive";
+    EXPECT_EQ(material->GetFloat("_OffsetX2"), 0.0f);
+    EXPECT_EQ(material->GetFloat("_OffsetX1"), 7.0f);
+    // Each frame a ripple spreads and fades by 0.98; below 0.0001 its slot is free again.
+    const float distance = material->GetFloat("_Distance2");
+    engine::Engine::RunFrames(1);
+    EXPECT_NEAR(material->GetFloat("_Distance2") - distance, 0.15f, 1e-4f);
+    engine::Engine::RunFrames(1000);
+    EXPECT_EQ(material->GetFloat("_WaveAmplitude2"), 0.0f);
+    ripples->UpdateWave(1, 1, 1.5f);
+    EXPECT_EQ(ripples->waveNumber, 2);
+    EXPECT_EQ(material->GetFloat("_WaveAmplitude2"), 1.5f);
+    engine::Object::DestroyImmediate(surface);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Korvane::Slot;
+using namespace Korvane::Slot::Norvessa_Water;
+
+// The mystery reveal over a 5 x 3 screen with two waterfalls, on the manual clock.
+class NorvessaWaterRevealTest : public NorvessaWaterTest {
+protected:
+    void SetUp() override {
+        NorvessaWaterTest::SetUp();
+        engine::Engine::UseManualClock(1.0f / 60);
+        state->curScene = GameScene::Free;
+        engine::GameObject* overlay = engine::GameObject::CreateTemplate("Wild");
+        auto* wild = overlay->AddComponent<WinSymbolView_Norvessa_Water>();
+        wild->foreground = overlay->AddComponent<engine::SpriteRenderer>();
+        engine::GameObject* host = engine::GameObject::Create("Mystery");
+        host->SetActive(false);
+        view = host->AddComponent<FreeWildView>();
+        view->symbolPrefab = wild;
+        view->mysteryMask = host->AddComponent<engine::SpriteRenderer>();
+        for (int32_t i = 0; i < 2; ++i) {
+            engine::GameObject* fall = engine::GameObject::Create("Fall" + std::to_string(i));
+            auto* waterfall = fall->AddComponent<FreeWaterFallView>();
+            waterfall->waterFallSprite = fall->AddComponent<engine::SpriteRenderer>();
+            view->freeWaterFallView.emplace_back(waterfall);
+            falls.emplace_back(fall);
+        }
+        engine::GameObject* fortune = engine::GameObject::Create("Fortune");
+        view->fortuneParticle = fortune->AddComponent<engine::ParticleSystem>();
+        falls.emplace_back(fortune);
+        view->curveKeys = {{0, 0.2f}, {1, 0.2f}};
+        view->numberToInstantiate = 2;
+        view->fortuneCount = 3;
+        view->beforeShowWildTime = 0.5f;
+        view->beforeShowExtraWild = 0.4f;
+        view->afterShowWildTime = 0.6f;
+        view->afterShowExtraWild = 0.3f;
+        view->mysteryMaskTime = 0.25f;
+        host->SetActive(true);
+        view->InitView(std::vector<std::vector<SymbolViewInfo>>(5, std::vector<SymbolViewInfo>(3)));
+        Shared<IListener>()->AddListener(&done);
+    }
+    void TearDown() override {
+        Shared<IListener>()->RemoveListener(&done);
+        if (view) engine::Object::DestroyImmediate(view->gameObject());
+        for (auto& fall : falls)
+            if (fall) engine::Object::DestroyImmediate(fall.Get());
+        NorvessaWaterTest::TearDown();
+    }
+    bool Shown(size_t reel, size_t row) const { return view->singleWildViews[reel][row]->isShow; }
+
+    NorvessaWaterFixture::RevealEar done;
+    engine::Ref<FreeWildView> view;
+    std::vector<engine::Ref<engine::GameObject>> falls;
+};
+
+}  // namespace
+
+ENGINE_TYPE(NorvessaWaterFixture::RevealEar, "NorvessaWaterFixture.RevealEar") {
+    using D = NorvessaWaterFixture::RevealEar;
+    using L = MessageListenerAttribute;
+    type.Method("OnReveal", &D::OnReveal, {L(Korvane::Slot::Norvessa_Water::FeatureEvent::ON_SHOW_WILD_COMPLETE)})
+        .Method("OnHits", &D::OnHits, {L(Korvane::Slot::Norvessa_Water::FeatureEvent::ON_FREE_WILD_HIT_COMPLETE)});
+}
+
+namespace {
+
+TEST_F(NorvessaWaterRevealTest, TheWildsShowOneByOneNormalThenExtraAndTheRevealEndsOncePerWaterfall) {
+    features->SetRoundInfo({{2, 1}, {0, 0}}, {{4, 2}});
+    Shared<IListener>()->Broadcast(FeatureEvent::REQUEST_SHOW_WILD);
+    EXPECT_FALSE(view->fortuneParticle->gameObject()->activeSelf()) << "two normal wilds are fewer than the fortune count";
+    const float start = engine::Time::time();
+    std::vector<float> shownAt(3, -1);
+    const std::vector<std::pair<size_t, size_t>> order{{2, 1}, {0, 0}, {4, 2}};
+    EXPECT_TRUE(engine::Engine::RunUntil([&] {
+        for (size_t k = 0; k < order.size(); ++k)
+            if (shownAt[k] < 0 && Shown(order[k].first, order[k].second)) shownAt[k] = engine::Time::time() - start;
+        return done.reveals > 0;
+    }, engine::RunLimit::Seconds(10)));
+    // 0.5 s, then 0.2 s before each normal wild; 0.4 s before the extra one, which waits nothing
+    // on its empty curve; 0.3 s after it the mask and waterfalls fade out over 0.25 s.
+    EXPECT_NEAR(shownAt[0], 0.7f, 0.05f);
+    EXPECT_NEAR(shownAt[1], 0.9f, 0.05f);
+    EXPECT_NEAR(shownAt[2], 1.3f, 0.05f);
+    EXPECT_NEAR(engine::Time::time() - start, 1.85f, 0.05f);
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(done.reveals, 2) << "one completion per waterfall";
+    EXPECT_FALSE(Shown(1, 1));
+
+    // Three normal wilds make a big reveal.
+    features->SetRoundInfo({{1, 0}, {1, 1}, {1, 2}}, {});
+    Shared<IListener>()->Broadcast(FeatureEvent::REQUEST_SHOW_WILD);
+    EXPECT_TRUE(view->fortuneParticle->gameObject()->activeSelf());
+}
+
+TEST_F(NorvessaWaterRevealTest, AWildThatLandsOffTheMysteryCellsTurnsWaterAndTheLastReelEndsTheHits) {
+    auto spin = Shared<SpinProxy>();
+    spin->screenSymbol = {{5, 5, 5}, {0, 5, 5}, {5, 5, 5}, {5, 5, 5}, {5, 0, 5}};
+    auto reels = Shared<ReelProxy>();
+    features->SetRoundInfo({{1, 0}}, {});
+    // Reel 1's wild is a mystery cell: no hit, and reel 1 is not the last.
+    reels->reelRollingInfo.curReelIndex = 1;
+    Shared<IListener>()->Broadcast("ReelEvent.ON_SINGLE_REEL_STOP");
+    EXPECT_FALSE(Shown(1, 0));
+    EXPECT_EQ(done.hits, 0);
+    // The last reel's plain wild plays its hit (none to play here, so at once) and ends the wait.
+    reels->reelRollingInfo.curReelIndex = 4;
+    Shared<IListener>()->Broadcast("ReelEvent.ON_SINGLE_REEL_STOP");
+    EXPECT_TRUE(Shown(4, 1));
+    EXPECT_EQ(done.hits, 1);
+    // Without mystery wilds nothing happens.
+    features->SetRoundInfo({}, {});
+    Shared<IListener>()->Broadcast("ReelEvent.ON_ALL_REEL_STOP");
+    EXPECT_EQ(done.hits, 1);
 }
 
 }  // namespace
