@@ -136,6 +136,12 @@ LinkLockSymbolView* LinkC3ShareView::Cell(size_t reel, size_t row) const {
 }
 
 engine::Vector2 LinkC3ShareView::PositionOf(size_t reel, size_t row) const {
+    // The Link scene's reels are one cell each, in cell order (row * 5 + reel).
+    const bool cells = symbolViewInfo.size() == LinkRespinGameResult::kCells && !symbolViewInfo.empty() && symbolViewInfo.front().size() == 1;
+    if (cells) {
+        const size_t cell = row * LinkRespinGameResult::kReels + reel;
+        return cell < symbolViewInfo.size() ? symbolViewInfo[cell][0].position : engine::Vector2{};
+    }
     return reel < symbolViewInfo.size() && row < symbolViewInfo[reel].size() ? symbolViewInfo[reel][row].position : engine::Vector2{};
 }
 
@@ -205,7 +211,7 @@ void LinkC3ShareView::ShowShareSymbol(engine::Vector2 c3Pos, std::function<void(
         for (size_t j = 0; j < (*state)[i].size(); ++j) {
             const int32_t code = (*state)[i][j];
             const LinkLockSymbolView* target = Cell(i, j);
-            const bool c3Showing = code == kC3 && PositionOf(i, j) != from && target && target->isShowing;
+            const bool c3Showing = code == kC3 && (i != cx || j != cy) && target && target->isShowing;
             if (code != kC2 && !c3Showing) continue;
             if (i >= singleShareSymbolViews_.size() || j >= singleShareSymbolViews_[i].size() || !singleShareSymbolViews_[i][j]) continue;
             singleShareSymbolViews_[i][j]->RequestShow(from, animatorController, share, first);

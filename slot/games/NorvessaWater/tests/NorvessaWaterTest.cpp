@@ -151,6 +151,14 @@ TEST_F(NorvessaWaterTest, EachRoundsMultiplesBecomeThoseBeforeItsNewC3sShareAndC
     features->ResetOriginalMultiple();
     EXPECT_EQ(Multiples(), secondValues);
 
+    // A feature resumed in round 1 (the model new, as after a restart) takes round 0's C3 as old.
+    features->ResetThisRoundMultiple();
+    link->DoFeatureExtendFunction();
+    EXPECT_EQ(Multiples()[0][0], 7);
+    EXPECT_EQ(Multiples()[1][1], 4);
+    EXPECT_EQ(features->thisRoundC3Pos, (FeatureProxy::Positions{{2, 0}, {3, 2}}));
+    features->ResetOriginalMultiple();
+
     // A round without a new C3 changes nothing but is remembered; the feature's end forgets.
     link->DoFeatureExtendFunction();
     EXPECT_TRUE(features->thisRoundC3Pos.empty());
