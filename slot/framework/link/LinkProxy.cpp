@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace Korvane::Slot {
 
@@ -61,6 +62,10 @@ const LinkProxy::Grid* LinkProxy::GetScreenLockMultiple(int32_t round) const {
     const auto& rounds = extendGameResult->screenMultiple;
     if (!rounds || at < 0 || at >= static_cast<int32_t>(rounds->size())) return nullptr;
     return &(*rounds)[static_cast<size_t>(at)];
+}
+
+LinkProxy::Grid* LinkProxy::GetScreenLockMultiple(int32_t round) {
+    return const_cast<Grid*>(std::as_const(*this).GetScreenLockMultiple(round));
 }
 
 const Protocol::LinkDisplayInfo* LinkProxy::GetLinkDisplayInfo() const {

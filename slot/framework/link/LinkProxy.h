@@ -57,6 +57,7 @@ public:
     // -1 names the current round. The arrays are the record's own.
     Grid* GetScreenLockState(int32_t round);
     const Grid* GetScreenLockMultiple(int32_t round) const;
+    Grid* GetScreenLockMultiple(int32_t round);
     const Protocol::LinkDisplayInfo* GetLinkDisplayInfo() const;
     bool AlreadyFullLock();
     // A round that locked a cell sets the counter back to 3; one without uses a respin.

@@ -12,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "slot/framework/agent/SlotAgent.h"
+#include "slot/framework/link/LinkLockSymbolControlView.h"
+#include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/reels/ReelView.h"
@@ -114,6 +116,35 @@ void TierLine(const BalanceProxy& balance, std::vector<std::string>& lines) {
                     (bar->isScrolling ? " (counting up)" : ""));
 }
 
+// The hold-and-spin grid row by row: a locked cell's value as it shows or its jackpot's name, "-"
+// for a free cell; then the respins left as the counter counts them.
+void LinkLines(std::vector<std::string>& lines) {
+    const LinkLockSymbolControlView* grid = engine::Object::FindObjectOfType<LinkLockSymbolControlView>();
+    const auto link = Model<LinkProxy>();
+    if (!grid || !link) return;
+    const auto& cells = grid->symbolViews();
+    const LinkProxy::Grid* state = link->GetScreenLockState(-1);
+    size_t rows = 0;
+    for (const auto& reel : cells) rows = std::max(rows, reel.size());
+    for (size_t row = 0; row < rows; ++row) {
+        std::string line = "link row " + std::to_string(row + 1) + ":";
+        for (size_t reel = 0; reel < cells.size(); ++reel) {
+            const LinkLockSymbolView* cell = row < cells[reel].size() ? cells[reel][row].Get() : nullptr;
+            const int32_t code = state && reel < state->size() && row < (*state)[reel].size() ? (*state)[reel][row] : -1;
+            std::string shown = "-";
+            if (cell && cell->isActiveAndEnabled() && cell->gameObject()->activeInHierarchy()) {
+                if (code >= LinkRespinGameResult::kJackpotCode) shown = LinkProxy::GetJPText(code);
+                else if (cell->isShowing && cell->linkNum) shown = cell->linkNum->text;
+                else if (code != -1) shown = "?";
+            }
+            line += " " + shown;
+        }
+        lines.push_back(line);
+    }
+    lines.push_back("respins: " + std::to_string(link->respinChanceForUI) + ", round " + std::to_string(link->currentRound + 1) + " of " +
+                    std::to_string(link->TotalRespinRound()));
+}
+
 // The free game's round counter and the boards on screen with what they read.
 void FreeGameLines(std::vector<std::string>& lines) {
     if (const FreeRoundInfoView* counter = engine::Object::FindObjectOfType<FreeRoundInfoView>();
@@ -154,7 +185,8 @@ std::vector<std::string> SlotConsole::Lines() {
     lines.push_back(BarLine(*balance));
     if (const auto win = Model<WinProxy>()) WinLines(*win, lines);
     TierLine(*balance, lines);
-    if (state->curScene == GameScene::Free) FreeGameLines(lines);
+    if (state->curScene == GameScene::Link) LinkLines(lines);
+    if (state->curScene == GameScene::Free || state->curScene == GameScene::Link) FreeGameLines(lines);
     ButtonLines(lines);
     return lines;
 }

@@ -1,6 +1,7 @@
 #include "slot/games/NorvessaFire/FeatureProxy.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/link/NewLocks.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
@@ -73,13 +74,7 @@ void FeatureProxy::SetThisRoundMultiple() {
         return;
     }
     int32_t fresh = 0;
-    for (size_t reel = 0; reel < state->size(); ++reel)
-        for (size_t row = 0; row < (*state)[reel].size(); ++row) {
-            if ((*state)[reel][row] != kC3) continue;
-            const bool before = lastRoundLockState && reel < lastRoundLockState->size() && row < (*lastRoundLockState)[reel].size() &&
-                                (*lastRoundLockState)[reel][row] == kC3;
-            fresh += !before;
-        }
+    ForEachNewLock(*state, lastRoundLockState, kC3, [&fresh](size_t, size_t) { ++fresh; });
     // Fifteen cells at most, so the divisor fits.
     linkProxy->thisRoundFeatureMultiple = int32_t{1} << fresh;
     lastRoundLockState = *state;

@@ -158,6 +158,23 @@ void SlotGame::DoubleValues(const HoldAndSpin& feature, const std::array<bool, H
     }
 }
 
+void SlotGame::ShareValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin::kCells>& sharesNow,
+                           const std::array<int32_t, HoldAndSpin::kCells>& codes, std::array<int32_t, HoldAndSpin::kCells>& multiples,
+                           std::array<bool, HoldAndSpin::kCells>& shared) {
+    for (size_t origin = 0; origin < codes.size(); ++origin) {
+        if (!sharesNow[origin]) continue;
+        // Its own value: nothing has reached it yet, since a sharing cell takes part once it shared.
+        const int32_t value = multiples[origin];
+        for (size_t cell = 0; cell < codes.size(); ++cell) {
+            const int32_t code = codes[cell];
+            if (cell == origin || code < 0 || HoldAndSpin::IsJackpot(code)) continue;
+            if (code == feature.sharingSymbol && !shared[cell]) continue;
+            multiples[cell] += value;
+        }
+        shared[origin] = true;
+    }
+}
+
 void SlotGame::PlayLink(SpinRandom& random, const Stake& stake, const Round& base, LinkGame& link) const {
     const HoldAndSpin& feature = *math_.holdAndSpin;
     const auto below = [&random](size_t size) { return static_cast<int32_t>(random.Below(static_cast<uint32_t>(size))); };
@@ -185,12 +202,14 @@ void SlotGame::PlayLink(SpinRandom& random, const Stake& stake, const Round& bas
     std::array<int32_t, HoldAndSpin::kCells> multiples = link.initMultiples;
     // Doubling cells that have set off their doubling; those of the triggering screen never do.
     std::array<bool, HoldAndSpin::kCells> doubled{};
+    std::array<bool, HoldAndSpin::kCells> shared{};  // sharing cells that have shared
     int32_t respins = feature.respins;
     // A screen that locks every cell still plays one respin: the feature shows its grid and pays it.
     do {
         LinkRound& round = link.rounds.emplace_back();
         bool newLock = false;
         std::array<bool, HoldAndSpin::kCells> doublesNow{};
+        std::array<bool, HoldAndSpin::kCells> sharesNow{};
         for (size_t cell = 0; cell < codes.size(); ++cell) {
             round.stops[cell] = below(feature.cellStrip.size());
             round.shown[cell] = feature.cellStrip[static_cast<size_t>(round.stops[cell])];
@@ -198,10 +217,12 @@ void SlotGame::PlayLink(SpinRandom& random, const Stake& stake, const Round& bas
             if (codes[cell] >= 0 || !feature.IsValueSymbol(round.shown[cell])) continue;
             lock(feature.respinValues, round.shown[cell], codes[cell], multiples[cell]);
             doublesNow[cell] = codes[cell] == feature.doublingSymbol;
+            sharesNow[cell] = codes[cell] == feature.sharingSymbol;
             ++locked;
             newLock = true;
         }
         DoubleValues(feature, doublesNow, codes, multiples, doubled);
+        ShareValues(feature, sharesNow, codes, multiples, shared);
         respins = newLock ? feature.respins : respins - 1;
         round.codes = codes;
         round.multiples = multiples;

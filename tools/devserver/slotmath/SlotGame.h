@@ -170,6 +170,12 @@ private:
                              const std::array<int32_t, HoldAndSpin::kCells>& codes, std::array<int32_t, HoldAndSpin::kCells>& multiples,
                              std::array<bool, HoldAndSpin::kCells>& doubled);
 
+    // The shares of a respin's newly locked sharing cells, in cell order: each adds its own value to
+    // every other locked value cell and every sharing cell that shared before it.
+    static void ShareValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin::kCells>& sharesNow,
+                            const std::array<int32_t, HoldAndSpin::kCells>& codes, std::array<int32_t, HoldAndSpin::kCells>& multiples,
+                            std::array<bool, HoldAndSpin::kCells>& shared);
+
     SlotMath math_;
     Evaluator evaluator_;
     FlatStrips base_;

@@ -122,6 +122,11 @@ HoldAndSpin ReadHoldAndSpin(const Json& object, const std::string& where, const 
         feature.doublingSymbol = names.Id(object["doublingSymbol"], where + ".doublingSymbol");
         if (!feature.IsValueSymbol(feature.doublingSymbol)) throw MathError(where + ".doublingSymbol: not one of the value symbols");
     }
+    if (object.contains("sharingSymbol")) {
+        feature.sharingSymbol = names.Id(object["sharingSymbol"], where + ".sharingSymbol");
+        if (!feature.IsValueSymbol(feature.sharingSymbol)) throw MathError(where + ".sharingSymbol: not one of the value symbols");
+        if (feature.sharingSymbol == feature.doublingSymbol) throw MathError(where + ".sharingSymbol: it cannot double as well");
+    }
     return feature;
 }
 

@@ -62,6 +62,11 @@ struct HoldAndSpin {
     // A value symbol that, in the respin in which it locks, doubles every other locked value cell
     // (not a jackpot) and every one of its kind that doubled before; -1: none does.
     int32_t doublingSymbol = -1;
+    // A value symbol that, in the respin in which it locks, adds its value to every other locked
+    // value cell (not a jackpot) and to every one of its kind that shared before; several such
+    // cells of one respin share in cell order, each also taking the shares of those after it.
+    // -1: none shares.
+    int32_t sharingSymbol = -1;
 
     bool IsValueSymbol(int32_t symbol) const {
         return symbol >= 0 && static_cast<size_t>(symbol) < valueSymbol.size() && valueSymbol[static_cast<size_t>(symbol)];

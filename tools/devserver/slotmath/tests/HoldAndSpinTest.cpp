@@ -224,6 +224,45 @@ TEST(HoldAndSpinTest, EachNewDoublingCellDoublesTheLockedValuesOneAfterAnotherBu
     EXPECT_THROW(SlotMath::Parse(file), MathError) << "only a value symbol doubles";
 }
 
+TEST(HoldAndSpinTest, EachNewSharingCellAddsItsValueToTheLockedValuesAndToTheSharersBeforeItButNotJackpotsNorTheTriggersOwn) {
+    // Five V lock on the base screen; the first respin fills the other ten cells with the sharing
+    // symbol S worth 3 each. The k-th S in cell order adds 3 to every V and every S before it, so
+    // the V end on their value + 30 and the k-th S on 3 * (11 - k), 165 for the ten.
+    const struct {
+        const char* name;
+        json baseValues;
+        json baseScreen;
+        int64_t multiples;
+    } cases[] = {
+        {"values", {1, 1}, {"V", "A", "B"}, 5 * 31 + 165},
+        {"jackpots take no share", {"Mini", "Mini"}, {"V", "A", "B"}, 5 * 10 + 165},
+        // An S on the triggering screen never shares, nor takes the respin's shares.
+        {"a trigger's own S", {1, 1}, {"S2", "A", "B"}, 5 * 1 + 165},
+    };
+    for (const auto& c : cases) {
+        json file = LinkMath(c.baseScreen, {"S2", "S2"});
+        file["symbols"] = {"W", "S", "A", "B", "C", "V", "S2"};
+        file["payTable"]["S2"] = file["payTable"]["C"];
+        file["holdAndSpin"]["valueSymbols"] = {"V", "S2"};
+        file["holdAndSpin"]["sharingSymbol"] = "S2";
+        file["holdAndSpin"]["triggerCount"] = 5;
+        file["holdAndSpin"]["baseValues"] = c.baseValues;
+        file["holdAndSpin"]["respinValues"] = {3, 3};
+        const SlotGame game(SlotMath::Parse(file));
+        SpinRandom random(7);
+        SpinOutcome outcome;
+        game.Spin(random, {1, 1}, outcome);
+        ASSERT_TRUE(outcome.link.triggered) << c.name;
+        ASSERT_EQ(outcome.link.rounds.size(), 1u) << c.name;
+        const int64_t totalBet = 10;
+        EXPECT_EQ(outcome.link.total, (c.multiples + 1000) * totalBet) << c.name;
+        EXPECT_EQ(outcome.link.total, Paid(*game.Math().holdAndSpin, outcome.link, totalBet)) << c.name;
+    }
+    json file = LinkMath({"V", "A", "B"}, {"V", "A"});
+    file["holdAndSpin"]["sharingSymbol"] = "A";
+    EXPECT_THROW(SlotMath::Parse(file), MathError) << "only a value symbol shares";
+}
+
 TEST(HoldAndSpinTest, AFreeRoundThatLandsEnoughValueSymbolsPlaysTheFeatureAndPaysItWithTheRound) {
     // The small title's free game on the feature: its free strips show V on every reel.
     json file = testing::SmallMath();
@@ -266,9 +305,10 @@ TEST(HoldAndSpinTest, AFreeRoundThatLandsEnoughValueSymbolsPlaysTheFeatureAndPay
 
 TEST(HoldAndSpinTest, TheFeatureTitlesReturnWhatTheirMathIsMadeForAndTriggerOftenEnough) {
     // Ten million spins confirm samplelink's 94.9 % (94.5 % to 95.4 %) and Norvessa Fire's 95.6 %
-    // and 96.3 % (seeds 1 and 2, +- 0.5 % each); these runs' intervals are about 2.5 % either
-    // side, most of it the Grand's and the doublings'. Both trigger about once in 270 spins.
-    for (const char* title : {"samplelink.json", "200043.json"}) {
+    // and 96.3 % (seeds 1 and 2, +- 0.5 % each); eight million Norvessa Water's 95.1 % to 96.6 %
+    // (seeds 1 to 4, +- 1.1 % each). These runs' intervals are about 2.5 % either side, most of it
+    // the Grand's, the doublings' and the shares'. All trigger about once in 270 spins.
+    for (const char* title : {"samplelink.json", "200043.json", "200044.json"}) {
         const SlotGame game(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / title));
         SpinRandom random(1);
         const SimulationReport report = Simulate(game, 400000, random);
@@ -281,6 +321,9 @@ TEST(HoldAndSpinTest, TheFeatureTitlesReturnWhatTheirMathIsMadeForAndTriggerOfte
     const SlotGame fire(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200043.json"));
     const HoldAndSpin& feature = *fire.Math().holdAndSpin;
     EXPECT_EQ(fire.Math().symbols[static_cast<size_t>(feature.doublingSymbol)], "C3");
+    const SlotGame water(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200044.json"));
+    EXPECT_EQ(water.Math().symbols[static_cast<size_t>(water.Math().holdAndSpin->sharingSymbol)], "C3");
+    EXPECT_EQ(water.Math().holdAndSpin->doublingSymbol, -1);
 }
 
 }  // namespace
