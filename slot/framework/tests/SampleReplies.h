@@ -69,6 +69,23 @@ inline Spin Find(const std::function<bool(const slotmath::SpinOutcome&)>& wanted
     throw std::runtime_error("no seed plays the spin asked for");
 }
 
+// A spin of a title's math that triggers and one of its free rounds, the first of seeds 1, 2, ...
+// that `wanted` accepts.
+struct FreeRoundPlayed {
+    Spin spin;
+    size_t round = 0;
+    const slotmath::FreeRound& Round() const { return spin.outcome.free.rounds[round]; }
+};
+inline FreeRoundPlayed FindFreeRound(const slotmath::SlotGame& game, const std::function<bool(const slotmath::FreeRound&)>& wanted) {
+    for (uint64_t seed = 1; seed < 100'000; ++seed) {
+        slotmath::SpinRandom random(seed);
+        Spin spin = Play(game, random, {2, 1}, 0, 100'000, "seq-" + std::to_string(seed));
+        for (size_t i = 0; i < spin.outcome.free.rounds.size(); ++i)
+            if (wanted(spin.outcome.free.rounds[i])) return {std::move(spin), i};
+    }
+    throw std::runtime_error("no seed plays the free round asked for");
+}
+
 inline bool Retriggers(const slotmath::SpinOutcome& outcome) {
     if (!outcome.triggered) return false;
     for (const slotmath::FreeRound& round : outcome.free.rounds)

@@ -66,21 +66,9 @@ const slotmath::SlotGame& Ilvanta() {
     return game;
 }
 
-// A spin of Ilvanta's math that triggers and one of its free rounds, the first of seeds 1, 2, ...
-// that `wanted` accepts.
-struct FreeRoundPlayed {
-    Spin spin;
-    size_t round = 0;
-    const slotmath::FreeRound& Round() const { return spin.outcome.free.rounds[round]; }
-};
+using slottest::sample::FreeRoundPlayed;
 FreeRoundPlayed FindRound(const std::function<bool(const slotmath::FreeRound&)>& wanted) {
-    for (uint64_t seed = 1; seed < 100'000; ++seed) {
-        slotmath::SpinRandom random(seed);
-        Spin spin = slottest::sample::Play(Ilvanta(), random, {2, 1}, 0, 100'000, "seq-" + std::to_string(seed));
-        for (size_t i = 0; i < spin.outcome.free.rounds.size(); ++i)
-            if (wanted(spin.outcome.free.rounds[i])) return {std::move(spin), i};
-    }
-    throw std::runtime_error("no seed plays the free round asked for");
+    return slottest::sample::FindFreeRound(Ilvanta(), wanted);
 }
 
 constexpr const char* kPitchMusic = "Sound_FreeBackground";
