@@ -34,11 +34,7 @@ using namespace Korvane::Slot::Corvellin;
 using Korvane::Slot::GameScene;
 using slottest::sample::FreeRoundPlayed;
 
-const slotmath::SlotGame& Corvellin() {
-    static const slotmath::SlotGame game(
-        slotmath::SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200008.json"));
-    return game;
-}
+const slotmath::SlotGame& Corvellin() { return slottest::sample::TitleGame("200008.json"); }
 
 constexpr float kEnter = 1.0f;
 constexpr float kSpin = 4.0f;
@@ -135,11 +131,10 @@ protected:
     }
     // The same round with its record's landing changed.
     static FreeRoundPlayed Landing(FreeRoundPlayed played, int32_t odds, int32_t index) {
-        auto reply = nlohmann::ordered_json::parse(played.spin.text);
-        auto& record = reply["spinResult"]["freeGameResult"]["freeGameOneRoundResult"][played.round]["extendInfoForFreeGameResult"];
-        record["BonusOdds"] = odds;
-        record["BonusOddsIndex"] = index;
-        played.spin.text = reply.dump();
+        played.spin = slottest::sample::WithFreeRound(played.spin, played.round, [&](auto& round) {
+            round["extendInfoForFreeGameResult"]["BonusOdds"] = odds;
+            round["extendInfoForFreeGameResult"]["BonusOddsIndex"] = index;
+        });
         return played;
     }
     std::string ItemText(int32_t item) const { return view->items[static_cast<size_t>(item)]->multiplierText->text(); }
@@ -289,11 +284,10 @@ TEST_F(CorvellinWheelTest, ARoundWithoutAWheelOrWithARecordThatDoesNotFitGoesOnA
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         log.Clear();
-        auto reply = nlohmann::ordered_json::parse(played.spin.text);
-        reply["spinResult"]["freeGameResult"]["freeGameOneRoundResult"][played.round]["extendInfoForFreeGameResult"] =
-            nlohmann::ordered_json::parse(c.extend.dump());
         FreeRoundPlayed changed = played;
-        changed.spin.text = reply.dump();
+        changed.spin = slottest::sample::WithFreeRound(played.spin, played.round, [&](auto& round) {
+            round["extendInfoForFreeGameResult"] = nlohmann::ordered_json::parse(c.extend.dump());
+        });
         PlayRound(changed);
         EXPECT_TRUE(parse.isJobComplete());
         EXPECT_TRUE(afterScatter.isJobComplete());

@@ -16,11 +16,7 @@ using namespace Korvane::Slot::Fennick;
 using Korvane::Slot::GameScene;
 using slottest::sample::FreeRoundPlayed;
 
-const slotmath::SlotGame& Fennick() {
-    static const slotmath::SlotGame game(
-        slotmath::SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200009.json"));
-    return game;
-}
+const slotmath::SlotGame& Fennick() { return slottest::sample::TitleGame("200009.json"); }
 
 constexpr float kPanelClip = 0.6f;
 constexpr float kBallClip = 0.5f;
@@ -125,6 +121,14 @@ protected:
         update.Execute(nullptr);
     }
     std::string Shown() const { return panel->number->text(); }
+    // The free round in view, marked as the one that reaches the most triggers or not.
+    void MaxTriggerRound(const FreeRoundPlayed& played, bool maxTrigger) {
+        const slottest::sample::Spin changed = slottest::sample::WithFreeRound(
+            played.spin, played.round, [&](auto& round) { round["displayLogicInfo"]["maxTriggerCountFlag"] = maxTrigger; });
+        spin->SetfreeResultIndex(static_cast<int32_t>(played.round) - 1);
+        gameState->curScene = GameScene::Free;
+        spin->SetData(Reply(changed));
+    }
 
     std::shared_ptr<FeatureProxy_Fennick> features;
     std::shared_ptr<Korvane::Slot::WinProxy> wins;
@@ -190,10 +194,8 @@ TEST_F(FennickFeatureTest, AChangeSoundsByItsMultiplierWithinTheList) {
 
 TEST_F(FennickFeatureTest, AReplyWithoutAReadableFirstRoundShowsOneAndSaysWhy) {
     const FreeRoundPlayed played = slottest::sample::FindFreeRound(Fennick(), [](const slotmath::FreeRound&) { return true; });
-    auto reply = nlohmann::ordered_json::parse(played.spin.text);
-    reply["spinResult"]["freeGameResult"]["freeGameOneRoundResult"][0]["extendInfoForFreeGameResult"] = "{multiper";
-    slottest::sample::Spin changed = played.spin;
-    changed.text = reply.dump();
+    const slottest::sample::Spin changed = slottest::sample::WithFreeRound(
+        played.spin, 0, [](auto& round) { round["extendInfoForFreeGameResult"] = "{multiper"; });
     spin->SetfreeResultIndex(-1);
     spin->SetData(Reply(changed));
     ShowPanel();
@@ -220,14 +222,7 @@ TEST_F(FennickFeatureTest, TheScatterAnticipatesFromTheSecondAndFourthReelsOutsi
     const FreeRoundPlayed played = slottest::sample::FindFreeRound(Fennick(), [](const slotmath::FreeRound&) { return true; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto reply = nlohmann::ordered_json::parse(played.spin.text);
-        reply["spinResult"]["freeGameResult"]["freeGameOneRoundResult"][played.round]["displayLogicInfo"]["maxTriggerCountFlag"] =
-            c.maxTrigger;
-        slottest::sample::Spin changed = played.spin;
-        changed.text = reply.dump();
-        spin->SetfreeResultIndex(static_cast<int32_t>(played.round) - 1);
-        gameState->curScene = GameScene::Free;
-        spin->SetData(Reply(changed));
+        MaxTriggerRound(played, c.maxTrigger);
         gameState->curScene = c.scene;
         spin->screenSymbol.assign(5, std::vector<int32_t>(4, 5));
         for (int32_t row = 0; row < c.onReel1; ++row) spin->screenSymbol[1][static_cast<size_t>(row)] = SymbolID::C1;
@@ -260,13 +255,7 @@ TEST_F(FennickFeatureTest, TheMaxTriggerRoundDropsItsRespinWinsAndTheWinWithThem
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto reply = nlohmann::ordered_json::parse(played.spin.text);
-        reply["spinResult"]["freeGameResult"]["freeGameOneRoundResult"][played.round]["displayLogicInfo"]["maxTriggerCountFlag"] =
-            c.maxTrigger;
-        slottest::sample::Spin changed = played.spin;
-        changed.text = reply.dump();
-        spin->SetfreeResultIndex(static_cast<int32_t>(played.round) - 1);
-        spin->SetData(Reply(changed));
+        MaxTriggerRound(played, c.maxTrigger);
         spin->totalWin = c.totalWin;
         wins->winParseData.emplace();
         for (const char* hit : {"reSpin_03", "-", "freeGame_01", "reSpin_10"}) {
@@ -326,10 +315,8 @@ TEST_F(FennickFeatureTest, ARetriggerThatAddsNothingCompletesAtOnce) {
         return round.addRound > 0;
     });
     BuildBalls();
-    auto reply = nlohmann::ordered_json::parse(played.spin.text);
-    reply["spinResult"]["freeGameResult"]["freeGameOneRoundResult"][played.round]["roundInfo"]["addRound"] = 0;
-    slottest::sample::Spin changed = played.spin;
-    changed.text = reply.dump();
+    const slottest::sample::Spin changed =
+        slottest::sample::WithFreeRound(played.spin, played.round, [](auto& round) { round["roundInfo"]["addRound"] = 0; });
     spin->SetfreeResultIndex(static_cast<int32_t>(played.round) - 1);
     spin->SetData(Reply(changed));
     wins->scatterInfo.emplace();

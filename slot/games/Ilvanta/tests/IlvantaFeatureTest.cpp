@@ -60,11 +60,7 @@ using namespace Korvane::Slot::Ilvanta;
 using Korvane::Slot::GameScene;
 using slottest::sample::Spin;
 
-const slotmath::SlotGame& Ilvanta() {
-    static const slotmath::SlotGame game(
-        slotmath::SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200004.json"));
-    return game;
-}
+const slotmath::SlotGame& Ilvanta() { return slottest::sample::TitleGame("200004.json"); }
 
 using slottest::sample::FreeRoundPlayed;
 FreeRoundPlayed FindRound(const std::function<bool(const slotmath::FreeRound&)>& wanted) {
@@ -283,11 +279,9 @@ TEST_F(IlvantaFeatureTest, ARecordThatIsMissingOrDoesNotFitIsReportedAndTheRound
         SCOPED_TRACE(c.name);
         log.Clear();
         watcher.parsed = 0;
-        auto reply = nlohmann::ordered_json::parse(played.spin.text);
-        reply["spinResult"]["freeGameResult"]["freeGameOneRoundResult"][played.round]["extendInfoForFreeGameResult"] =
-            nlohmann::ordered_json::parse(c.extend.dump());
-        Spin changed = played.spin;
-        changed.text = reply.dump();
+        const Spin changed = slottest::sample::WithFreeRound(played.spin, played.round, [&](auto& round) {
+            round["extendInfoForFreeGameResult"] = nlohmann::ordered_json::parse(c.extend.dump());
+        });
         ShowRound({changed, played.round});
         EXPECT_TRUE(parse.isJobComplete());
         EXPECT_EQ(watcher.parsed, 1) << "the round goes on";
