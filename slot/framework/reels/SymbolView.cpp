@@ -129,6 +129,19 @@ void SymbolView::StopCallBackWait() {
     callBackCoroutine = {};
 }
 
+void PlayThen(SymbolView* view, std::string_view state, std::function<void()> done) {
+    engine::Animator* animator = view ? view->animator() : nullptr;
+    if (!view || !animator || (!animator->runtimeAnimatorController() && !view->animatorController) ||
+        !view->isActiveAndEnabled()) {
+        if (view) view->PlayAnimation(state, 0);
+        if (done) done();
+        return;
+    }
+    view->PlayAnimation(state, 0, [done = std::move(done)](SymbolView*) {
+        if (done) done();
+    });
+}
+
 }  // namespace Korvane::Slot
 
 ENGINE_TYPE(Korvane::Slot::SymbolView, "Korvane.Slot.SymbolView") {

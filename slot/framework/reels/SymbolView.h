@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,5 +71,9 @@ private:
     engine::Ref<engine::Animator> _animator;
     bool isPlaying_ = false;
 };
+
+// Plays `state` on `view` and calls `done` when it ends; at once when the view has no animation
+// to play or is not running, so no presentation waits for a clip that is not there.
+void PlayThen(SymbolView* view, std::string_view state, std::function<void()> done);
 
 }  // namespace Korvane::Slot

@@ -8,8 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -67,6 +70,41 @@ inline Spin Find(const std::function<bool(const slotmath::SpinOutcome&)>& wanted
         if (wanted(spin.outcome)) return spin;
     }
     throw std::runtime_error("no seed plays the spin asked for");
+}
+
+// A title's math from the devserver's content ("200004.json"), loaded once.
+inline const slotmath::SlotGame& TitleGame(const std::string& file) {
+    static std::map<std::string, std::unique_ptr<slotmath::SlotGame>> games;
+    std::unique_ptr<slotmath::SlotGame>& game = games[file];
+    if (!game)
+        game = std::make_unique<slotmath::SlotGame>(
+            slotmath::SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / file));
+    return *game;
+}
+
+// A spin of a title's math that triggers and one of its free rounds, the first of seeds 1, 2, ...
+// that `wanted` accepts.
+struct FreeRoundPlayed {
+    Spin spin;
+    size_t round = 0;
+    const slotmath::FreeRound& Round() const { return spin.outcome.free.rounds[round]; }
+};
+inline FreeRoundPlayed FindFreeRound(const slotmath::SlotGame& game, const std::function<bool(const slotmath::FreeRound&)>& wanted) {
+    for (uint64_t seed = 1; seed < 100'000; ++seed) {
+        slotmath::SpinRandom random(seed);
+        Spin spin = Play(game, random, {2, 1}, 0, 100'000, "seq-" + std::to_string(seed));
+        for (size_t i = 0; i < spin.outcome.free.rounds.size(); ++i)
+            if (wanted(spin.outcome.free.rounds[i])) return {std::move(spin), i};
+    }
+    throw std::runtime_error("no seed plays the free round asked for");
+}
+
+// The same spin with one of its reply's free rounds changed.
+inline Spin WithFreeRound(Spin spin, size_t round, const std::function<void(slotmath::wire::Json&)>& change) {
+    slotmath::wire::Json reply = slotmath::wire::Json::parse(spin.text);
+    change(reply["spinResult"]["freeGameResult"]["freeGameOneRoundResult"][round]);
+    spin.text = reply.dump();
+    return spin;
 }
 
 inline bool Retriggers(const slotmath::SpinOutcome& outcome) {

@@ -3,6 +3,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -12,11 +13,14 @@ class GameObject;
 namespace Korvane::Slot {
 
 // Binds the Button beside it to a method by name: a click sends `methodName` to `receiver`, as a
-// scene file wires its buttons to the views that own them.
+// scene file wires its buttons to the views that own them; with `sendsArgument` the method takes
+// `argument` (one of several buttons that share a method, such as a pick by index).
 class ClickMessage : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> receiver;  // set in the scene
     std::string methodName;                    // set in the scene
+    bool sendsArgument = false;                // set in the scene
+    int32_t argument = 0;                      // set in the scene
 
 protected:
     void Awake() override;

@@ -21,6 +21,7 @@
 #include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/CBWView.h"
+#include "slot/framework/ui/ConsoleLabel.h"
 #include "slot/framework/ui/FreeBoardGroup.h"
 #include "slot/framework/ui/FreeRoundInfoView.h"
 #include "slot/framework/win/WinProxy.h"
@@ -159,6 +160,16 @@ void FreeGameLines(std::vector<std::string>& lines) {
     }
 }
 
+// A title's own labels on screen with what they read.
+void LabelLines(std::vector<std::string>& lines) {
+    for (ConsoleLabel* label : engine::Object::FindObjectsOfType<ConsoleLabel>()) {
+        if (!label->isActiveAndEnabled()) continue;
+        std::string line = label->caption.empty() ? label->gameObject()->name() : label->caption;
+        for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*label->gameObject())) line += ": " + text;
+        lines.push_back(line);
+    }
+}
+
 void ButtonLines(std::vector<std::string>& lines) {
     for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>()) {
         if (!button->isActiveAndEnabled() || button->gameObject()->scene().name() != SlotAgent::ENTRY_SCENE) continue;
@@ -187,6 +198,7 @@ std::vector<std::string> SlotConsole::Lines() {
     TierLine(*balance, lines);
     if (state->curScene == GameScene::Link) LinkLines(lines);
     if (state->curScene == GameScene::Free || state->curScene == GameScene::Link) FreeGameLines(lines);
+    LabelLines(lines);
     ButtonLines(lines);
     return lines;
 }

@@ -43,19 +43,6 @@ void FadeTo(const engine::Ref<engine::SpriteRenderer>& renderer, float alpha, fl
 
 }  // namespace
 
-void PlayThen(SymbolView* view, const std::string& state, std::function<void()> done) {
-    engine::Animator* animator = view ? view->animator() : nullptr;
-    if (!view || !animator || (!animator->runtimeAnimatorController() && !view->animatorController) ||
-        !view->isActiveAndEnabled()) {
-        if (view) view->PlayAnimation(state, 0);
-        if (done) done();
-        return;
-    }
-    view->PlayAnimation(state, 0, [done = std::move(done)](SymbolView*) {
-        if (done) done();
-    });
-}
-
 // Lock cells.
 
 void LockSymbolView::SetMidSprite(const std::shared_ptr<engine::Sprite>& sprite) {

@@ -257,6 +257,9 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     game.total = 0;
     int32_t totalRound = std::min(rules.rounds, math_.maxRound);
     uint32_t locked = 0;
+    const FreeMultiplier* changing = math_.freeMultiplier ? &*math_.freeMultiplier : nullptr;
+    int32_t retriggers = 0;
+    int32_t multiplier = changing && !changing->retrigger.empty() ? changing->retrigger.front() : 1;
     for (int32_t number = 1; number <= totalRound; ++number) {
         FreeRound& free = game.rounds.emplace_back();
         free.round = evaluator_.NewRound();
@@ -268,7 +271,12 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
             free.lockedNow = LockReels(free.round, locked);
             locked |= free.lockedNow;
         }
-        evaluator_.Evaluate(free.round, stake.Unit(), TotalBet(stake), rules.multiplier);
+        if (changing && !changing->wheel.empty() && random.Below(1000) < static_cast<uint32_t>(changing->wheelChance)) {
+            free.wheelIndex = static_cast<int32_t>(random.Below(static_cast<uint32_t>(changing->wheel.size())));
+            multiplier = changing->wheel[static_cast<size_t>(free.wheelIndex)];
+        }
+        free.multiplier = multiplier;
+        evaluator_.Evaluate(free.round, stake.Unit(), TotalBet(stake), rules.multiplier * multiplier);
         // The round's record gives the total before its own retrigger: the client shows
         // totalRound + addRound after it, and ends on roundNumber == totalRound + addRound.
         free.roundNumber = number;
@@ -277,6 +285,9 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
             free.addRound = std::min(rules.retriggerRounds, math_.maxRound - totalRound);
             totalRound += free.addRound;
             free.maxTrigger = free.addRound < rules.retriggerRounds;
+            // The next round pays at the multiplier of one more retrigger.
+            if (changing && !changing->retrigger.empty())
+                multiplier = changing->retrigger[std::min(static_cast<size_t>(++retriggers), changing->retrigger.size() - 1)];
         }
         free.before = game.total;
         game.total += free.round.Win();

@@ -245,6 +245,22 @@ SlotMath SlotMath::Parse(const Json& file) {
             math.lockingWild = names.Id(freeGame["lockingWild"], freeWhere + ".lockingWild");
             if (!math.wild[static_cast<size_t>(math.lockingWild)]) throw MathError(freeWhere + ".lockingWild: not one of the wilds");
         }
+        const auto readMultiples = [&](const Json& values, const std::string& valuesWhere) {
+            std::vector<int32_t> multiples;
+            for (const Json& value : Array(values, valuesWhere)) multiples.push_back(static_cast<int32_t>(Integer(value, valuesWhere, 1, 1000)));
+            return multiples;
+        };
+        if (freeGame.contains("multiplierWheel") || freeGame.contains("retriggerMultipliers")) {
+            FreeMultiplier& changing = math.freeMultiplier.emplace();
+            if (freeGame.contains("multiplierWheel")) {
+                const std::string wheelWhere = freeWhere + ".multiplierWheel";
+                const Json& wheel = freeGame["multiplierWheel"];
+                changing.wheel = readMultiples(Member(wheel, "values", wheelWhere), wheelWhere + ".values");
+                changing.wheelChance = Int(wheel, "chance", wheelWhere, 0, 1000);
+            }
+            if (freeGame.contains("retriggerMultipliers"))
+                changing.retrigger = readMultiples(freeGame["retriggerMultipliers"], freeWhere + ".retriggerMultipliers");
+        }
         const auto readChoice = [&](const Json& object, const std::string& choiceWhere) {
             FreeGameChoice choice;
             choice.operation = object.value("operation", std::string("freeGame_01"));

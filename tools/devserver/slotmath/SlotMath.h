@@ -39,6 +39,14 @@ struct FreeGameChoice {
     int32_t retriggerRounds = 0;  // rounds a retrigger adds
 };
 
+// A multiplier of the free game's wins that changes between rounds: a wheel that may turn in a
+// free round and sets the multiplier from that round on, or a step each time a round retriggers.
+struct FreeMultiplier {
+    std::vector<int32_t> wheel;      // the wheel's values in wheel order; empty: no wheel
+    int32_t wheelChance = 0;         // free rounds in a thousand that turn the wheel
+    std::vector<int32_t> retrigger;  // the multiplier after 0, 1, 2 ... retriggers, the last holding on; empty: none
+};
+
 // Hold and spin: enough value symbols on a base screen lock, and the fifteen cells respin one by
 // one with the locks held; a round that locks a new cell sets the respins back. Each locked cell
 // pays the total bet times its multiple or one of the fixed jackpots; a full grid adds the Grand.
@@ -124,6 +132,8 @@ struct SlotMath {
     // In a free round a reel on which this wild lands locks: from that round to the end of the free
     // game the whole reel counts as this wild. -1: no reel locks.
     int32_t lockingWild = -1;
+    // Without "multiplierWheel" or "retriggerMultipliers" in the free game its multiplier stays.
+    std::optional<FreeMultiplier> freeMultiplier;
     // Without lucky-draw choices the trigger plays the first choice at once.
     std::vector<FreeGameChoice> choices;
     // Without "holdAndSpin" in the file no spin carries the feature.

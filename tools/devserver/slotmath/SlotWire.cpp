@@ -1,5 +1,7 @@
 #include "tools/devserver/slotmath/SlotWire.h"
 
+#include <algorithm>
+
 namespace slotmath::wire {
 
 namespace {
@@ -186,6 +188,25 @@ Json LockedReels(const SlotMath& math, const FreeRound& round) {
     extend["extendPlayerWin"] = round.round.Win();
     extend["lockColumn"] = std::move(lockColumn);
     extend["specialFeatureInitLockColumn"] = std::move(initLock);
+    return extend;
+}
+
+// A free round's changing multiplier: the wheel's record, with the cycle and where it lands, or
+// the retrigger multiplier the round pays at.
+Json FreeMultiplierRecord(const FreeMultiplier& changing, const FreeRound& round) {
+    Json extend = Json::object();
+    if (!changing.wheel.empty()) {
+        extend["IsHitBonusFlag"] = round.wheelIndex >= 0;
+        extend["BonusOdds"] = round.multiplier;
+        extend["BonusOddsIndex"] = std::max(round.wheelIndex, 0);
+        extend["extendPlayerWin"] = round.round.Win();
+        extend["specialFeatureIndex"] = 0;
+        extend["BonusCycleData"] = changing.wheel;
+    } else {
+        extend["extendPlayerWin"] = round.round.Win();
+        extend["multiper"] = round.multiplier;
+        extend["specialFeatureIndex"] = 0;
+    }
     return extend;
 }
 
@@ -452,6 +473,7 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
         one["displayInfo"] = DisplayInfo(math, math.free, round);
         one["extendInfoForFreeGameResult"] = link                     ? LinkRespinGameResult(game, *link, free.totalBet)
                                               : math.lockingWild >= 0 ? LockedReels(math, freeRound)
+                                              : math.freeMultiplier   ? FreeMultiplierRecord(*math.freeMultiplier, freeRound)
                                                                       : Json(nullptr);
         rounds.push_back(std::move(one));
     }

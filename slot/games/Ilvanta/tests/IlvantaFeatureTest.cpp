@@ -60,27 +60,11 @@ using namespace Korvane::Slot::Ilvanta;
 using Korvane::Slot::GameScene;
 using slottest::sample::Spin;
 
-const slotmath::SlotGame& Ilvanta() {
-    static const slotmath::SlotGame game(
-        slotmath::SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200004.json"));
-    return game;
-}
+const slotmath::SlotGame& Ilvanta() { return slottest::sample::TitleGame("200004.json"); }
 
-// A spin of Ilvanta's math that triggers and one of its free rounds, the first of seeds 1, 2, ...
-// that `wanted` accepts.
-struct FreeRoundPlayed {
-    Spin spin;
-    size_t round = 0;
-    const slotmath::FreeRound& Round() const { return spin.outcome.free.rounds[round]; }
-};
+using slottest::sample::FreeRoundPlayed;
 FreeRoundPlayed FindRound(const std::function<bool(const slotmath::FreeRound&)>& wanted) {
-    for (uint64_t seed = 1; seed < 100'000; ++seed) {
-        slotmath::SpinRandom random(seed);
-        Spin spin = slottest::sample::Play(Ilvanta(), random, {2, 1}, 0, 100'000, "seq-" + std::to_string(seed));
-        for (size_t i = 0; i < spin.outcome.free.rounds.size(); ++i)
-            if (wanted(spin.outcome.free.rounds[i])) return {std::move(spin), i};
-    }
-    throw std::runtime_error("no seed plays the free round asked for");
+    return slottest::sample::FindFreeRound(Ilvanta(), wanted);
 }
 
 constexpr const char* kPitchMusic = "Sound_FreeBackground";
@@ -295,11 +279,9 @@ TEST_F(IlvantaFeatureTest, ARecordThatIsMissingOrDoesNotFitIsReportedAndTheRound
         SCOPED_TRACE(c.name);
         log.Clear();
         watcher.parsed = 0;
-        auto reply = nlohmann::ordered_json::parse(played.spin.text);
-        reply["spinResult"]["freeGameResult"]["freeGameOneRoundResult"][played.round]["extendInfoForFreeGameResult"] =
-            nlohmann::ordered_json::parse(c.extend.dump());
-        Spin changed = played.spin;
-        changed.text = reply.dump();
+        const Spin changed = slottest::sample::WithFreeRound(played.spin, played.round, [&](auto& round) {
+            round["extendInfoForFreeGameResult"] = nlohmann::ordered_json::parse(c.extend.dump());
+        });
         ShowRound({changed, played.round});
         EXPECT_TRUE(parse.isJobComplete());
         EXPECT_EQ(watcher.parsed, 1) << "the round goes on";

@@ -1,5 +1,6 @@
 #include "tools/devserver/slotmath/sim/Simulation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -70,6 +71,12 @@ std::string SimulationReport::Format(const std::string& title) const {
                       static_cast<long long>(wheelChanges), static_cast<long long>(fullCounts));
         report += text;
     }
+    if (freeMultiplier) {
+        std::snprintf(text, sizeof(text), "free multiplier   %lld wheel turns, %lld changes (%.2f a free game), up to %d\n",
+                      static_cast<long long>(wheelTurns), static_cast<long long>(multiplierChanges),
+                      triggers ? static_cast<double>(multiplierChanges) / static_cast<double>(triggers) : 0.0, highestMultiplier);
+        report += text;
+    }
     return report;
 }
 
@@ -92,6 +99,13 @@ SimulationReport Simulate(const SlotGame& game, int64_t spins, SpinRandom& rando
         report.baseHits += outcome.base.Win() > 0;
         report.triggers += outcome.triggered;
         report.freeRounds += static_cast<int64_t>(outcome.free.rounds.size());
+        int32_t multiplier = outcome.free.rounds.empty() ? 0 : outcome.free.rounds.front().multiplier;
+        for (const FreeRound& round : outcome.free.rounds) {
+            report.wheelTurns += round.wheelIndex >= 0;
+            report.multiplierChanges += round.multiplier != multiplier;
+            report.highestMultiplier = std::max(report.highestMultiplier, round.multiplier);
+            multiplier = round.multiplier;
+        }
         report.linkWin += static_cast<double>(outcome.link.total);
         report.linkTriggers += outcome.link.triggered;
         report.linkRounds += static_cast<int64_t>(outcome.link.rounds.size());
@@ -110,6 +124,7 @@ SimulationReport Simulate(const SlotGame& game, int64_t spins, SpinRandom& rando
     report.spins = spins;
     report.holdAndSpin = game.Math().holdAndSpin.has_value();
     report.lockRespin = game.Math().lockRespin.has_value();
+    report.freeMultiplier = game.Math().freeMultiplier.has_value();
     return report;
 }
 

@@ -28,6 +28,10 @@ struct SimulationReport {
     double respinWin = 0;     // both count wins
     int64_t respinTriggers = 0;
     int64_t respinRounds = 0;
+    bool freeMultiplier = false;     // the free game's multiplier changes between rounds
+    int64_t wheelTurns = 0;          // free rounds that turned the multiplier wheel
+    int64_t multiplierChanges = 0;   // free rounds paying at another multiplier than the round before
+    int32_t highestMultiplier = 0;
     int64_t wheelChanges = 0;  // series whose wheel recoloured the locks
     int64_t fullCounts = 0;    // final screens whose count win takes every cell
 

@@ -73,5 +73,38 @@ TEST(SimulationTest, QuibbertReturnsWhatItsMathIsMadeForWithASeriesEveryFortySpi
     EXPECT_GT(report.fullCounts, 0);
 }
 
+TEST(SimulationTest, CorvellinReturnsWhatItsMathIsMadeForWithAWheelInAboutEveryThirdFreeRound) {
+    static const SlotGame corvellin(Title("200008.json"));
+    ASSERT_TRUE(corvellin.Math().freeMultiplier);
+    EXPECT_EQ(corvellin.Math().freeMultiplier->wheel.size(), 8u);
+    SpinRandom random(1);
+    const SimulationReport report = Simulate(corvellin, 1'000'000, random);
+    // Over twenty million spins the simulator confirms 95.9 % +- 0.2 %; this run's interval is
+    // about 1.1 % either side.
+    EXPECT_GT(report.Rtp(), 0.94);
+    EXPECT_LT(report.Rtp(), 0.98);
+    EXPECT_LT(report.RtpHalfWidth(), 0.015);
+    EXPECT_GT(report.wheelTurns, report.freeRounds / 3);
+    EXPECT_LT(report.wheelTurns, report.freeRounds / 2);
+    EXPECT_EQ(report.highestMultiplier, 32);
+}
+
+TEST(SimulationTest, FennicksMathReturnsWhatItIsMadeForWithItsMultiplierRisingOnRetriggers) {
+    static const SlotGame fennick(Title("200009.json"));
+    ASSERT_TRUE(fennick.Math().freeMultiplier);
+    EXPECT_EQ(fennick.Math().rows, 4);
+    SpinRandom random(1);
+    const SimulationReport report = Simulate(fennick, 1'000'000, random);
+    // Over twenty million spins the simulator confirms 96.0 % +- 0.1 %; this run's interval is
+    // about 0.6 % either side.
+    EXPECT_GT(report.Rtp(), 0.945);
+    EXPECT_LT(report.Rtp(), 0.975);
+    EXPECT_LT(report.RtpHalfWidth(), 0.01);
+    EXPECT_EQ(report.wheelTurns, 0);
+    EXPECT_GT(report.multiplierChanges, 0);
+    EXPECT_GT(report.triggers, report.spins / 70);
+    EXPECT_LT(report.triggers, report.spins / 40);
+}
+
 }  // namespace
 }  // namespace slotmath

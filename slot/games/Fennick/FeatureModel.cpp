@@ -1,0 +1,35 @@
+#include "slot/games/Fennick/FeatureModel.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/protocol/ExtendRecord.h"
+
+#include <algorithm>
+
+namespace Korvane::Slot::Fennick {
+
+std::optional<FeatureExtendInfo_Fennick> FeatureProxy_Fennick::GetFirstRoundInfo(std::string& error) const {
+    const auto& entity = spinProxy ? spinProxy->entity : nullptr;
+    if (!entity || !entity->spinResult || !entity->spinResult->freeGameResult ||
+        !entity->spinResult->freeGameResult->freeGameOneRoundResult || entity->spinResult->freeGameResult->freeGameOneRoundResult->empty()) {
+        error = "has no free round";
+        return std::nullopt;
+    }
+    return Protocol::ReadExtendRecord<FeatureExtendInfo_Fennick>(
+        entity->spinResult->freeGameResult->freeGameOneRoundResult->front().extendInfoForFreeGameResult, error);
+}
+
+int32_t FeatureProxy_Fennick::GetScreenSymbolCountByID(int32_t symbolID) const {
+    if (!spinProxy) return 0;
+    int32_t count = 0;
+    for (const auto& reel : spinProxy->screenSymbol) count += static_cast<int32_t>(std::count(reel.begin(), reel.end(), symbolID));
+    return count;
+}
+
+}  // namespace Korvane::Slot::Fennick
+
+ENGINE_TYPE(Korvane::Slot::Fennick::FeatureProxy_Fennick, "Korvane.Slot.Fennick.FeatureProxy_Fennick") {
+    using Korvane::Slot::Fennick::FeatureProxy_Fennick;
+    type.Base<Korvane::IProxy>()
+        .Field("spinProxy", &FeatureProxy_Fennick::spinProxy, {{"inject"}})
+        .Field("addRound", &FeatureProxy_Fennick::addRound);
+}
