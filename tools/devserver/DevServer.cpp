@@ -38,7 +38,7 @@ constexpr size_t kHeadBytes = 65536;
 DevServer::DevServer(Options options)
     : options_(std::move(options)),
       lobby_(options_.contentDir, options_.dbFile),
-      slot_(options_.contentDir, lobby_, options_.slotSeed),
+      slot_(options_.contentDir, lobby_, options_.slotSeed, options_.gameSlotSeeds),
       server_({options_.readTimeout, options_.idleTimeout, options_.maxConnections, options_.maxBodyBytes + kHeadBytes}) {
     AddDailyTimeRewardMethods(lobby_, options_.contentDir, options_.slotSeed);
     AddRewardFeatureMethods(lobby_, options_.contentDir, options_.slotSeed);

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <regex>
 #include <string>
@@ -39,6 +40,8 @@ public:
         size_t maxConnections = 64;                    // served at once; the ones beyond are answered 503
         size_t maxBodyBytes = size_t{1} << 20;         // a longer body is answered 413
         std::optional<uint64_t> slotSeed = std::nullopt;  // the slot rounds' draws repeat; none: the secure source
+        // Games whose draws come from a repeatable stream of their own, seeded so, by machine type.
+        std::map<std::string, uint64_t> gameSlotSeeds = {};
         // The slot server's developer service, which sets a player's next round from outside:
         // for development runs only, never on by default.
         bool developerService = false;

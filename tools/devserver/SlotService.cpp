@@ -107,8 +107,10 @@ Json RecoveryData(const SlotRound& round) {
 
 }  // namespace
 
-SlotService::SlotService(const std::filesystem::path& contentDir, LobbyService& lobby, std::optional<uint64_t> seed)
+SlotService::SlotService(const std::filesystem::path& contentDir, LobbyService& lobby, std::optional<uint64_t> seed,
+                         const std::map<std::string, uint64_t>& gameSeeds)
     : lobby_(lobby), random_(seed) {
+    for (const auto& [machineType, gameSeed] : gameSeeds) gameRandom_.try_emplace(machineType, gameSeed);
     const std::filesystem::path folder = contentDir / "devserver" / "slots";
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) return;
@@ -238,9 +240,9 @@ SlotService::Json SlotService::PlayBase(const Exchange& exchange, const slotmath
     if (before < totalBet) throw Refusal("the credit does not cover a total bet of " + std::to_string(totalBet));
     slotmath::SpinOutcome outcome;
     if (const auto stops = TakeOnceStops(exchange.account.ssid, math.machineType)) {
-        game.SpinAt(random_, stake, *stops, outcome);
+        game.SpinAt(RandomOf(math.machineType), stake, *stops, outcome);
     } else {
-        game.Spin(random_, stake, outcome);
+        game.Spin(RandomOf(math.machineType), stake, outcome);
     }
     const int64_t win = outcome.TotalWin();
     const int64_t after = Add(before - totalBet, win);
@@ -260,6 +262,11 @@ SlotService::Json SlotService::PlayBase(const Exchange& exchange, const slotmath
     exchange.store.ApplySlotRound(exchange.account.ssid, round);
     lobby_.NotePlay(exchange.store, {exchange.account.ssid, math.machineType, totalBet, win});
     return entity;
+}
+
+slotmath::SpinRandom& SlotService::RandomOf(const std::string& machineType) {
+    const auto own = gameRandom_.find(machineType);
+    return own == gameRandom_.end() ? random_ : own->second;
 }
 
 std::optional<std::vector<int32_t>> SlotService::TakeOnceStops(int64_t ssid, const std::string& machineType) {
@@ -317,7 +324,7 @@ SlotService::Json SlotService::PlayLuckyDraw(const Exchange& exchange, const slo
                                              int32_t choice, const std::string& requestSN, int64_t& credit) {
     const OpenState open = OpenState::Of(trigger);
     slotmath::FreeGame free;
-    game.PlayFree(random_, open.stake, choice, free);
+    game.PlayFree(RandomOf(trigger.machineType), open.stake, choice, free);
     const Json triggerReply = Json::parse(trigger.reply);
     // The screen of the triggering round stays: its base result is the pick's.
     Json base = triggerReply.at("spinResult").at("baseGameResult");

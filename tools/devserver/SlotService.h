@@ -41,7 +41,9 @@ constexpr const char* BaseGameOperation = "baseGame";
 class SlotService {
 public:
     // Throws slotmath::MathError when a title's math file is broken.
-    SlotService(const std::filesystem::path& contentDir, LobbyService& lobby, std::optional<uint64_t> seed);
+    // `gameSeeds`: games that draw from a repeatable stream of their own, whatever others play.
+    SlotService(const std::filesystem::path& contentDir, LobbyService& lobby, std::optional<uint64_t> seed,
+                const std::map<std::string, uint64_t>& gameSeeds = {});
 
     // Answers one envelope. `token` is the request's authorisation header (empty when absent).
     LobbyReply Handle(const std::string& token, const std::string& body);
@@ -84,6 +86,9 @@ private:
     std::map<std::string, slotmath::SlotGame, std::less<>> games_;  // by machine type; const once loaded
     std::mutex mutex_;
     slotmath::SpinRandom random_;  // GUARDED_BY(mutex_)
+    std::map<std::string, slotmath::SpinRandom, std::less<>> gameRandom_;  // GUARDED_BY(mutex_); by machine type
+    // The stream a game's rounds draw from.
+    slotmath::SpinRandom& RandomOf(const std::string& machineType);
     std::map<std::pair<int64_t, std::string>, std::vector<int32_t>> onceStops_;  // GUARDED_BY(mutex_); by ssid and machine
 };
 

@@ -25,6 +25,7 @@ constexpr const char* kUsage =
     "  --data-dir DIR  where the player store lives (devserver.sqlite)\n"
     "  --db FILE       the player store file itself\n"
     "  --slot-seed N   the slot rounds draw from a repeatable source seeded with N\n"
+    "  --slot-seed GAME=N  that game's rounds draw from a repeatable source of their own\n"
     "  --developer     answer the slot server's developer service, which sets a player's next\n"
     "                  round (development runs only)\n";
 
@@ -53,13 +54,21 @@ int main(int argc, char** argv) {
         } else if (arg == "--db" && hasValue) {
             options.dbFile = argv[++i];
         } else if (arg == "--slot-seed" && hasValue) {
+            // N, or GAME=N for a game with a stream of its own.
+            const std::string value = argv[++i];
+            const size_t equals = value.find('=');
+            const std::string game = equals == std::string::npos ? std::string() : value.substr(0, equals);
+            const std::string number = equals == std::string::npos ? value : value.substr(equals + 1);
             char* end = nullptr;
-            const unsigned long long seed = std::strtoull(argv[++i], &end, 10);
-            if (*end != '\0' || end == argv[i] || argv[i][0] == '-') {
+            const unsigned long long seed = std::strtoull(number.c_str(), &end, 10);
+            if (*end != '\0' || number.empty() || number[0] == '-' || (equals != std::string::npos && game.empty())) {
                 std::fprintf(stderr, "devserver: bad slot seed %s\n", argv[i]);
                 return 2;
             }
-            options.slotSeed = seed;
+            if (game.empty())
+                options.slotSeed = seed;
+            else
+                options.gameSlotSeeds[game] = seed;
         } else if (arg == "--developer") {
             options.developerService = true;
         } else {

@@ -2,7 +2,11 @@
 
 #include "core/Injector.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Log.h"
 #include "slot/framework/link/LinkRespinTimesMediator.h"
+#include "slot/framework/reels/SymbolState.h"
+
+#include <algorithm>
 
 namespace Korvane::Slot {
 
@@ -25,8 +29,28 @@ void LinkRespinTimesView::SwitchToNumber(int32_t switchToNumber) {
     if (animatorObj) animatorObj->PlayAnimation(switchToNumber, 0);
 }
 
+namespace {
+
+constexpr const char* kExitState = "Free_SpinTimesExit";
+constexpr const char* kExitEvent = "OnShowCollectBoardComplete";
+
+// The body plays the exit on the counter's own animator, whose event reports the board.
+bool ExitReports(SymbolView* body) {
+    if (!body || !body->GetComponent<LinkRespinTimesView>()) return false;
+    const engine::AnimatorStateData* exit = FindSymbolState(*body, kExitState);
+    return exit && std::any_of(exit->events.begin(), exit->events.end(),
+                               [](const engine::AnimationEvent& event) { return event.functionName == kExitEvent; });
+}
+
+}  // namespace
+
 void LinkRespinTimesView::HidePanel() {
-    if (animatorObj) animatorObj->PlayAnimation("Free_SpinTimesExit", 0);
+    if (ExitReports(animatorObj.Get())) return animatorObj->PlayAnimation(kExitState, 0);
+    // The feature waits for the exit's event: without it the collect board is reported at once.
+    engine::Log::Error("LinkRespinTimesView", gameObject()->name() + ": no \"" + kExitState + "\" state with the event " +
+                                                  kExitEvent + " on the counter's own animator; the collect board is reported at once");
+    if (animatorObj) animatorObj->PlayAnimation(kExitState, 0);
+    OnShowCollectBoardComplete();
 }
 
 void LinkRespinTimesView::OnShowCollectBoardComplete() {

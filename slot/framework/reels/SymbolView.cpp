@@ -2,6 +2,8 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Log.h"
+#include "slot/framework/reels/SymbolState.h"
 
 #include <string>
 
@@ -62,7 +64,23 @@ void SymbolView::SetForegroundSpriteAlpha(bool isAlpha) {
     if (material) material->SetColor(engine::Color(1, 1, 1, isAlpha ? 0.5f : 1.0f));
 }
 
+const engine::AnimatorStateData* FindSymbolState(SymbolView& symbol, std::string_view stateName) {
+    engine::Animator* anim = symbol.animator();
+    const std::shared_ptr<engine::RuntimeAnimatorController>& controller =
+        anim && anim->runtimeAnimatorController() ? anim->runtimeAnimatorController() : symbol.animatorController;
+    if (!anim || !controller) return nullptr;
+    const int32_t state = controller->FindState(stateName);
+    return state < 0 ? nullptr : &controller->states[static_cast<size_t>(state)];
+}
+
 void SymbolView::PlayAnimation(std::string_view playID, float frame, CallBack callback) {
+    // A state that cannot play would hold its callback for ever.
+    if (callback && !FindSymbolState(*this, playID)) {
+        engine::Log::Error("SymbolView", gameObject()->name() + ": no animation state \"" + std::string(playID) +
+                                             "\" to play; what waits for its end goes on at once");
+        callback(this);
+        return;
+    }
     engine::Animator* anim = animator();
     if (!anim) return;
     if (!anim->runtimeAnimatorController()) {

@@ -347,6 +347,46 @@ TEST_F(HoldAndSpinTest, AFeatureIsReplayedFromItsSpinReplyAndItsCollectPaysWhatT
     EXPECT_EQ(spin->entity->spinResult->playerTotalWin, totalWin);
 }
 
+TEST_F(HoldAndSpinTest, AFreeSpinThatTriggersTheFeatureReturnsToTheFreeGameWithTheRunningWinAndTheFeature) {
+    const Json base = FeatureReply();
+    ASSERT_TRUE(base.is_object());
+    // The same spin as the free game's only round, after 100 won in the rounds before it.
+    constexpr int64_t kBefore = 100;
+    const int64_t roundWin = base["spinResult"]["playerTotalWin"];
+    const int64_t lineWin = base["spinResult"]["baseGameResult"]["lineGameResult"]["playerWin"];
+    Json round = base["spinResult"]["baseGameResult"];
+    round["extendInfoForFreeGameResult"] = round["extendInfoForbaseGameResult"];
+    round.erase("extendInfoForbaseGameResult");
+    round["playerWin"] = roundWin;
+    round["displayLogicInfo"] = {{"beforeAccumulateWinWithoutBaseGameWin", kBefore},
+                                 {"afterAccumulateWinWithoutBaseGameWin", kBefore + roundWin}};
+    Json reply = base;
+    reply["spinResult"]["freeGameResult"] = {
+        {"freeGameTotalWin", kBefore + roundWin}, {"totalRound", 1}, {"freeGameOneRoundResult", Json::array({round})}};
+    const Json& record = round["extendInfoForFreeGameResult"];
+
+    Begin(GameScene::Free, BaseStates(GameState::Spin));
+    ASSERT_TRUE(RunUntilState(GameState::Spin));
+    stateProxy->preScene = GameScene::Free;
+    spin->SetData(Entity(reply));
+    ASSERT_TRUE(engine::Engine::RunUntil([this] { return stateProxy->curScene == GameScene::Link; }, engine::RunLimit::Frames(60)))
+        << "the free round's record starts the feature";
+    EXPECT_EQ(balance->Win(), kBefore + lineWin) << "the running win with the round's line win, the feature after it";
+    EXPECT_EQ(link->linkAndCurrentFreeWin, kBefore + roundWin);
+
+    PlayLinkScene();
+    EXPECT_EQ(stateProxy->curScene, GameScene::Free) << "back to the free game it came from";
+    EXPECT_EQ(standIn.spins, record["totalRespinRound"].get<int32_t>());
+    EXPECT_EQ(collect->currentPoint(), record["extendPlayerWin"].get<int64_t>());
+    EXPECT_EQ(collect->currentPoint(), roundWin - lineWin);
+
+    // The free scene resumes: its win is the running total with the feature.
+    Begin(GameScene::Free, {Pass(GameState::Init, GameState::AfterScatter),
+                            Steps<WinBalanceCmd_Link>(GameState::AfterScatter, {MoveOn(GameState::Idle)})});
+    ASSERT_TRUE(RunUntilState(GameState::Idle, 60));
+    EXPECT_EQ(balance->Win(), kBefore + roundWin);
+}
+
 TEST_F(HoldAndSpinTest, AnInterruptedFeatureIsRecoveredFromItsRecordedReplyWithoutATap) {
     const Json reply = FeatureReply();
     ASSERT_TRUE(reply.is_object());

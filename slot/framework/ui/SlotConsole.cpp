@@ -8,11 +8,15 @@
 #include "engine/object/SceneManager.h"
 #include "engine/present/ConsolePresenter.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextMesh.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "slot/framework/agent/SlotAgent.h"
+#include "slot/framework/link/JackpotSymbolId.h"
+#include "slot/framework/link/LinkCollectPointView.h"
 #include "slot/framework/link/LinkLockSymbolControlView.h"
+#include "slot/framework/link/LinkLockSymbolView.h"
 #include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/InitProxy.h"
@@ -117,41 +121,8 @@ void TierLine(const BalanceProxy& balance, std::vector<std::string>& lines) {
                     (bar->isScrolling ? " (counting up)" : ""));
 }
 
-// The hold-and-spin grid row by row: a locked cell's value as it shows or its jackpot's name, "-"
-// for a free cell; then the respins left as the counter counts them.
-void LinkLines(std::vector<std::string>& lines) {
-    const LinkLockSymbolControlView* grid = engine::Object::FindObjectOfType<LinkLockSymbolControlView>();
-    const auto link = Model<LinkProxy>();
-    if (!grid || !link) return;
-    const auto& cells = grid->symbolViews();
-    const LinkProxy::Grid* state = link->GetScreenLockState(-1);
-    size_t rows = 0;
-    for (const auto& reel : cells) rows = std::max(rows, reel.size());
-    for (size_t row = 0; row < rows; ++row) {
-        std::string line = "link row " + std::to_string(row + 1) + ":";
-        for (size_t reel = 0; reel < cells.size(); ++reel) {
-            const LinkLockSymbolView* cell = row < cells[reel].size() ? cells[reel][row].Get() : nullptr;
-            const int32_t code = state && reel < state->size() && row < (*state)[reel].size() ? (*state)[reel][row] : -1;
-            std::string shown = "-";
-            if (cell && cell->isActiveAndEnabled() && cell->gameObject()->activeInHierarchy()) {
-                if (code >= LinkRespinGameResult::kJackpotCode) shown = LinkProxy::GetJPText(code);
-                else if (cell->isShowing && cell->linkNum) shown = cell->linkNum->text;
-                else if (code != -1) shown = "?";
-            }
-            line += " " + shown;
-        }
-        lines.push_back(line);
-    }
-    lines.push_back("respins: " + std::to_string(link->respinChanceForUI) + ", round " + std::to_string(link->currentRound + 1) + " of " +
-                    std::to_string(link->TotalRespinRound()));
-}
-
-// The free game's round counter and the boards on screen with what they read.
-void FreeGameLines(std::vector<std::string>& lines) {
-    if (const FreeRoundInfoView* counter = engine::Object::FindObjectOfType<FreeRoundInfoView>();
-        counter && counter->isActiveAndEnabled() && counter->freeSpinTimesLabel && counter->freeSpinTotalTimesLabel)
-        lines.push_back("free game: round " + counter->freeSpinTimesLabel->text() + " of " +
-                        counter->freeSpinTotalTimesLabel->text());
+// The boards on screen with what they read.
+void BoardLines(std::vector<std::string>& lines) {
     for (FreeBoardGroup* board : engine::Object::FindObjectsOfType<FreeBoardGroup>()) {
         if (!board->gameObject()->activeInHierarchy()) continue;
         std::string line = "board: " + board->gameObject()->name();
@@ -168,6 +139,55 @@ void LabelLines(std::vector<std::string>& lines) {
         for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*label->gameObject())) line += ": " + text;
         lines.push_back(line);
     }
+}
+
+// The free game's round counter and the boards on screen.
+void FreeGameLines(std::vector<std::string>& lines) {
+    if (const FreeRoundInfoView* counter = engine::Object::FindObjectOfType<FreeRoundInfoView>();
+        counter && counter->isActiveAndEnabled() && counter->freeSpinTimesLabel && counter->freeSpinTotalTimesLabel)
+        lines.push_back("free game: round " + counter->freeSpinTimesLabel->text() + " of " +
+                        counter->freeSpinTotalTimesLabel->text());
+    BoardLines(lines);
+}
+
+// A cell of the hold-and-spin grid as the lock layer shows it: "-" while free, a jackpot by its
+// name, a value symbol by its name and the value its label reads (no value while the label is
+// dark, as a fire symbol's before its wave).
+std::string LinkCellText(const LinkLockSymbolView* cell, int32_t code) {
+    if (code == -1 || (cell && !cell->gameObject()->activeSelf())) return "-";
+    if (code >= static_cast<int32_t>(JackpotSymbolId::Grand)) return LinkProxy::GetJPText(code);
+    std::string text = SymbolNameOf(code);
+    if (cell && cell->linkNum && cell->linkNum->gameObject()->activeSelf() && !cell->linkNum->text.empty())
+        text += " " + cell->linkNum->text;
+    return text;
+}
+
+// The hold-and-spin feature: the round, the respins the counter shows, the grid row by row with
+// every locked cell's value or jackpot, the collect's running total and the boards.
+void LinkLines(std::vector<std::string>& lines) {
+    const auto link = Model<LinkProxy>();
+    if (!link || !link->extendGameResult) return;
+    lines.push_back("link round: " + std::to_string(link->CurrentRound() + 1) + " of " +
+                    std::to_string(link->TotalRespinRound()) + ", respins: " + std::to_string(link->respinChanceForUI));
+    const LinkProxy::Grid* state = link->GetScreenLockState(-1);
+    const LinkLockSymbolControlView* layer = engine::Object::FindObjectOfType<LinkLockSymbolControlView>();
+    const auto* cells = layer ? &layer->symbolViews() : nullptr;
+    if (state)
+        for (size_t row = 0; row < 3; ++row) {
+            std::string line = "link row " + std::to_string(row + 1) + ":";
+            for (size_t reel = 0; reel < state->size(); ++reel) {
+                const int32_t code = row < (*state)[reel].size() ? (*state)[reel][row] : -1;
+                const LinkLockSymbolView* cell = cells && reel < cells->size() && row < (*cells)[reel].size()
+                                                     ? (*cells)[reel][row].Get()
+                                                     : nullptr;
+                line += (reel ? " | " : " ") + LinkCellText(cell, code);
+            }
+            lines.push_back(line);
+        }
+    if (const LinkCollectPointView* collect = engine::Object::FindObjectOfType<LinkCollectPointView>();
+        collect && collect->TMP_totalPoint && !collect->TMP_totalPoint->text().empty())
+        lines.push_back("link collect: " + collect->TMP_totalPoint->text());
+    BoardLines(lines);
 }
 
 void ButtonLines(std::vector<std::string>& lines) {
@@ -196,8 +216,8 @@ std::vector<std::string> SlotConsole::Lines() {
     lines.push_back(BarLine(*balance));
     if (const auto win = Model<WinProxy>()) WinLines(*win, lines);
     TierLine(*balance, lines);
+    if (state->curScene == GameScene::Free) FreeGameLines(lines);
     if (state->curScene == GameScene::Link) LinkLines(lines);
-    if (state->curScene == GameScene::Free || state->curScene == GameScene::Link) FreeGameLines(lines);
     LabelLines(lines);
     ButtonLines(lines);
     return lines;

@@ -368,6 +368,31 @@ TEST_F(SlotServerTest, IlvantasFreeRoundsNameTheirLockedReelsAndALockHoldsToTheE
     }
 }
 
+TEST_F(SlotServerTest, AGameWithASeedOfItsOwnDealsTheSameRoundsWhateverOtherGamesDrewBefore) {
+    // Ilvanta with a stream of its own, on a fresh server and store, with or without sample
+    // spins from the shared stream first.
+    const auto ilvantaScreens = [this](int sampleSpinsFirst) {
+        server_.reset();
+        DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0,
+                                   engine::testing::FreshFolder("devserver-own-seed") / "players.sqlite", {}};
+        options.slotSeed = 7;
+        options.gameSlotSeeds = {{"200004", 3}};
+        server_ = std::make_unique<DevServer>(options);
+        port_ = server_->Start();
+        token_ = SignIn("device-own-seed");
+        int serial = 1;
+        for (int i = 0; i < sampleSpinsFirst; ++i) EXPECT_EQ(Spin(std::to_string(serial++)).Status(), LobbyStatus::Success);
+        std::vector<Json> screens;
+        for (int i = 0; i < 3; ++i)
+            screens.push_back(Spin(std::to_string(serial++), 1, "baseGame", kLines, "200004").entity["spinResult"]["baseGameResult"]["screenSymbol"]);
+        return screens;
+    };
+    const std::vector<Json> alone = ilvantaScreens(0);
+    ASSERT_EQ(alone.size(), 3u);
+    EXPECT_FALSE(alone[0].is_null());
+    EXPECT_EQ(ilvantaScreens(5), alone);
+}
+
 TEST_F(SlotServerTest, ALuckyDrawLeftWaitingIsPlayedWithItsFirstChoiceBeforeTheNextSpin) {
     int serial = 1;
     const Reply trigger = SpinUntil(serial, [](const Reply& r) { return Hit(r) == "waitingForClient"; });
