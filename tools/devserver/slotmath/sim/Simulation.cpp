@@ -70,6 +70,15 @@ std::string SimulationReport::Format(const std::string& title) const {
                       static_cast<long long>(wheelChanges), static_cast<long long>(fullCounts));
         report += text;
     }
+    if (potRespin) {
+        const double rate = static_cast<double>(potTriggers) / n;
+        std::snprintf(text, sizeof(text),
+                      "  pot respins     %.3f %%\n"
+                      "pot respin        %.4f %% +- %.4f %% (1 in %.1f), %lld free-game level-ups\n",
+                      percent(potWin / totalBet), percent(rate), percent(ProportionHalfWidth(potTriggers, spins)),
+                      rate > 0 ? 1 / rate : 0.0, static_cast<long long>(levelUps));
+        report += text;
+    }
     return report;
 }
 
@@ -99,6 +108,9 @@ SimulationReport Simulate(const SlotGame& game, int64_t spins, SpinRandom& rando
         report.respinWin += static_cast<double>(outcome.respin.total);
         report.respinTriggers += outcome.respin.triggered;
         report.respinRounds += static_cast<int64_t>(outcome.respin.rounds.size());
+        report.potWin += static_cast<double>(outcome.pots.total);
+        report.potTriggers += outcome.pots.triggered;
+        for (const FreeRound& round : outcome.free.rounds) report.levelUps += round.pots.changeSymbol;
         if (!outcome.respin.rounds.empty()) {
             const RespinRound& last = outcome.respin.rounds.back();
             if (last.wheel >= 0 &&
@@ -110,6 +122,7 @@ SimulationReport Simulate(const SlotGame& game, int64_t spins, SpinRandom& rando
     report.spins = spins;
     report.holdAndSpin = game.Math().holdAndSpin.has_value();
     report.lockRespin = game.Math().lockRespin.has_value();
+    report.potRespin = game.Math().potRespin.has_value();
     return report;
 }
 
