@@ -6,6 +6,7 @@
 #include "engine/runtime/NetFormat.h"
 #include "engine/tween/Tweens.h"
 #include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/reels/PlayThen.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
@@ -42,19 +43,6 @@ void FadeTo(const engine::Ref<engine::SpriteRenderer>& renderer, float alpha, fl
 }
 
 }  // namespace
-
-void PlayThen(SymbolView* view, const std::string& state, std::function<void()> done) {
-    engine::Animator* animator = view ? view->animator() : nullptr;
-    if (!view || !animator || (!animator->runtimeAnimatorController() && !view->animatorController) ||
-        !view->isActiveAndEnabled()) {
-        if (view) view->PlayAnimation(state, 0);
-        if (done) done();
-        return;
-    }
-    view->PlayAnimation(state, 0, [done = std::move(done)](SymbolView*) {
-        if (done) done();
-    });
-}
 
 // Lock cells.
 

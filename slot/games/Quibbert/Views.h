@@ -38,10 +38,6 @@ class ReelBoardViewMediator;
 class BackgroundControlMediator;
 class RespinTimesMediator;
 
-// Plays `state` on `view` and calls `done` when it ends; at once when the view has no animation
-// to play, so no presentation waits for a clip that is not there.
-void PlayThen(SymbolView* view, const std::string& state, std::function<void()> done);
-
 // One lock cell: the base look in the foreground, the respin look behind it.
 class LockSymbolView : public SymbolView {
 public:
