@@ -88,6 +88,9 @@ void WinSpecialParserCmd_Ombrettu::Execute(engine::Behaviour*) {
         info.winCredit = gameStateProxy->backFromScene() == GameScene::Free ? spinProxy->afterAccumulateWinWithoutBaseGameWin
                                                                             : result.specialScreenWin;
         AddMarkedCells(info, result.specialScreenHitData, spinProxy->screenSymbol, true);
+        // What the win display names: the trigger's cells and their symbol.
+        info.winCombo = static_cast<int32_t>(info.winSymbolPos.size());
+        if (!info.winSymbolPos.empty()) info.winSymbol = info.winSymbolPos.front().id;
         info.specialHitInfo = result.specialHitInfo;
         auto& wins = winProxy->winParseData->winInfos;
         wins.insert(wins.begin(), std::move(info));
