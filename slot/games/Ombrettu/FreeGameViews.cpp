@@ -19,10 +19,10 @@ namespace Korvane::Slot::Ombrettu {
 
 const char* ClipName(FreeGameClipName clip) {
     switch (clip) {
-    case FreeGameClipName::Free_SymbolFoodLvUp: return "Free_SymbolFoodLvUp";
-    case FreeGameClipName::Free_SymbolWWEXShow: return "Free_SymbolWWEXShow";
-    case FreeGameClipName::Free_SymbolWWHit: return "Free_SymbolWWHit";
-    case FreeGameClipName::Free_SymbolFoodLvUpOver: return "Free_SymbolFoodLvUpOver";
+        case FreeGameClipName::Free_SymbolFoodLvUp: return "Free_SymbolFoodLvUp";
+        case FreeGameClipName::Free_SymbolWWEXShow: return "Free_SymbolWWEXShow";
+        case FreeGameClipName::Free_SymbolWWHit: return "Free_SymbolWWHit";
+        case FreeGameClipName::Free_SymbolFoodLvUpOver: return "Free_SymbolFoodLvUpOver";
     }
     return "";
 }
@@ -134,7 +134,8 @@ void Slot82_FreeGameViewMediator::OnWildEXComplete() {
     tempHideSymbolViews.clear();
     for (size_t reel = 0; reel < screen.size(); ++reel)
         for (size_t row = 0; row < screen[reel].size(); ++row)
-            if (screen[reel][row] == from) tempHideSymbolViews.emplace_back(static_cast<int32_t>(reel), static_cast<int32_t>(row));
+            if (screen[reel][row] == from)
+                tempHideSymbolViews.emplace_back(static_cast<int32_t>(reel), static_cast<int32_t>(row));
     curPotCount = 0;
     targetPotCount = static_cast<int32_t>(tempHideSymbolViews.size());
     if (targetPotCount == 0) return OnFoodUpComplete();
@@ -142,7 +143,8 @@ void Slot82_FreeGameViewMediator::OnWildEXComplete() {
     int32_t n = 0;
     for (const auto& [reel, row] : tempHideSymbolViews) {
         ++n;
-        delays_.push_back(engine::Tweens::DelayedCall(interval * static_cast<float>(n), [this, reel, row] { LightUp(reel, row); }));
+        delays_.push_back(
+            engine::Tweens::DelayedCall(interval * static_cast<float>(n), [this, reel, row] { LightUp(reel, row); }));
     }
 }
 
@@ -167,7 +169,8 @@ void Slot82_FreeGameViewMediator::OnLightOver(SymbolView* light) {
 
 void Slot82_FreeGameViewMediator::OnFoodUpComplete() {
     constexpr int32_t SECOND_MUSIC_LEVEL = 4;
-    if (featureProxy->ChangeID() == SECOND_MUSIC_LEVEL && soundService && view) soundService->PlayBGM(view->freeGameBg2_Sound);
+    if (featureProxy->ChangeID() == SECOND_MUSIC_LEVEL && soundService && view)
+        soundService->PlayBGM(view->freeGameBg2_Sound);
     tempHideSymbolViews.clear();
     curPotCount = targetPotCount = 0;
     const float wait = view ? view->waitTime : 0.0f;
@@ -262,7 +265,8 @@ ENGINE_TYPE(Korvane::Slot::Ombrettu::Slot82_TransitionView, "Korvane.Slot.Ombret
     type.Base<Korvane::Slot::TransitionView>();
 }
 
-ENGINE_TYPE(Korvane::Slot::Ombrettu::Slot82_TransitionViewMediator, "Korvane.Slot.Ombrettu.Slot82_TransitionViewMediator") {
+ENGINE_TYPE(Korvane::Slot::Ombrettu::Slot82_TransitionViewMediator,
+            "Korvane.Slot.Ombrettu.Slot82_TransitionViewMediator") {
     using M = O::Slot82_TransitionViewMediator;
     type.Base<Korvane::Slot::TransitionViewMediator>().Field("featureProxy", &M::featureProxy, {{"inject"}});
 }

@@ -85,8 +85,9 @@ void WinSpecialParserCmd_Ombrettu::Execute(engine::Behaviour*) {
         WinInfo info;
         info.lineIndex = -1;
         winProxy->haveWin = true;
-        info.winCredit = gameStateProxy->backFromScene() == GameScene::Free ? spinProxy->afterAccumulateWinWithoutBaseGameWin
-                                                                            : result.specialScreenWin;
+        info.winCredit = gameStateProxy->backFromScene() == GameScene::Free
+                             ? spinProxy->afterAccumulateWinWithoutBaseGameWin
+                             : result.specialScreenWin;
         AddMarkedCells(info, result.specialScreenHitData, spinProxy->screenSymbol, true);
         // What the win display names: the trigger's cells and their symbol.
         info.winCombo = static_cast<int32_t>(info.winSymbolPos.size());
@@ -127,7 +128,8 @@ void BaseShowWinCmd_Ombrettu::Execute(engine::Behaviour*) {
             logger->LogError("The recovery record's feature kind \"" + recoveryProxy->recoveryInfo.extraInfo +
                              "\" is neither 0 nor 1");
     }
-    if (RespinStarts() && scrollingProxy) scrollingProxy->SetCustomScrollingSetting(scrollingProxy->freeScrollingSetting);
+    if (RespinStarts() && scrollingProxy)
+        scrollingProxy->SetCustomScrollingSetting(scrollingProxy->freeScrollingSetting);
     if (kind == Kind(FreeGameType::respin) && gameStateProxy->backFromScene() == GameScene::Free) {
         const Protocol::FreeGameResult* free = spinProxy->FreeResult();
         if (!free || free->freeGameTotalWin == 0) winProxy->haveWin = false;
@@ -188,7 +190,8 @@ void BaseFeatureInitCmd_Ombrettu::OnSymbolSetup() {
 void SceneController_Ombrettu::OnSceneBeforeChange() { gameObject()->SetActive(false); }
 
 void SceneController_Ombrettu::OnSceneChange() {
-    if (gameStateProxy && featureProxy && gameStateProxy->curScene == myScene && sceneType == featureProxy->freeGameType)
+    if (gameStateProxy && featureProxy && gameStateProxy->curScene == myScene &&
+        sceneType == featureProxy->freeGameType)
         gameObject()->SetActive(true);
 }
 
@@ -217,11 +220,13 @@ ENGINE_TYPE(Korvane::Slot::Ombrettu::WinScatterExtraParserCmd_Ombrettu,
         .Field("featureProxy", &C::featureProxy, {{"inject"}});
 }
 
-ENGINE_TYPE(Korvane::Slot::Ombrettu::WinScatterParserCmd_Ombrettu, "Korvane.Slot.Ombrettu.WinScatterParserCmd_Ombrettu") {
+ENGINE_TYPE(Korvane::Slot::Ombrettu::WinScatterParserCmd_Ombrettu,
+            "Korvane.Slot.Ombrettu.WinScatterParserCmd_Ombrettu") {
     type.Base<Korvane::Slot::WinScatterParserCmd>();
 }
 
-ENGINE_TYPE(Korvane::Slot::Ombrettu::WinSpecialParserCmd_Ombrettu, "Korvane.Slot.Ombrettu.WinSpecialParserCmd_Ombrettu") {
+ENGINE_TYPE(Korvane::Slot::Ombrettu::WinSpecialParserCmd_Ombrettu,
+            "Korvane.Slot.Ombrettu.WinSpecialParserCmd_Ombrettu") {
     using C = O::WinSpecialParserCmd_Ombrettu;
     type.Base<Korvane::ICommand>()
         .Field("spinProxy", &C::spinProxy, {{"inject"}})
@@ -246,7 +251,8 @@ ENGINE_TYPE(Korvane::Slot::Ombrettu::BaseShowWinCmd_Ombrettu, "Korvane.Slot.Ombr
         .Field("autoPlayProxy", &C::autoPlayProxy, {{"inject"}})
         .Field("scrollingProxy", &C::scrollingProxy, {{"inject"}})
         .Method("OnScrollingEnd", &C::OnScrollingEnd, {L(Korvane::Slot::UIEvent::ON_SCROLLING_END)})
-        .Method("OnRespinTriggerComplete", &C::OnRespinTriggerComplete, {L(O::FeatureEvent::ON_RESPIN_TRIGGER_COMPLETE)});
+        .Method("OnRespinTriggerComplete", &C::OnRespinTriggerComplete,
+                {L(O::FeatureEvent::ON_RESPIN_TRIGGER_COMPLETE)});
 }
 
 ENGINE_TYPE(Korvane::Slot::Ombrettu::BaseFeatureInitCmd_Ombrettu, "Korvane.Slot.Ombrettu.BaseFeatureInitCmd_Ombrettu") {

@@ -97,13 +97,13 @@ private:
 // Back in the base scene after a respin: the respin's ways result and win become the base spin's.
 class BaseFeatureInitCmd_Ombrettu : public ICommand {
 public:
-    std::shared_ptr<GameStateProxy> gameStateProxy;               // injected
-    std::shared_ptr<FeatureProxy> featureProxy;                   // injected
-    std::shared_ptr<ReelProxy> reelProxy;                         // injected
-    std::shared_ptr<SpinProxy> spinProxy;                         // injected
-    std::shared_ptr<BalanceProxy> balanceProxy;                   // injected
-    std::shared_ptr<WinProxy> winProxy;                           // injected
-    std::shared_ptr<RecoveryProxy> recoveryProxy;                 // injected
+    std::shared_ptr<GameStateProxy> gameStateProxy;                 // injected
+    std::shared_ptr<FeatureProxy> featureProxy;                     // injected
+    std::shared_ptr<ReelProxy> reelProxy;                           // injected
+    std::shared_ptr<SpinProxy> spinProxy;                           // injected
+    std::shared_ptr<BalanceProxy> balanceProxy;                     // injected
+    std::shared_ptr<WinProxy> winProxy;                             // injected
+    std::shared_ptr<RecoveryProxy> recoveryProxy;                   // injected
     std::shared_ptr<Slot82_RespinViewMediator> respinViewMediator;  // injected
 
     void Execute(engine::Behaviour*) override {}

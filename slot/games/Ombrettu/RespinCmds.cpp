@@ -146,8 +146,9 @@ void Init_Recovery_Ombrettu::OnRecoveryDataSetup() {
 std::string PreSpin_Recovery_Ombrettu::MusicFor(int32_t kind) const {
     if (kind == Kind(FreeGameType::respin)) return RespinBGM_Sound;
     constexpr int32_t FIRST_MUSIC_ABOVE = 4;
-    return (featureProxy->isChangeSymbol() ? 1 : 0) + featureProxy->ChangeID() > FIRST_MUSIC_ABOVE ? FreeGameBGM01_Sound
-                                                                                                   : FreeGameBGM02_Sound;
+    return (featureProxy->isChangeSymbol() ? 1 : 0) + featureProxy->ChangeID() > FIRST_MUSIC_ABOVE
+               ? FreeGameBGM01_Sound
+               : FreeGameBGM02_Sound;
 }
 
 void PreSpin_Recovery_Ombrettu::Execute(engine::Behaviour*) {
@@ -177,7 +178,8 @@ using L = MessageListenerAttribute;
 namespace O = Korvane::Slot::Ombrettu;
 }  // namespace
 
-ENGINE_TYPE(Korvane::Slot::Ombrettu::RespinFeatureInitCmd_Ombrettu, "Korvane.Slot.Ombrettu.RespinFeatureInitCmd_Ombrettu") {
+ENGINE_TYPE(Korvane::Slot::Ombrettu::RespinFeatureInitCmd_Ombrettu,
+            "Korvane.Slot.Ombrettu.RespinFeatureInitCmd_Ombrettu") {
     using C = O::RespinFeatureInitCmd_Ombrettu;
     type.Base<Korvane::ICommand>()
         .Field("reelProxy", &C::reelProxy, {{"inject"}})
@@ -206,7 +208,8 @@ ENGINE_TYPE(Korvane::Slot::Ombrettu::RespinAfterScatter_Ombrettu, "Korvane.Slot.
                                           {L(O::FeatureEvent::ON_SHOW_POT_OPEN_COMPLETE)});
 }
 
-ENGINE_TYPE(Korvane::Slot::Ombrettu::Respin_ShowAllWinCmd_Ombrettu, "Korvane.Slot.Ombrettu.Respin_ShowAllWinCmd_Ombrettu") {
+ENGINE_TYPE(Korvane::Slot::Ombrettu::Respin_ShowAllWinCmd_Ombrettu,
+            "Korvane.Slot.Ombrettu.Respin_ShowAllWinCmd_Ombrettu") {
     using C = O::Respin_ShowAllWinCmd_Ombrettu;
     type.Base<Korvane::ICommand>()
         .Field("spinProxy", &C::spinProxy, {{"inject"}})
@@ -216,10 +219,12 @@ ENGINE_TYPE(Korvane::Slot::Ombrettu::Respin_ShowAllWinCmd_Ombrettu, "Korvane.Slo
         .Field("reelProxy", &C::reelProxy, {{"inject"}})
         .Field("winProxy", &C::winProxy, {{"inject"}})
         .Field("scrollingProxy", &C::scrollingProxy, {{"inject"}})
-        .Method("OnShowAllWinComplete", &C::OnShowAllWinComplete, {L(Korvane::Slot::WinEvent::ON_SHOW_ALL_WIN_COMPLETE)});
+        .Method("OnShowAllWinComplete", &C::OnShowAllWinComplete,
+                {L(Korvane::Slot::WinEvent::ON_SHOW_ALL_WIN_COMPLETE)});
 }
 
-ENGINE_TYPE(Korvane::Slot::Ombrettu::RespinWinBalanceCmd_Ombrettu, "Korvane.Slot.Ombrettu.RespinWinBalanceCmd_Ombrettu") {
+ENGINE_TYPE(Korvane::Slot::Ombrettu::RespinWinBalanceCmd_Ombrettu,
+            "Korvane.Slot.Ombrettu.RespinWinBalanceCmd_Ombrettu") {
     using C = O::RespinWinBalanceCmd_Ombrettu;
     type.Base<Korvane::ICommand>()
         .Field("gameStateProxy", &C::gameStateProxy, {{"inject"}})
@@ -251,7 +256,8 @@ ENGINE_TYPE(Korvane::Slot::Ombrettu::PreSpin_Recovery_Ombrettu, "Korvane.Slot.Om
         .Field("RespinBGM_Sound", &C::RespinBGM_Sound);
 }
 
-ENGINE_TYPE(Korvane::Slot::Ombrettu::FreeGame_AfterScatter_Ombrettu, "Korvane.Slot.Ombrettu.FreeGame_AfterScatter_Ombrettu") {
+ENGINE_TYPE(Korvane::Slot::Ombrettu::FreeGame_AfterScatter_Ombrettu,
+            "Korvane.Slot.Ombrettu.FreeGame_AfterScatter_Ombrettu") {
     using C = O::FreeGame_AfterScatter_Ombrettu;
     type.Base<Korvane::ICommand>().Method("OnFeatureComplete", &C::OnFeatureComplete,
                                           {L(O::FeatureEvent::FREEGAME_FEATURE_COMPLETE)});

@@ -68,13 +68,13 @@ public:
 // Shows every win of the respin, then hands the respin's screen and the whole win back to the base.
 class Respin_ShowAllWinCmd_Ombrettu : public ICommand {
 public:
-    std::shared_ptr<SpinProxy> spinProxy;            // injected
-    std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
+    std::shared_ptr<SpinProxy> spinProxy;                // injected
+    std::shared_ptr<GameStateProxy> gameStateProxy;      // injected
     std::shared_ptr<Slot::LuckyWinProxy> LuckyWinProxy;  // injected
-    std::shared_ptr<FeatureProxy> featureProxy;      // injected
-    std::shared_ptr<ReelProxy> reelProxy;            // injected
-    std::shared_ptr<WinProxy> winProxy;              // injected
-    std::shared_ptr<ScrollingProxy> scrollingProxy;  // injected
+    std::shared_ptr<FeatureProxy> featureProxy;          // injected
+    std::shared_ptr<ReelProxy> reelProxy;                // injected
+    std::shared_ptr<WinProxy> winProxy;                  // injected
+    std::shared_ptr<ScrollingProxy> scrollingProxy;      // injected
 
     void Execute(engine::Behaviour* host) override;
     void OnShowAllWinComplete();

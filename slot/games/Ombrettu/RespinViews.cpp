@@ -19,16 +19,16 @@ namespace Korvane::Slot::Ombrettu {
 
 const char* ClipName(RespinClipName clip) {
     switch (clip) {
-    case RespinClipName::Base_SymbolWWEX: return "Base_SymbolWWEX";
-    case RespinClipName::Base_RespinHit: return "Base_RespinHit";
-    case RespinClipName::Base_RespinPot: return "Base_RespinPot";
-    case RespinClipName::RespinPot_End: return "RespinPot_End";
-    case RespinClipName::Base_RespinWWEXShow: return "Base_RespinWWEXShow";
-    case RespinClipName::Base_SymbolC1Hit: return "Base_SymbolC1Hit";
-    case RespinClipName::RespinPot_Loop_Normal: return "RespinPot_Loop_Normal";
-    case RespinClipName::RespinPot_Loop_LuckyWin: return "RespinPot_Loop_LuckyWin";
-    case RespinClipName::RespinPot_LuckyWinPreOpen: return "RespinPot_LuckyWinPreOpen";
-    case RespinClipName::Base_SymbolWWEXLoop: return "Base_SymbolWWEXLoop";
+        case RespinClipName::Base_SymbolWWEX: return "Base_SymbolWWEX";
+        case RespinClipName::Base_RespinHit: return "Base_RespinHit";
+        case RespinClipName::Base_RespinPot: return "Base_RespinPot";
+        case RespinClipName::RespinPot_End: return "RespinPot_End";
+        case RespinClipName::Base_RespinWWEXShow: return "Base_RespinWWEXShow";
+        case RespinClipName::Base_SymbolC1Hit: return "Base_SymbolC1Hit";
+        case RespinClipName::RespinPot_Loop_Normal: return "RespinPot_Loop_Normal";
+        case RespinClipName::RespinPot_Loop_LuckyWin: return "RespinPot_Loop_LuckyWin";
+        case RespinClipName::RespinPot_LuckyWinPreOpen: return "RespinPot_LuckyWinPreOpen";
+        case RespinClipName::Base_SymbolWWEXLoop: return "Base_SymbolWWEXLoop";
     }
     return "";
 }
@@ -75,8 +75,10 @@ void Slot82_RespinView::InitPotPool(const CellPositions& positions) {
         [](int32_t reel) { return reel != WILD_REEL; });
 }
 
-void Slot82_RespinView::InitWildSymbol(const std::vector<std::vector<int32_t>>& screen, const CellPositions& positions) {
-    if (!wildSymbol || screen.size() <= static_cast<size_t>(WILD_REEL) || positions.size() <= static_cast<size_t>(WILD_REEL))
+void Slot82_RespinView::InitWildSymbol(const std::vector<std::vector<int32_t>>& screen,
+                                       const CellPositions& positions) {
+    if (!wildSymbol || screen.size() <= static_cast<size_t>(WILD_REEL) ||
+        positions.size() <= static_cast<size_t>(WILD_REEL))
         return;
     const auto& reel = screen[static_cast<size_t>(WILD_REEL)];
     for (size_t row = 0; row < reel.size() && row < positions[static_cast<size_t>(WILD_REEL)].size(); ++row) {
@@ -253,7 +255,8 @@ void Slot82_RespinViewMediator::ChackHasLuckyWin() {
         if (static_cast<int32_t>(reel) == WILD_REEL) continue;
         for (size_t row = 0; row < screen[reel].size(); ++row)
             if (screen[reel][row] == Id(SymbolID::Mystry))
-                CoverCellWithPot(static_cast<int32_t>(reel), static_cast<int32_t>(row), RespinClipName::RespinPot_LuckyWinPreOpen);
+                CoverCellWithPot(static_cast<int32_t>(reel), static_cast<int32_t>(row),
+                                 RespinClipName::RespinPot_LuckyWinPreOpen);
     }
 }
 
@@ -437,7 +440,8 @@ ENGINE_TYPE(Korvane::Slot::Ombrettu::Slot82_RespinBaseView, "Korvane.Slot.Ombret
         .Field("extendWild", &V::extendWild);
 }
 
-ENGINE_TYPE(Korvane::Slot::Ombrettu::Slot82_RespinBaseViewMediator, "Korvane.Slot.Ombrettu.Slot82_RespinBaseViewMediator") {
+ENGINE_TYPE(Korvane::Slot::Ombrettu::Slot82_RespinBaseViewMediator,
+            "Korvane.Slot.Ombrettu.Slot82_RespinBaseViewMediator") {
     using M = O::Slot82_RespinBaseViewMediator;
     type.Base<Korvane::IMediator>()
         .Field("spinProxy", &M::spinProxy, {{"inject"}})

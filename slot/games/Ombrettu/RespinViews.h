@@ -58,7 +58,8 @@ class Slot82_RespinBaseViewMediator;
 void MakeCellViews(std::vector<std::vector<engine::Ref<SymbolView>>>& pool, const CellPositions& positions,
                    const SymbolView* prefab, engine::GameObject* root, engine::Transform* fallback,
                    const std::shared_ptr<engine::RuntimeAnimatorController>& controller, const std::string& layer,
-                   const std::function<int32_t(int32_t reel, int32_t row)>& sort, const std::function<bool(int32_t reel)>& wanted);
+                   const std::function<int32_t(int32_t reel, int32_t row)>& sort,
+                   const std::function<bool(int32_t reel)>& wanted);
 
 // The respin board: the figure, the expanding wild and the pots over the M symbols.
 class Slot82_RespinView : public engine::Behaviour, public IView {

@@ -6,6 +6,7 @@
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/tests/SpinModelFixture.h"
+#include "slot/framework/tests/TitleReplies.h"
 #include "slot/framework/ui/TransitionEvent.h"
 #include "slot/framework/win/WinProxy.h"
 #include "slot/framework/win/WinWayParseCmd.h"
@@ -26,18 +27,12 @@ using Korvane::Slot::GameState;
 using slottest::sample::Spin;
 
 const slotmath::SlotGame& Ombrettu() {
-    static const slotmath::SlotGame game(
-        slotmath::SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200002.json"));
+    static const slotmath::SlotGame game = slottest::TitleGame("200002");
     return game;
 }
 
 Spin FindSpin(const std::function<bool(const slotmath::SpinOutcome&)>& wanted) {
-    for (uint64_t seed = 1; seed < 100'000; ++seed) {
-        slotmath::SpinRandom random(seed);
-        Spin spin = slottest::sample::Play(Ombrettu(), random, {1, 1}, 0, 100'000, "seq-" + std::to_string(seed));
-        if (wanted(spin.outcome)) return spin;
-    }
-    throw std::runtime_error("no seed plays the spin asked for");
+    return slottest::FindTitleSpin(Ombrettu(), wanted);
 }
 
 }  // namespace
@@ -51,8 +46,8 @@ struct ReelWatcher {
     std::vector<std::string> heard;
     void OnChange() {
         const auto& info = reels->changeSymbolInfo;
-        changes.emplace_back(static_cast<int32_t>(info.position.x), static_cast<int32_t>(info.position.y), info.symbolID,
-                             engine::Time::time());
+        changes.emplace_back(static_cast<int32_t>(info.position.x), static_cast<int32_t>(info.position.y),
+                             info.symbolID, engine::Time::time());
     }
     void OnSpinDataSetup() { heard.push_back("reels may stop"); }
     void OnPotCovered() { heard.push_back("pots covered"); }
@@ -97,7 +92,8 @@ protected:
         positions.assign(5, std::vector<Korvane::Slot::SymbolViewInfo>(3));
         for (int32_t reel = 0; reel < 5; ++reel)
             for (int32_t row = 0; row < 3; ++row)
-                positions[static_cast<size_t>(reel)][static_cast<size_t>(row)].position = {static_cast<float>(reel), static_cast<float>(-row)};
+                positions[static_cast<size_t>(reel)][static_cast<size_t>(row)].position = {static_cast<float>(reel),
+                                                                                           static_cast<float>(-row)};
         reels->allSymbols = positions;
         prefab = engine::GameObject::Create("CellTemplate");
         auto* renderer = prefab->AddComponent<engine::SpriteRenderer>();
@@ -116,7 +112,8 @@ protected:
         SpinModelFixture::TearDown();
     }
     std::vector<Korvane::ICommand*> Commands() {
-        return {&ways, &parse, &kind, &special, &balanceCmd, &preSpin, &afterScatter, &showAll, &baseInit, &recoveryMusic, &initRecovery};
+        return {&ways,         &parse,   &kind,     &special,       &balanceCmd,  &preSpin,
+                &afterScatter, &showAll, &baseInit, &recoveryMusic, &initRecovery};
     }
     // A reply's round arrives: the ways and the extend info are parsed as the Prespin lists them.
     void Arrive(const std::shared_ptr<Korvane::Protocol::SpinResponseEntity>& reply) {
@@ -160,7 +157,9 @@ TEST_F(OmbrettuFeatureTest, TheModelFindsTheWildHitAndMWinsAndReadsOnlyTheTwoRec
         const char* name;
         std::vector<int32_t> wildReel;
         float row;
-    } hits[] = {{"no wild on the third reel", {7, 8, 9}, -1}, {"wilds in rows 1 and 2", {7, 0, 0}, 1}, {"top row", {0, 5, 6}, 0}};
+    } hits[] = {{"no wild on the third reel", {7, 8, 9}, -1},
+                {"wilds in rows 1 and 2", {7, 0, 0}, 1},
+                {"top row", {0, 5, 6}, 0}};
     for (const auto& c : hits) {
         spin->screenSymbol = {{0, 0, 0}, {0, 0, 0}, c.wildReel, {0, 0, 0}, {0, 0, 0}};
         const engine::Vector2 at = features->wildHitPos();
@@ -172,7 +171,10 @@ TEST_F(OmbrettuFeatureTest, TheModelFindsTheWildHitAndMWinsAndReadsOnlyTheTwoRec
         const char* name;
         std::vector<int32_t> symbols;
         bool none;
-    } wins_[] = {{"no wins", {}, true}, {"C1 and wild only", {1, 0}, true}, {"an M3 win", {1, 4}, false}, {"M5", {6}, false},
+    } wins_[] = {{"no wins", {}, true},
+                 {"C1 and wild only", {1, 0}, true},
+                 {"an M3 win", {1, 4}, false},
+                 {"M5", {6}, false},
                  {"a low symbol", {7}, true}};
     for (const auto& c : wins_) {
         wins->winParseData.emplace();
@@ -187,8 +189,15 @@ TEST_F(OmbrettuFeatureTest, TheModelFindsTheWildHitAndMWinsAndReadsOnlyTheTwoRec
     const struct {
         const char* text;
         std::optional<int32_t> kind;
-    } texts[] = {{"0", 0}, {"1", 1}, {"", std::nullopt}, {"2", std::nullopt}, {"-1", std::nullopt}, {"01", std::nullopt},
-                 {" 1", std::nullopt}, {"1x", std::nullopt}, {"99999999999", std::nullopt}};
+    } texts[] = {{"0", 0},
+                 {"1", 1},
+                 {"", std::nullopt},
+                 {"2", std::nullopt},
+                 {"-1", std::nullopt},
+                 {"01", std::nullopt},
+                 {" 1", std::nullopt},
+                 {"1x", std::nullopt},
+                 {"99999999999", std::nullopt}};
     for (const auto& c : texts) EXPECT_EQ(FeatureProxy::ParseKind(c.text), c.kind) << '"' << c.text << '"';
 }
 
@@ -212,8 +221,8 @@ TEST_F(OmbrettuFeatureTest, ARecoveryTextThatIsNoKindLeavesTheKindAndTheMusicFol
         int32_t kind, change;
         bool levelsUp;
         const char* music;
-    } music[] = {{1, 4, true, "music 01"}, {1, 4, false, "music 02"}, {1, 5, false, "music 01"}, {1, 5, true, "music 01"},
-                 {1, 3, true, "music 02"}, {0, 2, false, "respin music"}};
+    } music[] = {{1, 4, true, "music 01"}, {1, 4, false, "music 02"}, {1, 5, false, "music 01"},
+                 {1, 5, true, "music 01"}, {1, 3, true, "music 02"},  {0, 2, false, "respin music"}};
     for (const auto& c : music) {
         features->currentFreeExtendInfo.changedSymbolID = c.change;
         features->currentFreeExtendInfo.isChangeSymbol = c.levelsUp;
@@ -226,7 +235,8 @@ TEST_F(OmbrettuFeatureTest, ALevelUpRoundsWinsShowTheSymbolAfterItsLevelUpAndSpe
     spin->extendInfo = nlohmann::json::parse(R"({"isShowWild":true,"isChangeSymbol":true,"changedSymbolID":3})");
     wins->winParseData.emplace();
     Korvane::Slot::WinInfo win;
-    for (const auto& [id, reel, row] : {std::tuple{4, 0, 0}, {3, 1, 0}, {7, 3, 0}, {13, 2, 0}}) win.AddCell(id, reel, row, false);
+    for (const auto& [id, reel, row] : {std::tuple{4, 0, 0}, {3, 1, 0}, {7, 3, 0}, {13, 2, 0}})
+        win.AddCell(id, reel, row, false);
     wins->winParseData->winInfos.push_back(win);
     parse.DoReset();
     parse.OnSpinDataSetup();
@@ -240,11 +250,10 @@ TEST_F(OmbrettuFeatureTest, ALevelUpRoundsWinsShowTheSymbolAfterItsLevelUpAndSpe
         Korvane::Protocol::SpecialFeatureResult result;
         result.specialHitInfo = hit;
         result.specialScreenWin = 10;
-        result.specialScreenHitData = std::vector<std::optional<std::vector<bool>>>{std::vector<bool>{false, false, false},
-                                                                                    std::vector<bool>{false, false, false},
-                                                                                    std::vector<bool>{false, false, false},
-                                                                                    std::vector<bool>{false, false, false},
-                                                                                    std::vector<bool>{true, true, false}};
+        result.specialScreenHitData = std::vector<std::optional<std::vector<bool>>>{
+            std::vector<bool>{false, false, false}, std::vector<bool>{false, false, false},
+            std::vector<bool>{false, false, false}, std::vector<bool>{false, false, false},
+            std::vector<bool>{true, true, false}};
         spin->specialFeatureResult.push_back(result);
     }
     special.DoReset();
@@ -291,7 +300,8 @@ TEST_F(OmbrettuFeatureTest, ANearWinReelCountsItsSymbolOnceAndAWildThreeTimes) {
 TEST_F(OmbrettuFeatureTest, ARespinReplaysFromItsReplyThroughPotsMysteriesAndTheChangeToTheBaseScreen) {
     const Spin played = FindSpin([](const slotmath::SpinOutcome& o) {
         int32_t pots = 0;
-        for (int32_t cell = 0; cell < 15; ++cell) pots += o.base.screen[static_cast<size_t>(cell)] >= 2 && o.base.screen[static_cast<size_t>(cell)] <= 6;
+        for (int32_t cell = 0; cell < 15; ++cell)
+            pots += o.base.screen[static_cast<size_t>(cell)] >= 2 && o.base.screen[static_cast<size_t>(cell)] <= 6;
         return o.pots.triggered && o.pots.total > 0 && o.base.Win() > 0 && pots >= 3;
     });
     const auto reply = Reply(played);
@@ -412,7 +422,8 @@ TEST_F(OmbrettuFeatureTest, ThreeLevelUpLightsStartATenthOfASecondApartAndTheFea
         wins->haveWin = !last;
         features->currentFreeExtendInfo = Record(false, false, 4);
         bus->Broadcast(FeatureEvent::FREEGAME_FEATURE_START);
-        EXPECT_EQ(watcher.heard, (std::vector<std::string>{"free feature complete"})) << (last ? "last round" : "no wild win");
+        EXPECT_EQ(watcher.heard, (std::vector<std::string>{"free feature complete"}))
+            << (last ? "last round" : "no wild win");
         EXPECT_TRUE(watcher.changes.empty());
     }
 }

@@ -11,7 +11,8 @@ namespace slotmath {
 namespace {
 
 const SlotGame& Ombrettu() {
-    static const SlotGame game(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200002.json"));
+    static const SlotGame game(
+        SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200002.json"));
     return game;
 }
 
@@ -35,7 +36,8 @@ TEST(PotRespinTest, TheBaseScreensPotSymbolsHoldAsMysteriesUnderTheCoveredWildRe
     for (int i = 0; i < 3; ++i) {
         const SpinOutcome outcome = Find([&](const SpinOutcome& o) {
             int32_t pots = 0;
-            for (int32_t cell = 0; cell < 15; ++cell) pots += feature.PotIndex(o.base.screen[static_cast<size_t>(cell)]) >= 0;
+            for (int32_t cell = 0; cell < 15; ++cell)
+                pots += feature.PotIndex(o.base.screen[static_cast<size_t>(cell)]) >= 0;
             return o.pots.triggered && pots >= 3 + i;
         });
         ASSERT_TRUE(outcome.pots.triggered);
@@ -50,8 +52,10 @@ TEST(PotRespinTest, TheBaseScreensPotSymbolsHoldAsMysteriesUnderTheCoveredWildRe
             } else if (feature.PotIndex(outcome.base.screen[at]) >= 0) {
                 EXPECT_EQ(outcome.pots.shown[at], kMystery) << "cell " << cell;
             }
-            EXPECT_EQ(outcome.pots.round.screen[at], outcome.pots.shown[at] == kMystery ? revealed : outcome.pots.shown[at]);
-            EXPECT_EQ(feature.PotIndex(outcome.pots.shown[at]) >= 0, false) << "the respin shows no pot symbol of its own";
+            EXPECT_EQ(outcome.pots.round.screen[at],
+                      outcome.pots.shown[at] == kMystery ? revealed : outcome.pots.shown[at]);
+            EXPECT_EQ(feature.PotIndex(outcome.pots.shown[at]) >= 0, false)
+                << "the respin shows no pot symbol of its own";
         }
         EXPECT_EQ(outcome.pots.total, outcome.pots.round.Win());
         EXPECT_EQ(outcome.TotalWin(), outcome.base.Win() + outcome.pots.total);
@@ -86,7 +90,8 @@ TEST(PotRespinTest, AFreeGameLevelsUpOneSymbolAtATimeOnlyOnRoundsWhoseWildReelSh
         const PotRound& pots = round.pots;
         EXPECT_EQ(pots.table, feature.levelTables[static_cast<size_t>(level)]) << "the level's table";
         // Every lower pot symbol already shows as the level's.
-        for (int32_t cell = 0; cell < 15; ++cell) EXPECT_LE(feature.PotIndex(round.shown[static_cast<size_t>(cell)]), level);
+        for (int32_t cell = 0; cell < 15; ++cell)
+            EXPECT_LE(feature.PotIndex(round.shown[static_cast<size_t>(cell)]), level);
         EXPECT_EQ(pots.showWild, Ombrettu().ShowsPotWild(round.shown));
         EXPECT_EQ(pots.changeSymbol, pots.showWild && level > 0);
         if (pots.changeSymbol) {
