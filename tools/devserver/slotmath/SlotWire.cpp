@@ -1,6 +1,5 @@
 #include "tools/devserver/slotmath/SlotWire.h"
 
-#include <algorithm>
 
 namespace slotmath::wire {
 
@@ -430,7 +429,7 @@ Json BaseGameResult(const SlotGame& game, const SpinOutcome& outcome) {
         hit = kWaitingForClient;
         for (const FreeGameChoice& choice : math.choices) operations.push_back(choice.operation);
     } else if (outcome.triggered) {
-        hit = math.choices.at(static_cast<size_t>(std::max(outcome.free.choice, 0))).operation;
+        hit = math.choices.at(static_cast<size_t>(math.ChoiceFor(round.scatterCount))).operation;
     } else if (outcome.link.triggered) {
         hit = kLinkTrigger;
     } else if (outcome.respin.triggered) {
