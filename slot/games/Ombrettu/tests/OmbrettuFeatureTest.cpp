@@ -8,6 +8,7 @@
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/tests/TitleReplies.h"
 #include "slot/framework/ui/TransitionEvent.h"
+#include "slot/framework/win/LuckyWinProxy.h"
 #include "slot/framework/win/WinProxy.h"
 #include "slot/framework/win/WinWayParseCmd.h"
 #include "slot/games/Ombrettu/FreeGameViews.h"
@@ -355,6 +356,15 @@ TEST_F(OmbrettuFeatureTest, ARespinReplaysFromItsReplyThroughPotsMysteriesAndThe
     spin->SetfreeResultIndex(-1);
     Arrive(reply);
     EXPECT_EQ(features->ChangeID(), played.outcome.pots.pots.changed);
+    // The special near-win of the last reel: the mysteries' pots show before they open.
+    Shared<Korvane::Slot::LuckyWinProxy>()->Reel5SpeciaHit = true;
+    bus->Broadcast(Korvane::Slot::ReelEvent::ON_ALL_REEL_STOP);
+    for (int32_t reel = 0; reel < 5; ++reel)
+        for (int32_t row = 0; row < 3; ++row)
+            if (spin->screenSymbol[static_cast<size_t>(reel)][static_cast<size_t>(row)] == 13) {
+                ASSERT_NE(view->Pot(reel, row), nullptr);
+                EXPECT_TRUE(view->Pot(reel, row)->gameObject()->activeSelf());
+            }
     watcher.changes.clear();
     afterScatter.DoReset();
     afterScatter.Execute(nullptr);
@@ -362,7 +372,7 @@ TEST_F(OmbrettuFeatureTest, ARespinReplaysFromItsReplyThroughPotsMysteriesAndThe
     size_t mysteries = 0;
     for (const auto& reel : spin->screenSymbol)
         for (int32_t id : reel) mysteries += id == 13;
-    ASSERT_EQ(watcher.changes.size(), mysteries);
+    ASSERT_EQ(watcher.changes.size(), mysteries) << "the change runs once, on the first pot that ends";
     for (const auto& change : watcher.changes) EXPECT_EQ(std::get<2>(change), features->ChangeID());
     Run(0.11);
     EXPECT_TRUE(afterScatter.isJobComplete());
