@@ -18,10 +18,12 @@ void TransitionViewMediator::Deregister(IView* leaving) {
 }
 
 void TransitionViewMediator::ShowTransition() {
+    if (!ShowsTransition()) return OnShowComplete();
     if (view) view->Show();
 }
 
 void TransitionViewMediator::HideTransition() {
+    if (!ShowsTransition()) return OnHideComplete();
     if (view) view->Hide();
 }
 

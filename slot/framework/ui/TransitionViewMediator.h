@@ -18,6 +18,11 @@ public:
     void HideTransition();
     void OnShowComplete();
     void OnHideComplete();
+
+protected:
+    // A title may pass some of its scene changes without the animation: the request is then
+    // answered at once.
+    virtual bool ShowsTransition() const { return true; }
 };
 
 }  // namespace Korvane::Slot

@@ -42,11 +42,44 @@ void SlotGame::BeginSpin(const Stake& stake, SpinOutcome& outcome) const {
 
 void SlotGame::FinishSpin(SpinRandom& random, const Stake& stake, SpinOutcome& outcome) const {
     outcome.waitingForPick = outcome.triggered && math_.luckyDraw;
-    if (outcome.triggered && !math_.luckyDraw) PlayFree(random, stake, 0, outcome.free);
+    if (outcome.triggered && !math_.luckyDraw) PlayFree(random, stake, math_.ChoiceFor(outcome.base.scatterCount), outcome.free);
     outcome.link = LinkGame();
     if (math_.holdAndSpin) PlayLink(random, stake, outcome.base, outcome.link);
     outcome.respin = RespinGame();
     if (math_.lockRespin) PlayRespin(random, stake, outcome.base, outcome.respin);
+    outcome.pots.triggered = false;
+    outcome.pots.total = 0;
+    if (math_.potRespin && !outcome.triggered && ShowsPotWild(outcome.base.screen))
+        PlayPotRespin(random, stake, outcome.base, outcome.pots);
+}
+
+bool SlotGame::ShowsPotWild(const std::array<uint8_t, kMaxCells>& screen) const {
+    const PotRespin& feature = *math_.potRespin;
+    const uint8_t* cells = &screen[static_cast<size_t>(feature.wildReel * math_.rows)];
+    return std::find(cells, cells + math_.rows, static_cast<uint8_t>(feature.wild)) != cells + math_.rows;
+}
+
+void SlotGame::PlayPotRespin(SpinRandom& random, const Stake& stake, const Round& base, PotRespinGame& pots) const {
+    const PotRespin& feature = *math_.potRespin;
+    pots.triggered = true;
+    if (pots.round.wayWins.capacity() == 0) pots.round = evaluator_.NewRound();
+    DrawStops(random, free_, feature.respinTable, pots.round);
+    // The base screen's pot symbols hold as mysteries; the wild reel is covered.
+    for (int32_t cell = 0; cell < math_.Cells(); ++cell) {
+        const auto at = static_cast<size_t>(cell);
+        if (feature.PotIndex(base.screen[at]) >= 0) pots.round.screen[at] = static_cast<uint8_t>(feature.mystery);
+        if (cell / math_.rows == feature.wildReel) pots.round.screen[at] = static_cast<uint8_t>(feature.wild);
+    }
+    pots.shown = pots.round.screen;
+    int32_t draw = static_cast<int32_t>(random.Below(static_cast<uint32_t>(feature.revealTotal)));
+    size_t reveal = 0;
+    while (draw >= feature.revealWeights[reveal]) draw -= feature.revealWeights[reveal++];
+    const auto revealed = static_cast<uint8_t>(feature.potSymbols[reveal]);
+    for (int32_t cell = 0; cell < math_.Cells(); ++cell)
+        if (pots.round.screen[static_cast<size_t>(cell)] == feature.mystery) pots.round.screen[static_cast<size_t>(cell)] = revealed;
+    evaluator_.Evaluate(pots.round, stake.Unit(), TotalBet(stake), 1);
+    pots.pots = {true, false, revealed, feature.respinTable};
+    pots.total = pots.round.Win();
 }
 
 namespace {
@@ -260,12 +293,17 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     const FreeMultiplier* changing = math_.freeMultiplier ? &*math_.freeMultiplier : nullptr;
     int32_t retriggers = 0;
     int32_t multiplier = changing && !changing->retrigger.empty() ? changing->retrigger.front() : 1;
+    const PotRespin* pots = math_.potRespin ? &*math_.potRespin : nullptr;
+    int32_t level = pots ? pots->StartLevel() : 0;
     for (int32_t number = 1; number <= totalRound; ++number) {
         FreeRound& free = game.rounds.emplace_back();
         free.round = evaluator_.NewRound();
-        const int32_t table = rules.table >= 0 ? rules.table : DrawTable(random, math_.free);
+        const int32_t table = pots                ? pots->levelTables[static_cast<size_t>(level)]
+                              : rules.table >= 0 ? rules.table
+                                                 : DrawTable(random, math_.free);
         DrawStops(random, free_, table, free.round);
         free.shown = free.round.screen;
+        if (pots) free.pots = LevelUp(*pots, free.round, table, level);
         free.lockedBefore = locked;
         if (math_.lockingWild >= 0) {
             free.lockedNow = LockReels(free.round, locked);
@@ -299,6 +337,26 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         }
         free.after = game.total;
     }
+}
+
+PotRound SlotGame::LevelUp(const PotRespin& feature, Round& round, int32_t table, int32_t& level) const {
+    PotRound pots;
+    pots.table = table;
+    pots.showWild = ShowsPotWild(round.screen);
+    if (pots.showWild) {
+        uint8_t* cells = &round.screen[static_cast<size_t>(feature.wildReel * math_.rows)];
+        std::fill(cells, cells + math_.rows, static_cast<uint8_t>(feature.wild));
+        if (level > 0) {
+            const auto before = static_cast<uint8_t>(feature.potSymbols[static_cast<size_t>(level)]);
+            --level;
+            const auto after = static_cast<uint8_t>(feature.potSymbols[static_cast<size_t>(level)]);
+            for (int32_t cell = 0; cell < math_.Cells(); ++cell)
+                if (round.screen[static_cast<size_t>(cell)] == before) round.screen[static_cast<size_t>(cell)] = after;
+            pots.changeSymbol = true;
+        }
+    }
+    pots.changed = feature.potSymbols[static_cast<size_t>(level)];
+    return pots;
 }
 
 uint32_t SlotGame::LockReels(Round& round, uint32_t locked) const {

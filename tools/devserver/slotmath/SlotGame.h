@@ -20,6 +20,14 @@ struct Stake {
 
 struct LinkGame;
 
+// What a round of the pot respin or of the level-up free game shows of the feature.
+struct PotRound {
+    bool showWild = false;      // the wild reel shows a wild, which covers it
+    bool changeSymbol = false;  // the round levels up: every symbol of the level before turns into `changed`
+    int32_t changed = -1;       // the pot symbol the round's level-up or mysteries turn into
+    int32_t table = 0;          // the free table spun
+};
+
 struct FreeRound {
     Round round;  // with locked reels, the screen paid: every locked cell holds the locking wild
     std::array<uint8_t, kMaxCells> shown{};  // the screen the reels stop at
@@ -33,6 +41,7 @@ struct FreeRound {
     int32_t wheelIndex = -1;  // the multiplier wheel's landing index in this round, -1: no wheel
     int64_t before = 0;       // the free game's win before and after this round
     int64_t after = 0;
+    PotRound pots;            // with the pot feature
 };
 
 struct FreeGame {
@@ -99,6 +108,15 @@ struct RespinGame {
     int64_t total = 0;  // both count wins
 };
 
+// The pot respin of a base screen, played whole.
+struct PotRespinGame {
+    bool triggered = false;
+    Round round;  // the respin's screen paid: the wild reel covered, every mystery revealed
+    std::array<uint8_t, kMaxCells> shown{};  // the screen shown: the mysteries still covered
+    PotRound pots;
+    int64_t total = 0;
+};
+
 struct SpinOutcome {
     Stake stake;
     int64_t totalBet = 0;
@@ -108,8 +126,9 @@ struct SpinOutcome {
     FreeGame free;
     LinkGame link;  // played on every spin of a title with the feature; pays only when triggered
     RespinGame respin;  // the same for the locked-symbol respins
+    PotRespinGame pots;  // the pot respin; triggered never beside the free game
 
-    int64_t TotalWin() const { return base.Win() + free.total + link.total + respin.total; }
+    int64_t TotalWin() const { return base.Win() + free.total + link.total + respin.total + pots.total; }
 };
 
 // A gamble's cards: the banker's first, then the player's pick, then the cards not picked.
@@ -146,6 +165,10 @@ public:
     // The locked-symbol respins of a base screen: its count win and, when enough lock symbols show,
     // every respin until the counter runs out or every cell is locked.
     void PlayRespin(SpinRandom& random, const Stake& stake, const Round& base, RespinGame& respin) const;
+    // The pot respin of a base screen when its wild reel shows a wild.
+    void PlayPotRespin(SpinRandom& random, const Stake& stake, const Round& base, PotRespinGame& pots) const;
+    // Whether the wild reel of a screen shows the pot feature's wild.
+    bool ShowsPotWild(const std::array<uint8_t, kMaxCells>& screen) const;
     // The final screen's count groups as the client counts them: the first lock symbol, the
     // second, every lock symbol and wild.
     bool InFinalGroup(int32_t group, int32_t symbol) const;
@@ -167,6 +190,9 @@ private:
     // Locks every reel not yet `locked` that shows the locking wild, and fills every locked reel
     // with it; the reels that lock now, bit per reel.
     uint32_t LockReels(Round& round, uint32_t locked) const;
+    // A free round of the pot feature at `level`: a wild on the wild reel covers it and, below the
+    // top level, levels the screen up, which moves `level` up.
+    PotRound LevelUp(const PotRespin& feature, Round& round, int32_t table, int32_t& level) const;
     // The doublings of a respin's newly locked doubling cells, applied to the locked cells' multiples.
     static void DoubleValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin::kCells>& doublesNow,
                              const std::array<int32_t, HoldAndSpin::kCells>& codes, std::array<int32_t, HoldAndSpin::kCells>& multiples,

@@ -174,6 +174,43 @@ LockRespin ReadLockRespin(const Json& object, const std::string& where, const Sy
     return feature;
 }
 
+// The pot respin's symbols and tables; the level tables are made from the free game's first table
+// and appended to the free tables, drawn by no weight.
+PotRespin ReadPotRespin(const Json& object, const std::string& where, const SymbolNames& names, SlotMath& math) {
+    PotRespin feature;
+    feature.wildReel = object.contains("wildReel") ? Int(object, "wildReel", where, 0, math.reels - 1) : 2;
+    feature.wild = names.Id(Member(object, "wild", where), where + ".wild");
+    if (!math.wild[static_cast<size_t>(feature.wild)]) throw MathError(where + ".wild: not one of the wilds");
+    feature.mystery = names.Id(Member(object, "mystery", where), where + ".mystery");
+    const Json& pots = Array(Member(object, "potSymbols", where), where + ".potSymbols", 2);
+    const Json& weights = Array(Member(object, "revealWeights", where), where + ".revealWeights", pots.size());
+    if (weights.size() != pots.size()) throw MathError(where + ".revealWeights: one weight per pot symbol");
+    for (size_t i = 0; i < pots.size(); ++i) {
+        const int32_t symbol = names.Id(pots[i], where + ".potSymbols");
+        if (math.wild[static_cast<size_t>(symbol)] || math.IsScatter(symbol) || symbol == feature.mystery ||
+            feature.PotIndex(symbol) >= 0)
+            throw MathError(where + ".potSymbols: a wild, the scatter, the mystery or a symbol twice");
+        feature.potSymbols.push_back(symbol);
+        feature.revealWeights.push_back(static_cast<int32_t>(Integer(weights[i], where + ".revealWeights", 0, 1'000'000)));
+        feature.revealTotal += feature.revealWeights.back();
+    }
+    if (feature.revealTotal <= 0) throw MathError(where + ".revealWeights: no pot symbol has a weight");
+    feature.respinTable = Int(object, "respinTable", where, 0, static_cast<int64_t>(math.free.tables.size()) - 1);
+    const auto base = math.free.tables.front();
+    feature.levelTables.assign(feature.potSymbols.size(), 0);
+    for (int32_t level = feature.StartLevel() - 1; level >= 0; --level) {
+        auto table = base;
+        for (auto& strip : table)
+            for (int32_t& symbol : strip)
+                if (feature.PotIndex(symbol) > level) symbol = feature.potSymbols[static_cast<size_t>(level)];
+        feature.levelTables[static_cast<size_t>(level)] = static_cast<int32_t>(math.free.tables.size());
+        math.free.tables.push_back(std::move(table));
+        math.free.weights.push_back(0);
+        math.free.cumulative.push_back(math.free.totalWeight);
+    }
+    return feature;
+}
+
 }  // namespace
 
 SlotMath SlotMath::Parse(const Json& file) {
@@ -273,7 +310,18 @@ SlotMath SlotMath::Parse(const Json& file) {
                                                                         : Int(freeGame, "retriggerRounds", freeWhere, 0, math.maxRound);
             return choice;
         };
-        if (file.contains("luckyDraw")) {
+        if (freeGame.contains("choices")) {
+            // Plain triggers that the scatter count picks among, fewest scatters first.
+            const Json& choices = Array(freeGame["choices"], freeWhere + ".choices");
+            for (size_t i = 0; i < choices.size(); ++i) {
+                const std::string choiceWhere = freeWhere + ".choices[" + std::to_string(i) + "]";
+                FreeGameChoice choice = readChoice(choices[i], choiceWhere);
+                choice.scatters = Int(choices[i], "scatters", choiceWhere, math.triggerCount, math.reels * math.rows);
+                if (!math.choices.empty() && choice.scatters <= math.choices.back().scatters)
+                    throw MathError(choiceWhere + ".scatters: more than the choice before");
+                math.choices.push_back(std::move(choice));
+            }
+        } else if (file.contains("luckyDraw")) {
             const Json& choices = Array(file["luckyDraw"], top + ".luckyDraw");
             for (size_t i = 0; i < choices.size(); ++i) {
                 const std::string choiceWhere = top + ".luckyDraw[" + std::to_string(i) + "]";
@@ -290,6 +338,10 @@ SlotMath SlotMath::Parse(const Json& file) {
         if (file.contains("freeGame")) throw MathError(top + ".lockRespin: the respins play the free scene, so no free game beside them");
         math.lockRespin = ReadLockRespin(file["lockRespin"], top + ".lockRespin", names, math);
         math.free = ReadStrips(Member(file, "free", top), top + ".free", names, math.reels, math.rows);
+    }
+    if (file.contains("potRespin")) {
+        if (!file.contains("freeGame") || math.luckyDraw) throw MathError(top + ".potRespin: needs a plain free game beside it");
+        math.potRespin = ReadPotRespin(file["potRespin"], top + ".potRespin", names, math);
     }
     if (file.contains("holdAndSpin")) math.holdAndSpin = ReadHoldAndSpin(file["holdAndSpin"], top + ".holdAndSpin", names, math);
 
@@ -325,6 +377,13 @@ SlotMath SlotMath::Load(const std::filesystem::path& file) {
     } catch (const MathError& e) {
         throw MathError(file.filename().string() + ": " + e.what());
     }
+}
+
+int32_t SlotMath::ChoiceFor(int32_t scatters) const {
+    int32_t chosen = 0;
+    for (size_t i = 1; i < choices.size(); ++i)
+        if (choices[i].scatters > 0 && scatters >= choices[i].scatters) chosen = static_cast<int32_t>(i);
+    return chosen;
 }
 
 int32_t SlotMath::LevelOf(int32_t bet) const {

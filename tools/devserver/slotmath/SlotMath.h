@@ -37,6 +37,7 @@ struct FreeGameChoice {
     int32_t multiplier = 1;
     int32_t table = -1;           // -1: drawn by the free tables' weights
     int32_t retriggerRounds = 0;  // rounds a retrigger adds
+    int32_t scatters = 0;         // the fewest scatters that start this choice, when the count picks it
 };
 
 // A multiplier of the free game's wins that changes between rounds: a wheel that may turn in a
@@ -107,6 +108,32 @@ struct LockRespin {
     bool Locks(int32_t symbol) const { return symbol == lockSymbols[0] || symbol == lockSymbols[1]; }
 };
 
+// Pot respins and the level-up free game. A base screen whose wild reel shows a wild (and that
+// does not start the free game) respins once: the wild covers its reel, every pot symbol on the
+// screen becomes a mystery that holds, the other cells respin on the respin table, and every
+// mystery reveals as one pot symbol drawn by weight. A free game climbs levels: its rounds spin
+// the table of its level, on which every lower pot symbol shows as the level's; a round whose
+// wild reel shows a wild covers the reel and, below the top level, levels up: the level's symbol
+// turns into the next higher one, which is the level from then on.
+struct PotRespin {
+    int32_t wildReel = 2;
+    int32_t wild = 0;
+    int32_t mystery = -1;
+    std::vector<int32_t> potSymbols;     // highest paying first; a free game starts at the last
+    std::vector<int32_t> revealWeights;  // per pot symbol
+    int32_t revealTotal = 0;
+    int32_t respinTable = 0;          // the free table the respin spins
+    std::vector<int32_t> levelTables;  // per pot symbol: the free table of that level
+
+    // The index of a pot symbol, or -1.
+    int32_t PotIndex(int32_t symbol) const {
+        for (size_t i = 0; i < potSymbols.size(); ++i)
+            if (potSymbols[i] == symbol) return static_cast<int32_t>(i);
+        return -1;
+    }
+    int32_t StartLevel() const { return static_cast<int32_t>(potSymbols.size()) - 1; }
+};
+
 // One title's math as its file under content/devserver/slots/ holds it. Ids index `symbols`;
 // pay odds index [symbol][count of symbols hit]; rows are counted from the top, cells reel by
 // reel (cell = reel * rows + row).
@@ -140,6 +167,8 @@ struct SlotMath {
     std::optional<HoldAndSpin> holdAndSpin;
     // Without "lockRespin" in the file no spin respins.
     std::optional<LockRespin> lockRespin;
+    // Without "potRespin" in the file no spin respins with pots and no free game levels up.
+    std::optional<PotRespin> potRespin;
     bool luckyDraw = false;
     int32_t gambleTimes = 0;
     int64_t gambleLimit = 0;
@@ -153,6 +182,8 @@ struct SlotMath {
 
     bool IsScatter(int32_t symbol) const { return symbol == scatter; }
     int32_t Cells() const { return rows * reels; }
+    // The choice a plain trigger of `scatters` starts: the last whose fewest scatters it reaches.
+    int32_t ChoiceFor(int32_t scatters) const;
     // The level of a bet, or 0 when the bet is none of the levels'.
     int32_t LevelOf(int32_t bet) const;
 };

@@ -10,6 +10,7 @@ constexpr const char* kNoSpecialHit = "noSpecialHit";
 constexpr const char* kWaitingForClient = "waitingForClient";
 constexpr const char* kLinkTrigger = "reSpin_01";
 constexpr const char* kLockRespinTrigger = "baseGameReSpin";
+constexpr const char* kPotRespinTrigger = "baseGameReSpin";
 // A reel's lock in a free round's extend info.
 constexpr int32_t kNotLocked = 0;
 constexpr int32_t kLocksNow = 1;
@@ -351,6 +352,57 @@ Json RespinGameResult(const SlotGame& game, const RespinGame& respin, int64_t ba
     return result;
 }
 
+// The pot feature's record of a base spin, its respin or a free round.
+Json PotRecord(const PotRound& pots, int64_t win) {
+    Json record = Json::object();
+    record["isShowWild"] = pots.showWild;
+    record["isChangeSymbol"] = pots.changeSymbol;
+    record["changedSymbolID"] = pots.changed;
+    record["tableIdxInFreeGame"] = pots.table;
+    record["extendPlayerWin"] = win;
+    record["specialFeatureIndex"] = 0;
+    return record;
+}
+
+// The wild cells of the pot feature's wild reel.
+uint64_t PotWildCells(const SlotMath& math, const std::array<uint8_t, kMaxCells>& screen) {
+    uint64_t cells = 0;
+    const PotRespin& feature = *math.potRespin;
+    for (int32_t row = 0; row < math.rows; ++row) {
+        const int32_t cell = feature.wildReel * math.rows + row;
+        if (screen[static_cast<size_t>(cell)] == feature.wild) cells |= uint64_t{1} << cell;
+    }
+    return cells;
+}
+
+// The pot respin: one round on the respin table, its mysteries shown covered.
+Json PotRespinGameResult(const SlotGame& game, const PotRespinGame& pots, int64_t baseWin) {
+    const SlotMath& math = game.Math();
+    const Round& round = pots.round;
+    Json one = Json::object();
+    one["playerWin"] = pots.total;
+    one["usedTableIndex"] = round.table;
+    one["screenSymbol"] = Grid(math, [&](int32_t cell) { return int32_t{pots.shown[static_cast<size_t>(cell)]}; });
+    one["lineGameResult"] = nullptr;
+    one["waysGameResult"] = WayGameResult(math, round);
+    one["specialFeatureResult"] = SpecialFeatureResult(math, Round(), kNoSpecialHit, Json::array());
+    Json logic = Json::object();
+    logic["maxTriggerCountFlag"] = false;
+    logic["beforeAccumulateWinWithoutBaseGameWin"] = 0;
+    logic["afterAccumulateWinWithoutBaseGameWin"] = pots.total;
+    logic["beforeAccumulateWinWithBaseGameWin"] = baseWin;
+    logic["afterAccumulateWinWithBaseGameWin"] = pots.total + baseWin;
+    one["displayLogicInfo"] = std::move(logic);
+    one["roundInfo"] = {{"roundNumber", 1}, {"totalRound", 1}, {"addRound", 0}};
+    one["displayInfo"] = DisplayInfo(math, math.free, round);
+    one["extendInfoForFreeGameResult"] = PotRecord(pots.pots, pots.total);
+    Json result = Json::object();
+    result["freeGameTotalWin"] = pots.total;
+    result["totalRound"] = 1;
+    result["freeGameOneRoundResult"] = Json::array({std::move(one)});
+    return result;
+}
+
 // A hold-and-spin trigger names the value symbols that started it.
 uint64_t ValueCells(const HoldAndSpin& feature, const Round& round) {
     uint64_t cells = 0;
@@ -397,11 +449,13 @@ Json BaseGameResult(const SlotGame& game, const SpinOutcome& outcome) {
         hit = kWaitingForClient;
         for (const FreeGameChoice& choice : math.choices) operations.push_back(choice.operation);
     } else if (outcome.triggered) {
-        hit = math.choices.front().operation;
+        hit = math.choices.at(static_cast<size_t>(math.ChoiceFor(round.scatterCount))).operation;
     } else if (outcome.link.triggered) {
         hit = kLinkTrigger;
     } else if (outcome.respin.triggered) {
         hit = kLockRespinTrigger;
+    } else if (outcome.pots.triggered) {
+        hit = kPotRespinTrigger;
     }
     Json result = Json::object();
     result["usedTableIndex"] = round.table;
@@ -428,6 +482,14 @@ Json BaseGameResult(const SlotGame& game, const SpinOutcome& outcome) {
         if (respin.triggered) result["specialFeatureResult"][0]["specialScreenHitData"] = CellsHit(math, cells);
         result["extendInfoForbaseGameResult"] =
             RespinRecord(math, respin.initLocks, respin.initLocked, 0, respin.triggered ? math.lockRespin->respins : 0, respin.baseCount, -1, 0);
+    } else if (math.potRespin) {
+        // The wild that starts the respin is the trigger's cell.
+        if (outcome.pots.triggered) result["specialFeatureResult"][0]["specialScreenHitData"] = CellsHit(math, PotWildCells(math, round.screen));
+        PotRound pots;
+        pots.showWild = game.ShowsPotWild(round.screen);
+        pots.changed = outcome.pots.triggered ? outcome.pots.pots.changed
+                                              : math.potRespin->potSymbols[static_cast<size_t>(math.potRespin->StartLevel())];
+        result["extendInfoForbaseGameResult"] = PotRecord(pots, 0);
     } else {
         result["extendInfoForbaseGameResult"] = math.holdAndSpin ? LinkRespinGameResult(game, outcome.link, outcome.totalBet) : Json(nullptr);
     }
@@ -437,6 +499,7 @@ Json BaseGameResult(const SlotGame& game, const SpinOutcome& outcome) {
 Json FeatureGameResult(const SlotGame& game, const SpinOutcome& outcome) {
     if (outcome.respin.triggered) return RespinGameResult(game, outcome.respin, outcome.base.Win() + outcome.respin.baseCount.win);
     if (outcome.free.choice >= 0) return FreeGameResult(game, outcome.free, outcome.base.Win());
+    if (outcome.pots.triggered) return PotRespinGameResult(game, outcome.pots, outcome.base.Win());
     return nullptr;
 }
 
@@ -474,6 +537,7 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
         one["extendInfoForFreeGameResult"] = link                     ? LinkRespinGameResult(game, *link, free.totalBet)
                                               : math.lockingWild >= 0 ? LockedReels(math, freeRound)
                                               : math.freeMultiplier   ? FreeMultiplierRecord(*math.freeMultiplier, freeRound)
+                                              : math.potRespin        ? PotRecord(freeRound.pots, round.Win())
                                                                       : Json(nullptr);
         rounds.push_back(std::move(one));
     }

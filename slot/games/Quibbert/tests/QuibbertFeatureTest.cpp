@@ -3,6 +3,7 @@
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/tests/SpinModelFixture.h"
+#include "slot/framework/tests/TitleReplies.h"
 #include "slot/framework/win/WinEvent.h"
 #include "slot/games/Quibbert/FeatureEvent.h"
 #include "slot/games/Quibbert/FreeGame.h"
@@ -26,18 +27,12 @@ constexpr int32_t M1 = 1;
 constexpr int32_t M2 = 2;
 
 const slotmath::SlotGame& Quibbert() {
-    static const slotmath::SlotGame game(
-        slotmath::SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200001.json"));
+    static const slotmath::SlotGame game = slottest::TitleGame("200001");
     return game;
 }
 
 Spin FindSpin(const std::function<bool(const slotmath::SpinOutcome&)>& wanted) {
-    for (uint64_t seed = 1; seed < 200'000; ++seed) {
-        slotmath::SpinRandom random(seed);
-        Spin spin = slottest::sample::Play(Quibbert(), random, {1, 1}, 0, 100'000, "seq-" + std::to_string(seed));
-        if (wanted(spin.outcome)) return spin;
-    }
-    throw std::runtime_error("no seed plays the spin asked for");
+    return slottest::FindTitleSpin(Quibbert(), wanted);
 }
 
 Grid Full(int32_t id) { return Grid(3, std::vector<int32_t>(3, id)); }

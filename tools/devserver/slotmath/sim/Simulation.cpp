@@ -77,6 +77,15 @@ std::string SimulationReport::Format(const std::string& title) const {
                       triggers ? static_cast<double>(multiplierChanges) / static_cast<double>(triggers) : 0.0, highestMultiplier);
         report += text;
     }
+    if (potRespin) {
+        const double rate = static_cast<double>(potTriggers) / n;
+        std::snprintf(text, sizeof(text),
+                      "  pot respins     %.3f %%\n"
+                      "pot respin        %.4f %% +- %.4f %% (1 in %.1f), %lld free-game level-ups\n",
+                      percent(potWin / totalBet), percent(rate), percent(ProportionHalfWidth(potTriggers, spins)),
+                      rate > 0 ? 1 / rate : 0.0, static_cast<long long>(levelUps));
+        report += text;
+    }
     return report;
 }
 
@@ -113,6 +122,9 @@ SimulationReport Simulate(const SlotGame& game, int64_t spins, SpinRandom& rando
         report.respinWin += static_cast<double>(outcome.respin.total);
         report.respinTriggers += outcome.respin.triggered;
         report.respinRounds += static_cast<int64_t>(outcome.respin.rounds.size());
+        report.potWin += static_cast<double>(outcome.pots.total);
+        report.potTriggers += outcome.pots.triggered;
+        for (const FreeRound& round : outcome.free.rounds) report.levelUps += round.pots.changeSymbol;
         if (!outcome.respin.rounds.empty()) {
             const RespinRound& last = outcome.respin.rounds.back();
             if (last.wheel >= 0 &&
@@ -125,6 +137,7 @@ SimulationReport Simulate(const SlotGame& game, int64_t spins, SpinRandom& rando
     report.holdAndSpin = game.Math().holdAndSpin.has_value();
     report.lockRespin = game.Math().lockRespin.has_value();
     report.freeMultiplier = game.Math().freeMultiplier.has_value();
+    report.potRespin = game.Math().potRespin.has_value();
     return report;
 }
 

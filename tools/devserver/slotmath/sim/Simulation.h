@@ -34,8 +34,12 @@ struct SimulationReport {
     int32_t highestMultiplier = 0;
     int64_t wheelChanges = 0;  // series whose wheel recoloured the locks
     int64_t fullCounts = 0;    // final screens whose count win takes every cell
+    bool potRespin = false;   // the title has pot respins and levels up its free game
+    double potWin = 0;
+    int64_t potTriggers = 0;
+    int64_t levelUps = 0;  // free rounds that levelled up
 
-    double Rtp() const { return spins ? (baseWin + freeWin + linkWin + respinWin) / totalBet : 0; }
+    double Rtp() const { return spins ? (baseWin + freeWin + linkWin + respinWin + potWin) / totalBet : 0; }
     double RtpHalfWidth() const;
     static double ProportionHalfWidth(int64_t count, int64_t spins);
     std::string Format(const std::string& title) const;

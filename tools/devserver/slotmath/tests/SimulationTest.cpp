@@ -106,5 +106,21 @@ TEST(SimulationTest, FennicksMathReturnsWhatItIsMadeForWithItsMultiplierRisingOn
     EXPECT_LT(report.triggers, report.spins / 40);
 }
 
+TEST(SimulationTest, OmbrettuReturnsWhatItsMathIsMadeForWithAPotRespinEveryFortySpins) {
+    static const SlotGame ombrettu(Title("200002.json"));
+    ASSERT_TRUE(ombrettu.Math().potRespin);
+    SpinRandom random(1);
+    const SimulationReport report = Simulate(ombrettu, 1'000'000, random);
+    // Over twenty million spins the simulator confirms 95.8 % +- 0.3 %; this run's interval is
+    // about 1.4 % either side.
+    EXPECT_GT(report.Rtp(), 0.94);
+    EXPECT_LT(report.Rtp(), 0.97);
+    EXPECT_LT(report.RtpHalfWidth(), 0.02);
+    EXPECT_GT(report.potTriggers, report.spins / 50);
+    EXPECT_LT(report.potTriggers, report.spins / 30);
+    EXPECT_GT(report.triggers, report.spins / 100);
+    EXPECT_GT(report.levelUps, report.triggers);
+}
+
 }  // namespace
 }  // namespace slotmath
