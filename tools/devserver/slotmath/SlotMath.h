@@ -119,6 +119,10 @@ struct SlotMath {
     // In a free round a reel on which this wild lands locks: from that round to the end of the free
     // game the whole reel counts as this wild. -1: no reel locks.
     int32_t lockingWild = -1;
+    // In a free round this symbol landing on the first reel turns into a locked wild (the first of
+    // the wilds); on every later round each locked wild moves one reel to the right, and one on the
+    // last reel comes back in on the first. -1: no wild shifts.
+    int32_t shiftingWild = -1;
     // Without lucky-draw choices the trigger plays the first choice at once.
     std::vector<FreeGameChoice> choices;
     // Without "holdAndSpin" in the file no spin carries the feature.
