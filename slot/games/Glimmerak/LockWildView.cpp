@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "slot/framework/reels/IndexRange.h"
+#include "slot/framework/ui/SlotConsole.h"
 #include "slot/games/Glimmerak/FeatureEvent.h"
 #include "slot/games/Glimmerak/LockWildViewMediator.h"
 
@@ -176,6 +177,22 @@ void LockWildView::ResetAllSymbol() {
     for (const auto& cells : symbolViews)
         for (const auto& cell : cells)
             if (cell) cell->Hide();
+}
+
+std::string LockWildView::ConsoleLine() const {
+    std::string cells;
+    for (int32_t reel = 0; reel < FeatureProxy::REELS; ++reel)
+        for (int32_t row = 0; row < FeatureProxy::ROWS; ++row)
+            if (SymbolView* cell = Cell(reel + 1, row); cell && cell->gameObject()->activeInHierarchy())
+                cells += (cells.empty() ? "" : ", ") + std::string("reel ") + std::to_string(reel + 1) + " row " + std::to_string(row + 1);
+    return cells.empty() ? std::string() : "locked wilds: " + cells;
+}
+
+void LockWildView::InstallConsoleLines() {
+    SlotConsole::AddFeatureLines([](std::vector<std::string>& lines) {
+        for (LockWildView* view : engine::Object::FindObjectsOfType<LockWildView>())
+            if (std::string line = view->ConsoleLine(); !line.empty()) lines.push_back(std::move(line));
+    });
 }
 
 void LockWildView::Show() { gameObject()->SetActive(true); }

@@ -59,6 +59,10 @@ public:
     void Hide();
     // The overlay cell of column `column`, row `row`; null outside the grid.
     SymbolView* Cell(int32_t column, int32_t row) const;
+    // "locked wilds: reel 1 row 2, ..." (from 1) for the overlay cells over the reels on screen.
+    std::string ConsoleLine() const;
+    // The console's line of the overlay on screen.
+    static void InstallConsoleLines();
 
 protected:
     void Awake() override;

@@ -181,6 +181,9 @@ TEST_F(LockWildViewTest, NeighbouringWildsMoveRightOneAfterTheOtherAndTheFifthRe
     EXPECT_EQ(At(5, 1).foreground->sortingLayerName(), "Game2");
     EXPECT_EQ(At(1, 0).id(), FeatureProxy::WILD_ID);
     EXPECT_EQ(At(1, 0).foreground->sprite(), wildArt);
+    EXPECT_EQ(view->ConsoleLine(), "locked wilds: reel 1 row 1, reel 4 row 2, reel 5 row 2");
+    view->ResetAllSymbol();
+    EXPECT_EQ(view->ConsoleLine(), "");
 }
 
 TEST_F(LockWildViewTest, ALockPhaseWithThreeNewWildsEndsOnlyAfterAllThree) {
