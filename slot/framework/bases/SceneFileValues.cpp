@@ -1,12 +1,13 @@
 // How a game scene's file gives its state machine the commands of each state: a collection
 // written inline, each command as {"type": "<registered class>", "fields": {...}}. Every load of
 // the file makes new commands, since a command keeps its run state. The reels' and the win
-// bar's settings are written inline too, each load making its own.
+// bar's settings and a game's sound settings are written inline too, each load making its own.
 #include "engine/assets/ValueConverters.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "slot/framework/bases/ICommand.h"
 #include "slot/framework/reels/ReelSetting.h"
 #include "slot/framework/reels/SymbolSettingCollection.h"
+#include "slot/framework/services/sound/SoundSetting.h"
 #include "slot/framework/state/StateSettingCollection.h"
 #include "slot/framework/win/WinScrollingSetting.h"
 
@@ -58,6 +59,7 @@ void RegisterShared() {
     RegisterShared<Korvane::Slot::SymbolSettingCollection>();
     RegisterShared<Korvane::Slot::ReelSetting>();
     RegisterShared<Korvane::Slot::WinScrollingSetting>();
+    RegisterShared<Korvane::SoundSetting>();
     return true;
 }();
 
