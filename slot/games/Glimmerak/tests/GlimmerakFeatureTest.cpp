@@ -72,17 +72,9 @@ protected:
         init->entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(slottest::sample::InitText(Glimmerak()));
         gameState->curScene = GameScene::Free;
 
-        PlayerPrefsSetting::SetBGM(true);
-        PlayerPrefsSetting::SetSound(true);
-        mixerHost = engine::GameObject::Create("Mixer");
-        mixerHost->SetActive(false);
-        auto* mixer = mixerHost->AddComponent<Korvane::MixerController>();
-        mixer->mixer = slottest::GameMixer();
-        auto setting = std::make_shared<Korvane::SoundSetting>();
-        for (const char* music : kMusic) setting->audioClips.push_back(slottest::Clip(music, 60));
-        mixer->soundSetting = {setting};
-        mixerHost->SetActive(true);
-        sound = mixer->soundService;
+        std::vector<std::shared_ptr<engine::AudioClip>> clips;
+        for (const char* music : kMusic) clips.push_back(slottest::Clip(music, 60));
+        mixerHost = slottest::MixerHost(std::move(clips), sound);
 
         features = Shared<FeatureProxy>();
         wins = Shared<Korvane::Slot::WinProxy>();
