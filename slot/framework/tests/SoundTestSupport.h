@@ -28,10 +28,9 @@ inline std::shared_ptr<engine::AudioClip> Clip(const std::string& name, float se
     return engine::AudioClip::Create(name, static_cast<int32_t>(seconds * 1000), 1, 1000);
 }
 
-// A game scene's mixer object holding `clips` with music and sound switched on, awake, so
-// `sound` is the scene's sound service. The caller destroys the object.
-inline engine::GameObject* MixerHost(std::vector<std::shared_ptr<engine::AudioClip>> clips,
-                                     std::shared_ptr<Korvane::SoundService>& sound) {
+// A scene's mixer holding `clips`, with music and sounds switched on (the preferences must be
+// open); its sound service is the one the game's views are given.
+inline engine::GameObject* MixerWith(std::vector<std::shared_ptr<engine::AudioClip>> clips) {
     PlayerPrefsSetting::SetBGM(true);
     PlayerPrefsSetting::SetSound(true);
     engine::GameObject* host = engine::GameObject::Create("Mixer");
@@ -42,7 +41,6 @@ inline engine::GameObject* MixerHost(std::vector<std::shared_ptr<engine::AudioCl
     setting->audioClips = std::move(clips);
     mixer->soundSetting = {setting};
     host->SetActive(true);
-    sound = mixer->soundService;
     return host;
 }
 

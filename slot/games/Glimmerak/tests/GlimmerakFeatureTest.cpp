@@ -74,7 +74,8 @@ protected:
 
         std::vector<std::shared_ptr<engine::AudioClip>> clips;
         for (const char* music : kMusic) clips.push_back(slottest::Clip(music, 60));
-        mixerHost = slottest::MixerHost(std::move(clips), sound);
+        mixerHost = slottest::MixerWith(std::move(clips));
+        sound = mixerHost->GetComponent<Korvane::MixerController>()->soundService;
 
         features = Shared<FeatureProxy>();
         wins = Shared<Korvane::Slot::WinProxy>();

@@ -97,9 +97,9 @@ protected:
             slottest::sample::InitText(Ilvanta()));
         gameState->curScene = GameScene::Free;
 
-        mixerHost = slottest::MixerHost({slottest::Clip(kPitchMusic, 60), slottest::Clip(kRecoveryMusic, 60),
-                                         slottest::Clip(FeatureSound::EXPAND_WILD, 2)},
-                                        sound);
+        mixerHost = slottest::MixerWith({slottest::Clip(kPitchMusic, 60), slottest::Clip(kRecoveryMusic, 60),
+                                         slottest::Clip(FeatureSound::EXPAND_WILD, 2)});
+        sound = mixerHost->GetComponent<Korvane::MixerController>()->soundService;
 
         features = Shared<FeatureProxy>();
         wins = Shared<Korvane::Slot::WinProxy>();
