@@ -1,7 +1,8 @@
 // How a game scene's file gives its state machine the commands of each state: a collection
 // written inline, each command as {"type": "<registered class>", "fields": {...}}. Every load of
 // the file makes new commands, since a command keeps its run state. The reels' and the win
-// bar's settings and the mixer's clip sets are written inline too, each load making its own.
+// bar's settings, the mixer's clip sets and a game's sound settings are written inline too, each
+// load making its own.
 #include "engine/assets/ValueConverters.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "slot/framework/bases/ICommand.h"

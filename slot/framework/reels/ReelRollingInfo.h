@@ -40,6 +40,10 @@ public:
 
     // Fresh per-column arrays for `reelCount` columns; the strips stay.
     void Reset(int32_t reelCount);
+    // The column turns slowly this spin; false for a column the record does not reach.
+    bool NeedsSlowMotion(int32_t reel) const {
+        return reel >= 0 && static_cast<size_t>(reel) < needSlowMotion.size() && needSlowMotion[static_cast<size_t>(reel)];
+    }
 };
 
 }  // namespace Korvane::Slot

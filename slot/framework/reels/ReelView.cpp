@@ -59,7 +59,7 @@ SymbolView* ReelView::CellAt(engine::Vector2 position) const {
 }
 
 bool ReelView::NeedsSlowMotion(int32_t reelIndex) const {
-    return rollingInfo && InRange(rollingInfo->needSlowMotion, reelIndex) && rollingInfo->needSlowMotion[Index(reelIndex)];
+    return rollingInfo && rollingInfo->NeedsSlowMotion(reelIndex);
 }
 
 void ReelView::FitRecord(ReelRollingInfo& info) const {

@@ -44,20 +44,4 @@ inline Korvane::Slot::FreeBoardGroup* BoardGroup(engine::GameObject* parent, con
     return group;
 }
 
-// A scene's mixer holding `clips`, with music and sounds switched on (the preferences must be
-// open); its sound service is the one the game's views are given.
-inline engine::GameObject* MixerWith(std::vector<std::shared_ptr<engine::AudioClip>> clips) {
-    PlayerPrefsSetting::SetBGM(true);
-    PlayerPrefsSetting::SetSound(true);
-    engine::GameObject* host = engine::GameObject::Create("Mixer");
-    host->SetActive(false);
-    auto* mixer = host->AddComponent<Korvane::MixerController>();
-    mixer->mixer = GameMixer();
-    auto setting = std::make_shared<Korvane::SoundSetting>();
-    setting->audioClips = std::move(clips);
-    mixer->soundSetting = {setting};
-    host->SetActive(true);
-    return host;
-}
-
 }  // namespace slottest

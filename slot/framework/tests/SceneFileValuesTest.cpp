@@ -8,6 +8,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "slot/framework/reels/ReelView.h"
+#include "slot/framework/services/sound/MixerController.h"
 #include "slot/framework/state/GameStateController.h"
 #include "slot/framework/state/SimpleStateTransitionCmd.h"
 #include "slot/framework/tests/SceneMap.h"
@@ -22,7 +23,7 @@ namespace {
 using Korvane::Slot::GameState;
 
 // A game scene as a bundle gives it: the binding map as a text asset of its XML, a state machine
-// whose commands are written inline, the reels' settings inline.
+// whose commands are written inline, the reels' and the sound settings inline.
 constexpr const char* kGame = R"({"objects": [
   {"name": "SlotScene", "components": [{"type": "ZentIoC.InjectSettingContainer",
                                         "fields": {"setting": [{"asset": "Map"}]}}]},
@@ -31,7 +32,9 @@ constexpr const char* kGame = R"({"objects": [
                                                     "fields": {"nextState": "Idle", "isLazy": true}}]},
                     {"state": "Idle", "commands": []}]}}}]},
   {"name": "Reels", "active": false, "components": [{"type": "Korvane.Slot.ReelView", "fields": {
-      "reelSetting": {"passCount": 3}, "symbolSettingCollection": {"symbolSettings": [{}, {"layerName": "Top"}]}}}]}]})";
+      "reelSetting": {"passCount": 3}, "symbolSettingCollection": {"symbolSettings": [{}, {"layerName": "Top"}]}}}]},
+  {"name": "Sound", "active": false, "components": [{"type": "Korvane.MixerController", "fields": {
+      "soundSetting": [{"audioClips": [{"asset": "Tune"}]}]}}]}]})";
 
 class SceneFileValuesTest : public enginetest::EngineFixture {
 protected:
@@ -48,6 +51,8 @@ protected:
     static std::shared_ptr<engine::AssetBundle> Bundle(const std::string& scene) {
         return engine::AssetBundle::LoadFromMemory(engine::BundleWriter("game")
                                                        .AddAsset("Map", "TextAsset", "Map.xml", slottest::SceneMap())
+                                                       .AddAsset("Tune", "AudioClip", "Tune.clip.json",
+                                                                 R"({"name": "Tune", "length": 2.0, "frequency": 1000, "channels": 1})")
                                                        .AddScene("Game", "Game.scene.json", scene)
                                                        .Build());
     }
@@ -74,8 +79,14 @@ TEST_F(SceneFileValuesTest, AGameSceneReadsItsMapItsStateCommandsAndItsReelSetti
     EXPECT_EQ(move->nextState, GameState::Idle);
     EXPECT_TRUE(move->isLazy) << "a base class's field is set too";
     Korvane::Slot::ReelView* reels = nullptr;  // left inactive: no models for it here
-    for (engine::GameObject* root : engine::SceneManager::GetSceneByName("Game").GetRootGameObjects())
+    Korvane::MixerController* sound = nullptr;
+    for (engine::GameObject* root : engine::SceneManager::GetSceneByName("Game").GetRootGameObjects()) {
         if (root->name() == "Reels") reels = root->GetComponent<Korvane::Slot::ReelView>();
+        if (root->name() == "Sound") sound = root->GetComponent<Korvane::MixerController>();
+    }
+    ASSERT_TRUE(sound && sound->soundSetting.size() == 1u && sound->soundSetting[0]);
+    ASSERT_EQ(sound->soundSetting[0]->audioClips.size(), 1u);
+    EXPECT_EQ(sound->soundSetting[0]->audioClips[0]->name(), "Tune");
     ASSERT_TRUE(reels && reels->reelSetting && reels->symbolSettingCollection);
     EXPECT_EQ(reels->reelSetting->passCount, 3);
     ASSERT_EQ(reels->symbolSettingCollection->symbolSettings.size(), 2u);

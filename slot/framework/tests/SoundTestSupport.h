@@ -1,11 +1,15 @@
 #pragma once
 
+#include "app/PlayerPrefsSetting.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/object/GameObject.h"
+#include "slot/framework/services/sound/MixerController.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace slottest {
 
@@ -22,6 +26,22 @@ inline std::shared_ptr<engine::AudioMixer> GameMixer() {
 
 inline std::shared_ptr<engine::AudioClip> Clip(const std::string& name, float seconds) {
     return engine::AudioClip::Create(name, static_cast<int32_t>(seconds * 1000), 1, 1000);
+}
+
+// A scene's mixer holding `clips`, with music and sounds switched on (the preferences must be
+// open); its sound service is the one the game's views are given.
+inline engine::GameObject* MixerWith(std::vector<std::shared_ptr<engine::AudioClip>> clips) {
+    PlayerPrefsSetting::SetBGM(true);
+    PlayerPrefsSetting::SetSound(true);
+    engine::GameObject* host = engine::GameObject::Create("Mixer");
+    host->SetActive(false);
+    auto* mixer = host->AddComponent<Korvane::MixerController>();
+    mixer->mixer = GameMixer();
+    auto setting = std::make_shared<Korvane::SoundSetting>();
+    setting->audioClips = std::move(clips);
+    mixer->soundSetting = {setting};
+    host->SetActive(true);
+    return host;
 }
 
 }  // namespace slottest

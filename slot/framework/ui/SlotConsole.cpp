@@ -198,7 +198,16 @@ void ButtonLines(std::vector<std::string>& lines) {
     }
 }
 
+std::vector<SlotConsole::FeatureLines>& TitleLines() {
+    static std::vector<SlotConsole::FeatureLines> lines;
+    return lines;
+}
+
 }  // namespace
+
+void SlotConsole::AddFeatureLines(FeatureLines lines) {
+    if (lines) TitleLines().push_back(std::move(lines));
+}
 
 std::vector<std::string> SlotConsole::Lines() {
     std::vector<std::string> lines;
@@ -215,6 +224,7 @@ std::vector<std::string> SlotConsole::Lines() {
     ReelLines(lines);
     lines.push_back(BarLine(*balance));
     if (const auto win = Model<WinProxy>()) WinLines(*win, lines);
+    for (const FeatureLines& title : TitleLines()) title(lines);
     TierLine(*balance, lines);
     if (state->curScene == GameScene::Free) FreeGameLines(lines);
     if (state->curScene == GameScene::Link) LinkLines(lines);

@@ -47,10 +47,7 @@ void ExpandingLockWildViewMediator::OnSpinStart() {
 void ExpandingLockWildViewMediator::OnReelCanStop() {
     if (!view || !reelProxy) return;
     const ReelRollingInfo& rolling = reelProxy->reelRollingInfo;
-    const int32_t reel = rolling.curReelIndex;
-    if (reel >= 0 && static_cast<size_t>(reel) < rolling.needSlowMotion.size() &&
-        rolling.needSlowMotion[static_cast<size_t>(reel)])
-        view->SetWildBackgroundAlpha(reel, 0.5f);
+    if (rolling.NeedsSlowMotion(rolling.curReelIndex)) view->SetWildBackgroundAlpha(rolling.curReelIndex, 0.5f);
 }
 
 void ExpandingLockWildViewMediator::OnSingleReelStop() {

@@ -21,9 +21,7 @@ void ScatterSlowEffectMediator::Deregister(IView* leaving) {
 void ScatterSlowEffectMediator::OnSingleReelDamping() {
     if (!view || !reelProxy) return;
     const ReelRollingInfo& rolling = reelProxy->reelRollingInfo;
-    const bool slowReelSlows =
-        static_cast<size_t>(SLOW_REEL) < rolling.needSlowMotion.size() && rolling.needSlowMotion[SLOW_REEL];
-    if (slowReelSlows && rolling.curReelIndex == SLOW_REEL - 1)
+    if (rolling.NeedsSlowMotion(SLOW_REEL) && rolling.curReelIndex == SLOW_REEL - 1)
         view->Play();
     else if (rolling.curReelIndex == SLOW_REEL)
         view->Stop();

@@ -295,6 +295,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     int32_t multiplier = changing && !changing->retrigger.empty() ? changing->retrigger.front() : 1;
     const PotRespin* pots = math_.potRespin ? &*math_.potRespin : nullptr;
     int32_t level = pots ? pots->StartLevel() : 0;
+    uint64_t wilds = 0;
     for (int32_t number = 1; number <= totalRound; ++number) {
         FreeRound& free = game.rounds.emplace_back();
         free.round = evaluator_.NewRound();
@@ -314,6 +315,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
             multiplier = changing->wheel[static_cast<size_t>(free.wheelIndex)];
         }
         free.multiplier = multiplier;
+        if (math_.shiftingWild >= 0) ShiftWilds(free, wilds);
         evaluator_.Evaluate(free.round, stake.Unit(), TotalBet(stake), rules.multiplier * multiplier);
         // The round's record gives the total before its own retrigger: the client shows
         // totalRound + addRound after it, and ends on roundNumber == totalRound + addRound.
@@ -369,6 +371,23 @@ uint32_t SlotGame::LockReels(Round& round, uint32_t locked) const {
         if ((locked | locks) & bit) std::fill(cells, cells + math_.rows, wild);
     }
     return locks;
+}
+
+void SlotGame::ShiftWilds(FreeRound& free, uint64_t& wilds) const {
+    const int32_t rows = math_.rows;
+    const auto wild = static_cast<uint8_t>(std::find(math_.wild.begin(), math_.wild.end(), true) - math_.wild.begin());
+    uint64_t moved = 0;
+    for (int32_t reel = 0; reel < math_.reels; ++reel)
+        for (int32_t row = 0; row < rows; ++row)
+            if ((wilds >> (reel * rows + row)) & 1u) moved |= uint64_t{1} << (((reel + 1) % math_.reels) * rows + row);
+    uint64_t landed = 0;
+    for (int32_t row = 0; row < rows; ++row)
+        if (free.shown[static_cast<size_t>(row)] == math_.shiftingWild && !((moved >> row) & 1u)) landed |= uint64_t{1} << row;
+    free.shiftedWilds = moved;
+    free.newWilds = landed;
+    wilds = moved | landed;
+    for (int32_t cell = 0; cell < math_.Cells(); ++cell)
+        if ((wilds >> cell) & 1u) free.round.screen[static_cast<size_t>(cell)] = wild;
 }
 
 int32_t SlotGame::ChoiceOf(const std::string& operation) const {

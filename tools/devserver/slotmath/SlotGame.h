@@ -33,6 +33,8 @@ struct FreeRound {
     std::array<uint8_t, kMaxCells> shown{};  // the screen the reels stop at
     uint32_t lockedBefore = 0;  // bit per reel locked in an earlier round
     uint32_t lockedNow = 0;     // bit per reel that locks in this round
+    uint64_t shiftedWilds = 0;  // bit per cell: the locked wilds after this round's move
+    uint64_t newWilds = 0;      // bit per cell of the first reel: wilds that lock in this round
     int32_t roundNumber = 0;  // from 1
     int32_t totalRound = 0;   // rounds known before this one's retrigger
     int32_t addRound = 0;     // rounds this one added
@@ -193,6 +195,10 @@ private:
     // A free round of the pot feature at `level`: a wild on the wild reel covers it and, below the
     // top level, levels the screen up, which moves `level` up.
     PotRound LevelUp(const PotRespin& feature, Round& round, int32_t table, int32_t& level) const;
+    // Moves every wild of `wilds` (the last round's locked and new ones) one reel to the right, the
+    // last reel's onto the first, locks the shifting symbols that land on the first reel beside
+    // them, and pays every one of these cells as the wild; `wilds` becomes this round's.
+    void ShiftWilds(FreeRound& free, uint64_t& wilds) const;
     // The doublings of a respin's newly locked doubling cells, applied to the locked cells' multiples.
     static void DoubleValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin::kCells>& doublesNow,
                              const std::array<int32_t, HoldAndSpin::kCells>& codes, std::array<int32_t, HoldAndSpin::kCells>& multiples,

@@ -298,6 +298,14 @@ SlotMath SlotMath::Parse(const Json& file) {
             if (freeGame.contains("retriggerMultipliers"))
                 changing.retrigger = readMultiples(freeGame["retriggerMultipliers"], freeWhere + ".retriggerMultipliers");
         }
+        if (freeGame.contains("shiftingWild")) {
+            math.shiftingWild = names.Id(freeGame["shiftingWild"], freeWhere + ".shiftingWild");
+            if (math.wild[static_cast<size_t>(math.shiftingWild)] || math.IsScatter(math.shiftingWild))
+                throw MathError(freeWhere + ".shiftingWild: a wild or the scatter cannot turn into a wild");
+            if (std::find(math.wild.begin(), math.wild.end(), true) == math.wild.end())
+                throw MathError(freeWhere + ".shiftingWild: the title has no wild to turn it into");
+            if (math.lockingWild >= 0) throw MathError(freeWhere + ".shiftingWild: reels that lock leave no wild to shift");
+        }
         const auto readChoice = [&](const Json& object, const std::string& choiceWhere) {
             FreeGameChoice choice;
             choice.operation = object.value("operation", std::string("freeGame_01"));

@@ -161,6 +161,10 @@ struct SlotMath {
     int32_t lockingWild = -1;
     // Without "multiplierWheel" or "retriggerMultipliers" in the free game its multiplier stays.
     std::optional<FreeMultiplier> freeMultiplier;
+    // In a free round this symbol landing on the first reel turns into a locked wild (the first of
+    // the wilds); on every later round each locked wild moves one reel to the right, and one on the
+    // last reel comes back in on the first. -1: no wild shifts.
+    int32_t shiftingWild = -1;
     // Without lucky-draw choices the trigger plays the first choice at once.
     std::vector<FreeGameChoice> choices;
     // Without "holdAndSpin" in the file no spin carries the feature.

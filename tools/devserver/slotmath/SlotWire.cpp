@@ -211,6 +211,16 @@ Json FreeMultiplierRecord(const FreeMultiplier& changing, const FreeRound& round
     return extend;
 }
 
+// The shifting wilds of a free round: where they stand after this round's move (the wilds that
+// land on the first reel in this round are not among them).
+Json ShiftedWilds(const SlotMath& math, const FreeRound& round) {
+    Json extend = Json::object();
+    extend["extendPlayerWin"] = round.round.Win();
+    extend["wildPosition"] = CellsHit(math, round.shiftedWilds);
+    extend["specialFeatureIndex"] = 0;
+    return extend;
+}
+
 bool Ways(const SlotMath& math) { return math.hitPattern == SlotMath::HitPattern::WaysGame; }
 
 // The hold-and-spin cells: grids [reel][row]; lists in the respins' cell order (row * 5 + reel),
@@ -535,10 +545,11 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
         one["roundInfo"] = {{"roundNumber", freeRound.roundNumber}, {"totalRound", freeRound.totalRound}, {"addRound", freeRound.addRound}};
         one["displayInfo"] = DisplayInfo(math, math.free, round);
         one["extendInfoForFreeGameResult"] = link                     ? LinkRespinGameResult(game, *link, free.totalBet)
-                                              : math.lockingWild >= 0 ? LockedReels(math, freeRound)
-                                              : math.freeMultiplier   ? FreeMultiplierRecord(*math.freeMultiplier, freeRound)
-                                              : math.potRespin        ? PotRecord(freeRound.pots, round.Win())
-                                                                      : Json(nullptr);
+                                              : math.lockingWild >= 0  ? LockedReels(math, freeRound)
+                                              : math.shiftingWild >= 0 ? ShiftedWilds(math, freeRound)
+                                              : math.freeMultiplier    ? FreeMultiplierRecord(*math.freeMultiplier, freeRound)
+                                              : math.potRespin         ? PotRecord(freeRound.pots, round.Win())
+                                                                       : Json(nullptr);
         rounds.push_back(std::move(one));
     }
     Json result = Json::object();

@@ -81,18 +81,9 @@ protected:
             slottest::sample::InitText(Ilvanta()));
         gameState->curScene = GameScene::Free;
 
-        PlayerPrefsSetting::SetBGM(true);
-        PlayerPrefsSetting::SetSound(true);
-        mixerHost = engine::GameObject::Create("Mixer");
-        mixerHost->SetActive(false);
-        auto* mixer = mixerHost->AddComponent<Korvane::MixerController>();
-        mixer->mixer = slottest::GameMixer();
-        auto setting = std::make_shared<Korvane::SoundSetting>();
-        setting->audioClips = {slottest::Clip(kPitchMusic, 60), slottest::Clip(kRecoveryMusic, 60),
-                               slottest::Clip(FeatureSound::EXPAND_WILD, 2)};
-        mixer->soundSetting = {setting};
-        mixerHost->SetActive(true);
-        sound = mixer->soundService;
+        mixerHost = slottest::MixerWith({slottest::Clip(kPitchMusic, 60), slottest::Clip(kRecoveryMusic, 60),
+                                         slottest::Clip(FeatureSound::EXPAND_WILD, 2)});
+        sound = mixerHost->GetComponent<Korvane::MixerController>()->soundService;
 
         features = Shared<FeatureProxy>();
         wins = Shared<Korvane::Slot::WinProxy>();

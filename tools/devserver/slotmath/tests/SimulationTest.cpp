@@ -122,5 +122,19 @@ TEST(SimulationTest, OmbrettuReturnsWhatItsMathIsMadeForWithAPotRespinEveryForty
     EXPECT_GT(report.levelUps, report.triggers);
 }
 
+TEST(SimulationTest, GlimmerakReturnsWhatItsMathIsMadeForWithAFreeGameEveryHundredAndTwentySpinsOrSo) {
+    static const SlotGame glimmerak(Title("200006.json"));
+    EXPECT_GE(glimmerak.Math().shiftingWild, 0);
+    SpinRandom random(1);
+    const SimulationReport report = Simulate(glimmerak, 1'000'000, random);
+    // Over twenty million spins the simulator confirms 95.4 % +- 0.3 %; this run's interval is
+    // about 1.1 % either side.
+    EXPECT_GT(report.Rtp(), 0.935);
+    EXPECT_LT(report.Rtp(), 0.975);
+    EXPECT_LT(report.RtpHalfWidth(), 0.015);
+    EXPECT_GT(report.triggers, report.spins / 140);
+    EXPECT_LT(report.triggers, report.spins / 100);
+}
+
 }  // namespace
 }  // namespace slotmath
