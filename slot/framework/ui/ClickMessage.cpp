@@ -17,12 +17,19 @@ void ClickMessage::OnDestroy() {
 
 // A receiver without the method is the scene's fault, and the send reports it.
 void ClickMessage::OnClick() {
-    if (engine::GameObject* target = receiver.Get()) target->SendMessage(methodName);
+    engine::GameObject* target = receiver.Get();
+    if (!target) return;
+    if (sendArgument) target->SendMessage(methodName, engine::Any(argument));
+    else target->SendMessage(methodName);
 }
 
 }  // namespace Korvane::Slot
 
 ENGINE_TYPE(Korvane::Slot::ClickMessage, "Korvane.Slot.ClickMessage") {
     using Korvane::Slot::ClickMessage;
-    type.Base<engine::Behaviour>().Field("receiver", &ClickMessage::receiver).Field("methodName", &ClickMessage::methodName);
+    type.Base<engine::Behaviour>()
+        .Field("receiver", &ClickMessage::receiver)
+        .Field("methodName", &ClickMessage::methodName)
+        .Field("sendArgument", &ClickMessage::sendArgument)
+        .Field("argument", &ClickMessage::argument);
 }

@@ -3,6 +3,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,10 @@ class ClickMessage : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> receiver;  // set in the scene
     std::string methodName;                    // set in the scene
+    // A button of a row of like buttons (the counts of a panel's start buttons) sends its own
+    // number with the message.
+    bool sendArgument = false;
+    int32_t argument = 0;
 
 protected:
     void Awake() override;
