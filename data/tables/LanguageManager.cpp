@@ -6,6 +6,7 @@
 #include "data/LobbyShellHooks.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace {
 
@@ -64,3 +65,6 @@ std::string LanguageManager::GetString(int32_t id) {
     const auto* row = CSSettingsV3::Gamelang()->Ui()->Item(id);
     return row ? row->Msg() : std::string();
 }
+
+// A scene file names a language by its code (a game's language tables).
+ENGINE_ENUM(::LanguageType, "LanguageType", {{1, "ENG"}, {2, "SPA"}, {3, "POR"}, {4, "PLI"}, {5, "TCH"}});

@@ -1,6 +1,7 @@
 #include "slot/framework/autoplay/OptionModifyGroup.h"
 
 #include "core/extensions/CustomStringExtension.h"
+#include "engine/assets/ValueConverters.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -83,6 +84,37 @@ void OptionModifyGroup::OnInputFieldSubmit(const std::string& text) {
 }
 
 }  // namespace Korvane::Slot
+
+namespace {
+
+// A scene file writes the range and each hold interval as a pair of numbers, [x, y].
+engine::ValueReader PairOf(const engine::ValueReader& reader) {
+    reader.ExpectArray();
+    if (reader.size() != 2) reader.Fail("expected a pair of numbers, [x, y]");
+    return reader;
+}
+
+[[maybe_unused]] const bool kPairsReadable = [] {
+    using engine::ValueConverters;
+    using engine::ValueReader;
+    ValueConverters::Register<std::pair<int32_t, int32_t>>([](const ValueReader& reader) {
+        const ValueReader pair = PairOf(reader);
+        return std::pair(static_cast<int32_t>(pair.Element(0).Integer(INT32_MIN, INT32_MAX)),
+                         static_cast<int32_t>(pair.Element(1).Integer(INT32_MIN, INT32_MAX)));
+    });
+    ValueConverters::Register<std::vector<std::pair<float, float>>>([](const ValueReader& reader) {
+        reader.ExpectArray();
+        std::vector<std::pair<float, float>> pairs;
+        for (size_t i = 0; i < reader.size(); ++i) {
+            const ValueReader pair = PairOf(reader.Element(i));
+            pairs.emplace_back(pair.Element(0).Float(), pair.Element(1).Float());
+        }
+        return pairs;
+    });
+    return true;
+}();
+
+}  // namespace
 
 ENGINE_TYPE(Korvane::Slot::OptionModifyGroup, "Korvane.Slot.OptionModifyGroup") {
     using Korvane::Slot::OptionModifyGroup;

@@ -5,18 +5,42 @@
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Button.h"
 #include "engine/runtime/Log.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "slot/framework/autoplay/OptionModifyGroup.h"
 #include "slot/framework/reels/ReelView.h"
+#include "slot/framework/services/language/LanguageService.h"
 #include "slot/framework/services/sound/MixerController.h"
 #include "slot/framework/state/GameStateController.h"
 #include "slot/framework/state/SimpleStateTransitionCmd.h"
 #include "slot/framework/tests/SceneMap.h"
+#include "slot/framework/ui/ClickMessage.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace SceneFileFixture {
+
+// Hears what a scene's buttons send it.
+class Receiver : public engine::Behaviour {
+public:
+    std::vector<int32_t> counts;
+    int32_t plain = 0;
+    void Count(int32_t count) { counts.push_back(count); }
+    void Press() { ++plain; }
+};
+
+}  // namespace SceneFileFixture
+
+ENGINE_TYPE(SceneFileFixture::Receiver, "SceneFileFixture.Receiver") {
+    using SceneFileFixture::Receiver;
+    type.Base<engine::Behaviour>().Method("Count", &Receiver::Count).Method("Press", &Receiver::Press);
+}
 
 namespace {
 
@@ -121,6 +145,49 @@ TEST_F(SceneFileValuesTest, ACommandThatCannotBeMadeFailsTheSceneNamingIt) {
         EXPECT_TRUE(log.Contains(c.message));
         engine::AssetBundle::UnloadAllAssetBundles(true);
     }
+}
+
+// The panels' pieces as a bundle writes them: an option row's range and hold intervals as pairs of
+// numbers, a language table by its language's code, and a row of buttons that each send their
+// own count to one receiver.
+constexpr const char* kPanels = R"({"objects": [
+  {"name": "Row", "active": false, "components": [{"type": "Korvane.Slot.OptionModifyGroup", "fields": {
+      "valueRange": [10, 500], "intervalSettings": [[0, 0.2], [1, 0.05]]}}]},
+  {"name": "Language", "active": false, "components": [{"type": "Korvane.LanguageService", "fields": {"languageTables": [
+      {"languageType": "SPA", "languageTable": [{"languageSettings": [{"id": "HELP_LINES", "content": "Lineas"}]}]}]}}]},
+  {"name": "Panel", "components": [{"type": "SceneFileFixture.Receiver"}]},
+  {"name": "Start25", "components": [{"type": "engine.Button"}, {"type": "Korvane.Slot.ClickMessage", "fields": {
+      "receiver": {"ref": "Panel"}, "methodName": "Count", "sendArgument": true, "argument": 25}}]},
+  {"name": "Endless", "components": [{"type": "engine.Button"}, {"type": "Korvane.Slot.ClickMessage", "fields": {
+      "receiver": {"ref": "Panel"}, "methodName": "Count", "sendArgument": true, "argument": -1}}]},
+  {"name": "Close", "components": [{"type": "engine.Button"}, {"type": "Korvane.Slot.ClickMessage", "fields": {
+      "receiver": {"ref": "Panel"}, "methodName": "Press"}}]}]})";
+
+TEST_F(SceneFileValuesTest, PanelsReadTheirRangesLanguagesAndButtonCountsFromTheSceneFile) {
+    auto bundle = Bundle(kPanels);
+    engine::SceneManager::LoadScene("Game", engine::LoadSceneMode::Additive);
+    engine::Engine::RunFrames(1);
+    engine::GameObject* row = nullptr;
+    engine::GameObject* language = nullptr;
+    for (engine::GameObject* root : engine::SceneManager::GetSceneByName("Game").GetRootGameObjects()) {
+        if (root->name() == "Row") row = root;
+        if (root->name() == "Language") language = root;
+    }
+    ASSERT_TRUE(row && language) << "the scene loads";
+    const auto* group = row->GetComponent<Korvane::Slot::OptionModifyGroup>();
+    EXPECT_EQ(group->valueRange, (std::pair<int32_t, int32_t>(10, 500)));
+    EXPECT_EQ(group->intervalSettings, (std::vector<std::pair<float, float>>{{0.0f, 0.2f}, {1.0f, 0.05f}}));
+    const auto* service = language->GetComponent<Korvane::LanguageService>();
+    ASSERT_EQ(service->languageTables.size(), 1u);
+    EXPECT_EQ(service->languageTables[0].languageType, ::LanguageType::SPA);
+    ASSERT_EQ(service->languageTables[0].languageTable.size(), 1u);
+    EXPECT_EQ(service->languageTables[0].languageTable[0]->languageSettings.at(0).content, "Lineas");
+
+    for (const char* name : {"Start25", "Endless", "Close", "Start25"})
+        engine::GameObject::Find(name)->GetComponent<engine::Button>()->onClick().Invoke();
+    const auto* panel = engine::GameObject::Find("Panel")->GetComponent<SceneFileFixture::Receiver>();
+    EXPECT_EQ(panel->counts, (std::vector<int32_t>{25, -1, 25})) << "each button its own count";
+    EXPECT_EQ(panel->plain, 1) << "a button without a count sends none";
 }
 
 }  // namespace

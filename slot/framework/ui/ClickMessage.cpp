@@ -19,10 +19,8 @@ void ClickMessage::OnDestroy() {
 void ClickMessage::OnClick() {
     engine::GameObject* target = receiver.Get();
     if (!target) return;
-    if (sendsArgument)
-        target->SendMessage(methodName, engine::Any(argument));
-    else
-        target->SendMessage(methodName);
+    if (sendArgument) target->SendMessage(methodName, engine::Any(argument));
+    else target->SendMessage(methodName);
 }
 
 }  // namespace Korvane::Slot
@@ -32,6 +30,6 @@ ENGINE_TYPE(Korvane::Slot::ClickMessage, "Korvane.Slot.ClickMessage") {
     type.Base<engine::Behaviour>()
         .Field("receiver", &ClickMessage::receiver)
         .Field("methodName", &ClickMessage::methodName)
-        .Field("sendsArgument", &ClickMessage::sendsArgument)
+        .Field("sendArgument", &ClickMessage::sendArgument)
         .Field("argument", &ClickMessage::argument);
 }

@@ -18,6 +18,8 @@
 #include "slot/framework/link/LinkLockSymbolControlView.h"
 #include "slot/framework/link/LinkLockSymbolView.h"
 #include "slot/framework/link/LinkProxy.h"
+#include "slot/framework/autoplay/AutoPlayButtonView.h"
+#include "slot/framework/autoplay/AutoPlayOptionView.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/reels/ReelView.h"
@@ -28,7 +30,12 @@
 #include "slot/framework/ui/ConsoleLabel.h"
 #include "slot/framework/ui/FreeBoardGroup.h"
 #include "slot/framework/ui/FreeRoundInfoView.h"
+#include "slot/framework/ui/HelpPayTableHandler.h"
+#include "slot/framework/ui/HelpView.h"
+#include "slot/framework/ui/IConsoleLines.h"
+#include "slot/framework/win/SpecialWinView.h"
 #include "slot/framework/win/WinProxy.h"
+#include "ui/widgets/SliderControl.h"
 
 #include <charconv>
 
@@ -121,6 +128,23 @@ void TierLine(const BalanceProxy& balance, std::vector<std::string>& lines) {
                     (bar->isScrolling ? " (counting up)" : ""));
 }
 
+// The big-win panel on screen: its tier, what it reads and where its count stands.
+void BigWinPanelLines(std::vector<std::string>& lines) {
+    const SpecialWinView* view = engine::Object::FindObjectOfType<SpecialWinView>();
+    if (!view) return;
+    for (WinScrollType tier : {WinScrollType::Amazing, WinScrollType::BigWin, WinScrollType::MegaWin, WinScrollType::SuperWin,
+                               WinScrollType::KorvaneWin}) {
+        SymbolView* panel = view->GetAnimationView(tier);
+        if (!panel || !panel->gameObject()->activeInHierarchy()) continue;
+        std::string line = "big win panel: " + engine::TypeRegistry::EnumOf<WinScrollType>()->Name(static_cast<int64_t>(tier)).value_or("?");
+        for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*panel->gameObject())) line += ": " + text;
+        if (view->isScrolling) line += " (counting up)";
+        else if (view->canCompleteScrolling) line += " (held)";
+        else if (panel->IsPlayClipName(SpecialWinView::EXIT_ANIMATION)) line += " (leaving)";
+        lines.push_back(line);
+    }
+}
+
 // The boards on screen with what they read.
 void BoardLines(std::vector<std::string>& lines) {
     for (FreeBoardGroup* board : engine::Object::FindObjectsOfType<FreeBoardGroup>()) {
@@ -137,6 +161,27 @@ void LabelLines(std::vector<std::string>& lines) {
         if (!label->isActiveAndEnabled()) continue;
         std::string line = label->caption.empty() ? label->gameObject()->name() : label->caption;
         for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*label->gameObject())) line += ": " + text;
+        lines.push_back(line);
+    }
+}
+
+// The spins auto play has left while it runs; with its panel open, each stop option, on or off
+// with its amount, and the tap that switches it.
+void AutoPlayLines(std::vector<std::string>& lines) {
+    if (const AutoPlayButtonView* button = engine::Object::FindObjectOfType<AutoPlayButtonView>(); button && button->isAutoPlaying) {
+        const int32_t left = button->autoPlayRemainTimes();
+        lines.push_back("auto play: " + (left < 0 ? std::string("until stopped") : std::to_string(left) + " left"));
+    }
+    const AutoPlayOptionView* panel = engine::Object::FindObjectOfType<AutoPlayOptionView>();
+    if (!panel || !panel->autoPlayPanel || !panel->autoPlayPanel->activeInHierarchy()) return;
+    for (const auto* group : {&panel->speedUpToggleGroup, &panel->autoTimesToggleGroup, &panel->bigWinToggleGroup,
+                              &panel->creditLessToggleGroup, &panel->creditUnderToggleGroup, &panel->bonusToggleGroup,
+                              &panel->jpToggleGroup}) {
+        const BaseOptionModifyGroup* option = group->Get();
+        if (!option || !option->gameObject()->activeInHierarchy()) continue;
+        std::string line = "auto play option: " + option->gameObject()->name() + ": " + (option->isActivated() ? "on" : "off");
+        if (option->valueLabel) line += ", " + option->valueLabel->text();
+        if (option->toggle) line += " | tap " + engine::ConsolePresenter::PathOf(*option->toggle->gameObject());
         lines.push_back(line);
     }
 }
@@ -190,6 +235,38 @@ void LinkLines(std::vector<std::string>& lines) {
     BoardLines(lines);
 }
 
+// The help screen while it is open: the page shown with its title, each symbol's pays at the
+// bet ("pays: H1: 5 x 828, 4 x 207, 3 x 55") and the page's other texts.
+void HelpLines(std::vector<std::string>& lines) {
+    const HelpView* help = engine::Object::FindObjectOfType<HelpView>();
+    if (!help || !help->helpRoot || !help->helpRoot->activeInHierarchy() || help->helpViewItems.empty()) return;
+    const int32_t page = help->control ? help->control->currentPage() : 1;
+    std::string line = "help: page " + std::to_string(page) + " of " + std::to_string(help->helpViewItems.size());
+    if (help->title && !help->title->text().empty()) line += ", " + help->title->text();
+    lines.push_back(line);
+    if (page < 1 || static_cast<size_t>(page) > help->helpViewItems.size() || !help->helpViewItems[static_cast<size_t>(page - 1)])
+        return;
+    engine::GameObject* shown = help->helpViewItems[static_cast<size_t>(page - 1)]->gameObject();
+    for (engine::Text* text : shown->GetComponentsInChildren<engine::Text>()) {
+        if (const auto* pays = text->GetComponent<HelpPayTableHandler>()) {
+            std::string row = "pays: " + SymbolNameOf(pays->symbolID) + ":";
+            for (const HelpPayTableHandler::PayLine& pay : pays->PayLines())
+                row += (row.back() == ':' ? " " : ", ") + std::to_string(pay.count) + " x " + Grouped(pay.pay);
+            lines.push_back(row);
+        } else if (!text->text().empty()) {
+            lines.push_back("help text: " + text->text());
+        }
+    }
+}
+
+// What a game's own components on screen show.
+void GameOwnLines(std::vector<std::string>& lines) {
+    for (IConsoleLines* own : engine::Object::FindObjectsOfType<IConsoleLines>()) {
+        const auto* behaviour = dynamic_cast<const engine::Behaviour*>(own);
+        if (!behaviour || behaviour->isActiveAndEnabled()) own->AppendConsoleLines(lines);
+    }
+}
+
 void ButtonLines(std::vector<std::string>& lines) {
     for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>()) {
         if (!button->isActiveAndEnabled() || button->gameObject()->scene().name() != SlotAgent::ENTRY_SCENE) continue;
@@ -198,16 +275,7 @@ void ButtonLines(std::vector<std::string>& lines) {
     }
 }
 
-std::vector<SlotConsole::FeatureLines>& TitleLines() {
-    static std::vector<SlotConsole::FeatureLines> lines;
-    return lines;
-}
-
 }  // namespace
-
-void SlotConsole::AddFeatureLines(FeatureLines lines) {
-    if (lines) TitleLines().push_back(std::move(lines));
-}
 
 std::vector<std::string> SlotConsole::Lines() {
     std::vector<std::string> lines;
@@ -224,11 +292,14 @@ std::vector<std::string> SlotConsole::Lines() {
     ReelLines(lines);
     lines.push_back(BarLine(*balance));
     if (const auto win = Model<WinProxy>()) WinLines(*win, lines);
-    for (const FeatureLines& title : TitleLines()) title(lines);
     TierLine(*balance, lines);
+    BigWinPanelLines(lines);
     if (state->curScene == GameScene::Free) FreeGameLines(lines);
     if (state->curScene == GameScene::Link) LinkLines(lines);
     LabelLines(lines);
+    AutoPlayLines(lines);
+    HelpLines(lines);
+    GameOwnLines(lines);
     ButtonLines(lines);
     return lines;
 }

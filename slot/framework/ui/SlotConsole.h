@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,14 +10,9 @@ namespace Korvane::Slot {
 // tap paths.
 class SlotConsole {
 public:
-    using FeatureLines = std::function<void(std::vector<std::string>&)>;
-
     static std::vector<std::string> Lines();
     // Adds the slot game's lines to what the console shows.
     static void Install();
-    // A title's own lines (its feature as the player sees it), after the wins of every game
-    // shown; a title adds nothing while none of its views is on screen.
-    static void AddFeatureLines(FeatureLines lines);
 };
 
 }  // namespace Korvane::Slot

@@ -4,7 +4,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "slot/framework/reels/IndexRange.h"
-#include "slot/framework/ui/SlotConsole.h"
 #include "slot/games/Glimmerak/FeatureEvent.h"
 #include "slot/games/Glimmerak/LockWildViewMediator.h"
 
@@ -188,11 +187,8 @@ std::string LockWildView::ConsoleLine() const {
     return cells.empty() ? std::string() : "locked wilds: " + cells;
 }
 
-void LockWildView::InstallConsoleLines() {
-    SlotConsole::AddFeatureLines([](std::vector<std::string>& lines) {
-        for (LockWildView* view : engine::Object::FindObjectsOfType<LockWildView>())
-            if (std::string line = view->ConsoleLine(); !line.empty()) lines.push_back(std::move(line));
-    });
+void LockWildView::AppendConsoleLines(std::vector<std::string>& lines) const {
+    if (std::string line = ConsoleLine(); !line.empty()) lines.push_back(std::move(line));
 }
 
 void LockWildView::Show() { gameObject()->SetActive(true); }

@@ -11,6 +11,7 @@
 #include "slot/framework/reels/SymbolSettingCollection.h"
 #include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/reels/SymbolViewInfo.h"
+#include "slot/framework/ui/IConsoleLines.h"
 #include "slot/games/Glimmerak/FeatureProxy.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ class LockWildViewMediator;
 
 // Over the reels: one cell per reel cell showing a locked wild, and one extra column left of the
 // first reel where a wild that left the fifth reel comes back in.
-class LockWildView : public engine::Behaviour, public IView {
+class LockWildView : public engine::Behaviour, public IView, public IConsoleLines {
 public:
     using Grid = FeatureProxy::WildGrid;
 
@@ -61,8 +62,7 @@ public:
     SymbolView* Cell(int32_t column, int32_t row) const;
     // "locked wilds: reel 1 row 2, ..." (from 1) for the overlay cells over the reels on screen.
     std::string ConsoleLine() const;
-    // The console's line of the overlay on screen.
-    static void InstallConsoleLines();
+    void AppendConsoleLines(std::vector<std::string>& lines) const override;
 
 protected:
     void Awake() override;

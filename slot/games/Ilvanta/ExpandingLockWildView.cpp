@@ -154,6 +154,17 @@ void ExpandingLockWildView::ResetView() {
         if (wild) wild->Hide();
 }
 
+void ExpandingLockWildView::AppendConsoleLines(std::vector<std::string>& lines) const {
+    std::string shown;
+    for (size_t r = 0; r < symbolViews.size(); ++r) {
+        WinSymbolView* wild = symbolViews[r].Get();
+        if (!wild || !wild->gameObject()->activeSelf()) continue;
+        shown += (shown.empty() ? "" : ", ") + std::string("reel ") + std::to_string(r + 1);
+        if (wild->isPlaying() && wild->IsPlayClipName(expandWildClipName)) shown += " (expanding)";
+    }
+    if (!shown.empty()) lines.push_back("expanded wilds: " + shown);
+}
+
 }  // namespace Korvane::Slot::Ilvanta
 
 ENGINE_TYPE(Korvane::Slot::Ilvanta::ExpandingLockWildView, "Korvane.Slot.Ilvanta.ExpandingLockWildView") {

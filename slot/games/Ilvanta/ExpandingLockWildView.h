@@ -7,6 +7,7 @@
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/reels/SymbolViewInfo.h"
+#include "slot/framework/ui/IConsoleLines.h"
 #include "slot/framework/win/WinSymbolView.h"
 #include "slot/games/Ilvanta/ButterflyPassByView.h"
 #include "slot/games/Ilvanta/ExpandingLockWildViewMediator.h"
@@ -21,7 +22,7 @@ namespace Korvane::Slot::Ilvanta {
 
 // Over the reels: per reel the wild that covers a locked reel and the butterfly that lands on
 // it, and per reel (plus one to the right) the butterflies that run down a spinning reel.
-class ExpandingLockWildView : public engine::Behaviour, public IView {
+class ExpandingLockWildView : public engine::Behaviour, public IView, public IConsoleLines {
 public:
     engine::Ref<WinSymbolView> symbolPrefab;
     engine::Ref<engine::Transform> symbolRoot;
@@ -63,6 +64,9 @@ public:
     void ClearWin();
     // Stops and hides every wild.
     void ResetView();
+
+    // "expanded wilds: reel 2, reel 4 (expanding)": the reels a wild covers, from the left.
+    void AppendConsoleLines(std::vector<std::string>& lines) const override;
 
 protected:
     void Awake() override;

@@ -22,6 +22,9 @@ constexpr int32_t PASS_BY_RUN = 2;
 void ExpandingLockWildViewMediator::Register(IView* registered) {
     IMediator::Register(registered);
     KeepView(view, registered);
+    // A layer that comes on screen after the reels were set up (the free game's, as the free
+    // scene opens) lays itself out from them at once, and so starts with no wild shown.
+    if (view && reelProxy && !reelProxy->allSymbols.empty()) OnReelSymbolSetup();
 }
 
 void ExpandingLockWildViewMediator::Deregister(IView* leaving) {

@@ -52,7 +52,11 @@ Json GameSetting(const SlotMath& math, const StripSet& strips, bool free) {
     setting["symbolCount"] = math.symbols.size();
     setting["maxBetLine"] = math.lineWays;
     setting["specialFeatureCount"] = math.choices.size();
-    setting["payTable"] = math.payTable;
+    // On the wire entry i of a symbol's table pays i + 1 of it: the table starts at one symbol.
+    Json payTable = Json::array();
+    for (const std::vector<int32_t>& odds : math.payTable)
+        payTable.push_back(std::vector<int32_t>(odds.begin() + (odds.empty() ? 0 : 1), odds.end()));
+    setting["payTable"] = std::move(payTable);
     setting["lineTable"] = math.lines;
     setting["vlineTable"] = Json::array();
     Json attributes = Json::array();

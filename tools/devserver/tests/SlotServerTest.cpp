@@ -157,6 +157,10 @@ TEST_F(SlotServerTest, InitGivesTheTitlesSettingsInTheRecordsOrder) {
     EXPECT_EQ(base["screenColumn"], 5);
     EXPECT_EQ(base["gameHitPattern"], "LeftToRight");
     EXPECT_EQ(base["lineTable"].size(), 25u);
+    // A symbol's pays from one of it up to a whole line: entry i for i + 1 symbols.
+    ASSERT_EQ(base["payTable"].size(), 11u);
+    EXPECT_EQ(base["payTable"][0], (Json::array({0, 0, 112, 562, 2250}))) << "WW";
+    EXPECT_EQ(base["payTable"][2], (Json::array({0, 0, 56, 225, 1125}))) << "H1";
     EXPECT_EQ(base["wheelData"][0][0]["wheelLength"], base["wheelData"][0][0]["wheelData"].size());
     EXPECT_EQ(Keys(entity["executeSetting"]["freeGameSetting"]).back(), "freeGameExtendSetting");
 }

@@ -146,6 +146,11 @@ namespace {
 [[maybe_unused]] const bool kRecords = [] {
     engine::ValueConverters::RegisterRecord<Korvane::LanguageSetting>();
     engine::ValueConverters::RegisterRecord<Korvane::SingleLanguageTable>();
+    // A game's scene writes its language tables inline.
+    engine::ValueConverters::RegisterRecord<Korvane::LanguageTable>();
+    engine::ValueConverters::Register<std::shared_ptr<Korvane::LanguageTable>>([](const engine::ValueReader& reader) {
+        return std::make_shared<Korvane::LanguageTable>(reader.ReadNow<Korvane::LanguageTable>());
+    });
     return true;
 }();
 }  // namespace

@@ -182,6 +182,38 @@ TEST_F(ExpandingLockWildViewTest, TheCopiesAreBuiltOncePerReelPlusOnePassByAndLa
     }
 }
 
+TEST_F(ExpandingLockWildViewTest, TheFreeScenesLayerLaysItselfOutWhenItComesOnScreenAndLeavesNoWildBehind) {
+    // The reels are set up while the free scene is off screen.
+    root->SetActive(false);
+    LayOut(30);
+    bus->Broadcast(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP);
+    EXPECT_FLOAT_EQ(Wild(0).transform()->position().x, 0.0f) << "nothing heard off screen";
+    root->SetActive(true);
+    EXPECT_FLOAT_EQ(Wild(0).transform()->position().x, 30.0f) << "laid out as it comes on screen";
+    EXPECT_FLOAT_EQ(PassBy(5).transform()->position().x, 40.0f);
+
+    const auto shown = [&] {
+        std::vector<std::string> lines;
+        view->AppendConsoleLines(lines);
+        return lines;
+    };
+    EXPECT_TRUE(shown().empty());
+    Lock({2, 0, 2, 0, 1});
+    bus->Broadcast(ReelEvent::ON_REEL_START_ROLLING);
+    EXPECT_EQ(shown(), std::vector<std::string>{"expanded wilds: reel 1, reel 3"});
+    features->expandIndex = 4;
+    bus->Broadcast(FeatureEvent::ON_NEW_EXPAND_WILD);
+    EXPECT_EQ(shown(), std::vector<std::string>{"expanded wilds: reel 1, reel 3, reel 5 (expanding)"});
+    engine::Engine::RunFor(1.5f);
+    EXPECT_EQ(shown(), std::vector<std::string>{"expanded wilds: reel 1, reel 3, reel 5"});
+
+    // The free game is over: the next one starts on bare reels.
+    root->SetActive(false);
+    root->SetActive(true);
+    for (int32_t r = 0; r < kReels; ++r) EXPECT_FALSE(Shown(Wild(r))) << r;
+    EXPECT_TRUE(shown().empty());
+}
+
 TEST_F(ExpandingLockWildViewTest, AnExpandedReelShowsItsWildFromTheSpinStartAndAReelLockingNowGetsTheButterflyAsItStops) {
     Lock({2, 1, 0, 0, 0});
     bus->Broadcast(ReelEvent::ON_REEL_START_ROLLING);
