@@ -61,15 +61,21 @@ inline Spin Play(const slotmath::SlotGame& game, slotmath::SpinRandom& random, c
     return spin;
 }
 
-// The first spin of seeds 1, 2, ... that `wanted` accepts.
-inline Spin Find(const std::function<bool(const slotmath::SpinOutcome&)>& wanted, int32_t choice = 0,
-                 const slotmath::Stake& stake = {2, 1}) {
+// The first spin of `game` over seeds 1, 2, ... that `wanted` accepts.
+inline Spin FindIn(const slotmath::SlotGame& game, const std::function<bool(const slotmath::SpinOutcome&)>& wanted,
+                   int32_t choice = 0, const slotmath::Stake& stake = {2, 1}) {
     for (uint64_t seed = 1; seed < 200'000; ++seed) {
         slotmath::SpinRandom random(seed);
-        Spin spin = Play(Game(), random, stake, choice, 100'000, "seq-" + std::to_string(seed));
+        Spin spin = Play(game, random, stake, choice, 100'000, "seq-" + std::to_string(seed));
         if (wanted(spin.outcome)) return spin;
     }
     throw std::runtime_error("no seed plays the spin asked for");
+}
+
+// The first spin of the sample math over seeds 1, 2, ... that `wanted` accepts.
+inline Spin Find(const std::function<bool(const slotmath::SpinOutcome&)>& wanted, int32_t choice = 0,
+                 const slotmath::Stake& stake = {2, 1}) {
+    return FindIn(Game(), wanted, choice, stake);
 }
 
 // A title's math from the devserver's content ("200004.json"), loaded once.

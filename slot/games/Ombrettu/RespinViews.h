@@ -7,7 +7,6 @@
 #include "engine/tween/Tween.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
-#include "slot/framework/reels/PlayThen.h"
 #include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/reels/SymbolViewInfo.h"
 #include "slot/games/Ombrettu/FeatureProxy.h"

@@ -6,7 +6,7 @@
 #include "engine/runtime/NetFormat.h"
 #include "engine/tween/Tweens.h"
 #include "slot/framework/models/SpinProxy.h"
-#include "slot/framework/reels/PlayThen.h"
+#include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"

@@ -6,7 +6,7 @@
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/tests/SpinModelFixture.h"
-#include "slot/framework/tests/TitleReplies.h"
+#include "slot/framework/tests/SampleReplies.h"
 #include "slot/framework/ui/TransitionEvent.h"
 #include "slot/framework/win/LuckyWinProxy.h"
 #include "slot/framework/win/WinProxy.h"
@@ -28,12 +28,11 @@ using Korvane::Slot::GameState;
 using slottest::sample::Spin;
 
 const slotmath::SlotGame& Ombrettu() {
-    static const slotmath::SlotGame game = slottest::TitleGame("200002");
-    return game;
+    return slottest::sample::TitleGame("200002.json");
 }
 
 Spin FindSpin(const std::function<bool(const slotmath::SpinOutcome&)>& wanted) {
-    return slottest::FindTitleSpin(Ombrettu(), wanted);
+    return slottest::sample::FindIn(Ombrettu(), wanted, 0, {1, 1});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/tests/SpinModelFixture.h"
-#include "slot/framework/tests/TitleReplies.h"
+#include "slot/framework/tests/SampleReplies.h"
 #include "slot/framework/win/WinEvent.h"
 #include "slot/games/Quibbert/FeatureEvent.h"
 #include "slot/games/Quibbert/FreeGame.h"
@@ -27,12 +27,11 @@ constexpr int32_t M1 = 1;
 constexpr int32_t M2 = 2;
 
 const slotmath::SlotGame& Quibbert() {
-    static const slotmath::SlotGame game = slottest::TitleGame("200001");
-    return game;
+    return slottest::sample::TitleGame("200001.json");
 }
 
 Spin FindSpin(const std::function<bool(const slotmath::SpinOutcome&)>& wanted) {
-    return slottest::FindTitleSpin(Quibbert(), wanted);
+    return slottest::sample::FindIn(Quibbert(), wanted, 0, {1, 1});
 }
 
 Grid Full(int32_t id) { return Grid(3, std::vector<int32_t>(3, id)); }
