@@ -790,7 +790,7 @@ void PatternBingoServer<Rules>::RecoverWriteToFileLocked() {
         f.cardResults.emplace_back(result.m_iID);
         f.cardResults.emplace_back(result.uiWon);
         f.cardResults.emplace_back(result.m_uiPossible);
-        f.cardResults.emplace_back(result.dExtraBallCredit);
+        f.cardResults.emplace_back(result.dExtraBallCredit.Value());
         f.cardResults.emplace_back(std::vector<uint32_t>(result.ary_uiExtraWon.begin(), result.ary_uiExtraWon.end()));
         f.cardResults.emplace_back(result.m_iBingoType);
         f.cardResults.emplace_back(result.WonPatterns());
