@@ -1,6 +1,7 @@
 #include "bingo/base/REDazedurBaseManager.h"
 
 #include "bingo/base/BingoCommand.h"
+#include "bingo/base/BingoCredit.h"
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/BingoProtocol.h"
 #include "bingo/base/PBDebug.h"
@@ -14,7 +15,6 @@
 #include "engine/runtime/Log.h"
 
 #include <exception>
-#include <limits>
 #include <stdexcept>
 
 using BingoProtocol::udeServerPacketHeader;
@@ -45,10 +45,10 @@ T Need(std::optional<T> value, const char* what) {
     return *value;
 }
 
-uint32_t NeedUInt32(const MessageDictionary& d, uint8_t key, const char* what) {
-    auto v = PacketReader::Integer(d, key);
-    if (!v || *v < 0 || *v > std::numeric_limits<uint32_t>::max()) Malformed(what);
-    return static_cast<uint32_t>(*v);
+uint64_t NeedMoney(const MessageDictionary& d, uint8_t key, const char* what) {
+    const int64_t money = Need(PacketReader::Integer(d, key), what);
+    if (money < 0) Malformed(what);
+    return static_cast<uint64_t>(money);
 }
 }  // namespace
 
@@ -139,12 +139,7 @@ void REDazedurBaseManager::Send(uint8_t op, const MessageDictionary& body) {
     }
 }
 
-uint32_t REDazedurBaseManager::CreditOf(uint32_t money) const {
-    if (!(m_fCurrentDenom > 0)) return 0;
-    float credit = static_cast<float>(money) / m_fCurrentDenom;
-    if (credit >= 4294967296.0f) return std::numeric_limits<uint32_t>::max();
-    return static_cast<uint32_t>(credit);
-}
+uint64_t REDazedurBaseManager::CreditOf(uint64_t money) const { return BingoCredit::CreditOf(money, m_fCurrentDenom); }
 
 void REDazedurBaseManager::client_ReceiveMessageEvent(const HandlerPtr&, const MessagePtr& message) {
     // Socket worker thread: only the two queues are touched, and nothing may escape.
@@ -413,7 +408,7 @@ void REDazedurBaseManager::ServerPacketIn(const MessageDictionary& packet) {
         case udeServerPacketHeader::GP_HitJackPot: {
             PBDebug::LogError("HitJackpot");
             int32_t amount = Need(PacketReader::Int32(packet, JackpotHitReply::Won), "jackpot amount");
-            uint32_t money = NeedUInt32(packet, JackpotHitReply::Money, "jackpot money");
+            const uint64_t money = NeedMoney(packet, JackpotHitReply::Money, "jackpot money");
             m_vec_iHitJackpotList.push_back(amount);
             m_vec_uiHitJackpotDBMoney.push_back(money);
             AddJackPotMoney(m_vec_iHitJackpotList.front());
@@ -475,7 +470,7 @@ void REDazedurBaseManager::ServerPacketIn(const MessageDictionary& packet) {
             break;
         }
         case udeServerPacketHeader::GP_BlackoutJackpot: {
-            uint32_t money = NeedUInt32(packet, JackpotHitReply::Money, "blackout money");
+            const uint64_t money = NeedMoney(packet, JackpotHitReply::Money, "blackout money");
             int32_t won = Need(PacketReader::Int32(packet, JackpotHitReply::Won), "blackout won");
             m_bIsRecoverPlayedBlackoutJackpot = false;
             m_uiMoney = money;

@@ -101,8 +101,8 @@ public:
     int32_t iGameSeqNo() const { return iGameSeqNo_; }
     void SetiGameSeqNo(int32_t value) { iGameSeqNo_ = value; }
 
-    uint32_t TotalCredit() const { return m_uiTotalCredit; }
-    uint32_t Money() const { return m_uiMoney; }
+    uint64_t TotalCredit() const { return m_uiTotalCredit; }
+    uint64_t Money() const { return m_uiMoney; }
     int32_t PlayerID() const { return m_iPlayerID; }
     int32_t GameTypeId() const { return m_iGameType; }
     size_t GamePacketCount() const { return m_queue_dicPacket->Count(); }
@@ -120,10 +120,10 @@ protected:
     void Send(uint8_t op, const MessageDictionary& body);
     // Closes and drops the socket client (derived Free).
     void CloseClient();
-    uint32_t CreditOf(uint32_t money) const;
+    uint64_t CreditOf(uint64_t money) const;
 
-    uint32_t m_uiTotalCredit = 0;
-    uint32_t m_uiMoney = 0;
+    uint64_t m_uiTotalCredit = 0;
+    uint64_t m_uiMoney = 0;
     int32_t m_iBet = 0;
     int32_t m_iLoan = 0;
     float m_fCurrentDenom = 100;
@@ -170,7 +170,7 @@ protected:
     bool m_bIsShowDisconnectMessage = false;
     std::vector<int32_t> m_vec_iHitJackpotList;
     int32_t m_iJackpotPoolAmt = 0;
-    std::vector<uint32_t> m_vec_uiHitJackpotDBMoney;
+    std::vector<uint64_t> m_vec_uiHitJackpotDBMoney;
     int32_t m_iHitJackpotCount = 0;
     LockedQueue<MessageDictionary> m_queue_dicMachineDoorState;
     engine::OrderedMap<std::string, bool> m_dicMachineDoorShowCloseMessage;

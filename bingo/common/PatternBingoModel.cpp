@@ -67,12 +67,11 @@ T Need(const std::optional<T>& value, uint8_t key) {
 }
 inline int32_t NeedInt(const MessageDictionary& d, uint8_t key) { return Need(PacketReader::Int32(d, key), key); }
 inline bool NeedBool(const MessageDictionary& d, uint8_t key) { return Need(PacketReader::Bool(d, key), key); }
-// Money and credit as any integer kind the sender boxes them in, never negative.
-inline uint32_t NeedMoney(const MessageDictionary& d, uint8_t key) {
-    const int64_t value = Need(PacketReader::Integer(d, key), key);
-    if (value < 0 || value > static_cast<int64_t>(UINT32_MAX))
-        throw std::invalid_argument("packet key " + std::to_string(key) + " out of range: " + std::to_string(value));
-    return static_cast<uint32_t>(value);
+// Money, credit, a win or a price as any integer kind the sender boxes it in, never negative.
+inline int64_t NeedMoney(const MessageDictionary& d, uint8_t key) {
+    const std::optional<int64_t> value = PacketReader::Integer(d, key);
+    if (value && *value < 0) throw std::invalid_argument("packet key " + std::to_string(key) + " negative: " + std::to_string(*value));
+    return Need(value, key);
 }
 // A ball number of the board, 1 to 60.
 inline int32_t NeedBall(int32_t number, uint8_t key) {
@@ -210,7 +209,7 @@ void PatternBingoModel::SetBonusGameCurrentIdx(int32_t v) {
     if (IBonusBook* bonus = BonusBook()) bonus->SetBonusCurrentIdx(v);
 }
 
-int32_t PatternBingoModel::BonusGameWonAddBaseGameWon(int32_t r_iCardID) {
+int64_t PatternBingoModel::BonusGameWonAddBaseGameWon(int32_t r_iCardID) {
     if (const IBonusBook* bonus = BonusBook()) m_iCurrentAccumulationWon += bonus->CalculateBonusGameWonCardID(r_iCardID);
     return m_iCurrentAccumulationWon;
 }
@@ -618,8 +617,8 @@ void PatternBingoModel::ApplyPacket(const MessageDictionary& d) {
         case PacketKind(udeServerPacketHeader::GP_ShowWildBall): OnShowWildBall(d); break;
         case PacketKind(udeServerPacketHeader::GP_InitFinish): OnInitFinish(d); break;
         case PacketKind(udeServerPacketHeader::GP_TakeWinOver): {
-            const uint32_t credit = NeedMoney(d, TakeWinOverReply::Credit);
-            const uint32_t money = NeedMoney(d, TakeWinOverReply::Money);
+            const uint64_t credit = NeedMoney(d, TakeWinOverReply::Credit);
+            const uint64_t money = NeedMoney(d, TakeWinOverReply::Money);
             m_uiTotalCredit = credit;
             m_uiMoney = money;
             m_bIsSendCashOutRequestToServer = false;
@@ -633,8 +632,8 @@ void PatternBingoModel::ApplyPacket(const MessageDictionary& d) {
             break;
         }
         case PacketKind(udeServerPacketHeader::GP_ExpressChangeCredit): {
-            const uint32_t credit = NeedMoney(d, CreditChangeReply::Credit);
-            const uint32_t money = NeedMoney(d, CreditChangeReply::Money);
+            const uint64_t credit = NeedMoney(d, CreditChangeReply::Credit);
+            const uint64_t money = NeedMoney(d, CreditChangeReply::Money);
             const bool closeLoan = NeedBool(d, CreditChangeReply::CloseLoanDialog);
             m_uiTotalCredit = credit;
             m_uiMoney = money;
@@ -769,8 +768,8 @@ void PatternBingoModel::ApplyShiftState(int32_t state) {
 void PatternBingoModel::OnInitFinish(const MessageDictionary& d) {
     const std::vector<uint8_t>& cards = NeedBytes(d, InitFinishReply::Cards);
     if (cards.size() < 60) throw std::invalid_argument("card block shorter than 60");
-    const uint32_t credit = NeedMoney(d, InitFinishReply::Credit);
-    const uint32_t money = NeedMoney(d, InitFinishReply::Money);
+    const uint64_t credit = NeedMoney(d, InitFinishReply::Credit);
+    const uint64_t money = NeedMoney(d, InitFinishReply::Money);
     const auto switches = PacketReader::BoolArray(d, InitFinishReply::DenomSwitches);
     if (switches) {
         for (size_t i = 0; i < switches->size() && i < title_.denomSet.size(); ++i)
@@ -840,8 +839,8 @@ void PatternBingoModel::StoreBonusCards(const BonusCards& cards) {
 }
 
 PatternBingoModel::WinTotals PatternBingoModel::ReadWinTotals(const MessageDictionary& d, const WinTotalKeys& keys) {
-    return {NeedInt(d, keys.cardWon),  NeedInt(d, keys.extraWon),   NeedInt(d, keys.allWon),
-            NeedInt(d, keys.possible), NeedInt(d, keys.jackpotWon), NeedInt(d, keys.cardAndBonusWon)};
+    return {NeedMoney(d, keys.cardWon),  NeedMoney(d, keys.extraWon),   NeedMoney(d, keys.allWon),
+            NeedMoney(d, keys.possible), NeedMoney(d, keys.jackpotWon), NeedMoney(d, keys.cardAndBonusWon)};
 }
 
 void PatternBingoModel::SetWinTotals(const WinTotals& totals) {
@@ -860,13 +859,13 @@ void PatternBingoModel::OnGamePlay(const MessageDictionary& d) {
         Post(BingoNotice::ErrorCode, kWarningCardsOutOfStep);
         return;
     }
-    const uint32_t money = NeedMoney(d, PlayReply::Money);
-    const uint32_t credit = NeedMoney(d, PlayReply::Credit);
+    const uint64_t money = NeedMoney(d, PlayReply::Money);
+    const uint64_t credit = NeedMoney(d, PlayReply::Credit);
     const std::vector<int32_t>& balls = NeedInts(d, PlayReply::Balls);
     if (balls.size() < static_cast<size_t>(kDealtBalls)) throw std::invalid_argument("fewer than 30 dealt balls");
     for (int32_t ball : balls) NeedBall(ball, PlayReply::Balls);
     const WinTotals totals = ReadWinTotals(d, PlayReply::WinTotals);
-    const uint32_t price = NeedMoney(d, PlayReply::ExtraBallPrice);
+    const uint64_t price = NeedMoney(d, PlayReply::ExtraBallPrice);
     const int32_t bestCard = NeedInt(d, PlayReply::BestCard);
     if (bestCard < -1 || bestCard >= kCardCount) throw std::invalid_argument("best card " + std::to_string(bestCard) + " past the cards");
     const bool nextFree = NeedBool(d, PlayReply::NextExtraIsFree);
@@ -902,7 +901,7 @@ void PatternBingoModel::OfferExtraBall(bool canPlay) {
     if (m_iCurrentExtraBallIdx <= 11) PriceExtraBallOnCards();
     if (m_iBestPossibleCardID >= 0 && m_iBestPossibleCardID < kCardCount)
         m_cBestPossibleCard = m_vec_cCard[static_cast<size_t>(m_iBestPossibleCardID)];
-    m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int32_t>(m_uiExtraBallCredit / 100);
+    m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int64_t>(m_uiExtraBallCredit / 100);
 }
 
 void PatternBingoModel::SpinUsingExpress() {
@@ -991,7 +990,7 @@ int32_t PatternBingoModel::SetExtraBallUsingExpress(SetExtraBallType option, int
     m_sbExtraBallLog += std::to_string(m_iNextExtraBallNumber) + "\t";
     PBDebug::Log(m_sbExtraBallLog);
     if (m_bCanPlayExtraBall) {
-        m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int32_t>(m_uiExtraBallCredit / 100);
+        m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int64_t>(m_uiExtraBallCredit / 100);
         ++m_iCurrentExtraBallIdx;
         if (m_iCurrentExtraBallIdx == kExtraBalls) m_iNextExtraBallCredit = -1;
         return ExtraBallResult::MoreOffered;
@@ -1116,7 +1115,7 @@ void PatternBingoModel::SumEachBallCardWon(int32_t iStartBallIndex, int32_t iEnd
         int64_t sum = 0;
         for (size_t k = 0; k < m_vec_cCard.size(); ++k)
             if (InPlay(k)) sum += m_vec_cCard[k]->ary_iEachBallCardWon()[static_cast<size_t>(b)];
-        m_ary_iSumEachBallCardWon[static_cast<size_t>(b)] = static_cast<int32_t>(sum * m_iBet);
+        m_ary_iSumEachBallCardWon[static_cast<size_t>(b)] = sum * m_iBet;
     }
 }
 
@@ -1219,7 +1218,7 @@ const std::vector<int32_t>* PatternBingoModel::QueryWonCardID(int32_t iBallIndex
 const std::vector<int32_t>* PatternBingoModel::QueryWonPatternPay(int32_t iBallIndex) const {
     return IsBallIndex(iBallIndex) ? &m_ary2_iWonPatternPaySeq[static_cast<size_t>(iBallIndex)] : nullptr;
 }
-int32_t PatternBingoModel::QuerySumEachBallCardWon(int32_t iBallIndex) const {
+int64_t PatternBingoModel::QuerySumEachBallCardWon(int32_t iBallIndex) const {
     return IsBallIndex(iBallIndex) ? m_ary_iSumEachBallCardWon[static_cast<size_t>(iBallIndex)] : 0;
 }
 bool PatternBingoModel::QueryExtraSqueeze(int32_t iBallIndex) const {
@@ -1234,16 +1233,16 @@ uint32_t PatternBingoModel::QueryMultiplier(int32_t iExtraBallIdx) const {
 
 void PatternBingoModel::OnBuyExtraBall(const MessageDictionary& d) {
     const bool wild = NeedBool(d, BuyExtraBallReply::IsWildBall);
-    const uint32_t price = NeedMoney(d, BuyExtraBallReply::ExtraBallPrice);
+    const uint64_t price = NeedMoney(d, BuyExtraBallReply::ExtraBallPrice);
     const bool nextFree = NeedBool(d, BuyExtraBallReply::NextExtraIsFree);
     const int32_t number = NeedInt(d, BuyExtraBallReply::BallNumber);
     // A wild ball's number is the player's to choose; any other ball is one of the board.
     if (!wild) NeedBall(number, BuyExtraBallReply::BallNumber);
     const WinTotals totals = ReadWinTotals(d, BuyExtraBallReply::WinTotals);
     const int32_t candidate = NeedInt(d, BuyExtraBallReply::PossibleCandidate);
-    const uint32_t multiPay = NeedMoney(d, BuyExtraBallReply::MultiPay);
-    const uint32_t credit = NeedMoney(d, BuyExtraBallReply::Credit);
-    const uint32_t money = NeedMoney(d, BuyExtraBallReply::Money);
+    const uint64_t multiPay = NeedMoney(d, BuyExtraBallReply::MultiPay);
+    const uint64_t credit = NeedMoney(d, BuyExtraBallReply::Credit);
+    const uint64_t money = NeedMoney(d, BuyExtraBallReply::Money);
     const int32_t loan = NeedInt(d, BuyExtraBallReply::Loan);
     const BonusCards bonusCards = ReadTriggeredBonusCards<BuyExtraBallReply>(d, true);
 
@@ -1290,8 +1289,8 @@ void PatternBingoModel::BuyExtraBallUsingExpress() {
 
 void PatternBingoModel::OnShowWildBall(const MessageDictionary& d) {
     const bool wild = NeedBool(d, ShowWildBallReply::IsWildBall);
-    const uint32_t credit = NeedMoney(d, ShowWildBallReply::Credit);
-    const uint32_t money = NeedMoney(d, ShowWildBallReply::Money);
+    const uint64_t credit = NeedMoney(d, ShowWildBallReply::Credit);
+    const uint64_t money = NeedMoney(d, ShowWildBallReply::Money);
     const int32_t loan = NeedInt(d, ShowWildBallReply::Loan);
     m_bIsWildBall = wild;
     m_uiTotalCredit = credit;
@@ -1301,7 +1300,7 @@ void PatternBingoModel::OnShowWildBall(const MessageDictionary& d) {
 }
 
 void PatternBingoModel::OnSetWildBall(const MessageDictionary& d) {
-    const uint32_t price = NeedMoney(d, SetWildBallReply::ExtraBallPrice);
+    const uint64_t price = NeedMoney(d, SetWildBallReply::ExtraBallPrice);
     const bool nextFree = NeedBool(d, SetWildBallReply::NextExtraIsFree);
     const WinTotals totals = ReadWinTotals(d, SetWildBallReply::WinTotals);
     const BonusCards bonusCards = ReadTriggeredBonusCards<SetWildBallReply>(d, true);
@@ -1328,8 +1327,8 @@ void PatternBingoModel::OnSetWildBall(const MessageDictionary& d) {
 }
 
 void PatternBingoModel::OnGameEnd(const MessageDictionary& d) {
-    const uint32_t credit = NeedMoney(d, GameEndReply::Credit);
-    const uint32_t money = NeedMoney(d, GameEndReply::Money);
+    const uint64_t credit = NeedMoney(d, GameEndReply::Credit);
+    const uint64_t money = NeedMoney(d, GameEndReply::Money);
     const std::vector<int32_t>& remain = NeedInts(d, GameEndReply::RemainBalls);
     const std::vector<int32_t>& positions = NeedInts(d, GameEndReply::RemainPositions);
     m_uiTotalCredit = credit;
@@ -1425,8 +1424,8 @@ void PatternBingoModel::OnRecover(const MessageDictionary& d) {
 void PatternBingoModel::RecoverDataUsingExpress(const MessageDictionary& d) {
     const std::vector<bool> denomSwitches = NeedBools(d, RecoverReply::DenomSwitches);
     const int32_t kind = NeedInt(d, RecoverReply::Stage);
-    const uint32_t money = NeedMoney(d, RecoverReply::Money);
-    const uint32_t credit = NeedMoney(d, RecoverReply::Credit);
+    const uint64_t money = NeedMoney(d, RecoverReply::Money);
+    const uint64_t credit = NeedMoney(d, RecoverReply::Credit);
     const int32_t loan = NeedInt(d, RecoverReply::Loan);
     const int32_t denom = NeedInt(d, RecoverReply::DenomIndex);
     const std::vector<int32_t> cards = NeedInts(d, RecoverReply::Cards);
@@ -1438,7 +1437,7 @@ void PatternBingoModel::RecoverDataUsingExpress(const MessageDictionary& d) {
     const int32_t wildPosition = NeedInt(d, RecoverReply::WildPosition);
     const std::vector<int32_t> received = NeedInts(d, RecoverReply::DealtBalls);
     for (int32_t ball : received) NeedBall(ball, RecoverReply::DealtBalls);
-    const uint32_t price = NeedMoney(d, RecoverReply::ExtraBallPrice);
+    const uint64_t price = NeedMoney(d, RecoverReply::ExtraBallPrice);
     const bool canBuy = NeedBool(d, RecoverReply::CanBuyExtraBall);
     const int32_t cardCount = NeedInt(d, RecoverReply::CardCount);
     const std::vector<bool> picks = NeedBools(d, RecoverReply::Picks);
@@ -1482,7 +1481,7 @@ void PatternBingoModel::RecoverDataUsingExpress(const MessageDictionary& d) {
     if (denom >= 0 && denom < static_cast<int32_t>(title_.denomSet.size())) m_fCurrentDenom = title_.denomSet[static_cast<size_t>(denom)];
     else PBDebug::LogWarning("RecoverData denom set index out of range. idx:" + std::to_string(denom));
     if (kind == static_cast<int32_t>(RecoverType::Normal) && static_cast<int64_t>(m_fCurrentDenom) > 0)
-        m_uiTotalCredit = static_cast<uint32_t>(m_uiMoney / static_cast<uint64_t>(m_fCurrentDenom));
+        m_uiTotalCredit = CreditOf(m_uiMoney);
     std::vector<uint32_t> numbers(60);
     for (size_t i = 0; i < 60; ++i) numbers[i] = static_cast<uint32_t>(cards[i]);
     if (positions) {

@@ -123,22 +123,25 @@ public:
     const std::array<bool, 4>& ary_bSelectedCards() const { return m_ary_bSelectCard; }
     const std::vector<uint32_t>& ary_uiCardNumber() const { return m_ary_uiCardNumber; }
     const std::vector<int32_t>& vec_iNormalBall() const { return m_vec_iNormalBalls; }
-    int32_t iAllWon() const { return m_iAllWon; }
-    int32_t iAllPossible() const { return m_iAllPossible; }
-    int32_t iNextExtraBallCredit() const { return m_iNextExtraBallCredit; }
+    // Money of the round (wins, possible wins, prices) is 64-bit, as the credit is.
+    int64_t iAllWon() const { return m_iAllWon; }
+    int64_t iAllPossible() const { return m_iAllPossible; }
+    int64_t iNextExtraBallCredit() const { return m_iNextExtraBallCredit; }
     int32_t iCurrentExtraBallIdx() const { return m_iCurrentExtraBallIdx; }
     // The extra balls of the round in buying order; an empty slot has number 0.
     const std::array<PBBall, kExtraBalls>& vec_cExtraBalls() const { return m_vec_cExtraBalls; }
+    // The bet per card, which the game server refuses above its title's largest; the stake it
+    // makes with the card count is reckoned in 64 bits.
     int32_t iBet() const { return m_iBet; }
     float fCurrentDenom() const { return m_fCurrentDenom; }
     bool bIsSendSetWildBallPacketToServer() const { return m_bIsSendSetWildBallPacketToServer; }
     bool bCanPlayExtraBall() const { return m_bCanPlayExtraBall; }
     int32_t iCurrentTotalBallIdx() const { return m_iCurrentTotalBallIdx; }
-    int32_t iAllCardWon() const { return m_iAllCardWon; }
-    int32_t iAllExtraWon() const { return m_iAllExtraWon; }
-    int32_t iAllJackpotWon() const { return m_iAllJackpotWon; }
-    int32_t iAllCardAndBonusWon() const { return m_iAllCardAndBonusWon; }
-    int32_t iPreAllPossible() const { return m_iPreAllPossible; }
+    int64_t iAllCardWon() const { return m_iAllCardWon; }
+    int64_t iAllExtraWon() const { return m_iAllExtraWon; }
+    int64_t iAllJackpotWon() const { return m_iAllJackpotWon; }
+    int64_t iAllCardAndBonusWon() const { return m_iAllCardAndBonusWon; }
+    int64_t iPreAllPossible() const { return m_iPreAllPossible; }
     int32_t iPossibleCandidate() const { return m_iPossibleCandidate; }
     int32_t iWildBestPossibleCardID() const { return m_iWildBestPossibleCardID; }
     // What the last bought extra ball came to (iCurrentBuyExtraBallResult).
@@ -149,8 +152,8 @@ public:
         static constexpr int32_t WildOffered = 10002;   // the ball is wild: the player picks its number
     };
     int32_t iCurrentBuyExtraBallResult() const { return m_iCurrentBuyExtraBallResult; }
-    uint32_t uiMultiPay() const { return m_uiMultiPay; }
-    int32_t iCurrentAccumulationWon() const { return m_iCurrentAccumulationWon; }
+    uint64_t uiMultiPay() const { return m_uiMultiPay; }
+    int64_t iCurrentAccumulationWon() const { return m_iCurrentAccumulationWon; }
     const std::array<int32_t, 15>& ary_iExtraBallPosition() const { return m_ary_iExtraBallPosition; }
     const std::vector<int32_t>& ary_iRemainExtraBall() const { return m_ary_iRemainExtraBall; }
     const std::vector<int32_t>& ary_iRemainExtraBallPosIdx() const { return m_ary_iRemainExtraBallPosIdx; }
@@ -173,7 +176,7 @@ public:
     void SetBonusGameRound(int32_t v);
     int32_t BonusGameCurrentIdx() const;
     void SetBonusGameCurrentIdx(int32_t v);
-    int32_t BonusGameWonAddBaseGameWon(int32_t r_iCardID);
+    int64_t BonusGameWonAddBaseGameWon(int32_t r_iCardID);
 
     // Best-card analysis over ball indexes [start, end) of the round.
     void FillBallToCheckEachCard(const PBBall& ball);
@@ -204,7 +207,7 @@ public:
     const std::vector<int32_t>* QueryWonPatternID(int32_t iBallIndex) const;
     const std::vector<int32_t>* QueryWonCardID(int32_t iBallIndex) const;
     const std::vector<int32_t>* QueryWonPatternPay(int32_t iBallIndex) const;
-    int32_t QuerySumEachBallCardWon(int32_t iBallIndex) const;
+    int64_t QuerySumEachBallCardWon(int32_t iBallIndex) const;
     bool QueryExtraSqueeze(int32_t iBallIndex) const;
     const std::array<int32_t, 3>* QueryBestPossibleCardRank(int32_t iBallIndex) const;
     uint32_t QueryMultiplier(int32_t iExtraBallIdx) const;
@@ -274,7 +277,7 @@ private:
     };
     using BonusCards = std::vector<BonusCard>;
     struct WinTotals {
-        int32_t cardWon, extraWon, allWon, possible, jackpotWon, cardAndBonusWon;
+        int64_t cardWon, extraWon, allWon, possible, jackpotWon, cardAndBonusWon;
     };
     // The bonus data of the packet's triggering cards (the last one only, for an extra ball),
     // checked whole before any is stored.
@@ -313,9 +316,9 @@ protected:
     int32_t m_iCurrentCardCount = 4;
     int32_t m_iCurrentTotalBallIdx = 0;
     int32_t m_iCurrentExtraBallIdx = 0;
-    int32_t m_iNextExtraBallCredit = 0;
+    int64_t m_iNextExtraBallCredit = 0;
     int32_t m_iNextExtraBallNumber = 0;
-    int32_t m_iAllWon = 0, m_iAllCardWon = 0, m_iAllExtraWon = 0, m_iAllPossible = 0, m_iAllJackpotWon = 0,
+    int64_t m_iAllWon = 0, m_iAllCardWon = 0, m_iAllExtraWon = 0, m_iAllPossible = 0, m_iAllJackpotWon = 0,
             m_iAllCardAndBonusWon = 0;
     int32_t m_iCurrentCompareIdx = 0, m_iCurrentCompareBallIdx = 0, m_iBallMaxPay = 0;
     int32_t m_iPossibleCandidate = -1;
@@ -338,7 +341,7 @@ protected:
     std::array<std::vector<int32_t>, kBalls> m_ary2_iWonCardIDSeq;
     std::array<std::vector<int32_t>, kBalls> m_ary2_iWonPatternPaySeq;
     std::array<int32_t, kBalls> m_ary_iResidualWonPay{};
-    std::array<int32_t, kBalls> m_ary_iSumEachBallCardWon{};
+    std::array<int64_t, kBalls> m_ary_iSumEachBallCardWon{};
     std::array<std::array<int32_t, 3>, kBalls> m_ary2_iBestPossibleCardRank{};
     std::array<uint32_t, kExtraBalls> m_ary_uiMultiPier{};
     const PBCard* m_cBestPossibleCard = nullptr;
@@ -349,17 +352,17 @@ protected:
     std::array<int32_t, 15> m_ary_iExtraBallPosition{};
     int32_t m_iTempExtraBallPosition = 0;
     std::vector<uint32_t> m_ary_uiCardNumber = std::vector<uint32_t>(60, 0);
-    int32_t m_iPreAllPossible = 0;
+    int64_t m_iPreAllPossible = 0;
     std::array<bool, 4> m_ary_bSelectCard{true, true, true, true};
-    uint32_t m_uiExtraBallCredit = 0;
+    uint64_t m_uiExtraBallCredit = 0;
     int32_t m_iBestPossibleCardID = 0;
     bool m_bNextExtraTypeIsFree = false;
-    uint32_t m_uiMultiPay = 0;
+    uint64_t m_uiMultiPay = 0;
     std::vector<int32_t> m_ary_iRemainExtraBall, m_ary_iRemainExtraBallPosIdx;
     bool m_bIsWildBall = false;
     int32_t m_iWildCardID = 0, m_iWildBallNumber = 0;
     bool m_bInitDone = false;
-    int32_t m_iCurrentAccumulationWon = 0;
+    int64_t m_iCurrentAccumulationWon = 0;
     bool m_bHasBeenAddBonusTotalWonToAllWon = false;
     bool m_bNowIsCloseCardTime = true;
     std::vector<int32_t> ArrayBet;

@@ -308,7 +308,7 @@ void BingoDummyServer::SetGame(GameType type, int32_t level, int64_t ciredit, in
     m_clsGame.reset();
     m_clsGame = BingoGameServers::Create(type, params);
     if (!m_clsGame) throw NotSupportedException("未知的遊戲類型 : " + name);
-    m_clsGame->InitCreditFromDB(BingoMoney::ToServerMoney(m_iTotalCiredit));
+    m_clsGame->InitCreditFromDB(m_iTotalCiredit);
     Trace("game " + name + " credit " + std::to_string(m_iTotalCiredit));
 }
 
@@ -322,7 +322,7 @@ void BingoDummyServer::SetMoney(int64_t money) {
     tween.Kill();
     setCreditLocked(money);
     if (money - before < 1) {
-        if (m_clsGame) m_clsGame->ExpressCreditChange(BingoMoney::ToServerMoney(money), false);
+        if (m_clsGame) m_clsGame->ExpressCreditChange(money, false);
         return;
     }
     const uint64_t version = creditVersion_;
@@ -330,7 +330,7 @@ void BingoDummyServer::SetMoney(int64_t money) {
         engine::MutexLock stepLock(mutex_);
         // A newer credit (a stake, a win, another SetMoney) has been set: this count-up is stale.
         if (version != creditVersion_) return;
-        if (m_clsGame) m_clsGame->ExpressCreditChange(BingoMoney::ToServerMoney(value), false);
+        if (m_clsGame) m_clsGame->ExpressCreditChange(value, false);
     });
 }
 
@@ -342,7 +342,7 @@ void BingoDummyServer::SetMoneyAbsolute(int64_t money) {
     engine::MutexLock lock(mutex_);
     tween.Kill();
     setCreditLocked(money);
-    if (m_clsGame) m_clsGame->ExpressCreditChange(BingoMoney::ToServerMoney(money), false);
+    if (m_clsGame) m_clsGame->ExpressCreditChange(money, false);
 }
 
 int64_t BingoDummyServer::GetAllWinMoney() const {
@@ -584,7 +584,7 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
             m_iBetMoney = m_iBuyMoney;
             Trace("money kind " + std::to_string(kind) + " stake " + std::to_string(m_iBuyMoney) + " credit " +
                   std::to_string(m_iTotalCiredit));
-            m_clsGame->CheckMoneyOver(BingoMoney::ToServerMoney(m_iTotalCiredit), 0, d);
+            m_clsGame->CheckMoneyOver(m_iTotalCiredit, 0, d);
         }
     } else if (kind == MoneyEvent::TakeWin) {
         auto win = PacketReader::Integer(d, MoneyEventKey::Amount);
@@ -595,7 +595,7 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
         } else {
             gameRecordQueue_.Enqueue({GameRecordEntry::Kind::Win, *win, m_iTotalCiredit});
             setCreditLocked(*credited);
-            m_clsGame->UpdateCredit(BingoMoney::ToServerMoney(m_iTotalCiredit));
+            m_clsGame->UpdateCredit(m_iTotalCiredit);
             m_bHasTakeWin = true;
             m_queueTakeWinNotice.Enqueue(true);
             Trace("money kind 4 win " + std::to_string(*win) + " credit " + std::to_string(m_iTotalCiredit));

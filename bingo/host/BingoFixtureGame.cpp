@@ -81,7 +81,7 @@ void BingoFixtureGame::ReceiveData(const MessageDictionary& request) {
     }
 }
 
-void BingoFixtureGame::CheckMoneyOver(int32_t r_iMoney, int32_t, const MessageDictionary&) {
+void BingoFixtureGame::CheckMoneyOver(int64_t r_iMoney, int32_t, const MessageDictionary&) {
     if (r_iMoney < 0) {
         MessageDictionary shortOf;
         shortOf.Set(PacketKey::Kind, engine::Any(PacketKind(udeServerPacketHeader::GP_Insufficient_credit)));
@@ -101,17 +101,18 @@ void BingoFixtureGame::CheckMoneyOver(int32_t r_iMoney, int32_t, const MessageDi
     Raise(std::move(play), 3);
 }
 
-void BingoFixtureGame::ExpressCreditChange(int32_t r_iMoney, bool r_bIsCloseLoan) {
-    uint32_t credit = 0;
+void BingoFixtureGame::ExpressCreditChange(int64_t r_iMoney, bool r_bIsCloseLoan) {
+    uint64_t credit = 0, money = 0;
     {
         engine::MutexLock lock(mutex_);
         updateCreditLocked(r_iMoney);
         credit = m_uiTotalCredit;
+        money = m_uiMoney;
     }
     MessageDictionary change;
     change.Set(PacketKey::Kind, engine::Any(PacketKind(udeServerPacketHeader::GP_ExpressChangeCredit)));
     change.Set(CreditChangeReply::Credit, engine::Any(credit));
-    change.Set(CreditChangeReply::Money, engine::Any(r_iMoney));
+    change.Set(CreditChangeReply::Money, engine::Any(money));
     change.Set(CreditChangeReply::CloseLoanDialog, engine::Any(r_bIsCloseLoan));
     Raise(std::move(change));
 }

@@ -15,9 +15,9 @@ public:
     explicit BingoFixtureGame(const GameServerParams& params);
 
     void ReceiveData(const MessageDictionary& ary_byData) override;
-    void InitCreditFromDB(int32_t r_iMoney) override { UpdateCredit(r_iMoney); }
-    void CheckMoneyOver(int32_t r_iMoney, int32_t r_iLoan, const MessageDictionary& r_dic_data) override;
-    void ExpressCreditChange(int32_t r_iMoney, bool r_bIsCloseLoan) override;
+    void InitCreditFromDB(int64_t r_iMoney) override { UpdateCredit(r_iMoney); }
+    void CheckMoneyOver(int64_t r_iMoney, int32_t r_iLoan, const MessageDictionary& r_dic_data) override;
+    void ExpressCreditChange(int64_t r_iMoney, bool r_bIsCloseLoan) override;
     void OnSendData(SendDataEventArgs& e) override;
 
     int32_t RoundWin() const EXCLUDES(mutex_);

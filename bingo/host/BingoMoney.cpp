@@ -17,12 +17,6 @@ std::optional<int64_t> BingoMoney::CreditWin(int64_t credit, int64_t win) {
     return credit + win;
 }
 
-int32_t BingoMoney::ToServerMoney(int64_t credit) {
-    if (credit < 0) return 0;
-    if (credit > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(credit);
-}
-
 int64_t BingoMoney::RewardsAfterBet(int64_t value, int64_t maxValue, int64_t stake, int32_t percent) {
     if (value >= maxValue) return maxValue;
     if (stake <= 0 || percent <= 0) return value;

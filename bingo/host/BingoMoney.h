@@ -17,8 +17,6 @@ public:
     static Debit DebitStake(int64_t credit, int64_t stake);
     // The credit with the win added; none for a negative win or one that would overflow.
     static std::optional<int64_t> CreditWin(int64_t credit, int64_t win);
-    // The credit as a game server holds it (signed 32-bit): clamped to 0 .. 2,147,483,647.
-    static int32_t ToServerMoney(int64_t credit);
     // The game-rewards meter after one stake: below the maximum it grows by the stake's share
     // (stake x percent / 100 in single precision, rounded up); at or above it, it is the maximum.
     static int64_t RewardsAfterBet(int64_t value, int64_t maxValue, int64_t stake, int32_t percent);

@@ -1,5 +1,7 @@
 #include "bingo/host/TormelisGameBase.h"
 
+#include "bingo/base/BingoCredit.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -32,12 +34,12 @@ void TormelisGameBase::SetbHasBonusGame(bool value) {
     setbHasBonusGameLocked(value);
 }
 
-uint32_t TormelisGameBase::TotalCredit() const {
+uint64_t TormelisGameBase::TotalCredit() const {
     engine::MutexLock lock(mutex_);
     return m_uiTotalCredit;
 }
 
-uint32_t TormelisGameBase::Money() const {
+uint64_t TormelisGameBase::Money() const {
     engine::MutexLock lock(mutex_);
     return m_uiMoney;
 }
@@ -47,18 +49,14 @@ float TormelisGameBase::CurrentDenom() const {
     return m_fCurrentDenom;
 }
 
-void TormelisGameBase::UpdateCredit(int32_t r_iMoney) {
+void TormelisGameBase::UpdateCredit(int64_t r_iMoney) {
     engine::MutexLock lock(mutex_);
     updateCreditLocked(r_iMoney);
 }
 
-void TormelisGameBase::updateCreditLocked(int32_t r_iMoney) {
-    float credit = m_fCurrentDenom > 0 ? static_cast<float>(r_iMoney) / m_fCurrentDenom : 0.0f;
-    // Truncated toward zero; out-of-range values saturate instead of being undefined.
-    if (!(credit > 0)) m_uiTotalCredit = 0;
-    else if (credit >= 4294967296.0f) m_uiTotalCredit = std::numeric_limits<uint32_t>::max();
-    else m_uiTotalCredit = static_cast<uint32_t>(credit);
-    m_uiMoney = static_cast<uint32_t>(r_iMoney);
+void TormelisGameBase::updateCreditLocked(int64_t r_iMoney) {
+    m_uiMoney = r_iMoney > 0 ? static_cast<uint64_t>(r_iMoney) : 0;
+    m_uiTotalCredit = BingoCredit::CreditOf(m_uiMoney, m_fCurrentDenom);
 }
 
 void TormelisGameBase::OnSendData(SendDataEventArgs& e) {

@@ -59,16 +59,17 @@ public:
 
     // A client request (the dictionary of an op-14 message).
     virtual void ReceiveData(const MessageDictionary& ary_byData) { (void)ary_byData; }
-    virtual void InitCreditFromDB(int32_t r_iMoney) { (void)r_iMoney; }
+    virtual void InitCreditFromDB(int64_t r_iMoney) { (void)r_iMoney; }
     virtual void RecoverReadFile(const MessageDictionary& r_dic_data) { (void)r_dic_data; }
     virtual void NeedRecover() {}
-    // Credit = money / denomination (single precision, truncated); money as given.
-    virtual void UpdateCredit(int32_t r_iMoney) EXCLUDES(mutex_);
+    // Credit = money / denomination, truncated (BingoCredit::CreditOf); money as given, a
+    // negative amount as none.
+    virtual void UpdateCredit(int64_t r_iMoney) EXCLUDES(mutex_);
     // The host's answer to a money request: the credit after the debit, or -1 when it was short.
-    virtual void CheckMoneyOver(int32_t r_iMoney, int32_t r_iLoan, const MessageDictionary& r_dic_data) {
+    virtual void CheckMoneyOver(int64_t r_iMoney, int32_t r_iLoan, const MessageDictionary& r_dic_data) {
         (void)r_iMoney, (void)r_iLoan, (void)r_dic_data;
     }
-    virtual void ExpressCreditChange(int32_t r_iMoney, bool r_bIsCloseLoan) { (void)r_iMoney, (void)r_bIsCloseLoan; }
+    virtual void ExpressCreditChange(int64_t r_iMoney, bool r_bIsCloseLoan) { (void)r_iMoney, (void)r_bIsCloseLoan; }
     virtual void RecoverWriteToFile() {}
     // Raises SendDataToClient(this, e); nothing without subscribers.
     virtual void OnSendData(SendDataEventArgs& e);
@@ -76,8 +77,8 @@ public:
     virtual void SetWildRange(int32_t lower, int32_t Highter) { (void)lower, (void)Highter; }
     virtual void SetExtraRtp(double rtp) { (void)rtp; }
 
-    uint32_t TotalCredit() const EXCLUDES(mutex_);
-    uint32_t Money() const EXCLUDES(mutex_);
+    uint64_t TotalCredit() const EXCLUDES(mutex_);
+    uint64_t Money() const EXCLUDES(mutex_);
     float CurrentDenom() const EXCLUDES(mutex_);
 
 protected:
@@ -87,7 +88,7 @@ protected:
     bool bHasBonusGameLocked() const REQUIRES(mutex_) { return bHasBonusGame_; }
     void setbHasBonusGameLocked(bool value) REQUIRES(mutex_) { bHasBonusGame_ = value; }
     void setPickCardArrayLocked(std::vector<bool> picks) REQUIRES(mutex_) { ary_bPickCardArray_ = std::move(picks); }
-    void updateCreditLocked(int32_t r_iMoney) REQUIRES(mutex_);
+    void updateCreditLocked(int64_t r_iMoney) REQUIRES(mutex_);
 
     mutable engine::Mutex mutex_;
     // Fixed at construction, then only read (also while a packet is raised without the lock).
@@ -95,8 +96,8 @@ protected:
     int64_t m_lEGMID = 0;
     std::vector<float> m_ary_fDenomSet;
 
-    uint32_t m_uiTotalCredit GUARDED_BY(mutex_) = 0;
-    uint32_t m_uiMoney GUARDED_BY(mutex_) = 0;
+    uint64_t m_uiTotalCredit GUARDED_BY(mutex_) = 0;
+    uint64_t m_uiMoney GUARDED_BY(mutex_) = 0;
     int32_t m_iBet GUARDED_BY(mutex_) = 0;
     int32_t m_iLoan GUARDED_BY(mutex_) = 0;
     float m_fCurrentDenom GUARDED_BY(mutex_) = 1.0f;

@@ -1,19 +1,31 @@
 #include "engine/render/WebCamTexture.h"
 
+#include "engine/sdk/Platform.h"
+
 namespace engine {
 
-namespace {
-
-bool gHasDevice = true;  // main thread only
-
-}  // namespace
-
 std::shared_ptr<WebCamTexture> WebCamTexture::Create(int32_t requestedWidth, int32_t requestedHeight) {
-    if (!gHasDevice) return nullptr;
+    if (!hasDevice()) return nullptr;
     return std::make_shared<WebCamTexture>(requestedWidth, requestedHeight);
 }
 
-bool WebCamTexture::hasDevice() { return gHasDevice; }
-void WebCamTexture::SetHasDevice(bool present) { gHasDevice = present; }
+bool WebCamTexture::hasDevice() { return sdk::Platform::Camera().HasDevice(); }
+
+WebCamTexture::~WebCamTexture() { Stop(); }
+
+void WebCamTexture::Play() {
+    if (playing_) return;
+    std::weak_ptr<FrameHandler> handler = onFrame_;
+    playing_ = sdk::Platform::Camera().Start(requestedWidth_, requestedHeight_, [handler](std::vector<uint8_t> frame) {
+        const std::shared_ptr<FrameHandler> live = handler.lock();
+        if (live && *live) (*live)(std::move(frame));
+    });
+}
+
+void WebCamTexture::Stop() {
+    if (!playing_) return;
+    playing_ = false;
+    sdk::Platform::Camera().Stop();
+}
 
 }  // namespace engine

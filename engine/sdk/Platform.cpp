@@ -9,6 +9,7 @@
 #include "engine/sdk/ScriptedAppleSignIn.h"
 #include "engine/sdk/ScriptedAttribution.h"
 #include "engine/sdk/ScriptedBugReport.h"
+#include "engine/sdk/ScriptedCamera.h"
 #include "engine/sdk/ScriptedProtectedStorage.h"
 #include "engine/sdk/ScriptedPushNotifications.h"
 #include "engine/sdk/ScriptedQrDecoder.h"
@@ -30,6 +31,7 @@ struct Registry {
     std::shared_ptr<IAttribution> attribution = std::make_shared<ScriptedAttribution>();
     std::shared_ptr<IPushNotifications> push = std::make_shared<ScriptedPushNotifications>();
     std::shared_ptr<IQrDecoder> qrDecoder = std::make_shared<ScriptedQrDecoder>();
+    std::shared_ptr<ICamera> camera = std::make_shared<ScriptedCamera>();
     std::shared_ptr<IBugReport> bugReporter = std::make_shared<ScriptedBugReport>();
     std::shared_ptr<IProtectedStorage> protectedStorage = std::make_shared<ScriptedProtectedStorage>();
     std::shared_ptr<VideoClipCatalog> videoClips = std::make_shared<VideoClipCatalog>();
@@ -58,6 +60,7 @@ IAnalytics& Platform::Analytics() { return *State().analytics; }
 IAttribution& Platform::Attribution() { return *State().attribution; }
 IPushNotifications& Platform::Push() { return *State().push; }
 IQrDecoder& Platform::QrDecoder() { return *State().qrDecoder; }
+ICamera& Platform::Camera() { return *State().camera; }
 IBugReport& Platform::BugReporter() { return *State().bugReporter; }
 IProtectedStorage& Platform::ProtectedStorage() { return *State().protectedStorage; }
 
@@ -85,6 +88,9 @@ void Platform::SetPush(std::shared_ptr<IPushNotifications> s) {
 void Platform::SetQrDecoder(std::shared_ptr<IQrDecoder> s) {
     Install<IQrDecoder, ScriptedQrDecoder>(State().qrDecoder, std::move(s));
 }
+void Platform::SetCamera(std::shared_ptr<ICamera> s) {
+    Install<ICamera, ScriptedCamera>(State().camera, std::move(s));
+}
 void Platform::SetBugReporter(std::shared_ptr<IBugReport> s) {
     Install<IBugReport, ScriptedBugReport>(State().bugReporter, std::move(s));
 }
@@ -109,9 +115,10 @@ VideoClipCatalog& Platform::VideoClips() { return *State().videoClips; }
 void Platform::Pump(float unscaledDeltaSeconds) {
     Registry& state = State();
     // Held for the pump, so that a callback that installs another service cannot free this one.
-    const std::array<std::shared_ptr<IService>, 9> services{state.social, state.appleSignIn, state.billing,
-                                                            state.ads,    state.analytics,   state.attribution,
-                                                            state.push,   state.qrDecoder,   state.bugReporter};
+    const std::array<std::shared_ptr<IService>, 10> services{state.social, state.appleSignIn, state.billing,
+                                                             state.ads,    state.analytics,   state.attribution,
+                                                             state.push,   state.camera,      state.qrDecoder,
+                                                             state.bugReporter};
     for (const auto& service : services) service->Pump();
 
     if (state.videoPlayers.empty()) return;

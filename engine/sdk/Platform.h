@@ -5,6 +5,7 @@
 #include "engine/sdk/IAppleSignIn.h"
 #include "engine/sdk/IAttribution.h"
 #include "engine/sdk/IBugReport.h"
+#include "engine/sdk/ICamera.h"
 #include "engine/sdk/IProtectedStorage.h"
 #include "engine/sdk/IPushNotifications.h"
 #include "engine/sdk/IQrDecoder.h"
@@ -30,6 +31,7 @@ public:
     static IAttribution& Attribution();
     static IPushNotifications& Push();
     static IQrDecoder& QrDecoder();
+    static ICamera& Camera();
     static IBugReport& BugReporter();
     static IProtectedStorage& ProtectedStorage();
 
@@ -42,6 +44,7 @@ public:
     static void SetAttribution(std::shared_ptr<IAttribution> service);
     static void SetPush(std::shared_ptr<IPushNotifications> service);
     static void SetQrDecoder(std::shared_ptr<IQrDecoder> service);
+    static void SetCamera(std::shared_ptr<ICamera> service);
     static void SetBugReporter(std::shared_ptr<IBugReport> service);
     static void SetProtectedStorage(std::shared_ptr<IProtectedStorage> service);
 

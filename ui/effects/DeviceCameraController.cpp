@@ -41,11 +41,12 @@ Coroutine DeviceCameraController::InitCamera(std::function<void()> FailCallBack)
     if (!self) co_return;
     if (Application::HasUserAuthorization(UserAuthorization::WebCam)) {
         cameraTexture = WebCamTexture::Create(1136, 640);
-        if (cameraTexture) {
-            cameraTexture->Play();
+        if (cameraTexture) cameraTexture->Play();
+        if (cameraTexture && cameraTexture->isPlaying()) {
             isPlay = true;
             co_return;
         }
+        cameraTexture.reset();
     }
     MessageManager::AddMessage(MessageNormalData::CreateYes(StringMsg(610), {}));
     if (FailCallBack) FailCallBack();

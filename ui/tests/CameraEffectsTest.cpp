@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/WebCamTexture.h"
+#include "engine/sdk/Platform.h"
+#include "engine/sdk/ScriptedCamera.h"
 #include "engine/tests/UiTestSupport.h"
 #include "engine/ui/RawImage.h"
 #include "ui/core/MessageManager.h"
@@ -28,7 +30,7 @@ protected:
     void TearDown() override {
         MessageManager::ClearAllMessage();
         RenderTexture::SetSupportsRenderTextures(true);
-        WebCamTexture::SetHasDevice(true);
+        sdk::Platform::Reset();
         UiFixture::TearDown();
     }
 
@@ -119,7 +121,9 @@ TEST_F(CameraEffectsTest, ARefusedOrMissingCameraTellsThePlayerOnceAndCallsTheFa
         SCOPED_TRACE(c.allowed);
         MessageManager::ClearAllMessage();
         Application::SetUserAuthorizationAnswer(UserAuthorization::WebCam, c.allowed);
-        WebCamTexture::SetHasDevice(c.hasCamera);
+        auto camera = std::make_shared<sdk::ScriptedCamera>();
+        camera->device = c.hasCamera;
+        sdk::Platform::SetCamera(camera);
         auto* controller = GameObject::Create("QRScan")->AddComponent<DeviceCameraController>();
         int failures = 0;
         controller->StartCoroutine(controller->InitCamera([&] { ++failures; }));

@@ -40,6 +40,8 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator,
     }
     m_vec_iNormalBalls.reserve(kDealt + kExtraBalls);
     m_vec_iExtraBalls.reserve(kDealt);
+    pickPossible_.reserve(kDealt);
+    pickOthers_.reserve(kDealt);
     NewPlayerWildNumber = static_cast<int32_t>(m_Rng->GenRanNumRange2(1, 13));
 }
 
@@ -63,6 +65,12 @@ void MathBaseObject::HandCardNumbersToCards(const std::vector<uint32_t>& numbers
             if (n >= 1 && n <= 60) holder_[n] = static_cast<int8_t>(k);
         }
     }
+    for (size_t n = 0; n < laneBit_.size(); ++n) {
+        const int32_t k = holder_[n];
+        laneBit_[n] = k < 0 ? 0
+                            : static_cast<uint64_t>(m_vec_cCard[static_cast<size_t>(k)].MarkBitOf(static_cast<int32_t>(n)))
+                                  << (16 * k);
+    }
 }
 
 const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
@@ -81,25 +89,26 @@ void MathBaseObject::InitialSpinResultDatas() {
     }
     m_vec_iNormalBalls.clear();
     m_vec_iExtraBalls.clear();
-    m_ary_iAllPossible.fill(0);
-    m_ary_iPossibleCandidate.fill(0);
-    m_ary_iPossibleCardID.fill(0);
-    m_ary_bfreeBall.fill(false);
-    m_ary_bWildBall.fill(false);
-    m_ary_uiMultiplier.fill(0);
+    // m_ary_iAllPossible is filled anew by the best-candidate step that ends the deal.
+    m_ary_iPossibleCandidate = {};
+    m_ary_iPossibleCardID = {};
+    m_ary_bfreeBall = {};
+    m_ary_bWildBall = {};
+    m_ary_uiMultiplier = {};
     r.ClearForDeal();
 }
 
 void MathBaseObject::MarkAndScan() {
-    // A ball marks the card that holds its number; the others would ignore it.
-    for (int32_t ball : m_vec_iNormalBalls) {
-        if (ball < 1 || ball > 60) continue;
-        const int32_t k = holder_[static_cast<size_t>(ball)];
-        if (k >= 0 && InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].MarkNumber(ball);
-    }
+    // A ball marks the card that holds its number; the others would ignore it. The marks of all
+    // four cards gather in one word, sixteen bits a card, and go to the cards at the end.
+    uint64_t lanes = 0;
+    for (int32_t ball : m_vec_iNormalBalls)
+        if (ball >= 1 && ball <= 60) lanes |= laneBit_[static_cast<size_t>(ball)];
     for (int32_t k = 0; k < kCards; ++k) {
+        if (!InPlay(k)) continue;
         BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
-        if (InPlay(k) && card.iMatchCount() > 4) card.CheckAllPattern(m_iExtraBallCount);
+        card.MarkCells(static_cast<int32_t>((lanes >> (16 * k)) & 0x7FFF));
+        if (card.iMatchCount() > 4) card.CheckAllPattern(m_iExtraBallCount);
     }
 }
 
@@ -159,7 +168,7 @@ void MathBaseObject::SetCardResult() {
         result.m_iBingoType = card.iBingoType();
         result.m_vec_iWonPattern = &card.vec_iWonPatternID();
         result.m_vec_iPossiblePattern = &card.vec_iPossiblePatternID();
-        result.dExtraBallCredit = card.dExtraBallCredit();
+        result.dExtraBallCredit = BingoMath::CardCredit::Of(card);
         // Any card in play close enough to its patterns brings the offer, as the client reckons
         // it; with the last card's verdict alone the client offered balls the server refused.
         offered = offered || static_cast<int64_t>(result.m_uiPossible) >=
@@ -206,8 +215,9 @@ uint32_t MathBaseObject::ChargedPrice(int64_t netPossible, int32_t bonusCards, i
     if (numerator <= 0 || denominator <= 0) return 0;
     // A whole quotient is where Decimal's rounded per-bet price times the bet may come out just
     // above it, and its ceiling a credit more: that case is worked in Decimal.
-    if (numerator % denominator == 0) return GamePrice(netPossible, bonusCards, rtp, n, bet).uiExtraballCredit;
-    return static_cast<uint32_t>((numerator + denominator - 1) / denominator * 100);
+    const int64_t quotient = numerator / denominator;
+    if (quotient * denominator == numerator) return GamePrice(netPossible, bonusCards, rtp, n, bet).uiExtraballCredit;
+    return static_cast<uint32_t>((quotient + 1) * 100);
 }
 
 void MathBaseObject::CheckMaxPossible() {
@@ -253,8 +263,12 @@ bool MathBaseObject::PickExtraBall() {
     Mission(MissionType::BuyExtra);
     ++CurrentExtraBallNumber;
     if (m_vec_iExtraBalls.empty()) return false;
-    // The balls that would complete a pattern on a card in play, and the others, in pool order.
-    std::vector<int32_t> possible, others;
+    // The balls that would complete a pattern on a card in play, and the others, in pool order;
+    // the lists are the object's, kept from ball to ball.
+    std::vector<int32_t>& possible = pickPossible_;
+    std::vector<int32_t>& others = pickOthers_;
+    possible.clear();
+    others.clear();
     for (int32_t ball : m_vec_iExtraBalls)
         (ball >= 1 && ball <= 60 && m_ary_iAllPossible[static_cast<size_t>(ball - 1)] != 0 ? possible : others).push_back(ball);
     const auto p = static_cast<float>(possible.size());

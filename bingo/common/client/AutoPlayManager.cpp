@@ -53,7 +53,7 @@ bool AutoPlayManager::CheckCreditSufficient() const {
     if (!RIZori::PatternBingoModel::Current()) return false;
     const auto& m = *RIZori::PatternBingoModel::Current();
     const int64_t cost = int64_t{m.iBet()} * m.iCardCount();
-    return cost < 0 || int64_t{m.TotalCredit()} >= cost;
+    return cost < 0 || m.TotalCredit() >= static_cast<uint64_t>(cost);
 }
 
 void AutoPlayManager::AutoProcessStart() {

@@ -189,7 +189,7 @@ void CreditController::OnMachineLock(bool locked) {
 }
 
 void CreditController::ApplyRecord(const MessageDictionary& data, bool forJackpot) {
-    if (const Any* value = data.Find(ProtocolFields::uiCredit)) _credit = _creditTarget = value->As<uint32_t>();
+    if (auto value = Number(data, ProtocolFields::uiCredit); value && *value >= 0) _credit = _creditTarget = static_cast<uint64_t>(*value);
     if (const Any* value = data.Find(ProtocolFields::uiBet)) {
         _bet = static_cast<uint64_t>(static_cast<int64_t>(value->As<int32_t>()));
         SetText(bet, std::to_string(_bet));

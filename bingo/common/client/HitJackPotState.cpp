@@ -1,5 +1,6 @@
 #include "bingo/common/client/HitJackPotState.h"
 
+#include "bingo/base/BingoCredit.h"
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
@@ -93,7 +94,7 @@ void HitJackPotState::TakeWinOver() {
     PBDebug::Log("Settlement TakeWinOver");
     auto& m = Model();
     m_dic_CreditInfo.Set(ProtocolFields::uiCredit,
-                         Any(static_cast<uint32_t>(static_cast<float>(m.Money()) / m.fCurrentDenom())));
+                         Any(BingoCredit::CreditOf(m.Money(), m.fCurrentDenom())));
     m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
     m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(m.iAllPossible()));
     m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));

@@ -213,8 +213,8 @@ void IdleState::UpdateState() {
 
 bool IdleState::CheckCreditSufficient() const {
     const auto& m = Model();
-    const int32_t totalBet = static_cast<int32_t>(static_cast<uint32_t>(m.iBet()) * static_cast<uint32_t>(m.iCardCount()));
-    return static_cast<int64_t>(m.TotalCredit()) >= static_cast<int64_t>(totalBet);
+    const int64_t totalBet = int64_t{m.iBet()} * m.iCardCount();
+    return totalBet < 0 || m.TotalCredit() >= static_cast<uint64_t>(totalBet);
 }
 
 // A play already on its way to the server is not asked for again: a second tap before the

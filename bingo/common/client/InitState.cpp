@@ -161,7 +161,7 @@ void InitState::PostCardsAndBet() {
 }
 
 void InitState::ExtraBallPrice() {
-    const int32_t price = Model().iNextExtraBallCredit();
+    const int64_t price = Model().iNextExtraBallCredit();
     if (price < 0) Send(goBallSet, "CleanBigBallArea");
     else Send(goBallSet, "SetExtraBallCredit", Any(static_cast<uint32_t>(price)));
 }

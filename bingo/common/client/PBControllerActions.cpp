@@ -84,7 +84,7 @@ void PBController::SaveGameEndInfo(int32_t iExtraBallIdx, int32_t iBallNumber, i
 
 void PBController::ShowNextExtraBallCredit() {
     PatternBingoModel& m = Model();
-    const int32_t price = m.iNextExtraBallCredit();
+    const int64_t price = m.iNextExtraBallCredit();
     if (BallSet) {
         if (price < 0) BallSet->SendMessage("CleanBigBallArea", engine::SendMessageOptions::DontRequireReceiver);
         else BallSet->SendMessage("SetExtraBallCredit", Any(static_cast<uint32_t>(price)), engine::SendMessageOptions::DontRequireReceiver);
@@ -193,7 +193,7 @@ void PBController::ShowWonPatternPay(int32_t iPatternPay) {
     if (!live) return;
     PatternBingoModel& m = *live;
     const int64_t sum = CreditValue(ProtocolFields::uiCardWin) + int64_t{iPatternPay} * m.iBet();
-    const int32_t shown = static_cast<int32_t>(std::min<int64_t>(sum, m.iAllWon()));
+    const int64_t shown = std::min<int64_t>(sum, m.iAllWon());
     m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(m.iAllPossible()));
     m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(shown));
     if (m.bCanPlayExtraBall()) {

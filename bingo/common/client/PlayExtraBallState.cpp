@@ -68,8 +68,8 @@ void PlayExtraBallState::UpdateState() {
 }
 
 bool PlayExtraBallState::IsCreditSufficient() const {
-    const int32_t price = Model().iNextExtraBallCredit();
-    return price < 0 || static_cast<int64_t>(Model().TotalCredit()) >= price;
+    const int64_t price = Model().iNextExtraBallCredit();
+    return price < 0 || Model().TotalCredit() >= static_cast<uint64_t>(price);
 }
 
 bool PlayExtraBallState::CanEndPhase() const {
@@ -227,7 +227,7 @@ void PlayExtraBallState::OnNotify(const Notification& notify) {
         case BingoNotice::LoanOffer:
             m_bIsLockButton = true;
             purchaseFramesLeft_ = 0;
-            Send(goGui, "UseWinning", Any(static_cast<uint32_t>(static_cast<int64_t>(m.iNextExtraBallCredit()) * 100)));
+            Send(goGui, "UseWinning", Any(static_cast<uint32_t>(m.iNextExtraBallCredit() * 100)));
             break;
         case BingoNotice::WildBallOffered: StartWildBall(); break;
         case BingoNotice::UI_Settlement:

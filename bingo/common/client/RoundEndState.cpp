@@ -56,7 +56,7 @@ void RoundEndState::OnNotify(const Notification& notify) {
 
 bool RoundEndState::CheckCreditSufficient() const {
     const int64_t total = int64_t{Model().iBet()} * Model().iCardCount();
-    return total < 0 || Model().TotalCredit() >= total;
+    return total < 0 || Model().TotalCredit() >= static_cast<uint64_t>(total);
 }
 
 bool RoundEndState::CheckIsOverBetOneCiredt() const {

@@ -1,5 +1,6 @@
 #include "bingo/common/client/SettlementState.h"
 
+#include "bingo/base/BingoCredit.h"
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
@@ -9,6 +10,7 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/PatternBingoModel.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,19 +96,19 @@ void SettlementState::BonusAdded() {
     auto& m = Model();
     if (m.bHasBeenTakeWin()) {
         // The meters go back to where they stood before the win, so the count adds it visibly.
-        const uint32_t won = static_cast<uint32_t>(m.iAllWon());
-        const uint32_t loan = static_cast<uint32_t>(m.iLoan());
+        const int64_t won = m.iAllWon();
+        const int64_t loan = m.iLoan();
         PBDebug::LogErrorF("Credit {}", m.TotalCredit());
         PBDebug::LogErrorF("iAllWon {}", m.iAllWon());
         PBDebug::LogErrorF("iLoan {}", m.iLoan());
-        const uint32_t credit = m.TotalCredit() - won + loan;
+        const uint64_t credit = static_cast<uint64_t>(std::max<int64_t>(static_cast<int64_t>(m.TotalCredit()) - won + loan, 0));
         PBDebug::LogWarningF("SettlementState BonusAdded uiValue:{}", credit);
         const float denom = m.fCurrentDenom();
-        const uint32_t money = m.Money() - static_cast<uint32_t>(static_cast<float>(m.iAllWon()) * denom) +
-                               static_cast<uint32_t>(static_cast<float>(m.iLoan()) * denom);
+        const int64_t money = static_cast<int64_t>(m.Money()) - static_cast<int64_t>(BingoCredit::MoneyOf(won, denom)) +
+                              static_cast<int64_t>(BingoCredit::MoneyOf(loan, denom));
         m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
         m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(credit));
-        m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(money));
+        m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(static_cast<uint64_t>(std::max<int64_t>(money, 0))));
         m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
         m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iAllWon()));
         PBDebug::LogWarningF("BounusAdded iLoan:{}", m.iLoan());
@@ -118,7 +120,7 @@ void SettlementState::BonusAdded() {
         const bool noPercent = !m_cPatternIconController || m_cPatternIconController->percent() == 0;
         credit->SetbTakeWinImmediately(!(notAllBalls && noPercent && credit->AutoTakeWin));
     }
-    Send(goGui, "Win", Any(static_cast<uint64_t>(static_cast<int64_t>(m.iAllWon()))));
+    Send(goGui, "Win", Any(static_cast<uint64_t>(m.iAllWon())));
 }
 
 void SettlementState::TakeWinOver() {

@@ -6,7 +6,7 @@ namespace BingoMath {
 
 BestCandidate FindBestCandidate(const std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
                                 std::array<int32_t, 60>& all) {
-    all.fill(0);
+    all = {};
     uint64_t summed = 0;
     for (size_t k = 0; k < cards.size() && k < inPlay.size(); ++k) {
         // A card with no possible pattern has no ball gains.

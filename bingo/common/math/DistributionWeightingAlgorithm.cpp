@@ -61,6 +61,12 @@ void DistributionWeightingAlgorithm::RandomCards() {
             for (int32_t r = 0; r < ReelY; ++r) begin[c * ReelY + r] = slots[static_cast<size_t>(c)][static_cast<size_t>(a * 3 + r)];
         std::sort(begin, begin + TotalCardCell);
     }
+    KeepCardCells();
+}
+
+void DistributionWeightingAlgorithm::KeepCardCells() {
+    for (size_t i = 0; i < cardCells_.size(); ++i)
+        for (size_t k = 0; k < cardCells_[i].size(); ++k) cardCells_[i][k] = static_cast<int32_t>(CardNumbers_[i * TotalCardCell + k]);
 }
 
 const std::vector<uint32_t>& DistributionWeightingAlgorithm::ShuffleCardNumbers() {
@@ -80,8 +86,7 @@ int32_t DistributionWeightingAlgorithm::RowOf(int32_t draw) const {
 
 // Every shuffle reorders the values themselves with the draws a permutation of their count takes.
 void DistributionWeightingAlgorithm::ShuffleBalls() {
-    m_vec_iNormalBalls.clear();
-    m_vec_iExtraBalls.clear();
+    // Both pools are resized and then written whole, so their old values need no clearing.
     const int32_t row = RowOf(static_cast<int32_t>(m_Rng->GenRanNumRange2(1, WEIGHTING_BASE)));
     std::array<int32_t, TotalCardCount> cardCount = m_dynamicRTP->Table().rows[static_cast<size_t>(row)].distribution;
     m_Rng->ShuffleInPlace(cardCount);
@@ -95,9 +100,7 @@ void DistributionWeightingAlgorithm::ShuffleBalls() {
     int32_t* dealt = m_vec_iNormalBalls.data();
     int32_t* extra = m_vec_iExtraBalls.data();
     for (int32_t i = 0; i < TotalCardCount; ++i) {
-        std::array<int32_t, TotalCardCell> cells;
-        const uint32_t* card = CardNumbers_.data() + i * TotalCardCell;
-        for (int32_t k = 0; k < TotalCardCell; ++k) cells[static_cast<size_t>(k)] = static_cast<int32_t>(card[k]);
+        std::array<int32_t, TotalCardCell> cells = cardCells_[static_cast<size_t>(i)];
         m_Rng->ShuffleInPlace(cells);
         const int32_t count = cardCount[static_cast<size_t>(i)];
         dealt = std::copy(cells.begin(), cells.begin() + count, dealt);
@@ -127,6 +130,7 @@ bool DistributionWeightingAlgorithm::RecoverData(const udcGameInfo& data) {
     GameNotUsedBalls_.assign(data.ary_uiNoneSelectedBalls.begin(), data.ary_uiNoneSelectedBalls.end());
     CardNumbers_.assign(data.ary_iCardNumbers.begin(), data.ary_iCardNumbers.end());
     CardNumbers_.resize(60);
+    KeepCardCells();
     return true;
 }
 

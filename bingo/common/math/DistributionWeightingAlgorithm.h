@@ -4,6 +4,7 @@
 #include "bingo/common/math/IRngGenerator.h"
 #include "bingo/common/math/udcGameInfo.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -67,6 +68,9 @@ private:
     std::vector<int32_t> m_vec_iNormalBalls;
     std::vector<int32_t> m_vec_iExtraBalls;
     std::vector<uint32_t> CardNumbers_;
+    // CardNumbers_ card by card as the deal shuffles them, kept with every change of the cards.
+    std::array<std::array<int32_t, TotalCardCell>, TotalCardCount> cardCells_{};
+    void KeepCardCells();
     // Scratch permutation of the card dealing.
     std::vector<uint32_t> perm_;
 };

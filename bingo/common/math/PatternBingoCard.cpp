@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cmath>
+#include <stdexcept>
 
 namespace BingoMath {
 
@@ -15,15 +16,44 @@ PatternBingoCard::PatternBingoCard(const uint32_t* bet, const DynamicDistributio
     : bet_(bet), m_dynamicRTP(&r_dynamicRTP), payTable_(&payTable) {
     cellOf_.fill(-1);
     markCell_.fill(-1);
-    const size_t n = payTable.patterns.size();
-    // Ids index the table by place.
-    for (const PBPattern& row : payTable.patterns) {
-        byId_.push_back(Row{row.iPatternCode, row.iID, row.iPrize});
-        if (row.bFlag) scored_.push_back(byId_.back());
+    for (const PBPattern& row : payTable.patterns)
+        if (row.bFlag) scored_.push_back(Row{row.iPatternCode, row.iID, row.iPrize, payTable.IsTriggerPattern(row.iID)});
+    if (scored_.size() > kMaxRows) throw std::invalid_argument("a pay table scores at most 32 patterns");
+    for (size_t r = 0; r < scored_.size(); ++r) {
+        Row& row = scored_[r];
+        for (size_t o = 0; o < scored_.size(); ++o) {
+            const int32_t other = scored_[o].code;
+            if ((row.code & other) != other) continue;
+            row.covered |= Rows{1} << o;
+            if (o < r && other != row.code) row.strictSubsets |= Rows{1} << o;
+        }
+        if (row.trigger) triggerRows_ |= Rows{1} << r;
+        if (row.id == payTable.bingoPattern) bingoRows_ |= Rows{1} << r;
     }
-    m_vec_iWonPatternID.reserve(n);
-    m_vec_iPossiblePatternID.reserve(n);
-    m_vec_iPossiblePatternPos.reserve(n);
+    m_vec_iWonPatternID.reserve(scored_.size());
+    m_vec_iPossiblePatternID.reserve(scored_.size());
+    m_vec_iPossiblePatternPos.reserve(scored_.size());
+    // A half of a row is complete under a half mask when the mask holds it, one short when one
+    // of its cells is missing.
+    auto half = [this](int32_t mask, int32_t shift, int32_t bits) {
+        HalfRows rows;
+        for (size_t r = 0; r < scored_.size(); ++r) {
+            const auto miss = static_cast<uint32_t>((scored_[r].code >> shift) & ((1 << bits) - 1) & ~mask);
+            if (miss == 0) rows.complete |= Rows{1} << r;
+            else if ((miss & (miss - 1)) == 0) rows.oneShort |= Rows{1} << r;
+        }
+        return rows;
+    };
+    for (int32_t m = 0; m < static_cast<int32_t>(low_.size()); ++m) low_[static_cast<size_t>(m)] = half(m, 0, kLowBits);
+    for (int32_t m = 0; m < static_cast<int32_t>(high_.size()); ++m)
+        high_[static_cast<size_t>(m)] = half(m, kLowBits, kCells - kLowBits);
+}
+
+void PatternBingoCard::FoundRows(int32_t code, Rows& won, Rows& possible) const {
+    const HalfRows& low = low_[static_cast<size_t>(code & ((1 << kLowBits) - 1))];
+    const HalfRows& high = high_[static_cast<size_t>((code >> kLowBits) & ((1 << (kCells - kLowBits)) - 1))];
+    won = low.complete & high.complete;
+    possible = (low.oneShort & high.complete) | (low.complete & high.oneShort);
 }
 
 namespace {
@@ -39,9 +69,6 @@ int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
 void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
     if (count < kCells) return;
     for (int32_t i = 0; i < kCells; ++i) m_ary_iCardNumber[static_cast<size_t>(i)] = static_cast<int32_t>(numbers[i]);
-    for (int32_t c = 0; c < 5; ++c)
-        for (int32_t r = 0; r < 3; ++r)
-            m_ary_tBingoCols[static_cast<size_t>(c)].ary_iBalls[static_cast<size_t>(r)] = static_cast<int32_t>(numbers[c * 3 + r]);
     // Gains are kept only at the card's own numbers.
     m_arr_iBallPossible.fill(0);
     gainNumbers_ = 0;
@@ -65,20 +92,20 @@ void PatternBingoCard::ClearMark() {
     pricedAfter_ = -1;
     m_iMatchCount = 0;
     m_iCode = 0;
+    pendingCredit_.reset();
     dExtraBallCredit_ = engine::Decimal();
     m_vec_iWonPatternID.clear();
     m_vec_iPossiblePatternID.clear();
     m_vec_iPossiblePatternPos.clear();
-    m_ary_iCellPossible.fill(0);
+    wonRows_ = possibleRows_ = 0;
+    m_ary_iCellPossible = {};
     for (uint64_t b = gainNumbers_; b != 0; b &= b - 1) m_arr_iBallPossible[static_cast<size_t>(std::countr_zero(b))] = 0;
     gainNumbers_ = 0;
     HasBeenTriggerBonus_ = false;
-    m_ary_bMatchNumber.fill(false);
 }
 
 void PatternBingoCard::Init() {
     ClearMark();
-    for (auto& column : m_ary_tBingoCols) column.Init();
     cellOf_.fill(-1);
     markCell_.fill(-1);
 }
@@ -90,107 +117,88 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
     m_iTotalPossibleIncludeCover = 0;
     m_TotalPossible = 0;
     pricedAfter_ = -1;
+    pendingCredit_.reset();
     dExtraBallCredit_ = engine::Decimal();
-    for (const Row& row : scored_) {
-        const int32_t key = row.code;
-        if ((m_iCode & key) == key) {
-            m_vec_iWonPatternID.push_back(row.id);
-            continue;
-        }
-        const int32_t miss = key & ~m_iCode;
-        if (OneBit(static_cast<uint32_t>(miss))) {
-            m_vec_iPossiblePatternID.push_back(row.id);
-            m_vec_iPossiblePatternPos.push_back(ConvertValueToIdx(miss));
-        }
-    }
+    Rows won = 0, possible = 0;
+    FoundRows(m_iCode, won, possible);
+    wonRows_ = Independent(won);
+    // The lists run from the last row to the first.
+    for (Rows rows = wonRows_; rows != 0; rows &= ~(Rows{1} << (31 - std::countl_zero(rows))))
+        m_vec_iWonPatternID.push_back(scored_[static_cast<size_t>(31 - std::countl_zero(rows))].id);
     CalculateTotalWon();
     CheckBingo();
-    DetectHasBeenTriggerBonus();
+    if ((wonRows_ & triggerRows_) != 0) HasBeenTriggerBonus_ = true;
     if (n <= 11) {
+        possibleRows_ = Independent(possible);
         CalculateTotalPossible();
         CalculateExtraBallCredit(n);
+        return;
+    }
+    // Past the last extra ball nothing is priced: the possible rows stay as found, in table order.
+    possibleRows_ = possible;
+    for (Rows rows = possible; rows != 0; rows &= rows - 1) {
+        const Row& row = scored_[static_cast<size_t>(std::countr_zero(rows))];
+        m_vec_iPossiblePatternID.push_back(row.id);
+        m_vec_iPossiblePatternPos.push_back(14 - std::countr_zero(static_cast<uint32_t>(row.code & ~m_iCode)));
     }
 }
 
-// Reversed (highest id first), then every entry contained in an earlier kept one is dropped; the
-// pay table lists a containing pattern after all it contains, so the maximal patterns remain.
-void PatternBingoCard::SeparateIndependentPatternWon() {
-    auto& ids = m_vec_iWonPatternID;
-    std::reverse(ids.begin(), ids.end());
-    for (size_t i = 0; ids.size() > 0 && i < ids.size() - 1; ++i) {
-        const int32_t mi = Mask(ids[i]);
-        for (size_t j = i; j < ids.size();) {
-            const int32_t mj = Mask(ids[j]);
-            if (mj != mi && (mi & mj) == mj) ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(j));
-            else ++j;
-        }
+PatternBingoCard::Rows PatternBingoCard::Independent(Rows rows) const {
+    // Each row still kept, from the last, drops the earlier rows it strictly contains.
+    for (Rows left = rows; left != 0;) {
+        const int top = 31 - std::countl_zero(left);
+        left &= ~(Rows{1} << top);
+        rows &= ~scored_[static_cast<size_t>(top)].strictSubsets;
+        left &= rows;
     }
+    return rows;
 }
 
-void PatternBingoCard::SeparateIndependentPattern() {
-    auto& ids = m_vec_iPossiblePatternID;
-    auto& pos = m_vec_iPossiblePatternPos;
-    std::reverse(ids.begin(), ids.end());
-    std::reverse(pos.begin(), pos.end());
-    for (size_t i = 0; ids.size() > 0 && i < ids.size() - 1; ++i) {
-        const int32_t mi = Mask(ids[i]);
-        for (size_t j = i; j < ids.size();) {
-            const int32_t mj = Mask(ids[j]);
-            if (mj != mi && (mi & mj) == mj) {
-                ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(j));
-                pos.erase(pos.begin() + static_cast<std::ptrdiff_t>(j));
-            } else {
-                ++j;
-            }
-        }
-    }
+int64_t PatternBingoCard::PrizeOf(Rows rows) const {
+    int64_t sum = 0;
+    for (; rows != 0; rows &= rows - 1) sum += scored_[static_cast<size_t>(std::countr_zero(rows))].prize;
+    return sum;
 }
 
 void PatternBingoCard::CalculateTotalWon() {
-    if (m_vec_iWonPatternID.empty()) return;
-    SeparateIndependentPatternWon();
-    int64_t sum = 0;
-    for (int32_t id : m_vec_iWonPatternID) sum += Prize(id);
+    if (wonRows_ == 0) return;
     m_iBingoType = BingoType::Normal;
-    m_iTotalWon = static_cast<int32_t>(Money(sum));
+    m_iTotalWon = static_cast<int32_t>(Money(PrizeOf(wonRows_)));
 }
 
 void PatternBingoCard::CheckBingo() const {
-    for (int32_t id : m_vec_iWonPatternID)
-        if (id == payTable_->bingoPattern)
-            Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo, payTable_->gameType);
-}
-
-void PatternBingoCard::DetectHasBeenTriggerBonus() {
-    for (int32_t id : m_vec_iWonPatternID)
-        if (payTable_->IsTriggerPattern(id)) HasBeenTriggerBonus_ = true;
+    if ((wonRows_ & bingoRows_) != 0)
+        Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo, payTable_->gameType);
 }
 
 void PatternBingoCard::CalculateTotalPossible() {
-    if (m_vec_iPossiblePatternID.empty()) return;
-    SeparateIndependentPattern();
+    if (possibleRows_ == 0) return;
     int64_t total = 0;
-    for (size_t k = 0; k < m_vec_iPossiblePatternID.size(); ++k) {
-        const int32_t id = m_vec_iPossiblePatternID[k];
-        const auto cell = static_cast<size_t>(m_vec_iPossiblePatternPos[k]);
-        m_ary_iCellPossible[cell] += Prize(id);
-        total += Prize(id);
+    for (Rows rows = possibleRows_; rows != 0;) {
+        const auto r = static_cast<size_t>(31 - std::countl_zero(rows));
+        rows &= ~(Rows{1} << r);
+        const Row& row = scored_[r];
+        const auto miss = static_cast<uint32_t>(row.code & ~m_iCode);
+        const auto cell = static_cast<size_t>(14 - std::countr_zero(miss));
+        m_vec_iPossiblePatternID.push_back(row.id);
+        m_vec_iPossiblePatternPos.push_back(static_cast<int32_t>(cell));
+        m_ary_iCellPossible[cell] += row.prize;
+        total += row.prize;
         const int32_t number = m_ary_iCardNumber[cell];
         if (number >= 1 && number <= kBalls) {
-            m_arr_iBallPossible[static_cast<size_t>(number - 1)] += CalculateBallPossible(id);
+            m_arr_iBallPossible[static_cast<size_t>(number - 1)] += CalculateBallPossible(r);
             gainNumbers_ |= uint64_t{1} << (number - 1);
         }
     }
     m_iTotalPossible = static_cast<int32_t>(Money(total));
 }
 
-int32_t PatternBingoCard::CalculateBallPossible(int32_t possibleId) {
-    int32_t gain = Prize(possibleId);
+int32_t PatternBingoCard::CalculateBallPossible(size_t row) {
+    const Row& possible = scored_[row];
+    int32_t gain = possible.prize;
     if (!payTable_->ballGainNetOfCover) return gain;
-    if (IsBonusPattern(possibleId) && !HasBeenTriggerBonus_) gain += payTable_->unitBonusAvgPay;
-    const int32_t mp = Mask(possibleId);
-    for (int32_t won : m_vec_iWonPatternID)
-        if ((mp & Mask(won)) == Mask(won)) gain -= Prize(won);
+    if (possible.trigger && !HasBeenTriggerBonus_) gain += payTable_->unitBonusAvgPay;
+    gain -= static_cast<int32_t>(PrizeOf(wonRows_ & possible.covered));
     m_iTotalPossibleIncludeCover += gain;
     return gain;
 }
@@ -203,28 +211,30 @@ void PatternBingoCard::AddBallGainsTo(std::array<int32_t, 60>& all) const {
 }
 
 int32_t PatternBingoCard::CheckBonusValue() const {
-    for (int32_t id : m_vec_iPossiblePatternID)
-        if (IsBonusPattern(id) && !HasBeenTriggerBonus_)
-            return static_cast<int32_t>(Money(payTable_->unitBonusAvgPay));
+    if ((possibleRows_ & triggerRows_) != 0 && !HasBeenTriggerBonus_) return static_cast<int32_t>(Money(payTable_->unitBonusAvgPay));
     return 0;
 }
 
 void PatternBingoCard::CalculateExtraBallCredit(int32_t n) {
     int64_t cover = 0;
-    for (int32_t possible : m_vec_iPossiblePatternID) {
-        const int32_t mp = Mask(possible);
-        for (int32_t won : m_vec_iWonPatternID)
-            if ((mp & Mask(won)) == Mask(won)) cover += Prize(won);
-    }
+    for (Rows rows = possibleRows_; rows != 0; rows &= rows - 1)
+        cover += PrizeOf(wonRows_ & scored_[static_cast<size_t>(std::countr_zero(rows))].covered);
     int64_t net = m_iTotalPossible - Money(cover);
-    for (int32_t possible : m_vec_iPossiblePatternID)
-        if (IsBonusPattern(possible) && !HasBeenTriggerBonus_) net += Money(payTable_->unitBonusAvgPay);
+    if (!HasBeenTriggerBonus_) net += BitCount(possibleRows_ & triggerRows_) * Money(payTable_->unitBonusAvgPay);
     const auto bet = static_cast<int64_t>(*bet_);
     int64_t perBet = bet != 0 ? net / bet : 0;
     perBet = (perBet / 100) * 100;
     m_TotalPossible = static_cast<int32_t>(perBet / 100);
-    if (perBet != 0) dExtraBallCredit_ = CreditOf(perBet, m_dynamicRTP->iGameRTP(), n);
+    if (perBet != 0) pendingCredit_ = CreditOperands{perBet, m_dynamicRTP->iGameRTP(), n};
     pricedAfter_ = n;
+}
+
+const engine::Decimal& PatternBingoCard::dExtraBallCredit() const {
+    if (pendingCredit_) {
+        dExtraBallCredit_ = CreditOf(pendingCredit_->perBet, pendingCredit_->rtp, pendingCredit_->n);
+        pendingCredit_.reset();
+    }
+    return dExtraBallCredit_;
 }
 
 // Always up to the next whole unit, also when the price is whole; 0 for a card not priced.

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace BingoMath {
@@ -18,11 +19,6 @@ namespace BingoMath {
 // hundredths of a credit: p pay units are p * Bet * 100.
 class PatternBingoCard {
 public:
-    struct TBingoColumn {
-        std::array<int32_t, 3> ary_iBalls{};
-        void Init() { ary_iBalls = {}; }
-    };
-
     static constexpr int32_t CREDIT_DIGITS = 3;
     static constexpr int32_t kCells = 15;
     static constexpr int32_t kBalls = 60;
@@ -43,7 +39,8 @@ public:
     const std::vector<int32_t>& vec_iWonPatternID() const { return m_vec_iWonPatternID; }
     BingoType iBingoType() const { return m_iBingoType; }
     void SetiBingoType(BingoType type) { if (static_cast<int32_t>(type) >= 0) m_iBingoType = type; }
-    const engine::Decimal& dExtraBallCredit() const { return dExtraBallCredit_; }
+    // Worked out in Decimal when first read after a scoring, as most deals never read it.
+    const engine::Decimal& dExtraBallCredit() const;
     int32_t iTotalPossible() const { return m_iTotalPossible; }
     int32_t iTotalWon() const { return m_iTotalWon; }
     int32_t iTotalPossibleIncludeCover() const { return m_iTotalPossibleIncludeCover; }
@@ -64,7 +61,6 @@ public:
         if (cBall.m_iBallNumber <= 0 || cBall.m_iBallNumber > kBalls || cBall.m_iColumnID < 0 || cBall.m_iColumnID > 4) return;
         const int32_t cell = cellOf_[static_cast<size_t>(cBall.m_iBallNumber)];
         if (cell < 0 || cell / 3 != cBall.m_iColumnID) return;
-        m_ary_bMatchNumber[static_cast<size_t>(cell)] = true;
         m_iCode |= 1 << (14 - cell);
         ++m_iMatchCount;
     }
@@ -72,7 +68,6 @@ public:
     // not in the match count.
     void ExpandCell(int32_t cell) {
         if (cell < 0 || cell >= kCells) return;
-        m_ary_bMatchNumber[static_cast<size_t>(cell)] = true;
         m_iCode |= 1 << (14 - cell);
     }
     // Bit n - 1 set for each number that may hold a gain; every other number's gain is 0.
@@ -84,9 +79,25 @@ public:
         if (number <= 0 || number > kBalls) return;
         const int32_t cell = markCell_[static_cast<size_t>(number)];
         if (cell < 0) return;
-        m_ary_bMatchNumber[static_cast<size_t>(cell)] = true;
         m_iCode |= 1 << (14 - cell);
         ++m_iMatchCount;
+    }
+    // The cell bit a ball of this number marks (MarkNumber's), 0 when it marks none.
+    int32_t MarkBitOf(int32_t number) const {
+        if (number <= 0 || number > kBalls) return 0;
+        const int32_t cell = markCell_[static_cast<size_t>(number)];
+        return cell < 0 ? 0 : 1 << (14 - cell);
+    }
+    // Marks a set of cells at once, each counted as one match.
+    void MarkCells(int32_t cells) {
+        m_iCode |= cells;
+        m_iMatchCount += BitCount(static_cast<uint32_t>(cells));
+    }
+    // The set bits of a word, in a few operations (the target need not count them in one).
+    static int32_t BitCount(uint32_t v) {
+        v = v - ((v >> 1) & 0x55555555u);
+        v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
+        return static_cast<int32_t>((((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
     }
     // Fewer than 15 numbers: ignored.
     void SetCardNumber(const uint32_t* numbers, size_t count);
@@ -103,17 +114,20 @@ public:
     static int32_t ConvertValueToIdx(int32_t iKeyValue);
 
 private:
-    void SeparateIndependentPatternWon();
-    void SeparateIndependentPattern();
+    // The scored rows are worked as bit sets: bit r stands for scored row r.
+    using Rows = uint32_t;
+    static constexpr size_t kMaxRows = 32;
+
+    // Drops each row that a later row (in table order) strictly contains, as walking the rows
+    // from the last one and dropping what each kept row contains would.
+    Rows Independent(Rows rows) const;
     void CalculateTotalWon();
     void CheckBingo() const;
-    void DetectHasBeenTriggerBonus();
     void CalculateTotalPossible();
-    int32_t CalculateBallPossible(int32_t possibleId);
+    int32_t CalculateBallPossible(size_t row);
     void CalculateExtraBallCredit(int32_t n);
-    bool IsBonusPattern(int32_t id) const { return payTable_->IsTriggerPattern(id); }
-    int32_t Mask(int32_t id) const { return byId_[static_cast<size_t>(id)].code; }
-    int32_t Prize(int32_t id) const { return byId_[static_cast<size_t>(id)].prize; }
+    // The summed prizes of a set of rows.
+    int64_t PrizeOf(Rows rows) const;
     int64_t Money(int64_t units) const { return units * static_cast<int64_t>(*bet_) * 100; }
 
     int32_t m_iID = 0;
@@ -125,7 +139,6 @@ private:
     int32_t pricedAfter_ = -1;
     int32_t m_iMatchCount = 0;
     int32_t m_iCode = 0;
-    std::array<bool, 15> m_ary_bMatchNumber{};
     std::array<int32_t, 15> m_ary_iCardNumber{};
     std::array<int32_t, 15> m_ary_iCellPossible{};
     std::array<int32_t, 60> m_arr_iBallPossible{};
@@ -134,7 +147,6 @@ private:
     std::vector<int32_t> m_vec_iWonPatternID;
     std::vector<int32_t> m_vec_iPossiblePatternID;
     std::vector<int32_t> m_vec_iPossiblePatternPos;
-    std::array<TBingoColumn, 5> m_ary_tBingoCols{};
     // The cell of each number 1..60 on this card, -1 when absent; mirrors the columns.
     std::array<int8_t, 61> cellOf_{};
     // The cell a number's ball marks: its cell when that lies in the number's own column, else -1.
@@ -143,12 +155,35 @@ private:
     const uint32_t* bet_;
     const DynamicDistributionWeighting* m_dynamicRTP;
     const PayTable* payTable_;
-    // The pay table's codes and prizes, by row (the scored rows only) and by id, read on every scan.
+    // The pay table's scored rows in table order, with what each row's scoring needs.
     struct Row {
         int32_t code = 0, id = 0, prize = 0;
+        bool trigger = false;      // completes the bonus game
+        Rows strictSubsets = 0;    // the earlier rows whose cells this row strictly contains
+        Rows covered = 0;          // the rows whose cells this row contains, itself too
     };
-    std::vector<Row> scored_, byId_;
-    engine::Decimal dExtraBallCredit_;
+    std::vector<Row> scored_;
+    Rows triggerRows_ = 0, bingoRows_ = 0;
+    // The rows a mask of marked cells completes or leaves one cell short, looked up by halves of
+    // the mask: a row is complete when both its halves are, and one short when one half is one
+    // short and the other complete. Low half: cells 8 to 14 (bits 0 to 6); high half: the rest.
+    static constexpr int32_t kLowBits = 7;
+    struct HalfRows {
+        Rows complete = 0, oneShort = 0;
+    };
+    std::array<HalfRows, 1 << kLowBits> low_{};
+    std::array<HalfRows, 1 << (kCells - kLowBits)> high_{};
+    // The rows won and the rows one cell short under a mask of marked cells.
+    void FoundRows(int32_t code, Rows& won, Rows& possible) const;
+    // The last scoring's independent won and possible rows.
+    Rows wonRows_ = 0, possibleRows_ = 0;
+    // The extra-ball credit of the last pricing, as its operands until it is first read.
+    struct CreditOperands {
+        int64_t perBet;
+        int32_t rtp, n;
+    };
+    mutable std::optional<CreditOperands> pendingCredit_;
+    mutable engine::Decimal dExtraBallCredit_;
     bool HasBeenTriggerBonus_ = false;
 };
 

@@ -3,11 +3,32 @@
 // The bodies of a title's math benchmarks, for its bench program (which links Google Benchmark).
 // Table: a title's math on a seeded source, built from (RTP setting, seed), with `math` (its
 // IMathBase) and `game` (its RoundSimulator).
+//
+// Included by one source of each bench program: it replaces that program's operator new with one
+// that counts, so a benchmark can report what a round allocates.
 #include "bingo/common/math/RoundSimulator.h"
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+
+namespace BingoMath {
+// Every allocation the program made so far.
+inline std::atomic<uint64_t> gAllocations{0};
+}  // namespace BingoMath
+
+// Kept out of the callers' view (noipa), so the compiler pairs its pointers with the library's
+// operator delete and not with malloc.
+[[gnu::noipa]] void* operator new(std::size_t size) {
+    BingoMath::gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+// The library's operator delete frees what malloc gave, so it stays as it is.
 
 namespace BingoMath {
 
@@ -15,11 +36,14 @@ namespace BingoMath {
 template <class Table>
 void BaseRoundsBench(benchmark::State& state) {
     Table table(90, 1);
+    const uint64_t before = gAllocations.load(std::memory_order_relaxed);
     for (auto _ : state) {
         table.game.PlayBase();
         benchmark::DoNotOptimize(table.math->SpinResult().ary_clsCardResult[0].uiWon);
     }
+    const uint64_t allocations = gAllocations.load(std::memory_order_relaxed) - before;
     state.counters["base_rounds_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocs_per_round"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
 // Arguments: the RTP setting, and 1 to buy the extra balls offered (0: base game only). The
@@ -30,7 +54,10 @@ void ReturnToPlayerBench(benchmark::State& state, uint64_t seedBase) {
     const bool extraBalls = state.range(1) != 0;
     Table table(setting, seedBase + static_cast<uint64_t>(setting));
     ReturnMeter meter;
+    const uint64_t before = gAllocations.load(std::memory_order_relaxed);
     for (auto _ : state) table.game.PlayRound(extraBalls, meter);
+    const uint64_t allocations = gAllocations.load(std::memory_order_relaxed) - before;
+    state.counters["allocs_per_round"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["rtp_setting"] = setting;
     state.counters["rtp_measured_pct"] = 100.0 * meter.Ratio();
     state.counters["ci95_pct"] = 100.0 * meter.HalfWidth95();

@@ -107,11 +107,12 @@ public:
         HasWild = false;
         WildBallNumber = 0;
         uiMultiPay = 0;
-        ary_uiExtraWonCredit.fill(0);
+        // Zeroed by assignment, which compiles to wide stores where a fill stays a loop.
+        ary_uiExtraWonCredit = {};
         for (auto& result : ary_clsCardResult) {
             result.Clear();
-            result.ary_uiExtraWon.fill(0);
-            result.m_ary_bBonusGame.fill(false);
+            result.ary_uiExtraWon = {};
+            result.m_ary_bBonusGame = {};
         }
     }
     void Clear() {

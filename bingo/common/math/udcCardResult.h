@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/common/math/MathTypes.h"
+#include "bingo/common/math/PatternBingoCard.h"
 #include "engine/runtime/Decimal.h"
 
 #include <array>
@@ -10,6 +11,24 @@
 
 namespace BingoMath {
 
+// A card result's extra-ball credit: a value given, or the scored card's own, read from the card
+// when asked (as the pattern lists are), since most deals never read it.
+class CardCredit {
+public:
+    CardCredit() = default;
+    CardCredit(const engine::Decimal& value) : value_(value) {}
+    static CardCredit Of(const PatternBingoCard& card) {
+        CardCredit credit;
+        credit.card_ = &card;
+        return credit;
+    }
+    engine::Decimal Value() const { return card_ ? card_->dExtraBallCredit() : value_; }
+
+private:
+    engine::Decimal value_;
+    const PatternBingoCard* card_ = nullptr;
+};
+
 // The result of one card, with ExtraWon extra-win entries (the title's count). The pattern lists are the card's own lists (the card-result step points
 // them there), so they are read through the pointers and cleared with the card.
 template <size_t ExtraWon>
@@ -18,7 +37,7 @@ struct udcCardResultT {
     uint32_t m_uiWon = 0;
     uint32_t m_uiPossible = 0;
     uint32_t m_uiExtraBallCredit = 0;
-    engine::Decimal dExtraBallCredit;
+    CardCredit dExtraBallCredit;
     BingoType m_iBingoType = BingoType::Normal;
     std::array<uint32_t, ExtraWon> m_ary_uiExtraWon{};
     const std::vector<int32_t>* m_vec_iWonPattern = nullptr;

@@ -145,8 +145,8 @@ void MiniGameController::SetCurrentCredit(int32_t money) {
     m_CurrentCredit = Decimal(money) / Decimal(100);
     if (TextMesh* credit = m_CreditText.Get()) credit->text = "-" + DecimalToMoneyStringForN2(m_CurrentCredit);
     const std::shared_ptr<IMiniGameModel> model = model_.lock();
-    const auto total = static_cast<int32_t>(static_cast<uint32_t>(model ? model->uiTotalCredit() : 0));
-    if (TextMesh* score = m_ScoreText.Get()) score->text = IntToMoneyString(total);
+    const uint64_t total = model ? model->uiTotalCredit() : 0;
+    if (TextMesh* score = m_ScoreText.Get()) score->text = IntToMoneyString(static_cast<int64_t>(total));
 }
 
 void MiniGameController::SetCurrentPoolNumber(int32_t poolnumber) {
@@ -179,7 +179,7 @@ std::string MiniGameController::FloatToMoneyStringForN2(float value) {
     return value == 0.0f ? "0" : NetFormat::ToString(value, FORMAT_CreditMoneyFormat);
 }
 
-std::string MiniGameController::IntToMoneyString(int32_t value) { return value == 0 ? "0" : NetFormat::ToString(value, "#,#"); }
+std::string MiniGameController::IntToMoneyString(int64_t value) { return value == 0 ? "0" : NetFormat::ToString(value, "#,#"); }
 
 int32_t MiniGameController::MonveyToCreditForDenom(const Decimal& value) const {
     const std::shared_ptr<IMiniGameModel> model = model_.lock();

@@ -80,7 +80,7 @@ public:
 
     static std::string DecimalToMoneyStringForN2(const engine::Decimal& value);
     static std::string FloatToMoneyStringForN2(float value);
-    static std::string IntToMoneyString(int32_t value);
+    static std::string IntToMoneyString(int64_t value);
     int32_t MonveyToCreditForDenom(const engine::Decimal& value) const;
 
     // Developer aids.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/base/BingoCommand.h"
+#include "bingo/base/BingoCredit.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/common/math/DynamicDistributionWeighting.h"
@@ -42,19 +43,10 @@ inline MessageDictionary Packet(udeServerPacketHeader kind) {
 }
 
 // A total in hundredths to whole credits, the fraction dropped.
-inline int32_t WholeCredits(int64_t hundredths) {
-    return hundredths > 0 ? static_cast<int32_t>(std::floor(static_cast<double>(hundredths) / 100.0)) : 0;
-}
+inline int64_t WholeCredits(int64_t hundredths) { return hundredths > 0 ? hundredths / 100 : 0; }
 
-// A 64-bit sum into an unsigned 32-bit field: clamped to 0 .. 4,294,967,295.
-inline uint32_t Unsigned32(int64_t value) {
-    return static_cast<uint32_t>(std::clamp<int64_t>(value, 0, std::numeric_limits<uint32_t>::max()));
-}
-
-// Credit and money cross as signed 32-bit ints: a larger figure is sent as the largest they hold.
-inline int32_t Field(uint32_t value) {
-    return static_cast<int32_t>(std::min<uint32_t>(value, std::numeric_limits<int32_t>::max()));
-}
+// A 64-bit sum of money or credit, never below 0.
+inline uint64_t NotBelowZero(int64_t value) { return value > 0 ? static_cast<uint64_t>(value) : 0; }
 
 
 
@@ -210,12 +202,12 @@ public:
     ~PatternBingoServer() override = default;
 
     void ReceiveData(const MessageDictionary& ary_byData) override;
-    void InitCreditFromDB(int32_t r_iMoney) override;
-    void UpdateCredit(int32_t r_iMoney) override;
+    void InitCreditFromDB(int64_t r_iMoney) override;
+    void UpdateCredit(int64_t r_iMoney) override;
     void RecoverReadFile(const MessageDictionary& r_dic_data) override;
     void NeedRecover() override;
-    void CheckMoneyOver(int32_t r_iMoneyFormDB, int32_t r_iLoan, const MessageDictionary& r_dic_Data) override;
-    void ExpressCreditChange(int32_t r_iMoney, bool r_bIsCloseLoan) override;
+    void CheckMoneyOver(int64_t r_iMoneyFormDB, int32_t r_iLoan, const MessageDictionary& r_dic_Data) override;
+    void ExpressCreditChange(int64_t r_iMoney, bool r_bIsCloseLoan) override;
     void RecoverWriteToFile() override;
     void OnSendData(SendDataEventArgs& e) override;
     void SetPlayerLevel(int32_t _level) override;
@@ -229,7 +221,7 @@ public:
         engine::MutexLock lock(mutex_);
         return f(*m_clsMath);
     }
-    int32_t AllWon() const;
+    int64_t AllWon() const;
     int32_t CurrentExtraBallIdx() const;
     RecoverType Stage() const;
     bool WinTaken() const;
@@ -279,7 +271,7 @@ private:
     void Refuse(int32_t command, Refusal reason) REQUIRES(mutex_);
     // Raises with the lock given up, so that the host may answer inside the raising.
     void Send(MessageDictionary d, int32_t dataLength) REQUIRES(mutex_);
-    void RaiseMoney(int32_t code, uint32_t amount, int32_t dataLength) REQUIRES(mutex_);
+    void RaiseMoney(int32_t code, uint64_t amount, int32_t dataLength) REQUIRES(mutex_);
 
     void InitRound() REQUIRES(mutex_);
     void SettleUnpaidRound() REQUIRES(mutex_);
@@ -312,13 +304,14 @@ private:
     // The round totals under the keys of one kind of answer.
     void SetWinTotals(MessageDictionary& reply, const WinTotalKeys& keys) const REQUIRES(mutex_);
     int32_t BestCard() const REQUIRES(mutex_);
+    // The card's bonus win in whole credits; bounded by the largest bet, as its round wins are.
     int32_t BonusResultOf(int32_t cardId) REQUIRES(mutex_);
     void AnnounceTriggeredBonus(MessageDictionary& reply, const std::array<uint8_t, 4>& keys) REQUIRES(mutex_);
     int32_t CalculateTotalBonusGameWon() const REQUIRES(mutex_);
     void TakeWin() REQUIRES(mutex_);
     void SaveGameInfo(int32_t slot, int32_t number, int32_t position, bool wild) REQUIRES(mutex_);
-    void SetCreditFromMoney(int32_t money) REQUIRES(mutex_);
-    uint32_t ToMoney(int32_t credits) const REQUIRES(mutex_);
+    void SetCreditFromMoney(int64_t money) REQUIRES(mutex_);
+    uint64_t ToMoney(int64_t credits) const REQUIRES(mutex_);
     bool CardsInPlayComplete() const REQUIRES(mutex_);
     bool ExtraBallOffered() const REQUIRES(mutex_);
     void ReocverWriteToFileBonusGame() REQUIRES(mutex_);
@@ -335,14 +328,14 @@ private:
     int32_t m_iExtraBallPosIdx GUARDED_BY(mutex_) = 0;
     std::vector<int32_t> m_ary_iTempExtraBallPosIdx GUARDED_BY(mutex_);
     bool m_bIsWildBall GUARDED_BY(mutex_) = false;
-    int32_t m_iAllWon GUARDED_BY(mutex_) = 0;
-    int32_t m_iAllCardWon GUARDED_BY(mutex_) = 0;
-    int32_t m_iAllExtraWon GUARDED_BY(mutex_) = 0;
-    int32_t m_iAllPossible GUARDED_BY(mutex_) = 0;
-    int32_t m_iAllJackpotWon GUARDED_BY(mutex_) = 0;
-    int32_t m_iAllCardAndBonusWon GUARDED_BY(mutex_) = 0;
+    int64_t m_iAllWon GUARDED_BY(mutex_) = 0;
+    int64_t m_iAllCardWon GUARDED_BY(mutex_) = 0;
+    int64_t m_iAllExtraWon GUARDED_BY(mutex_) = 0;
+    int64_t m_iAllPossible GUARDED_BY(mutex_) = 0;
+    int64_t m_iAllJackpotWon GUARDED_BY(mutex_) = 0;
+    int64_t m_iAllCardAndBonusWon GUARDED_BY(mutex_) = 0;
     int32_t m_iNextExtraBallNumber GUARDED_BY(mutex_) = 0;
-    int32_t m_iNextExtraBallCredit GUARDED_BY(mutex_) = 0;
+    int64_t m_iNextExtraBallCredit GUARDED_BY(mutex_) = 0;
     std::vector<int32_t> m_vec_iRemainExtraBallPosIdx GUARDED_BY(mutex_);
     engine::Random m_clsRamdomfakewild GUARDED_BY(mutex_);
     bool m_bIsRecover GUARDED_BY(mutex_) = false;
@@ -393,7 +386,7 @@ PatternBingoServer<Rules>::PatternBingoServer(int64_t r_lEGMID, int32_t r_iDenom
 // ---- readable state ----
 
 template <class Rules>
-int32_t PatternBingoServer<Rules>::AllWon() const {
+int64_t PatternBingoServer<Rules>::AllWon() const {
     engine::MutexLock lock(mutex_);
     return m_iAllWon;
 }
@@ -428,7 +421,7 @@ void PatternBingoServer<Rules>::Send(MessageDictionary d, int32_t dataLength) {
 }
 
 template <class Rules>
-void PatternBingoServer<Rules>::RaiseMoney(int32_t code, uint32_t amount, int32_t dataLength) {
+void PatternBingoServer<Rules>::RaiseMoney(int32_t code, uint64_t amount, int32_t dataLength) {
     MessageDictionary d;
     d.Set(PacketKey::GameType, Any(m_iGameType));
     d.Set(MoneyEventKey::Code, Any(code));
@@ -450,35 +443,32 @@ void PatternBingoServer<Rules>::Refuse(int32_t command, Refusal reason) {
 // ---- credit ----
 
 template <class Rules>
-uint32_t PatternBingoServer<Rules>::ToMoney(int32_t credits) const {
-    const float money = static_cast<float>(credits) * m_fCurrentDenom;
-    if (!(money > 0)) return 0;
-    if (money >= 4294967296.0f) return std::numeric_limits<uint32_t>::max();
-    return static_cast<uint32_t>(money);
+uint64_t PatternBingoServer<Rules>::ToMoney(int64_t credits) const {
+    return BingoCredit::MoneyOf(credits, m_fCurrentDenom);
 }
 
 template <class Rules>
-void PatternBingoServer<Rules>::SetCreditFromMoney(int32_t money) { updateCreditLocked(money); }
+void PatternBingoServer<Rules>::SetCreditFromMoney(int64_t money) { updateCreditLocked(money); }
 
 template <class Rules>
-void PatternBingoServer<Rules>::InitCreditFromDB(int32_t r_iMoney) {
+void PatternBingoServer<Rules>::InitCreditFromDB(int64_t r_iMoney) {
     engine::MutexLock lock(mutex_);
     SetCreditFromMoney(r_iMoney);
 }
 
 template <class Rules>
-void PatternBingoServer<Rules>::UpdateCredit(int32_t r_iMoney) {
+void PatternBingoServer<Rules>::UpdateCredit(int64_t r_iMoney) {
     engine::MutexLock lock(mutex_);
     SetCreditFromMoney(r_iMoney);
 }
 
 template <class Rules>
-void PatternBingoServer<Rules>::ExpressCreditChange(int32_t r_iMoney, bool r_bIsCloseLoan) {
+void PatternBingoServer<Rules>::ExpressCreditChange(int64_t r_iMoney, bool r_bIsCloseLoan) {
     engine::MutexLock lock(mutex_);
     SetCreditFromMoney(r_iMoney);
     MessageDictionary d = Packet(udeServerPacketHeader::GP_ExpressChangeCredit);
-    d.Set(CreditChangeReply::Credit, Any(Field(m_uiTotalCredit)));
-    d.Set(CreditChangeReply::Money, Any(Field(m_uiMoney)));
+    d.Set(CreditChangeReply::Credit, Any(m_uiTotalCredit));
+    d.Set(CreditChangeReply::Money, Any(m_uiMoney));
     d.Set(CreditChangeReply::CloseLoanDialog, Any(r_bIsCloseLoan));
     Send(std::move(d), 3);
 }
@@ -637,7 +627,7 @@ BingoMath::udcGameInfo PatternBingoServer<Rules>::RestoreRound(RecordFields& f) 
     info.SetDealingBalls(f.dealt);
 
     r.uiExtraballCredit = f.price;
-    m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
+    m_iNextExtraBallCredit = r.uiExtraballCredit / 100;
     r.HasExtraBall = f.offered;
     r.CardAmount = f.cardCount;
     m_iCurrentCardCount = f.cardCount;
@@ -690,11 +680,11 @@ void PatternBingoServer<Rules>::SendRecoverAnswer() {
     const bool plain = m_iRecoverType == RecoverType::Normal;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_Recover);
     reply.Set(RecoverReply::Stage, Any(static_cast<int32_t>(m_iRecoverType)));
-    reply.Set(RecoverReply::Credit, Any(Field(m_uiTotalCredit)));
-    reply.Set(RecoverReply::Money, Any(Field(m_uiMoney)));
+    reply.Set(RecoverReply::Credit, Any(m_uiTotalCredit));
+    reply.Set(RecoverReply::Money, Any(m_uiMoney));
     reply.Set(RecoverReply::Loan, Any(m_iLoan));
     reply.Set(RecoverReply::DealtBalls, Any(r.vec_iDealingBall));
-    reply.Set(RecoverReply::ExtraBallPrice, Any(static_cast<int32_t>(r.uiExtraballCredit)));
+    reply.Set(RecoverReply::ExtraBallPrice, Any(static_cast<int64_t>(r.uiExtraballCredit)));
     reply.Set(RecoverReply::CanBuyExtraBall, Any(r.HasExtraBall));
     reply.Set(RecoverReply::CardCount, Any(plain ? kCardCount : r.CardAmount));
     reply.Set(RecoverReply::Picks, Any(plain ? std::vector<bool>(kCardCount, true)
@@ -800,7 +790,7 @@ void PatternBingoServer<Rules>::RecoverWriteToFileLocked() {
         f.cardResults.emplace_back(result.m_iID);
         f.cardResults.emplace_back(result.uiWon);
         f.cardResults.emplace_back(result.m_uiPossible);
-        f.cardResults.emplace_back(result.dExtraBallCredit);
+        f.cardResults.emplace_back(result.dExtraBallCredit.Value());
         f.cardResults.emplace_back(std::vector<uint32_t>(result.ary_uiExtraWon.begin(), result.ary_uiExtraWon.end()));
         f.cardResults.emplace_back(result.m_iBingoType);
         f.cardResults.emplace_back(result.WonPatterns());
@@ -934,14 +924,13 @@ template <class Rules>
 void PatternBingoServer<Rules>::TakeWin() {
     if (!bHasBonusGameLocked() && !winPaid_ && round_ != Round::None) {
         m_iAllPossible = 0;
-        // Summed in 64 bits; the mirror and the event hold what their unsigned 32-bit fields can.
-        const int64_t credits = static_cast<int64_t>(m_iAllWon) + m_iBonusGameTTLWon - m_iLoan;
-        m_uiTotalCredit = Unsigned32(static_cast<int64_t>(m_uiTotalCredit) + credits);
-        const int64_t amount = static_cast<int64_t>(ToMoney(m_iAllWon)) + ToMoney(m_iBonusGameTTLWon);
-        m_uiMoney = Unsigned32(static_cast<int64_t>(m_uiMoney) + amount - ToMoney(m_iLoan));
+        const int64_t credits = m_iAllWon + m_iBonusGameTTLWon - m_iLoan;
+        m_uiTotalCredit = NotBelowZero(static_cast<int64_t>(m_uiTotalCredit) + credits);
+        const uint64_t amount = ToMoney(m_iAllWon) + ToMoney(m_iBonusGameTTLWon);
+        m_uiMoney = NotBelowZero(static_cast<int64_t>(m_uiMoney + amount) - static_cast<int64_t>(ToMoney(m_iLoan)));
         winPaid_ = true;
         round_ = Round::Ended;
-        RaiseMoney(MoneyEvent::TakeWin, Unsigned32(amount), 2);
+        RaiseMoney(MoneyEvent::TakeWin, amount, 2);
     }
     m_iRecoverType = RecoverType::GameEnd;
 }
@@ -993,8 +982,8 @@ void PatternBingoServer<Rules>::CommandInit() {
     round_ = Round::None;
     winPaid_ = true;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_InitFinish);
-    reply.Set(InitFinishReply::Money, Any(Field(m_uiMoney)));
-    reply.Set(InitFinishReply::Credit, Any(Field(m_uiTotalCredit)));
+    reply.Set(InitFinishReply::Money, Any(m_uiMoney));
+    reply.Set(InitFinishReply::Credit, Any(m_uiTotalCredit));
     reply.Set(InitFinishReply::Cards, Any(m_ary_byNeedRecordCard));
     reply.Set(InitFinishReply::CardNumbers, Any(kCardNumbers));
     RecoverWriteToFileLocked();
@@ -1039,12 +1028,11 @@ void PatternBingoServer<Rules>::CommandPlay(const MessageDictionary& d) {
     m_dic_TempData = d;
     m_iBet = *bet;
     m_iCurrentCardCount = *cards;
-    const float stake = static_cast<float>(*bet * *cards);
-    RaiseMoney(MoneyEvent::Bet, static_cast<uint32_t>(stake * m_fCurrentDenom), 3);
+    RaiseMoney(MoneyEvent::Bet, BingoCredit::MoneyOf(*bet * *cards, m_fCurrentDenom), 3);
 }
 
 template <class Rules>
-void PatternBingoServer<Rules>::CheckMoneyOver(int32_t r_iMoneyFormDB, int32_t r_iLoan, const MessageDictionary& r_dic_Data) {
+void PatternBingoServer<Rules>::CheckMoneyOver(int64_t r_iMoneyFormDB, int32_t r_iLoan, const MessageDictionary& r_dic_Data) {
     engine::MutexLock lock(mutex_);
     if (r_iMoneyFormDB < 0) {
         Send(Packet(udeServerPacketHeader::GP_Insufficient_credit), 3);
@@ -1127,7 +1115,7 @@ int32_t PatternBingoServer<Rules>::BonusResultOf(int32_t cardId) {
                                         rr.m_ary_iRoundDrawnBall.end());
     }
     entry.CardSeqNo = m_iBonusGameSeq;
-    return WholeCredits(result);
+    return static_cast<int32_t>(WholeCredits(result));
 }
 
 template <class Rules>
@@ -1160,15 +1148,15 @@ void PatternBingoServer<Rules>::PlayEvaluation() {
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_GamePlay);
     reply.Set(PlayReply::Balls, Any(r.vec_iDealingBall));
     SetWinTotals(reply, PlayReply::WinTotals);
-    reply.Set(PlayReply::ExtraBallPrice, Any(static_cast<int32_t>(r.uiExtraballCredit)));
-    m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
+    reply.Set(PlayReply::ExtraBallPrice, Any(static_cast<int64_t>(r.uiExtraballCredit)));
+    m_iNextExtraBallCredit = r.uiExtraballCredit / 100;
     reply.Set(PlayReply::Multipliers, Any(std::vector<int32_t>(kPurchaseSlots, 0)));
     reply.Set(PlayReply::BestCard, Any(BestCard()));
     const bool free = r.ExtraBallState == BingoMath::NextExtralType::FreeBall;
     if (free) m_iNextExtraBallCredit = 0;
     reply.Set(PlayReply::NextExtraIsFree, Any(free));
-    reply.Set(PlayReply::Credit, Any(Field(m_uiTotalCredit)));
-    reply.Set(PlayReply::Money, Any(Field(m_uiMoney)));
+    reply.Set(PlayReply::Credit, Any(m_uiTotalCredit));
+    reply.Set(PlayReply::Money, Any(m_uiMoney));
     reply.Set(PlayReply::CardsChanged, Any(m_bIsNeedRecordCard));
     m_bIsNeedRecordCard = false;
     reply.Set(PlayReply::PlayedCards, Any(m_ary_byNeedRecordCard));
@@ -1243,8 +1231,8 @@ void PatternBingoServer<Rules>::BuyExtraBall() {
     if (m_clsMath->PickExtraBall()) {
         MessageDictionary reply = Packet(udeServerPacketHeader::GP_ShowWildBall);
         reply.Set(ShowWildBallReply::IsWildBall, Any(true));
-        reply.Set(ShowWildBallReply::Credit, Any(Field(m_uiTotalCredit)));
-        reply.Set(ShowWildBallReply::Money, Any(Field(m_uiMoney)));
+        reply.Set(ShowWildBallReply::Credit, Any(m_uiTotalCredit));
+        reply.Set(ShowWildBallReply::Money, Any(m_uiMoney));
         reply.Set(ShowWildBallReply::Loan, Any(m_iLoan));
         m_iTempWildPosition = m_iExtraBallPosIdx;
         m_ary_iTempExtraBallPosIdx[slot] = 0;
@@ -1263,8 +1251,8 @@ void PatternBingoServer<Rules>::BuyExtraBall() {
     CalculateWonAndPossibleUsingMath();
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_BuyExtraBall);
     reply.Set(BuyExtraBallReply::IsWildBall, Any(false));
-    reply.Set(BuyExtraBallReply::ExtraBallPrice, Any(static_cast<int32_t>(r.uiExtraballCredit)));
-    m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
+    reply.Set(BuyExtraBallReply::ExtraBallPrice, Any(static_cast<int64_t>(r.uiExtraballCredit)));
+    m_iNextExtraBallCredit = r.uiExtraballCredit / 100;
     const bool free = r.ExtraBallState == BingoMath::NextExtralType::FreeBall;
     if (free) m_iNextExtraBallCredit = 0;
     reply.Set(BuyExtraBallReply::NextExtraIsFree, Any(free));
@@ -1273,8 +1261,8 @@ void PatternBingoServer<Rules>::BuyExtraBall() {
     reply.Set(BuyExtraBallReply::PossibleCandidate, Any(r.PossibleCandidate));
     reply.Set(BuyExtraBallReply::PossibleCardId, Any(r.PossibleCardID));
     reply.Set(BuyExtraBallReply::MultiPay, Any(static_cast<int32_t>(r.uiMultiPay)));
-    reply.Set(BuyExtraBallReply::Credit, Any(Field(m_uiTotalCredit)));
-    reply.Set(BuyExtraBallReply::Money, Any(Field(m_uiMoney)));
+    reply.Set(BuyExtraBallReply::Credit, Any(m_uiTotalCredit));
+    reply.Set(BuyExtraBallReply::Money, Any(m_uiMoney));
     reply.Set(BuyExtraBallReply::Loan, Any(m_iLoan));
     m_iRecoverType = RecoverType::ExtraBall;
     ++m_iCurrentExtraBallIdx;
@@ -1331,8 +1319,8 @@ void PatternBingoServer<Rules>::CommandSetWildBall(const MessageDictionary& d) {
     SaveGameInfo(m_iCurrentExtraBallIdx, *number, m_iTempWildPosition, true);
     CalculateWonAndPossibleUsingMath();
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_SetWildBall);
-    reply.Set(SetWildBallReply::ExtraBallPrice, Any(static_cast<int32_t>(r.uiExtraballCredit)));
-    m_iNextExtraBallCredit = static_cast<int32_t>(r.uiExtraballCredit / 100);
+    reply.Set(SetWildBallReply::ExtraBallPrice, Any(static_cast<int64_t>(r.uiExtraballCredit)));
+    m_iNextExtraBallCredit = r.uiExtraballCredit / 100;
     const bool free = r.ExtraBallState == BingoMath::NextExtralType::FreeBall;
     if (free) m_iNextExtraBallCredit = 0;
     reply.Set(SetWildBallReply::NextExtraIsFree, Any(free));
@@ -1353,8 +1341,8 @@ template <class Rules>
 void PatternBingoServer<Rules>::CommandTakeWin() {
     TakeWin();
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_TakeWinOver);
-    reply.Set(TakeWinOverReply::Credit, Any(Field(m_uiTotalCredit)));
-    reply.Set(TakeWinOverReply::Money, Any(Field(m_uiMoney)));
+    reply.Set(TakeWinOverReply::Credit, Any(m_uiTotalCredit));
+    reply.Set(TakeWinOverReply::Money, Any(m_uiMoney));
     reply.Set(TakeWinOverReply::CreditLimitReached, Any(false));
     Send(std::move(reply), 3);
     m_clsMath->GameEnd();
@@ -1390,8 +1378,8 @@ void PatternBingoServer<Rules>::CommandGameEnd() {
     TakeWin();
     round_ = Round::Ended;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_GameEnd);
-    reply.Set(GameEndReply::Credit, Any(Field(m_uiTotalCredit)));
-    reply.Set(GameEndReply::Money, Any(Field(m_uiMoney)));
+    reply.Set(GameEndReply::Credit, Any(m_uiTotalCredit));
+    reply.Set(GameEndReply::Money, Any(m_uiMoney));
     reply.Set(GameEndReply::RemainBalls, Any(balls));
     reply.Set(GameEndReply::RemainPositions,
               Any(std::vector<int32_t>(positions.begin(),
@@ -1411,8 +1399,8 @@ void PatternBingoServer<Rules>::CommandChangeDenom(const MessageDictionary& d) {
     SettleUnpaidRound();
     m_fCurrentDenom = m_ary_fDenomSet[static_cast<size_t>(*index)];
     int32_t dataLength = 3;
-    if (m_uiMoney >= static_cast<uint32_t>(m_fCurrentDenom)) {
-        m_uiTotalCredit = static_cast<uint32_t>(static_cast<float>(m_uiMoney) / m_fCurrentDenom);
+    if (m_uiMoney >= static_cast<uint64_t>(m_fCurrentDenom)) {
+        m_uiTotalCredit = BingoCredit::CreditOf(m_uiMoney, m_fCurrentDenom);
         dataLength = 2;
     } else {
         m_uiTotalCredit = 0;
@@ -1488,8 +1476,8 @@ void PatternBingoServer<Rules>::CommandEndBonusGame() {
     RecoverWriteToFileLocked();
     Send(Packet(udeServerPacketHeader::GP_EndBonusGameDone), 3);
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_TakeWinOver);
-    reply.Set(TakeWinOverReply::Credit, Any(Field(m_uiTotalCredit)));
-    reply.Set(TakeWinOverReply::Money, Any(Field(m_uiMoney)));
+    reply.Set(TakeWinOverReply::Credit, Any(m_uiTotalCredit));
+    reply.Set(TakeWinOverReply::Money, Any(m_uiMoney));
     reply.Set(TakeWinOverReply::CreditLimitReached, Any(false));
     Send(std::move(reply), 3);
 }

@@ -59,10 +59,6 @@ TEST(BingoMoneyTest, WinsAreCreditedUnlessNegativeOrOverflowing) {
         {kInt64Max, 1, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(BingoMoney::CreditWin(c.credit, c.win), c.after) << c.credit << " + " << c.win;
-
-    EXPECT_EQ(BingoMoney::ToServerMoney(-3), 0);
-    EXPECT_EQ(BingoMoney::ToServerMoney(1234), 1234);
-    EXPECT_EQ(BingoMoney::ToServerMoney(kInt32Max + 10), kInt32Max);
 }
 
 TEST(BingoMoneyTest, RewardsMeterGrowsByTheStakeShareUntilTheMaximum) {

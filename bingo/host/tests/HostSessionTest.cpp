@@ -180,7 +180,7 @@ public:
         if (const engine::Any* amount = request.Find(12)) money.Set(12, *amount);
         Raise(std::move(money));
     }
-    void CheckMoneyOver(int32_t money, int32_t, const MessageDictionary&) override {
+    void CheckMoneyOver(int64_t money, int32_t, const MessageDictionary&) override {
         MessageDictionary reply;
         reply.Set(10, engine::Any(money < 0 ? int32_t{13} : int32_t{2}));
         Raise(std::move(reply));
@@ -220,7 +220,7 @@ namespace {
 class RecordingServer : public Tormelis::TormelisGameBase {
 public:
     explicit RecordingServer(std::vector<std::string>* log) : log_(log) {}
-    void InitCreditFromDB(int32_t money) override { log_->push_back("init " + std::to_string(money)); }
+    void InitCreditFromDB(int64_t money) override { log_->push_back("init " + std::to_string(money)); }
     void SetPlayerLevel(int32_t level) override { log_->push_back("level " + std::to_string(level)); }
     void SetWildRange(int32_t low, int32_t high) override {
         log_->push_back("wild " + std::to_string(low) + "-" + std::to_string(high));

@@ -146,7 +146,7 @@ void MathBaseObject::FillCardResult(int32_t i) {
     result.m_iBingoType = card.iBingoType();
     result.m_vec_iWonPattern = &card.vec_iWonPatternID();
     result.m_vec_iPossiblePattern = &card.vec_iPossiblePatternID();
-    result.dExtraBallCredit = card.dExtraBallCredit();
+    result.dExtraBallCredit = BingoMath::CardCredit::Of(card);
 }
 
 void MathBaseObject::AwardMegaBingo(int32_t i) {

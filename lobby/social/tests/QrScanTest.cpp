@@ -1,5 +1,5 @@
 #include "app/tests/LobbyPanelTestSupport.h"
-#include "data/TableManager.h"
+#include "lobby/social/tests/QrTestSupport.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedQrDecoder.h"
 #include "lobby/social/QRcodeController.h"
@@ -13,10 +13,7 @@ class QrScanTest : public lobbytest::LobbyPanelFixture {
 protected:
     void SetUp() override {
         LobbyPanelFixture::SetUp();
-        TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 611, "Eng": "Not one of our stores"},
-            {"Id": 613, "Eng": "STORE:"}]})", false);
-        TableManager::AddTable(R"({"ClassName": "#store", "Sheets": {"allstroe": {"ClassName": "#allstroe", "Rows": [
-            {"Id": 1, "Name": "Ash Street"}, {"Id": 2, "Name": "Birch Road"}]}}})", false);
+        qrtest::AddShopTables();
         engine::sdk::Platform::SetQrDecoder(decoder_);
         engine::GameObject* object = Place("Scanner", root(), {0, 0}, {400, 300})->gameObject();
         controller_ = object->AddComponent<QRcodeController>();

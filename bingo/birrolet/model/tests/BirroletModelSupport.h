@@ -211,7 +211,7 @@ public:
         m_ary_fDenomSet.assign(7, 1.0f);
     }
 
-    void InitCreditFromDB(int32_t r_iMoney) override { UpdateCredit(r_iMoney); }
+    void InitCreditFromDB(int64_t r_iMoney) override { UpdateCredit(r_iMoney); }
 
     void ReceiveData(const MessageDictionary& request) override EXCLUDES(mutex_) {
         script_->Record(request);
@@ -241,7 +241,7 @@ public:
         Answer(command, request);
     }
 
-    void CheckMoneyOver(int32_t r_iMoney, int32_t, const MessageDictionary& event) override EXCLUDES(mutex_) {
+    void CheckMoneyOver(int64_t r_iMoney, int32_t, const MessageDictionary& event) override EXCLUDES(mutex_) {
         if (r_iMoney < 0) {
             Raise(Packet(udeServerPacketHeader::GP_Insufficient_credit));
             return;

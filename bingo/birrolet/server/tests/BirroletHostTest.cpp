@@ -1,3 +1,4 @@
+#include "bingo/base/PacketKeys.h"
 #include "bingo/birrolet/server/Birrolet.h"
 #include "bingo/host/tests/HostTestSupport.h"
 
@@ -53,6 +54,32 @@ TEST_F(BirroletHost, AStakeAboveTheCreditIsAnsweredWithInsufficientCreditOverTcp
     ASSERT_TRUE(FramesUntil([&] { return !exp.empty(); }));
     EXPECT_EQ(exp, (std::vector<int64_t>{3}));
     EXPECT_EQ(PacketReader::Int32Array(*model->Last(2), 13)->size(), 30u);
+}
+
+// A credit past what 32 bits hold crosses to the server and back whole: the play's stake comes
+// off it, the round's win goes onto it, and the host and the replies agree on every figure.
+TEST_F(BirroletHost, CreditAbove32BitsGoesThroughARoundWhole) {
+    const int64_t credit = int64_t{4294967296} * 3 + 11;
+    OpenBirrolet(credit);
+    ConnectAndLogin();
+    EXPECT_EQ(PacketReader::Integer(*model->Last(18), InitFinishReply::Credit), credit);
+    EXPECT_EQ(PacketReader::Integer(*model->Last(18), InitFinishReply::Money), credit);
+
+    Play(4);
+    ASSERT_TRUE(FramesUntil([&] { return model->Last(2) != nullptr; }));
+    const MessageDictionary play = *model->Last(2);
+    EXPECT_EQ(PacketReader::Integer(play, PlayReply::Credit), credit - 4);
+    EXPECT_EQ(PacketReader::Integer(play, PlayReply::Money), credit - 4);
+    EXPECT_EQ(host->TotalCredit(), credit - 4);
+    ASSERT_EQ(PacketReader::Bool(play, PlayReply::HasBonusGame), false) << "the seeded first round triggers no bonus";
+    const int64_t won = PacketReader::Integer(play, PlayReply::WinTotals.allWon).value_or(-1);
+    ASSERT_GE(won, 0);
+
+    model->Command(11);
+    ASSERT_TRUE(FramesUntil([&] { return model->Last(22) != nullptr; }));
+    EXPECT_EQ(PacketReader::Integer(*model->Last(22), TakeWinOverReply::Credit), credit - 4 + won);
+    EXPECT_EQ(PacketReader::Integer(*model->Last(22), TakeWinOverReply::Money), credit - 4 + won);
+    EXPECT_EQ(host->TotalCredit(), credit - 4 + won);
 }
 
 // The lobby's level and setting updates reach the server on the main thread while its commands

@@ -32,7 +32,7 @@ struct Table {
           credit(startCredit) {
         handler = [this](Tormelis::TormelisGameBase*, Tormelis::SendDataEventArgs& e) { OnEvent(e.dic_Paramater()); };
         server->SendDataToClient.Add(handler);
-        server->InitCreditFromDB(static_cast<int32_t>(credit));
+        server->InitCreditFromDB(credit);
     }
 
     void OnEvent(const MessageDictionary& d) {
@@ -46,11 +46,11 @@ struct Table {
                     server->CheckMoneyOver(-1, 0, d);
                 } else {
                     credit -= amount;
-                    server->CheckMoneyOver(static_cast<int32_t>(credit), 0, d);
+                    server->CheckMoneyOver(credit, 0, d);
                 }
             } else if (kind == 4) {
                 credit += amount;
-                server->UpdateCredit(static_cast<int32_t>(credit));
+                server->UpdateCredit(credit);
             }
             return;
         }

@@ -105,7 +105,7 @@ int32_t Duradez888IconController::WinWithoutJackpot() const {
         NetParse::TryParse(digits, win);
     }
     if (PatternBingoModel::Current()) {
-        const int32_t jackpot = PatternBingoModel::Current()->iAllJackpotWon();
+        const int64_t jackpot = PatternBingoModel::Current()->iAllJackpotWon();
         if (jackpot > 0) win -= jackpot;
     }
     return win;
@@ -161,7 +161,7 @@ void Duradez888IconController::SetPoint() {
         if (Animation* badge = Badge()) badge->Play("ZoomCredit");
         m_bPointPlayed = true;
     }
-    const int32_t won = PatternBingoModel::Current() ? PatternBingoModel::Current()->iAllCardWon() : 0;
+    const int64_t won = PatternBingoModel::Current() ? PatternBingoModel::Current()->iAllCardWon() : 0;
     m_fPointTarget = std::floor(static_cast<float>(won) * m_fPercent / 100.0f);
     ShowPoint();
 }
@@ -252,7 +252,7 @@ void Duradez888IconController::RecoverData(int32_t ballIndex) {
     m_iPlayedPiece = 0;
     m_fPercent = m_fPercentTarget = static_cast<float>(reached);
     m_iReachedPercent = reached;
-    const int32_t won = model.iAllCardWon();
+    const int64_t won = model.iAllCardWon();
     if (won >= 1) m_fPointTarget = std::floor(static_cast<float>(won) * m_fPercentTarget / 100.0f);
     m_fPoint = m_fPointTarget;
     if (m_fPoint > 0) ShowPoint();

@@ -177,9 +177,9 @@ TEST_F(ClientFlow, InitHandsOverToIdleWithTheMetersFilledAndTheButtonsArmed) {
     const engine::Any* credits = gui->lastRecord.Find(20);
     const engine::Any* bet = gui->lastRecord.Find(100);
     ASSERT_TRUE(credits && bet);
-    ASSERT_TRUE(credits->Is<uint32_t>());
+    ASSERT_TRUE(credits->Is<uint64_t>());
     ASSERT_TRUE(bet->Is<int32_t>());
-    EXPECT_EQ(credits->As<uint32_t>(), model->TotalCredit());
+    EXPECT_EQ(credits->As<uint64_t>(), model->TotalCredit());
     EXPECT_EQ(bet->As<int32_t>(), model->iBet() * model->iCardCount());
     EXPECT_EQ(Record(20), 1000);
     EXPECT_TRUE(controller->Idle()->bIsArmed());

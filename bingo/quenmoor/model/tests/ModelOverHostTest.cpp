@@ -131,3 +131,31 @@ TEST_F(ModelOverHost, ExtraBallOfferFollowsTheCardsRoundAfterRound) {
     }
     EXPECT_GT(offered, 0);
 }
+
+// A credit past what 32 bits hold goes through the wire, the server and the model whole: the
+// stake comes off it and the round's win goes onto it, and host, server and model agree.
+TEST_F(ModelOverHost, CreditAbove32BitsGoesThroughARoundWhole) {
+    for (const int64_t credit : {int64_t{2147483648} + 5, int64_t{4294967296} + 7, int64_t{5000000000000} + 3}) {
+        SCOPED_TRACE(credit);
+        Recorder recorder{20028, 20026};
+        Open(credit);
+        EXPECT_EQ(model->TotalCredit(), static_cast<uint64_t>(credit));
+        EXPECT_EQ(model->Money(), static_cast<uint64_t>(credit));
+        PostRequest(10002);
+        PostRequest(10018);
+        ASSERT_TRUE(FramesUntil([&] { return recorder.Saw(20028); }));
+        EXPECT_EQ(host->TotalCredit(), credit - 40);
+        EXPECT_EQ(model->TotalCredit(), static_cast<uint64_t>(credit - 40));
+        EXPECT_EQ(model->Money(), static_cast<uint64_t>(credit - 40));
+        const bool bonus = WithMath([](auto& math) { return math.SpinResult().HasBonusGame; });
+        const int64_t won = model->iAllWon();
+        PostRequest(10017);
+        ASSERT_TRUE(FramesUntil([&] { return recorder.Saw(20026); }));
+        if (!bonus) {
+            EXPECT_EQ(host->TotalCredit(), credit - 40 + won);
+            EXPECT_EQ(model->TotalCredit(), static_cast<uint64_t>(credit - 40 + won));
+        }
+        EXPECT_EQ(host->withGame([](auto* game) { return game->TotalCredit(); }), model->TotalCredit());
+        PatternBingoManager::Instance().Free();
+    }
+}

@@ -30,7 +30,7 @@ struct ServerHarness {
     ServerHarness(int64_t startCredit, std::unique_ptr<Quenmoor> game) : server(std::move(game)), credit(startCredit) {
         handler = [this](Tormelis::TormelisGameBase*, Tormelis::SendDataEventArgs& e) { OnEvent(e.dic_Paramater()); };
         server->SendDataToClient.Add(handler);
-        server->InitCreditFromDB(static_cast<int32_t>(credit));
+        server->InitCreditFromDB(credit);
     }
 
     void OnEvent(const MessageDictionary& d) {
@@ -43,11 +43,11 @@ struct ServerHarness {
                     server->CheckMoneyOver(-1, 0, d);
                 } else {
                     credit -= amount;
-                    server->CheckMoneyOver(static_cast<int32_t>(credit), 0, d);
+                    server->CheckMoneyOver(credit, 0, d);
                 }
             } else if (code == 4) {
                 credit += amount;
-                server->UpdateCredit(static_cast<int32_t>(credit));
+                server->UpdateCredit(credit);
             }
             return;
         }
@@ -106,26 +106,27 @@ std::string Shape(const MessageDictionary& d) {
 }  // namespace
 
 TEST(QuenmoorServer, EveryReplyKindKeepsItsKeyOrderAndValueTypes) {
-    const std::string I = "System.Int32", B = "System.Boolean", L = "System.Int64", IA = "System.Int32[]",
-                      BY = "System.Byte[]";
+    // Money and credit cross as unsigned 64-bit values, wins and prices as signed 64-bit ones.
+    const std::string I = "System.Int32", B = "System.Boolean", L = "System.Int64", U = "System.UInt64",
+                      IA = "System.Int32[]", BY = "System.Byte[]";
     auto shape = [](std::initializer_list<std::pair<int, std::string>> keys) {
         std::string s;
         for (const auto& [k, t] : keys) s += std::to_string(k) + ":" + t + " ";
         return s;
     };
     std::map<int32_t, std::string> expected{
-        {18, shape({{10, I}, {11, I}, {12, I}, {13, BY}, {14, I}, {1, L}})},
+        {18, shape({{10, I}, {11, U}, {12, U}, {13, BY}, {14, I}, {1, L}})},
         {1, shape({{10, I}, {11, BY}, {12, I}, {1, L}})},
-        {2, shape({{10, I}, {13, IA}, {14, I}, {15, I}, {16, I}, {17, I}, {18, I}, {19, I}, {20, I}, {21, IA}, {22, I},
-                   {23, B}, {11, I}, {12, I}, {24, B}, {33, BY}, {26, I}, {27, B}, {1, L}})},
-        {3, shape({{10, I}, {15, B}, {13, I}, {14, B}, {16, I}, {20, I}, {21, I}, {22, I}, {23, I}, {24, I}, {25, I},
-                   {17, I}, {18, I}, {19, I}, {11, I}, {12, I}, {26, I}, {30, B}, {1, L}})},
-        {16, shape({{10, I}, {13, B}, {11, I}, {12, I}, {14, I}, {1, L}})},
-        {9, shape({{10, I}, {11, I}, {12, B}, {13, I}, {14, I}, {15, I}, {16, I}, {17, I}, {18, I}, {19, I}, {20, B}, {1, L}})},
-        {22, shape({{10, I}, {11, I}, {12, I}, {13, B}, {1, L}})},
-        {14, shape({{10, I}, {11, I}, {12, I}, {13, IA}, {14, IA}, {1, L}})},
+        {2, shape({{10, I}, {13, IA}, {14, L}, {15, L}, {16, L}, {17, L}, {18, L}, {19, L}, {20, L}, {21, IA}, {22, I},
+                   {23, B}, {11, U}, {12, U}, {24, B}, {33, BY}, {26, I}, {27, B}, {1, L}})},
+        {3, shape({{10, I}, {15, B}, {13, L}, {14, B}, {16, I}, {20, L}, {21, L}, {22, L}, {23, L}, {24, L}, {25, L},
+                   {17, I}, {18, I}, {19, I}, {11, U}, {12, U}, {26, I}, {30, B}, {1, L}})},
+        {16, shape({{10, I}, {13, B}, {11, U}, {12, U}, {14, I}, {1, L}})},
+        {9, shape({{10, I}, {11, L}, {12, B}, {13, L}, {14, L}, {15, L}, {16, L}, {17, L}, {18, L}, {19, I}, {20, B}, {1, L}})},
+        {22, shape({{10, I}, {11, U}, {12, U}, {13, B}, {1, L}})},
+        {14, shape({{10, I}, {11, U}, {12, U}, {13, IA}, {14, IA}, {1, L}})},
         {15, shape({{10, I}, {11, I}, {1, L}})},
-        {23, shape({{10, I}, {11, I}, {12, I}, {13, B}, {1, L}})},
+        {23, shape({{10, I}, {11, U}, {12, U}, {13, B}, {1, L}})},
         {13, shape({{10, I}, {1, L}})},
         {55, shape({{10, I}, {11, B}, {1, L}})},
         {60, shape({{10, I}, {11, I}, {12, I}, {1, L}})},
@@ -385,32 +386,26 @@ TEST(QuenmoorServer, ExtraBallsAreSoldOnlyWithinTheRoundsOffer) {
     }
 }
 
-TEST(QuenmoorServer, CreditBeyondTheIntFieldIsReportedAsItsLargestValue) {
-    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-    struct Case {
-        int32_t money, credit;
-    };
-    // Credit is money over the denomination in single precision: 2,147,483,584 and above round to
-    // 2^31, which the field cannot hold.
-    const Case cases[] = {{2147483583, 2147483520}, {2147483584, kMax}, {kMax, kMax}, {1000, 1000}};
-    for (const Case& c : cases) {
-        ServerHarness h(c.money);
+// Credit is money over the denomination (1 here): whole, also past what 32 bits hold and past what
+// single precision holds exactly, in the init answer, a credit change and a play's answer.
+TEST(QuenmoorServer, CreditBeyond32BitsIsReportedWhole) {
+    for (const int64_t money : {int64_t{1000}, int64_t{16777217}, int64_t{2147483584}, int64_t{2147483648} + 5,
+                                int64_t{4294967296} + 7, int64_t{5000000000000} + 3}) {
+        SCOPED_TRACE(money);
+        ServerHarness h(money);
         h.Command(0);
         ASSERT_EQ(h.LastKind(), 18);
-        EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 12), c.credit) << c.money;
-        EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 11), c.money) << c.money;
-        h.server->ExpressCreditChange(c.money, false);
+        EXPECT_EQ(PacketReader::Integer(h.replies.back(), 12), money);
+        EXPECT_EQ(PacketReader::Integer(h.replies.back(), 11), money);
+        h.server->ExpressCreditChange(money, false);
         ASSERT_EQ(h.LastKind(), 23);
-        EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 11), c.credit) << c.money;
-        EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 12), c.money) << c.money;
+        EXPECT_EQ(PacketReader::Integer(h.replies.back(), 11), money);
+        EXPECT_EQ(PacketReader::Integer(h.replies.back(), 12), money);
+        h.Play();
+        ASSERT_EQ(h.LastKind(), 2);
+        EXPECT_EQ(PacketReader::Integer(h.replies.back(), 11), money - 4);
+        EXPECT_EQ(PacketReader::Integer(h.replies.back(), 12), money - 4);
     }
-    // After a play's stake from the largest credit, the credit still rounds to 2^31.
-    ServerHarness h(kMax);
-    h.Command(0);
-    h.Play();
-    ASSERT_EQ(h.LastKind(), 2);
-    EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 11), kMax);
-    EXPECT_EQ(*PacketReader::Int32(h.replies.back(), 12), kMax - 4);
 }
 
 TEST(QuenmoorServer, BonusGameHoldsThePayoutUntilItEndsThenPaysRoundAndBonusOnce) {
