@@ -237,14 +237,17 @@ void BonusGameManager::ShowWin() {
 }
 
 std::string BonusGameManager::Describe() const {
+    // Idle takes the start once its hint has gone in the bonus scene.
+    const bool armed = CurrentBonusState() == GameState::BonusIdle && m_IdleState && m_IdleState->IsShowedBonusHint();
     std::string line = "card " + std::to_string(m_iCurrentCardID + 1) + ", " + bingo_detail::StateName(CurrentBonusState()) +
-                       ", round " + std::to_string(m_iCurrentRound) + " of " + std::to_string(kRounds) + ", ball " +
+                       (armed ? " (start armed)" : "") + ", round " + std::to_string(m_iCurrentRound) + " of " + std::to_string(kRounds) + ", ball " +
                        std::to_string(m_iCurrentBall) + " of " + std::to_string(kBallsInRound) + ", won " +
                        std::to_string(m_iCurrentWinNumber);
     std::string cells;
     for (size_t cell = 0; cell < m_ary_iCellNumber.size(); ++cell)
         if (m_ary_iCellNumber[cell] > 0 && m_ary_bMarked[cell]) cells += (cells.empty() ? "" : " ") + std::to_string(m_ary_iCellNumber[cell]);
     if (!cells.empty()) line += ", marked " + cells;
+    if (m_iExpandingColumn >= 0) line += ", column " + std::to_string(m_iExpandingColumn + 1) + " expanded";
     return line;
 }
 
