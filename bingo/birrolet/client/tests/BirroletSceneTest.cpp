@@ -135,6 +135,14 @@ struct Policy {
     bool buys, ends;
 };
 class BirroletAutoPlay : public BirroletScene, public ::testing::WithParamInterface<Policy> {};
+std::string PolicyName(const ::testing::TestParamInfo<Policy>& info) {
+    switch (info.param.type) {
+        case AutoPlayManager::ExtraBallType::BuyAll: return "BuyAll";
+        case AutoPlayManager::ExtraBallType::BuyNone: return "BuyNone";
+        case AutoPlayManager::ExtraBallType::Ask: return "Ask";
+    }
+    return "Unknown";
+}
 }  // namespace
 
 // Auto play from the scene's own menu, ten rounds, over a seeded round that offers extra balls:
@@ -170,7 +178,8 @@ TEST_P(BirroletAutoPlay, TheExtraBallPolicyBuysEndsThePhaseOrWaits) {
 INSTANTIATE_TEST_SUITE_P(Policies, BirroletAutoPlay,
                          ::testing::Values(Policy{AutoPlayManager::ExtraBallType::BuyAll, true, false},
                                            Policy{AutoPlayManager::ExtraBallType::BuyNone, false, true},
-                                           Policy{AutoPlayManager::ExtraBallType::Ask, false, false}));
+                                           Policy{AutoPlayManager::ExtraBallType::Ask, false, false}),
+                         PolicyName);
 
 // The device's back key in the middle of a round goes home by the lobby's path, never quits the
 // app; a game on its own, with no lobby listening, quits.
