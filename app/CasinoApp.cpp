@@ -16,6 +16,7 @@
 #include "engine/device/Application.h"
 #include "engine/http/HttpPump.h"
 #include "engine/http/WebRequest.h"
+#include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
@@ -526,7 +527,9 @@ bool CasinoApp::Execute(std::string_view line) {
         std::string name = arg;
         for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (name == "back") name = "escape";
-        if (name.empty() || !engine::KeyCodeFromName(name)) {
+        // A named input of the input settings (the cabinet's "Play") goes by its own spelling.
+        if (!arg.empty() && !engine::KeyCodeFromName(name) && !engine::Input::ButtonKeys(arg).empty()) name = arg;
+        if (name.empty() || (!engine::KeyCodeFromName(name) && engine::Input::ButtonKeys(name).empty())) {
             Say("key " + arg + ": unknown key (escape or back, return, space, a letter, ...)");
             return true;
         }

@@ -8,10 +8,12 @@
 namespace Korvane::Bingo::Client {
 
 bool BonusIdleProtocol::PlayOrExtraBallReleased() {
-    return engine::Input::GetKeyUp(engine::KeyCode::Space) || engine::Input::GetKeyUp(engine::KeyCode::Return);
+    return engine::Input::GetKeyUp(engine::KeyCode::Space) || engine::Input::GetButtonUp("Play") || ExtraBallReleased();
 }
 
-bool BonusIdleProtocol::ExtraBallReleased() { return engine::Input::GetKeyUp(engine::KeyCode::Return); }
+bool BonusIdleProtocol::ExtraBallReleased() {
+    return engine::Input::GetKeyUp(engine::KeyCode::Return) || engine::Input::GetButtonUp("ExtraBall");
+}
 
 void BonusIdleProtocol::Arm() {
     if (running_) return;

@@ -17,10 +17,10 @@ public:
     void Cancel(const void* sender);
     bool Running() const { return running_; }
 
-    // The keyboard stand-ins of the cabinet's Play (space) and ExtraBall (return) buttons,
-    // released this frame.
+    // The cabinet's Play or ExtraBall button (by its keys in the input settings, or the keyboard's
+    // space and return), released this frame.
     static bool PlayOrExtraBallReleased();
-    // The ExtraBall button alone (return), released this frame.
+    // The ExtraBall button alone (its keys, or return), released this frame.
     static bool ExtraBallReleased();
 
 private:

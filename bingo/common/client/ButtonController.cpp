@@ -7,6 +7,7 @@
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/host/SceneRecorder.h"
+#include "core/EventManager.h"
 #include "bingo/common/client/Model1.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "engine/audio/AudioListener.h"
@@ -424,6 +425,19 @@ bool ButtonController::ClosePopup() {
     return false;
 }
 
+// The device's back key: inside the lobby it goes home as the home button does, so the lobby pays
+// what the round won; a game on its own (the cabinet, no lobby listening) quits.
+void ButtonController::Back() {
+    using ::Common::Event::EventManager;
+    using ::Common::Event::EventTable::LobbyUpdate;
+    auto* lobby = EventManager::LobbyEvent();
+    if (lobby && lobby->Count() > 0) {
+        lobby->DispatchCallback(LobbyUpdate::Home, engine::ObjectArray{});
+        return;
+    }
+    engine::Application::Quit();
+}
+
 void ButtonController::SendAction(InputAction action) {
     transform()->root()->gameObject()->SendMessage("Action", Any(action), SendMessageOptions::DontRequireReceiver);
 }
@@ -433,7 +447,7 @@ void ButtonController::Update() {
     using engine::Input;
     if (PBController::MachineLock()) return;
     if (Input::GetKeyUp(engine::KeyCode::F1)) SendToParent("EmitParticle");
-    if (Input::GetKeyUp(engine::KeyCode::Escape)) engine::Application::Quit();
+    if (Input::GetKeyUp(engine::KeyCode::Escape)) Back();
     const bool infoOpen = m_pbInfo && m_pbInfo->bIsOpen();
     if (Input::GetButtonDown("ExtraBall")) {
         if (infoOpen) m_pbInfo->gameObject()->SendMessage("Click", SendMessageOptions::DontRequireReceiver);

@@ -106,6 +106,7 @@ private:
     bool ClosePopup();
     // "Action" with a cabinet input to the scene root.
     void SendAction(InputAction action);
+    void Back();
     static bool InBaseScene();
 
     engine::Ref<Common::PopupButton> m_pbInfo;

@@ -307,6 +307,16 @@ void CreditController::TakeWin() {
     }
 }
 
+// The credits this frame moves at `factor` x rollingSpeed credits a second; the fraction a short
+// frame is worth carries over, and a rolling speed below 1 counts as 1, so a count always ends.
+uint64_t CreditController::RollStep(double factor, float dt) {
+    const double perSecond = factor * std::max(rollingSpeed, 1);
+    const double due = m_dRollCarry + std::max(static_cast<double>(dt), 0.0) * perSecond;
+    const auto step = static_cast<uint64_t>(due);
+    m_dRollCarry = due - static_cast<double>(step);
+    return step;
+}
+
 void CreditController::Update() {
     if (m_Islock) return;
     const float dt = engine::Time::deltaTime();
@@ -315,9 +325,10 @@ void CreditController::Update() {
         if (_credit != _creditTarget) {
             PatternBingoModel* m = Model();
             const float denomValue = m ? m->fCurrentDenom() : 1.0f;
-            const float speed = 300.0f / denomValue;
-            _credit += static_cast<uint64_t>(std::nearbyint(speed * dt * static_cast<float>(rollingSpeed)));
-            const auto moneyStep = static_cast<uint64_t>(std::nearbyint(dt * static_cast<float>(rollingSpeed) * denomValue * speed));
+            const double speed = 300.0 / denomValue;
+            const uint64_t step = RollStep(speed, dt);
+            _credit += step;
+            const auto moneyStep = static_cast<uint64_t>(std::nearbyint(static_cast<double>(step) * denomValue));
             m_lJackpotAmountUseMoney = m_lJackpotAmountUseMoney > moneyStep ? m_lJackpotAmountUseMoney - moneyStep : 0;
             if (_credit >= _creditTarget) _credit = _creditTarget;
             ShowCredit(true);
@@ -340,9 +351,7 @@ void CreditController::Update() {
                 m_CreditState = CreditState::None;
                 ScheduleEnd();
             } else {
-                const double due = m_dRollCarry + static_cast<double>(dt) * rollingSpeed;
-                const auto step = static_cast<uint64_t>(std::max(due, 0.0));
-                m_dRollCarry = due - static_cast<double>(step);
+                const uint64_t step = RollStep(1.0, dt);
                 _credit += step;
                 _win = _win > step ? _win - step : 0;
                 if (_credit >= _creditTarget) _credit = _creditTarget;
@@ -421,6 +430,7 @@ void CreditController::StartJackpotTakeWin() {
         source->Play();
     }
     _creditTarget = TargetOr(m_lJackpotAmountUseCredit, 0, "StartJackpotTakeWin");
+    m_dRollCarry = 0;
     m_bIsJackpot = true;
 }
 

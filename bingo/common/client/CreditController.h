@@ -123,6 +123,7 @@ private:
     uint64_t TargetOr(uint64_t add, int64_t loan, const char* where);
     void ShowCredit(bool rolling);
     void ScheduleEnd();
+    uint64_t RollStep(double factor, float dt);
     void StopSound();
     void OnMachineLock(bool locked);
     engine::Coroutine AutoTakeAfter(float seconds);

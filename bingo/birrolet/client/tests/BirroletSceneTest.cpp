@@ -3,17 +3,26 @@
 #include "bingo/birrolet/client/views/DoorControl.h"
 #include "bingo/birrolet/model/PatternBingoManager.h"
 #include "bingo/birrolet/server/Birrolet.h"
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/BingoConsole.h"
+#include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/device/Application.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Toggle.h"
+#include "core/EventManager.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
 #include "engine/present/ConsolePresenter.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
 
@@ -69,6 +78,18 @@ protected:
         engine::SceneManager::LoadScene("BingoBase");
         ASSERT_TRUE(FramesUntil([&] { return Controller() != nullptr; }));
     }
+    static int32_t ExtraBallsBought() {
+        const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
+        if (!model) return 0;
+        return static_cast<int32_t>(std::count_if(model->vec_cExtraBalls().begin(), model->vec_cExtraBalls().end(),
+                                                  [](const auto& ball) { return ball.m_iBallNumber > 0; }));
+    }
+    static void PressKey(engine::KeyCode key) {
+        engine::Input::InjectKey(key, true);
+        engine::Engine::Tick();
+        engine::Input::InjectKey(key, false);
+        engine::Engine::Tick();
+    }
     static PBController* Controller() { return engine::Object::FindObjectOfType<PBController>(); }
     static GameState State() { return Controller() ? Controller()->CurrentState() : GameState::None; }
     // Frames until the condition holds; the host answers on its own thread.
@@ -106,4 +127,136 @@ TEST_F(BirroletScene, ARoundPlaysFromThePlayButtonToTheEndOfItsDealtBalls) {
     EXPECT_TRUE(State() == GameState::PlayExtraBall || State() == GameState::Idle || State() == GameState::Settlement ||
                 State() == GameState::RoundEnd || State() == GameState::FinishDealingBall)
         << Shown();
+}
+
+namespace {
+struct Policy {
+    AutoPlayManager::ExtraBallType type;
+    bool buys, ends;
+};
+class BirroletAutoPlay : public BirroletScene, public ::testing::WithParamInterface<Policy> {};
+std::string PolicyName(const ::testing::TestParamInfo<Policy>& info) {
+    switch (info.param.type) {
+        case AutoPlayManager::ExtraBallType::BuyAll: return "BuyAll";
+        case AutoPlayManager::ExtraBallType::BuyNone: return "BuyNone";
+        case AutoPlayManager::ExtraBallType::Ask: return "Ask";
+    }
+    return "Unknown";
+}
+}  // namespace
+
+// Auto play from the scene's own menu, ten rounds, over a seeded round that offers extra balls:
+// BuyAll buys, BuyNone ends the phase without buying, Ask waits for the player.
+TEST_P(BirroletAutoPlay, TheExtraBallPolicyBuysEndsThePhaseOrWaits) {
+    const Policy policy = GetParam();
+    Tormelis::Birrolet::Birrolet::UseSeededSource(2);
+    Open(100000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    AutoPlayManager* menu = AutoPlayManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    menu->OpenMenu();
+    ASSERT_GE(menu->AutoRoundtoggle.size(), 2u);
+    for (size_t k = 0; k < menu->AutoRoundtoggle.size(); ++k) menu->AutoRoundtoggle[k]->SetIsOnWithoutNotify(k == 1);
+    const auto choice = static_cast<size_t>(policy.type);
+    for (size_t k = 0; k < menu->ExtraBallTypetoggle.size(); ++k) menu->ExtraBallTypetoggle[k]->SetIsOnWithoutNotify(k == choice);
+    menu->AutoProcessStart();
+    EXPECT_EQ(AutoPlayManager::CurrentExtraType(), policy.type);
+    EXPECT_EQ(menu->LeftRounds(), 9);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; }, 30)) << Shown();
+    // Four seconds of the phase: time for the first automatic step and its answer.
+    bool left = false;
+    for (int i = 0; i < 16; ++i) {
+        engine::Engine::Tick();
+        left = left || State() != GameState::PlayExtraBall;
+    }
+    FramesUntil([&] { return ExtraBallsBought() > 0 || State() != GameState::PlayExtraBall; }, 3);
+    EXPECT_EQ(ExtraBallsBought() > 0, policy.buys) << Shown();
+    EXPECT_EQ(left || State() != GameState::PlayExtraBall, policy.ends) << Shown();
+    EXPECT_TRUE(menu->AutoState());
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, BirroletAutoPlay,
+                         ::testing::Values(Policy{AutoPlayManager::ExtraBallType::BuyAll, true, false},
+                                           Policy{AutoPlayManager::ExtraBallType::BuyNone, false, true},
+                                           Policy{AutoPlayManager::ExtraBallType::Ask, false, false}),
+                         PolicyName);
+
+// The device's back key in the middle of a round goes home by the lobby's path, never quits the
+// app; a game on its own, with no lobby listening, quits.
+TEST_F(BirroletScene, TheBackKeyMidRoundGoesHomeThroughTheLobbyAndQuitsOnlyAGameOnItsOwn) {
+    using ::Common::Event::EventManager;
+    using ::Common::Event::EventTable::LobbyUpdate;
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; }));
+
+    EventManager::ExInitialize();
+    int homes = 0;
+    const ::Common::Event::EventCallback home([&homes](const ::Common::Event::EventParam&) { ++homes; });
+    EventManager::LobbyEvent()->AddCallback(LobbyUpdate::Home, home);
+    PressKey(engine::KeyCode::Escape);
+    EventManager::LobbyEvent()->RemoveCallback(LobbyUpdate::Home, home);
+    EXPECT_EQ(homes, 1);
+    EXPECT_FALSE(engine::Application::quitRequested());
+
+    ASSERT_EQ(EventManager::LobbyEvent()->Count(), 0);
+    PressKey(engine::KeyCode::Escape);
+    EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+// The win counts into Birrolet's credit meter at any frame length and any rolling speed the scene
+// may set, a speed of 0 included, and the count ends on the credit it aimed at.
+TEST_F(BirroletScene, TheCreditCountUpAlwaysAdvancesAndEnds) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    auto* meters = Controller()->gui->GetComponent<CreditController>();
+    ASSERT_NE(meters, nullptr);
+    meters->AutoTakeWin = false;  // the test takes the win itself, once
+    struct Case {
+        int32_t rollingSpeed;
+        float frame;
+    };
+    for (const Case c : {Case{0, 1.0f / 240}, Case{-5, 1.0f / 60}, Case{20, 1.0f / 240}, Case{1 << 20, 0.25f}}) {
+        engine::Engine::UseManualClock(c.frame);
+        meters->rollingSpeed = c.rollingSpeed;
+        meters->_credit = 5000;
+        meters->_loan = 0;
+        meters->Win(8);
+        meters->TakeWin();
+        uint64_t last = meters->_credit;
+        bool advanced = false;
+        for (int frame = 0; frame < 20000 && meters->_credit != 5008; ++frame) {
+            engine::Engine::Tick();
+            advanced = advanced || meters->_credit > last;
+            last = meters->_credit;
+        }
+        EXPECT_TRUE(advanced) << c.rollingSpeed;
+        EXPECT_EQ(meters->_credit, 5008u) << c.rollingSpeed << " at " << c.frame;
+    }
+}
+
+// A denomination the title does not offer is never sent as an index (-1): the model keeps its
+// denomination and says which one it refused.
+TEST_F(BirroletScene, ADenominationOutsideTheTitlesSetIsNeverSent) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
+    ASSERT_NE(model, nullptr);
+    const float before = model->fCurrentDenom();
+    ASSERT_EQ(std::find(model->DenomSet().begin(), model->DenomSet().end(), 3.7f), model->DenomSet().end());
+    std::vector<std::string> refusals;
+    const engine::LogLevel level = engine::Log::MinimumLevel();
+    engine::Log::SetMinimumLevel(engine::LogLevel::Debug);  // the model's trace says why
+    const int sink = engine::Log::AddSink([&refusals](const engine::LogRecord& record) {
+        if (record.message.find("is no denomination") != std::string::npos) refusals.push_back(record.message);
+    });
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ChangeDenom, 3.7f);
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    engine::Log::RemoveSink(sink);
+    engine::Log::SetMinimumLevel(level);
+    EXPECT_EQ(model->fCurrentDenom(), before);
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_NE(refusals[0].find("ChangeDenom: 3.7 is no denomination of this game"), std::string::npos) << refusals[0];
+    EXPECT_EQ(State(), GameState::Idle);
 }

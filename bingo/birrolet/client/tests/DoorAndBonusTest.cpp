@@ -12,6 +12,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Log.h"
 #include "engine/tests/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,46 @@ TEST_F(Door, UnseenAndSilentEachHalfEndsWhenThePanelsArrive) {
 }
 
 namespace {
+// The error lines the log takes while the object lives.
+class Errors {
+public:
+    Errors() {
+        sink_ = engine::Log::AddSink([this](const engine::LogRecord& record) {
+            if (record.level == engine::LogLevel::Error) lines.push_back(record.source + ": " + record.message);
+        });
+    }
+    ~Errors() { engine::Log::RemoveSink(sink_); }
+    std::vector<std::string> lines;
+
+private:
+    int sink_;
+};
+
+class DoorParts : public enginetest::EngineFixture {};
+}  // namespace
+
+// A door built without its panels or clips says once what it lacks, by its field, and still
+// closes, waits and opens so the flow behind it goes on.
+TEST_F(DoorParts, ADoorWithoutItsPanelsOrClipsNamesEachOnceAndStillOpens) {
+    PBController::SetMachineLock(false);
+    Errors errors;
+    GameObject* root = GameObject::Create("Door");
+    root->SetActive(false);
+    root->AddComponent<engine::AudioSource>();
+    DoorControl* door = root->AddComponent<DoorControl>();
+    root->SetActive(true);
+    EXPECT_EQ(errors.lines, (std::vector<std::string>{"DoorControl: the door has no left panel (m_DoorL)",
+                                                      "DoorControl: the door has no right panel (m_DoorR)",
+                                                      "DoorControl: the door has no closing clip (m_DoorCloseClip)",
+                                                      "DoorControl: the door has no opening clip (m_DoorOpenClip)"}));
+    door->EnableDoor();
+    ASSERT_GE(TicksUntil([&] { return door->IsSkipping(); }, 20), 0);
+    door->FinishSkipping();
+    ASSERT_GE(TicksUntil([&] { return !door->IsDoorMoving(); }, 20), 0);
+    EXPECT_EQ(errors.lines.size(), 4u);
+}
+
+namespace {
 
 class Bonus : public enginetest::EngineFixture {
 protected:
@@ -155,7 +196,10 @@ protected:
 
 TEST_F(Bonus, EightRoundsOfThirtyFiveBallsRecordRoundsOneToSevenAndTheTapClosesTheCard) {
     Heard heard({BingoNotice::BonusRoundData, BingoNotice::StartDecreaseGageTable, BingoNotice::StopDecreaseGageTable});
+    Errors errors;
     manager->BeginPlayGround(2, 100);
+    // No model holds the card's results: said once, by the card, and the rounds still play.
+    EXPECT_EQ(errors.lines, std::vector<std::string>{"BonusGameManager: no bonus result for card 2"});
     EXPECT_TRUE(manager->isActiveAndEnabled());
     EXPECT_EQ(BonusState(), GameState::BonusIdle);
     EXPECT_TRUE(hint->activeSelf());

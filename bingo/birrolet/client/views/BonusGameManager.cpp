@@ -117,8 +117,8 @@ void BonusGameManager::BeginPlayGround(int32_t iCardID, int32_t iAccumulationWon
     m_iExpandingColumn = -1;
     m_iBigBall = 0;
     const RIZori::Birrolet::PatternBingoManager* model = Model();
-    m_BonusResult = model ? model->GetBonusResultSetByCardID(iCardID) : nullptr;
-    if (!m_BonusResult) PBDebug::LogError("BonusGameManager: no bonus result for card " + std::to_string(iCardID));
+    if (!model || !model->GetBonusResultSetByCardID(iCardID))
+        engine::Log::Error("BonusGameManager", "no bonus result for card " + std::to_string(iCardID));
     m_ary_bMarked.fill(false);
     m_ary_iCellNumber.fill(0);
     if (m_FSM && m_FSM->CurrentState() != GameState::BonusIdle) m_FSM->ChangeCurrentStateTo(GameState::BonusIdle);
@@ -171,14 +171,22 @@ void BonusGameManager::ShowStartButton(bool shown) {
     if (m_BonusStartButton) m_BonusStartButton->SetActive(shown);
 }
 
+// Asked of the live model each time: a released model leaves no result behind to read.
+const IBonusResultSet* BonusGameManager::BonusResult() const {
+    const RIZori::Birrolet::PatternBingoManager* model = Model();
+    return model ? model->GetBonusResultSetByCardID(m_iCurrentCardID) : nullptr;
+}
+
 const PBBonusCard* BonusGameManager::RoundCard() const {
-    if (!m_BonusResult || m_iCurrentRound < 1 || m_iCurrentRound > kRounds) return nullptr;
-    return m_BonusResult->GetEachRoundDataByRound(m_iCurrentRound - 1);
+    const IBonusResultSet* result = BonusResult();
+    if (!result || m_iCurrentRound < 1 || m_iCurrentRound > kRounds) return nullptr;
+    return result->GetEachRoundDataByRound(m_iCurrentRound - 1);
 }
 
 int32_t BonusGameManager::RoundWon(int32_t round) const {
-    if (!m_BonusResult || round < 0 || round >= kRounds) return 0;
-    return m_BonusResult->GetEachRoundWon()[static_cast<size_t>(round)] * Bet();
+    const IBonusResultSet* result = BonusResult();
+    if (!result || round < 0 || round >= kRounds) return 0;
+    return result->GetEachRoundWon()[static_cast<size_t>(round)] * Bet();
 }
 
 void BonusGameManager::RefreshBalls() {
@@ -199,7 +207,8 @@ bool BonusGameManager::PlayBall(float deltaTime) {
     if (m_fBallTime < BallInterval) return false;
     m_fBallTime = 0;
     const PBBonusCard* card = RoundCard();
-    const auto* numbers = m_BonusResult ? m_BonusResult->GetEachRoundNumbersByRound(m_iCurrentRound - 1) : nullptr;
+    const IBonusResultSet* result = BonusResult();
+    const auto* numbers = result ? result->GetEachRoundNumbersByRound(m_iCurrentRound - 1) : nullptr;
     const size_t seq = static_cast<size_t>(m_iCurrentBall++);
     m_iBigBall = numbers ? (*numbers)[seq] : 0;
     for (size_t cell = 0; cell < m_ary_iCellNumber.size(); ++cell)
@@ -237,14 +246,17 @@ void BonusGameManager::ShowWin() {
 }
 
 std::string BonusGameManager::Describe() const {
+    // Idle takes the start once its hint has gone in the bonus scene.
+    const bool armed = CurrentBonusState() == GameState::BonusIdle && m_IdleState && m_IdleState->IsShowedBonusHint();
     std::string line = "card " + std::to_string(m_iCurrentCardID + 1) + ", " + bingo_detail::StateName(CurrentBonusState()) +
-                       ", round " + std::to_string(m_iCurrentRound) + " of " + std::to_string(kRounds) + ", ball " +
+                       (armed ? " (start armed)" : "") + ", round " + std::to_string(m_iCurrentRound) + " of " + std::to_string(kRounds) + ", ball " +
                        std::to_string(m_iCurrentBall) + " of " + std::to_string(kBallsInRound) + ", won " +
                        std::to_string(m_iCurrentWinNumber);
     std::string cells;
     for (size_t cell = 0; cell < m_ary_iCellNumber.size(); ++cell)
         if (m_ary_iCellNumber[cell] > 0 && m_ary_bMarked[cell]) cells += (cells.empty() ? "" : " ") + std::to_string(m_ary_iCellNumber[cell]);
     if (!cells.empty()) line += ", marked " + cells;
+    if (m_iExpandingColumn >= 0) line += ", column " + std::to_string(m_iExpandingColumn + 1) + " expanded";
     return line;
 }
 

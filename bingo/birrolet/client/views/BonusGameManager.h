@@ -91,6 +91,7 @@ private:
     void SetUp();
     void ShowCard();
     void ShowWin();
+    const RIZori::Birrolet::IBonusResultSet* BonusResult() const;
     const RIZori::Birrolet::PBBonusCard* RoundCard() const;
     int32_t RoundWon(int32_t round) const;
 
@@ -98,7 +99,6 @@ private:
     std::shared_ptr<BonusIdleState> m_IdleState;
     std::shared_ptr<BonusPlayState> m_PlayState;
     std::shared_ptr<BonusFinishState> m_FinishState;
-    const RIZori::Birrolet::IBonusResultSet* m_BonusResult = nullptr;
     int32_t m_iCurrentCardID = -1;
     int32_t m_iCurrentRound = 0;
     int32_t m_iCurrentBall = 0;

@@ -112,7 +112,8 @@ void DoorControl::SwitchShowExtraBall(bool type) {
 bool DoorControl::CheckArrival() const {
     const Vector3& goalL = m_bOpen ? m_OriLocalPositionL : m_DestLocalPositionL;
     const Vector3& goalR = m_bOpen ? m_OriLocalPositionR : m_DestLocalPositionR;
-    return Near(LocalOf(m_DoorL.Get()), goalL) && Near(LocalOf(m_DoorR.Get()), goalR);
+    // A missing panel has nowhere to go: it never holds the door (and the flow behind it) up.
+    return (!m_DoorL || Near(LocalOf(m_DoorL.Get()), goalL)) && (!m_DoorR || Near(LocalOf(m_DoorR.Get()), goalR));
 }
 
 void DoorControl::CheckOpen() {
