@@ -28,9 +28,12 @@ struct Case {
 
 // What the model holds, compared before and after a refused packet.
 struct Held {
-    uint32_t money, credit;
+    uint64_t money, credit;
     std::vector<int32_t> balls;
-    int32_t extraIdx, totalIdx, allWon, card0Matches, nextPrice;
+    int32_t extraIdx, totalIdx;
+    int64_t allWon;
+    int32_t card0Matches;
+    int64_t nextPrice;
     bool bonus;
     bool operator==(const Held&) const = default;
 };
