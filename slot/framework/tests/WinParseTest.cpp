@@ -2,7 +2,7 @@
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/win/WinEvent.h"
 #include "slot/framework/win/WinLineParseCmd.h"
-#include "slot/framework/win/WinSpecialParserCmd.h"
+#include "slot/framework/win/WinFeatureHitParserCmd.h"
 #include "slot/framework/win/WinWayParseCmd.h"
 
 namespace {

@@ -33,7 +33,7 @@
 #include "slot/framework/ui/HelpPayTableHandler.h"
 #include "slot/framework/ui/HelpView.h"
 #include "slot/framework/ui/IConsoleLines.h"
-#include "slot/framework/win/SpecialWinView.h"
+#include "slot/framework/win/BigWinPanelView.h"
 #include "slot/framework/win/WinProxy.h"
 #include "ui/widgets/SliderControl.h"
 

@@ -1,4 +1,4 @@
-#include "slot/framework/win/SpecialWinView.h"
+#include "slot/framework/win/BigWinPanelView.h"
 
 #include "core/Injector.h"
 #include "core/extensions/CustomStringExtension.h"
@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "slot/framework/services/language/LanguageService.h"
 #include "slot/framework/win/IWinCreditPanel.h"
-#include "slot/framework/win/SpecialWinViewMediator.h"
+#include "slot/framework/win/BigWinPanelViewMediator.h"
 
 namespace Korvane::Slot {
 

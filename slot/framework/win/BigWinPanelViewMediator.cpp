@@ -1,11 +1,11 @@
-#include "slot/framework/win/SpecialWinViewMediator.h"
+#include "slot/framework/win/BigWinPanelViewMediator.h"
 
 #include "app/bridge/GameEvent.h"
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/ui/KeptView.h"
 #include "slot/framework/ui/UIEvent.h"
-#include "slot/framework/win/SpecialWinView.h"
+#include "slot/framework/win/BigWinPanelView.h"
 
 namespace Korvane::Slot {
 

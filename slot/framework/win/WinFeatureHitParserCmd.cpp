@@ -1,4 +1,4 @@
-#include "slot/framework/win/WinSpecialParserCmd.h"
+#include "slot/framework/win/WinFeatureHitParserCmd.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/win/WinCells.h"
