@@ -507,6 +507,7 @@ void BingoDummyServer::ReceiveMessageEventFromGame(const HandlerPtr& handler, co
             if (m_bIsNeedRecover && m_clsGame && recoverGame_ == currentGame_) {
                 m_clsGame->NeedRecover();
                 m_clsGame->RecoverReadFile(recoverRecord_);
+                if (!recoverBonusRecord_.Empty()) m_clsGame->RecoverReadFileBonusGame(recoverBonusRecord_);
             }
             sendLocked(handler, KorvaneMessage::OpGameData, reply);
             Trace("relay op 20 kind 31");
@@ -647,11 +648,17 @@ void BingoDummyServer::keepRecoverRecordLocked(const MessageDictionary& record) 
     using RIZori::RecoverType;
     const auto stage = static_cast<RecoverType>(
         PacketReader::Int32(record, RecoveryRecord::Stage).value_or(static_cast<int32_t>(RecoverType::None)));
-    // Only a round still in play is worth restoring; an ended one starts the next game afresh.
+    // Only a round still in play is worth restoring; an ended one starts the next game afresh. A
+    // round whose base game has ended is still in play while a bonus game it won is owed.
+    bool bonusOwed = false;
+    if (const auto* games = record.Find(RecoveryRecord::BonusGames))
+        if (const auto* list = games->TryAs<std::vector<Tormelis::TBonusGame>>())
+            bonusOwed = std::any_of(list->begin(), list->end(), [](const Tormelis::TBonusGame& g) { return g.CardSeqNo > 0; });
     m_bIsNeedRecover = stage == RecoverType::ExtraBall || stage == RecoverType::WildBall ||
-                       stage == RecoverType::DealingBall || stage == RecoverType::BonusGame;
+                       stage == RecoverType::DealingBall || stage == RecoverType::BonusGame || bonusOwed;
     recoverRecord_.Clear();
     if (!m_bIsNeedRecover) {
+        recoverBonusRecord_.Clear();
         if (recordStore_) recordStore_->Clear();
         return;
     }
@@ -662,7 +669,16 @@ void BingoDummyServer::keepRecoverRecordLocked(const MessageDictionary& record) 
         if (key >= RecoveryRecord::First && key <= RecoveryRecord::Last)
             recoverRecord_.Set(RecoveryRecord::ReadBack(key), value);
     // A failed write is logged by the store; the record in memory still restores the round.
-    if (recordStore_) recordStore_->Save({recoverGame_, recoverRecord_});
+    if (recordStore_) recordStore_->Save({recoverGame_, recoverRecord_, recoverBonusRecord_});
+}
+
+void BingoDummyServer::keepBonusRecordLocked(const MessageDictionary& record) {
+    // Progress without a round kept to resume has nothing to belong to.
+    if (!m_bIsNeedRecover || recoverGame_ != currentGame_) return;
+    recoverBonusRecord_.Clear();
+    for (const auto& [key, value] : record)
+        if (key >= BonusRecord::Round && key <= BonusRecord::Won) recoverBonusRecord_.Set(key, value);
+    if (recordStore_) recordStore_->Save({recoverGame_, recoverRecord_, recoverBonusRecord_});
 }
 
 void BingoDummyServer::restoreRecoverRecord() {
@@ -673,6 +689,7 @@ void BingoDummyServer::restoreRecoverRecord() {
     if (!kept) return;
     recoverGame_ = kept->game;
     recoverRecord_ = std::move(kept->entries);
+    recoverBonusRecord_ = std::move(kept->bonus);
     m_bIsNeedRecover = true;
 }
 
@@ -706,6 +723,8 @@ void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {
                 m_iAllWon = 0;
                 m_iBonusGameWon = 0;
                 m_bHasTakeWin = false;
+                // A new round: the last one's bonus progress is no longer anyone's.
+                recoverBonusRecord_.Clear();
                 m_iAllWon = PacketReader::Integer(d, PlayReply::WinTotals.allWon).value_or(0);
                 addBonus();
                 break;
@@ -721,6 +740,7 @@ void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {
                 break;
         }
     } else if (d.ContainsKey(BonusRecord::Marker)) {
+        keepBonusRecordLocked(d);
         return;
     }
     m_clsGame->RecoverWriteToFile();

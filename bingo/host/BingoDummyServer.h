@@ -162,6 +162,8 @@ private:
     void sendDataToClientLocked(Tormelis::TormelisGameBase* sender, Tormelis::SendDataEventArgs& e) REQUIRES(mutex_);
     // Keeps the recovery record the game server raises, and whether the next login restores it.
     void keepRecoverRecordLocked(const MessageDictionary& record) REQUIRES(mutex_);
+    // Keeps the bonus game's progress record with the round it belongs to.
+    void keepBonusRecordLocked(const MessageDictionary& record) REQUIRES(mutex_);
     // Takes up the record the last run of the app left in the file.
     void restoreRecoverRecord();
     void Trace(const std::string& line) const;
@@ -181,6 +183,8 @@ private:
     // The game server's latest record of a round in play, in the form its recovery reads back.
     MessageDictionary recoverRecord_ GUARDED_BY(mutex_);
     BingoProtocol::GameType recoverGame_ GUARDED_BY(mutex_) = BingoProtocol::GameType::ALL_GAME;
+    // The progress of the kept round's bonus game, as written; empty before its first record.
+    MessageDictionary recoverBonusRecord_ GUARDED_BY(mutex_);
     // Where the record outlives the app; none keeps it in memory only.
     std::optional<RecoverRecordStore> recordStore_ GUARDED_BY(mutex_);
     bool m_bIsHasBonus GUARDED_BY(mutex_) = false;

@@ -222,16 +222,34 @@ void RecoverRecordStore::RegisterEnumType(std::type_index type, std::string name
                                   [fromNumber](const Json& j) { return fromNumber(Scalar<int64_t>(j)); }});
 }
 
-std::string RecoverRecordStore::Serialise(const Record& record) {
+namespace {
+Json EntriesJson(const MessageDictionary& dictionary) {
     Json entries = Json::array();
-    for (const auto& [key, value] : record.entries) {
+    for (const auto& [key, value] : dictionary) {
         Json entry = WriteValue(value);
         entries.push_back(Json{{"key", key}, {"type", entry["type"]}, {"value", entry["value"]}});
     }
+    return entries;
+}
+MessageDictionary EntriesOf(const Json& list) {
+    MessageDictionary entries;
+    for (const Json& entry : ArrayOf(list)) {
+        if (!entry.is_object() || !entry.contains("key")) Malformed("an entry without its key");
+        const auto key = Scalar<uint8_t>(entry["key"]);
+        if (entries.ContainsKey(key)) Malformed("key " + std::to_string(key) + " twice");
+        entries.Set(key, ReadValue(entry));
+    }
+    return entries;
+}
+}  // namespace
+
+std::string RecoverRecordStore::Serialise(const Record& record) {
     Json root{{"format", kFormat},
               {"version", kVersion},
               {"game", static_cast<int32_t>(record.game)},
-              {"entries", std::move(entries)}};
+              {"entries", EntriesJson(record.entries)}};
+    // A record written before its round's bonus game made progress has no such list.
+    if (!record.bonus.Empty()) root["bonus"] = EntriesJson(record.bonus);
     return root.dump(1) + "\n";
 }
 
@@ -248,12 +266,8 @@ RecoverRecordStore::Record RecoverRecordStore::Parse(std::string_view text) {
     if (!root.contains("game") || !root.contains("entries")) Malformed("without its game or entries");
     Record record;
     record.game = static_cast<BingoProtocol::GameType>(Scalar<int32_t>(root["game"]));
-    for (const Json& entry : ArrayOf(root["entries"])) {
-        if (!entry.is_object() || !entry.contains("key")) Malformed("an entry without its key");
-        const auto key = Scalar<uint8_t>(entry["key"]);
-        if (record.entries.ContainsKey(key)) Malformed("key " + std::to_string(key) + " twice");
-        record.entries.Set(key, ReadValue(entry));
-    }
+    record.entries = EntriesOf(root["entries"]);
+    if (root.contains("bonus")) record.bonus = EntriesOf(root["bonus"]);
     return record;
 }
 

@@ -23,6 +23,8 @@ public:
     struct Record {
         BingoProtocol::GameType game = BingoProtocol::GameType::ALL_GAME;
         MessageDictionary entries;
+        // The progress of the round's bonus game (its record's entries as written); may be empty.
+        MessageDictionary bonus;
     };
 
     explicit RecoverRecordStore(std::filesystem::path file);

@@ -61,6 +61,8 @@ public:
     virtual void ReceiveData(const MessageDictionary& ary_byData) { (void)ary_byData; }
     virtual void InitCreditFromDB(int64_t r_iMoney) { (void)r_iMoney; }
     virtual void RecoverReadFile(const MessageDictionary& r_dic_data) { (void)r_dic_data; }
+    // The bonus game's progress record read back (its keys as written), after RecoverReadFile.
+    virtual void RecoverReadFileBonusGame(const MessageDictionary& r_dic_data) { (void)r_dic_data; }
     virtual void NeedRecover() {}
     // Credit = money / denomination, truncated (BingoCredit::CreditOf); money as given, a
     // negative amount as none.

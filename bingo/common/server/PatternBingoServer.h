@@ -205,6 +205,7 @@ public:
     void InitCreditFromDB(int64_t r_iMoney) override;
     void UpdateCredit(int64_t r_iMoney) override;
     void RecoverReadFile(const MessageDictionary& r_dic_data) override;
+    void RecoverReadFileBonusGame(const MessageDictionary& r_dic_data) override;
     void NeedRecover() override;
     void CheckMoneyOver(int64_t r_iMoneyFormDB, int32_t r_iLoan, const MessageDictionary& r_dic_Data) override;
     void ExpressCreditChange(int64_t r_iMoney, bool r_bIsCloseLoan) override;
@@ -297,6 +298,7 @@ private:
     void CommandBonusRoundEnd(const MessageDictionary& d) REQUIRES(mutex_);
     void CommandEndBonusGame() REQUIRES(mutex_);
     void CommandBonusRecoverInit() REQUIRES(mutex_);
+    void CommandEnterBonusGame() REQUIRES(mutex_);
 
     void PlayEvaluation() REQUIRES(mutex_);
     void BuyExtraBall() REQUIRES(mutex_);
@@ -308,6 +310,8 @@ private:
     int32_t BonusResultOf(int32_t cardId) REQUIRES(mutex_);
     void AnnounceTriggeredBonus(MessageDictionary& reply, const std::array<uint8_t, 4>& keys) REQUIRES(mutex_);
     int32_t CalculateTotalBonusGameWon() const REQUIRES(mutex_);
+    // A bonus game computed for a card and not yet ended.
+    bool BonusPending() const REQUIRES(mutex_);
     void TakeWin() REQUIRES(mutex_);
     void SaveGameInfo(int32_t slot, int32_t number, int32_t position, bool wild) REQUIRES(mutex_);
     void SetCreditFromMoney(int64_t money) REQUIRES(mutex_);
@@ -523,6 +527,31 @@ void PatternBingoServer<Rules>::RecoverReadFile(const MessageDictionary& r_dic_d
 
 
 
+// The bonus record is checked whole before it changes anything; a refused one leaves the bonus
+// game to start again from its first card, its results and win being in the round's record.
+template <class Rules>
+void PatternBingoServer<Rules>::RecoverReadFileBonusGame(const MessageDictionary& r_dic_data) {
+    engine::MutexLock lock(mutex_);
+    const auto round = PacketReader::Int32(r_dic_data, BonusRecord::Round);
+    const auto index = PacketReader::Int32(r_dic_data, BonusRecord::CardIndex);
+    const auto won = PacketReader::Int32(r_dic_data, BonusRecord::Won);
+    const auto positions = PacketReader::Int32Array(r_dic_data, BonusRecord::BallPositions);
+    std::string fault;
+    if (!m_bCanRecover || !BonusPending()) fault = "no bonus game is owed in the round restored";
+    else if (!round || *round < 0 || *round > kBonusRounds) fault = "round missing or out of range";
+    else if (!index || *index < 0 || *index >= kCardCount) fault = "card index missing or out of range";
+    else if (!won || *won < 0) fault = "won missing or negative";
+    else if (!positions || positions->size() < Rules::kPickedBallPositions) fault = "ball positions missing or short";
+    if (!fault.empty()) {
+        engine::Log::Error(Rules::kSource, "bonus record refused: " + fault);
+        return;
+    }
+    m_iBonusGameCurrentRound = *round;
+    m_iBonusGameCurrentIdx = *index;
+    m_iBonusGameCurrentWon = *won;
+    m_ary_iBonusGameBallPos = *positions;
+}
+
 // The read-back record holds under key k what the written record held under k + 10. Throws
 // std::invalid_argument for a record that is malformed or out of range.
 template <class Rules>
@@ -571,8 +600,10 @@ void PatternBingoServer<Rules>::ReadRecord(const MessageDictionary& d) {
     m_iLoan = f.loan;
     RestoreBonusTable(f);
 
+    // Once the bonus game has been entered, the base game takes no more balls.
     const bool over = m_iRecoverType == RecoverType::GameEnd || m_iRecoverType == RecoverType::Normal ||
-                      m_iRecoverType == RecoverType::None || f.extraCount == kExtraBalls;
+                      m_iRecoverType == RecoverType::None || m_iRecoverType == RecoverType::BonusGame ||
+                      f.extraCount == kExtraBalls;
     info.GameState = over ? BingoMath::GameNowState::GameEnd
                           : (f.hasWild && f.wildPosition != 0 ? BingoMath::GameNowState::GameWild
                                                               : BingoMath::GameNowState::GamePlaying);
@@ -600,7 +631,8 @@ void PatternBingoServer<Rules>::ReadRecord(const MessageDictionary& d) {
     round_ = over ? Round::Ended : (info.GameState == BingoMath::GameNowState::GameWild ? Round::WaitingWild : Round::Dealt);
     // A ball bought means the play offered them; the flag alone may have dropped since.
     extraOffered_ = !over && (f.extraCount > 0 || f.offered) && !CardsInPlayComplete();
-    winPaid_ = over;
+    // A bonus game still owed keeps the round's win unpaid: its end pays both.
+    winPaid_ = over && !BonusPending();
 }
 
 // The cards, the balls and the play's results, as far as the math takes them from the record.
@@ -860,7 +892,7 @@ void PatternBingoServer<Rules>::HandleCommand(int32_t command, const MessageDict
         case BingoCommand::BuyExtraBallOnLoan: CommandBuyOnLoan(); break;
         case BingoCommand::GameEnd: CommandGameEnd(); break;
         case BingoCommand::ChangeDenom: CommandChangeDenom(d); break;
-        case BingoCommand::EnterBonusGame: ReocverWriteToFileBonusGame(); break;
+        case BingoCommand::EnterBonusGame: CommandEnterBonusGame(); break;
         case BingoCommand::EndBonusGame: CommandEndBonusGame(); break;
         case BingoCommand::BonusRoundData: CommandBonusRoundData(d); break;
         case BingoCommand::BonusRecoverInit: CommandBonusRecoverInit(); break;
@@ -1125,6 +1157,12 @@ int32_t PatternBingoServer<Rules>::CalculateTotalBonusGameWon() const {
         for (size_t k = 0; k < entry.ary_iBonusGameWon.size() && k < static_cast<size_t>(kBonusRounds); ++k)
             sum += entry.ary_iBonusGameWon[k];
     return static_cast<int32_t>(sum / 100);
+}
+
+template <class Rules>
+bool PatternBingoServer<Rules>::BonusPending() const {
+    return bHasBonusGameLocked() ||
+           std::any_of(m_sttBonusGame.begin(), m_sttBonusGame.end(), [](const TBonusGame& g) { return g.CardSeqNo > 0; });
 }
 
 template <class Rules>
@@ -1440,6 +1478,17 @@ void PatternBingoServer<Rules>::CommandBonusRoundEnd(const MessageDictionary& d)
     m_iBonusGameCurrentRound = 0;
     m_iBonusGameCurrentWon = 0;
     m_iBonusGameCurrentIdx = *index;
+    ReocverWriteToFileBonusGame();
+}
+
+// The client has gone into the bonus game: the round is recorded at that stage, so that a
+// restart comes back into the bonus game, and then the bonus game's progress.
+template <class Rules>
+void PatternBingoServer<Rules>::CommandEnterBonusGame() {
+    if (BonusPending()) {
+        m_iRecoverType = RecoverType::BonusGame;
+        RecoverWriteToFileLocked();
+    }
     ReocverWriteToFileBonusGame();
 }
 

@@ -103,6 +103,31 @@ TEST_F(RecoverRecordStoreTest, EveryValueTypeReadsBackWithItsOwnTypeAndValue) {
     EXPECT_EQ(bonus[0].m_RoundCount, 3);
 }
 
+// A round's bonus-game progress is kept beside its entries, and a record without progress has
+// none, so a file from before the bonus game reads as it did.
+TEST_F(RecoverRecordStoreTest, TheBonusGamesProgressReadsBackBesideTheRoundAndMayBeAbsent) {
+    RecoverRecordStore::Record written = EveryValueType();
+    EXPECT_EQ(RecoverRecordStore::Serialise(written).find("\"bonus\""), std::string::npos);
+    ASSERT_TRUE(RecoverRecordStore(file).Save(written));
+    std::optional<RecoverRecordStore::Record> read = RecoverRecordStore(file).Load();
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->bonus.Empty());
+
+    written.bonus.Set(11, Any(int32_t{3}));
+    written.bonus.Set(12, Any(std::vector<int32_t>(35, -1)));
+    written.bonus.Set(13, Any(int32_t{1}));
+    written.bonus.Set(14, Any(int32_t{0}));
+    ASSERT_TRUE(RecoverRecordStore(file).Save(written));
+    read = RecoverRecordStore(file).Load();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->entries.Count(), written.entries.Count());
+    ASSERT_EQ(read->bonus.Count(), 4u);
+    EXPECT_EQ(read->bonus.Find(11)->As<int32_t>(), 3);
+    EXPECT_EQ(read->bonus.Find(12)->As<std::vector<int32_t>>(), std::vector<int32_t>(35, -1));
+    EXPECT_EQ(read->bonus.Find(13)->As<int32_t>(), 1);
+    EXPECT_EQ(RecoverRecordStore::Serialise(*read), RecoverRecordStore::Serialise(written));
+}
+
 TEST_F(RecoverRecordStoreTest, AFileThatIsNoRecordIsReportedAndIgnored) {
     const std::string good = RecoverRecordStore::Serialise(EveryValueType());
     const struct {
@@ -124,6 +149,10 @@ TEST_F(RecoverRecordStoreTest, AFileThatIsNoRecordIsReportedAndIgnored) {
                                  "entries": [{"key": -1, "type": "int32", "value": 1}]})"},
         {"a key twice", R"({"format": "casino-bingo-recovery", "version": 1, "game": 5,
                             "entries": [{"key": 1, "type": "int32", "value": 1}, {"key": 1, "type": "int32", "value": 2}]})"},
+        {"bonus progress that is no list", R"({"format": "casino-bingo-recovery", "version": 1, "game": 6,
+                                              "entries": [], "bonus": {"11": 3}})"},
+        {"bonus progress of another type", R"({"format": "casino-bingo-recovery", "version": 1, "game": 6,
+                                              "entries": [], "bonus": [{"key": 11, "type": "int32", "value": "3"}]})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -25,10 +25,12 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "engine/tests/TestFolders.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <thread>
@@ -67,9 +69,26 @@ protected:
         if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
         host->DisConnect();
         engine::Object::DestroyImmediate(host->gameObject());
+        BingoDummyServer::SetRecoverRecordFile({});
         Tormelis::Birrolet::Birrolet::UseSeededSource(std::nullopt);
         EngineFixture::TearDown();
     }
+    // The game closed as going home closes it: the scene, its bundle and the model go.
+    void Close() {
+        engine::Object::DestroyImmediate(Controller()->gameObject());
+        bundle->Unload(true);
+        bundle.reset();
+        PatternBingoManager::Instance().Free();
+    }
+    // A new host in place of the old one, as when the app starts again.
+    void NewHost() {
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        host = BingoDummyServer::instance();
+    }
+    static BonusGameManager* Bonus() { return engine::Object::FindObjectOfType<BonusGameManager>(); }
+    static GameState BonusState() { return Bonus() ? Bonus()->CurrentBonusState() : GameState::None; }
+    static void PressPlay() { PressKey(engine::Input::ButtonKeys("Play").front()); }
     void Open(int64_t credit) {
         host->SetGame(BingoProtocol::GameType::Birrolet, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
         PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
@@ -259,4 +278,44 @@ TEST_F(BirroletScene, ADenominationOutsideTheTitlesSetIsNeverSent) {
     ASSERT_EQ(refusals.size(), 1u);
     EXPECT_NE(refusals[0].find("ChangeDenom: 3.7 is no denomination of this game"), std::string::npos) << refusals[0];
     EXPECT_EQ(State(), GameState::Idle);
+}
+
+// A round left in its bonus game outlives the host through its record file: a new host, as after
+// a restart of the app, comes back into the bonus game at the round it had reached, plays the
+// rounds left, and pays what the round pays when nothing stops it (seed 18853: 5,500 on the cards
+// and 18,320 in the bonus game on a bet of 40); the file goes once the round has ended.
+TEST_F(BirroletScene, ARoundLeftInItsBonusGameComesBackAtItsRoundAfterARestartAndPaysOnce) {
+    Tormelis::Birrolet::Birrolet::UseSeededSource(18853);
+    const std::filesystem::path file = engine::testing::FreshFolder("birrolet-restart") / "bingo-recovery.json";
+    BingoDummyServer::SetRecoverRecordFile(file);
+    NewHost();  // the host made in SetUp had no file; the next one reads it
+    Open(1001000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint(); }, 30))
+        << Shown();
+    PressPlay();
+    // Round 4 plays: rounds 1 to 3 are on record.
+    ASSERT_TRUE(FramesUntil([&] { return Bonus() && Bonus()->CurrentRound() == 4 && Bonus()->CurrentBall() > 10; }, 60)) << Shown();
+    const int32_t wonBefore = Bonus()->CurrentWinNumber();
+    const int32_t card = Bonus()->iCurrentCardID();
+    const int64_t credit = host->TotalCredit();
+    EXPECT_EQ(credit, 1001000 - 40);
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    Close();
+    NewHost();
+    Open(credit);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::BonusEnter && BonusState() == GameState::BonusPlay; }, 30)) << Shown();
+    EXPECT_EQ(Bonus()->iCurrentCardID(), card);
+    EXPECT_EQ(Bonus()->CurrentWinNumber(), wonBefore) << "rounds 1 to 3 counted, round 4 to play again";
+    EXPECT_LE(Bonus()->CurrentRound(), 4);
+    ASSERT_TRUE(FramesUntil([&] { return BonusState() == GameState::BonusFinish; }, 60)) << Shown();
+    EXPECT_EQ(Bonus()->CurrentRound(), 8);
+    EXPECT_EQ(Bonus()->CurrentWinNumber(), 18320);
+    PressPlay();
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }, 60)) << Shown();
+    EXPECT_EQ(host->TotalCredit(), 1001000 - 40 + 5500 + 18320);
+    EXPECT_EQ(static_cast<int64_t>(PatternBingoManager::Instance().TotalCredit()), host->TotalCredit());
+    EXPECT_FALSE(std::filesystem::exists(file)) << "cleared once the round ended";
 }

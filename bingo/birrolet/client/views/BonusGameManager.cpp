@@ -92,9 +92,14 @@ void BonusGameManager::SetUp() {
 
 GameState BonusGameManager::CurrentBonusState() const { return m_FSM ? m_FSM->CurrentState() : GameState::None; }
 
+PBController* BonusGameManager::Controller() {
+    if (!controller_) controller_ = engine::Object::FindObjectOfType<PBController>();
+    return controller_.Get();
+}
+
 void BonusGameManager::Update() {
     if (!m_FSM || PBController::MachineLock()) return;
-    const PBController* controller = engine::Object::FindObjectOfType<PBController>();
+    const PBController* controller = Controller();
     if (controller && controller->CurrentScene() != Client::SCENE_ID::BONUS) return;
     Client::GameStateBase* state = nullptr;
     for (Client::GameStateBase* s : {static_cast<Client::GameStateBase*>(m_IdleState.get()),

@@ -22,6 +22,10 @@ class IBonusResultSet;
 class PBBonusCard;
 }  // namespace RIZori::Birrolet
 
+namespace Korvane::Bingo::Client {
+class PBController;
+}  // namespace Korvane::Bingo::Client
+
 namespace Korvane::Bingo::Birrolet {
 
 class BonusIdleState;
@@ -95,6 +99,10 @@ private:
     const RIZori::Birrolet::PBBonusCard* RoundCard() const;
     int32_t RoundWon(int32_t round) const;
 
+    // The game controller, found once and then held: looking it up searched the scene every frame.
+    Client::PBController* Controller();
+
+    engine::Ref<Client::PBController> controller_;
     std::shared_ptr<Client::GameStateBase::Machine> m_FSM;
     std::shared_ptr<BonusIdleState> m_IdleState;
     std::shared_ptr<BonusPlayState> m_PlayState;

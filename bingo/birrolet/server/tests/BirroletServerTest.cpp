@@ -2,11 +2,14 @@
 #include "bingo/birrolet/math/BzRng.h"
 #include "bingo/birrolet/math/MathBaseObject.h"
 #include "bingo/birrolet/server/Birrolet.h"
+#include "engine/runtime/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 
 using Tormelis::Birrolet::Birrolet;
 using engine::Any;
@@ -357,4 +360,129 @@ TEST(BirroletServer, ARoundRecordedMidBonusIsRestoredWithItsBonusAndPaysOnce) {
     EXPECT_EQ(back.credit, before + won + raw / 100);
     back.Command(11);
     EXPECT_EQ(back.Count(4), 1);
+}
+
+namespace {
+// The bonus record as a host keeps it: its four entries as written.
+MessageDictionary BonusBack(const MessageDictionary& record) {
+    MessageDictionary d;
+    for (const auto& [key, value] : record)
+        if (key >= 11 && key <= 14) d.Set(key, value);
+    return d;
+}
+const MessageDictionary* LastRecord(const std::vector<MessageDictionary>& records, uint8_t marker) {
+    for (auto it = records.rbegin(); it != records.rend(); ++it)
+        if (it->ContainsKey(marker)) return &*it;
+    return nullptr;
+}
+int64_t RawSum(const std::vector<int32_t>& wins) {
+    int64_t raw = 0;
+    for (int32_t w : wins) raw += w;
+    return raw;
+}
+// A table whose seeded round has won a bonus game, played into it as far as `rounds` rounds of the
+// first card, its base game ended first or not.
+struct InBonus {
+    Table t{10000000, 9};
+    std::vector<int32_t> wins;
+    InBonus(bool endBaseGameFirst, int32_t rounds) {
+        t.Command(0);
+        if (!t.PlayUntil([&] { return t.BonusPending(); }, 20000)) return;
+        wins = *PacketReader::Int32Array(*t.Last(2), 29);
+        if (endBaseGameFirst) t.Command(13);
+        t.Command(23);
+        for (int32_t round = 1; round <= rounds; ++round)
+            t.Command(25, {{8, Any(std::vector<int32_t>(30, 0))}, {9, Any(round)}, {10, Any(int32_t{0})}, {11, Any(int32_t{0})}});
+    }
+};
+}  // namespace
+
+// Once the client has gone into the bonus game the round is recorded at that stage; a server
+// restored from that record and the bonus game's progress answers the client's init with the bonus
+// game, tells it the round it had reached, and pays the round and the bonus once at its end, as
+// the server that was left would have. Whether the base game was ended first makes no difference.
+TEST(BirroletServer, ARoundLeftInItsBonusGameResumesAtTheRoundReachedAndPaysOnce) {
+    for (const bool endedFirst : {false, true}) {
+        SCOPED_TRACE(endedFirst ? "base game ended first" : "straight from the deal");
+        InBonus left(endedFirst, 3);
+        ASSERT_FALSE(left.wins.empty());
+        const MessageDictionary* round = LastRecord(left.t.records, 8);
+        const MessageDictionary* bonus = LastRecord(left.t.records, 9);
+        ASSERT_TRUE(round && bonus);
+        EXPECT_EQ(PacketReader::Int32(*round, 11), static_cast<int32_t>(RecoverType::BonusGame));
+
+        Table back(left.t.credit, 77);
+        back.server->RecoverReadFile(ReadBack(*round));
+        back.server->RecoverReadFileBonusGame(BonusBack(*bonus));
+        back.server->NeedRecover();
+        back.Command(0);
+        ASSERT_EQ(back.LastKind(), 0);
+        EXPECT_EQ(PacketReader::Int32(back.replies.back(), 11), static_cast<int32_t>(RecoverType::BonusGame));
+        EXPECT_EQ(PacketReader::Bool(back.replies.back(), 61), true);
+        back.Command(26);
+        ASSERT_EQ(back.LastKind(), 55);
+        EXPECT_EQ(PacketReader::Bool(back.replies.back(), 11), true);
+        EXPECT_EQ(PacketReader::Int32(back.replies.back(), 14), 3);
+        EXPECT_EQ(PacketReader::Int32(back.replies.back(), 12), 0);
+        // No extra ball is sold to a round whose base game is over.
+        back.BuyExtraBall();
+        EXPECT_EQ(back.LastKind(), kRefused);
+
+        EXPECT_EQ(back.server->AllWon(), left.t.server->AllWon());
+        const int64_t before = back.credit;
+        back.Command(24);
+        EXPECT_EQ(back.Count(4), 1);
+        EXPECT_EQ(back.credit, before + left.t.server->AllWon() + RawSum(left.wins) / 100);
+        back.Command(11);
+        back.Command(24);
+        EXPECT_EQ(back.Count(4), 1);
+        // The round is over: its record no longer asks for a recovery.
+        EXPECT_EQ(PacketReader::Int32(*LastRecord(back.records, 8), 11), static_cast<int32_t>(RecoverType::GameEnd));
+    }
+}
+
+// A bonus record that is malformed or out of range is refused with an error and changes nothing:
+// the bonus game starts again from its first card, and its win is still paid whole, once.
+TEST(BirroletServer, AMalformedBonusRecordIsRefusedAndTheBonusGameStartsAgainWithItsWinWhole) {
+    InBonus left(false, 2);
+    ASSERT_FALSE(left.wins.empty());
+    const MessageDictionary round = *LastRecord(left.t.records, 8);
+    const MessageDictionary good = BonusBack(*LastRecord(left.t.records, 9));
+    const auto with = [&](uint8_t key, std::optional<Any> value) {
+        MessageDictionary d = good;
+        if (value) d.Set(key, *value);
+        else d.Remove(key);
+        return d;
+    };
+    const struct {
+        const char* name;
+        MessageDictionary record;
+    } cases[] = {
+        {"round past the eighth", with(11, Any(int32_t{9}))},
+        {"round below zero", with(11, Any(int32_t{-1}))},
+        {"round as text", with(11, Any(std::string("2")))},
+        {"round missing", with(11, std::nullopt)},
+        {"card index past the cards", with(13, Any(int32_t{4}))},
+        {"won negative", with(14, Any(int32_t{-5}))},
+        {"ball positions no list", with(12, Any(int32_t{0}))},
+        {"empty", MessageDictionary{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table back(left.t.credit, 77);
+        back.server->RecoverReadFile(ReadBack(round));
+        engine::LogCapture log;
+        back.server->RecoverReadFileBonusGame(c.record);
+        EXPECT_TRUE(log.Contains("bonus record refused", engine::LogLevel::Error));
+        back.server->NeedRecover();
+        back.Command(0);
+        ASSERT_EQ(back.LastKind(), 0);
+        back.Command(26);
+        ASSERT_EQ(back.LastKind(), 55);
+        EXPECT_EQ(PacketReader::Bool(back.replies.back(), 11), false) << "started again";
+        const int64_t before = back.credit;
+        back.Command(24);
+        EXPECT_EQ(back.Count(4), 1);
+        EXPECT_EQ(back.credit, before + left.t.server->AllWon() + RawSum(left.wins) / 100);
+    }
 }
