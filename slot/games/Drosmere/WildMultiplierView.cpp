@@ -107,7 +107,14 @@ void WildMultiplierCard::Report(CardEvents event) {
 void WildMultiplierCard::SetGlowVisible(bool visible) { SetObjectActive(CardSelect.Get(), visible); }
 
 void WildMultiplierCard::SetTouchable(bool touchable) {
-    if (ButtonTrigger) ButtonTrigger->SetInteractable(touchable);
+    if (ButtonTrigger) ButtonTrigger->SetEnabled(touchable);
+}
+
+void WildMultiplierCard::OnMouseUpAsButton() {
+    if (!cardsController) return;
+    const auto& cards = cardsController->Cards;
+    for (size_t i = 0; i < cards.size(); ++i)
+        if (cards[i].Get() == this) return cardsController->OnCardClickComplete(static_cast<int32_t>(i));
 }
 
 void WildMultiplierCard::KillTweens() { engine::Tweens::Kill(this); }
@@ -776,7 +783,8 @@ ENGINE_TYPE(Korvane::Slot::Drosmere::WildMultiplierCard, "Korvane.Slot.Drosmere.
         .Field("CardSelectAnim", &WildMultiplierCard::CardSelectAnim)
         .Field("alphaClolor", &WildMultiplierCard::alphaClolor)
         .Field("rotDuration", &WildMultiplierCard::rotDuration)
-        .Field("CardYRotObj", &WildMultiplierCard::CardYRotObj);
+        .Field("CardYRotObj", &WildMultiplierCard::CardYRotObj)
+        .Method("OnMouseUpAsButton", &WildMultiplierCard::OnMouseUpAsButton);
 }
 
 ENGINE_TYPE(Korvane::Slot::Drosmere::CardsController, "Korvane.Slot.Drosmere.CardsController") {

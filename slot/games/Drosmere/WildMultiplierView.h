@@ -10,7 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Color.h"
 #include "engine/runtime/Vector.h"
-#include "engine/ui/Button.h"
+#include "engine/input/Collider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "slot/framework/bases/IMediator.h"
@@ -70,7 +70,7 @@ public:
     engine::Ref<engine::SpriteRenderer> CardBack, CardFace, CardSelect;
     std::shared_ptr<engine::Sprite> CardSelectGlow01;
     std::vector<std::shared_ptr<engine::Sprite>> CardFacesX124 = std::vector<std::shared_ptr<engine::Sprite>>(5);  // by card value
-    engine::Ref<engine::Button> ButtonTrigger;
+    engine::Ref<engine::Collider> ButtonTrigger;  // the touch area, enabled only while a pick is taken
     engine::Ref<engine::Animator> CardFaceAnim;
     engine::Ref<engine::Animator> CardSelectAnim;
     engine::Color alphaClolor = engine::Color(1, 1, 1, 0);
@@ -95,6 +95,8 @@ public:
     void MoveToCentre();
     void HideAway();
     void KillTweens();
+    // A tap on the card's touch area picks it.
+    void OnMouseUpAsButton();
 
 protected:
     void OnDestroy() override;

@@ -153,7 +153,7 @@ protected:
             card->CardBack = Child<engine::SpriteRenderer>(card->gameObject(), "Back");
             card->CardFace = Child<engine::SpriteRenderer>(card->gameObject(), "Face");
             card->CardSelect = Child<engine::SpriteRenderer>(card->gameObject(), "Glow");
-            card->ButtonTrigger = Child<engine::Button>(card->gameObject(), "Touch");
+            card->ButtonTrigger = card->gameObject()->AddComponent<engine::Collider>();
             for (int32_t value : {1, 2, 4}) card->CardFacesX124[static_cast<size_t>(value)] = Art(std::to_string(value) + "X");
             cards->Cards.emplace_back(card);
         }
@@ -383,7 +383,9 @@ TEST_F(DrosmereFeatureTest, AFreeGameReplayedFromTheReplyPlaysEachCardTheServerD
         const double started = engine::Time::unscaledTimeAsDouble();
         ASSERT_TRUE(RunUntil([this] { return cards->isSetCardsSelectable; }));
         EXPECT_NEAR(watcher.boxesClosedAt - started, 1.25, 0.26);
-        cards->OnCardClickComplete(static_cast<int32_t>(k % 4));
+        EXPECT_TRUE(cards->Cards[k % 4]->ButtonTrigger->enabled());
+        cards->Cards[k % 4]->gameObject()->SendMessage("OnMouseUpAsButton");
+        EXPECT_FALSE(cards->Cards[k % 4]->ButtonTrigger->enabled()) << "no card takes a second tap";
         cards->OnCardClickComplete(static_cast<int32_t>((k + 1) % 4));  // a second pick is ignored
         ASSERT_TRUE(RunUntil([this] { return afterScatter.isJobComplete(); }));
         EXPECT_EQ(cards->SelectIntdex, static_cast<int32_t>(k % 4));
