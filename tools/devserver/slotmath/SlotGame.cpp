@@ -296,7 +296,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     const PotRespin* pots = math_.potRespin ? &*math_.potRespin : nullptr;
     int32_t level = pots ? pots->StartLevel() : 0;
     uint64_t wilds = 0;
-    std::array<int32_t, WildMultiplier::kWilds> carried{};
+    std::array<int32_t, WildMultiplierCards::kWilds> carried{};
     for (int32_t number = 1; number <= totalRound; ++number) {
         FreeRound& free = game.rounds.emplace_back();
         free.round = evaluator_.NewRound();
@@ -318,8 +318,8 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         free.multiplier = multiplier;
         if (math_.shiftingWild >= 0) ShiftWilds(free, wilds);
         evaluator_.Evaluate(free.round, stake.Unit(), TotalBet(stake), rules.multiplier * multiplier);
-        if (math_.wildMultiplier) {
-            if (number == 1) carried = math_.wildMultiplier->StartFor(table);
+        if (math_.wildMultiplierCards) {
+            if (number == 1) carried = math_.wildMultiplierCards->StartFor(table);
             CarryWildMultipliers(random, carried, free);
         }
         // The round's record gives the total before its own retrigger: the client shows
@@ -395,8 +395,8 @@ void SlotGame::ShiftWilds(FreeRound& free, uint64_t& wilds) const {
         if ((wilds >> cell) & 1u) free.round.screen[static_cast<size_t>(cell)] = wild;
 }
 
-void SlotGame::CarryWildMultipliers(SpinRandom& random, std::array<int32_t, WildMultiplier::kWilds>& multipliers, FreeRound& free) const {
-    const WildMultiplier& rules = *math_.wildMultiplier;
+void SlotGame::CarryWildMultipliers(SpinRandom& random, std::array<int32_t, WildMultiplierCards::kWilds>& multipliers, FreeRound& free) const {
+    const WildMultiplierCards& rules = *math_.wildMultiplierCards;
     Round& round = free.round;
     const auto wildOf = [&](const LineWin& win) {
         if (win.count <= rules.reel) return -1;

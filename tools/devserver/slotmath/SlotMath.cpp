@@ -306,10 +306,10 @@ SlotMath SlotMath::Parse(const Json& file) {
                 throw MathError(freeWhere + ".shiftingWild: the title has no wild to turn it into");
             if (math.lockingWild >= 0) throw MathError(freeWhere + ".shiftingWild: reels that lock leave no wild to shift");
         }
-        if (freeGame.contains("wildMultiplier")) {
-            const std::string wildWhere = freeWhere + ".wildMultiplier";
-            const Json& rules = freeGame["wildMultiplier"];
-            WildMultiplier& carried = math.wildMultiplier.emplace();
+        if (freeGame.contains("wildMultiplierCards")) {
+            const std::string wildWhere = freeWhere + ".wildMultiplierCards";
+            const Json& rules = freeGame["wildMultiplierCards"];
+            WildMultiplierCards& carried = math.wildMultiplierCards.emplace();
             const Json& wilds = Array(Member(rules, "wilds", wildWhere), wildWhere + ".wilds");
             if (wilds.size() != carried.wilds.size()) throw MathError(wildWhere + ".wilds: three wilds");
             for (size_t i = 0; i < wilds.size(); ++i) {

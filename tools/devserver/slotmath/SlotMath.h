@@ -53,7 +53,7 @@ struct FreeMultiplier {
 // order) through one of them on that reel draws a card that multiplies that wild's multiplier by
 // 1, 2 or 4, never past the top; then every winning line through one of them pays times its
 // wild's multiplier. Each free game starts from the multipliers of its first round's table.
-struct WildMultiplier {
+struct WildMultiplierCards {
     static constexpr int32_t kWilds = 3;
     static constexpr std::array<int32_t, 3> kCards{1, 2, 4};
     std::array<int32_t, kWilds> wilds{};  // symbol ids, the multiplier index is their order
@@ -190,8 +190,8 @@ struct SlotMath {
     // the wilds); on every later round each locked wild moves one reel to the right, and one on the
     // last reel comes back in on the first. -1: no wild shifts.
     int32_t shiftingWild = -1;
-    // Without "wildMultiplier" in the free game no wild carries a multiplier.
-    std::optional<WildMultiplier> wildMultiplier;
+    // Without "wildMultiplierCards" in the free game no wild carries a multiplier.
+    std::optional<WildMultiplierCards> wildMultiplierCards;
     // Without lucky-draw choices the trigger plays the first choice at once.
     std::vector<FreeGameChoice> choices;
     // Without "holdAndSpin" in the file no spin carries the feature.

@@ -560,7 +560,7 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
         one["extendInfoForFreeGameResult"] = link                     ? LinkRespinGameResult(game, *link, free.totalBet)
                                               : math.lockingWild >= 0  ? LockedReels(math, freeRound)
                                               : math.shiftingWild >= 0 ? ShiftedWilds(math, freeRound)
-                                              : math.wildMultiplier    ? WildMultipliers(freeRound)
+                                              : math.wildMultiplierCards ? WildMultipliers(freeRound)
                                               : math.freeMultiplier    ? FreeMultiplierRecord(*math.freeMultiplier, freeRound)
                                               : math.potRespin         ? PotRecord(freeRound.pots, round.Win())
                                                                        : Json(nullptr);

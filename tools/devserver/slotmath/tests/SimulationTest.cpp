@@ -124,7 +124,7 @@ TEST(SimulationTest, OmbrettuReturnsWhatItsMathIsMadeForWithAPotRespinEveryForty
 
 TEST(SimulationTest, DrosmereReturnsWhatItsMathIsMadeForWithAFreeGameEveryNinetySpinsOrSo) {
     static const SlotGame drosmere(Title("200007.json"));
-    EXPECT_TRUE(drosmere.Math().wildMultiplier);
+    EXPECT_TRUE(drosmere.Math().wildMultiplierCards);
     SpinRandom random(1);
     const SimulationReport report = Simulate(drosmere, 1'000'000, random);
     EXPECT_GT(report.Rtp(), 0.935);

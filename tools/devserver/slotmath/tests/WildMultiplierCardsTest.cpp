@@ -28,12 +28,12 @@ json MultiplierMath(const json& cardWeights) {
     const json free = json::array({{"A", "A", "A"}, {"A", "A", "A"}, {"X", "X", "X"}, {"A", "A", "A"}, {"A", "A", "A"}});
     file["free"] = {{"tables", {free, free, free}}, {"weights", {1, 1, 1}}};
     file["freeGame"]["rounds"] = 6;
-    file["freeGame"]["wildMultiplier"] = {
+    file["freeGame"]["wildMultiplierCards"] = {
         {"wilds", {"X", "Y", "Z"}}, {"reel", 2}, {"top", 32}, {"start", {{4, 2, 1}, {4, 2, 1}, {8, 4, 2}}}, {"cardWeights", cardWeights}};
     return file;
 }
 
-TEST(WildMultiplierTest, TheFirstLineThroughAMiddleWildDrawsItsCardAndEveryLineThroughItPaysItsMultiplier) {
+TEST(WildMultiplierCardsTest, TheFirstLineThroughAMiddleWildDrawsItsCardAndEveryLineThroughItPaysItsMultiplier) {
     const SlotGame game(SlotMath::Parse(MultiplierMath({1, 1, 1})));
     bool sawEach[5] = {};
     for (uint64_t seed = 1; seed <= 40; ++seed) {
@@ -73,22 +73,22 @@ TEST(WildMultiplierTest, TheFirstLineThroughAMiddleWildDrawsItsCardAndEveryLineT
     EXPECT_TRUE(sawEach[1] && sawEach[2] && sawEach[4]) << "every card value is drawn";
 }
 
-TEST(WildMultiplierTest, TheRulesMustNameThreeWildsAndACardOneThatCanBeDrawn) {
+TEST(WildMultiplierCardsTest, TheRulesMustNameThreeWildsAndACardOneThatCanBeDrawn) {
     const struct {
         const char* name;
         const char* member;
         json value;
         const char* error;
     } cases[] = {
-        {"two wilds", "wilds", {"X", "Y"}, "small.freeGame.wildMultiplier.wilds: three wilds"},
-        {"a plain symbol", "wilds", {"X", "Y", "A"}, "small.freeGame.wildMultiplier.wilds: not one of the wilds"},
-        {"no card 1", "cardWeights", {0, 1, 1}, "small.freeGame.wildMultiplier.cardWeights: the card 1 must be drawable"},
-        {"a start past the top", "start", {{64, 2, 1}}, "small.freeGame.wildMultiplier.start[0]: 64 is outside 1 to 32"},
+        {"two wilds", "wilds", {"X", "Y"}, "small.freeGame.wildMultiplierCards.wilds: three wilds"},
+        {"a plain symbol", "wilds", {"X", "Y", "A"}, "small.freeGame.wildMultiplierCards.wilds: not one of the wilds"},
+        {"no card 1", "cardWeights", {0, 1, 1}, "small.freeGame.wildMultiplierCards.cardWeights: the card 1 must be drawable"},
+        {"a start past the top", "start", {{64, 2, 1}}, "small.freeGame.wildMultiplierCards.start[0]: 64 is outside 1 to 32"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         json file = MultiplierMath({1, 1, 1});
-        file["freeGame"]["wildMultiplier"][c.member] = c.value;
+        file["freeGame"]["wildMultiplierCards"][c.member] = c.value;
         try {
             SlotMath::Parse(file);
             ADD_FAILURE() << "taken";
@@ -98,10 +98,10 @@ TEST(WildMultiplierTest, TheRulesMustNameThreeWildsAndACardOneThatCanBeDrawn) {
     }
 }
 
-TEST(WildMultiplierTest, DrosmeresFreeGamesStartFromTheirFirstTablesMultipliers) {
+TEST(WildMultiplierCardsTest, DrosmeresFreeGamesStartFromTheirFirstTablesMultipliers) {
     static const SlotGame drosmere(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200007.json"));
-    ASSERT_TRUE(drosmere.Math().wildMultiplier);
-    EXPECT_EQ(drosmere.Math().wildMultiplier->wilds, (std::array<int32_t, 3>{1, 2, 3}));
+    ASSERT_TRUE(drosmere.Math().wildMultiplierCards);
+    EXPECT_EQ(drosmere.Math().wildMultiplierCards->wilds, (std::array<int32_t, 3>{1, 2, 3}));
     int32_t games = 0;
     for (uint64_t seed = 1; seed <= 3000 && games < 20; ++seed) {
         SpinRandom random(seed);
