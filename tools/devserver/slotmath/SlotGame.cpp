@@ -296,6 +296,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     const PotRespin* pots = math_.potRespin ? &*math_.potRespin : nullptr;
     int32_t level = pots ? pots->StartLevel() : 0;
     uint64_t wilds = 0;
+    std::array<int32_t, WildMultiplierCards::kWilds> carried{};
     for (int32_t number = 1; number <= totalRound; ++number) {
         FreeRound& free = game.rounds.emplace_back();
         free.round = evaluator_.NewRound();
@@ -317,6 +318,10 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         free.multiplier = multiplier;
         if (math_.shiftingWild >= 0) ShiftWilds(free, wilds);
         evaluator_.Evaluate(free.round, stake.Unit(), TotalBet(stake), rules.multiplier * multiplier);
+        if (math_.wildMultiplierCards) {
+            if (number == 1) carried = math_.wildMultiplierCards->StartFor(table);
+            CarryWildMultipliers(random, carried, free);
+        }
         // The round's record gives the total before its own retrigger: the client shows
         // totalRound + addRound after it, and ends on roundNumber == totalRound + addRound.
         free.roundNumber = number;
@@ -388,6 +393,47 @@ void SlotGame::ShiftWilds(FreeRound& free, uint64_t& wilds) const {
     wilds = moved | landed;
     for (int32_t cell = 0; cell < math_.Cells(); ++cell)
         if ((wilds >> cell) & 1u) free.round.screen[static_cast<size_t>(cell)] = wild;
+}
+
+void SlotGame::CarryWildMultipliers(SpinRandom& random, std::array<int32_t, WildMultiplierCards::kWilds>& multipliers, FreeRound& free) const {
+    const WildMultiplierCards& rules = *math_.wildMultiplierCards;
+    Round& round = free.round;
+    const auto wildOf = [&](const LineWin& win) {
+        if (win.count <= rules.reel) return -1;
+        const int32_t row = math_.lines[static_cast<size_t>(win.line)][static_cast<size_t>(rules.reel)];
+        return rules.IndexOf(round.screen[static_cast<size_t>(rules.reel * math_.rows + row)]);
+    };
+    for (const LineWin& win : round.lineWins) {
+        const int32_t wild = wildOf(win);
+        if (wild < 0) continue;
+        int32_t& multiplier = multipliers[static_cast<size_t>(wild)];
+        if (multiplier < rules.top) {
+            // Only the cards that keep the multiplier within the top can be drawn.
+            uint32_t total = 0;
+            for (size_t i = 0; i < rules.kCards.size(); ++i)
+                if (multiplier * rules.kCards[i] <= rules.top) total += static_cast<uint32_t>(rules.cardWeights[i]);
+            uint32_t draw = random.Below(total);
+            for (size_t i = 0; i < rules.kCards.size(); ++i) {
+                if (multiplier * rules.kCards[i] > rules.top) continue;
+                const auto weight = static_cast<uint32_t>(rules.cardWeights[i]);
+                if (draw < weight) {
+                    free.card = rules.kCards[i];
+                    break;
+                }
+                draw -= weight;
+            }
+            free.cardWild = wild;
+            multiplier *= free.card;
+        }
+        break;
+    }
+    round.lineWin = 0;
+    for (LineWin& win : round.lineWins) {
+        const int32_t wild = wildOf(win);
+        if (wild >= 0) win.win *= multipliers[static_cast<size_t>(wild)];
+        round.lineWin += win.win;
+    }
+    free.wildMultipliers = multipliers;
 }
 
 int32_t SlotGame::ChoiceOf(const std::string& operation) const {

@@ -44,6 +44,11 @@ struct FreeRound {
     int64_t before = 0;       // the free game's win before and after this round
     int64_t after = 0;
     PotRound pots;            // with the pot feature
+    // With wild multipliers: the wilds' multipliers after this round, the wild whose card this
+    // round drew (its index, -1: none) and the card's value (0: no card).
+    std::array<int32_t, WildMultiplierCards::kWilds> wildMultipliers{};
+    int32_t cardWild = -1;
+    int32_t card = 0;
 };
 
 struct FreeGame {
@@ -199,6 +204,9 @@ private:
     // last reel's onto the first, locks the shifting symbols that land on the first reel beside
     // them, and pays every one of these cells as the wild; `wilds` becomes this round's.
     void ShiftWilds(FreeRound& free, uint64_t& wilds) const;
+    // The first winning line through a multiplier wild on its reel draws that wild's card (below
+    // the top), then every line through one pays times its multiplier; `multipliers` carries on.
+    void CarryWildMultipliers(SpinRandom& random, std::array<int32_t, WildMultiplierCards::kWilds>& multipliers, FreeRound& free) const;
     // The doublings of a respin's newly locked doubling cells, applied to the locked cells' multiples.
     static void DoubleValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin::kCells>& doublesNow,
                              const std::array<int32_t, HoldAndSpin::kCells>& codes, std::array<int32_t, HoldAndSpin::kCells>& multiples,

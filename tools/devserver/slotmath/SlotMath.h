@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -46,6 +47,30 @@ struct FreeMultiplier {
     std::vector<int32_t> wheel;      // the wheel's values in wheel order; empty: no wheel
     int32_t wheelChance = 0;         // free rounds in a thousand that turn the wheel
     std::vector<int32_t> retrigger;  // the multiplier after 0, 1, 2 ... retriggers, the last holding on; empty: none
+};
+
+// Wilds on one reel that carry multipliers through a free game. The first winning line (in line
+// order) through one of them on that reel draws a card that multiplies that wild's multiplier by
+// 1, 2 or 4, never past the top; then every winning line through one of them pays times its
+// wild's multiplier. Each free game starts from the multipliers of its first round's table.
+struct WildMultiplierCards {
+    static constexpr int32_t kWilds = 3;
+    static constexpr std::array<int32_t, 3> kCards{1, 2, 4};
+    std::array<int32_t, kWilds> wilds{};  // symbol ids, the multiplier index is their order
+    int32_t reel = 2;
+    int32_t top = 32;
+    std::vector<std::array<int32_t, kWilds>> start;  // per free table; the last holds for any table after it
+    std::array<int32_t, 3> cardWeights{};            // by card value 1, 2, 4
+
+    // The multiplier index of a symbol, or -1.
+    int32_t IndexOf(int32_t symbol) const {
+        for (size_t i = 0; i < wilds.size(); ++i)
+            if (wilds[i] == symbol) return static_cast<int32_t>(i);
+        return -1;
+    }
+    const std::array<int32_t, kWilds>& StartFor(int32_t table) const {
+        return start[std::min(static_cast<size_t>(std::max(table, 0)), start.size() - 1)];
+    }
 };
 
 // Hold and spin: enough value symbols on a base screen lock, and the fifteen cells respin one by
@@ -165,6 +190,8 @@ struct SlotMath {
     // the wilds); on every later round each locked wild moves one reel to the right, and one on the
     // last reel comes back in on the first. -1: no wild shifts.
     int32_t shiftingWild = -1;
+    // Without "wildMultiplierCards" in the free game no wild carries a multiplier.
+    std::optional<WildMultiplierCards> wildMultiplierCards;
     // Without lucky-draw choices the trigger plays the first choice at once.
     std::vector<FreeGameChoice> choices;
     // Without "holdAndSpin" in the file no spin carries the feature.

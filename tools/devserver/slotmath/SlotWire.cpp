@@ -225,6 +225,15 @@ Json ShiftedWilds(const SlotMath& math, const FreeRound& round) {
     return extend;
 }
 
+// The wild multipliers after a free round, by wild in the math's order.
+Json WildMultipliers(const FreeRound& round) {
+    Json extend = Json::object();
+    extend["extendPlayerWin"] = round.round.Win();
+    extend["specialFeatureIndex"] = 0;
+    extend["featureWildMultiplier"] = round.wildMultipliers;
+    return extend;
+}
+
 bool Ways(const SlotMath& math) { return math.hitPattern == SlotMath::HitPattern::WaysGame; }
 
 // The hold-and-spin cells: grids [reel][row]; lists in the respins' cell order (row * 5 + reel),
@@ -551,6 +560,7 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
         one["extendInfoForFreeGameResult"] = link                     ? LinkRespinGameResult(game, *link, free.totalBet)
                                               : math.lockingWild >= 0  ? LockedReels(math, freeRound)
                                               : math.shiftingWild >= 0 ? ShiftedWilds(math, freeRound)
+                                              : math.wildMultiplierCards ? WildMultipliers(freeRound)
                                               : math.freeMultiplier    ? FreeMultiplierRecord(*math.freeMultiplier, freeRound)
                                               : math.potRespin         ? PotRecord(freeRound.pots, round.Win())
                                                                        : Json(nullptr);

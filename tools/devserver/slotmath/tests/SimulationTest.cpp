@@ -122,6 +122,18 @@ TEST(SimulationTest, OmbrettuReturnsWhatItsMathIsMadeForWithAPotRespinEveryForty
     EXPECT_GT(report.levelUps, report.triggers);
 }
 
+TEST(SimulationTest, DrosmereReturnsWhatItsMathIsMadeForWithAFreeGameEveryNinetySpinsOrSo) {
+    static const SlotGame drosmere(Title("200007.json"));
+    EXPECT_TRUE(drosmere.Math().wildMultiplierCards);
+    SpinRandom random(1);
+    const SimulationReport report = Simulate(drosmere, 1'000'000, random);
+    EXPECT_GT(report.Rtp(), 0.935);
+    EXPECT_LT(report.Rtp(), 0.975);
+    EXPECT_LT(report.RtpHalfWidth(), 0.015);
+    EXPECT_GT(report.triggers, report.spins / 105);
+    EXPECT_LT(report.triggers, report.spins / 75);
+}
+
 TEST(SimulationTest, GlimmerakReturnsWhatItsMathIsMadeForWithAFreeGameEveryHundredAndTwentySpinsOrSo) {
     static const SlotGame glimmerak(Title("200006.json"));
     EXPECT_GE(glimmerak.Math().shiftingWild, 0);
