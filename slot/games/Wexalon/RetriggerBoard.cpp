@@ -2,6 +2,7 @@
 
 #include "core/DebugEx.h"
 #include "core/Injector.h"
+#include "engine/present/ConsolePresenter.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenPath.h"
@@ -146,6 +147,17 @@ void WexalonRetriggerBoard::PlayBoard(const std::string& text, const std::shared
         light->Play();
     }
     SetShowText(ShowTextType::SELECT);
+}
+
+void WexalonRetriggerBoard::AppendConsoleLines(std::vector<std::string>& lines) const {
+    if (!gameObject()->activeInHierarchy() || !featureProxy) return;
+    std::string line = "card pick: " + ShownText() + ", cards " + featureProxy->GetCurrentSelectCardString();
+    for (const auto& button : cardButtons)
+        if (button && button->interactable()) {
+            line += " | tap " + engine::ConsolePresenter::PathOf(*button->gameObject());
+            break;
+        }
+    lines.push_back(line);
 }
 
 engine::Vector3 WexalonRetriggerBoard::CardPosition(int32_t index) const {

@@ -14,6 +14,7 @@
 #include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/ui/FreeBoardGroup.h"
 #include "slot/framework/ui/FreeBoardViewMediator.h"
+#include "slot/framework/ui/IConsoleLines.h"
 #include "slot/games/Wexalon/FeatureProxy.h"
 
 #include <cstdint>
@@ -81,7 +82,7 @@ protected:
 
 // The retrigger's pick board: eight cards, the turned ones greyed; one face-down card is picked
 // (by a touch or by the timer), shows the dealt result and the board closes after its effect.
-class WexalonRetriggerBoard : public FreeBoardGroup {
+class WexalonRetriggerBoard : public FreeBoardGroup, public IConsoleLines {
 public:
     enum class ShowTextType { SELECT = 0, WILD = 1, FREESPIN = 2 };
 
@@ -125,6 +126,8 @@ public:
     void SetAllCardInteractable(bool value);
     // The caption shown, for the console: "SELECT", "WILD", "FREESPIN" or empty.
     std::string ShownText() const;
+    // "card pick: SELECT, cards 10_10_1_10_10_10_10_10 | tap <the first face-down card>".
+    void AppendConsoleLines(std::vector<std::string>& lines) const override;
 
 protected:
     void Awake() override;

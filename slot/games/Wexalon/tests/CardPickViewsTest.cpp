@@ -96,7 +96,8 @@ protected:
         rowHost = engine::GameObject::Create("CardRow");
         rowHost->SetActive(false);
         row = rowHost->AddComponent<FreeCardView>();
-        row->root = rowHost;
+        row->root = engine::GameObject::Create("Row");
+        row->root->transform()->SetParent(rowHost->transform(), false);
         row->mask = engine::GameObject::Create("Mask");
         row->mask->transform()->SetParent(rowHost->transform(), false);
         row->dollorSprite = Art("dollor");
@@ -105,7 +106,7 @@ protected:
         row->showCardDelay = 1;
         for (int i = 0; i < 8; ++i) {
             engine::GameObject* slot = engine::GameObject::Create("Slot" + std::to_string(i));
-            slot->transform()->SetParent(rowHost->transform(), false);
+            slot->transform()->SetParent(row->root->transform(), false);
             row->dollorSigns.push_back(slot->AddComponent<engine::SpriteRenderer>());
         }
         rowHost->SetActive(true);
@@ -237,7 +238,10 @@ TEST_F(CardPickViewsTest, TheEndTurnsTheCardsNeverPickedOneByOneAndReportsThreeD
     // Three picked (slots 1, 4, 6); the row shows them, the five others turn one a second.
     features->currentSelectedCard = {10, 0, 10, 10, 3, 10, 2, 10};
     features->currentFreeExtendInfo = Dealt({0, 3, 2, 1, 2, 0, 1, 3}, 3);
+    bus->Broadcast(Korvane::Slot::FreeBoardEvent::REQUEST_SHOW_RETRIGGER_BOARD);
+    EXPECT_FALSE(row->root->activeSelf()) << "the row hides under the pick board";
     bus->Broadcast(Korvane::Slot::FreeBoardEvent::ON_RETRIGGER_BOARD_COMPLETE);
+    EXPECT_TRUE(row->root->activeSelf());
     EXPECT_EQ(Slot(1), "spin4") << "a slot of value 0 shows the fourth extra-spins image";
     EXPECT_EQ(Slot(4), "wild3");
     EXPECT_EQ(Slot(0), "dollor");

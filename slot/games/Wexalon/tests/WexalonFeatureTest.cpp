@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 
 ENGINE_TYPE(WexalonFixture::Heard, "WexalonFixture.Heard") {
     using WexalonFixture::Heard;
@@ -47,14 +46,8 @@ const slotmath::SlotGame& Wexalon() {
     return game;
 }
 
-// The first Wexalon spin of seeds 1, 2, ... that `wanted` accepts.
 Spin FindSpin(const std::function<bool(const slotmath::SpinOutcome&)>& wanted) {
-    for (uint64_t seed = 1; seed < 400'000; ++seed) {
-        slotmath::SpinRandom random(seed);
-        Spin spin = slottest::sample::Play(Wexalon(), random, {2, 1}, 0, 1'000'000, "seq-" + std::to_string(seed));
-        if (wanted(spin.outcome)) return spin;
-    }
-    throw std::runtime_error("no seed plays the spin asked for");
+    return slottest::sample::FindIn(Wexalon(), wanted);
 }
 
 FeatureExtendInfoForFreeGameResult Record(std::vector<uint8_t> cards, int32_t dealt, std::vector<std::vector<int32_t>> locks = {}) {
