@@ -16,7 +16,7 @@ public:
     std::shared_ptr<WinProxy> winProxy;              // injected
 
     void Execute(engine::Behaviour* host) override;
-    void OnScatterTriggerComplete();
+    virtual void OnScatterTriggerComplete();
     void OnRetriggerBoardComplete();
 };
 

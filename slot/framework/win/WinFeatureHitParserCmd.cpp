@@ -46,11 +46,15 @@ void WinSpecialParserCmd::Execute(engine::Behaviour*) {
         info.lineIndex = -1;
         info.winSymbol = scatterID;
         winProxy->haveWin = true;
-        AddMarkedCells(info, result.specialScreenHitData, spinProxy->screenSymbol, true);
+        AddHitCells(info, result);
         info.specialHitInfo = result.specialHitInfo;
         auto& wins = winProxy->winParseData->winInfos;
         wins.insert(wins.begin(), std::move(info));
     }
+}
+
+void WinSpecialParserCmd::AddHitCells(WinInfo& info, const Protocol::SpecialFeatureResult& result) const {
+    AddMarkedCells(info, result.specialScreenHitData, spinProxy->screenSymbol, true);
 }
 
 }  // namespace Korvane::Slot

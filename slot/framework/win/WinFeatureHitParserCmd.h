@@ -3,6 +3,7 @@
 #include "slot/framework/bases/ICommand.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
+#include "slot/framework/win/WinInfo.h"
 #include "slot/framework/win/WinProxy.h"
 
 #include <cstdint>
@@ -20,6 +21,11 @@ public:
     int32_t scatterID = 1;
 
     void Execute(engine::Behaviour* host) override;
+
+protected:
+    // The cells a feature hit marks, with the symbol the screen shows there; the first one shows the
+    // amount. A title that shows its trigger cells as a symbol of their own overrides it.
+    virtual void AddHitCells(WinInfo& info, const Protocol::SpecialFeatureResult& result) const;
 };
 
 }  // namespace Korvane::Slot

@@ -41,6 +41,8 @@ void SlotGame::BeginSpin(const Stake& stake, SpinOutcome& outcome) const {
 }
 
 void SlotGame::FinishSpin(SpinRandom& random, const Stake& stake, SpinOutcome& outcome) const {
+    outcome.baseWildMultiplier = DrawWildMultiplier(random);
+    MultiplyWildLines(outcome.base, outcome.baseWildMultiplier);
     outcome.waitingForPick = outcome.triggered && math_.luckyDraw;
     if (outcome.triggered && !math_.luckyDraw) PlayFree(random, stake, math_.ChoiceFor(outcome.base.scatterCount), outcome.free);
     outcome.link = LinkGame();
@@ -297,6 +299,14 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     int32_t level = pots ? pots->StartLevel() : 0;
     uint64_t wilds = 0;
     std::array<int32_t, WildMultiplierCards::kWilds> carried{};
+    const CardPick* cards = math_.cardPick ? &*math_.cardPick : nullptr;
+    game.cards.clear();
+    if (cards) {
+        game.cards = cards->deck;
+        for (size_t i = game.cards.size(); i > 1; --i) std::swap(game.cards[i - 1], game.cards[random.Below(static_cast<uint32_t>(i))]);
+    }
+    int32_t dealt = 0;
+    uint64_t held = 0;
     for (int32_t number = 1; number <= totalRound; ++number) {
         FreeRound& free = game.rounds.emplace_back();
         free.round = evaluator_.NewRound();
@@ -317,16 +327,36 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         }
         free.multiplier = multiplier;
         if (math_.shiftingWild >= 0) ShiftWilds(free, wilds);
+        free.heldWilds = held;
+        for (int32_t cell = 0; cell < math_.Cells(); ++cell)
+            if ((held >> cell) & 1u) free.round.screen[static_cast<size_t>(cell)] = 0;
         evaluator_.Evaluate(free.round, stake.Unit(), TotalBet(stake), rules.multiplier * multiplier);
         if (math_.wildMultiplierCards) {
             if (number == 1) carried = math_.wildMultiplierCards->StartFor(table);
             CarryWildMultipliers(random, carried, free);
         }
+        free.wildMultiplier = DrawWildMultiplier(random);
+        MultiplyWildLines(free.round, free.wildMultiplier);
         // The round's record gives the total before its own retrigger: the client shows
         // totalRound + addRound after it, and ends on roundNumber == totalRound + addRound.
         free.roundNumber = number;
         free.totalRound = totalRound;
-        if (free.round.scatterCount >= math_.triggerCount) {
+        if (cards && free.round.scatterCount >= math_.triggerCount) {
+            // Each retrigger turns the next card; once the row is turned, retriggers add nothing.
+            if (dealt < static_cast<int32_t>(game.cards.size())) {
+                const int32_t card = game.cards[static_cast<size_t>(dealt++)];
+                free.picked = true;
+                if (card == CardPick::kExtraRounds) {
+                    free.addRound = std::min(rules.retriggerRounds, math_.maxRound - totalRound);
+                    totalRound += free.addRound;
+                } else {
+                    free.pickedWilds = DrawCells(random, held, card);
+                    held |= free.pickedWilds;
+                }
+            } else {
+                free.maxTrigger = true;
+            }
+        } else if (free.round.scatterCount >= math_.triggerCount) {
             free.addRound = std::min(rules.retriggerRounds, math_.maxRound - totalRound);
             totalRound += free.addRound;
             free.maxTrigger = free.addRound < rules.retriggerRounds;
@@ -334,6 +364,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
             if (changing && !changing->retrigger.empty())
                 multiplier = changing->retrigger[std::min(static_cast<size_t>(++retriggers), changing->retrigger.size() - 1)];
         }
+        free.cardsDealt = dealt;
         free.before = game.total;
         game.total += free.round.Win();
         // A free round's screen plays the feature as a base screen does; its win is the round's.
@@ -434,6 +465,40 @@ void SlotGame::CarryWildMultipliers(SpinRandom& random, std::array<int32_t, Wild
         round.lineWin += win.win;
     }
     free.wildMultipliers = multipliers;
+}
+
+int32_t SlotGame::DrawWildMultiplier(SpinRandom& random) const {
+    if (!math_.wildMultiplier) return 1;
+    const WildMultiplier& multiplier = *math_.wildMultiplier;
+    int32_t draw = static_cast<int32_t>(random.Below(static_cast<uint32_t>(multiplier.total)));
+    size_t value = 0;
+    while (draw >= multiplier.weights[value]) draw -= multiplier.weights[value++];
+    return multiplier.values[value];
+}
+
+void SlotGame::MultiplyWildLines(Round& round, int32_t multiplier) const {
+    if (multiplier <= 1) return;
+    for (LineWin& win : round.lineWins) {
+        const auto& rows = math_.lines[static_cast<size_t>(win.line)];
+        bool wild = false;
+        for (int32_t reel = 0; reel < win.count && !wild; ++reel)
+            wild = math_.wild[round.screen[static_cast<size_t>(reel * math_.rows + rows[static_cast<size_t>(reel)])]];
+        if (!wild) continue;
+        round.lineWin += win.win * (multiplier - 1);
+        win.win *= multiplier;
+    }
+}
+
+uint64_t SlotGame::DrawCells(SpinRandom& random, uint64_t taken, int32_t count) const {
+    uint64_t drawn = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        std::vector<int32_t> open;
+        for (int32_t cell = 0; cell < math_.Cells(); ++cell)
+            if (!(((taken | drawn) >> cell) & 1u)) open.push_back(cell);
+        if (open.empty()) break;
+        drawn |= uint64_t{1} << open[random.Below(static_cast<uint32_t>(open.size()))];
+    }
+    return drawn;
 }
 
 int32_t SlotGame::ChoiceOf(const std::string& operation) const {

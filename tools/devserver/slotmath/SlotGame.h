@@ -35,6 +35,11 @@ struct FreeRound {
     uint32_t lockedNow = 0;     // bit per reel that locks in this round
     uint64_t shiftedWilds = 0;  // bit per cell: the locked wilds after this round's move
     uint64_t newWilds = 0;      // bit per cell of the first reel: wilds that lock in this round
+    uint64_t heldWilds = 0;    // bit per cell: wilds locked by the cards of earlier rounds, paid as wilds
+    uint64_t pickedWilds = 0;  // bit per cell: wilds this round's card locks, paid from the next round on
+    int32_t wildMultiplier = 1;  // the multiplier of the line wins a wild takes part in
+    int32_t cardsDealt = 0;      // cards of the row dealt so far, this round's included
+    bool picked = false;         // this round's retrigger turned a card
     int32_t roundNumber = 0;  // from 1
     int32_t totalRound = 0;   // rounds known before this one's retrigger
     int32_t addRound = 0;     // rounds this one added
@@ -55,6 +60,7 @@ struct FreeGame {
     int32_t choice = -1;  // -1: none played
     std::vector<FreeRound> rounds;
     std::vector<LinkGame> links;  // with the feature: one per round, in round order
+    std::vector<int32_t> cards;   // with the card pick: the row's cards in the order they are dealt
     int64_t totalBet = 0;
     int64_t total = 0;            // every round's win, its feature's included
 };
@@ -128,6 +134,7 @@ struct SpinOutcome {
     Stake stake;
     int64_t totalBet = 0;
     Round base;
+    int32_t baseWildMultiplier = 1;  // the base round's wild multiplier
     bool triggered = false;     // the base round started the free game
     bool waitingForPick = false;  // ... and its lucky draw waits for the player's choice
     FreeGame free;
@@ -207,6 +214,12 @@ private:
     // The first winning line through a multiplier wild on its reel draws that wild's card (below
     // the top), then every line through one pays times its multiplier; `multipliers` carries on.
     void CarryWildMultipliers(SpinRandom& random, std::array<int32_t, WildMultiplierCards::kWilds>& multipliers, FreeRound& free) const;
+    // The wild multiplier of a round, drawn by weight; 1 without one.
+    int32_t DrawWildMultiplier(SpinRandom& random) const;
+    // Multiplies every line win with a wild among its matched cells by `multiplier`.
+    void MultiplyWildLines(Round& round, int32_t multiplier) const;
+    // Draws `count` cells not in `taken`, bit per cell.
+    uint64_t DrawCells(SpinRandom& random, uint64_t taken, int32_t count) const;
     // The doublings of a respin's newly locked doubling cells, applied to the locked cells' multiples.
     static void DoubleValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin::kCells>& doublesNow,
                              const std::array<int32_t, HoldAndSpin::kCells>& codes, std::array<int32_t, HoldAndSpin::kCells>& multiples,

@@ -270,6 +270,22 @@ SlotMath SlotMath::Parse(const Json& file) {
     }
 
     math.base = ReadStrips(Member(file, "base", top), top + ".base", names, math.reels, math.rows);
+    if (file.contains("wildMultiplier")) {
+        const std::string multiplierWhere = top + ".wildMultiplier";
+        if (math.hitPattern != HitPattern::LeftToRight || math.symbols.empty() || !math.wild[0])
+            throw MathError(multiplierWhere + ": multiplies line wins through the wild of id 0");
+        const Json& object = file["wildMultiplier"];
+        const Json& values = Array(Member(object, "values", multiplierWhere), multiplierWhere + ".values");
+        const Json& weights = Array(Member(object, "weights", multiplierWhere), multiplierWhere + ".weights", values.size());
+        if (weights.size() != values.size()) throw MathError(multiplierWhere + ".weights: one weight per value");
+        WildMultiplier& multiplier = math.wildMultiplier.emplace();
+        for (size_t i = 0; i < values.size(); ++i) {
+            multiplier.values.push_back(static_cast<int32_t>(Integer(values[i], multiplierWhere + ".values", 1, 100)));
+            multiplier.weights.push_back(static_cast<int32_t>(Integer(weights[i], multiplierWhere + ".weights", 0, 1'000'000)));
+            multiplier.total += multiplier.weights.back();
+        }
+        if (multiplier.total <= 0) throw MathError(multiplierWhere + ".weights: no value has a weight");
+    }
 
     if (file.contains("freeGame")) {
         const std::string freeWhere = top + ".freeGame";
@@ -330,6 +346,18 @@ SlotMath SlotMath::Parse(const Json& file) {
                 carried.cardWeights[i] = static_cast<int32_t>(Integer(weights[i], wildWhere + ".cardWeights", 0, 1'000'000));
             if (carried.cardWeights[0] <= 0) throw MathError(wildWhere + ".cardWeights: the card 1 must be drawable");
             if (math.shiftingWild >= 0 || math.lockingWild >= 0) throw MathError(wildWhere + ": no other wild feature beside it");
+        }
+        if (freeGame.contains("cardPick")) {
+            const std::string pickWhere = freeWhere + ".cardPick";
+            if (math.lockingWild >= 0 || math.shiftingWild >= 0) throw MathError(pickWhere + ": its locked wilds leave no room for other wilds");
+            if (math.symbols.empty() || !math.wild[0]) throw MathError(pickWhere + ": the cards lock the wild of id 0");
+            CardPick& pick = math.cardPick.emplace();
+            int64_t wilds = 0;
+            for (const Json& card : Array(freeGame["cardPick"], pickWhere)) {
+                pick.deck.push_back(static_cast<int32_t>(Integer(card, pickWhere, 0, 3)));
+                wilds += pick.deck.back();
+            }
+            if (wilds >= math.Cells()) throw MathError(pickWhere + ": more wilds than cells to lock them on");
         }
         const auto readChoice = [&](const Json& object, const std::string& choiceWhere) {
             FreeGameChoice choice;

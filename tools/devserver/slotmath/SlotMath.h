@@ -159,6 +159,22 @@ struct PotRespin {
     int32_t StartLevel() const { return static_cast<int32_t>(potSymbols.size()) - 1; }
 };
 
+// Wilds that multiply every line win they take part in: one multiplier per round, drawn by weight,
+// in the base game and in each free round alike.
+struct WildMultiplier {
+    std::vector<int32_t> values;
+    std::vector<int32_t> weights;  // one per value
+    int32_t total = 0;
+};
+
+// A row of face-down cards the free game deals in a shuffled order, one per retrigger: a card of
+// 0 adds the retrigger's rounds, a card of n > 0 locks n wilds on cells drawn at random, which
+// stay to the end of the free game. A retrigger after the last card adds nothing.
+struct CardPick {
+    static constexpr int32_t kExtraRounds = 0;
+    std::vector<int32_t> deck;  // the card values; the row is as long as the deck
+};
+
 // One title's math as its file under content/devserver/slots/ holds it. Ids index `symbols`;
 // pay odds index [symbol][count of symbols hit]; rows are counted from the top, cells reel by
 // reel (cell = reel * rows + row).
@@ -192,6 +208,10 @@ struct SlotMath {
     int32_t shiftingWild = -1;
     // Without "wildMultiplierCards" in the free game no wild carries a multiplier.
     std::optional<WildMultiplierCards> wildMultiplierCards;
+    // Without "wildMultiplier" in the file wilds pay as the symbols they stand for.
+    std::optional<WildMultiplier> wildMultiplier;
+    // Without "cardPick" in the free game a retrigger adds its rounds.
+    std::optional<CardPick> cardPick;
     // Without lucky-draw choices the trigger plays the first choice at once.
     std::vector<FreeGameChoice> choices;
     // Without "holdAndSpin" in the file no spin carries the feature.

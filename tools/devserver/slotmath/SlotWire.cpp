@@ -234,6 +234,21 @@ Json WildMultipliers(const FreeRound& round) {
     return extend;
 }
 
+// The card pick's free round: the locked wilds (held from earlier cards, or locked by this round's
+// card and paid from the next round on), the row's cards in dealing order and how many are dealt.
+Json CardPickRecord(const SlotMath& math, const FreeGame& free, const FreeRound& round) {
+    Json extend = Json::object();
+    extend["extendPlayerWin"] = round.round.Win();
+    extend["specialFeatureIndex"] = 0;
+    extend["lockWildPosition"] = Grid(math, [&](int32_t cell) {
+        return ((round.heldWilds >> cell) & 1u) ? kLockedEarlier : ((round.pickedWilds >> cell) & 1u) ? kLocksNow : kNotLocked;
+    });
+    extend["clientHitData"] = free.cards;
+    extend["hitDataLength"] = round.cardsDealt;
+    extend["wildMultiper"] = round.wildMultiplier;
+    return extend;
+}
+
 bool Ways(const SlotMath& math) { return math.hitPattern == SlotMath::HitPattern::WaysGame; }
 
 // The hold-and-spin cells: grids [reel][row]; lists in the respins' cell order (row * 5 + reel),
@@ -514,7 +529,9 @@ Json BaseGameResult(const SlotGame& game, const SpinOutcome& outcome) {
                                               : math.potRespin->potSymbols[static_cast<size_t>(math.potRespin->StartLevel())];
         result["extendInfoForbaseGameResult"] = PotRecord(pots, 0);
     } else {
-        result["extendInfoForbaseGameResult"] = math.holdAndSpin ? LinkRespinGameResult(game, outcome.link, outcome.totalBet) : Json(nullptr);
+        result["extendInfoForbaseGameResult"] = math.holdAndSpin      ? LinkRespinGameResult(game, outcome.link, outcome.totalBet)
+                                                : math.wildMultiplier ? Json{{"wildMultiper", outcome.baseWildMultiplier}}
+                                                                      : Json(nullptr);
     }
     return result;
 }
@@ -541,8 +558,10 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
         one["screenSymbol"] = Grid(math, [&](int32_t cell) { return int32_t{freeRound.shown[static_cast<size_t>(cell)]}; });
         one["lineGameResult"] = Ways(math) ? Json(nullptr) : LineGameResult(round);
         one["waysGameResult"] = Ways(math) ? WayGameResult(math, round) : Json(nullptr);
-        if (freeRound.addRound > 0 || !link || !link->triggered) {
-            one["specialFeatureResult"] = SpecialFeatureResult(math, round, freeRound.addRound > 0 ? operation : kNoSpecialHit, Json::array());
+        // A card turned for wilds retriggers without adding rounds.
+        const bool retriggered = freeRound.addRound > 0 || freeRound.picked;
+        if (retriggered || !link || !link->triggered) {
+            one["specialFeatureResult"] = SpecialFeatureResult(math, round, retriggered ? operation : kNoSpecialHit, Json::array());
         } else {
             Json feature = SpecialFeatureResult(math, round, kLinkTrigger, Json::array());
             feature[0]["specialScreenHitData"] = CellsHit(math, ValueCells(*math.holdAndSpin, round));
@@ -557,13 +576,14 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
         one["displayLogicInfo"] = std::move(logic);
         one["roundInfo"] = {{"roundNumber", freeRound.roundNumber}, {"totalRound", freeRound.totalRound}, {"addRound", freeRound.addRound}};
         one["displayInfo"] = DisplayInfo(math, math.free, round);
-        one["extendInfoForFreeGameResult"] = link                     ? LinkRespinGameResult(game, *link, free.totalBet)
-                                              : math.lockingWild >= 0  ? LockedReels(math, freeRound)
-                                              : math.shiftingWild >= 0 ? ShiftedWilds(math, freeRound)
+        one["extendInfoForFreeGameResult"] = link                        ? LinkRespinGameResult(game, *link, free.totalBet)
+                                              : math.lockingWild >= 0    ? LockedReels(math, freeRound)
+                                              : math.shiftingWild >= 0   ? ShiftedWilds(math, freeRound)
                                               : math.wildMultiplierCards ? WildMultipliers(freeRound)
-                                              : math.freeMultiplier    ? FreeMultiplierRecord(*math.freeMultiplier, freeRound)
-                                              : math.potRespin         ? PotRecord(freeRound.pots, round.Win())
-                                                                       : Json(nullptr);
+                                              : math.freeMultiplier      ? FreeMultiplierRecord(*math.freeMultiplier, freeRound)
+                                              : math.potRespin           ? PotRecord(freeRound.pots, round.Win())
+                                              : math.cardPick            ? CardPickRecord(math, free, freeRound)
+                                                                           Json(nullptr);
         rounds.push_back(std::move(one));
     }
     Json result = Json::object();

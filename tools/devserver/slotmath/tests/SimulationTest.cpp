@@ -148,5 +148,20 @@ TEST(SimulationTest, GlimmerakReturnsWhatItsMathIsMadeForWithAFreeGameEveryHundr
     EXPECT_LT(report.triggers, report.spins / 100);
 }
 
+TEST(SimulationTest, WexalonReturnsWhatItsMathIsMadeForWithAFreeGameEveryEightyTwoSpinsOrSo) {
+    static const SlotGame wexalon(Title("200003.json"));
+    EXPECT_TRUE(wexalon.Math().cardPick);
+    EXPECT_TRUE(wexalon.Math().wildMultiplier);
+    SpinRandom random(1);
+    const SimulationReport report = Simulate(wexalon, 1'000'000, random);
+    // Over twenty million spins the simulator confirms 95.7 % +- 0.2 %; this run's interval is
+    // about 0.7 % either side.
+    EXPECT_GT(report.Rtp(), 0.94);
+    EXPECT_LT(report.Rtp(), 0.975);
+    EXPECT_LT(report.RtpHalfWidth(), 0.01);
+    EXPECT_GT(report.triggers, report.spins / 95);
+    EXPECT_LT(report.triggers, report.spins / 70);
+}
+
 }  // namespace
 }  // namespace slotmath
