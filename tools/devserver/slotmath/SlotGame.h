@@ -34,7 +34,10 @@ struct FreeRound {
     uint32_t lockedBefore = 0;  // bit per reel locked in an earlier round
     uint32_t lockedNow = 0;     // bit per reel that locks in this round
     uint64_t shiftedWilds = 0;  // bit per cell: the locked wilds after this round's move
-    uint64_t newWilds = 0;      // bit per cell of the first reel: wilds that lock in this round
+    uint64_t newWilds = 0;      // bit per cell: wilds that lock in this round (shifting: on the first reel only)
+    uint64_t entryWilds = 0;    // bit per cell: the archer's wilds given when the free game started
+    uint64_t heldWilds = 0;     // bit per cell: the archer's wilds locked by an earlier round's shot
+    bool archerShot = false;    // the archer on the last reel locked `newWilds` in this round
     int32_t roundNumber = 0;  // from 1
     int32_t totalRound = 0;   // rounds known before this one's retrigger
     int32_t addRound = 0;     // rounds this one added
@@ -199,6 +202,12 @@ private:
     // last reel's onto the first, locks the shifting symbols that land on the first reel beside
     // them, and pays every one of these cells as the wild; `wilds` becomes this round's.
     void ShiftWilds(FreeRound& free, uint64_t& wilds) const;
+    // The archer's wilds of a free round: the wilds given at the start (drawn in the first round),
+    // those of earlier shots, and a shot's new ones when the archer lands on the last reel; every
+    // one of these cells pays as the wild. `entry` and `held` carry the wilds from round to round.
+    void ShootWilds(SpinRandom& random, const ArcherWilds& archer, FreeRound& free, uint64_t& entry, uint64_t& held) const;
+    // `count` cells left of the last reel drawn from those not in `taken` (fewer when fewer are free).
+    uint64_t DrawFreeCells(SpinRandom& random, int32_t count, uint64_t taken) const;
     // The doublings of a respin's newly locked doubling cells, applied to the locked cells' multiples.
     static void DoubleValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin::kCells>& doublesNow,
                              const std::array<int32_t, HoldAndSpin::kCells>& codes, std::array<int32_t, HoldAndSpin::kCells>& multiples,

@@ -1,6 +1,7 @@
 #include "tools/devserver/slotmath/SlotWire.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace slotmath::wire {
 
@@ -222,6 +223,20 @@ Json ShiftedWilds(const SlotMath& math, const FreeRound& round) {
     extend["extendPlayerWin"] = round.round.Win();
     extend["wildPosition"] = CellsHit(math, round.shiftedWilds);
     extend["specialFeatureIndex"] = 0;
+    return extend;
+}
+
+// The archer's wilds of a free round: per cell 0 none, 1 locked by this round's shot, 2 locked by
+// an earlier shot, -1 given when the free game started; and whether the archer shot.
+Json ArcherWildRecord(const SlotMath& math, const FreeRound& round) {
+    const auto has = [](uint64_t cells, int32_t cell) { return ((cells >> cell) & 1u) != 0; };
+    Json extend = Json::object();
+    extend["extendPlayerWin"] = round.round.Win();
+    extend["lockWildPosition"] = Grid(math, [&](int32_t cell) {
+        return has(round.entryWilds, cell) ? -1 : has(round.newWilds, cell) ? 1 : has(round.heldWilds, cell) ? 2 : 0;
+    });
+    extend["isTriggerC2"] = round.archerShot;
+    extend["specialFeatureInitLockWildNum"] = std::popcount(round.entryWilds);
     return extend;
 }
 
@@ -551,6 +566,7 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
         one["extendInfoForFreeGameResult"] = link                     ? LinkRespinGameResult(game, *link, free.totalBet)
                                               : math.lockingWild >= 0  ? LockedReels(math, freeRound)
                                               : math.shiftingWild >= 0 ? ShiftedWilds(math, freeRound)
+                                              : math.archerWilds       ? ArcherWildRecord(math, freeRound)
                                               : math.freeMultiplier    ? FreeMultiplierRecord(*math.freeMultiplier, freeRound)
                                               : math.potRespin         ? PotRecord(freeRound.pots, round.Win())
                                                                        : Json(nullptr);
