@@ -141,9 +141,6 @@ void ArrowAnimationView::PlayArrowStart() {
 }
 
 void ArrowAnimationView::PlayArrowHolding(int32_t count) {
-    // The arrow's start is a moment of its own animation, which plays only once attached: a hold
-    // that finds it not started starts it first.
-    if (!Attached() || !gameObject()->activeSelf()) PlayArrowStart();
     Play(ArrowHoldClip);
     if (count < 3) return;
     engine::Ref<ArrowAnimationView> self(this);
@@ -224,7 +221,13 @@ void HobrevinShowEffectView::OnDisable() {
     if (mediator) mediator->Deregister(this);
 }
 
+// The arrow starts with the archer: shown, it is with its mediator again for the hold and the shot.
+void HobrevinShowEffectView::StartArrow() {
+    if (arrowView) arrowView->PlayArrowStart();
+}
+
 void HobrevinShowEffectView::PlayHeroAtFirstTimeEnterFreeGame() {
+    StartArrow();
     if (heroAndBowView) heroAndBowView->PlayHeroStart(ENTRY_ROW);
     if (soundService) soundService->PlayFX(FeatureSound::Hobrevin_Start_SOUND01);
 }
@@ -232,6 +235,7 @@ void HobrevinShowEffectView::PlayHeroAtFirstTimeEnterFreeGame() {
 void HobrevinShowEffectView::playHeroAndBow() {
     const bool many = featureProxy && featureProxy->numberOfNewLockedSymbol > 2;
     if (soundService) soundService->PlayFX(many ? FeatureSound::Hobrevin_Start_SOUND02 : FeatureSound::Hobrevin_Start_SOUND01);
+    StartArrow();
     if (heroAndBowView) heroAndBowView->PlayHeroStart(featureProxy ? featureProxy->c2Pos : -1);
 }
 

@@ -180,6 +180,9 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    void StartArrow();
 };
 
 class HeroAndBowMediator : public IMediator {

@@ -156,6 +156,7 @@ protected:
         heroView->heroShotClip = "Shot";
         heroView->zellarineShoot = {"Shoot1", "Shoot2", "Shoot3"};
         engine::GameObject* arrow = part("Arrow", ReelFixture::StatesOf({{"ArrowStart", 1}, {"ArrowHold", 3}, {"ArrowPower", 1}, {"ArrowShot", 1}}));
+        arrow->SetActive(false);
         arrowView = arrow->AddComponent<ArrowAnimationView>();
         arrowView->ArrowStartClip = "ArrowStart";
         arrowView->ArrowHoldClip = "ArrowHold";
@@ -325,6 +326,7 @@ TEST_F(ZellarineFeatureTest, TheEntryShowPlaysTheArcherAtTheMiddleRowAndDropsThe
     EXPECT_EQ(reels->SymbolShowHidePos, engine::Vector2(4, 1));
     EXPECT_EQ(heard.hidden, 1);
     EXPECT_EQ(Playing(heroView), "Start");
+    EXPECT_EQ(Playing(arrowView), "ArrowStart");
     EXPECT_EQ(sound->played, (std::vector<std::string>{"Sound_FreeSymbolC201Lv1_01"}));
 
     // The draw: arrow holds, the fire bird's sound, three wilds: the third shooting state and
