@@ -12,6 +12,7 @@
 #include "slot/framework/tests/ReelSceneBuilder.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/ui/CameraEvent.h"
+#include "slot/framework/ui/FreeBoardViewMediator.h"
 #include "slot/framework/win/LuckyWinProxy.h"
 #include "slot/framework/win/WinEvent.h"
 #include "slot/framework/win/WinLineParseCmd.h"
@@ -558,6 +559,33 @@ TEST_F(ZellarineFeatureTest, AMissingOrMisshapenRecordIsLoggedAndPlaysAsNoLocks)
         EXPECT_TRUE(shot.isJobComplete()) << "no archer show";
     }
     EXPECT_TRUE(log.Contains("extendInfo"));
+}
+
+TEST_F(ZellarineFeatureTest, TheFeatureStartBringsBackTheBaseImagesWhileTheBoardsStayWithTheFrameworksMediator) {
+    const auto sprite = [](const char* name) { return engine::Sprite::Create(nullptr, name); };
+    const auto renderer = [](const char* name) { return engine::GameObject::Create(name)->AddComponent<engine::SpriteRenderer>(); };
+    engine::SpriteRenderer* background = renderer("FreeScene_Background");
+    engine::SpriteRenderer* reelBoard = renderer("Free_ReelBoard");
+    engine::GameObject* boards = engine::GameObject::Create("Boards");
+    boards->SetActive(false);
+    auto* board = boards->AddComponent<Zellarine_FreeBoardView>();
+    board->backgroundsp = {sprite("BackgroundBase"), sprite("BackgroundFree")};
+    board->reelBoardsp = {sprite("BoardBase"), sprite("BoardFree")};
+    boards->SetActive(true);
+    board->SetFreeSceneSprite();
+    EXPECT_EQ(background->sprite(), board->backgroundsp[1]);
+    EXPECT_EQ(reelBoard->sprite(), board->reelBoardsp[1]);
+    ZellarineFeatureStartCmd start;
+    start.Setup();
+    start.Execute(nullptr);
+    EXPECT_TRUE(start.isJobComplete());
+    EXPECT_EQ(background->sprite(), board->backgroundsp[0]);
+    EXPECT_EQ(reelBoard->sprite(), board->reelBoardsp[0]);
+    EXPECT_EQ(Shared<Korvane::Slot::FreeBoardViewMediator>()->view.Get(), board) << "the boards open as the framework's";
+    EXPECT_FALSE(Shared<Zellarine_FreeBoardViewMediator>()->view) << "no second board mediator";
+    for (engine::Object* made : {static_cast<engine::Object*>(boards), static_cast<engine::Object*>(background->gameObject()),
+                                 static_cast<engine::Object*>(reelBoard->gameObject())})
+        engine::Object::DestroyImmediate(made);
 }
 
 }  // namespace
