@@ -307,6 +307,8 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     }
     int32_t dealt = 0;
     uint64_t held = 0;
+    uint64_t entryWilds = 0;
+    uint64_t heldWilds = 0;
     for (int32_t number = 1; number <= totalRound; ++number) {
         FreeRound& free = game.rounds.emplace_back();
         free.round = evaluator_.NewRound();
@@ -330,6 +332,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         free.heldWilds = held;
         for (int32_t cell = 0; cell < math_.Cells(); ++cell)
             if ((held >> cell) & 1u) free.round.screen[static_cast<size_t>(cell)] = 0;
+        if (math_.archerWilds) ShootWilds(random, *math_.archerWilds, free, entryWilds, heldWilds);
         evaluator_.Evaluate(free.round, stake.Unit(), TotalBet(stake), rules.multiplier * multiplier);
         if (math_.wildMultiplierCards) {
             if (number == 1) carried = math_.wildMultiplierCards->StartFor(table);
@@ -499,6 +502,53 @@ uint64_t SlotGame::DrawCells(SpinRandom& random, uint64_t taken, int32_t count) 
         drawn |= uint64_t{1} << open[random.Below(static_cast<uint32_t>(open.size()))];
     }
     return drawn;
+}
+
+namespace {
+
+// An index drawn by `weights`, which hold at least one that is not 0.
+int32_t DrawWeighted(SpinRandom& random, const std::vector<int32_t>& weights) {
+    uint32_t total = 0;
+    for (int32_t weight : weights) total += static_cast<uint32_t>(weight);
+    uint32_t draw = random.Below(total);
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (draw < static_cast<uint32_t>(weights[i])) return static_cast<int32_t>(i);
+        draw -= static_cast<uint32_t>(weights[i]);
+    }
+    return static_cast<int32_t>(weights.size()) - 1;
+}
+
+}  // namespace
+
+uint64_t SlotGame::DrawFreeCells(SpinRandom& random, int32_t count, uint64_t taken) const {
+    std::vector<int32_t> free;
+    for (int32_t cell = 0; cell < (math_.reels - 1) * math_.rows; ++cell)
+        if (!((taken >> cell) & 1u)) free.push_back(cell);
+    uint64_t drawn = 0;
+    for (int32_t i = 0; i < count && !free.empty(); ++i) {
+        const size_t at = random.Below(static_cast<uint32_t>(free.size()));
+        drawn |= uint64_t{1} << free[at];
+        free.erase(free.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    return drawn;
+}
+
+void SlotGame::ShootWilds(SpinRandom& random, const ArcherWilds& archer, FreeRound& free, uint64_t& entry, uint64_t& held) const {
+    // The first round draws the wilds the free game starts with: always at least one.
+    if (entry == 0) entry = DrawFreeCells(random, DrawWeighted(random, archer.entryWeights) + 1, 0);
+    free.entryWilds = entry;
+    free.heldWilds = held;
+    const int32_t lastReel = math_.reels - 1;
+    bool landed = false;
+    for (int32_t row = 0; row < math_.rows; ++row) landed = landed || free.shown[static_cast<size_t>(lastReel * math_.rows + row)] == archer.archer;
+    // An archer with no free cell left to shoot at locks nothing and shows no shot.
+    if (landed) free.newWilds = DrawFreeCells(random, DrawWeighted(random, archer.shotWeights) + 1, entry | held);
+    free.archerShot = free.newWilds != 0;
+    held |= free.newWilds;
+    const auto wild = static_cast<uint8_t>(std::find(math_.wild.begin(), math_.wild.end(), true) - math_.wild.begin());
+    const uint64_t locked = entry | held;
+    for (int32_t cell = 0; cell < math_.Cells(); ++cell)
+        if ((locked >> cell) & 1u) free.round.screen[static_cast<size_t>(cell)] = wild;
 }
 
 int32_t SlotGame::ChoiceOf(const std::string& operation) const {

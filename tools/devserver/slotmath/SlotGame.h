@@ -34,9 +34,11 @@ struct FreeRound {
     uint32_t lockedBefore = 0;  // bit per reel locked in an earlier round
     uint32_t lockedNow = 0;     // bit per reel that locks in this round
     uint64_t shiftedWilds = 0;  // bit per cell: the locked wilds after this round's move
-    uint64_t newWilds = 0;      // bit per cell of the first reel: wilds that lock in this round
-    uint64_t heldWilds = 0;    // bit per cell: wilds locked by the cards of earlier rounds, paid as wilds
-    uint64_t pickedWilds = 0;  // bit per cell: wilds this round's card locks, paid from the next round on
+    uint64_t newWilds = 0;      // bit per cell: wilds that lock in this round (shifting: on the first reel only)
+    uint64_t entryWilds = 0;    // bit per cell: the archer's wilds given when the free game started
+    uint64_t heldWilds = 0;     // bit per cell: wilds an earlier round locked (by a card or the archer's shot), paid as wilds
+    uint64_t pickedWilds = 0;   // bit per cell: wilds this round's card locks, paid from the next round on
+    bool archerShot = false;    // the archer on the last reel locked `newWilds` in this round
     int32_t wildMultiplier = 1;  // the multiplier of the line wins a wild takes part in
     int32_t cardsDealt = 0;      // cards of the row dealt so far, this round's included
     bool picked = false;         // this round's retrigger turned a card
@@ -220,6 +222,12 @@ private:
     void MultiplyWildLines(Round& round, int32_t multiplier) const;
     // Draws `count` cells not in `taken`, bit per cell.
     uint64_t DrawCells(SpinRandom& random, uint64_t taken, int32_t count) const;
+    // The archer's wilds of a free round: the wilds given at the start (drawn in the first round),
+    // those of earlier shots, and a shot's new ones when the archer lands on the last reel; every
+    // one of these cells pays as the wild. `entry` and `held` carry the wilds from round to round.
+    void ShootWilds(SpinRandom& random, const ArcherWilds& archer, FreeRound& free, uint64_t& entry, uint64_t& held) const;
+    // `count` cells left of the last reel drawn from those not in `taken` (fewer when fewer are free).
+    uint64_t DrawFreeCells(SpinRandom& random, int32_t count, uint64_t taken) const;
     // The doublings of a respin's newly locked doubling cells, applied to the locked cells' multiples.
     static void DoubleValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin::kCells>& doublesNow,
                              const std::array<int32_t, HoldAndSpin::kCells>& codes, std::array<int32_t, HoldAndSpin::kCells>& multiples,

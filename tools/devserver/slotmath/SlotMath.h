@@ -175,6 +175,15 @@ struct CardPick {
     std::vector<int32_t> deck;  // the card values; the row is as long as the deck
 };
 
+// Locked wilds an archer adds in the free game: when it starts, a drawn number of the cells left of
+// the last reel lock as wilds; in a free round the archer landing on the last reel locks a drawn
+// number more of the free cells left of it. Every lock holds to the end of the free game.
+struct ArcherWilds {
+    int32_t archer = -1;
+    std::vector<int32_t> entryWeights;  // [n - 1]: the weight of n wilds at the start
+    std::vector<int32_t> shotWeights;   // [n - 1]: the weight of n wilds a shot adds
+};
+
 // One title's math as its file under content/devserver/slots/ holds it. Ids index `symbols`;
 // pay odds index [symbol][count of symbols hit]; rows are counted from the top, cells reel by
 // reel (cell = reel * rows + row).
@@ -212,6 +221,8 @@ struct SlotMath {
     std::optional<WildMultiplier> wildMultiplier;
     // Without "cardPick" in the free game a retrigger adds its rounds.
     std::optional<CardPick> cardPick;
+    // Without "archerWilds" in the free game no archer locks wilds.
+    std::optional<ArcherWilds> archerWilds;
     // Without lucky-draw choices the trigger plays the first choice at once.
     std::vector<FreeGameChoice> choices;
     // Without "holdAndSpin" in the file no spin carries the feature.

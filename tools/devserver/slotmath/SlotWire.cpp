@@ -1,6 +1,7 @@
 #include "tools/devserver/slotmath/SlotWire.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace slotmath::wire {
 
@@ -246,6 +247,20 @@ Json CardPickRecord(const SlotMath& math, const FreeGame& free, const FreeRound&
     extend["clientHitData"] = free.cards;
     extend["hitDataLength"] = round.cardsDealt;
     extend["wildMultiper"] = round.wildMultiplier;
+    return extend;
+}
+
+// The archer's wilds of a free round: per cell 0 none, 1 locked by this round's shot, 2 locked by
+// an earlier shot, -1 given when the free game started; and whether the archer shot.
+Json ArcherWildRecord(const SlotMath& math, const FreeRound& round) {
+    const auto has = [](uint64_t cells, int32_t cell) { return ((cells >> cell) & 1u) != 0; };
+    Json extend = Json::object();
+    extend["extendPlayerWin"] = round.round.Win();
+    extend["lockWildPosition"] = Grid(math, [&](int32_t cell) {
+        return has(round.entryWilds, cell) ? -1 : has(round.newWilds, cell) ? 1 : has(round.heldWilds, cell) ? 2 : 0;
+    });
+    extend["isTriggerC2"] = round.archerShot;
+    extend["specialFeatureInitLockWildNum"] = std::popcount(round.entryWilds);
     return extend;
 }
 
@@ -580,6 +595,7 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
                                               : math.lockingWild >= 0    ? LockedReels(math, freeRound)
                                               : math.shiftingWild >= 0   ? ShiftedWilds(math, freeRound)
                                               : math.wildMultiplierCards ? WildMultipliers(freeRound)
+                                              : math.archerWilds         ? ArcherWildRecord(math, freeRound)
                                               : math.freeMultiplier      ? FreeMultiplierRecord(*math.freeMultiplier, freeRound)
                                               : math.potRespin           ? PotRecord(freeRound.pots, round.Win())
                                               : math.cardPick            ? CardPickRecord(math, free, freeRound)

@@ -163,5 +163,19 @@ TEST(SimulationTest, WexalonReturnsWhatItsMathIsMadeForWithAFreeGameEveryEightyT
     EXPECT_LT(report.triggers, report.spins / 70);
 }
 
+TEST(SimulationTest, ZellarineReturnsWhatItsMathIsMadeForWithAFreeGameEveryEightySpinsOrSo) {
+    static const SlotGame zellarine(Title("200005.json"));
+    ASSERT_TRUE(zellarine.Math().archerWilds);
+    SpinRandom random(1);
+    const SimulationReport report = Simulate(zellarine, 1'000'000, random);
+    // Over twenty million spins the simulator confirms 95.5 % +- 0.2 %; this run's interval is
+    // about 0.9 % either side.
+    EXPECT_GT(report.Rtp(), 0.935);
+    EXPECT_LT(report.Rtp(), 0.975);
+    EXPECT_LT(report.RtpHalfWidth(), 0.015);
+    EXPECT_GT(report.triggers, report.spins / 90);
+    EXPECT_LT(report.triggers, report.spins / 75);
+}
+
 }  // namespace
 }  // namespace slotmath
