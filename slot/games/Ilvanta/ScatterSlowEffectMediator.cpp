@@ -20,11 +20,11 @@ void ScatterSlowEffectMediator::Deregister(IView* leaving) {
 
 void ScatterSlowEffectMediator::OnSingleReelDamping() {
     if (!view || !reelProxy) return;
-    const ReelRollingInfo& rolling = reelProxy->reelRollingInfo;
-    if (rolling.NeedsSlowMotion(SLOW_REEL) && rolling.curReelIndex == SLOW_REEL - 1)
-        view->Play();
-    else if (rolling.curReelIndex == SLOW_REEL)
-        view->Stop();
+    switch (SlowEffectCueFor(reelProxy->reelRollingInfo, SLOW_REEL)) {
+        case SlowEffectCue::Start: view->Play(); break;
+        case SlowEffectCue::End: view->Stop(); break;
+        case SlowEffectCue::None: break;
+    }
 }
 
 }  // namespace Korvane::Slot::Ilvanta
