@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
+#include "slot/framework/reels/SlowEffectCue.h"
 #include "slot/framework/ui/KeptView.h"
 
 namespace Korvane::Slot::Corvellin {

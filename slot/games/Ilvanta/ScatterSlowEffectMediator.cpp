@@ -3,6 +3,7 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/reels/ReelEvent.h"
+#include "slot/framework/reels/SlowEffectCue.h"
 #include "slot/framework/ui/KeptView.h"
 #include "slot/games/Ilvanta/ScatterSlowEffect.h"
 
