@@ -1,8 +1,8 @@
 // How a game scene's file gives its state machine the commands of each state: a collection
 // written inline, each command as {"type": "<registered class>", "fields": {...}}. Every load of
 // the file makes new commands, since a command keeps its run state. The reels' and the win
-// bar's settings, the mixer's clip sets and a game's sound settings are written inline too, each
-// load making its own.
+// bar's settings, the mixer's clip sets, a game's sound settings and its near-win rules are written
+// inline too, each load making its own.
 #include "engine/assets/ValueConverters.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "slot/framework/bases/ICommand.h"
@@ -10,6 +10,7 @@
 #include "slot/framework/reels/SymbolSettingCollection.h"
 #include "slot/framework/services/sound/SoundSetting.h"
 #include "slot/framework/state/StateSettingCollection.h"
+#include "slot/framework/win/LuckyWinSettingCollection.h"
 #include "slot/framework/win/WinScrollingSetting.h"
 
 #include <memory>
@@ -61,6 +62,8 @@ void RegisterShared() {
     RegisterShared<Korvane::Slot::ReelSetting>();
     RegisterShared<Korvane::Slot::WinScrollingSetting>();
     RegisterShared<Korvane::SoundSetting>();
+    engine::ValueConverters::RegisterRecord<Korvane::Slot::LuckyWinSetting>();
+    RegisterShared<Korvane::Slot::LuckyWinSettingCollection>();
     return true;
 }();
 

@@ -73,8 +73,10 @@ void FreeBoardViewMediator::OnClickScreenEvent() {
     if (view->keepStartBoardShowing) view->HideStartGroup();
 }
 
+int32_t FreeBoardViewMediator::AddedRounds() const { return Round().addRound; }
+
 void FreeBoardViewMediator::ShowRetriggerBoard() {
-    if (view) view->ShowRetriggerBoard(std::to_string(Round().addRound), nullptr);
+    if (view) view->ShowRetriggerBoard(std::to_string(AddedRounds()), nullptr);
 }
 
 void FreeBoardViewMediator::OnRetriggerBoardComplete() {

@@ -37,6 +37,8 @@ protected:
     virtual void OnStartBoardComplete();
     // The wait-for-click board, or the click itself when the scene skips it.
     void ShowWaitClickOrClick();
+    // The free spins the retrigger board reads: the round's added spins.
+    virtual int32_t AddedRounds() const;
     void Broadcast(const char* name);
     Protocol::RoundInfo Round() const;
 

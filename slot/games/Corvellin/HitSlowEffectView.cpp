@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
+#include "slot/framework/reels/SlowEffectCue.h"
 #include "slot/framework/ui/KeptView.h"
 
 namespace Korvane::Slot::Corvellin {
@@ -42,13 +43,21 @@ SymbolView* HitSlowEffectView::Effect(int32_t reel) const {
     return reel >= 0 && static_cast<size_t>(reel) < effectPool.size() ? effectPool[static_cast<size_t>(reel)].Get() : nullptr;
 }
 
-void HitSlowEffectView::OnReelStop(int32_t reel, const std::vector<bool>& needSlowMotion) {
-    if (SymbolView* stopped = Effect(reel)) stopped->Hide();
-    const int32_t next = reel + 1;
-    const bool slows = next >= 0 && static_cast<size_t>(next) < needSlowMotion.size() && needSlowMotion[static_cast<size_t>(next)];
-    if (SymbolView* effect = Effect(next); effect && slows) {
-        effect->Show();
-        effect->PlayAnimation(effectClipName, 0);
+void HitSlowEffectView::OnReelStop(const ReelRollingInfo& rolling) {
+    for (size_t reel = 0; reel < effectPool.size(); ++reel) {
+        SymbolView* effect = effectPool[reel].Get();
+        if (!effect) continue;
+        switch (SlowEffectCueFor(rolling, static_cast<int32_t>(reel))) {
+            case SlowEffectCue::Start:
+                effect->Show();
+                effect->PlayAnimation(effectClipName, 0);
+                break;
+            case SlowEffectCue::End:
+                effect->StopAnimation();
+                effect->Hide();
+                break;
+            case SlowEffectCue::None: break;
+        }
     }
 }
 
@@ -63,7 +72,7 @@ void HitSlowEffectMediator::Deregister(IView* leaving) {
 }
 
 void HitSlowEffectMediator::OnReelStop() {
-    if (view && reelProxy) view->OnReelStop(reelProxy->reelRollingInfo.curReelIndex, reelProxy->reelRollingInfo.needSlowMotion);
+    if (view && reelProxy) view->OnReelStop(reelProxy->reelRollingInfo);
 }
 
 void HitSlowEffectMediator::OnSymbolSetup() {

@@ -32,7 +32,7 @@ public:
 
     // Once per view: the reels' top cells and an effect over each flagged one.
     void ReelPosInit(const std::vector<std::vector<SymbolViewInfo>>& positions);
-    void OnReelStop(int32_t reel, const std::vector<bool>& needSlowMotion);
+    void OnReelStop(const ReelRollingInfo& rolling);
     SymbolView* Effect(int32_t reel) const;
 
 protected:

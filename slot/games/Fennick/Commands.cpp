@@ -84,6 +84,8 @@ void RetriggerFeatureCmd::OnScatterTriggerComplete() {
 
 void RetriggerFeatureCmd::OnRetriggerComplete() {
     if (spinProxy->roundInfo) spinProxy->roundInfo->addRound = featureProxy->addRound;
+    // Released: the round's own count holds them now, so they are not read twice.
+    featureProxy->addRound = 0;
     if (listener) listener->Broadcast(UIEvent::REQUEST_SHOW_ADD_ROUND);
     SetisJobComplete(true);
 }

@@ -37,7 +37,7 @@ class FeatureProxy_Fennick : public IProxy {
 public:
     std::shared_ptr<SpinProxy> spinProxy;  // injected
     std::optional<FeatureExtendInfo_Fennick> currentInfo;
-    int32_t addRound = 0;  // the spins a retrigger adds, held back while it is shown
+    int32_t addRound = 0;  // the spins a retrigger adds while they are held back (0 once released)
 
     const std::optional<FeatureExtendInfo_Fennick>& CurrentInfo() const { return currentInfo; }
     void SetRoundInfo(const FeatureExtendInfo_Fennick& info) { currentInfo = info; }

@@ -6,6 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
+#include "slot/framework/ui/FreeBoardView.h"
 #include "slot/framework/ui/KeptView.h"
 #include "slot/framework/win/WinEvent.h"
 
@@ -220,6 +221,10 @@ void ScatterTweenTarget::OnDestroy() {
     if (SharedTarget().Get() == this) SharedTarget() = nullptr;
 }
 
+int32_t FreeBoardViewMediator_Fennick::AddedRounds() const {
+    return FreeBoardViewMediator::AddedRounds() + (featureProxy ? featureProxy->addRound : 0);
+}
+
 }  // namespace Korvane::Slot::Fennick
 
 ENGINE_TYPE(Korvane::Slot::Fennick::MultipllierView, "Korvane.Slot.Fennick.MultipllierView") {
@@ -278,4 +283,10 @@ ENGINE_TYPE(Korvane::Slot::Fennick::ScatterMediator, "Korvane.Slot.Fennick.Scatt
 
 ENGINE_TYPE(Korvane::Slot::Fennick::ScatterTweenTarget, "Korvane.Slot.Fennick.ScatterTweenTarget") {
     type.Base<engine::Behaviour>().Field("tweenTarget", &Korvane::Slot::Fennick::ScatterTweenTarget::tweenTarget);
+}
+
+ENGINE_TYPE(Korvane::Slot::Fennick::FreeBoardViewMediator_Fennick, "Korvane.Slot.Fennick.FreeBoardViewMediator_Fennick") {
+    using Korvane::Slot::Fennick::FreeBoardViewMediator_Fennick;
+    type.Base<Korvane::Slot::FreeBoardViewMediator>().Field("featureProxy", &FreeBoardViewMediator_Fennick::featureProxy,
+                                                             {{"inject"}});
 }

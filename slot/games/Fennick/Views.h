@@ -11,6 +11,7 @@
 #include "slot/framework/reels/SymbolViewInfo.h"
 #include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/state/GameStateProxy.h"
+#include "slot/framework/ui/FreeBoardViewMediator.h"
 #include "slot/framework/win/WinProxy.h"
 #include "slot/games/Fennick/FeatureModel.h"
 
@@ -128,6 +129,16 @@ public:
 };
 
 // Where the retrigger balls fly when a scatter view names no target of its own.
+// The free-game boards; the retrigger board reads the spins the retrigger adds while the balls
+// hold them back from the round.
+class FreeBoardViewMediator_Fennick : public FreeBoardViewMediator {
+public:
+    std::shared_ptr<FeatureProxy_Fennick> featureProxy;  // injected
+
+protected:
+    int32_t AddedRounds() const override;
+};
+
 class ScatterTweenTarget : public engine::Behaviour {
 public:
     static ScatterTweenTarget* Instance();

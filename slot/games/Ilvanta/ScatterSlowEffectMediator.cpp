@@ -3,6 +3,7 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/reels/ReelEvent.h"
+#include "slot/framework/reels/SlowEffectCue.h"
 #include "slot/framework/ui/KeptView.h"
 #include "slot/games/Ilvanta/ScatterSlowEffect.h"
 
@@ -20,11 +21,11 @@ void ScatterSlowEffectMediator::Deregister(IView* leaving) {
 
 void ScatterSlowEffectMediator::OnSingleReelDamping() {
     if (!view || !reelProxy) return;
-    const ReelRollingInfo& rolling = reelProxy->reelRollingInfo;
-    if (rolling.NeedsSlowMotion(SLOW_REEL) && rolling.curReelIndex == SLOW_REEL - 1)
-        view->Play();
-    else if (rolling.curReelIndex == SLOW_REEL)
-        view->Stop();
+    switch (SlowEffectCueFor(reelProxy->reelRollingInfo, SLOW_REEL)) {
+        case SlowEffectCue::Start: view->Play(); break;
+        case SlowEffectCue::End: view->Stop(); break;
+        case SlowEffectCue::None: break;
+    }
 }
 
 }  // namespace Korvane::Slot::Ilvanta

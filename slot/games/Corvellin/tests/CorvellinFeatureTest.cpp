@@ -1,10 +1,13 @@
 #include "engine/loop/Engine.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/tests/ReelSceneBuilder.h"
+#include "slot/framework/tests/SceneStateCommands.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/ui/CameraEvent.h"
+#include "slot/framework/win/WinScatterSlowMotionCmd.h"
 #include "slot/games/Corvellin/Commands.h"
 #include "slot/games/Corvellin/FeatureEvent.h"
 #include "slot/games/Corvellin/HitSlowEffectView.h"
@@ -377,29 +380,51 @@ protected:
     engine::Ref<HitSlowEffectView> view;
 };
 
-TEST_F(HitSlowEffectTest, TheEffectShowsOverTheFourthReelFromTheThirdsStopToItsOwnWhenItStopsSlowly) {
+TEST_F(HitSlowEffectTest, TheEffectShowsOverTheFourthReelFromTheThirdsStopToItsOwnWhenTwoScattersAreDown) {
     ASSERT_EQ(view->effectPool.size(), 5u);
     for (int32_t reel = 0; reel < 5; ++reel) EXPECT_EQ(view->Effect(reel) != nullptr, reel == 3) << "reel " << reel;
     EXPECT_EQ(view->Effect(3)->transform()->position().x, 6.0f) << "over the reel's top cell";
     EXPECT_EQ(view->Effect(3)->transform()->position().y, 3.0f);
+    // The base scene's own slow-motion rule, as its Prespin list makes it.
+    const slottest::SceneStateMachines base("200008/CorvellinBase.scene.json");
+    const auto slowMotion = base.Find<Korvane::Slot::WinScatterSlowMotionCmd>(Korvane::Slot::GameState::Prespin);
+    ASSERT_TRUE(slowMotion);
+    slowMotion->Setup();
+    auto spin = Shared<Korvane::Slot::SpinProxy>();
+    constexpr int32_t SC = 1;
+    const auto screen = [](std::vector<int32_t> scatterReels) {
+        Korvane::Slot::SpinProxy::Grid grid(5, std::vector<int32_t>{5, 6, 7});
+        for (int32_t reel : scatterReels) grid[static_cast<size_t>(reel)][1] = SC;
+        return grid;
+    };
     const struct {
         const char* name;
+        Korvane::Slot::SpinProxy::Grid screen;
         std::vector<bool> slow;
         std::vector<bool> shown;  // after each reel's stop, reels 0 to 4
     } cases[] = {
-        {"the fourth reel slows", {false, false, false, true, true}, {false, false, true, false, false}},
-        {"only the fifth slows", {false, false, false, false, true}, {false, false, false, false, false}},
-        {"no slow motion", {false, false, false, false, false}, {false, false, false, false, false}},
+        {"scatters on the first and third reels", screen({0, 2}), {false, false, false, true, false},
+         {false, false, true, false, false}},
+        {"scatters on the first two", screen({0, 1}), {false, false, true, true, false}, {false, false, true, false, false}},
+        {"scatters on the fourth and fifth", screen({3, 4}), {false, false, false, false, false},
+         {false, false, false, false, false}},
+        {"one scatter", screen({1}), {false, false, false, false, false}, {false, false, false, false, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        reels->reelRollingInfo.needSlowMotion = c.slow;
+        reels->reelRollingInfo.needSlowMotion.assign(5, false);
+        spin->screenSymbol = c.screen;
+        slowMotion->DoReset();
+        bus->Broadcast(Korvane::Slot::SpinProxyEvent::ON_SPIN_DATA_SETUP);
+        EXPECT_TRUE(slowMotion->isJobComplete());
+        EXPECT_EQ(reels->reelRollingInfo.needSlowMotion, c.slow);
         for (int32_t reel = 0; reel < 5; ++reel) {
             reels->reelRollingInfo.curReelIndex = reel;
             bus->Broadcast(Korvane::Slot::ReelEvent::ON_SINGLE_REEL_STOP);
             EXPECT_EQ(view->Effect(3)->gameObject()->activeSelf(), c.shown[static_cast<size_t>(reel)]) << "after reel " << reel;
         }
     }
+    slowMotion->Sleep();
     bus->Broadcast(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP);
     EXPECT_EQ(host->transform()->childCount(), 1) << "the effects are made once";
 }

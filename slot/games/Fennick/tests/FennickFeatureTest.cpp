@@ -1,10 +1,13 @@
 #include "app/PlayerPrefsSetting.h"
 #include "engine/loop/Engine.h"
+#include "slot/framework/flows/FreeBoardShowScatterFlowCmd.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/services/sound/MixerController.h"
+#include "slot/framework/tests/FreeBoardTestSupport.h"
 #include "slot/framework/tests/ReelSceneBuilder.h"
 #include "slot/framework/tests/SoundTestSupport.h"
 #include "slot/framework/tests/SpinModelFixture.h"
+#include "slot/framework/ui/FreeBoardView.h"
 #include "slot/framework/ui/UIEvent.h"
 #include "slot/framework/win/WinEvent.h"
 #include "slot/games/Fennick/Commands.h"
@@ -33,6 +36,10 @@ engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
 // commands, and a mixer that knows the game's sounds.
 class FennickFeatureTest : public slottest::SpinModelFixture {
 protected:
+    std::string Bindings() const override {
+        return "    <BindMap><bind>Korvane.Slot.FreeBoardViewMediator</bind>"
+               "<to>Korvane.Slot.Fennick.FreeBoardViewMediator_Fennick</to></BindMap>\n";
+    }
     void SetUp() override {
         SpinModelFixture::SetUp();
         engine::Engine::UseManualClock(1.0f / 60);
@@ -66,7 +73,7 @@ protected:
     }
     void TearDown() override {
         for (Korvane::ICommand* command : Commands()) command->Sleep();
-        for (auto* object : {panelHost, ballsHost, ballPrefab, target, mixerHost})
+        for (auto* object : {panelHost, ballsHost, ballPrefab, target, mixerHost, boardsHost})
             if (object) engine::Object::DestroyImmediate(object);
         parse = {};
         anticipation = {};
@@ -112,6 +119,16 @@ protected:
         ballsHost->SetActive(true);
         bus->Broadcast(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP);
     }
+    // The free scene's boards, as the bundle binds their mediator.
+    Korvane::Slot::FreeBoardView* BuildBoards() {
+        boardsHost = engine::GameObject::Create("Boards");
+        boardsHost->SetActive(false);
+        auto* view = boardsHost->AddComponent<Korvane::Slot::FreeBoardView>();
+        view->retriggerGroup = slottest::BoardGroup(boardsHost, "Retrigger");
+        boardsHost->SetActive(true);
+        engine::Engine::RunFrames(1);  // the first frame hides every board
+        return view;
+    }
     // A round's data arrive and its multiplier state runs.
     void PlayRound(const slottest::sample::Spin& played, size_t round) {
         spin->SetfreeResultIndex(static_cast<int32_t>(round) - 1);
@@ -145,6 +162,7 @@ protected:
     engine::GameObject* ballsHost = nullptr;
     engine::GameObject* ballPrefab = nullptr;
     engine::GameObject* target = nullptr;
+    engine::GameObject* boardsHost = nullptr;
     engine::Ref<MultipllierView> panel;
     engine::Ref<ScatterView> balls;
 };
@@ -308,6 +326,52 @@ TEST_F(FennickFeatureTest, RetriggerBallsShowOneAfterAnotherFlyTogetherAndThenRe
     EXPECT_EQ(balls->ActiveBalls(), 0);
     EXPECT_TRUE(retrigger.isJobComplete());
     EXPECT_EQ(spin->roundInfo->addRound, played.Round().addRound) << "released with the last ball";
+}
+
+TEST_F(FennickFeatureTest, TheRetriggerBoardReadsTheSpinsTheBallsHoldBackFromTheRound) {
+    const FreeRoundPlayed played = slottest::sample::FindFreeRound(Fennick(), [](const slotmath::FreeRound& round) {
+        return round.addRound > 0;
+    });
+    ASSERT_TRUE(std::dynamic_pointer_cast<FreeBoardViewMediator_Fennick>(Shared<Korvane::Slot::FreeBoardViewMediator>()));
+    BuildBalls();
+    Korvane::Slot::FreeBoardView* boards = BuildBoards();
+    const auto retriggerBoard = [&] {
+        return boards->retriggerGroup->gameObject()->activeInHierarchy() ? boards->retriggerGroup->lable->text() : "-";
+    };
+    const int32_t added = played.Round().addRound;
+    const struct {
+        const char* name;
+        int32_t addRound;
+        std::string shown;
+    } cases[] = {{"the round's retrigger", added, std::to_string(added)}, {"a retrigger that adds nothing", 0, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const slottest::sample::Spin changed = slottest::sample::WithFreeRound(
+            played.spin, played.round, [&](auto& round) { round["roundInfo"]["addRound"] = c.addRound; });
+        spin->SetfreeResultIndex(static_cast<int32_t>(played.round) - 1);
+        spin->SetData(Reply(changed));
+        wins->scatterInfo.emplace();
+        // The ShowScatter list: the trigger's hold, then the board.
+        Korvane::Slot::FreeBoardShowScatterFlowCmd boardFlow;
+        boardFlow.Setup();
+        retrigger.DoReset();
+        retrigger.Execute(nullptr);
+        boardFlow.DoReset();
+        boardFlow.Execute(nullptr);
+        ASSERT_EQ(spin->roundInfo->addRound, 0) << "held back";
+        bus->Broadcast(Korvane::Slot::WinEvent::ON_SCATTER_TRIGGER_COMPLETE);
+        EXPECT_EQ(retriggerBoard(), c.shown) << "while the balls hold them";
+        engine::Engine::RunFor(2.5);
+        EXPECT_TRUE(retrigger.isJobComplete());
+        EXPECT_EQ(spin->roundInfo->addRound, c.addRound) << "released once";
+        EXPECT_EQ(features->addRound, 0);
+        EXPECT_EQ(retriggerBoard(), c.shown) << "the board keeps its count";
+        EXPECT_FALSE(boardFlow.isJobComplete());
+        engine::Engine::RunFor(0.6);
+        EXPECT_EQ(retriggerBoard(), "-");
+        EXPECT_TRUE(boardFlow.isJobComplete());
+        boardFlow.Sleep();
+    }
 }
 
 TEST_F(FennickFeatureTest, ARetriggerThatAddsNothingCompletesAtOnce) {

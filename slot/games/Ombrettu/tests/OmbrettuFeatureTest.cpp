@@ -7,6 +7,7 @@
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/tests/SampleReplies.h"
+#include "slot/framework/tests/SceneStateCommands.h"
 #include "slot/framework/ui/TransitionEvent.h"
 #include "slot/framework/win/LuckyWinProxy.h"
 #include "slot/framework/win/WinProxy.h"
@@ -295,6 +296,51 @@ TEST_F(OmbrettuFeatureTest, ANearWinReelCountsItsSymbolOnceAndAWildThreeTimes) {
     parser.reelScreen = {{2, 0, 7}, {2, 2, 6}, {8, 9, 10}};
     parser.InitData_WayGame();
     EXPECT_EQ(parser.hasSymbol, (std::vector<std::vector<int32_t>>{{4, 2, 0}, {3, 1, 0}}));
+}
+
+TEST_F(OmbrettuFeatureTest, EverySceneAnticipatesWithOmbrettusCountSoAWildOnTheThirdReelSlowsTheFourth) {
+    const slottest::SceneStateMachines base("200002/OmbrettuBase.scene.json");
+    const slottest::SceneStateMachines free("200002/OmbrettuFree.scene.json");
+    ASSERT_EQ(base.count(), 1u);
+    ASSERT_EQ(free.count(), 2u) << "the respin board and the free-game board";
+    std::vector<std::shared_ptr<LuckyWinParserCmd_Ombrettu>> parsers{base.Find<LuckyWinParserCmd_Ombrettu>(GameState::Prespin)};
+    for (size_t machine = 0; machine < free.count(); ++machine)
+        parsers.push_back(free.Find<LuckyWinParserCmd_Ombrettu>(GameState::Prespin, machine));
+    for (const auto& parser : parsers) {
+        ASSERT_TRUE(parser) << "each Prespin list holds Ombrettu's parser";
+        ASSERT_TRUE(parser->luckyWinSettingCollection) << "with its rules";
+    }
+
+    // Two mysteries and a wild on the first three reels reach the threshold only because the wild
+    // counts three; three mysteries do not.
+    const struct {
+        const char* name;
+        Grid screen;
+        bool slows;
+    } cases[] = {
+        {"two mysteries and a wild", {{13, 7, 8}, {9, 13, 8}, {7, 0, 8}, {7, 8, 9}, {9, 10, 11}}, true},
+        {"three mysteries", {{13, 7, 8}, {9, 13, 8}, {7, 13, 8}, {7, 8, 9}, {9, 10, 11}}, false},
+    };
+    auto luckyWin = Shared<Korvane::Slot::LuckyWinProxy>();
+    for (const auto& parser : parsers)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            parser->luckyWinProxy = luckyWin;
+            parser->reelProxy = reels;
+            parser->runTimeLuckyWinSettingCollection = parser->luckyWinSettingCollection;
+            reels->reelRollingInfo.needSlowMotion.assign(5, false);
+            luckyWin->luckyWinScreenSymbol = c.screen;
+            parser->DoReset();
+            parser->OnDataSetUp();
+            EXPECT_TRUE(parser->isJobComplete());
+            EXPECT_EQ(reels->reelRollingInfo.NeedsSlowMotion(3), c.slows);
+            EXPECT_EQ(luckyWin->needShowLuckyWinReel, (std::vector<bool>{false, false, c.slows, false, false}))
+                << "the pots wait over the third reel's stop";
+            if (c.slows) {
+                EXPECT_EQ(luckyWin->needShowLuckySymbol[3][1], (std::vector<bool>{false, true, false}))
+                    << "the mystery stays bright";
+            }
+        }
 }
 
 TEST_F(OmbrettuFeatureTest, ARespinReplaysFromItsReplyThroughPotsMysteriesAndTheChangeToTheBaseScreen) {
