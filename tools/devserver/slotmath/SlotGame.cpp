@@ -1,6 +1,7 @@
 #include "tools/devserver/slotmath/SlotGame.h"
 
 #include <algorithm>
+#include <span>
 
 namespace slotmath {
 
@@ -98,6 +99,18 @@ CountWin BestCount(const std::vector<std::vector<int32_t>>& pays, const InGroup&
         if (win > best.win) best = {static_cast<int32_t>(group), count, win};
     }
     return best;
+}
+
+// An index drawn by `weights`, which hold at least one that is not 0; a weight of 0 is never drawn.
+int32_t DrawWeighted(SpinRandom& random, std::span<const int32_t> weights) {
+    uint32_t total = 0;
+    for (int32_t weight : weights) total += static_cast<uint32_t>(weight);
+    uint32_t draw = random.Below(total);
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (draw < static_cast<uint32_t>(weights[i])) return static_cast<int32_t>(i);
+        draw -= static_cast<uint32_t>(weights[i]);
+    }
+    return static_cast<int32_t>(weights.size()) - 1;
 }
 
 }  // namespace
@@ -353,7 +366,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
                     free.addRound = std::min(rules.retriggerRounds, math_.maxRound - totalRound);
                     totalRound += free.addRound;
                 } else {
-                    free.pickedWilds = DrawCells(random, held, card);
+                    free.pickedWilds = DrawCells(random, card, held, math_.Cells());
                     held |= free.pickedWilds;
                 }
             } else {
@@ -443,19 +456,10 @@ void SlotGame::CarryWildMultipliers(SpinRandom& random, std::array<int32_t, Wild
         int32_t& multiplier = multipliers[static_cast<size_t>(wild)];
         if (multiplier < rules.top) {
             // Only the cards that keep the multiplier within the top can be drawn.
-            uint32_t total = 0;
-            for (size_t i = 0; i < rules.kCards.size(); ++i)
-                if (multiplier * rules.kCards[i] <= rules.top) total += static_cast<uint32_t>(rules.cardWeights[i]);
-            uint32_t draw = random.Below(total);
-            for (size_t i = 0; i < rules.kCards.size(); ++i) {
-                if (multiplier * rules.kCards[i] > rules.top) continue;
-                const auto weight = static_cast<uint32_t>(rules.cardWeights[i]);
-                if (draw < weight) {
-                    free.card = rules.kCards[i];
-                    break;
-                }
-                draw -= weight;
-            }
+            std::array<int32_t, WildMultiplierCards::kCards.size()> weights{};
+            for (size_t i = 0; i < weights.size(); ++i)
+                if (multiplier * rules.kCards[i] <= rules.top) weights[i] = rules.cardWeights[i];
+            free.card = rules.kCards[static_cast<size_t>(DrawWeighted(random, weights))];
             free.cardWild = wild;
             multiplier *= free.card;
         }
@@ -473,10 +477,7 @@ void SlotGame::CarryWildMultipliers(SpinRandom& random, std::array<int32_t, Wild
 int32_t SlotGame::DrawWildMultiplier(SpinRandom& random) const {
     if (!math_.wildMultiplier) return 1;
     const WildMultiplier& multiplier = *math_.wildMultiplier;
-    int32_t draw = static_cast<int32_t>(random.Below(static_cast<uint32_t>(multiplier.total)));
-    size_t value = 0;
-    while (draw >= multiplier.weights[value]) draw -= multiplier.weights[value++];
-    return multiplier.values[value];
+    return multiplier.values[static_cast<size_t>(DrawWeighted(random, multiplier.weights))];
 }
 
 void SlotGame::MultiplyWildLines(Round& round, int32_t multiplier) const {
@@ -492,37 +493,9 @@ void SlotGame::MultiplyWildLines(Round& round, int32_t multiplier) const {
     }
 }
 
-uint64_t SlotGame::DrawCells(SpinRandom& random, uint64_t taken, int32_t count) const {
-    uint64_t drawn = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        std::vector<int32_t> open;
-        for (int32_t cell = 0; cell < math_.Cells(); ++cell)
-            if (!(((taken | drawn) >> cell) & 1u)) open.push_back(cell);
-        if (open.empty()) break;
-        drawn |= uint64_t{1} << open[random.Below(static_cast<uint32_t>(open.size()))];
-    }
-    return drawn;
-}
-
-namespace {
-
-// An index drawn by `weights`, which hold at least one that is not 0.
-int32_t DrawWeighted(SpinRandom& random, const std::vector<int32_t>& weights) {
-    uint32_t total = 0;
-    for (int32_t weight : weights) total += static_cast<uint32_t>(weight);
-    uint32_t draw = random.Below(total);
-    for (size_t i = 0; i < weights.size(); ++i) {
-        if (draw < static_cast<uint32_t>(weights[i])) return static_cast<int32_t>(i);
-        draw -= static_cast<uint32_t>(weights[i]);
-    }
-    return static_cast<int32_t>(weights.size()) - 1;
-}
-
-}  // namespace
-
-uint64_t SlotGame::DrawFreeCells(SpinRandom& random, int32_t count, uint64_t taken) const {
+uint64_t SlotGame::DrawCells(SpinRandom& random, int32_t count, uint64_t taken, int32_t cells) {
     std::vector<int32_t> free;
-    for (int32_t cell = 0; cell < (math_.reels - 1) * math_.rows; ++cell)
+    for (int32_t cell = 0; cell < cells; ++cell)
         if (!((taken >> cell) & 1u)) free.push_back(cell);
     uint64_t drawn = 0;
     for (int32_t i = 0; i < count && !free.empty(); ++i) {
@@ -535,14 +508,14 @@ uint64_t SlotGame::DrawFreeCells(SpinRandom& random, int32_t count, uint64_t tak
 
 void SlotGame::ShootWilds(SpinRandom& random, const ArcherWilds& archer, FreeRound& free, uint64_t& entry, uint64_t& held) const {
     // The first round draws the wilds the free game starts with: always at least one.
-    if (entry == 0) entry = DrawFreeCells(random, DrawWeighted(random, archer.entryWeights) + 1, 0);
+    if (entry == 0) entry = DrawCells(random, DrawWeighted(random, archer.entryWeights) + 1, 0, LeftOfLastReel());
     free.entryWilds = entry;
     free.heldWilds = held;
     const int32_t lastReel = math_.reels - 1;
     bool landed = false;
     for (int32_t row = 0; row < math_.rows; ++row) landed = landed || free.shown[static_cast<size_t>(lastReel * math_.rows + row)] == archer.archer;
     // An archer with no free cell left to shoot at locks nothing and shows no shot.
-    if (landed) free.newWilds = DrawFreeCells(random, DrawWeighted(random, archer.shotWeights) + 1, entry | held);
+    if (landed) free.newWilds = DrawCells(random, DrawWeighted(random, archer.shotWeights) + 1, entry | held, LeftOfLastReel());
     free.archerShot = free.newWilds != 0;
     held |= free.newWilds;
     const auto wild = static_cast<uint8_t>(std::find(math_.wild.begin(), math_.wild.end(), true) - math_.wild.begin());

@@ -220,14 +220,14 @@ private:
     int32_t DrawWildMultiplier(SpinRandom& random) const;
     // Multiplies every line win with a wild among its matched cells by `multiplier`.
     void MultiplyWildLines(Round& round, int32_t multiplier) const;
-    // Draws `count` cells not in `taken`, bit per cell.
-    uint64_t DrawCells(SpinRandom& random, uint64_t taken, int32_t count) const;
+    // `count` cells below `cells` drawn from those not in `taken`, bit per cell (fewer when fewer are free).
+    static uint64_t DrawCells(SpinRandom& random, int32_t count, uint64_t taken, int32_t cells);
+    // The cells left of the last reel, which the archer shoots at.
+    int32_t LeftOfLastReel() const { return (math_.reels - 1) * math_.rows; }
     // The archer's wilds of a free round: the wilds given at the start (drawn in the first round),
     // those of earlier shots, and a shot's new ones when the archer lands on the last reel; every
     // one of these cells pays as the wild. `entry` and `held` carry the wilds from round to round.
     void ShootWilds(SpinRandom& random, const ArcherWilds& archer, FreeRound& free, uint64_t& entry, uint64_t& held) const;
-    // `count` cells left of the last reel drawn from those not in `taken` (fewer when fewer are free).
-    uint64_t DrawFreeCells(SpinRandom& random, int32_t count, uint64_t taken) const;
     // The doublings of a respin's newly locked doubling cells, applied to the locked cells' multiples.
     static void DoubleValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin::kCells>& doublesNow,
                              const std::array<int32_t, HoldAndSpin::kCells>& codes, std::array<int32_t, HoldAndSpin::kCells>& multiples,

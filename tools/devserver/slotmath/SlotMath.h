@@ -164,7 +164,6 @@ struct PotRespin {
 struct WildMultiplier {
     std::vector<int32_t> values;
     std::vector<int32_t> weights;  // one per value
-    int32_t total = 0;
 };
 
 // A row of face-down cards the free game deals in a shuffled order, one per retrigger: a card of

@@ -599,7 +599,7 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
                                               : math.freeMultiplier      ? FreeMultiplierRecord(*math.freeMultiplier, freeRound)
                                               : math.potRespin           ? PotRecord(freeRound.pots, round.Win())
                                               : math.cardPick            ? CardPickRecord(math, free, freeRound)
-                                                                           Json(nullptr);
+                                                                         : Json(nullptr);
         rounds.push_back(std::move(one));
     }
     Json result = Json::object();
