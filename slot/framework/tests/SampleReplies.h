@@ -88,6 +88,13 @@ inline const slotmath::SlotGame& TitleGame(const std::string& file) {
     return *game;
 }
 
+// The first spin of `game` over seeds 1, 2, ... that triggers a free game `wanted` accepts.
+inline Spin FindFreeGame(const slotmath::SlotGame& game, const std::function<bool(const std::vector<slotmath::FreeRound>&)>& wanted,
+                         const slotmath::Stake& stake = {2, 1}) {
+    return FindIn(
+        game, [&wanted](const slotmath::SpinOutcome& outcome) { return outcome.triggered && wanted(outcome.free.rounds); }, 0, stake);
+}
+
 // A spin of a title's math that triggers and one of its free rounds, the first of seeds 1, 2, ...
 // that `wanted` accepts.
 struct FreeRoundPlayed {

@@ -58,20 +58,11 @@ using Korvane::Slot::WinInfo;
 using slottest::sample::Spin;
 using Multipliers = FeatureProxy_Drosmere::Multipliers;
 
-const slotmath::SlotGame& Drosmere() {
-    static const slotmath::SlotGame game(
-        slotmath::SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200007.json"));
-    return game;
-}
+const slotmath::SlotGame& Drosmere() { return slottest::sample::TitleGame("200007.json"); }
 
 // The first Drosmere spin of seeds 1, 2, ... whose free game `wanted` accepts.
 Spin FindFreeGame(const std::function<bool(const std::vector<slotmath::FreeRound>&)>& wanted) {
-    for (uint64_t seed = 1; seed < 200'000; ++seed) {
-        slotmath::SpinRandom random(seed);
-        Spin spin = slottest::sample::Play(Drosmere(), random, {1, 1}, 0, 1'000'000, "seq-" + std::to_string(seed));
-        if (spin.outcome.triggered && wanted(spin.outcome.free.rounds)) return spin;
-    }
-    throw std::runtime_error("no seed plays the free game asked for");
+    return slottest::sample::FindFreeGame(Drosmere(), wanted, {1, 1});
 }
 
 WinInfo Win(std::initializer_list<std::tuple<int32_t, int32_t, int32_t>> cells, int32_t symbol = 8, const char* hit = nullptr) {

@@ -33,20 +33,11 @@ using Grid = FeatureProxy::WildGrid;
 constexpr int32_t kReels = FeatureProxy::REELS;
 constexpr int32_t kRows = FeatureProxy::ROWS;
 
-const slotmath::SlotGame& Glimmerak() {
-    static const slotmath::SlotGame game(
-        slotmath::SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200006.json"));
-    return game;
-}
+const slotmath::SlotGame& Glimmerak() { return slottest::sample::TitleGame("200006.json"); }
 
 // The first Glimmerak spin of seeds 1, 2, ... whose free game `wanted` accepts.
 Spin FindFreeGame(const std::function<bool(const std::vector<slotmath::FreeRound>&)>& wanted) {
-    for (uint64_t seed = 1; seed < 200'000; ++seed) {
-        slotmath::SpinRandom random(seed);
-        Spin spin = slottest::sample::Play(Glimmerak(), random, {2, 1}, 0, 1'000'000, "seq-" + std::to_string(seed));
-        if (spin.outcome.triggered && wanted(spin.outcome.free.rounds)) return spin;
-    }
-    throw std::runtime_error("no seed plays the free game asked for");
+    return slottest::sample::FindFreeGame(Glimmerak(), wanted);
 }
 
 bool Bit(uint64_t cells, int32_t reel, int32_t row) { return ((cells >> (reel * kRows + row)) & 1u) != 0; }

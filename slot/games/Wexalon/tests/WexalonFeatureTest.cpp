@@ -40,11 +40,7 @@ using Korvane::Slot::GameScene;
 using slottest::sample::Spin;
 using Strings = std::vector<std::string>;
 
-const slotmath::SlotGame& Wexalon() {
-    static const slotmath::SlotGame game(
-        slotmath::SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200003.json"));
-    return game;
-}
+const slotmath::SlotGame& Wexalon() { return slottest::sample::TitleGame("200003.json"); }
 
 Spin FindSpin(const std::function<bool(const slotmath::SpinOutcome&)>& wanted) {
     return slottest::sample::FindIn(Wexalon(), wanted);

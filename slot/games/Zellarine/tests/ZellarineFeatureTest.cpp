@@ -81,11 +81,7 @@ constexpr int32_t kReels = FeatureProxy::REELS;
 constexpr int32_t kRows = FeatureProxy::ROWS;
 constexpr float kStep = 0.01f;  // the manual clock's frame in these tests
 
-const slotmath::SlotGame& Zellarine() {
-    static const slotmath::SlotGame game(
-        slotmath::SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200005.json"));
-    return game;
-}
+const slotmath::SlotGame& Zellarine() { return slottest::sample::TitleGame("200005.json"); }
 
 Grid Locks(std::initializer_list<std::tuple<int32_t, int32_t, int32_t>> cells) {
     Grid grid(kReels, std::vector<int32_t>(kRows, 0));
@@ -488,12 +484,7 @@ TEST_F(ZellarineFeatureTest, AWinOnAHeldOrNewWildStepsItsOverlayAsideAndASlowRee
 
 // The first Zellarine spin of seeds 1, 2, ... whose free game `wanted` accepts.
 Spin FindFreeGame(const std::function<bool(const std::vector<slotmath::FreeRound>&)>& wanted) {
-    for (uint64_t seed = 1; seed < 200'000; ++seed) {
-        slotmath::SpinRandom random(seed);
-        Spin spin = slottest::sample::Play(Zellarine(), random, {2, 1}, 0, 1'000'000, "seq-" + std::to_string(seed));
-        if (spin.outcome.triggered && wanted(spin.outcome.free.rounds)) return spin;
-    }
-    throw std::runtime_error("no seed plays the free game asked for");
+    return slottest::sample::FindFreeGame(Zellarine(), wanted);
 }
 
 TEST_F(ZellarineFeatureTest, AFreeGameReplayedFromTheReplyDropsTheServersWildsInEveryShowAndHoldsThemAfter) {
