@@ -35,7 +35,12 @@
 #include "slot/framework/win/WinEvent.h"
 #include "slot/framework/win/WinProxy.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -438,5 +443,45 @@ INSTANTIATE_TEST_SUITE_P(Replies, MalformedFreeGameTest,
                              std::erase(name, ' ');
                              return name;
                          });
+
+// The board command looks for the trigger when its state starts, and the state's commands start in
+// list order: a free scene that lists it before the scatter parser never shows a retrigger board.
+TEST(FreeSceneFilesTest, EveryShowScatterListFindsTheTriggerBeforeTheRetriggerBoardLooksForIt) {
+    const auto typeName = [](const nlohmann::json& command) {
+        const std::string type = command.value("type", std::string());
+        return type.substr(type.rfind('.') + 1);
+    };
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node, const std::string& file) {
+        if (node.is_array()) {
+            for (const nlohmann::json& item : node) walk(item, file);
+            return;
+        }
+        if (!node.is_object()) return;
+        if (node.value("state", std::string()) == "ShowScatter" && node.contains("commands")) {
+            bool parsed = false;
+            for (const nlohmann::json& command : node["commands"]) {
+                const std::string name = typeName(command);
+                if (name.find("WinScatterParserCmd") != std::string::npos) parsed = true;
+                if (name.find("ShowScatterFlowCmd") != std::string::npos) {
+                    EXPECT_TRUE(parsed) << file << ": " << name << " is listed before the scatter parser";
+                }
+            }
+        }
+        for (const auto& [key, value] : node.items()) walk(value, file);
+    };
+    int32_t scenes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(CASINO_CONTENT_DIR) / "bundles")) {
+        for (const auto& file : std::filesystem::directory_iterator(entry.path())) {
+            const std::string name = file.path().filename().string();
+            if (name.find("Free") == std::string::npos || !name.ends_with(".scene.json")) continue;
+            std::ifstream in(file.path());
+            const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
+            ASSERT_FALSE(scene.is_discarded()) << file.path();
+            walk(scene, file.path().string());
+            ++scenes;
+        }
+    }
+    EXPECT_GT(scenes, 0);
+}
 
 }  // namespace
