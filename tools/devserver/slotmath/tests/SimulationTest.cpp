@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
+
 namespace slotmath {
 namespace {
 
@@ -42,20 +46,66 @@ TEST(SimulationTest, TheSampleTitleReturnsWhatItsMathIsMadeFor) {
     EXPECT_GT(report.hits, report.spins / 4);
 }
 
-TEST(SimulationTest, IlvantaReturnsWhatItsMathIsMadeForWithAFreeGameEveryHundredSpinsOrSo) {
-    static const SlotGame ilvanta(Title("200004.json"));
-    EXPECT_EQ(ilvanta.Math().machineType, "200004");
-    EXPECT_GE(ilvanta.Math().lockingWild, 0);
+// A title's math over a million seeded spins: its return and its interval (the bounds hold this
+// run; the comment gives what twenty million spins confirm), how often a free game starts, and
+// what the title's own feature must show.
+struct TitleRun {
+    const char* file;
+    double rtpAbove, rtpBelow, halfWidthBelow;
+    int32_t triggersOneIn[2];  // a free game starts between once in [0] and once in [1] spins
+    std::function<void(const SlotMath&, const SimulationReport&)> feature;
+};
+
+void PrintTo(const TitleRun& run, std::ostream* out) { *out << run.file; }
+
+class TitleSimulationTest : public testing::TestWithParam<TitleRun> {};
+
+TEST_P(TitleSimulationTest, ReturnsWhatItsMathIsMadeForWithItsFreeGamesAsOftenAsMeant) {
+    const TitleRun& run = GetParam();
+    const SlotGame game(Title(run.file));
     SpinRandom random(1);
-    const SimulationReport report = Simulate(ilvanta, 1'000'000, random);
-    // Over twenty million spins the simulator confirms 96.1 % +- 0.5 %; the locked reels make the
-    // free game's wins wide, so this run's interval is about 2.2 % either side.
-    EXPECT_GT(report.Rtp(), 0.925);
-    EXPECT_LT(report.Rtp(), 0.995);
-    EXPECT_LT(report.RtpHalfWidth(), 0.03);
-    EXPECT_GT(report.triggers, report.spins / 120);
-    EXPECT_LT(report.triggers, report.spins / 60);
+    const SimulationReport report = Simulate(game, 1'000'000, random);
+    EXPECT_GT(report.Rtp(), run.rtpAbove);
+    EXPECT_LT(report.Rtp(), run.rtpBelow);
+    EXPECT_LT(report.RtpHalfWidth(), run.halfWidthBelow);
+    EXPECT_GT(report.triggers, report.spins / run.triggersOneIn[0]);
+    EXPECT_LT(report.triggers, report.spins / run.triggersOneIn[1]);
+    run.feature(game.Math(), report);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, TitleSimulationTest,
+    testing::Values(
+        // 96.1 % +- 0.5 %; the locked reels make the free game's wins wide.
+        TitleRun{"200004.json", 0.925, 0.995, 0.03, {120, 60},
+                 [](const SlotMath& math, const SimulationReport&) {
+                     EXPECT_EQ(math.machineType, "200004");
+                     EXPECT_GE(math.lockingWild, 0);
+                 }},
+        // 96.0 % +- 0.1 %.
+        TitleRun{"200009.json", 0.945, 0.975, 0.01, {70, 40},
+                 [](const SlotMath& math, const SimulationReport& report) {
+                     ASSERT_TRUE(math.freeMultiplier);
+                     EXPECT_EQ(math.rows, 4);
+                     EXPECT_EQ(report.wheelTurns, 0);
+                     EXPECT_GT(report.multiplierChanges, 0);
+                 }},
+        // 95.2 % +- 0.3 %.
+        TitleRun{"200007.json", 0.935, 0.975, 0.015, {105, 75},
+                 [](const SlotMath& math, const SimulationReport&) { EXPECT_TRUE(math.wildMultiplierCards); }},
+        // 95.4 % +- 0.3 %.
+        TitleRun{"200006.json", 0.935, 0.975, 0.015, {140, 100},
+                 [](const SlotMath& math, const SimulationReport&) { EXPECT_GE(math.shiftingWild, 0); }},
+        // 95.7 % +- 0.2 %.
+        TitleRun{"200003.json", 0.94, 0.975, 0.01, {95, 70},
+                 [](const SlotMath& math, const SimulationReport&) {
+                     EXPECT_TRUE(math.cardPick);
+                     EXPECT_TRUE(math.wildMultiplier);
+                 }},
+        // 95.5 % +- 0.2 %.
+        TitleRun{"200005.json", 0.935, 0.975, 0.015, {90, 75},
+                 [](const SlotMath& math, const SimulationReport&) { EXPECT_TRUE(math.archerWilds); }}),
+    [](const testing::TestParamInfo<TitleRun>& info) { return std::string(info.param.file).substr(0, 6); });
 
 TEST(SimulationTest, QuibbertReturnsWhatItsMathIsMadeForWithASeriesEveryFortySpins) {
     static const SlotGame quibbert(Title("200001.json"));
@@ -89,23 +139,6 @@ TEST(SimulationTest, CorvellinReturnsWhatItsMathIsMadeForWithAWheelInAboutEveryT
     EXPECT_EQ(report.highestMultiplier, 32);
 }
 
-TEST(SimulationTest, FennicksMathReturnsWhatItIsMadeForWithItsMultiplierRisingOnRetriggers) {
-    static const SlotGame fennick(Title("200009.json"));
-    ASSERT_TRUE(fennick.Math().freeMultiplier);
-    EXPECT_EQ(fennick.Math().rows, 4);
-    SpinRandom random(1);
-    const SimulationReport report = Simulate(fennick, 1'000'000, random);
-    // Over twenty million spins the simulator confirms 96.0 % +- 0.1 %; this run's interval is
-    // about 0.6 % either side.
-    EXPECT_GT(report.Rtp(), 0.945);
-    EXPECT_LT(report.Rtp(), 0.975);
-    EXPECT_LT(report.RtpHalfWidth(), 0.01);
-    EXPECT_EQ(report.wheelTurns, 0);
-    EXPECT_GT(report.multiplierChanges, 0);
-    EXPECT_GT(report.triggers, report.spins / 70);
-    EXPECT_LT(report.triggers, report.spins / 40);
-}
-
 TEST(SimulationTest, OmbrettuReturnsWhatItsMathIsMadeForWithAPotRespinEveryFortySpins) {
     static const SlotGame ombrettu(Title("200002.json"));
     ASSERT_TRUE(ombrettu.Math().potRespin);
@@ -120,61 +153,6 @@ TEST(SimulationTest, OmbrettuReturnsWhatItsMathIsMadeForWithAPotRespinEveryForty
     EXPECT_LT(report.potTriggers, report.spins / 30);
     EXPECT_GT(report.triggers, report.spins / 100);
     EXPECT_GT(report.levelUps, report.triggers);
-}
-
-TEST(SimulationTest, DrosmereReturnsWhatItsMathIsMadeForWithAFreeGameEveryNinetySpinsOrSo) {
-    static const SlotGame drosmere(Title("200007.json"));
-    EXPECT_TRUE(drosmere.Math().wildMultiplierCards);
-    SpinRandom random(1);
-    const SimulationReport report = Simulate(drosmere, 1'000'000, random);
-    EXPECT_GT(report.Rtp(), 0.935);
-    EXPECT_LT(report.Rtp(), 0.975);
-    EXPECT_LT(report.RtpHalfWidth(), 0.015);
-    EXPECT_GT(report.triggers, report.spins / 105);
-    EXPECT_LT(report.triggers, report.spins / 75);
-}
-
-TEST(SimulationTest, GlimmerakReturnsWhatItsMathIsMadeForWithAFreeGameEveryHundredAndTwentySpinsOrSo) {
-    static const SlotGame glimmerak(Title("200006.json"));
-    EXPECT_GE(glimmerak.Math().shiftingWild, 0);
-    SpinRandom random(1);
-    const SimulationReport report = Simulate(glimmerak, 1'000'000, random);
-    // Over twenty million spins the simulator confirms 95.4 % +- 0.3 %; this run's interval is
-    // about 1.1 % either side.
-    EXPECT_GT(report.Rtp(), 0.935);
-    EXPECT_LT(report.Rtp(), 0.975);
-    EXPECT_LT(report.RtpHalfWidth(), 0.015);
-    EXPECT_GT(report.triggers, report.spins / 140);
-    EXPECT_LT(report.triggers, report.spins / 100);
-}
-
-TEST(SimulationTest, WexalonReturnsWhatItsMathIsMadeForWithAFreeGameEveryEightyTwoSpinsOrSo) {
-    static const SlotGame wexalon(Title("200003.json"));
-    EXPECT_TRUE(wexalon.Math().cardPick);
-    EXPECT_TRUE(wexalon.Math().wildMultiplier);
-    SpinRandom random(1);
-    const SimulationReport report = Simulate(wexalon, 1'000'000, random);
-    // Over twenty million spins the simulator confirms 95.7 % +- 0.2 %; this run's interval is
-    // about 0.7 % either side.
-    EXPECT_GT(report.Rtp(), 0.94);
-    EXPECT_LT(report.Rtp(), 0.975);
-    EXPECT_LT(report.RtpHalfWidth(), 0.01);
-    EXPECT_GT(report.triggers, report.spins / 95);
-    EXPECT_LT(report.triggers, report.spins / 70);
-}
-
-TEST(SimulationTest, ZellarineReturnsWhatItsMathIsMadeForWithAFreeGameEveryEightySpinsOrSo) {
-    static const SlotGame zellarine(Title("200005.json"));
-    ASSERT_TRUE(zellarine.Math().archerWilds);
-    SpinRandom random(1);
-    const SimulationReport report = Simulate(zellarine, 1'000'000, random);
-    // Over twenty million spins the simulator confirms 95.5 % +- 0.2 %; this run's interval is
-    // about 0.9 % either side.
-    EXPECT_GT(report.Rtp(), 0.935);
-    EXPECT_LT(report.Rtp(), 0.975);
-    EXPECT_LT(report.RtpHalfWidth(), 0.015);
-    EXPECT_GT(report.triggers, report.spins / 90);
-    EXPECT_LT(report.triggers, report.spins / 75);
 }
 
 }  // namespace
