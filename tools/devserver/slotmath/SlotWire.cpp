@@ -12,10 +12,11 @@ constexpr const char* kWaitingForClient = "waitingForClient";
 constexpr const char* kLinkTrigger = "reSpin_01";
 constexpr const char* kLockRespinTrigger = "baseGameReSpin";
 constexpr const char* kPotRespinTrigger = "baseGameReSpin";
-// A reel's lock in a free round's extend info.
+// A reel's or a cell's lock in a free round's extend info.
 constexpr int32_t kNotLocked = 0;
 constexpr int32_t kLocksNow = 1;
 constexpr int32_t kLockedEarlier = 2;
+constexpr int32_t kGivenAtStart = -1;  // a wild the free game starts with
 
 Json Grid(const SlotMath& math, const auto& cell) {
     Json reels = Json::array();
@@ -257,7 +258,10 @@ Json ArcherWildRecord(const SlotMath& math, const FreeRound& round) {
     Json extend = Json::object();
     extend["extendPlayerWin"] = round.round.Win();
     extend["lockWildPosition"] = Grid(math, [&](int32_t cell) {
-        return has(round.entryWilds, cell) ? -1 : has(round.newWilds, cell) ? 1 : has(round.heldWilds, cell) ? 2 : 0;
+        return has(round.entryWilds, cell)  ? kGivenAtStart
+               : has(round.newWilds, cell)  ? kLocksNow
+               : has(round.heldWilds, cell) ? kLockedEarlier
+                                            : kNotLocked;
     });
     extend["isTriggerC2"] = round.archerShot;
     extend["specialFeatureInitLockWildNum"] = std::popcount(round.entryWilds);
