@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "app/CSMessage.h"
 #include "app/Config.h"
 #include "app/GuestLoginMsg.h"
@@ -46,10 +47,6 @@
 #include <fstream>
 #include <set>
 
-#ifndef CASINO_BUNDLE_DIR
-#error "the login tests serve the packed bundles of the build"
-#endif
-
 namespace {
 
 using Pellarine::Lobby::WebService;
@@ -84,7 +81,7 @@ protected:
         CSSettingsV3::Reset();
         GameSettings::Reset();
         TableConfig::SetInstance(nullptr);
-        PathSetting::streamingAssetsPath = "file://" CASINO_BUNDLE_DIR "/StreamingAssets";
+        PathSetting::streamingAssetsPath = "file://" + (engine::BuildPaths::Bundles() / "StreamingAssets").string();
         Config::LobbyInitSetting.reset();
         server_.SetServiceSetting(false);
         Config::SetServiceSettingHost(server_.base());
@@ -167,7 +164,7 @@ protected:
         return frames;
     }
 
-    logintest::LobbyFixture server_{CASINO_BUNDLE_DIR};
+    logintest::LobbyFixture server_{engine::BuildPaths::Bundles()};
     std::filesystem::path folder_;
     LogCapture log_;
     int sink_ = 0;

@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "app/AppOptions.h"
 #include "app/CasinoApp.h"
 #include "app/tests/LoginTestSupport.h"
@@ -41,14 +42,14 @@ protected:
     // A fresh run of the devserver and the program: nothing of the last one is left in memory.
     void Run() {
         Quit();
-        server_.emplace(devserver::DevServer::Options{engine::Settings::ContentDir(), CASINO_BUNDLE_DIR, 0,
+        server_.emplace(devserver::DevServer::Options{engine::Settings::ContentDir(), engine::BuildPaths::Bundles(), 0,
                                                       folder_ / "devserver.sqlite", {}});
         ASSERT_GT(server_->Start(), 0);
         engine::Application::Reset();
         engine::Engine::Reset();
         engine::Engine::UseManualClock(1.0f / 30);
         engine::Application::SetPersistentDataPath((folder_ / "data").string());
-        PathSetting::streamingAssetsPath = "file://" CASINO_BUNDLE_DIR "/StreamingAssets";
+        PathSetting::streamingAssetsPath = "file://" + (engine::BuildPaths::Bundles() / "StreamingAssets").string();
         AppOptions options;
         options.server = server_->BaseUrl();
         out_.str("");

@@ -49,8 +49,8 @@ public:
     static void Init(const IConfigProvider* clsSetting);
     static void WriteLog(std::string_view sMsg);
     static void WriteLog(std::string_view sMsg, bool bShowOnScreen);
-    static void WriteLog(std::string_view sMsg, LogLevel iLogLevel);
-    static void WriteLog(std::string_view sMsg, LogLevel iLogLevel, bool bShowOnScreen);
+    static void WriteLog(std::string_view sMsg, ::LogLevel iLogLevel);
+    static void WriteLog(std::string_view sMsg, ::LogLevel iLogLevel, bool bShowOnScreen);
     static void WriteToFile(std::string_view sMsg);
 
 private:

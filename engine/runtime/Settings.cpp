@@ -1,8 +1,8 @@
 #include "engine/runtime/Settings.h"
 
+#include "engine/runtime/BuildPaths.h"
 #include "engine/runtime/ThreadAnnotations.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <stdexcept>
@@ -23,10 +23,7 @@ void ApplyOverridesLocked(std::string_view name, nlohmann::json& doc) REQUIRES(g
 }
 }  // namespace
 
-std::filesystem::path Settings::ContentDir() {
-    if (const char* dir = std::getenv("CASINO_CONTENT_DIR"); dir && *dir) return dir;
-    return CASINO_CONTENT_DIR;
-}
+std::filesystem::path Settings::ContentDir() { return BuildPaths::Content(); }
 
 std::filesystem::path Settings::Directory() {
     {

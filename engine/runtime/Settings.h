@@ -14,8 +14,7 @@
 namespace engine {
 
 // Settings the program reads at start-up: `<settings folder>/<name>.json`, the folder being
-// `content/settings/` unless set. The content folder is CASINO_CONTENT_DIR in the environment,
-// else the one built in.
+// `content/settings/` unless set. The content folder is BuildPaths::Content().
 class Settings {
 public:
     static std::filesystem::path ContentDir();

@@ -1,4 +1,5 @@
 // casino: the app on the console (casino --help lists its options and commands).
+#include "engine/runtime/BuildPaths.h"
 #include "app/CasinoApp.h"
 #include "bingo/birrolet/server/Birrolet.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     parsed.options.progressInPlace = isatty(STDOUT_FILENO) == 1;
     if (parsed.error.empty() && parsed.options.selfCheck && !parsed.options.help) return SelfCheck();
     // The bundles packaged with the program: the build packs them beside it.
-    PathSetting::streamingAssetsPath = "file://" CASINO_BUNDLE_DIR "/StreamingAssets";
+    PathSetting::streamingAssetsPath = "file://" + (engine::BuildPaths::Bundles() / "StreamingAssets").string();
     JoinProgramParts();
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(parsed.options.bingoSeed);
     Tormelis::Birrolet::Birrolet::UseSeededSource(parsed.options.bingoSeed);

@@ -1,6 +1,7 @@
 // devserver [--port P] [--content DIR] [--bundles DIR] [--data-dir DIR] [--db FILE] [--slot-seed N] [--developer]:
 // the local storage, lobby and slot game server on 127.0.0.1. Prints "http://127.0.0.1:PORT/" as its first line, logs
 // one line per request to standard error, and serves until SIGINT or SIGTERM.
+#include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/DevServer.h"
 
 #include <csignal>
@@ -32,8 +33,8 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-    devserver::DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, {}, {}};
-    std::filesystem::path dataDir = CASINO_DEVSERVER_DATA_DIR;
+    devserver::DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, {}, {}};
+    std::filesystem::path dataDir = engine::BuildPaths::DevServerData();
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;

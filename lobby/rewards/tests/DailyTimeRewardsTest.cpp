@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "core/EventManager.h"
 #include "core/extensions/NumberExtension.h"
@@ -57,7 +58,7 @@ protected:
     // A signed-in guest of a devserver whose clock stands at 22:13 of a server day.
     void StartDevServer() {
         dbFile_ = engine::testing::FreshFolder("rewards-devserver") / "players.sqlite";
-        DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, dbFile_, {}};
+        DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, dbFile_, {}};
         options.slotSeed = 11;
         devserver_ = std::make_unique<DevServer>(options);
         devserver_->Lobby().PinClock(kMidnight + 80000);

@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "app/LobbyGameUpdate.h"
 #include "core/EventManager.h"
 #include "data/TableManager.h"
@@ -19,7 +20,7 @@ class PiggyBankPanelTest : public rewardtest::RewardServerFixture {
 protected:
     void SetUp() override {
         RewardServerFixture::SetUp();
-        std::ifstream in(std::string(CASINO_CONTENT_DIR) + "/bundles/table_shop/shop.json");
+        std::ifstream in(engine::BuildPaths::Content().string() + "/bundles/table_shop/shop.json");
         std::stringstream text;
         text << in.rdbuf();
         TableManager::AddTable(text.str(), false);

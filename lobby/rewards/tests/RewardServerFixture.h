@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/BuildPaths.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "core/timer/TimerEx.h"
@@ -29,7 +30,7 @@ protected:
         RewardModules::BindHooks();
         PanelManager::Instance().ExInitialize();
         GameModuleManager::ExInitialize();
-        devserver::DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0,
+        devserver::DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
                                               engine::testing::FreshFolder("rewards-devserver") / "players.sqlite", {}};
         options.slotSeed = 11;
         server_ = std::make_unique<devserver::DevServer>(options);

@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "app/MainControl.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "engine/present/LogConsole.h"
@@ -91,7 +92,7 @@ TEST_F(BugReportTest, AReportBeforeLoginIsAnonymousAndAFailureIsLogged) {
 class BugReportServerTest : public BugReportTest {
 protected:
     void StartDevServer(const std::filesystem::path& dbFile) {
-        server_ = std::make_unique<devserver::DevServer>(devserver::DevServer::Options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, dbFile, {}});
+        server_ = std::make_unique<devserver::DevServer>(devserver::DevServer::Options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, dbFile, {}});
         ASSERT_GT(server_->Start(), 0);
         engine::sdk::Platform::SetBugReporter(std::make_shared<engine::sdk::HttpBugReport>(server_->BaseUrl() + "macros/exec"));
     }

@@ -1,5 +1,6 @@
 // Purchases end to end: the scripted store, the purchase manager and the devserver's shop over
 // loop-back HTTP, with the shop book as shipped.
+#include "engine/runtime/BuildPaths.h"
 #include "app/LobbyGameUpdate.h"
 #include "app/StartupRequestHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
@@ -43,7 +44,7 @@ protected:
         LobbyPanelFixture::SetUp();
         const std::filesystem::path folder = engine::testing::FreshFolder("purchase-server");
         server_ = std::make_unique<devserver::DevServer>(
-            devserver::DevServer::Options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, folder / "players.sqlite", {}});
+            devserver::DevServer::Options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, folder / "players.sqlite", {}});
         ASSERT_GT(server_->Start(), 0);
         ServiceSetting setting;
         setting.serverpath.pro = server_->BaseUrl();
@@ -60,7 +61,7 @@ protected:
         TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 1305, "Eng": "A purchase waits"},
             {"Id": 1307, "Eng": "Thanks"}, {"Id": 1301, "Eng": "Not for sale"}, {"Id": 1302, "Eng": "Store closed"}]})",
                                false);
-        TableManager::AddTable(ReadFile(std::filesystem::path(CASINO_CONTENT_DIR) / "bundles/table_shop/shop.json"), false);
+        TableManager::AddTable(ReadFile(engine::BuildPaths::Content() / "bundles/table_shop/shop.json"), false);
         GameDatasManager::Register(std::make_shared<Common::Data::ShopData>());
         SocialPanels::BindHooks();
         Common::Event::EventManager::LobbyEvent()->AddCallback(LobbyUpdate::OnBuyComplete, bought_);

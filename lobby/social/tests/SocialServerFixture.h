@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/BuildPaths.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "data/TableManager.h"
 #include "engine/runtime/Settings.h"
@@ -35,7 +36,7 @@ protected:
         engine::sdk::Platform::SetSocial(sdk_);
         dbFile_ = engine::testing::FreshFolder("social-server") / "players.sqlite";
         server_ = std::make_unique<devserver::DevServer>(
-            devserver::DevServer::Options{engine::Settings::ContentDir(), CASINO_BUNDLE_DIR, 0, dbFile_, {}});
+            devserver::DevServer::Options{engine::Settings::ContentDir(), engine::BuildPaths::Bundles(), 0, dbFile_, {}});
         server_->Lobby().PinClock(kPinnedClock);
         port_ = server_->Start();
         ASSERT_GT(port_, 0);

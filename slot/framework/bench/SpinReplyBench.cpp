@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "core/Listener.h"
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/models/SpinProxy.h"
@@ -16,7 +17,7 @@ namespace {
 
 // The sample title with a free game of `rounds` rounds, so one reply carries them all.
 slotmath::SlotGame LongFreeGame(int32_t rounds) {
-    std::ifstream in(CASINO_CONTENT_DIR "/devserver/slots/sample25.json");
+    std::ifstream in((engine::BuildPaths::Content() / "devserver/slots/sample25.json"));
     nlohmann::json math = nlohmann::json::parse(in);
     math["freeGame"]["maxRound"] = rounds;
     math["luckyDraw"][0]["rounds"] = rounds;

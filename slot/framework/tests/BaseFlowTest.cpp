@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "app/bridge/GameEvent.h"
 #include "core/MessageListenerAttribute.h"
 #include "core/MessageRequest.h"
@@ -200,7 +201,7 @@ protected:
         SlotSceneFixture::SetUp();
         trace.clear();
         ASSERT_TRUE(engine::PlayerPrefs::Open(engine::testing::FreshFolder("baseflow") / "prefs.sqlite"));
-        devserver::DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0,
+        devserver::DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
                                               engine::testing::FreshFolder("baseflow-server") / "players.sqlite", {}};
         options.slotSeed = 7;
         server = std::make_unique<devserver::DevServer>(options);

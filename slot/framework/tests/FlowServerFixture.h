@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/BuildPaths.h"
 #include "engine/http/HttpPump.h"
 #include "engine/loop/Engine.h"
 #include "engine/tests/TestFolders.h"
@@ -91,7 +92,7 @@ protected:
     }
 
     void StartDevServer(uint64_t seed) {
-        devserver::DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0,
+        devserver::DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
                                               engine::testing::FreshFolder("slot-flows") / "players.sqlite", {}};
         options.slotSeed = seed;
         server = std::make_unique<devserver::DevServer>(options);

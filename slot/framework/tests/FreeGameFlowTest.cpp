@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "core/MessageListenerAttribute.h"
 #include "core/extensions/CustomStringExtension.h"
 #include "engine/loop/Engine.h"
@@ -470,7 +471,7 @@ TEST(FreeSceneFilesTest, EveryShowScatterListFindsTheTriggerBeforeTheRetriggerBo
         for (const auto& [key, value] : node.items()) walk(value, file);
     };
     int32_t scenes = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(CASINO_CONTENT_DIR) / "bundles")) {
+    for (const auto& entry : std::filesystem::directory_iterator(engine::BuildPaths::Content() / "bundles")) {
         for (const auto& file : std::filesystem::directory_iterator(entry.path())) {
             const std::string name = file.path().filename().string();
             if (name.find("Free") == std::string::npos || !name.ends_with(".scene.json")) continue;

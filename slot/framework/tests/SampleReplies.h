@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/BuildPaths.h"
 #include "slot/framework/protocol/ProtocolJson.h"
 #include "slot/framework/protocol/ResponseRecords.h"
 #include "tools/devserver/slotmath/SlotGame.h"
@@ -23,7 +24,7 @@ namespace slottest {
 namespace sample {
 
 inline nlohmann::json MathFile() {
-    std::ifstream in(CASINO_CONTENT_DIR "/devserver/slots/sample25.json");
+    std::ifstream in((engine::BuildPaths::Content() / "devserver/slots/sample25.json"));
     return nlohmann::json::parse(in);
 }
 
@@ -84,7 +85,7 @@ inline const slotmath::SlotGame& TitleGame(const std::string& file) {
     std::unique_ptr<slotmath::SlotGame>& game = games[file];
     if (!game)
         game = std::make_unique<slotmath::SlotGame>(
-            slotmath::SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / file));
+            slotmath::SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / file));
     return *game;
 }
 

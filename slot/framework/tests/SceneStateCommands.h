@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/BuildPaths.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/object/GameObject.h"
 #include "slot/framework/bases/ICommand.h"
@@ -21,7 +22,7 @@ class SceneStateMachines {
 public:
     // `file` below content/bundles/, e.g. "200002/OmbrettuBase.scene.json".
     explicit SceneStateMachines(const std::string& file) {
-        std::ifstream in(std::string(CASINO_CONTENT_DIR) + "/bundles/" + file);
+        std::ifstream in(engine::BuildPaths::Content().string() + "/bundles/" + file);
         const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
         if (scene.is_discarded()) {
             ADD_FAILURE() << file << " does not read";

@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "engine/http/HttpPump.h"
 #include "engine/loop/Engine.h"
 #include "engine/tests/TestFolders.h"
@@ -37,7 +38,7 @@ protected:
         if (server) server->Stop();
     }
     void StartServer(bool developer) {
-        devserver::DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0,
+        devserver::DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
                                               engine::testing::FreshFolder("slot-devpanel") / "players.sqlite", {}};
         options.slotSeed = 5;
         options.developerService = developer;

@@ -1,5 +1,6 @@
 // The lobby as a new player meets it: the whole program in this process against the devserver on
 // a loop-back port, driven by the console's commands.
+#include "engine/runtime/BuildPaths.h"
 #include "app/CasinoApp.h"
 #include "app/bridge/GameLoadFailure.h"
 #include "app/lobby/LobbyPanelHooks.h"
@@ -101,17 +102,17 @@ class LobbyWiringTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         const std::filesystem::path work = engine::testing::FreshFolder("casino-lobby");
-        server_ = new devserver::DevServer({CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, work / "players.sqlite", {}});
+        server_ = new devserver::DevServer({engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, work / "players.sqlite", {}});
         ASSERT_GT(server_->Start(), 0);
         // The settings as shipped, with the bingo host on a free loop-back port.
         const std::filesystem::path settings = work / "settings";
-        std::filesystem::copy(std::filesystem::path(CASINO_CONTENT_DIR) / "settings", settings,
+        std::filesystem::copy(engine::BuildPaths::Content() / "settings", settings,
                               std::filesystem::copy_options::recursive);
         std::stringstream bingo;
         bingo << std::ifstream(settings / "bingo.json").rdbuf();
         std::ofstream(settings / "bingo.json") << std::regex_replace(bingo.str(), std::regex(R"("port": *[0-9]+)"), R"("port": 0)");
 
-        PathSetting::streamingAssetsPath = "file://" CASINO_BUNDLE_DIR "/StreamingAssets";
+        PathSetting::streamingAssetsPath = "file://" + (engine::BuildPaths::Bundles() / "StreamingAssets").string();
         JoinProgramParts();
         Tormelis::Quenmoor::Quenmoor::UseSeededSource(20261227);
         engine::Engine::UseRealClock();

@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/DevServer.h"
 
 #include "engine/runtime/Crypto.h"
@@ -26,7 +27,7 @@ class DailyTimeRewardsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dbFile_ = engine::testing::FreshFolder("devserver-rewards") / "players.sqlite";
-        DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, dbFile_, {}};
+        DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, dbFile_, {}};
         options.slotSeed = 7;
         server_ = std::make_unique<DevServer>(options);
         server_->Lobby().PinClock(kMidnight + 80000);

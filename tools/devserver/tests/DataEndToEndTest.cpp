@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/DevServer.h"
 
 #include "core/routine/CoroutineV2.h"
@@ -46,7 +47,7 @@ protected:
         LobbyShellHooks::Instance().storagePath = [this] { return server_.BaseUrl(); };
         PathSetting::storagePath = server_.BaseUrl();
         PathSetting::bingoGameBundlePath = server_.BaseUrl() + "bingogames/";
-        PathSetting::streamingAssetsPath = "file://" CASINO_BUNDLE_DIR "/StreamingAssets";  // the packaged bundles
+        PathSetting::streamingAssetsPath = "file://" + (engine::BuildPaths::Bundles() / "StreamingAssets").string();  // the packaged bundles
         CSSettingsV3::Reset();
         GameSettings::Reset();
         TableConfig::SetInstance(nullptr);
@@ -83,7 +84,7 @@ protected:
         return static_cast<int>(std::count(requests.begin(), requests.end(), "/" + path));
     }
 
-    devserver::DevServer server_{{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, {}, {}}};
+    devserver::DevServer server_{{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, {}, {}}};
     std::filesystem::path folder_;
 };
 

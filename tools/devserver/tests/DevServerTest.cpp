@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/DevServer.h"
 
 #include "core/routine/CoroutineV2.h"
@@ -43,7 +44,7 @@ protected:
         server_.Stop();
     }
 
-    devserver::DevServer server_{{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, {}, {}}};
+    devserver::DevServer server_{{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, {}, {}}};
 };
 
 TEST_F(DevServerTest, TheStartUpLoadRegistersEverySeventeenBooksOnce) {
@@ -110,8 +111,8 @@ TEST_F(DevServerTest, PathsOutsideTheContentAndUnknownFilesAreNotServed) {
     auto bundle = client.Get("/StreamingAssets/AssetBundles/Android/table_config?v=1?v=1");
     ASSERT_TRUE(bundle);
     EXPECT_EQ(bundle->status, 200);
-    EXPECT_FALSE(devserver::DevServer::FileBelow(CASINO_CONTENT_DIR, "../README.md"));
-    EXPECT_TRUE(devserver::DevServer::FileBelow(CASINO_CONTENT_DIR, "storage/gamesettings.txt"));
+    EXPECT_FALSE(devserver::DevServer::FileBelow(engine::BuildPaths::Content(), "../README.md"));
+    EXPECT_TRUE(devserver::DevServer::FileBelow(engine::BuildPaths::Content(), "storage/gamesettings.txt"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/DevServer.h"
 
 #include "engine/tests/TestFolders.h"
@@ -22,7 +23,7 @@ constexpr const char* kMachine = "sample25";  // the machine SlotPlayer spins
 class DeveloperServiceTest : public ::testing::Test {
 protected:
     void Start(bool developer) {
-        DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0,
+        DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
                                    engine::testing::FreshFolder("devserver-developer") / "players.sqlite", {}};
         options.slotSeed = 11;
         options.developerService = developer;

@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/DevServer.h"
 
 #include "tools/devserver/tests/RawConnection.h"
@@ -24,7 +25,7 @@ constexpr const char* kRequest = "GET /gamesettings.txt HTTP/1.1\r\nHost: 127.0.
 class HttpLimitsTest : public ::testing::Test {
 protected:
     void Start(std::chrono::milliseconds readTimeout, std::chrono::milliseconds idleTimeout, size_t maxConnections) {
-        DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, {}, {}};
+        DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, {}, {}};
         options.readTimeout = readTimeout;
         options.idleTimeout = idleTimeout;
         options.maxConnections = maxConnections;

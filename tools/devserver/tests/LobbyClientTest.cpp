@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/DevServer.h"
 
 #include "engine/device/Application.h"
@@ -55,7 +56,7 @@ protected:
     static int32_t Code(const ServerCommonData& reply) { return reply.retstatus ? reply.retstatus->statuscode : 0; }
 
     std::string token_;
-    devserver::DevServer server_{{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0,
+    devserver::DevServer server_{{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
                                   engine::testing::FreshFolder("devserver-client") / "players.sqlite", {}}};
 };
 

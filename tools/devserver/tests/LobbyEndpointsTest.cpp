@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/DevServer.h"
 
 #include "engine/runtime/Crypto.h"
@@ -51,7 +52,7 @@ protected:
 
     void StartServer() {
         server_.reset();
-        DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, dbFile_, [this](const std::string& line) {
+        DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, dbFile_, [this](const std::string& line) {
                                        engine::MutexLock lock(logMutex_);
                                        log_.push_back(line);
                                    }};

@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/DevServer.h"
 
 #include "engine/runtime/Crypto.h"
@@ -24,7 +25,7 @@ class RewardFeaturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto folder = engine::testing::FreshFolder("devserver-rewards");
-        DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, folder / "players.sqlite", {}};
+        DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, folder / "players.sqlite", {}};
         options.slotSeed = 7;
         server_ = std::make_unique<DevServer>(options);
         port_ = server_->Start();

@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/DevServer.h"
 
 #include "engine/tests/TestFolders.h"
@@ -39,7 +40,7 @@ class SlotServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dbFile_ = engine::testing::FreshFolder("devserver-slot") / "players.sqlite";
-        DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0, dbFile_, [this](const std::string& line) {
+        DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, dbFile_, [this](const std::string& line) {
                                        std::lock_guard lock(logMutex_);
                                        log_.push_back(line);
                                    }};
@@ -377,7 +378,7 @@ TEST_F(SlotServerTest, AGameWithASeedOfItsOwnDealsTheSameRoundsWhateverOtherGame
     // spins from the shared stream first.
     const auto ilvantaScreens = [this](int sampleSpinsFirst) {
         server_.reset();
-        DevServer::Options options{CASINO_CONTENT_DIR, CASINO_BUNDLE_DIR, 0,
+        DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
                                    engine::testing::FreshFolder("devserver-own-seed") / "players.sqlite", {}};
         options.slotSeed = 7;
         options.gameSlotSeeds = {{"200004", 3}};

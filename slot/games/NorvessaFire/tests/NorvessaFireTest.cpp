@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/link/LinkEvent.h"
@@ -208,7 +209,7 @@ TEST_F(NorvessaFireTest, ARoundsLockCheckPlaysTheWavesOrHidesTheCounterAndWaitsO
 TEST_F(NorvessaFireTest, TheFeaturesLastGridPaysWhatTheReplySaysWithTheDoublingsIn) {
     // A spin of the game's own math whose feature locks a C3 in a respin, so values doubled.
     const slotmath::SlotGame game(
-        slotmath::SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200043.json"));
+        slotmath::SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200043.json"));
     slotmath::SpinOutcome outcome;
     bool doubled = false;
     for (uint64_t seed = 1; seed < 200'000 && !doubled; ++seed) {

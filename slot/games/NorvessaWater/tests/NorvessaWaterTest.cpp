@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "core/MessageListenerAttribute.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
@@ -397,7 +398,7 @@ TEST_F(NorvessaWaterShareTest, EachNewC3SharesWithTheC2sAndTheC3sShowingTheirVal
 TEST_F(NorvessaWaterShareTest, TheServersFeaturesEndOnTheReplysValuesOnceEveryRoundsSharesHavePlayed) {
     // Spins of the game's own math whose feature locks a C3 in a respin.
     const slotmath::SlotGame game(
-        slotmath::SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200044.json"));
+        slotmath::SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200044.json"));
     slotmath::SpinOutcome outcome;
     int32_t played = 0;
     for (uint64_t seed = 1; seed < 100'000 && played < 3; ++seed) {

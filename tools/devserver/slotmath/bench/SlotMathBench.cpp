@@ -1,5 +1,6 @@
 // Base spins of the sample 25-line title: the library's PlayBase beside a lean evaluation of the
 // same strips, lines and pays written here, so the library's own overhead shows in the ratio.
+#include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
 
@@ -16,7 +17,7 @@ namespace {
 using namespace slotmath;
 
 const SlotGame& Sample() {
-    static const SlotGame game(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "sample25.json"));
+    static const SlotGame game(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "sample25.json"));
     return game;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
 
@@ -20,7 +21,7 @@ constexpr uint64_t kLastReel = uint64_t{0b111} << (4 * kRows);
 constexpr uint64_t kLeftOfLastReel = (uint64_t{1} << (4 * kRows)) - 1;
 
 const SlotGame& Zellarine() {
-    static const SlotGame game(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200005.json"));
+    static const SlotGame game(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200005.json"));
     return game;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
 #include "tools/devserver/slotmath/sim/Simulation.h"
@@ -309,7 +310,7 @@ TEST(HoldAndSpinTest, TheFeatureTitlesReturnWhatTheirMathIsMadeForAndTriggerOfte
     // (seeds 1 to 4, +- 1.1 % each). These runs' intervals are about 2.5 % either side, most of it
     // the Grand's, the doublings' and the shares'. All trigger about once in 270 spins.
     for (const char* title : {"samplelink.json", "200043.json", "200044.json"}) {
-        const SlotGame game(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / title));
+        const SlotGame game(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / title));
         SpinRandom random(1);
         const SimulationReport report = Simulate(game, 400000, random);
         EXPECT_GT(report.Rtp(), 0.90) << title;
@@ -318,10 +319,10 @@ TEST(HoldAndSpinTest, TheFeatureTitlesReturnWhatTheirMathIsMadeForAndTriggerOfte
         EXPECT_GT(report.linkRounds, report.linkTriggers * 3) << title;
         EXPECT_NE(report.Format(title).find("hold and spin"), std::string::npos) << title;
     }
-    const SlotGame fire(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200043.json"));
+    const SlotGame fire(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200043.json"));
     const HoldAndSpin& feature = *fire.Math().holdAndSpin;
     EXPECT_EQ(fire.Math().symbols[static_cast<size_t>(feature.doublingSymbol)], "C3");
-    const SlotGame water(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200044.json"));
+    const SlotGame water(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200044.json"));
     EXPECT_EQ(water.Math().symbols[static_cast<size_t>(water.Math().holdAndSpin->sharingSymbol)], "C3");
     EXPECT_EQ(water.Math().holdAndSpin->doublingSymbol, -1);
 }

@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 const SlotGame& Quibbert() {
     static const SlotGame game(
-        SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200001.json"));
+        SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200001.json"));
     return game;
 }
 
@@ -122,7 +123,7 @@ TEST(LockRespinTest, CountWinsPayTheBestGroupAndTheSpinPaysBothWithItsLines) {
 
 TEST(LockRespinTest, ABrokenLockRespinSectionNamesWhatIsWrong) {
     nlohmann::json file = nlohmann::json::parse(
-        std::ifstream(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200001.json"));
+        std::ifstream(engine::BuildPaths::Content() / "devserver" / "slots" / "200001.json"));
     const struct {
         const char* name;
         std::function<void(nlohmann::json&)> breakIt;

@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
 
@@ -40,7 +41,7 @@ std::vector<int32_t> Ints(const wire::Json& array) { return array.get<std::vecto
 
 const SlotGame& Ilvanta() {
     static const SlotGame game(
-        SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200004.json"));
+        SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200004.json"));
     return game;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 const SlotGame& Ombrettu() {
     static const SlotGame game(
-        SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200002.json"));
+        SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200002.json"));
     return game;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
 
@@ -18,7 +19,7 @@ constexpr int32_t kRows = 3;
 uint64_t Cell(int32_t reel, int32_t row) { return uint64_t{1} << (reel * kRows + row); }
 
 const SlotGame& Glimmerak() {
-    static const SlotGame game(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200006.json"));
+    static const SlotGame game(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200006.json"));
     return game;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/slotmath/sim/Simulation.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 namespace slotmath {
 namespace {
 
-SlotMath Title(const char* file) { return SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / file); }
+SlotMath Title(const char* file) { return SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / file); }
 
 const SlotGame& Sample() {
     static const SlotGame game(Title("sample25.json"));

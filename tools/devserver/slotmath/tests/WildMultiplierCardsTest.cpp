@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
 
@@ -99,7 +100,7 @@ TEST(WildMultiplierCardsTest, TheRulesMustNameThreeWildsAndACardOneThatCanBeDraw
 }
 
 TEST(WildMultiplierCardsTest, DrosmeresFreeGamesStartFromTheirFirstTablesMultipliers) {
-    static const SlotGame drosmere(SlotMath::Load(std::filesystem::path(CASINO_CONTENT_DIR) / "devserver" / "slots" / "200007.json"));
+    static const SlotGame drosmere(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200007.json"));
     ASSERT_TRUE(drosmere.Math().wildMultiplierCards);
     EXPECT_EQ(drosmere.Math().wildMultiplierCards->wilds, (std::array<int32_t, 3>{1, 2, 3}));
     int32_t games = 0;
