@@ -12,7 +12,8 @@ bool IsHttpAddress(std::string_view url) {
     return !scheme.empty() && url.size() > scheme.size() && url[scheme.size()] != '/';
 }
 
-std::optional<double> Seconds(std::string_view text) {
+// A finite number above 0 (seconds, a speed).
+std::optional<double> Positive(std::string_view text) {
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0) return std::nullopt;
@@ -43,7 +44,8 @@ AppOptions::Parsed AppOptions::Parse(const std::vector<std::string_view>& args) 
             continue;
         }
         const bool takesValue = arg == "--data-dir" || arg == "--settings" || arg == "--server" ||
-                                arg == "--quit-after" || arg == "--commands" || arg == "--bingo-seed";
+                                arg == "--quit-after" || arg == "--commands" || arg == "--bingo-seed" ||
+                                arg == "--clock-speed";
         if (!takesValue) return fail("unknown option " + std::string(arg) + " (see --help)");
         if (i + 1 >= args.size() || args[i + 1].empty()) return fail(std::string(arg) + " needs a value");
         const std::string_view value = args[++i];
@@ -59,11 +61,16 @@ AppOptions::Parsed AppOptions::Parse(const std::vector<std::string_view>& args) 
             if (error != std::errc() || end != value.data() + value.size())
                 return fail("--bingo-seed needs a whole number from 0 to 2^64-1, not " + std::string(value));
             options.bingoSeed = seed;
+        } else if (arg == "--clock-speed") {
+            const std::optional<double> speed = Positive(value);
+            if (!speed || *speed > kMaxClockSpeed)
+                return fail("--clock-speed needs a number above 0 and at most 16, not " + std::string(value));
+            options.clockSpeed = *speed;
         } else if (arg == "--server") {
             if (!IsHttpAddress(value)) return fail("--server needs an http:// or https:// address, not " + std::string(value));
             options.server = value;
         } else {
-            options.quitAfter = Seconds(value);
+            options.quitAfter = Positive(value);
             if (!options.quitAfter) return fail("--quit-after needs a number of seconds above 0, not " + std::string(value));
         }
     }
@@ -85,6 +92,8 @@ std::string AppOptions::HelpText() {
            "  --commands FILE     read commands from FILE instead of standard input\n"
            "  --bingo-seed N      the bingo games deal from a repeatable source seeded with N (every game\n"
            "                      opened deals the same rounds), for scripts and tests\n"
+           "  --clock-speed N     run the game's clock N times as fast as the wall clock (at most 16): every\n"
+           "                      wait, animation and time-out of the game passes sooner, for scripted runs\n"
            "  --timings           print one line once the lobby is on screen: the start-up's own time from\n"
            "                      process start (work and network exchanges, not its timed waits, frame\n"
            "                      pacing or pauses for the player), with the time to each stage on the way\n"

@@ -309,7 +309,7 @@ int CasinoApp::Main(const AppOptions::Parsed& parsed, std::ostream& out, std::os
             return 1;
         }
     }
-    engine::Engine::UseRealClock();
+    engine::Engine::UseRealClock(parsed.options.clockSpeed);
     int status = 1;
     {
         CasinoApp app(parsed.options, out, err);
@@ -621,7 +621,7 @@ void CasinoApp::Report(std::string_view text) {
     logConsole_->Select(index - 1);
     const size_t before = logConsole_->lines().size();
     engine::CoroutineHandle sending = CoroutineV2::StartCoroutine(MainControl::SendBug());
-    RunFrames([&sending] { return !sending.IsRunning(); }, ExpectSeconds);
+    RunFrames([&sending] { return !sending.IsRunning(); }, ExpectSeconds * options_.clockSpeed);
     // The command logs how it went as its last word.
     const std::vector<engine::LogConsole::Line> after = logConsole_->lines();
     for (size_t i = after.size(); i > 0 && i > before; --i)
@@ -636,7 +636,7 @@ bool CasinoApp::Expect(std::string_view text) {
             if (shown.find(text) != std::string::npos) return true;
         return false;
     };
-    if (RunFrames(onScreen, ExpectSeconds)) {
+    if (RunFrames(onScreen, ExpectSeconds * options_.clockSpeed)) {
         printed_->Forget();
         return true;
     }

@@ -26,7 +26,7 @@ public:
     // Tries of the first download before the server counts as unreachable, as many as the lobby
     // web service gives a request.
     static constexpr int32_t ServerTries = 4;
-    // How long `expect` waits for its text.
+    // How long `expect` waits for its text, in wall seconds whatever the clock's speed.
     static constexpr double ExpectSeconds = 60;
 
     CasinoApp(AppOptions options, std::ostream& out, std::ostream& err);

@@ -69,6 +69,9 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadOnesWithOneReason) {
         {{"--bingo-seed", "18446744073709551615"}, ""},
         {{"--bingo-seed", "-1"}, "--bingo-seed needs a whole number from 0 to 2^64-1, not -1"},
         {{"--bingo-seed", "7x"}, "--bingo-seed needs a whole number from 0 to 2^64-1, not 7x"},
+        {{"--clock-speed", "4"}, ""},
+        {{"--clock-speed", "0"}, "--clock-speed needs a number above 0 and at most 16, not 0"},
+        {{"--clock-speed", "17"}, "--clock-speed needs a number above 0 and at most 16, not 17"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.empty() ? "no options" : std::string(c.args[0]));

@@ -32,6 +32,7 @@ struct EngineState {
     float step = 1.0f / 60.0f;
     Clock::time_point start = Clock::now();
     Clock::time_point lastFrame = Clock::now();
+    double speed = 1;  // real clock: engine seconds per wall second
     double fixedAccumulator = 0;
     bool inFrame = false;
     std::vector<std::unique_ptr<Hook>> hooks;
@@ -85,13 +86,14 @@ void AdvanceClock() {
     } else {
         int rate = Application::targetFrameRate();
         if (rate <= 0) rate = 60;
-        const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        const auto frameLength =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate / state.speed));
         const auto due = state.lastFrame + frameLength;
         if (Clock::now() < due) std::this_thread::sleep_until(due);
         const auto now = Clock::now();
-        unscaled = std::chrono::duration<double>(now - state.lastFrame).count();
+        unscaled = std::chrono::duration<double>(now - state.lastFrame).count() * state.speed;
         state.lastFrame = now;
-        time.realtime = std::chrono::duration<double>(now - state.start).count();
+        time.realtime = std::chrono::duration<double>(now - state.start).count() * state.speed;
     }
     const double clamped = std::min(unscaled, static_cast<double>(time.maximumDeltaTime));
     const double scaled = clamped * time.timeScale;
@@ -222,11 +224,16 @@ void Engine::UseManualClock(float step) {
     State().step = step;
 }
 
-void Engine::UseRealClock() {
+void Engine::UseRealClock(double speed) {
+    if (!(speed > 0)) {
+        Log::Error("Engine", "the real clock's speed must be above 0");
+        speed = 1;
+    }
     State().mode = ClockMode::Real;
+    State().speed = speed;
     State().lastFrame = Clock::now();
     State().start = Clock::now() - std::chrono::duration_cast<Clock::duration>(
-                                       std::chrono::duration<double>(detail::TheTime().realtime));
+                                       std::chrono::duration<double>(detail::TheTime().realtime / speed));
 }
 
 ClockMode Engine::clockMode() { return State().mode; }
@@ -256,6 +263,7 @@ void Engine::Reset() {
     state.hooks.clear();
     state.hooksChanged = false;
     state.mode = ClockMode::Manual;
+    state.speed = 1;
     state.step = 1.0f / 60.0f;
     state.fixedAccumulator = 0;
     state.start = state.lastFrame = Clock::now();

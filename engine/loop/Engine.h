@@ -63,7 +63,10 @@ public:
     static void AddModule(Module module);
 
     static void UseManualClock(float step = 1.0f / 60.0f);
-    static void UseRealClock();
+    // Frames paced to the wall clock. At a speed above 1 every engine second (frames, waits,
+    // realtimeSinceStartup) passes in 1/speed wall seconds, so scripted runs play the same frames
+    // sooner.
+    static void UseRealClock(double speed = 1);
     static ClockMode clockMode();
     static float manualStep();
 

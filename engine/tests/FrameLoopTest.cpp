@@ -94,6 +94,19 @@ TEST_F(FrameLoopTest, TheRealClockMeasuresFrames) {
     EXPECT_GE(Time::unscaledTime(), Time::time());
 }
 
+TEST_F(FrameLoopTest, AFasterRealClockStillGivesEachFrameItsFullLengthOfEngineTime) {
+    Application::SetTargetFrameRate(60);
+    Engine::UseRealClock(16);
+    Engine::RunFrames(4);
+    EXPECT_GE(Time::unscaledDeltaTime(), 1.0f / 60 - 1e-4f);
+    EXPECT_GE(Time::realtimeSinceStartupAsDouble(), 3.0 / 60);
+    LogCapture log;
+    Engine::UseRealClock(0);
+    EXPECT_TRUE(log.Contains("speed", LogLevel::Error));
+    Engine::RunFrames(1);
+    EXPECT_GE(Time::unscaledDeltaTime(), 1.0f / 60 - 1e-4f);
+}
+
 TEST_F(FrameLoopTest, RunHelpersStopWhenTheirConditionHolds) {
     Engine::RunFor(1.0);
     EXPECT_EQ(Time::frameCount(), 4);
