@@ -262,6 +262,10 @@ void BingoDummyServer::DisConnect() {
     server->Shutdown();
     engine::Log::Debug(kSource, "After Shutdown.................");
     server->Dispose();
+    // Their close notices went to no one: the host was unsubscribed first.
+    engine::MutexLock lock(mutex_);
+    connections_.clear();
+    Unsubscribe();
 }
 
 void BingoDummyServer::ResrartServer() {
@@ -429,29 +433,32 @@ void BingoDummyServer::BingoGameTemp() {
 
 // ---- socket side ----
 
-void BingoDummyServer::Subscribe(const HandlerPtr& handler) {
-    if (m_clsGame && !forwardingFor_) m_clsGame->SendDataToClient.Add(sendDataDelegate_);
-    if (m_clsGame) forwardingFor_ = handler;
+void BingoDummyServer::Subscribe() {
+    if (m_clsGame && !forwarding_) {
+        m_clsGame->SendDataToClient.Add(sendDataDelegate_);
+        forwarding_ = true;
+    }
 }
 
 void BingoDummyServer::Unsubscribe() {
-    if (m_clsGame && forwardingFor_) m_clsGame->SendDataToClient.Remove(sendDataDelegate_);
-    forwardingFor_.reset();
+    if (m_clsGame && forwarding_) m_clsGame->SendDataToClient.Remove(sendDataDelegate_);
+    forwarding_ = false;
 }
 
 void BingoDummyServer::ConnectionEventWithGame(const HandlerPtr& handler) {
     engine::MutexLock lock(mutex_);
     DummyCore::PBDebug::Debug("Game connected");
-    m_clsSendToPlayerSocket = handler;
-    Subscribe(handler);
-    SendPlayerLoginInfo();
+    connections_.push_back(handler);
+    // A newcomer does not take the pushes of a player whose connection is still open.
+    if (!m_clsSendToPlayerSocket || !m_clsSendToPlayerSocket->Connected()) m_clsSendToPlayerSocket = handler;
+    Subscribe();
+    SendPlayerLoginInfo(handler);
 }
 
 void BingoDummyServer::CloseConnectionEventWithGame(const HandlerPtr& handler) {
     engine::MutexLock lock(mutex_);
     DummyCore::PBDebug::Debug("Game disconnected");
-    // A late notice about an older connection leaves the newer one's forwarding alone.
-    if (handler == forwardingFor_) Unsubscribe();
+    forgetConnectionLocked(handler);
 }
 
 void BingoDummyServer::DisconnectedEventWithGame(const HandlerPtr& handler) {
@@ -461,12 +468,18 @@ void BingoDummyServer::DisconnectedEventWithGame(const HandlerPtr& handler) {
         m_clsSendToPlayerSocket.reset();
         m_queueLostConnection.Enqueue(true);
     }
-    if (handler == forwardingFor_) Unsubscribe();
+    forgetConnectionLocked(handler);
 }
 
-void BingoDummyServer::SendPlayerLoginInfo() {
+void BingoDummyServer::forgetConnectionLocked(const HandlerPtr& handler) {
+    // A second or late notice about a connection already forgotten changes nothing.
+    if (std::erase(connections_, handler) == 0) return;
+    if (connections_.empty()) Unsubscribe();
+}
+
+void BingoDummyServer::SendPlayerLoginInfo(const HandlerPtr& handler) {
     sendLocked(
-        m_clsSendToPlayerSocket, KorvaneMessage::OpLoginInfo,
+        handler, KorvaneMessage::OpLoginInfo,
         Dictionary(
             {{LoginInfo::Header, int32_t{0}}, {LoginInfo::GameType, m_iGameType}, {LoginInfo::PlayerId, m_iPlayerID}}));
     Trace("send op 24 login info");
@@ -496,6 +509,14 @@ void BingoDummyServer::ReceiveMessageEventFromGame(const HandlerPtr& handler, co
     }
     const MessageDictionary& d = *decoded;
     engine::MutexLock lock(mutex_);
+    // The connection that asks is the player's; what the game server raises meanwhile answers it.
+    if (op == KorvaneMessage::OpLogin || op == KorvaneMessage::OpGameRequest) m_clsSendToPlayerSocket = handler;
+    replyTo_ = handler;
+    struct Answered {
+        BingoDummyServer& host;
+        // Runs before `lock` is released, on every way out.
+        ~Answered() NO_THREAD_SAFETY_ANALYSIS { host.replyTo_.reset(); }
+    } answered{*this};
     switch (op) {
         case KorvaneMessage::OpLogin: {
             DummyCore::PBDebug::Debug("CG_INI_LOGIN");
@@ -744,9 +765,9 @@ void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {
         return;
     }
     m_clsGame->RecoverWriteToFile();
-    if (m_clsSendToPlayerSocket) {
+    if (const HandlerPtr& to = replyTo_ ? replyTo_ : m_clsSendToPlayerSocket) {
         m_clsProcessPacket.ProcessData(e);
-        sendLocked(m_clsSendToPlayerSocket, KorvaneMessage::OpGameData, d);
+        sendLocked(to, KorvaneMessage::OpGameData, d);
         Trace("relay op 20 kind " + (kind ? std::to_string(*kind) : std::string("none")));
     }
 }
@@ -775,7 +796,7 @@ GameType BingoDummyServer::CurrentGame() const {
 }
 bool BingoDummyServer::ForwardingActive() const {
     engine::MutexLock lock(mutex_);
-    return forwardingFor_ != nullptr && m_clsGame && !m_clsGame->SendDataToClient.Empty();
+    return forwarding_ && m_clsGame && !m_clsGame->SendDataToClient.Empty();
 }
 HandlerPtr BingoDummyServer::SendToPlayerSocket() const {
     engine::MutexLock lock(mutex_);

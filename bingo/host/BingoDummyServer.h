@@ -34,8 +34,9 @@ public:
 // client requests, the game server and the money handshake run on the listener's threads. One
 // plain lock (`mutex_`) serialises every call into the game server and every money field; the game
 // server raises SendDataToClient only inside those calls, so its handler runs with the lock held.
-// What it sends goes to the connection's own sender there, in order, which never waits for the
-// peer, so a client that stops reading holds up neither the lock nor any other client. Values
+// A reply goes to the connection whose request the server is handling, anything else to the
+// player's connection; either way to that connection's own sender, in order, which never waits for
+// the peer, so a client that stops reading holds up neither the lock nor any other client. Values
 // cross to the main thread only through the locked queues.
 class BingoDummyServer : public engine::Behaviour {
 public:
@@ -149,9 +150,11 @@ private:
     void InitGameMissionSystem();
     void RemoveGameMissionSystem();
     void BindMissions(bool bind);
-    void SendPlayerLoginInfo() REQUIRES(mutex_);
-    void Subscribe(const HandlerPtr& handler) REQUIRES(mutex_);
+    void SendPlayerLoginInfo(const HandlerPtr& handler) REQUIRES(mutex_);
+    void Subscribe() REQUIRES(mutex_);
     void Unsubscribe() REQUIRES(mutex_);
+    // A closed or given-up connection leaves the open ones, and forwarding once none is left.
+    void forgetConnectionLocked(const HandlerPtr& handler) REQUIRES(mutex_);
     void HandleMoneyRequest(Tormelis::SendDataEventArgs& e) REQUIRES(mutex_);
     void HandleClientPacket(Tormelis::SendDataEventArgs& e) REQUIRES(mutex_);
     int64_t GetBonusWon(const MessageDictionary& d) const;
@@ -175,9 +178,15 @@ private:
     mutable engine::Mutex mutex_;
     // Fixed at construction; what it guards is its own.
     std::shared_ptr<Liveness> liveness_;
+    // Where what the game server raises outside a request goes: the connection that last asked,
+    // or the first to arrive while the player had none open.
     HandlerPtr m_clsSendToPlayerSocket GUARDED_BY(mutex_);
-    // The connection whose arrival subscribed forwarding; none while unsubscribed.
-    HandlerPtr forwardingFor_ GUARDED_BY(mutex_);
+    // The connection whose request the game server is handling; its replies go back to it.
+    HandlerPtr replyTo_ GUARDED_BY(mutex_);
+    // Every open connection, in arrival order.
+    std::vector<HandlerPtr> connections_ GUARDED_BY(mutex_);
+    // Whether the current game server's SendDataToClient reaches the host.
+    bool forwarding_ GUARDED_BY(mutex_) = false;
     std::unique_ptr<Tormelis::TormelisGameBase> m_clsGame GUARDED_BY(mutex_);
     bool m_bIsNeedRecover GUARDED_BY(mutex_) = false;
     // The game server's latest record of a round in play, in the form its recovery reads back.

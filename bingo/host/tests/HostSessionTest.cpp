@@ -169,6 +169,63 @@ TEST_F(HostFixture, ALateCloseOfAnOlderConnectionKeepsTheNewerOnesForwarding) {
     EXPECT_TRUE(FramesUntil([&] { return model->Last(16) != nullptr; }));
 }
 
+// A second local connection that only reads its greeting and closes leaves the playing one's
+// replies with it.
+TEST_F(HostFixture, EachConnectionGetsItsOwnRepliesWhenAnotherOneComesAndGoes) {
+    OpenGame(100);
+    ConnectAndLogin();
+    model->Command(2, {{8, int32_t{10}}, {9, int32_t{1}}});
+    ASSERT_TRUE(FramesUntil([&] { return model->Last(2) != nullptr; }));
+
+    nettest::Recorder<uint8_t> greeting;
+    auto visitor = std::make_unique<KorvaneClient>(KeepAliveTicks::Manual);
+    visitor->ReceiveMessageEvent.Add([&](const HandlerPtr&, const MessagePtr& m) {
+        greeting.Add(dynamic_cast<const KorvaneMessage&>(*m).OP_Code());
+    });
+    visitor->Connect(IPEndPoint{"127.0.0.1", port});
+    ASSERT_TRUE(greeting.WaitFor(1));
+    EXPECT_EQ(greeting.Items().front(), KorvaneMessage::OpLoginInfo);
+    // Subscribed after the host, so it hears of the close once the host has.
+    auto closed = std::make_shared<nettest::Recorder<HandlerPtr>>();
+    const SocketConnectionDelegate afterHost = [closed](const HandlerPtr& h) { closed->Add(h); };
+    BingoDummyServer::withServer([&](KorvaneServer* server) { server->CloseConnectionEvent.Add(afterHost); });
+    visitor->Close();
+    visitor->Dispose();
+    ASSERT_TRUE(closed->WaitFor(1));
+    BingoDummyServer::withServer([&](KorvaneServer* server) { server->CloseConnectionEvent.Remove(afterHost); });
+
+    model->Command(2, {{8, int32_t{10}}, {9, int32_t{1}}});
+    model->Command(99);
+    ASSERT_TRUE(FramesUntil([&] { return model->Last(16) != nullptr; }));
+    EXPECT_EQ(model->Kinds(), (std::vector<int32_t>{31, 18, 2, 2, 16}));
+    EXPECT_EQ(host->TotalCredit(), 80);
+    EXPECT_TRUE(host->ForwardingActive());
+}
+
+// While another connection stays open, the player's requests, and the lobby's credit pushes, still
+// reach the player; the other connection hears only its greeting.
+TEST_F(HostFixture, AnOpenSecondConnectionTakesNoneOfThePlayersReplies) {
+    OpenGame(100);
+    ConnectAndLogin();
+    nettest::Recorder<uint8_t> visitorOps;
+    auto visitor = std::make_unique<KorvaneClient>(KeepAliveTicks::Manual);
+    visitor->ReceiveMessageEvent.Add([&](const HandlerPtr&, const MessagePtr& m) {
+        visitorOps.Add(dynamic_cast<const KorvaneMessage&>(*m).OP_Code());
+    });
+    visitor->Connect(IPEndPoint{"127.0.0.1", port});
+    ASSERT_TRUE(visitorOps.WaitFor(1));
+
+    model->Command(2, {{8, int32_t{10}}, {9, int32_t{1}}});
+    ASSERT_TRUE(FramesUntil([&] { return model->Last(2) != nullptr; }));
+    host->SetMoneyAbsolute(50);
+    model->Command(99);
+    ASSERT_TRUE(FramesUntil([&] { return model->Last(16) != nullptr; }));
+    EXPECT_EQ(model->Kinds(), (std::vector<int32_t>{31, 18, 2, 23, 16}));
+    EXPECT_EQ(visitorOps.Items(), (std::vector<uint8_t>{KorvaneMessage::OpLoginInfo}));
+    visitor->Close();
+    visitor->Dispose();
+}
+
 namespace {
 // A server that raises whatever money request the client's command 50 carries in key 12.
 class RawMoneyServer : public Tormelis::TormelisGameBase {
