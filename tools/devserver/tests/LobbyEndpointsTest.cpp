@@ -466,13 +466,20 @@ TEST_F(LobbyEndpointsTest, CreditBeyondTheSixtyFourBitRangeIsRefusedAndChangesNo
 
     const Answer topped = Play(player.jwt, "R2", 0, kMax - 1000000 - 10, 1000000, kMax - 10);
     ASSERT_EQ(topped.Status(), LobbyStatus::Success) << topped.text;
-    const Answer bought = Buy(player.jwt, "GPA.1", "com.pellarine.casino.coins1", 1, 1);
-    EXPECT_EQ(bought.http, 200);
-    EXPECT_EQ(bought.Status(), LobbyStatus::RequestRefused) << bought.text;
-    EXPECT_EQ(Credit(player.jwt), kMax - 10);
-    // The refused order was not recorded: once the credit has room, it is bought.
+    // A purchase and a reward claim alike get the refusal, not a server failure.
+    const auto buy = [&] { return Buy(player.jwt, "GPA.1", "com.pellarine.casino.coins1", 1, 1); };
+    const auto reward = [&] { return Post("RewardService/GetDailyReward", {{"watchADS", false}}, player.jwt); };
+    for (const auto& [name, pay] : {std::pair<const char*, std::function<Answer()>>{"purchase", buy}, {"daily reward", reward}}) {
+        SCOPED_TRACE(name);
+        const Answer refused = pay();
+        EXPECT_EQ(refused.http, 200);
+        EXPECT_EQ(refused.Status(), LobbyStatus::RequestRefused) << refused.text;
+        EXPECT_EQ(Credit(player.jwt), kMax - 10);
+    }
+    // Neither the refused order nor the claim was recorded: once the credit has room, both pay.
     ASSERT_EQ(Play(player.jwt, "R3", 1000000, 0, kMax - 10, kMax - 1000010).Status(), LobbyStatus::Success);
-    EXPECT_EQ(Buy(player.jwt, "GPA.1", "com.pellarine.casino.coins1", 1, 1).Status(), LobbyStatus::Success);
+    EXPECT_EQ(buy().Status(), LobbyStatus::Success);
+    EXPECT_EQ(reward().Status(), LobbyStatus::Success);
 }
 
 TEST_F(LobbyEndpointsTest, APlayRecordResentAfterLaterOnesIsAppliedOnce) {
