@@ -245,12 +245,13 @@ void DevServer::AddStorageRoutes() {
 
 std::vector<std::string> DevServer::Requests() const {
     engine::MutexLock lock(mutex_);
-    return requests_;
+    return {requests_.begin(), requests_.end()};
 }
 
 void DevServer::Dispatch(const httplib::Request& request, httplib::Response& response) {
-    {
+    if (options_.keptRequests > 0) {
         engine::MutexLock lock(mutex_);
+        if (requests_.size() == options_.keptRequests) requests_.pop_front();
         requests_.push_back(request.path);
     }
     // The file system and the C strings behind header values end a text at a NUL, so a value
