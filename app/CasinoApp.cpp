@@ -588,9 +588,23 @@ bool CasinoApp::MoveServerClock(std::string_view argument) {
         Say("clock: no server answered yet");
         return true;
     }
+    // The devserver moves the clock only of the player whose token the request carries.
+    std::string token;
+    if (const auto& getJWT = Pellarine::Lobby::WebService::hooks().getJWT) {
+        try {
+            token = getJWT();
+        } catch (const std::exception&) {
+            // A token that cannot be read counts as none.
+        }
+    }
+    if (token.empty()) {
+        Say("clock: no player is signed in yet");
+        return true;
+    }
     const std::string body = "{\"advanceSeconds\": " + std::to_string(seconds) + "}";
     auto request = engine::WebRequest::Post(server_ + (server_.back() == '/' ? "" : "/") + "_devserver/Clock", std::string_view(body),
                                             "application/json");
+    request->SetRequestHeader("Authorization", std::move(token));
     request->SetTimeoutMilliseconds(Pellarine::Lobby::WebService::requestTimeoutMilliseconds());
     request->SendWebRequest();
     const bool done = RunFrames([&request] { return request->isDone(); }, std::numeric_limits<double>::infinity());

@@ -42,8 +42,10 @@ protected:
     // A fresh run of the devserver and the program: nothing of the last one is left in memory.
     void Run() {
         Quit();
-        server_.emplace(devserver::DevServer::Options{engine::Settings::ContentDir(), engine::BuildPaths::Bundles(), 0,
-                                                      folder_ / "devserver.sqlite", {}});
+        devserver::DevServer::Options serverOptions{engine::Settings::ContentDir(), engine::BuildPaths::Bundles(), 0,
+                                                    folder_ / "devserver.sqlite", {}};
+        serverOptions.keptRequests = 4096;
+        server_.emplace(serverOptions);
         ASSERT_GT(server_->Start(), 0);
         engine::Application::Reset();
         engine::Engine::Reset();

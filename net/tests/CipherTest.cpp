@@ -98,6 +98,27 @@ TEST(EncryptionUtils, XorsWithTheRepeatingKey) {
     EXPECT_EQ(Molvek::Utils::EncryptionUtils::DecryptText(scrambled), plain);
 }
 
+// A key byte outside 0..255 or no integer is refused by name, not wrapped into another byte.
+TEST(EncryptionUtils, AGarbleByteOutsideZeroTo255OrNoIntegerIsAClearError) {
+    using Molvek::Utils::EncryptionUtils;
+    const auto garble = [](const nlohmann::json& first) {
+        return nlohmann::json{{"garble", {first, 23, 195, 142, 33, 109, 244, 57}}};
+    };
+    EXPECT_EQ(EncryptionUtils::GarbleOf(garble(0))[0], 0);
+    EXPECT_EQ(EncryptionUtils::GarbleOf(garble(255))[0], 255);
+    EXPECT_EQ(EncryptionUtils::GarbleOf(garble(90))[7], 57);
+    for (const nlohmann::json& bad : {nlohmann::json(4294967297), nlohmann::json(256), nlohmann::json(-1),
+                                      nlohmann::json(1.5), nlohmann::json("7"), nlohmann::json(nullptr)}) {
+        SCOPED_TRACE(bad.dump());
+        try {
+            EncryptionUtils::GarbleOf(garble(bad));
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("cipher.garble[0]"), std::string::npos) << error.what();
+        }
+    }
+}
+
 TEST(MD5Calculator, HexDigestAndCaseInsensitiveVerify) {
     const std::string digest = MD5Calculator::GetMd5Hash(AsBytes("abc"));
     EXPECT_EQ(digest, "900150983cd24fb0d6963f7d28e17f72");

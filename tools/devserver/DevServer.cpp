@@ -138,8 +138,9 @@ void DevServer::AddLobbyRoutes() {
         lobby_.ProvokeStatus(order["method"].get<std::string>(), static_cast<int32_t>(code), static_cast<int>(times));
         response.set_content("{}", "application/json");
     });
-    // Test control: {"advanceSeconds": 86400, "ssid": 12} moves the server's clock on for that
-    // player (for everyone without "ssid"), so daily and timed features can be played through.
+    // Test control: {"advanceSeconds": 86400} moves the server's clock on for the player whose
+    // token the request carries (an "ssid", if given, must be that player's), so daily and timed
+    // features can be played through. Only in-process tests move everyone's (LobbyService).
     AddRoute("POST", R"(/_devserver/Clock)", [this](const httplib::Request& request, httplib::Response& response,
                                                    const std::smatch&) {
         const auto order = LobbyService::ParseRequestJson(request.body);
@@ -147,10 +148,23 @@ void DevServer::AddLobbyRoutes() {
         const bool valid = order.is_object() && order.contains("advanceSeconds") && order["advanceSeconds"].is_number_integer() &&
                            (!order.contains("ssid") || order["ssid"].is_number_integer());
         const int64_t seconds = valid ? order["advanceSeconds"].get<int64_t>() : 0;
-        const int64_t ssid = valid ? order.value("ssid", int64_t{0}) : 0;
-        if (!valid || seconds < 0 || seconds > kMostSeconds || ssid < 0) {
+        if (!valid || seconds < 0 || seconds > kMostSeconds) {
             response.status = 400;
-            response.set_content("expected {\"advanceSeconds\": <0 to 100 years>, \"ssid\": <player, optional>}\n", "text/plain");
+            response.set_content("expected {\"advanceSeconds\": <0 to 100 years>, \"ssid\": <the token's player, optional>}\n",
+                                 "text/plain");
+            return;
+        }
+        int64_t ssid = 0;
+        lobby_.WithPlayer(request.get_header_value("Authorization"),
+                          [&](PlayerStore&, const PlayerAccount& account) { ssid = account.ssid; });
+        if (ssid == 0) {
+            response.status = 401;
+            response.set_content("the clock moves only for a signed-in player: send its token (Authorization)\n", "text/plain");
+            return;
+        }
+        if (order.value("ssid", ssid) != ssid) {
+            response.status = 403;
+            response.set_content("the token is not that player's\n", "text/plain");
             return;
         }
         lobby_.AdvanceClock(ssid, seconds);
@@ -231,12 +245,13 @@ void DevServer::AddStorageRoutes() {
 
 std::vector<std::string> DevServer::Requests() const {
     engine::MutexLock lock(mutex_);
-    return requests_;
+    return {requests_.begin(), requests_.end()};
 }
 
 void DevServer::Dispatch(const httplib::Request& request, httplib::Response& response) {
-    {
+    if (options_.keptRequests > 0) {
         engine::MutexLock lock(mutex_);
+        if (requests_.size() == options_.keptRequests) requests_.pop_front();
         requests_.push_back(request.path);
     }
     // The file system and the C strings behind header values end a text at a NUL, so a value

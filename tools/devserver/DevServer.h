@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -45,6 +46,9 @@ public:
         // The slot server's developer service, which sets a player's next round from outside:
         // for development runs only, never on by default.
         bool developerService = false;
+        // How many of the newest request paths Requests() keeps, for tests that look at them; 0
+        // (the default): none, so a long run holds no memory for them.
+        size_t keptRequests = 0;
     };
     using Handler = std::function<void(const httplib::Request&, httplib::Response&, const std::smatch&)>;
     struct Route {
@@ -65,7 +69,8 @@ public:
     int Start();
     void Stop();
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-    // The path of every request answered so far, in order (without its query).
+    // The paths of the newest requests answered (Options::keptRequests of them), oldest first,
+    // without their query.
     std::vector<std::string> Requests() const;
     LobbyService& Lobby() { return lobby_; }
 
@@ -97,7 +102,7 @@ private:
     std::thread thread_;
     int port_ = -1;
     mutable engine::Mutex mutex_;
-    std::vector<std::string> requests_ GUARDED_BY(mutex_);  // also guards calls of options_.log
+    std::deque<std::string> requests_ GUARDED_BY(mutex_);  // also guards calls of options_.log
     lobbyrecord::Json settingOverrides_ GUARDED_BY(mutex_) = lobbyrecord::Json::object();
 };
 

@@ -137,6 +137,9 @@ LobbyReply LobbyService::Handle(const std::string& method, const std::string& to
     engine::MutexLock lock(mutex_);
     try {
         return HandleLocked(method, token, body);
+    } catch (const CreditRangeError& e) {
+        // Refused as the shop refuses an overflowing purchase.
+        return Refuse(LobbyStatus::RequestRefused, e.what());
     } catch (const StoreError& e) {
         return Refuse(LobbyStatus::BadRequest, e.what(), 500);
     } catch (const std::exception& e) {
@@ -592,9 +595,7 @@ LobbyReply LobbyService::Purchase(const Request& request) {
         again.rewards = std::vector<std::vector<int64_t>>{};
         return Reply(std::move(again));
     }
-    int64_t creditAfter = 0;
-    if (__builtin_add_overflow(AccountLocked(request.ssid).credit, credit, &creditAfter))
-        return Refuse(LobbyStatus::RequestRefused, "the purchase takes the credit beyond its range");
+    // A credit it would overflow is refused by the store (CreditRangeError), the order unrecorded.
     if (!store_.ApplyPurchase(request.ssid, orderId, record.ProductType, record.ProductIndex,
                               record.ProductType == 2, credit))
         return Refuse(LobbyStatus::RequestRefused, "this order or one-time package was bought before");

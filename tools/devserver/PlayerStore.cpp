@@ -344,7 +344,7 @@ bool PlayerStore::ApplyPurchase(int64_t ssid, const std::string& orderId, int32_
         const std::optional<PlayerAccount> account = FindBySsid(ssid);
         if (!account) Fail("purchase for an unknown account");
         int64_t after = 0;
-        if (__builtin_add_overflow(account->credit, credit, &after)) throw StoreError("player store: the purchase overflows the credit");
+        if (__builtin_add_overflow(account->credit, credit, &after)) throw CreditRangeError("the purchase takes the credit beyond its range");
         SetCredit(ssid, after);
         return true;
     });
@@ -515,7 +515,7 @@ ClaimOutcome PlayerStore::Claim(int64_t ssid, const FeatureClaim& claim) {
             if (!account) Fail("claim for an unknown account");
             int64_t after = 0;
             if (__builtin_add_overflow(account->credit, claim.credit, &after))
-                throw StoreError("player store: the claim overflows the credit");
+                throw CreditRangeError("the reward takes the credit beyond its range");
             // The claim's row must not stay behind a refused price: undone with the transaction.
             if (after < 0) throw CreditShortError();
             SetCredit(ssid, after);

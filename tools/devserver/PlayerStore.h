@@ -83,6 +83,11 @@ struct StoreError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A credit that would leave the 64-bit count: the request is refused, the store is sound.
+struct CreditRangeError : StoreError {
+    using StoreError::StoreError;
+};
+
 // The devserver's players in one SQLite file (or in memory for an empty path): accounts with
 // their credit, level and avatars, the login identities that find them again, and the bingo play
 // records they uploaded. Passwords are kept only as salted PBKDF2 digests and identities only as

@@ -60,6 +60,7 @@ protected:
         dbFile_ = engine::testing::FreshFolder("rewards-devserver") / "players.sqlite";
         DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, dbFile_, {}};
         options.slotSeed = 11;
+        options.keptRequests = 4096;
         devserver_ = std::make_unique<DevServer>(options);
         devserver_->Lobby().PinClock(kMidnight + 80000);
         const int port = devserver_->Start();

@@ -33,6 +33,7 @@ protected:
         devserver::DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
                                               engine::testing::FreshFolder("rewards-devserver") / "players.sqlite", {}};
         options.slotSeed = 11;
+        options.keptRequests = 4096;
         server_ = std::make_unique<devserver::DevServer>(options);
         port_ = server_->Start();
         ASSERT_GT(port_, 0);

@@ -43,8 +43,10 @@ protected:
     void SetUp() override {
         LobbyPanelFixture::SetUp();
         const std::filesystem::path folder = engine::testing::FreshFolder("purchase-server");
-        server_ = std::make_unique<devserver::DevServer>(
-            devserver::DevServer::Options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, folder / "players.sqlite", {}});
+        devserver::DevServer::Options serverOptions{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
+                                                    folder / "players.sqlite", {}};
+        serverOptions.keptRequests = 4096;
+        server_ = std::make_unique<devserver::DevServer>(serverOptions);
         ASSERT_GT(server_->Start(), 0);
         ServiceSetting setting;
         setting.serverpath.pro = server_->BaseUrl();

@@ -35,8 +35,9 @@ protected:
         sdk_ = std::make_shared<engine::sdk::ScriptedSocialNetwork>();
         engine::sdk::Platform::SetSocial(sdk_);
         dbFile_ = engine::testing::FreshFolder("social-server") / "players.sqlite";
-        server_ = std::make_unique<devserver::DevServer>(
-            devserver::DevServer::Options{engine::Settings::ContentDir(), engine::BuildPaths::Bundles(), 0, dbFile_, {}});
+        devserver::DevServer::Options serverOptions{engine::Settings::ContentDir(), engine::BuildPaths::Bundles(), 0, dbFile_, {}};
+        serverOptions.keptRequests = 4096;
+        server_ = std::make_unique<devserver::DevServer>(serverOptions);
         server_->Lobby().PinClock(kPinnedClock);
         port_ = server_->Start();
         ASSERT_GT(port_, 0);

@@ -204,6 +204,7 @@ protected:
         devserver::DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
                                               engine::testing::FreshFolder("baseflow-server") / "players.sqlite", {}};
         options.slotSeed = 7;
+        options.keptRequests = 4096;
         server = std::make_unique<devserver::DevServer>(options);
         port = server->Start();
         ASSERT_GT(port, 0);

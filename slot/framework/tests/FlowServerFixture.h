@@ -95,6 +95,7 @@ protected:
         devserver::DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
                                               engine::testing::FreshFolder("slot-flows") / "players.sqlite", {}};
         options.slotSeed = seed;
+        options.keptRequests = 4096;
         server = std::make_unique<devserver::DevServer>(options);
         const int port = server->Start();
         ASSERT_GT(port, 0);

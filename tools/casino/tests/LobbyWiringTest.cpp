@@ -102,7 +102,10 @@ class LobbyWiringTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         const std::filesystem::path work = engine::testing::FreshFolder("casino-lobby");
-        server_ = new devserver::DevServer({engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, work / "players.sqlite", {}});
+        devserver::DevServer::Options serverOptions{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
+                                                    work / "players.sqlite", {}};
+        serverOptions.keptRequests = 4096;
+        server_ = new devserver::DevServer(serverOptions);
         ASSERT_GT(server_->Start(), 0);
         // The settings as shipped, with the bingo host on a free loop-back port.
         const std::filesystem::path settings = work / "settings";

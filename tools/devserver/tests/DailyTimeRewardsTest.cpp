@@ -53,7 +53,10 @@ protected:
     int64_t Credit() { return Post("LoginService/GetAccountInfo", Json::object())["userMoney"][0][1].get<int64_t>(); }
     void Advance(int64_t seconds) {
         httplib::Client client("127.0.0.1", port_);
-        ASSERT_EQ(client.Post("/_devserver/Clock", Json{{"advanceSeconds", seconds}}.dump(), "application/json")->status, 200);
+        const auto reply = client.Post("/_devserver/Clock", {{"Authorization", token_}}, Json{{"advanceSeconds", seconds}}.dump(),
+                                       "application/json");
+        ASSERT_TRUE(reply);
+        ASSERT_EQ(reply->status, 200);
     }
     // A receipt of the scripted store, signed as the shop's purchase check expects.
     static Json Receipt(const std::string& order) {

@@ -84,7 +84,13 @@ protected:
         return static_cast<int>(std::count(requests.begin(), requests.end(), "/" + path));
     }
 
-    devserver::DevServer server_{{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, {}, {}}};
+    static devserver::DevServer::Options ServerOptions() {
+        devserver::DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, {}, {}};
+        options.keptRequests = 4096;
+        return options;
+    }
+
+    devserver::DevServer server_{ServerOptions()};
     std::filesystem::path folder_;
 };
 

@@ -18,6 +18,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -113,6 +114,29 @@ TEST_F(DevServerTest, PathsOutsideTheContentAndUnknownFilesAreNotServed) {
     EXPECT_EQ(bundle->status, 200);
     EXPECT_FALSE(devserver::DevServer::FileBelow(engine::BuildPaths::Content(), "../README.md"));
     EXPECT_TRUE(devserver::DevServer::FileBelow(engine::BuildPaths::Content(), "storage/gamesettings.txt"));
+}
+
+// A long run holds no request paths; a test that asks for them gets the newest, oldest first.
+TEST(DevServerRequestLogTest, OnlyTheNewestRequestPathsATestAsksForAreKept) {
+    const struct {
+        size_t kept;
+        std::vector<std::string> paths;
+    } cases[] = {
+        {0, {}},
+        {2, {"/missing-4", "/missing-5"}},
+        {8, {"/missing-1", "/missing-2", "/missing-3", "/missing-4", "/missing-5"}},
+    };
+    for (const auto& kept : cases) {
+        SCOPED_TRACE(kept.kept);
+        devserver::DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, {}, {}};
+        options.keptRequests = kept.kept;
+        devserver::DevServer server(options);
+        const int port = server.Start();
+        ASSERT_GT(port, 0);
+        httplib::Client client("127.0.0.1", port);
+        for (int i = 1; i <= 5; ++i) ASSERT_TRUE(client.Get("/missing-" + std::to_string(i) + "?v=1"));
+        EXPECT_EQ(server.Requests(), kept.paths);
+    }
 }
 
 }  // namespace

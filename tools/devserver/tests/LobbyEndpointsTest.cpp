@@ -466,13 +466,20 @@ TEST_F(LobbyEndpointsTest, CreditBeyondTheSixtyFourBitRangeIsRefusedAndChangesNo
 
     const Answer topped = Play(player.jwt, "R2", 0, kMax - 1000000 - 10, 1000000, kMax - 10);
     ASSERT_EQ(topped.Status(), LobbyStatus::Success) << topped.text;
-    const Answer bought = Buy(player.jwt, "GPA.1", "com.pellarine.casino.coins1", 1, 1);
-    EXPECT_EQ(bought.http, 200);
-    EXPECT_EQ(bought.Status(), LobbyStatus::RequestRefused) << bought.text;
-    EXPECT_EQ(Credit(player.jwt), kMax - 10);
-    // The refused order was not recorded: once the credit has room, it is bought.
+    // A purchase and a reward claim alike get the refusal, not a server failure.
+    const auto buy = [&] { return Buy(player.jwt, "GPA.1", "com.pellarine.casino.coins1", 1, 1); };
+    const auto reward = [&] { return Post("RewardService/GetDailyReward", {{"watchADS", false}}, player.jwt); };
+    for (const auto& [name, pay] : {std::pair<const char*, std::function<Answer()>>{"purchase", buy}, {"daily reward", reward}}) {
+        SCOPED_TRACE(name);
+        const Answer refused = pay();
+        EXPECT_EQ(refused.http, 200);
+        EXPECT_EQ(refused.Status(), LobbyStatus::RequestRefused) << refused.text;
+        EXPECT_EQ(Credit(player.jwt), kMax - 10);
+    }
+    // Neither the refused order nor the claim was recorded: once the credit has room, both pay.
     ASSERT_EQ(Play(player.jwt, "R3", 1000000, 0, kMax - 10, kMax - 1000010).Status(), LobbyStatus::Success);
-    EXPECT_EQ(Buy(player.jwt, "GPA.1", "com.pellarine.casino.coins1", 1, 1).Status(), LobbyStatus::Success);
+    EXPECT_EQ(buy().Status(), LobbyStatus::Success);
+    EXPECT_EQ(reward().Status(), LobbyStatus::Success);
 }
 
 TEST_F(LobbyEndpointsTest, APlayRecordResentAfterLaterOnesIsAppliedOnce) {
@@ -636,7 +643,7 @@ TEST_F(LobbyEndpointsTest, AnAddedServiceMethodPaysAClaimOnceAndOnlyToASignedInP
     EXPECT_FALSE(store.HasClaim(player.ssid, "day-2"));
 }
 
-TEST_F(LobbyEndpointsTest, TheClockHookMovesTheServerTimeForOnePlayerOrForEveryone) {
+TEST_F(LobbyEndpointsTest, TheClockHookMovesTheServerTimeOnlyForThePlayerWhoseTokenItCarries) {
     constexpr int64_t kPinned = 1'800'000'000;
     server_->Lobby().PinClock(kPinned);
     const Player first = NewPlayer("device-1");
@@ -646,19 +653,36 @@ TEST_F(LobbyEndpointsTest, TheClockHookMovesTheServerTimeForOnePlayerOrForEveryo
     };
     EXPECT_EQ(timestamp(first), kPinned);
 
-    const Answer moved = Send("/_devserver/Clock", Json{{"advanceSeconds", 86400}, {"ssid", first.ssid}}.dump());
+    const Answer moved = Send("/_devserver/Clock", Json{{"advanceSeconds", 86400}}.dump(), first.jwt);
     EXPECT_EQ(moved.http, 200);
     EXPECT_EQ(moved.body["serverTime"], kPinned + 86400);
     EXPECT_EQ(timestamp(first), kPinned + 86400);
     EXPECT_EQ(timestamp(second), kPinned);
-    EXPECT_EQ(Send("/_devserver/Clock", R"({"advanceSeconds": 60})").http, 200);
-    EXPECT_EQ(timestamp(first), kPinned + 86460);
+    // Naming the token's own player is the same order.
+    EXPECT_EQ(Send("/_devserver/Clock", Json{{"advanceSeconds", 60}, {"ssid", second.ssid}}.dump(), second.jwt).http, 200);
     EXPECT_EQ(timestamp(second), kPinned + 60);
+    // In-process tests may still move everyone's clock; it adds to each player's own.
+    server_->Lobby().AdvanceClock(0, 5);
+    EXPECT_EQ(timestamp(first), kPinned + 86405);
+    EXPECT_EQ(timestamp(second), kPinned + 65);
 
+    // No token, a stale one or another player's ssid moves nobody's clock.
+    const struct {
+        const char* name;
+        std::string body, token;
+        int http;
+    } refused[] = {
+        {"no token, one player named", Json{{"advanceSeconds", 60}, {"ssid", first.ssid}}.dump(), "", 401},
+        {"no token, everyone", R"({"advanceSeconds": 60})", "", 401},
+        {"a stale token", R"({"advanceSeconds": 60})", "stale-token", 401},
+        {"another player's ssid", Json{{"advanceSeconds", 60}, {"ssid", first.ssid}}.dump(), second.jwt, 403},
+    };
+    for (const auto& order : refused) EXPECT_EQ(Send("/_devserver/Clock", order.body, order.token).http, order.http) << order.name;
     for (const char* bad : {"", "[]", R"({"advanceSeconds": -1})", R"({"advanceSeconds": "60"})", R"({"advanceSeconds": 1e30})",
                             R"({"advanceSeconds": 60, "ssid": "x"})", R"({"advanceSeconds": 99999999999})"})
-        EXPECT_EQ(Send("/_devserver/Clock", bad).http, 400) << bad;
-    EXPECT_EQ(timestamp(second), kPinned + 60);
+        EXPECT_EQ(Send("/_devserver/Clock", bad, first.jwt).http, 400) << bad;
+    EXPECT_EQ(timestamp(first), kPinned + 86405);
+    EXPECT_EQ(timestamp(second), kPinned + 65);
 }
 
 TEST_F(LobbyEndpointsTest, PlayObserversHearEachAppliedBingoRoundOnce) {

@@ -62,9 +62,12 @@ protected:
             for (int i = 0; i < times; ++i) server_->Lobby().NotePlay(store, {account.ssid, game, bet, 0});
         });
     }
-    void AdvanceClock(int64_t seconds) {
+    void AdvanceClock(const Player& player, int64_t seconds) {
         httplib::Client client("127.0.0.1", port_);
-        ASSERT_TRUE(client.Post("/_devserver/Clock", Json{{"advanceSeconds", seconds}}.dump(), "application/json"));
+        const auto reply = client.Post("/_devserver/Clock", {{"Authorization", player.jwt}}, Json{{"advanceSeconds", seconds}}.dump(),
+                                       "application/json");
+        ASSERT_TRUE(reply);
+        ASSERT_EQ(reply->status, 200);
     }
     static Json Order(const std::string& order, const std::string& product) {
         const std::string receipt = Json{{"orderId", order}, {"productId", product}}.dump();
@@ -100,7 +103,7 @@ TEST_F(RewardFeaturesTest, ThePiggyBankFillsFromPlayExpiresWhenFullAndBreaksOnce
     // A reset before the end time changes nothing; after it the pig starts again.
     const Json reset{{"piggyBankState", {{"state", 4}}}, {"resetRewards", 3}};
     EXPECT_EQ(Call("Piggybank/ResetStatus", reset, player.jwt)["piggyBankState"]["silverPigCoin"], full["silverPigMax"]);
-    AdvanceClock(259200);
+    AdvanceClock(player, 259200);
     const Json afterReset = Call("Piggybank/ResetStatus", reset, player.jwt)["piggyBankState"];
     EXPECT_EQ(afterReset["silverPigCoin"], full["silverPigMin"]);
     EXPECT_EQ(afterReset["goldPigCoin"], full["goldPigCoin"]);
