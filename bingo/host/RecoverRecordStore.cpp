@@ -7,15 +7,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
@@ -30,7 +31,27 @@ constexpr std::string_view kSource = "RecoverRecordStore";
 constexpr std::string_view kFormat = "casino-bingo-recovery";
 constexpr int kVersion = 1;
 
+// A record's lists and objects go six deep (the root, its entry list, an entry, a value's list,
+// a bonus game, its ball list) and two more for each object list an entry's value is in; the
+// parser refuses a text nested deeper before it builds a level more, whatever member holds it.
+constexpr int kMaxJsonDepth = 6 + 2 * RecoverRecordStore::kMaxObjectListNesting;
+
+// The members a record's objects are read by (the root's, an entry's, a bonus game's). The parser
+// keeps only these: any other member, however large, is passed over.
+constexpr std::array<std::string_view, 12> kRecordMembers{
+    "format", "version", "game", "entries", "bonus", "key", "type", "value",
+    "ary_iBonusGameBall", "ary_iBonusGameWon", "CardSeqNo", "m_RoundCount"};
+
 [[noreturn]] void Malformed(const std::string& what) { throw std::invalid_argument(what); }
+
+// A value as a message shows it: its start only, as a bad file's value may be most of the file.
+std::string ShownValue(const Json& j) {
+    constexpr size_t kShown = 80;
+    // ASCII only, so that the cut splits no character.
+    std::string text = j.dump(-1, ' ', true);
+    if (text.size() > kShown) text = text.substr(0, kShown - 3) + "...";
+    return text;
+}
 
 template <class T>
 T WholeNumber(const Json& j) {
@@ -43,19 +64,19 @@ T WholeNumber(const Json& j) {
             if (s >= std::numeric_limits<T>::min() && s <= std::numeric_limits<T>::max()) return static_cast<T>(s);
         }
     }
-    Malformed("value " + j.dump() + " is no " + std::to_string(sizeof(T) * 8) + "-bit whole number of its kind");
+    Malformed("value " + ShownValue(j) + " is no " + std::to_string(sizeof(T) * 8) + "-bit whole number of its kind");
 }
 
 template <class T>
 T Scalar(const Json& j) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (!j.is_boolean()) Malformed("value " + j.dump() + " is no flag");
+        if (!j.is_boolean()) Malformed("value " + ShownValue(j) + " is no flag");
         return j.get<bool>();
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!j.is_string()) Malformed("value " + j.dump() + " is no text");
+        if (!j.is_string()) Malformed("value " + ShownValue(j) + " is no text");
         return j.get<std::string>();
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!j.is_number()) Malformed("value " + j.dump() + " is no number");
+        if (!j.is_number()) Malformed("value " + ShownValue(j) + " is no number");
         return static_cast<T>(j.get<double>());
     } else {
         return WholeNumber<T>(j);
@@ -74,15 +95,15 @@ Json ScalarJson(const T& value) {
 }
 
 const Json& ArrayOf(const Json& j) {
-    if (!j.is_array()) Malformed("value " + j.dump() + " is no list");
+    if (!j.is_array()) Malformed("value " + ShownValue(j) + " is no list");
     return j;
 }
 
-// How one value type is written and read back.
+// How one value type is written and read back; `nesting` is how many object lists the value is in.
 struct Codec {
     std::string name;
-    std::function<Json(const Any&)> write;
-    std::function<Any(const Json&)> read;
+    std::function<Json(const Any&, int nesting)> write;
+    std::function<Any(const Json&, int nesting)> read;
 };
 
 class Codecs {
@@ -114,14 +135,15 @@ private:
     Codecs();
     template <class T>
     void AddScalar(std::string name) {
-        Add(typeid(T), {name, [](const Any& v) { return ScalarJson(v.As<T>()); }, [](const Json& j) { return Any(Scalar<T>(j)); }});
+        Add(typeid(T), {name, [](const Any& v, int) { return ScalarJson(v.As<T>()); },
+                        [](const Json& j, int) { return Any(Scalar<T>(j)); }});
         Add(typeid(std::vector<T>), {name + "[]",
-                                     [](const Any& v) {
+                                     [](const Any& v, int) {
                                          Json list = Json::array();
                                          for (const T& e : v.As<std::vector<T>>()) list.push_back(ScalarJson(static_cast<T>(e)));
                                          return list;
                                      },
-                                     [](const Json& j) {
+                                     [](const Json& j, int) {
                                          std::vector<T> values;
                                          for (const Json& e : ArrayOf(j)) values.push_back(Scalar<T>(e));
                                          return Any(std::move(values));
@@ -133,18 +155,27 @@ private:
     std::map<std::string, std::type_index> byName_ GUARDED_BY(mutex_);
 };
 
-Json WriteValue(const Any& value) {
-    std::optional<Codec> codec = value.HasValue() ? Codecs::Instance().For(value.Type()) : std::nullopt;
-    if (!codec) Malformed(std::string("a value of type ") + (value.HasValue() ? value.Type().name() : "none") + " cannot be kept");
-    return Json{{"type", codec->name}, {"value", codec->write(value)}};
+// An object list's entries are one level deeper than the list; each level is a frame of the
+// writer or the reader, so neither goes deeper than a record may.
+int ObjectListEntryNesting(int nesting) {
+    if (nesting >= RecoverRecordStore::kMaxObjectListNesting)
+        Malformed("object lists nested deeper than " + std::to_string(RecoverRecordStore::kMaxObjectListNesting) +
+                  " levels");
+    return nesting + 1;
 }
 
-Any ReadValue(const Json& entry) {
+Json WriteValue(const Any& value, int nesting) {
+    std::optional<Codec> codec = value.HasValue() ? Codecs::Instance().For(value.Type()) : std::nullopt;
+    if (!codec) Malformed(std::string("a value of type ") + (value.HasValue() ? value.Type().name() : "none") + " cannot be kept");
+    return Json{{"type", codec->name}, {"value", codec->write(value, nesting)}};
+}
+
+Any ReadValue(const Json& entry, int nesting) {
     if (!entry.is_object() || !entry.contains("type") || !entry.contains("value") || !entry["type"].is_string())
         Malformed("an entry without its type and value");
     std::optional<Codec> codec = Codecs::Instance().Named(entry["type"].get<std::string>());
-    if (!codec) Malformed("unknown value type " + entry["type"].dump());
-    return codec->read(entry["value"]);
+    if (!codec) Malformed("unknown value type " + ShownValue(entry["type"]));
+    return codec->read(entry["value"], nesting);
 }
 
 std::vector<int32_t> IntList(const Json& j) {
@@ -161,32 +192,36 @@ Codecs::Codecs() {
     AddScalar<uint64_t>("uint64");
     AddScalar<bool>("bool");
     AddScalar<std::string>("string");
-    Add(typeid(float), {"float", [](const Any& v) { return ScalarJson(v.As<float>()); },
-                        [](const Json& j) { return Any(Scalar<float>(j)); }});
-    Add(typeid(double), {"double", [](const Any& v) { return ScalarJson(v.As<double>()); },
-                         [](const Json& j) { return Any(Scalar<double>(j)); }});
+    Add(typeid(float), {"float", [](const Any& v, int) { return ScalarJson(v.As<float>()); },
+                        [](const Json& j, int) { return Any(Scalar<float>(j)); }});
+    Add(typeid(double), {"double", [](const Any& v, int) { return ScalarJson(v.As<double>()); },
+                         [](const Json& j, int) { return Any(Scalar<double>(j)); }});
     // The decimal's own text keeps every digit of its scale.
-    Add(typeid(engine::Decimal), {"decimal", [](const Any& v) { return Json(v.As<engine::Decimal>().ToString()); },
-                                  [](const Json& j) {
+    Add(typeid(engine::Decimal), {"decimal", [](const Any& v, int) { return Json(v.As<engine::Decimal>().ToString()); },
+                                  [](const Json& j, int) {
                                       engine::Decimal d;
                                       if (!j.is_string() || !engine::Decimal::TryParse(j.get<std::string>(), d))
-                                          Malformed("value " + j.dump() + " is no decimal");
+                                          Malformed("value " + ShownValue(j) + " is no decimal");
                                       return Any(d);
                                   }});
     Add(typeid(engine::ObjectArray), {"object[]",
-                                      [](const Any& v) {
+                                      [](const Any& v, int nesting) {
+                                          const int inner = ObjectListEntryNesting(nesting);
                                           Json list = Json::array();
-                                          for (const Any& e : v.As<engine::ObjectArray>()) list.push_back(WriteValue(e));
+                                          for (const Any& e : v.As<engine::ObjectArray>())
+                                              list.push_back(WriteValue(e, inner));
                                           return list;
                                       },
-                                      [](const Json& j) {
+                                      [](const Json& j, int nesting) {
+                                          const int inner = ObjectListEntryNesting(nesting);
                                           engine::ObjectArray values;
-                                          for (const Json& e : ArrayOf(j)) values.push_back(ReadValue(e));
+                                          for (const Json& e : ArrayOf(j)) values.push_back(ReadValue(e, inner));
                                           return Any(std::move(values));
                                       }});
     Add(typeid(std::vector<Tormelis::TBonusGame>),
+        // Its members are among kRecordMembers, the only ones the parser keeps.
         {"TBonusGame[]",
-         [](const Any& v) {
+         [](const Any& v, int) {
              Json list = Json::array();
              for (const Tormelis::TBonusGame& g : v.As<std::vector<Tormelis::TBonusGame>>())
                  list.push_back(Json{{"ary_iBonusGameBall", g.ary_iBonusGameBall},
@@ -195,7 +230,7 @@ Codecs::Codecs() {
                                      {"m_RoundCount", g.m_RoundCount}});
              return list;
          },
-         [](const Json& j) {
+         [](const Json& j, int) {
              std::vector<Tormelis::TBonusGame> games;
              for (const Json& e : ArrayOf(j)) {
                  if (!e.is_object()) Malformed("a bonus game that is no object");
@@ -218,26 +253,139 @@ RecoverRecordStore::RecoverRecordStore(std::filesystem::path file) : file_(std::
 
 void RecoverRecordStore::RegisterEnumType(std::type_index type, std::string name, int64_t (*toNumber)(const Any&),
                                           Any (*fromNumber)(int64_t)) {
-    Codecs::Instance().Add(type, {std::move(name), [toNumber](const Any& v) { return Json(toNumber(v)); },
-                                  [fromNumber](const Json& j) { return fromNumber(Scalar<int64_t>(j)); }});
+    Codecs::Instance().Add(type, {std::move(name), [toNumber](const Any& v, int) { return Json(toNumber(v)); },
+                                  [fromNumber](const Json& j, int) { return fromNumber(Scalar<int64_t>(j)); }});
 }
 
 namespace {
 Json EntriesJson(const MessageDictionary& dictionary) {
     Json entries = Json::array();
     for (const auto& [key, value] : dictionary) {
-        Json entry = WriteValue(value);
+        Json entry = WriteValue(value, 0);
         entries.push_back(Json{{"key", key}, {"type", entry["type"]}, {"value", entry["value"]}});
     }
     return entries;
 }
+
+// Builds a record's JSON from its text as nlohmann's own parser does, within two bounds of its
+// own. It nests no deeper than kMaxJsonDepth (the reader and the values it builds recurse once per
+// level: a file of object lists 20,000 deep overflowed the stack at every start). And it keeps only the members in
+// kRecordMembers, passing over every other member's value unbuilt: an ordered object finds a
+// member by walking those before it, so one object of n members took n²/2 steps to build, while
+// here no object holds more than that dozen, and a parse takes time linear in the text.
+class BoundedRecordSax final : public nlohmann::json_sax<Json> {
+public:
+    Json root;
+    // Why the parse stopped; empty while it goes on.
+    std::string error;
+
+    bool null() override { return Value(Json(nullptr)); }
+    bool boolean(bool value) override { return Value(Json(value)); }
+    bool number_integer(number_integer_t value) override { return Value(Json(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return Value(Json(value)); }
+    bool number_float(number_float_t value, const string_t&) override { return Value(Json(value)); }
+    bool string(string_t& value) override { return Value(Json(std::move(value))); }
+    bool binary(binary_t& value) override { return Value(Json(std::move(value))); }
+    bool start_object(std::size_t) override { return Open(Json::value_t::object); }
+    bool start_array(std::size_t) override { return Open(Json::value_t::array); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& name) override {
+        if (passing_ > 0) return true;
+        if (std::find(kRecordMembers.begin(), kRecordMembers.end(), name) == kRecordMembers.end())
+            passNext_ = true;
+        else
+            key_ = std::move(name);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const Json::exception& e) override {
+        error = std::string("no JSON: ") + e.what();
+        return false;
+    }
+
+private:
+    // Where a value kept goes: the root, the end of the open list, or the open object's member
+    // `key_`, which replaces an earlier one of that name as nlohmann's parser does.
+    Json* Place(Json&& value) {
+        if (open_.empty()) {
+            root = std::move(value);
+            return &root;
+        }
+        Json& parent = *open_.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return &parent.back();
+        }
+        Json& member = parent[key_];
+        member = std::move(value);
+        return &member;
+    }
+    bool Value(Json&& value) {
+        if (passing_ > 0) return true;
+        if (passNext_) {
+            passNext_ = false;
+            return true;
+        }
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json::value_t kind) {
+        if (++depth_ > kMaxJsonDepth) {
+            error = "lists and objects nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+            return false;
+        }
+        if (passing_ > 0) {
+            ++passing_;
+        } else if (passNext_) {
+            passNext_ = false;
+            passing_ = 1;
+        } else {
+            open_.push_back(Place(Json(kind)));
+        }
+        return true;
+    }
+    bool Close() {
+        --depth_;
+        if (passing_ > 0)
+            --passing_;
+        else
+            open_.pop_back();
+        return true;
+    }
+
+    // The lists and objects kept that are open, innermost last.
+    std::vector<Json*> open_;
+    // Every list and object open, those passed over too.
+    int depth_ = 0;
+    // The lists and objects open within a member passed over.
+    int passing_ = 0;
+    // The next value is a member's that is passed over.
+    bool passNext_ = false;
+    // The name of the member kept whose value comes next.
+    std::string key_;
+};
+
+// Writes all of `text`, false (errno saying why) when it cannot.
+bool WriteWhole(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        text.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
 MessageDictionary EntriesOf(const Json& list) {
     MessageDictionary entries;
     for (const Json& entry : ArrayOf(list)) {
         if (!entry.is_object() || !entry.contains("key")) Malformed("an entry without its key");
         const auto key = Scalar<uint8_t>(entry["key"]);
         if (entries.ContainsKey(key)) Malformed("key " + std::to_string(key) + " twice");
-        entries.Set(key, ReadValue(entry));
+        entries.Set(key, ReadValue(entry, 0));
     }
     return entries;
 }
@@ -254,15 +402,19 @@ std::string RecoverRecordStore::Serialise(const Record& record) {
 }
 
 RecoverRecordStore::Record RecoverRecordStore::Parse(std::string_view text) {
-    Json root;
+    BoundedRecordSax sax;
+    bool parsed = false;
     try {
-        root = Json::parse(text);
+        parsed = Json::sax_parse(text.begin(), text.end(), &sax);
     } catch (const Json::exception& e) {
         Malformed(std::string("no JSON: ") + e.what());
     }
+    if (!parsed) Malformed(sax.error.empty() ? std::string("no JSON") : sax.error);
+    const Json& root = sax.root;
     if (!root.is_object() || root.value("format", Json()) != Json(kFormat))
         Malformed("of another format");
-    if (root.value("version", Json()) != Json(kVersion)) Malformed("of another version: " + root.value("version", Json()).dump());
+    if (root.value("version", Json()) != Json(kVersion))
+        Malformed("of another version: " + ShownValue(root.value("version", Json())));
     if (!root.contains("game") || !root.contains("entries")) Malformed("without its game or entries");
     Record record;
     record.game = static_cast<BingoProtocol::GameType>(Scalar<int32_t>(root["game"]));
@@ -288,12 +440,21 @@ bool RecoverRecordStore::Save(const Record& record) {
         std::filesystem::remove(temporary, ignored);
         return false;
     };
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out) return fail(std::strerror(errno));
-    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0 &&
-                         ::fsync(::fileno(out)) == 0;
-    const int error = errno;
-    if (std::fclose(out) != 0 || !written) return fail(std::strerror(written ? errno : error));
+    // Whatever sits at the temporary path goes first, unfollowed (a file an interrupted save left,
+    // or a link planted there: removing a link leaves what it names alone). The file is then made
+    // anew and exclusively, so that a save never writes through a link, nor into a file another
+    // name shares; anything made there in between fails the save, and a folder there fails it too.
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT && errno != EISDIR && errno != EPERM)
+        return fail(std::strerror(errno));
+    const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (out < 0) return fail(std::strerror(errno));
+    bool written = WriteWhole(out, text) && ::fsync(out) == 0;
+    int error = errno;
+    if (::close(out) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) return fail(std::strerror(error));
     std::error_code renamed;
     std::filesystem::rename(temporary, file_, renamed);
     if (renamed) return fail(renamed.message());
@@ -315,20 +476,30 @@ bool RecoverRecordStore::Clear() {
 std::optional<RecoverRecordStore::Record> RecoverRecordStore::Load() {
     std::error_code error;
     if (!std::filesystem::exists(file_, error)) return std::nullopt;
+    const auto ignored = [&](const std::string& why) {
+        engine::Log::Error(kSource,
+                           "the round's record " + file_.string() + " is ignored and the round starts afresh: " + why);
+        return std::nullopt;
+    };
+    // Read in pieces, and no further than just past the bound: a file larger is no record, and
+    // one may be as large as the disk, or have no end.
     std::ifstream in(file_, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) {
+    std::string text;
+    std::vector<char> piece(64 * 1024);
+    while (in && text.size() <= kMaxFileBytes) {
+        in.read(piece.data(), piece.size());
+        text.append(piece.data(), static_cast<size_t>(in.gcount()));
+    }
+    if (!in.is_open() || in.bad()) {
         engine::Log::Error(kSource, "the round's record " + file_.string() + " cannot be read; the round starts afresh");
         return std::nullopt;
     }
+    if (text.size() > kMaxFileBytes) return ignored("larger than " + std::to_string(kMaxFileBytes) + " bytes");
     try {
-        Record record = Parse(text.str());
-        written_ = text.str();
+        Record record = Parse(text);
+        written_ = std::move(text);
         return record;
     } catch (const std::exception& e) {
-        engine::Log::Error(kSource, "the round's record " + file_.string() + " is ignored and the round starts afresh: " +
-                                        std::string(e.what()));
-        return std::nullopt;
+        return ignored(e.what());
     }
 }

@@ -27,21 +27,33 @@ public:
         MessageDictionary bonus;
     };
 
+    // A real record is some 7 KB (a round of Quenmoor with its cards and bonus games); a file
+    // larger than this is no record, and is not read past it.
+    static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+    // How deep object lists go within one another (a real record's go one deep): a record nested
+    // deeper is neither written nor read.
+    static constexpr int kMaxObjectListNesting = 16;
+
     explicit RecoverRecordStore(std::filesystem::path file);
     const std::filesystem::path& file() const { return file_; }
 
     // Replaces the file's record through a temporary file and a rename, so that a failed or
-    // interrupted write leaves the previous record whole. False, and logged, when it cannot.
+    // interrupted write leaves the previous record whole. The temporary file is made anew and
+    // exclusively: whatever sat at its path (a link planted there too) goes, and what it named is
+    // never written. False, and logged, when it cannot.
     bool Save(const Record& record);
     // Removes the record; a missing file is no failure. False, and logged, when it cannot.
     bool Clear();
     // The record kept; none when there is no file, or (logged) when the file is unreadable,
-    // truncated or of another format.
+    // truncated, of another format, nested deeper than a record goes, or larger than
+    // kMaxFileBytes (which is read no further than just past that size).
     std::optional<Record> Load();
 
     // The record as the file's text. Throws std::invalid_argument for a value it cannot write.
     static std::string Serialise(const Record& record);
-    // Throws std::invalid_argument for a text that is no record of this format.
+    // Throws std::invalid_argument for a text that is no record of this format, one nested deeper
+    // than a record goes among them. Takes time linear in the text, however many members its
+    // objects hold.
     static Record Parse(std::string_view text);
 
     // Lets records hold a title's own enumeration, written as its number under `name`.

@@ -10,6 +10,7 @@
 #include <bit>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -199,4 +200,166 @@ TEST_F(RecoverRecordStoreTest, ClearRemovesTheRecordAndAFailedWriteKeepsThePrevi
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_FALSE(RecoverRecordStore(file).Load());
     EXPECT_FALSE(std::filesystem::exists(folder / "bingo-recovery.json.tmp")) << "no temporary file left";
+}
+
+namespace {
+
+// The start of a record, up to where its first entry's type and value go.
+constexpr std::string_view kRecordStart =
+    R"({"format": "casino-bingo-recovery", "version": 1, "game": 5, "entries": [{"key": 1, )";
+
+// A record whose one entry holds object lists `levels` deep, a flag innermost.
+std::string ObjectListsNestedInText(int levels) {
+    std::string text(kRecordStart);
+    for (int i = 0; i < levels; ++i) text += R"("type": "object[]", "value": [{)";
+    text += R"("type": "bool", "value": true)";
+    for (int i = 0; i < levels; ++i) text += "}]";
+    return text + "}]}";
+}
+
+// A flag in object lists `levels` deep.
+Any ObjectListsNestedInMemory(int levels) {
+    Any value(true);
+    for (int i = 0; i < levels; ++i) value = Any(engine::ObjectArray{value});
+    return value;
+}
+
+}  // namespace
+
+// A file nested far deeper than any record (it crashed the app at every start, the reader's
+// stack overflowing) is ignored like any other bad file, with its reason logged, and so is one
+// whose depth hides in a member the record does not read. The store writes object lists only as
+// deep as it reads them back.
+TEST_F(RecoverRecordStoreTest, AFileNestedDeeperThanARecordIsReportedAndIgnored) {
+    std::string unreadMember(kRecordStart);
+    unreadMember +=
+        R"("type": "int32", "value": 1, "note": )" + std::string(100000, '[') + std::string(100000, ']') + "}]}";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"object lists 20,000 deep", ObjectListsNestedInText(20000)},
+        {"object lists one level too deep", ObjectListsNestedInText(RecoverRecordStore::kMaxObjectListNesting + 1)},
+        {"lists 100,000 deep in a member the record does not read", unreadMember},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LE(c.text.size(), RecoverRecordStore::kMaxFileBytes) << "the depth, not the size, is what is refused";
+        Write(file, c.text);
+        engine::LogCapture log;
+        EXPECT_FALSE(RecoverRecordStore(file).Load());
+        EXPECT_TRUE(log.Contains("starts afresh", engine::LogLevel::Error));
+        EXPECT_TRUE(log.Contains("nested deeper than", engine::LogLevel::Error));
+    }
+
+    // As deep as the store goes, a record reads back; a level deeper, it is not written.
+    Write(file, ObjectListsNestedInText(RecoverRecordStore::kMaxObjectListNesting));
+    std::optional<RecoverRecordStore::Record> read = RecoverRecordStore(file).Load();
+    ASSERT_TRUE(read);
+    const Any* value = read->entries.Find(1);
+    for (int i = 0; i < RecoverRecordStore::kMaxObjectListNesting; ++i) {
+        ASSERT_TRUE(value && value->Is<engine::ObjectArray>()) << "level " << i;
+        ASSERT_EQ(value->As<engine::ObjectArray>().size(), 1u);
+        value = &value->As<engine::ObjectArray>()[0];
+    }
+    EXPECT_TRUE(value->As<bool>());
+
+    RecoverRecordStore::Record record = EveryValueType();
+    record.entries.Set(30, ObjectListsNestedInMemory(RecoverRecordStore::kMaxObjectListNesting));
+    RecoverRecordStore store(file);
+    ASSERT_TRUE(store.Save(record));
+    ASSERT_TRUE(RecoverRecordStore(file).Load());
+    const std::string before = Read(file);
+    record.entries.Set(30, ObjectListsNestedInMemory(RecoverRecordStore::kMaxObjectListNesting + 1));
+    engine::LogCapture log;
+    EXPECT_FALSE(store.Save(record));
+    EXPECT_TRUE(log.Contains("nested deeper than", engine::LogLevel::Error));
+    EXPECT_EQ(Read(file), before);
+}
+
+// Whatever sits at the temporary file's path (a link planted to another file, to a file not yet
+// there, a hard link, a stale temporary file), a save writes a file of its own and renames it into
+// place: what was linked is left as it was.
+TEST_F(RecoverRecordStoreTest, ASaveNeverWritesThroughWhatSitsAtItsTemporaryPath) {
+    const std::filesystem::path temporary = folder / "bingo-recovery.json.tmp";
+    const std::filesystem::path target = folder / "precious.txt";
+    const std::filesystem::path absent = folder / "absent.txt";
+    const std::string precious = "not the store's to write\n";
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+    } cases[] = {
+        {"a link to another file", [&] { std::filesystem::create_symlink(target, temporary); }},
+        {"a link to a file not there", [&] { std::filesystem::create_symlink(absent, temporary); }},
+        {"a hard link to another file", [&] { std::filesystem::create_hard_link(target, temporary); }},
+        {"a stale temporary file", [&] { Write(temporary, "half a record"); }},
+    };
+    RecoverRecordStore::Record record = EveryValueType();
+    int32_t round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(target, precious);
+        c.plant();
+        record.entries.Set(1, Any(++round));
+        ASSERT_TRUE(RecoverRecordStore(file).Save(record));
+        EXPECT_EQ(Read(target), precious);
+        EXPECT_FALSE(std::filesystem::exists(absent));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary))) << "nothing left at the path";
+        EXPECT_FALSE(std::filesystem::is_symlink(file));
+        std::optional<RecoverRecordStore::Record> read = RecoverRecordStore(file).Load();
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->entries.Find(1)->As<int32_t>(), round);
+    }
+}
+
+// A record is some 7 KB; a file beyond the bound is ignored as no record, read no further than
+// the bound, even when it never ends (it was read whole: a 300 MB file took 1.5 GB).
+TEST_F(RecoverRecordStoreTest, AFileLargerThanARecordCanBeIsIgnoredUnreadPastTheBound) {
+    const std::string good = RecoverRecordStore::Serialise(EveryValueType());
+    ASSERT_LT(good.size(), RecoverRecordStore::kMaxFileBytes);
+    // Padding after the record is only white space: the size alone decides.
+    Write(file, good + std::string(RecoverRecordStore::kMaxFileBytes - good.size(), ' '));
+    EXPECT_TRUE(RecoverRecordStore(file).Load()) << "a file of the bound's size is read";
+
+    Write(file, good + std::string(RecoverRecordStore::kMaxFileBytes - good.size() + 1, ' '));
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(RecoverRecordStore(file).Load());
+        EXPECT_TRUE(log.Contains("starts afresh", engine::LogLevel::Error));
+        EXPECT_TRUE(log.Contains("larger than", engine::LogLevel::Error));
+    }
+
+    if (!std::filesystem::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero for a file without end";
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("/dev/zero", file);
+    engine::LogCapture log;
+    EXPECT_FALSE(RecoverRecordStore(file).Load());
+    EXPECT_TRUE(log.Contains("larger than", engine::LogLevel::Error));
+}
+
+// The members a record does not read are passed over, each at a cost of its own: one object's
+// members used to be looked up among all before them, and this million of them (over 10^11
+// comparisons that way, far beyond any test's time limit) now parse in well under a second.
+TEST_F(RecoverRecordStoreTest, ARecordOfManyMembersParsesInTimeLinearInThem) {
+    constexpr int kMembers = 500000;
+    std::string text = R"({"format": "casino-bingo-recovery", "version": 1, "game": 5, )";
+    for (int i = 0; i < kMembers; ++i) text += "\"r" + std::to_string(i) + "\": [" + std::to_string(i) + "], ";
+    text += R"("entries": [{"key": 1, "type": "int32", )";
+    for (int i = 0; i < kMembers; ++i) text += "\"e" + std::to_string(i) + "\": {\"x\": 0}, ";
+    text += R"("value": 7}]})";
+    const RecoverRecordStore::Record record = RecoverRecordStore::Parse(text);
+    EXPECT_EQ(record.game, GameType::Quenmoor);
+    ASSERT_EQ(record.entries.Count(), 1u);
+    EXPECT_EQ(record.entries.Find(1)->As<int32_t>(), 7);
+
+    // As many as fit in a file of the bound's size load through the store.
+    std::string inFile = R"({"format": "casino-bingo-recovery", "version": 1, "game": 5, )";
+    for (int i = 0; inFile.size() < RecoverRecordStore::kMaxFileBytes - 100; ++i)
+        inFile += "\"m" + std::to_string(i) + "\": 0, ";
+    inFile += R"("entries": [{"key": 1, "type": "int32", "value": 7}]})";
+    ASSERT_LE(inFile.size(), RecoverRecordStore::kMaxFileBytes);
+    Write(file, inFile);
+    std::optional<RecoverRecordStore::Record> read = RecoverRecordStore(file).Load();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->entries.Find(1)->As<int32_t>(), 7);
 }
