@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/TextReplace.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,11 +16,6 @@ ENGINE_TYPE(ConsoleLogger, "ConsoleLogger") {
 }
 
 namespace {
-
-void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
 
 // "void Ns::Class::Method(int)" -> "Method".
 std::string_view MethodName(std::string_view signature) {
@@ -77,8 +73,8 @@ void ConsoleLogger::Write(int level, std::string_view text, const Where& where) 
 std::string ConsoleLogger::BuildLine(std::string_view text, const Where& where) const {
     // An absent pattern writes the message itself rather than an empty line.
     std::string line = filters && !filters->LogPattern().empty() ? filters->LogPattern() : std::string("%msg");
-    if (line.find("%class") != std::string::npos) ReplaceAll(line, "%class", Context());
-    if (line.find("%method") != std::string::npos) ReplaceAll(line, "%method", MethodName(where.function_name()));
+    if (line.find("%class") != std::string::npos) engine::ReplaceAll(line, "%class", Context());
+    if (line.find("%method") != std::string::npos) engine::ReplaceAll(line, "%method", MethodName(where.function_name()));
     auto now = std::chrono::system_clock::now();
     std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     char buffer[32];
@@ -86,13 +82,13 @@ std::string ConsoleLogger::BuildLine(std::string_view text, const Where& where) 
         std::tm utc{};
         gmtime_r(&seconds, &utc);
         std::snprintf(buffer, sizeof(buffer), "%02d:%02d:%02d", utc.tm_hour, utc.tm_min, utc.tm_sec);
-        ReplaceAll(line, "%time", buffer);
+        engine::ReplaceAll(line, "%time", buffer);
     }
     if (line.find("%date") != std::string::npos) {
         std::tm local{};
         localtime_r(&seconds, &local);
         std::snprintf(buffer, sizeof(buffer), "%02d/%02d/%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
-        ReplaceAll(line, "%date", buffer);
+        engine::ReplaceAll(line, "%date", buffer);
     }
     if (line.find("%tick") != std::string::npos) {
         // 100-nanosecond ticks since 0001-01-01.
@@ -100,9 +96,9 @@ std::string ConsoleLogger::BuildLine(std::string_view text, const Where& where) 
         auto ticks =
             std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10000000>>>(now.time_since_epoch())
                 .count();
-        ReplaceAll(line, "%tick", std::to_string(ticks + kEpochTicks));
+        engine::ReplaceAll(line, "%tick", std::to_string(ticks + kEpochTicks));
     }
-    if (line.find("%msg") != std::string::npos) ReplaceAll(line, "%msg", text);
+    if (line.find("%msg") != std::string::npos) engine::ReplaceAll(line, "%msg", text);
     return line;
 }
 

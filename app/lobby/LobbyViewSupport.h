@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Small helpers the lobby's bars and panels share.
 namespace LobbyViewSupport {
@@ -34,6 +35,11 @@ engine::GameObject* NowCanvas();
 
 inline void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
+}
+
+// Shows the list's object `index` and hides the others (all of them for an index out of range).
+inline void ShowOnly(const std::vector<engine::Ref<engine::GameObject>>& list, int32_t index) {
+    for (size_t i = 0; i < list.size(); ++i) SetActive(list[i], static_cast<int32_t>(i) == index);
 }
 
 // The payload's element `index` as T, or none when it is missing or of another type.

@@ -1,21 +1,12 @@
 #include "core/extensions/DateTimeEx.h"
 
 #include "engine/runtime/NetFormat.h"
+#include "engine/runtime/TextReplace.h"
 
 #include <stdexcept>
 
 using engine::DateTime;
 using engine::DateTimeKind;
-
-namespace {
-
-void ReplaceAll(std::string& text, std::string_view what, const std::string& with) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-        text.replace(at, what.size(), with);
-    }
-}
-
-}  // namespace
 
 DateTime DateTimeEx::GetUTCByTimeStamp(int32_t time) {
     return DateTime::UnixEpoch(DateTimeKind::Utc).AddSeconds(time).ToLocalTime();
@@ -37,9 +28,9 @@ std::string DateTimeEx::GetTimeFormatBySec(int32_t time, std::string_view format
     int32_t minutes = time / 60 - hours * 60;
     int32_t seconds = time % 60;
     std::string text(format);
-    ReplaceAll(text, "{h}", engine::NetFormat::ToString(hours, "00"));
-    ReplaceAll(text, "{m}", engine::NetFormat::ToString(minutes, "00"));
-    ReplaceAll(text, "{s}", engine::NetFormat::ToString(seconds, "00"));
+    engine::ReplaceAll(text, "{h}", engine::NetFormat::ToString(hours, "00"));
+    engine::ReplaceAll(text, "{m}", engine::NetFormat::ToString(minutes, "00"));
+    engine::ReplaceAll(text, "{s}", engine::NetFormat::ToString(seconds, "00"));
     return text;
 }
 
@@ -48,7 +39,7 @@ std::string DateTimeEx::GetMinSecFormaBySec(int32_t time, std::string_view forma
     std::string minutes = (time < 600 ? "0" : "") + std::to_string(time / 60);
     std::string secs = (seconds <= 9 ? "0" : "") + std::to_string(seconds);
     std::string text(format);
-    ReplaceAll(text, "{m}", minutes);
-    ReplaceAll(text, "{s}", secs);
+    engine::ReplaceAll(text, "{m}", minutes);
+    engine::ReplaceAll(text, "{s}", secs);
     return text;
 }

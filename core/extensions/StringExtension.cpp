@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Crypto.h"
 #include "engine/runtime/NetParse.h"
+#include "engine/runtime/TextReplace.h"
 #include "engine/runtime/Utf16.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
@@ -11,21 +12,6 @@
 #include <stdexcept>
 
 namespace {
-
-void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
-    std::string out;
-    size_t from = 0;
-    while (true) {
-        size_t at = text.find(what, from);
-        if (at == std::string::npos) break;
-        out.append(text, from, at - from);
-        out.append(with);
-        from = at + what.size();
-    }
-    if (from == 0) return;
-    out.append(text, from, std::string::npos);
-    text = std::move(out);
-}
 
 // The complement of .NET's \w ([\p{L}\p{Mn}\p{Nd}\p{Pc}]) plus the underscore.
 const pcre2_code* SpecialSymbolPattern() {
@@ -47,7 +33,7 @@ std::string StringExtension::ExCombineString(std::string_view str, std::span<con
     std::string text(str);
     for (size_t i = 0; i < replaces.size(); ++i) {
         std::string placeholder = "{" + std::to_string(i + 1) + "}";
-        ReplaceAll(text, placeholder, replaces[i].Format({}, engine::FloatFormatting::Current));
+        engine::ReplaceAll(text, placeholder, replaces[i].Format({}, engine::FloatFormatting::Current));
     }
     return text;
 }

@@ -36,10 +36,6 @@ T* At(const std::vector<engine::Ref<T>>& list, int32_t index) {
     return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)].Get() : nullptr;
 }
 
-void ShowOnly(const std::vector<engine::Ref<engine::GameObject>>& list, int32_t index) {
-    for (size_t i = 0; i < list.size(); ++i) LobbyViewSupport::SetActive(list[i], static_cast<int32_t>(i) == index);
-}
-
 }  // namespace
 
 engine::Coroutine DailyBonusPanel::Init(::PopType popType, engine::ObjectArray) {
@@ -80,8 +76,8 @@ void DailyBonusPanel::DailyBounsStatus() {
     const DailyBonusModule* module = hasModule ? &GameModuleManager::Get<DailyBonusModule>() : nullptr;
     _nowDay = module ? module->Day() : 0;
     const bool collected = module && module->GetStatus();
-    ShowOnly(DaySelectSet, _nowDay - 1);
-    ShowOnly(BtnStatus, collected ? 1 : 0);
+    LobbyViewSupport::ShowOnly(DaySelectSet, _nowDay - 1);
+    LobbyViewSupport::ShowOnly(BtnStatus, collected ? 1 : 0);
     const int32_t marked = _nowDay - 1 + (collected ? 1 : 0);
     for (size_t i = 0; i < GetRewardsSet.size(); ++i) LobbyViewSupport::SetActive(GetRewardsSet[i], static_cast<int32_t>(i) < marked);
 }
@@ -136,7 +132,7 @@ void DailyBonusPanel::OnClaimed(engine::Ref<DailyBonusPanel> panel, RewardFlyIn:
     }
     const int32_t today = live->_nowDay - 1;
     engine::Transform* start = At(live->DailyBonusPos, today);
-    ShowOnly(live->BtnStatus, 1);
+    LobbyViewSupport::ShowOnly(live->BtnStatus, 1);
     LobbyViewSupport::SetActive(today >= 0 && static_cast<size_t>(today) < live->GetRewardsSet.size()
                                     ? live->GetRewardsSet[static_cast<size_t>(today)]
                                     : engine::Ref<engine::GameObject>(),

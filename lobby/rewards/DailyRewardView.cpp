@@ -18,10 +18,6 @@ using Common::Event::EventTable::LobbyUpdate;
 
 namespace {
 
-void ShowOnly(const std::vector<engine::Ref<engine::GameObject>>& list, size_t index) {
-    for (size_t i = 0; i < list.size(); ++i) LobbyViewSupport::SetActive(list[i], i == index);
-}
-
 void SetTime(const engine::Ref<engine::Text>& text, const EventParam& obj) {
     const float* remaining = LobbyViewSupport::Arg<float>(obj, 0);
     if (text && remaining) text->SetText(NumberExtension::ExFormatTimeHHMMSS(static_cast<int64_t>(*remaining)));
@@ -70,10 +66,10 @@ void DailyRewardView::SwitchDailyBingoState() {
     const bool hasModule = GameModuleManager::Contains<DailyBingoModule>();
     const auto& result = hasModule ? GameModuleManager::Get<DailyBingoModule>().ResultData : nullptr;
     const bool available = result && result->dailyBingoState && result->dailyBingoState->state != 0;
-    ShowOnly(dailyBingoStates, available ? 1 : 0);
+    LobbyViewSupport::ShowOnly(dailyBingoStates, available ? 1 : 0);
 }
 
-void DailyRewardView::SwitchDailyBonusState() { ShowOnly(dailyBonusStates, Common::Data::CSGameConfig::DailyBounsPopFlag() ? 1 : 0); }
+void DailyRewardView::SwitchDailyBonusState() { LobbyViewSupport::ShowOnly(dailyBonusStates, Common::Data::CSGameConfig::DailyBounsPopFlag() ? 1 : 0); }
 
 void DailyRewardView::OnDailyBingoCountDown(const EventParam& obj) { SetTime(dailyBingoTimerText, obj); }
 void DailyRewardView::OnDailyBonusCountDown(const EventParam& obj) { SetTime(dailyBonusTimerText, obj); }
