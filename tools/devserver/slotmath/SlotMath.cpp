@@ -31,6 +31,52 @@ void ReadMechanics(MechanicStage stage, const Json& file, const Json& scope, con
     }
 }
 
+// The free game: its strips, trigger, mechanics and choices.
+void ReadFreeGame(const Json& file, const SymbolNames& names, SlotMath& math) {
+    const std::string& top = math.machineType;
+    const std::string freeWhere = top + ".freeGame";
+    if (math.scatter < 0) throw MathError(freeWhere + ": a free game needs a scatter to trigger it");
+    const Json& freeGame = file["freeGame"];
+    math.free = ReadStrips(Member(file, "free", top), top + ".free", names, math.reels, math.rows);
+    math.triggerCount = Int(freeGame, "triggerCount", freeWhere, 1, math.reels * math.rows);
+    math.maxRound = Int(freeGame, "maxRound", freeWhere, 1, 10000);
+    ReadMechanics(MechanicStage::FreeGame, file, freeGame, freeWhere, names, math);
+    const auto readChoice = [&](const Json& object, const std::string& choiceWhere) {
+        FreeGameChoice choice;
+        choice.operation = object.value("operation", std::string("freeGame_01"));
+        choice.rounds = Int(object, "rounds", choiceWhere, 1, math.maxRound);
+        choice.multiplier = object.contains("multiplier") ? Int(object, "multiplier", choiceWhere, 1, 1000) : 1;
+        choice.table = object.contains("table")
+                           ? Int(object, "table", choiceWhere, 0, static_cast<int64_t>(math.free.tables.size()) - 1)
+                           : -1;
+        choice.retriggerRounds = object.contains("retriggerRounds") ? Int(object, "retriggerRounds", choiceWhere, 0, math.maxRound)
+                                                                    : Int(freeGame, "retriggerRounds", freeWhere, 0, math.maxRound);
+        return choice;
+    };
+    if (freeGame.contains("choices")) {
+        // Plain triggers that the scatter count picks among, fewest scatters first.
+        const Json& choices = Array(freeGame["choices"], freeWhere + ".choices");
+        for (size_t i = 0; i < choices.size(); ++i) {
+            const std::string choiceWhere = freeWhere + ".choices[" + std::to_string(i) + "]";
+            FreeGameChoice choice = readChoice(choices[i], choiceWhere);
+            choice.scatters = Int(choices[i], "scatters", choiceWhere, math.triggerCount, math.reels * math.rows);
+            if (!math.choices.empty() && choice.scatters <= math.choices.back().scatters)
+                throw MathError(choiceWhere + ".scatters: more than the choice before");
+            math.choices.push_back(std::move(choice));
+        }
+    } else if (file.contains("luckyDraw")) {
+        const Json& choices = Array(file["luckyDraw"], top + ".luckyDraw");
+        for (size_t i = 0; i < choices.size(); ++i) {
+            const std::string choiceWhere = top + ".luckyDraw[" + std::to_string(i) + "]";
+            if (!choices[i].contains("operation")) throw MathError(choiceWhere + ": no member \"operation\"");
+            math.choices.push_back(readChoice(choices[i], choiceWhere));
+        }
+        math.luckyDraw = true;
+    } else {
+        math.choices.push_back(readChoice(freeGame, freeWhere));
+    }
+}
+
 }  // namespace
 
 SlotMath SlotMath::Parse(const Json& file) {
@@ -92,49 +138,7 @@ SlotMath SlotMath::Parse(const Json& file) {
     math.base = ReadStrips(Member(file, "base", top), top + ".base", names, math.reels, math.rows);
     ReadMechanics(MechanicStage::BeforeFreeGame, file, file, top, names, math);
 
-    if (file.contains("freeGame")) {
-        const std::string freeWhere = top + ".freeGame";
-        if (math.scatter < 0) throw MathError(freeWhere + ": a free game needs a scatter to trigger it");
-        const Json& freeGame = file["freeGame"];
-        math.free = ReadStrips(Member(file, "free", top), top + ".free", names, math.reels, math.rows);
-        math.triggerCount = Int(freeGame, "triggerCount", freeWhere, 1, math.reels * math.rows);
-        math.maxRound = Int(freeGame, "maxRound", freeWhere, 1, 10000);
-        ReadMechanics(MechanicStage::FreeGame, file, freeGame, freeWhere, names, math);
-        const auto readChoice = [&](const Json& object, const std::string& choiceWhere) {
-            FreeGameChoice choice;
-            choice.operation = object.value("operation", std::string("freeGame_01"));
-            choice.rounds = Int(object, "rounds", choiceWhere, 1, math.maxRound);
-            choice.multiplier = object.contains("multiplier") ? Int(object, "multiplier", choiceWhere, 1, 1000) : 1;
-            choice.table = object.contains("table")
-                               ? Int(object, "table", choiceWhere, 0, static_cast<int64_t>(math.free.tables.size()) - 1)
-                               : -1;
-            choice.retriggerRounds = object.contains("retriggerRounds") ? Int(object, "retriggerRounds", choiceWhere, 0, math.maxRound)
-                                                                        : Int(freeGame, "retriggerRounds", freeWhere, 0, math.maxRound);
-            return choice;
-        };
-        if (freeGame.contains("choices")) {
-            // Plain triggers that the scatter count picks among, fewest scatters first.
-            const Json& choices = Array(freeGame["choices"], freeWhere + ".choices");
-            for (size_t i = 0; i < choices.size(); ++i) {
-                const std::string choiceWhere = freeWhere + ".choices[" + std::to_string(i) + "]";
-                FreeGameChoice choice = readChoice(choices[i], choiceWhere);
-                choice.scatters = Int(choices[i], "scatters", choiceWhere, math.triggerCount, math.reels * math.rows);
-                if (!math.choices.empty() && choice.scatters <= math.choices.back().scatters)
-                    throw MathError(choiceWhere + ".scatters: more than the choice before");
-                math.choices.push_back(std::move(choice));
-            }
-        } else if (file.contains("luckyDraw")) {
-            const Json& choices = Array(file["luckyDraw"], top + ".luckyDraw");
-            for (size_t i = 0; i < choices.size(); ++i) {
-                const std::string choiceWhere = top + ".luckyDraw[" + std::to_string(i) + "]";
-                if (!choices[i].contains("operation")) throw MathError(choiceWhere + ": no member \"operation\"");
-                math.choices.push_back(readChoice(choices[i], choiceWhere));
-            }
-            math.luckyDraw = true;
-        } else {
-            math.choices.push_back(readChoice(freeGame, freeWhere));
-        }
-    }
+    if (file.contains("freeGame")) ReadFreeGame(file, names, math);
 
     ReadMechanics(MechanicStage::AfterFreeGame, file, file, top, names, math);
 
