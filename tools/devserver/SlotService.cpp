@@ -124,11 +124,11 @@ SlotService::SlotService(const std::filesystem::path& contentDir, LobbyService& 
 }
 
 LobbyReply SlotService::Handle(const std::string& token, const std::string& body) {
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     std::string code;
     try {
         std::optional<LobbyReply> reply;
-        const int32_t status = lobby_.WithPlayer(token, [&](PlayerStore& store, const PlayerAccount& account) {
+        const int32_t status = lobby_.WithPlayer(token, [&](PlayerStore& store, const PlayerAccount& account) REQUIRES(mutex_) {
             // The parser's messages would quote the body: none is passed on.
             const RequestJson request = body.empty() ? RequestJson() : LobbyService::ParseRequestJson(body);
             if (!request.is_object() || !request.contains("code") || !request["code"].is_string() ||
@@ -138,7 +138,7 @@ LobbyReply SlotService::Handle(const std::string& token, const std::string& body
             const std::string entityText = Text(request, "entity", "request");
             const RequestJson entity = entityText.empty() ? RequestJson::object() : LobbyService::ParseRequestJson(entityText);
             if (!entity.is_object()) throw Malformed(code + ": the entity is no JSON object");
-            reply = Answer(code, {store, account, entity});
+            reply = AnswerLocked(code, {store, account, entity});
         });
         if (status != LobbyStatus::Success)
             return Error(200, status, code, status == LobbyStatus::SignedInElsewhere ? "signed in elsewhere" : "token refused");
@@ -155,11 +155,11 @@ LobbyReply SlotService::Handle(const std::string& token, const std::string& body
     }
 }
 
-LobbyReply SlotService::Answer(const std::string& code, const Exchange& exchange) {
-    if (code == SlotCode::InitRequest) return Envelope(200, LobbyStatus::Success, "Success", SlotCode::InitResponse, Init(exchange));
-    if (code == SlotCode::SpinRequest) return Envelope(200, LobbyStatus::Success, "Success", SlotCode::SpinResponse, Spin(exchange));
+LobbyReply SlotService::AnswerLocked(const std::string& code, const Exchange& exchange) {
+    if (code == SlotCode::InitRequest) return Envelope(200, LobbyStatus::Success, "Success", SlotCode::InitResponse, InitLocked(exchange));
+    if (code == SlotCode::SpinRequest) return Envelope(200, LobbyStatus::Success, "Success", SlotCode::SpinResponse, SpinLocked(exchange));
     if (code == SlotCode::GambleRequest)
-        return Envelope(200, LobbyStatus::Success, "Success", SlotCode::GambleResponse, Gamble(exchange));
+        return Envelope(200, LobbyStatus::Success, "Success", SlotCode::GambleResponse, GambleLocked(exchange));
     if (code == SlotCode::LoginRequest) return Envelope(200, LobbyStatus::Success, "Success", SlotCode::LoginResponse, nullptr);
     throw Malformed("unknown request code " + code);
 }
@@ -170,7 +170,7 @@ const slotmath::SlotGame& SlotService::Game(const std::string& machineType) cons
     return it->second;
 }
 
-SlotService::Json SlotService::Init(const Exchange& exchange) {
+SlotService::Json SlotService::InitLocked(const Exchange& exchange) {
     const std::string machineType = Text(exchange.entity, "machineType", "slot.init");
     const slotmath::SlotGame& game = Game(machineType);
     const int64_t ssid = exchange.account.ssid;
@@ -200,7 +200,7 @@ SlotService::Json SlotService::Init(const Exchange& exchange) {
     return wire::InitResponseEntity(game.Math(), exchange.account.credit, exchange.account.lv, std::move(recoveryDatas), lastResult);
 }
 
-SlotService::Json SlotService::Spin(const Exchange& exchange) {
+SlotService::Json SlotService::SpinLocked(const Exchange& exchange) {
     const std::string machineType = Text(exchange.entity, "machineType", "slot.spin");
     const slotmath::SlotGame& game = Game(machineType);
     const std::string requestSN = Text(exchange.entity, "requestSN", "slot.spin");
@@ -211,11 +211,11 @@ SlotService::Json SlotService::Spin(const Exchange& exchange) {
     if (!spinRequest || !spinRequest->is_object()) throw Malformed("slot.spin needs a spinRequest record");
     std::string operation = Text(*spinRequest, "operation", "slot.spin.spinRequest");
     if (operation.empty()) operation = SlotCode::BaseGameOperation;
-    if (operation == SlotCode::BaseGameOperation) return PlayBase(exchange, game, requestSN);
-    return PlayPick(exchange, game, requestSN, operation);
+    if (operation == SlotCode::BaseGameOperation) return PlayBaseLocked(exchange, game, requestSN);
+    return PlayPickLocked(exchange, game, requestSN, operation);
 }
 
-SlotService::Json SlotService::PlayBase(const Exchange& exchange, const slotmath::SlotGame& game, const std::string& requestSN) {
+SlotService::Json SlotService::PlayBaseLocked(const Exchange& exchange, const slotmath::SlotGame& game, const std::string& requestSN) {
     const slotmath::SlotMath& math = game.Math();
     const RequestJson& request = exchange.entity["spinRequest"];
     const std::string where = "slot.spin.spinRequest";
@@ -234,15 +234,15 @@ SlotService::Json SlotService::PlayBase(const Exchange& exchange, const slotmath
     // A lucky draw left waiting (its pick never came, the game was closed) is not lost: the first
     // choice is played for the player before the new spin.
     const auto last = exchange.store.LastSlotRound(exchange.account.ssid, math.machineType);
-    if (const OpenState open = OpenState::Of(last); open.pick) PlayLuckyDraw(exchange, game, *last, 0, {}, before);
+    if (const OpenState open = OpenState::Of(last); open.pick) PlayLuckyDrawLocked(exchange, game, *last, 0, {}, before);
 
     const int64_t totalBet = game.TotalBet(stake);
     if (before < totalBet) throw Refusal("the credit does not cover a total bet of " + std::to_string(totalBet));
     slotmath::SpinOutcome outcome;
-    if (const auto stops = TakeOnceStops(exchange.account.ssid, math.machineType)) {
-        game.SpinAt(RandomOf(math.machineType), stake, *stops, outcome);
+    if (const auto stops = TakeOnceStopsLocked(exchange.account.ssid, math.machineType)) {
+        game.SpinAt(RandomOfLocked(math.machineType), stake, *stops, outcome);
     } else {
-        game.Spin(RandomOf(math.machineType), stake, outcome);
+        game.Spin(RandomOfLocked(math.machineType), stake, outcome);
     }
     const int64_t win = outcome.TotalWin();
     const int64_t after = Add(before - totalBet, win);
@@ -264,12 +264,12 @@ SlotService::Json SlotService::PlayBase(const Exchange& exchange, const slotmath
     return entity;
 }
 
-slotmath::SpinRandom& SlotService::RandomOf(const std::string& machineType) {
+slotmath::SpinRandom& SlotService::RandomOfLocked(const std::string& machineType) {
     const auto own = gameRandom_.find(machineType);
     return own == gameRandom_.end() ? random_ : own->second;
 }
 
-std::optional<std::vector<int32_t>> SlotService::TakeOnceStops(int64_t ssid, const std::string& machineType) {
+std::optional<std::vector<int32_t>> SlotService::TakeOnceStopsLocked(int64_t ssid, const std::string& machineType) {
     const auto it = onceStops_.find({ssid, machineType});
     if (it == onceStops_.end()) return std::nullopt;
     std::vector<int32_t> stops = std::move(it->second);
@@ -304,12 +304,12 @@ SlotService::DeveloperReply SlotService::SetOnceRng(const std::string& memberId,
             return refuse(400, "reel " + std::to_string(reel + 1) + " takes a number from 1 to " + std::to_string(length));
         stops.push_back(static_cast<int32_t>(slotmath::wire::TopRowOf(value.get<int64_t>(), length)));
     }
-    std::lock_guard lock(mutex_);
+    engine::MutexLock lock(mutex_);
     onceStops_[{ssid, gameId}] = std::move(stops);
     return {200, Json{{"result", "set"}, {"memberID", memberId}, {"gameID", gameId}, {"rngData", *numbers}}.dump()};
 }
 
-SlotService::Json SlotService::PlayPick(const Exchange& exchange, const slotmath::SlotGame& game, const std::string& requestSN,
+SlotService::Json SlotService::PlayPickLocked(const Exchange& exchange, const slotmath::SlotGame& game, const std::string& requestSN,
                                         const std::string& operation) {
     const slotmath::SlotMath& math = game.Math();
     const auto trigger = exchange.store.LastSlotRound(exchange.account.ssid, math.machineType);
@@ -317,14 +317,14 @@ SlotService::Json SlotService::PlayPick(const Exchange& exchange, const slotmath
     const int32_t choice = game.ChoiceOf(operation);
     if (choice < 0) throw Refusal(operation + " is none of the lucky draw's choices");
     int64_t credit = exchange.account.credit;
-    return PlayLuckyDraw(exchange, game, *trigger, choice, requestSN, credit);
+    return PlayLuckyDrawLocked(exchange, game, *trigger, choice, requestSN, credit);
 }
 
-SlotService::Json SlotService::PlayLuckyDraw(const Exchange& exchange, const slotmath::SlotGame& game, const SlotRound& trigger,
+SlotService::Json SlotService::PlayLuckyDrawLocked(const Exchange& exchange, const slotmath::SlotGame& game, const SlotRound& trigger,
                                              int32_t choice, const std::string& requestSN, int64_t& credit) {
     const OpenState open = OpenState::Of(trigger);
     slotmath::FreeGame free;
-    game.PlayFree(RandomOf(trigger.machineType), open.stake, choice, free);
+    game.PlayFree(RandomOfLocked(trigger.machineType), open.stake, choice, free);
     const Json triggerReply = Json::parse(trigger.reply);
     // The screen of the triggering round stays: its base result is the pick's.
     Json base = triggerReply.at("spinResult").at("baseGameResult");
@@ -342,7 +342,7 @@ SlotService::Json SlotService::PlayLuckyDraw(const Exchange& exchange, const slo
     return entity;
 }
 
-SlotService::Json SlotService::Gamble(const Exchange& exchange) {
+SlotService::Json SlotService::GambleLocked(const Exchange& exchange) {
     // The request names no machine: the player's latest round is the one gambled on.
     const auto last = exchange.store.LastSlotRound(exchange.account.ssid, {});
     const OpenState open = OpenState::Of(last);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/ThreadAnnotations.h"
 #include "tools/devserver/LobbyService.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SpinRandom.h"
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -67,29 +67,31 @@ private:
         const LobbyService::Json& entity;  // the request's entity
     };
 
-    LobbyReply Answer(const std::string& code, const Exchange& exchange);
-    Json Init(const Exchange& exchange);
-    Json Spin(const Exchange& exchange);
-    Json PlayBase(const Exchange& exchange, const slotmath::SlotGame& game, const std::string& requestSN);
-    Json PlayPick(const Exchange& exchange, const slotmath::SlotGame& game, const std::string& requestSN, const std::string& operation);
+    // A request's work runs whole under the lock.
+    LobbyReply AnswerLocked(const std::string& code, const Exchange& exchange) REQUIRES(mutex_);
+    Json InitLocked(const Exchange& exchange) REQUIRES(mutex_);
+    Json SpinLocked(const Exchange& exchange) REQUIRES(mutex_);
+    Json PlayBaseLocked(const Exchange& exchange, const slotmath::SlotGame& game, const std::string& requestSN) REQUIRES(mutex_);
+    Json PlayPickLocked(const Exchange& exchange, const slotmath::SlotGame& game, const std::string& requestSN,
+                        const std::string& operation) REQUIRES(mutex_);
     // Plays and stores the free game of `choice` for the lucky draw `trigger` left open, with
     // `credit` as its before-credit; `credit` becomes its after-credit.
-    Json PlayLuckyDraw(const Exchange& exchange, const slotmath::SlotGame& game, const SlotRound& trigger, int32_t choice,
-                       const std::string& requestSN, int64_t& credit);
-    Json Gamble(const Exchange& exchange);
+    Json PlayLuckyDrawLocked(const Exchange& exchange, const slotmath::SlotGame& game, const SlotRound& trigger, int32_t choice,
+                             const std::string& requestSN, int64_t& credit) REQUIRES(mutex_);
+    Json GambleLocked(const Exchange& exchange) REQUIRES(mutex_);
     const slotmath::SlotGame& Game(const std::string& machineType) const;
 
     // The stops of the next base spin, if set: one value per reel, from 0.
-    std::optional<std::vector<int32_t>> TakeOnceStops(int64_t ssid, const std::string& machineType);
+    std::optional<std::vector<int32_t>> TakeOnceStopsLocked(int64_t ssid, const std::string& machineType) REQUIRES(mutex_);
+    // The stream a game's rounds draw from; the reference is for use under the same lock only.
+    slotmath::SpinRandom& RandomOfLocked(const std::string& machineType) REQUIRES(mutex_);
 
     LobbyService& lobby_;
     std::map<std::string, slotmath::SlotGame, std::less<>> games_;  // by machine type; const once loaded
-    std::mutex mutex_;
-    slotmath::SpinRandom random_;  // GUARDED_BY(mutex_)
-    std::map<std::string, slotmath::SpinRandom, std::less<>> gameRandom_;  // GUARDED_BY(mutex_); by machine type
-    // The stream a game's rounds draw from.
-    slotmath::SpinRandom& RandomOf(const std::string& machineType);
-    std::map<std::pair<int64_t, std::string>, std::vector<int32_t>> onceStops_;  // GUARDED_BY(mutex_); by ssid and machine
+    engine::Mutex mutex_;
+    slotmath::SpinRandom random_ GUARDED_BY(mutex_);
+    std::map<std::string, slotmath::SpinRandom, std::less<>> gameRandom_ GUARDED_BY(mutex_);  // by machine type
+    std::map<std::pair<int64_t, std::string>, std::vector<int32_t>> onceStops_ GUARDED_BY(mutex_);  // by ssid and machine
 };
 
 }  // namespace devserver
