@@ -6,7 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdint>
+#include <span>
 
 namespace engine::sdk {
 
@@ -79,8 +80,7 @@ void ScriptedStoreBilling::InitiatePurchase(std::string productId) {
             if (listener_.OnPurchaseFailed) listener_.OnPurchaseFailed(Snapshot(productId), outcome.reason);
             return;
         }
-        char id[32];
-        std::snprintf(id, sizeof id, "GPA.3300-0000-0000-%05zu", transactions_.size() + 1);
+        const std::string id = NextOrderId();
         StoreTransaction transaction{id, productId, TransactionState::Delivered, MakeReceipt(productId, id)};
         if (outcome.kind == PurchaseOutcome::Kind::Deferred) {
             transaction.state = TransactionState::Deferred;
@@ -176,6 +176,27 @@ void ScriptedStoreBilling::Finish(size_t transaction) {
         product->receipt.clear();
         product->transactionID.clear();
     }
+}
+
+std::string ScriptedStoreBilling::NextOrderId() {
+    // A scripted id is used as given, even one that came before.
+    if (std::string scripted = orderIds.Next({}); !scripted.empty()) return scripted;
+    // The server keeps every order id it has credited, across runs: an id counted from one would
+    // come again in the next process and be refused as bought before.
+    std::string id;
+    do {
+        uint8_t bytes[17];
+        crypto::SecureRandomBytes(bytes);
+        id = "GPA.";
+        for (size_t i = 0; i < sizeof bytes; ++i) {
+            if (i == 4 || i == 8 || i == 12) id += '-';
+            // Bytes of 250 and up are drawn again, so that every digit is equally likely.
+            while (bytes[i] >= 250) crypto::SecureRandomBytes(std::span<uint8_t>(&bytes[i], 1));
+            id += static_cast<char>('0' + bytes[i] % 10);
+        }
+    } while (std::any_of(transactions_.begin(), transactions_.end(),
+                         [&](const StoreTransaction& t) { return t.transactionID == id; }));
+    return id;
 }
 
 std::string ScriptedStoreBilling::MakeReceipt(const std::string& productId, const std::string& transactionID) const {

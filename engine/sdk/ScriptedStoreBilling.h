@@ -44,6 +44,9 @@ public:
     std::vector<std::string> unavailableProducts;
     OrderedMap<std::string, ProductMetadata> metadata;
     Script<PurchaseOutcome> purchaseOutcomes;
+    // The order ids of the next approved or deferred purchases; once empty, each is drawn from the
+    // secure random source, so no id comes twice in this or any other process.
+    Script<std::string> orderIds;
 
     // Settle a deferred payment: the purchase is delivered, or fails with PaymentDeclined.
     void ApproveDeferred(const std::string& productId);
@@ -69,6 +72,7 @@ private:
     void Fail(std::string productId, PurchaseFailureReason reason);
     void Deliver(size_t transaction);
     void Finish(size_t transaction);
+    std::string NextOrderId();
     std::string MakeReceipt(const std::string& productId, const std::string& transactionID) const;
 
     StoreListener listener_;

@@ -18,11 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -501,6 +503,43 @@ TEST_F(SdkTest, OpenPurchasesAreRedeliveredAndDeferredOnesSettle) {
     Platform::Pump(0);
     EXPECT_EQ(out, (Outcomes{"pig:ExistingPurchasePending", "unknown:ProductUnavailable", "process:coins_2",
                              "pig:PaymentDeclined"}));
+}
+
+// A store of a later process starts with no transactions of its own; the server still holds the
+// earlier ones, so no order id may come twice.
+TEST_F(SdkTest, OrderIdsHaveTheGoogleShapeAndNeverRepeatAcrossStores) {
+    const std::regex shape(R"(GPA\.\d{4}-\d{4}-\d{4}-\d{5})");
+    std::vector<std::string> ids;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Fresh();  // a new process's store
+        StoreListener listener{.ProcessPurchase = [](const Product&) { return PurchaseProcessingResult::Complete; }};
+        s->billing->Initialize(listener, {{"coins_1"}, {"coins_2"}});
+        Platform::Pump(0);
+        s->billing->purchaseOutcomes.Push(PurchaseOutcome::Approved());
+        s->billing->purchaseOutcomes.Push(PurchaseOutcome::Deferred());
+        for (const char* product : {"coins_1", "coins_2"}) {
+            s->billing->InitiatePurchase(product);
+            Platform::Pump(0);
+        }
+        ASSERT_EQ(s->billing->transactions().size(), 2u);
+        for (const StoreTransaction& transaction : s->billing->transactions()) {
+            EXPECT_TRUE(std::regex_match(transaction.transactionID, shape)) << transaction.transactionID;
+            const Json payload = Json::parse(Json::parse(transaction.receipt)["Payload"].get<std::string>());
+            EXPECT_EQ(Json::parse(payload["json"].get<std::string>())["orderId"], transaction.transactionID);
+            ids.push_back(transaction.transactionID);
+        }
+    }
+    std::vector<std::string> distinct = ids;
+    std::sort(distinct.begin(), distinct.end());
+    EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end()) << ::testing::PrintToString(ids);
+
+    // A test that needs a known id names it, even one that came before.
+    s->billing->orderIds.Push(ids[0]);
+    s->billing->InitiatePurchase("coins_1");
+    Platform::Pump(0);
+    ASSERT_EQ(s->billing->transactions().size(), 3u);
+    EXPECT_EQ(s->billing->transactions()[2].transactionID, ids[0]);
 }
 
 struct ViewCase {

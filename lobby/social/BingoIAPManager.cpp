@@ -16,6 +16,7 @@
 #include "engine/runtime/Log.h"
 #include "lobby/social/PendingPurchases.h"
 #include "lobby/social/StoreIAPManager.h"
+#include "net/DataStruct/LobbyStatus.h"
 #include "net/DataStruct/ShopService.h"
 #include "net/WebService.h"
 #include "ui/core/PanelManager.h"
@@ -35,6 +36,12 @@ namespace {
 
 constexpr const char* kLog = "BingoIAPManager";
 constexpr int32_t kPackageProduct = 2;
+
+// A receipt the server refuses as malformed, or as not matching the player's state (bought before,
+// a wrong signature, another item's), is refused again whenever it is sent.
+bool ReceiptRefusedForGood(int32_t status) {
+    return status == LobbyStatus::BadRequest || status == LobbyStatus::RequestRefused;
+}
 
 void SetResourceLoadingMask(bool show) {
     if (MainControl* root = MainControl::Instance()) root->SetMask(MainControl::MaskType::ResourceLoading, show, false);
@@ -253,6 +260,12 @@ engine::Coroutine BingoIAPManager::PurchaseComplete(std::string Receipt, std::st
         }
         if (auto* lobby = Common::Event::EventManager::LobbyEvent())
             lobby->DispatchCallback(Common::Event::EventTable::LobbyUpdate::OnBuyComplete, engine::ObjectArray{});
+    } else if (ReceiptRefusedForGood(call->status)) {
+        // Kept, it would be offered and refused at every start; the store finished it already.
+        PendingPurchases::Remove(Receipt);
+        engine::Log::Warning(kLog, "the server refused a receipt for good (" + std::to_string(call->status) +
+                                       "); it is not sent again");
+        CSMessage::createOkUI(LobbyViewSupport::Msg(1310));
     } else if (MainControl* root = MainControl::Instance()) {
         // The receipt stays for the next start. No game is held for it: no panel would lift the hold.
         const std::optional<RetStatus>& status = call->reply.retstatus;

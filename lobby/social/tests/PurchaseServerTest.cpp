@@ -16,6 +16,7 @@
 #include "lobby/social/PurchaseCompletePanel.h"
 #include "lobby/social/SocialPanels.h"
 #include "lobby/social/StoreIAPManager.h"
+#include "net/DataStruct/LobbyStatus.h"
 #include "tools/devserver/DevServer.h"
 
 #include <httplib.h>
@@ -61,7 +62,7 @@ protected:
         user_->SetMoneyAbsolute(ServerCredit(), false);
 
         TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 1305, "Eng": "A purchase waits"},
-            {"Id": 1307, "Eng": "Thanks"}, {"Id": 1301, "Eng": "Not for sale"}, {"Id": 1302, "Eng": "Store closed"}]})",
+            {"Id": 1307, "Eng": "Thanks"}, {"Id": 1310, "Eng": "Not credited"}, {"Id": 1301, "Eng": "Not for sale"}, {"Id": 1302, "Eng": "Store closed"}]})",
                                false);
         TableManager::AddTable(ReadFile(engine::BuildPaths::Content() / "bundles/table_shop/shop.json"), false);
         GameDatasManager::Register(std::make_shared<Common::Data::ShopData>());
@@ -297,26 +298,80 @@ TEST_F(PurchaseServerTest, EachStoreFailureFreesTheLobbyAndSendsAndKeepsNothing)
     EXPECT_EQ(store_->CountCalls("Initialize"), 3u);
 }
 
-TEST_F(PurchaseServerTest, ARejectedReceiptIsKeptForTheNextStartAndLeavesTheGameFree) {
+// A refusal that may pass (maintenance, a lost session) signs the player out; the receipt waits.
+TEST_F(PurchaseServerTest, AReceiptRefusedForNowIsKeptForTheNextStartAndLeavesTheGameFree) {
     LobbyShellHooks::Instance().lobbyGameType = [] { return static_cast<int32_t>(LobbyGameType::BingoGame); };
-    server_->Lobby().ProvokeStatus("ShopService/Purchase", 1002);
-    Buy(Shop().ProductList[0]);
-    ASSERT_TRUE(RunUntil([this] { return Mask() == 0 && Shown(); }));
-    EXPECT_EQ(boughtCount_, 0);
-    EXPECT_TRUE(LobbyGameUpdate::GameSuspendKeys().empty());
-    ASSERT_EQ(PendingPurchases::All().size(), 1u);
-    EXPECT_EQ(CompletePanel(), nullptr);
+    for (const int32_t status : {LobbyStatus::Maintenance, LobbyStatus::TokenRefused}) {
+        SCOPED_TRACE(status);
+        const int bought = boughtCount_;
+        const size_t sent = ShopRequests();
+        server_->Lobby().ProvokeStatus("ShopService/Purchase", status);
+        Buy(Shop().ProductList[0]);
+        ASSERT_TRUE(RunUntil([this] { return Mask() == 0 && Shown(); }));
+        EXPECT_TRUE(root_->IsDoForceLogout);
+        EXPECT_EQ(boughtCount_, bought);
+        EXPECT_TRUE(LobbyGameUpdate::GameSuspendKeys().empty());
+        ASSERT_EQ(PendingPurchases::All().size(), 1u);
+        EXPECT_EQ(CompletePanel(), nullptr);
 
-    // The next start offers it once; sent again, it is accepted.
-    MessageManager::ClearAllMessage();
-    root_->IsDoForceLogout = false;
-    Restart();
-    ASSERT_TRUE(RunCheck());
-    ASSERT_EQ(DialogText(), "A purchase waits");
-    Shown()->EnterBtn->onClick().Invoke();
+        // The next start offers it once; sent again, it is accepted.
+        MessageManager::ClearAllMessage();
+        root_->IsDoForceLogout = false;
+        Restart();
+        ASSERT_TRUE(RunCheck());
+        ASSERT_EQ(DialogText(), "A purchase waits");
+        Shown()->EnterBtn->onClick().Invoke();
+        ASSERT_TRUE(RunUntil([&] { return boughtCount_ == bought + 1; }));
+        EXPECT_TRUE(PendingPurchases::Empty());
+        EXPECT_EQ(ShopRequests(), sent + 2);
+        Collect();
+    }
+}
+
+struct FinalRefusalCase {
+    const char* name;
+    int32_t provoked;  // a status the server is made to answer; 0: the devserver's own refusal
+};
+
+// A receipt the server refuses for good is forgotten with a word to the player: kept, it would be
+// offered and refused at every start, each time ending in a forced sign-out.
+TEST_F(PurchaseServerTest, AReceiptRefusedForGoodIsSettledAndNeverSentAgain) {
+    const std::vector<FinalRefusalCase> cases = {
+        {"an order bought before", 0},
+        {"a body the server cannot read", LobbyStatus::BadRequest},
+        {"a record that does not match", LobbyStatus::RequestRefused},
+    };
+    const int64_t before = ServerCredit();
+    store_->orderIds.Push("GPA.1111-2222-3333-44444");
+    Buy(Shop().ProductList[0]);  // 10,000 credits
     ASSERT_TRUE(RunUntil([this] { return boughtCount_ == 1; }));
-    EXPECT_TRUE(PendingPurchases::Empty());
-    EXPECT_EQ(ShopRequests(), 2u);
+    Collect();
+    for (const FinalRefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.provoked) server_->Lobby().ProvokeStatus("ShopService/Purchase", c.provoked);
+        else store_->orderIds.Push("GPA.1111-2222-3333-44444");  // the same order for another product
+        const size_t sent = ShopRequests();
+        const size_t finished = store_->CountCalls("FinishTransaction");
+        Buy(Shop().ProductList[1]);
+        ASSERT_EQ(DialogText(), "Not credited");
+        EXPECT_FALSE(root_->IsDoForceLogout);
+        EXPECT_EQ(Mask(), 0);
+        EXPECT_TRUE(PendingPurchases::Empty());
+        EXPECT_EQ(store_->CountCalls("FinishTransaction"), finished + 1);
+        EXPECT_EQ(store_->transactions().back().state, TransactionState::Finished);
+        EXPECT_EQ(boughtCount_, 1);
+        EXPECT_EQ(CompletePanel(), nullptr);
+        EXPECT_EQ(ServerCredit(), before + 10000);
+
+        // The next start offers nothing and sends nothing.
+        Shown()->EnterBtn->onClick().Invoke();
+        MessageManager::ClearAllMessage();
+        Restart();
+        ASSERT_TRUE(RunCheck());
+        engine::Engine::RunFrames(10);
+        EXPECT_EQ(Shown(), nullptr);
+        EXPECT_EQ(ShopRequests(), sent + 1);
+    }
 }
 
 }  // namespace
