@@ -142,6 +142,10 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
         // One round per request serial: a resend finds the round it played.
         Exec("CREATE UNIQUE INDEX IF NOT EXISTS slot_rounds_request ON slot_rounds (ssid, machine_type, request_sn)"
              " WHERE request_sn <> ''");
+        // A spin's look-up of the player's latest round reads the newest entry of one index, on its
+        // machine or on any: neither grows with the stored rounds.
+        Exec("CREATE INDEX IF NOT EXISTS slot_rounds_last_machine ON slot_rounds (ssid, machine_type, id)");
+        Exec("CREATE INDEX IF NOT EXISTS slot_rounds_last ON slot_rounds (ssid, id)");
         Exec("CREATE TABLE IF NOT EXISTS feature_states ("
              " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
              " feature TEXT NOT NULL, state TEXT NOT NULL,"
@@ -380,10 +384,6 @@ bool PlayerStore::HasBingoRecord(int64_t ssid, const BingoPlayRecord& record) {
 
 namespace {
 
-constexpr const char* kSlotRoundColumns =
-    "SELECT game_seq, machine_type, request_sn, kind, bet_level, total_bet, before_credit, after_credit, reply, state"
-    " FROM slot_rounds ";
-
 SlotRound ReadSlotRound(const Statement& row) {
     SlotRound round;
     round.gameSeq = row.Text(0);
@@ -437,8 +437,8 @@ bool PlayerStore::ApplySlotRound(int64_t ssid, const SlotRound& round) {
 }
 
 template <class Bind>
-std::optional<SlotRound> PlayerStore::FindSlotRoundWhere(const char* where, Bind bind) {
-    Statement query(Prepare((std::string(kSlotRoundColumns) + where).c_str()));
+std::optional<SlotRound> PlayerStore::FindSlotRoundWhere(const char* sql, Bind bind) {
+    Statement query(Prepare(sql));
     bind(query);
     const int rc = sqlite3_step(*query);
     if (rc == SQLITE_ROW) return ReadSlotRound(query);
@@ -448,7 +448,7 @@ std::optional<SlotRound> PlayerStore::FindSlotRoundWhere(const char* where, Bind
 
 std::optional<SlotRound> PlayerStore::FindSlotRound(int64_t ssid, const std::string& machineType, const std::string& requestSN) {
     if (requestSN.empty()) return std::nullopt;
-    return FindSlotRoundWhere("WHERE ssid = ?1 AND machine_type = ?2 AND request_sn = ?3", [&](Statement& query) {
+    return FindSlotRoundWhere(kSlotRoundByRequestSql, [&](Statement& query) {
         query.Bind(1, ssid);
         query.Bind(2, std::string_view(machineType));
         query.Bind(3, std::string_view(requestSN));
@@ -456,16 +456,16 @@ std::optional<SlotRound> PlayerStore::FindSlotRound(int64_t ssid, const std::str
 }
 
 std::optional<SlotRound> PlayerStore::SlotRoundBySeq(int64_t ssid, const std::string& gameSeq) {
-    return FindSlotRoundWhere("WHERE ssid = ?1 AND game_seq = ?2", [&](Statement& query) {
+    return FindSlotRoundWhere(kSlotRoundBySeqSql, [&](Statement& query) {
         query.Bind(1, ssid);
         query.Bind(2, std::string_view(gameSeq));
     });
 }
 
 std::optional<SlotRound> PlayerStore::LastSlotRound(int64_t ssid, const std::string& machineType) {
-    return FindSlotRoundWhere("WHERE ssid = ?1 AND (?2 = '' OR machine_type = ?2) ORDER BY id DESC LIMIT 1", [&](Statement& query) {
+    return FindSlotRoundWhere(machineType.empty() ? kLastSlotRoundSql : kLastSlotRoundOnMachineSql, [&](Statement& query) {
         query.Bind(1, ssid);
-        query.Bind(2, std::string_view(machineType));
+        if (!machineType.empty()) query.Bind(2, std::string_view(machineType));
     });
 }
 

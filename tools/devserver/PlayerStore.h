@@ -56,6 +56,20 @@ struct SlotRound {
     std::string state;
 };
 
+// The statements that find a slot round, named so their query plans can be checked: a spin runs
+// the first and the last, and neither may read more than one index entry.
+#define DEVSERVER_SLOT_ROUND_COLUMNS                                                                                      \
+    "SELECT game_seq, machine_type, request_sn, kind, bet_level, total_bet, before_credit, after_credit, reply, state" \
+    " FROM slot_rounds "
+// `request_sn <> ''` repeats the unique index's own condition, without which SQLite cannot use it.
+inline constexpr const char* kSlotRoundByRequestSql =
+    DEVSERVER_SLOT_ROUND_COLUMNS "WHERE ssid = ?1 AND machine_type = ?2 AND request_sn = ?3 AND request_sn <> ''";
+inline constexpr const char* kSlotRoundBySeqSql = DEVSERVER_SLOT_ROUND_COLUMNS "WHERE ssid = ?1 AND game_seq = ?2";
+inline constexpr const char* kLastSlotRoundOnMachineSql =
+    DEVSERVER_SLOT_ROUND_COLUMNS "WHERE ssid = ?1 AND machine_type = ?2 ORDER BY id DESC LIMIT 1";
+inline constexpr const char* kLastSlotRoundSql = DEVSERVER_SLOT_ROUND_COLUMNS "WHERE ssid = ?1 ORDER BY id DESC LIMIT 1";
+#undef DEVSERVER_SLOT_ROUND_COLUMNS
+
 // What the store keeps of a password: a salt and the PBKDF2 digest made with it.
 struct PasswordKey {
     engine::crypto::Bytes salt;
@@ -170,9 +184,9 @@ public:
     bool HasClaim(int64_t ssid, const std::string& claimId);
 
 private:
-    // The first round the condition finds; `bind` binds its parameters.
+    // The first round the statement finds; `bind` binds its parameters.
     template <class Bind>
-    std::optional<SlotRound> FindSlotRoundWhere(const char* where, Bind bind);
+    std::optional<SlotRound> FindSlotRoundWhere(const char* sql, Bind bind);
     sqlite3_stmt* Prepare(const char* sql);
     void Exec(const char* sql);
     std::optional<PlayerAccount> FindOne(const char* sql, const std::string& text, int64_t number);
