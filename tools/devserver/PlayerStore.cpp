@@ -154,6 +154,27 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
              " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
              " claim_id TEXT NOT NULL, feature TEXT NOT NULL, credit INTEGER NOT NULL,"
              " PRIMARY KEY (ssid, claim_id))");
+        // Every paid feature's orders, whichever delivered them. Stores written before it keep them
+        // as shop purchases and as claims of the paid features: those stay delivered.
+        bool ordersExisted = false;
+        {
+            Statement known(Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'orders'"));
+            ordersExisted = sqlite3_step(*known) == SQLITE_ROW;
+        }
+        if (!ordersExisted)
+            Exec("BEGIN IMMEDIATE;"
+                 "CREATE TABLE IF NOT EXISTS orders ("
+                 " order_id TEXT PRIMARY KEY,"
+                 " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
+                 " feature TEXT NOT NULL, product TEXT NOT NULL);"
+                 "INSERT OR IGNORE INTO orders SELECT order_id, ssid, 'shop', '' FROM purchases;"
+                 "INSERT OR IGNORE INTO orders SELECT substr(claim_id, 18), ssid, 'dailybingo', '' FROM claims"
+                 " WHERE claim_id LIKE 'dailybingo:order:%';"
+                 "INSERT OR IGNORE INTO orders SELECT substr(claim_id, 13), ssid, 'timerewards', '' FROM claims"
+                 " WHERE claim_id LIKE 'lucky:order:%';"
+                 "INSERT OR IGNORE INTO orders SELECT substr(claim_id, 11), ssid, 'piggybank', '' FROM claims"
+                 " WHERE feature = 'piggybank' AND claim_id LIKE 'piggybank:%';"
+                 "COMMIT");
     }
 }
 
@@ -327,8 +348,20 @@ bool PlayerStore::UnlockAvatar(int64_t ssid, int32_t avatarId, int64_t price) {
     });
 }
 
-bool PlayerStore::ApplyPurchase(int64_t ssid, const std::string& orderId, int32_t productType, int32_t productIndex,
-                                bool oncePerPlayer, int64_t credit) {
+bool PlayerStore::RecordOrder(int64_t ssid, const PaidOrder& order) {
+    Statement insert(Prepare("INSERT OR IGNORE INTO orders (order_id, ssid, feature, product) VALUES (?1, ?2, ?3, ?4)"));
+    insert.Bind(1, std::string_view(order.orderId));
+    insert.Bind(2, ssid);
+    insert.Bind(3, std::string_view(order.feature));
+    insert.Bind(4, std::string_view(order.product));
+    if (sqlite3_step(*insert) != SQLITE_DONE) Fail("store order");
+    return sqlite3_changes(db_) != 0;
+}
+
+bool PlayerStore::ApplyPurchase(int64_t ssid, const std::string& orderId, const std::string& productId, int32_t productType,
+                                int32_t productIndex, bool oncePerPlayer, int64_t credit) {
+    struct OrderUsedError {};
+    try {
     return Transaction([&] {
         if (oncePerPlayer) {
             Statement bought(Prepare("SELECT 1 FROM purchases WHERE ssid = ?1 AND product_type = ?2 AND product_index = ?3"));
@@ -345,6 +378,8 @@ bool PlayerStore::ApplyPurchase(int64_t ssid, const std::string& orderId, int32_
         insert.Bind(4, static_cast<int64_t>(productIndex));
         if (sqlite3_step(*insert) != SQLITE_DONE) Fail("store purchase");
         if (sqlite3_changes(db_) == 0) return false;
+        // An order another feature delivered must not stay recorded as a purchase: undone with the transaction.
+        if (!RecordOrder(ssid, {orderId, "shop", productId})) throw OrderUsedError();
         const std::optional<PlayerAccount> account = FindBySsid(ssid);
         if (!account) Fail("purchase for an unknown account");
         int64_t after = 0;
@@ -352,6 +387,9 @@ bool PlayerStore::ApplyPurchase(int64_t ssid, const std::string& orderId, int32_
         SetCredit(ssid, after);
         return true;
     });
+    } catch (const OrderUsedError&) {
+        return false;
+    }
 }
 
 std::optional<PlayerStore::PurchaseRecord> PlayerStore::FindPurchase(const std::string& orderId) {
@@ -497,8 +535,11 @@ bool PlayerStore::HasClaim(int64_t ssid, const std::string& claimId) {
     return rc == SQLITE_ROW;
 }
 
-ClaimOutcome PlayerStore::Claim(int64_t ssid, const FeatureClaim& claim) {
-    struct CreditShortError {};
+ClaimOutcome PlayerStore::Claim(int64_t ssid, const FeatureClaim& claim, const std::optional<PaidOrder>& order) {
+    // Nothing may stay of a claim that is not applied: thrown out of the transaction to undo it.
+    struct NotApplied {
+        ClaimOutcome outcome;
+    };
     try {
         return Transaction([&] {
             if (!claim.claimId.empty()) {
@@ -511,19 +552,19 @@ ClaimOutcome PlayerStore::Claim(int64_t ssid, const FeatureClaim& claim) {
                 if (sqlite3_step(*insert) != SQLITE_DONE) Fail("store claim");
                 if (sqlite3_changes(db_) == 0) return ClaimOutcome::Repeated;
             }
+            if (order && !RecordOrder(ssid, *order)) throw NotApplied{ClaimOutcome::OrderUsed};
             const std::optional<PlayerAccount> account = FindBySsid(ssid);
             if (!account) Fail("claim for an unknown account");
             int64_t after = 0;
             if (__builtin_add_overflow(account->credit, claim.credit, &after))
                 throw CreditRangeError("the reward takes the credit beyond its range");
-            // The claim's row must not stay behind a refused price: undone with the transaction.
-            if (after < 0) throw CreditShortError();
+            if (after < 0) throw NotApplied{ClaimOutcome::CreditShort};
             SetCredit(ssid, after);
             if (claim.state) SetFeatureState(ssid, claim.feature, *claim.state);
             return ClaimOutcome::Applied;
         });
-    } catch (const CreditShortError&) {
-        return ClaimOutcome::CreditShort;
+    } catch (const NotApplied& refused) {
+        return refused.outcome;
     }
 }
 

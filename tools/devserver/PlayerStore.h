@@ -87,10 +87,19 @@ struct FeatureClaim {
     int64_t credit = 0;               // added to the credit (negative: a price taken)
 };
 
+// A store order a feature delivers: an order id is delivered once, ever, by one feature, for the
+// product it was bought for.
+struct PaidOrder {
+    std::string orderId;
+    std::string feature;  // "shop", or the paying feature's name for its state
+    std::string product;  // the receipt's product id
+};
+
 enum class ClaimOutcome {
     Applied,
     Repeated,     // the claim id was paid before: nothing changed
     CreditShort,  // the price is more than the credit: nothing changed
+    OrderUsed,    // the order was delivered before, by this feature or another: nothing changed
 };
 
 struct StoreError : std::runtime_error {
@@ -144,11 +153,11 @@ public:
     // changed) when the avatar is unlocked already or the credit is short.
     bool UnlockAvatar(int64_t ssid, int32_t avatarId, int64_t price);
 
-    // Records a store order and adds `credit` to the account, in one transaction; false (and
-    // nothing changed) when the order was recorded before, or when `oncePerPlayer` and the
-    // player bought that product before. Throws when the credit would leave the 64-bit range.
-    bool ApplyPurchase(int64_t ssid, const std::string& orderId, int32_t productType, int32_t productIndex,
-                       bool oncePerPlayer, int64_t credit);
+    // Records a shop order and adds `credit` to the account, in one transaction; false (and
+    // nothing changed) when any feature delivered the order before, or when `oncePerPlayer` and
+    // the player bought that product before. Throws when the credit would leave the 64-bit range.
+    bool ApplyPurchase(int64_t ssid, const std::string& orderId, const std::string& productId, int32_t productType,
+                       int32_t productIndex, bool oncePerPlayer, int64_t credit);
 
     // Who bought a recorded store order, and what; none for an order never recorded.
     struct PurchaseRecord {
@@ -177,9 +186,9 @@ public:
     // A service's state for a player (JSON text, as the service wrote it); empty when none.
     std::string FeatureState(int64_t ssid, const std::string& feature);
     void SetFeatureState(int64_t ssid, const std::string& feature, const std::string& state);
-    // Records the claim, writes its state and moves the credit, in one transaction. Throws when
-    // the credit would leave the 64-bit range.
-    ClaimOutcome Claim(int64_t ssid, const FeatureClaim& claim);
+    // Records the claim, and the order that pays for it if any, writes its state and moves the
+    // credit, in one transaction. Throws when the credit would leave the 64-bit range.
+    ClaimOutcome Claim(int64_t ssid, const FeatureClaim& claim, const std::optional<PaidOrder>& order = std::nullopt);
     // Whether the claim id was paid before.
     bool HasClaim(int64_t ssid, const std::string& claimId);
 
@@ -187,6 +196,8 @@ private:
     // The first round the statement finds; `bind` binds its parameters.
     template <class Bind>
     std::optional<SlotRound> FindSlotRoundWhere(const char* sql, Bind bind);
+    // Records the order as delivered to the player; false when it was delivered before.
+    bool RecordOrder(int64_t ssid, const PaidOrder& order);
     sqlite3_stmt* Prepare(const char* sql);
     void Exec(const char* sql);
     std::optional<PlayerAccount> FindOne(const char* sql, const std::string& text, int64_t number);
