@@ -445,7 +445,7 @@ std::string PlayerStore::NextSlotSeq() {
     return std::to_string(sqlite3_column_int64(*query, 0));
 }
 
-bool PlayerStore::ApplySlotRound(int64_t ssid, const SlotRound& round) {
+bool PlayerStore::ApplySlotRound(int64_t ssid, const SlotRound& round, const std::function<void()>& applied) {
     return Transaction([&] {
         Statement insert(Prepare("INSERT OR IGNORE INTO slot_rounds (ssid, game_seq, machine_type, request_sn, kind, bet_level,"
                                  " total_bet, before_credit, after_credit, reply, state)"
@@ -470,6 +470,7 @@ bool PlayerStore::ApplySlotRound(int64_t ssid, const SlotRound& round) {
         if (sqlite3_step(*move) != SQLITE_DONE) Fail("move slot credit");
         // The round goes with the transaction when the credit moved under it.
         if (sqlite3_changes(db_) == 0) throw StoreError("player store: the credit is not the slot round's before-credit");
+        if (applied) applied();
         return true;
     });
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -174,10 +175,11 @@ public:
 
     // The next free slot sequence number.
     std::string NextSlotSeq();
-    // Stores the round and moves the credit from its before- to its after-credit, in one
-    // transaction; false (and nothing changed) when its request serial was stored before. Throws
-    // when the credit is no longer the round's before-credit.
-    bool ApplySlotRound(int64_t ssid, const SlotRound& round);
+    // Stores the round, moves the credit from its before- to its after-credit and runs `applied`
+    // (the play observers' updates), in one transaction; false (and nothing changed) when its
+    // request serial was stored before. Throws, with nothing changed, when the credit is no longer
+    // the round's before-credit or `applied` throws. `applied` must not start a transaction.
+    bool ApplySlotRound(int64_t ssid, const SlotRound& round, const std::function<void()>& applied = {});
     std::optional<SlotRound> FindSlotRound(int64_t ssid, const std::string& machineType, const std::string& requestSN);
     std::optional<SlotRound> SlotRoundBySeq(int64_t ssid, const std::string& gameSeq);
     // The player's latest round on the machine, or on any machine for an empty machine type.
