@@ -32,4 +32,10 @@ inline LobbyReply Refuse(int32_t code, std::string message, int httpStatus = 200
     return {httpStatus, j.dump(), code};
 }
 
+// The refusal of a store order that was delivered before, by whichever feature: every paid
+// feature answers it as the shop does.
+inline LobbyReply RefuseUsedOrder() {
+    return Refuse(LobbyStatus::RequestRefused, "this order or one-time package was bought before");
+}
+
 }  // namespace devserver

@@ -596,9 +596,9 @@ LobbyReply LobbyService::Purchase(const Request& request) {
         return Reply(std::move(again));
     }
     // A credit it would overflow is refused by the store (CreditRangeError), the order unrecorded.
-    if (!store_.ApplyPurchase(request.ssid, orderId, record.ProductType, record.ProductIndex,
+    if (!store_.ApplyPurchase(request.ssid, orderId, productId, record.ProductType, record.ProductIndex,
                               record.ProductType == 2, credit))
-        return Refuse(LobbyStatus::RequestRefused, "this order or one-time package was bought before");
+        return RefuseUsedOrder();
     DS::ShopService_Purchase_Response reply;
     reply.rewards = std::move(rewards);
     return Reply(std::move(reply));

@@ -142,6 +142,10 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
         // One round per request serial: a resend finds the round it played.
         Exec("CREATE UNIQUE INDEX IF NOT EXISTS slot_rounds_request ON slot_rounds (ssid, machine_type, request_sn)"
              " WHERE request_sn <> ''");
+        // A spin's look-up of the player's latest round reads the newest entry of one index, on its
+        // machine or on any: neither grows with the stored rounds.
+        Exec("CREATE INDEX IF NOT EXISTS slot_rounds_last_machine ON slot_rounds (ssid, machine_type, id)");
+        Exec("CREATE INDEX IF NOT EXISTS slot_rounds_last ON slot_rounds (ssid, id)");
         Exec("CREATE TABLE IF NOT EXISTS feature_states ("
              " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
              " feature TEXT NOT NULL, state TEXT NOT NULL,"
@@ -150,6 +154,27 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
              " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
              " claim_id TEXT NOT NULL, feature TEXT NOT NULL, credit INTEGER NOT NULL,"
              " PRIMARY KEY (ssid, claim_id))");
+        // Every paid feature's orders, whichever delivered them. Stores written before it keep them
+        // as shop purchases and as claims of the paid features: those stay delivered.
+        bool ordersExisted = false;
+        {
+            Statement known(Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'orders'"));
+            ordersExisted = sqlite3_step(*known) == SQLITE_ROW;
+        }
+        if (!ordersExisted)
+            Exec("BEGIN IMMEDIATE;"
+                 "CREATE TABLE IF NOT EXISTS orders ("
+                 " order_id TEXT PRIMARY KEY,"
+                 " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
+                 " feature TEXT NOT NULL, product TEXT NOT NULL);"
+                 "INSERT OR IGNORE INTO orders SELECT order_id, ssid, 'shop', '' FROM purchases;"
+                 "INSERT OR IGNORE INTO orders SELECT substr(claim_id, 18), ssid, 'dailybingo', '' FROM claims"
+                 " WHERE claim_id LIKE 'dailybingo:order:%';"
+                 "INSERT OR IGNORE INTO orders SELECT substr(claim_id, 13), ssid, 'timerewards', '' FROM claims"
+                 " WHERE claim_id LIKE 'lucky:order:%';"
+                 "INSERT OR IGNORE INTO orders SELECT substr(claim_id, 11), ssid, 'piggybank', '' FROM claims"
+                 " WHERE feature = 'piggybank' AND claim_id LIKE 'piggybank:%';"
+                 "COMMIT");
     }
 }
 
@@ -323,8 +348,20 @@ bool PlayerStore::UnlockAvatar(int64_t ssid, int32_t avatarId, int64_t price) {
     });
 }
 
-bool PlayerStore::ApplyPurchase(int64_t ssid, const std::string& orderId, int32_t productType, int32_t productIndex,
-                                bool oncePerPlayer, int64_t credit) {
+bool PlayerStore::RecordOrder(int64_t ssid, const PaidOrder& order) {
+    Statement insert(Prepare("INSERT OR IGNORE INTO orders (order_id, ssid, feature, product) VALUES (?1, ?2, ?3, ?4)"));
+    insert.Bind(1, std::string_view(order.orderId));
+    insert.Bind(2, ssid);
+    insert.Bind(3, std::string_view(order.feature));
+    insert.Bind(4, std::string_view(order.product));
+    if (sqlite3_step(*insert) != SQLITE_DONE) Fail("store order");
+    return sqlite3_changes(db_) != 0;
+}
+
+bool PlayerStore::ApplyPurchase(int64_t ssid, const std::string& orderId, const std::string& productId, int32_t productType,
+                                int32_t productIndex, bool oncePerPlayer, int64_t credit) {
+    struct OrderUsedError {};
+    try {
     return Transaction([&] {
         if (oncePerPlayer) {
             Statement bought(Prepare("SELECT 1 FROM purchases WHERE ssid = ?1 AND product_type = ?2 AND product_index = ?3"));
@@ -341,6 +378,8 @@ bool PlayerStore::ApplyPurchase(int64_t ssid, const std::string& orderId, int32_
         insert.Bind(4, static_cast<int64_t>(productIndex));
         if (sqlite3_step(*insert) != SQLITE_DONE) Fail("store purchase");
         if (sqlite3_changes(db_) == 0) return false;
+        // An order another feature delivered must not stay recorded as a purchase: undone with the transaction.
+        if (!RecordOrder(ssid, {orderId, "shop", productId})) throw OrderUsedError();
         const std::optional<PlayerAccount> account = FindBySsid(ssid);
         if (!account) Fail("purchase for an unknown account");
         int64_t after = 0;
@@ -348,6 +387,9 @@ bool PlayerStore::ApplyPurchase(int64_t ssid, const std::string& orderId, int32_
         SetCredit(ssid, after);
         return true;
     });
+    } catch (const OrderUsedError&) {
+        return false;
+    }
 }
 
 std::optional<PlayerStore::PurchaseRecord> PlayerStore::FindPurchase(const std::string& orderId) {
@@ -380,10 +422,6 @@ bool PlayerStore::HasBingoRecord(int64_t ssid, const BingoPlayRecord& record) {
 
 namespace {
 
-constexpr const char* kSlotRoundColumns =
-    "SELECT game_seq, machine_type, request_sn, kind, bet_level, total_bet, before_credit, after_credit, reply, state"
-    " FROM slot_rounds ";
-
 SlotRound ReadSlotRound(const Statement& row) {
     SlotRound round;
     round.gameSeq = row.Text(0);
@@ -407,7 +445,7 @@ std::string PlayerStore::NextSlotSeq() {
     return std::to_string(sqlite3_column_int64(*query, 0));
 }
 
-bool PlayerStore::ApplySlotRound(int64_t ssid, const SlotRound& round) {
+bool PlayerStore::ApplySlotRound(int64_t ssid, const SlotRound& round, const std::function<void()>& applied) {
     return Transaction([&] {
         Statement insert(Prepare("INSERT OR IGNORE INTO slot_rounds (ssid, game_seq, machine_type, request_sn, kind, bet_level,"
                                  " total_bet, before_credit, after_credit, reply, state)"
@@ -432,13 +470,14 @@ bool PlayerStore::ApplySlotRound(int64_t ssid, const SlotRound& round) {
         if (sqlite3_step(*move) != SQLITE_DONE) Fail("move slot credit");
         // The round goes with the transaction when the credit moved under it.
         if (sqlite3_changes(db_) == 0) throw StoreError("player store: the credit is not the slot round's before-credit");
+        if (applied) applied();
         return true;
     });
 }
 
 template <class Bind>
-std::optional<SlotRound> PlayerStore::FindSlotRoundWhere(const char* where, Bind bind) {
-    Statement query(Prepare((std::string(kSlotRoundColumns) + where).c_str()));
+std::optional<SlotRound> PlayerStore::FindSlotRoundWhere(const char* sql, Bind bind) {
+    Statement query(Prepare(sql));
     bind(query);
     const int rc = sqlite3_step(*query);
     if (rc == SQLITE_ROW) return ReadSlotRound(query);
@@ -448,7 +487,7 @@ std::optional<SlotRound> PlayerStore::FindSlotRoundWhere(const char* where, Bind
 
 std::optional<SlotRound> PlayerStore::FindSlotRound(int64_t ssid, const std::string& machineType, const std::string& requestSN) {
     if (requestSN.empty()) return std::nullopt;
-    return FindSlotRoundWhere("WHERE ssid = ?1 AND machine_type = ?2 AND request_sn = ?3", [&](Statement& query) {
+    return FindSlotRoundWhere(kSlotRoundByRequestSql, [&](Statement& query) {
         query.Bind(1, ssid);
         query.Bind(2, std::string_view(machineType));
         query.Bind(3, std::string_view(requestSN));
@@ -456,16 +495,16 @@ std::optional<SlotRound> PlayerStore::FindSlotRound(int64_t ssid, const std::str
 }
 
 std::optional<SlotRound> PlayerStore::SlotRoundBySeq(int64_t ssid, const std::string& gameSeq) {
-    return FindSlotRoundWhere("WHERE ssid = ?1 AND game_seq = ?2", [&](Statement& query) {
+    return FindSlotRoundWhere(kSlotRoundBySeqSql, [&](Statement& query) {
         query.Bind(1, ssid);
         query.Bind(2, std::string_view(gameSeq));
     });
 }
 
 std::optional<SlotRound> PlayerStore::LastSlotRound(int64_t ssid, const std::string& machineType) {
-    return FindSlotRoundWhere("WHERE ssid = ?1 AND (?2 = '' OR machine_type = ?2) ORDER BY id DESC LIMIT 1", [&](Statement& query) {
+    return FindSlotRoundWhere(machineType.empty() ? kLastSlotRoundSql : kLastSlotRoundOnMachineSql, [&](Statement& query) {
         query.Bind(1, ssid);
-        query.Bind(2, std::string_view(machineType));
+        if (!machineType.empty()) query.Bind(2, std::string_view(machineType));
     });
 }
 
@@ -497,8 +536,11 @@ bool PlayerStore::HasClaim(int64_t ssid, const std::string& claimId) {
     return rc == SQLITE_ROW;
 }
 
-ClaimOutcome PlayerStore::Claim(int64_t ssid, const FeatureClaim& claim) {
-    struct CreditShortError {};
+ClaimOutcome PlayerStore::Claim(int64_t ssid, const FeatureClaim& claim, const std::optional<PaidOrder>& order) {
+    // Nothing may stay of a claim that is not applied: thrown out of the transaction to undo it.
+    struct NotApplied {
+        ClaimOutcome outcome;
+    };
     try {
         return Transaction([&] {
             if (!claim.claimId.empty()) {
@@ -511,19 +553,19 @@ ClaimOutcome PlayerStore::Claim(int64_t ssid, const FeatureClaim& claim) {
                 if (sqlite3_step(*insert) != SQLITE_DONE) Fail("store claim");
                 if (sqlite3_changes(db_) == 0) return ClaimOutcome::Repeated;
             }
+            if (order && !RecordOrder(ssid, *order)) throw NotApplied{ClaimOutcome::OrderUsed};
             const std::optional<PlayerAccount> account = FindBySsid(ssid);
             if (!account) Fail("claim for an unknown account");
             int64_t after = 0;
             if (__builtin_add_overflow(account->credit, claim.credit, &after))
                 throw CreditRangeError("the reward takes the credit beyond its range");
-            // The claim's row must not stay behind a refused price: undone with the transaction.
-            if (after < 0) throw CreditShortError();
+            if (after < 0) throw NotApplied{ClaimOutcome::CreditShort};
             SetCredit(ssid, after);
             if (claim.state) SetFeatureState(ssid, claim.feature, *claim.state);
             return ClaimOutcome::Applied;
         });
-    } catch (const CreditShortError&) {
-        return ClaimOutcome::CreditShort;
+    } catch (const NotApplied& refused) {
+        return refused.outcome;
     }
 }
 

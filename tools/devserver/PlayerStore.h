@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -56,6 +57,20 @@ struct SlotRound {
     std::string state;
 };
 
+// The statements that find a slot round, named so their query plans can be checked: a spin runs
+// the first and the last, and neither may read more than one index entry.
+#define DEVSERVER_SLOT_ROUND_COLUMNS                                                                                      \
+    "SELECT game_seq, machine_type, request_sn, kind, bet_level, total_bet, before_credit, after_credit, reply, state" \
+    " FROM slot_rounds "
+// `request_sn <> ''` repeats the unique index's own condition, without which SQLite cannot use it.
+inline constexpr const char* kSlotRoundByRequestSql =
+    DEVSERVER_SLOT_ROUND_COLUMNS "WHERE ssid = ?1 AND machine_type = ?2 AND request_sn = ?3 AND request_sn <> ''";
+inline constexpr const char* kSlotRoundBySeqSql = DEVSERVER_SLOT_ROUND_COLUMNS "WHERE ssid = ?1 AND game_seq = ?2";
+inline constexpr const char* kLastSlotRoundOnMachineSql =
+    DEVSERVER_SLOT_ROUND_COLUMNS "WHERE ssid = ?1 AND machine_type = ?2 ORDER BY id DESC LIMIT 1";
+inline constexpr const char* kLastSlotRoundSql = DEVSERVER_SLOT_ROUND_COLUMNS "WHERE ssid = ?1 ORDER BY id DESC LIMIT 1";
+#undef DEVSERVER_SLOT_ROUND_COLUMNS
+
 // What the store keeps of a password: a salt and the PBKDF2 digest made with it.
 struct PasswordKey {
     engine::crypto::Bytes salt;
@@ -73,10 +88,19 @@ struct FeatureClaim {
     int64_t credit = 0;               // added to the credit (negative: a price taken)
 };
 
+// A store order a feature delivers: an order id is delivered once, ever, by one feature, for the
+// product it was bought for.
+struct PaidOrder {
+    std::string orderId;
+    std::string feature;  // "shop", or the paying feature's name for its state
+    std::string product;  // the receipt's product id
+};
+
 enum class ClaimOutcome {
     Applied,
     Repeated,     // the claim id was paid before: nothing changed
     CreditShort,  // the price is more than the credit: nothing changed
+    OrderUsed,    // the order was delivered before, by this feature or another: nothing changed
 };
 
 struct StoreError : std::runtime_error {
@@ -130,11 +154,11 @@ public:
     // changed) when the avatar is unlocked already or the credit is short.
     bool UnlockAvatar(int64_t ssid, int32_t avatarId, int64_t price);
 
-    // Records a store order and adds `credit` to the account, in one transaction; false (and
-    // nothing changed) when the order was recorded before, or when `oncePerPlayer` and the
-    // player bought that product before. Throws when the credit would leave the 64-bit range.
-    bool ApplyPurchase(int64_t ssid, const std::string& orderId, int32_t productType, int32_t productIndex,
-                       bool oncePerPlayer, int64_t credit);
+    // Records a shop order and adds `credit` to the account, in one transaction; false (and
+    // nothing changed) when any feature delivered the order before, or when `oncePerPlayer` and
+    // the player bought that product before. Throws when the credit would leave the 64-bit range.
+    bool ApplyPurchase(int64_t ssid, const std::string& orderId, const std::string& productId, int32_t productType,
+                       int32_t productIndex, bool oncePerPlayer, int64_t credit);
 
     // Who bought a recorded store order, and what; none for an order never recorded.
     struct PurchaseRecord {
@@ -151,10 +175,11 @@ public:
 
     // The next free slot sequence number.
     std::string NextSlotSeq();
-    // Stores the round and moves the credit from its before- to its after-credit, in one
-    // transaction; false (and nothing changed) when its request serial was stored before. Throws
-    // when the credit is no longer the round's before-credit.
-    bool ApplySlotRound(int64_t ssid, const SlotRound& round);
+    // Stores the round, moves the credit from its before- to its after-credit and runs `applied`
+    // (the play observers' updates), in one transaction; false (and nothing changed) when its
+    // request serial was stored before. Throws, with nothing changed, when the credit is no longer
+    // the round's before-credit or `applied` throws. `applied` must not start a transaction.
+    bool ApplySlotRound(int64_t ssid, const SlotRound& round, const std::function<void()>& applied = {});
     std::optional<SlotRound> FindSlotRound(int64_t ssid, const std::string& machineType, const std::string& requestSN);
     std::optional<SlotRound> SlotRoundBySeq(int64_t ssid, const std::string& gameSeq);
     // The player's latest round on the machine, or on any machine for an empty machine type.
@@ -163,16 +188,18 @@ public:
     // A service's state for a player (JSON text, as the service wrote it); empty when none.
     std::string FeatureState(int64_t ssid, const std::string& feature);
     void SetFeatureState(int64_t ssid, const std::string& feature, const std::string& state);
-    // Records the claim, writes its state and moves the credit, in one transaction. Throws when
-    // the credit would leave the 64-bit range.
-    ClaimOutcome Claim(int64_t ssid, const FeatureClaim& claim);
+    // Records the claim, and the order that pays for it if any, writes its state and moves the
+    // credit, in one transaction. Throws when the credit would leave the 64-bit range.
+    ClaimOutcome Claim(int64_t ssid, const FeatureClaim& claim, const std::optional<PaidOrder>& order = std::nullopt);
     // Whether the claim id was paid before.
     bool HasClaim(int64_t ssid, const std::string& claimId);
 
 private:
-    // The first round the condition finds; `bind` binds its parameters.
+    // The first round the statement finds; `bind` binds its parameters.
     template <class Bind>
-    std::optional<SlotRound> FindSlotRoundWhere(const char* where, Bind bind);
+    std::optional<SlotRound> FindSlotRoundWhere(const char* sql, Bind bind);
+    // Records the order as delivered to the player; false when it was delivered before.
+    bool RecordOrder(int64_t ssid, const PaidOrder& order);
     sqlite3_stmt* Prepare(const char* sql);
     void Exec(const char* sql);
     std::optional<PlayerAccount> FindOne(const char* sql, const std::string& text, int64_t number);

@@ -259,8 +259,9 @@ SlotService::Json SlotService::PlayBaseLocked(const Exchange& exchange, const sl
     }
     round.reply = entity.dump();
     round.state = state.Text();
-    exchange.store.ApplySlotRound(exchange.account.ssid, round);
-    lobby_.NotePlay(exchange.store, {exchange.account.ssid, math.machineType, totalBet, win});
+    // The round's progress in every feature lands with it or not at all.
+    exchange.store.ApplySlotRound(exchange.account.ssid, round,
+                                  [&] { lobby_.NotePlay(exchange.store, {exchange.account.ssid, math.machineType, totalBet, win}); });
     return entity;
 }
 
@@ -336,8 +337,8 @@ SlotService::Json SlotService::PlayLuckyDrawLocked(const Exchange& exchange, con
                                            round.gameSeq, after, before, baseWin + free.total);
     round.reply = entity.dump();
     round.state = GambleOf(open.stake, free.total, 0).Text();
-    exchange.store.ApplySlotRound(exchange.account.ssid, round);
-    lobby_.NotePlay(exchange.store, {exchange.account.ssid, trigger.machineType, 0, free.total});
+    exchange.store.ApplySlotRound(exchange.account.ssid, round,
+                                  [&] { lobby_.NotePlay(exchange.store, {exchange.account.ssid, trigger.machineType, 0, free.total}); });
     credit = after;
     return entity;
 }

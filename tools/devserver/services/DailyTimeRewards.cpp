@@ -72,14 +72,16 @@ void SaveState(const Call& call, const std::string& feature, const Json& state) 
 
 LobbyReply NotNow(const std::string& what) { return Refuse(LobbyStatus::RequestRefused, what); }
 
-// A store receipt as the shop's purchase check reads it: its order id when the signature is the
-// receipt's own digest, else none.
-std::optional<std::string> OrderOf(const std::string& receipt, const std::string& signature) {
+// A store receipt as the shop's purchase check reads it, as the order `feature` delivers: none
+// unless the signature is the receipt's own digest.
+std::optional<PaidOrder> OrderOf(const std::string& receipt, const std::string& signature, const char* feature) {
     if (receipt.empty() || signature != engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt))))
         return std::nullopt;
     const Json data = Json::parse(receipt, nullptr, false);
     if (!data.is_object() || !data.contains("orderId") || !data["orderId"].is_string()) return std::nullopt;
-    return data["orderId"].get<std::string>();
+    const auto product = data.find("productId");
+    return PaidOrder{data["orderId"].get<std::string>(), feature,
+                     product != data.end() && product->is_string() ? product->get<std::string>() : std::string()};
 }
 
 class Rewards {
@@ -253,10 +255,10 @@ private:
             return BingoStateReply(call, state);
         }
         case Bought: {
-            const std::optional<std::string> order =
-                OrderOf(call.body.value("receipt", std::string()), call.body.value("signature", std::string()));
+            const std::optional<PaidOrder> order =
+                OrderOf(call.body.value("receipt", std::string()), call.body.value("signature", std::string()), "dailybingo");
             if (!order) return Refuse(LobbyStatus::RequestRefused, "the receipt does not check");
-            const std::string claimId = "dailybingo:order:" + *order;
+            const std::string claimId = "dailybingo:order:" + order->orderId;
             // A receipt settled before (its reply was lost) is answered as settled, so the client
             // drops its record instead of sending it for ever.
             if (call.store.HasClaim(call.account.ssid, claimId)) return BingoReply(call, Bought, 0, {}, true);
@@ -264,8 +266,9 @@ private:
             const int32_t ball = DrawBall();
             Rows rewards = BallRewards(ball, true);
             state["state"] = Over;
-            if (call.store.Claim(call.account.ssid, {"dailybingo", claimId, state.dump(), MoneyOf(rewards)}) != ClaimOutcome::Applied)
-                return BingoReply(call, Bought, 0, {}, true);
+            const ClaimOutcome outcome = call.store.Claim(call.account.ssid, {"dailybingo", claimId, state.dump(), MoneyOf(rewards)}, order);
+            if (outcome == ClaimOutcome::OrderUsed) return RefuseUsedOrder();
+            if (outcome != ClaimOutcome::Applied) return BingoReply(call, Bought, 0, {}, true);
             return BingoReply(call, PaidDrawn, ball, std::move(rewards), true);
         }
         default: return Refuse(LobbyStatus::BadRequest, "UpdateDailyBingoState: no such move", 400);
@@ -408,17 +411,17 @@ private:
     }
 
     LobbyReply LuckyBonusPlayWithAddValue(const Call& call) {
-        const std::optional<std::string> order =
-            OrderOf(call.body.value("receipt", std::string()), call.body.value("signature", std::string()));
+        const std::optional<PaidOrder> order =
+            OrderOf(call.body.value("receipt", std::string()), call.body.value("signature", std::string()), "timerewards");
         if (!order) return Refuse(LobbyStatus::RequestRefused, "the receipt does not check");
         Json state = TimelyStateOf(call);
-        const std::string claimId = "lucky:order:" + *order;
+        const std::string claimId = "lucky:order:" + order->orderId;
         // A resend of the receipt that started this round (its reply was lost) gets the state again.
         if (call.store.HasClaim(call.account.ssid, claimId) && state.value("status", 0) == PaidPlaying) return TimelyReply(call, state);
         if (state.value("status", 0) != FreeClaimed) return NotNow("no paid round is on offer");
         state["status"] = PaidPlaying;
-        if (call.store.Claim(call.account.ssid, {"timerewards", claimId, state.dump(), 0}) != ClaimOutcome::Applied)
-            return NotNow("the receipt was used before");
+        if (call.store.Claim(call.account.ssid, {"timerewards", claimId, state.dump(), 0}, order) != ClaimOutcome::Applied)
+            return RefuseUsedOrder();
         return TimelyReply(call, state);
     }
 

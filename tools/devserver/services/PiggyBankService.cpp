@@ -111,7 +111,10 @@ public:
         const int64_t coin = pigs.Coin(*pig);
         pigs.Empty(*pig);
         const ClaimOutcome outcome =
-            call.store.Claim(call.account.ssid, FeatureClaim{kFeature, std::string(kFeature) + ":" + order->orderId, pigs.state.dump(), coin});
+            call.store.Claim(call.account.ssid, FeatureClaim{kFeature, std::string(kFeature) + ":" + order->orderId, pigs.state.dump(), coin},
+                             PaidOrder{order->orderId, kFeature, order->productId});
+        // The claim id is the order's: a claim paid before is an order delivered before.
+        if (outcome == ClaimOutcome::Repeated) return RefuseUsedOrder();
         if (outcome != ClaimOutcome::Applied) return RefuseClaim(outcome);
         DS::RewardService_UpdatePiggyBankState_Response reply = Status(call, pigs, call.account.credit + coin);
         reply.piggyBankState->state = kPurchaseDone;

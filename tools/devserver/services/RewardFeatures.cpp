@@ -35,8 +35,11 @@ Json StateOf(PlayerStore& store, int64_t ssid, const std::string& feature) {
 }
 
 LobbyReply RefuseClaim(ClaimOutcome outcome) {
-    return outcome == ClaimOutcome::Repeated ? Refuse(LobbyStatus::RequestRefused, "this reward was paid before")
-                                             : Refuse(LobbyStatus::RequestRefused, "the credit is short");
+    switch (outcome) {
+    case ClaimOutcome::Repeated: return Refuse(LobbyStatus::RequestRefused, "this reward was paid before");
+    case ClaimOutcome::OrderUsed: return RefuseUsedOrder();
+    default: return Refuse(LobbyStatus::RequestRefused, "the credit is short");
+    }
 }
 
 std::optional<Order> VerifiedOrder(const std::string& receipt, const std::string& signature) {

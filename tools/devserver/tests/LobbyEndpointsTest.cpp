@@ -607,6 +607,8 @@ devserver::LobbyReply PayOnce(const devserver::LobbyService::PlayerCall& call) {
         return devserver::Refuse(LobbyStatus::RequestRefused, "claimed before");
     case devserver::ClaimOutcome::CreditShort:
         return devserver::Refuse(LobbyStatus::RequestRefused, "credit short");
+    case devserver::ClaimOutcome::OrderUsed:
+        return devserver::Refuse(LobbyStatus::RequestRefused, "order used");
     }
     return devserver::Refuse(LobbyStatus::BadRequest, "unreachable");
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -544,4 +545,39 @@ TEST_F(SlotServerTest, PlayObserversHearEachPlayedSpinOnceWithItsStakeAndWin) {
     EXPECT_EQ(plays[0].game, kMachine);
     EXPECT_EQ(plays[0].bet, 50);
     EXPECT_EQ(plays[0].win, spin.entity["spinResult"]["playerTotalWin"].get<int64_t>());
+}
+
+TEST_F(SlotServerTest, ARoundAndItsObserversProgressLandTogetherOrNotAtAll) {
+    // Heard on the server's thread: the lock orders it before the reads here.
+    std::mutex failMutex;
+    bool fail = true;
+    int heard = 0;
+    server_->Lobby().AddPlayObserver([&](devserver::PlayerStore&, const devserver::LobbyService::Play&) {
+        std::lock_guard lock(failMutex);
+        if (fail) throw std::runtime_error("an observer failed");
+        ++heard;
+    });
+    const auto piggyCoin = [&] {
+        return Lobby("Piggybank/GetStatus", Json::object(), token_)["piggyBankState"]["silverPigCoin"].get<int64_t>();
+    };
+    const int64_t credit = LobbyCredit();
+    const int64_t coin = piggyCoin();
+    const int64_t rounds = StoredRounds();
+
+    // A failure after the round is stored takes the round, its credit and every feature's progress back.
+    EXPECT_NE(Spin("4001", 2).Status(), LobbyStatus::Success);
+    EXPECT_EQ(StoredRounds(), rounds);
+    EXPECT_EQ(LobbyCredit(), credit);
+    EXPECT_EQ(piggyCoin(), coin);
+
+    // The resend is played, not answered as applied, and its progress lands with it.
+    {
+        std::lock_guard lock(failMutex);
+        fail = false;
+    }
+    ASSERT_EQ(Spin("4001", 2).Status(), LobbyStatus::Success);
+    EXPECT_EQ(StoredRounds(), rounds + 1);
+    EXPECT_GT(piggyCoin(), coin);
+    std::lock_guard lock(failMutex);
+    EXPECT_EQ(heard, 1);
 }

@@ -1,0 +1,83 @@
+#include "tools/devserver/PlayerStore.h"
+
+#include "engine/tests/TestFolders.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The query plan SQLite picks for `sql` in the store file, one detail a line.
+std::string StoredPlanOf(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &query, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    std::string plan;
+    while (sqlite3_step(query) == SQLITE_ROW) plan += std::string(reinterpret_cast<const char*>(sqlite3_column_text(query, 3))) + "\n";
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return plan;
+}
+
+void ExecIn(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+struct SlotRoundStatement {
+    const char* name;
+    const char* sql;
+};
+constexpr SlotRoundStatement kSlotRoundStatements[] = {
+    {"the resend look-up", devserver::kSlotRoundByRequestSql},
+    {"the recovery look-up", devserver::kSlotRoundBySeqSql},
+    {"the latest round on a machine", devserver::kLastSlotRoundOnMachineSql},
+    {"the latest round on any machine", devserver::kLastSlotRoundSql},
+};
+
+// Every look-up a round makes reads an index, never the whole table, and needs no sort.
+void ExpectIndexedSlotLookUps(const std::filesystem::path& file) {
+    for (const auto& statement : kSlotRoundStatements) {
+        const std::string plan = StoredPlanOf(file, statement.sql);
+        EXPECT_NE(plan.find("USING"), std::string::npos) << statement.name << ":\n" << plan;
+        EXPECT_EQ(plan.find("SCAN slot_rounds"), std::string::npos) << statement.name << ":\n" << plan;
+        EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << statement.name << ":\n" << plan;
+    }
+}
+
+TEST(PlayerStoreTest, ASlotRoundsLookUpsReadAnIndexWhateverTheHistory) {
+    const std::filesystem::path file = engine::testing::FreshFolder("devserver-store-plans") / "players.sqlite";
+    {
+        devserver::PlayerStore store(file);
+        const devserver::PlayerAccount player = store.Create("guest:plans", 1, 1000, {}, "Guest{0}");
+        for (int i = 0; i < 50; ++i) {
+            const devserver::SlotRound round{store.NextSlotSeq(), i % 2 ? "A" : "B", "sn-" + std::to_string(i), "spin", 1, 0, 1000,
+                                             1000, "{}", "{}"};
+            ASSERT_TRUE(store.ApplySlotRound(player.ssid, round));
+        }
+        ASSERT_TRUE(store.FindSlotRound(player.ssid, "A", "sn-7"));
+        EXPECT_EQ(store.LastSlotRound(player.ssid, "B")->requestSN, "sn-48");
+        EXPECT_EQ(store.LastSlotRound(player.ssid, "")->requestSN, "sn-49");
+    }
+    ExecIn(file, "ANALYZE");
+    ExpectIndexedSlotLookUps(file);
+}
+
+TEST(PlayerStoreTest, AStoreWithoutTheLatestRoundIndexesGainsThemWhenOpened) {
+    const std::filesystem::path file = engine::testing::FreshFolder("devserver-store-upgrade") / "players.sqlite";
+    { devserver::PlayerStore store(file); }
+    // A file as earlier stores wrote it: no index for the latest round.
+    ExecIn(file, "DROP INDEX IF EXISTS slot_rounds_last_machine; DROP INDEX IF EXISTS slot_rounds_last;");
+    { devserver::PlayerStore store(file); }
+    ExpectIndexedSlotLookUps(file);
+}
+
+}  // namespace
