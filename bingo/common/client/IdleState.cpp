@@ -99,7 +99,10 @@ IdleState::~IdleState() {
 
 void IdleState::UnRegisterEvent() { LobbyGameUpdate::LevelUpCompleteUpdate().Remove(levelUpComplete_); }
 
-void IdleState::levelUpdateComplete(const engine::ObjectArray&) { AutoPlayProcess(); }
+// The lobby's reward may end after this idle has handed over to a round; only Idle plays on.
+void IdleState::levelUpdateComplete(const engine::ObjectArray&) {
+    if (CurrentMachineState() == GS::Idle) AutoPlayProcess();
+}
 
 void IdleState::ResetIdleTime() { m_fIdleTime = Model().cSettings().fIdleToDemo(); }
 
@@ -110,13 +113,7 @@ void IdleState::Enter() {
     // step presses Play at once.
     UploadBetAmount();
     m_isUpdateDone = true;
-    if (m_cPBController && m_cPBController->isActiveAndEnabled()) {
-        m_cPBController->StartCoroutine(AfterEnter());
-    } else {
-        // Without a running controller only the first step can run; a suspended lobby holds it.
-        auto routine = AfterEnter();
-        routine.MoveNext();
-    }
+    AfterEnter();
 }
 
 void IdleState::UploadBetAmount() {
@@ -129,8 +126,9 @@ void IdleState::UploadBetAmount() {
     });
 }
 
-engine::Coroutine IdleState::AfterEnter() {
-    while (LobbyGameUpdate::GameSuspend()) co_yield nullptr;
+// Not held while a lobby panel suspends the game: the lobby opens its daily panel each time a
+// game idles, and a held entry would leave the extra-ball buttons up and auto play stopped.
+void IdleState::AfterEnter() {
     IAutoPlayManager* autoPlay = IAutoPlayManager::Instance();
     const bool autoMode = autoPlay && autoPlay->AutoState();
     if (autoPlay && !autoMode) autoPlay->UnShowAutoProcess();
@@ -300,6 +298,8 @@ void IdleState::AutoPlayProcess() {
     }
     IAutoPlayManager* autoPlay = IAutoPlayManager::Instance();
     if (!autoPlay || !autoPlay->AutoState()) return;
+    // A round already asked for is not counted again.
+    if (!PlayAllowed()) return;
     if (!autoPlay->IsUnlimited()) {
         if (autoPlay->LeftRounds() < 1) return;
         autoPlay->SetLeftRounds(autoPlay->LeftRounds() - 1);

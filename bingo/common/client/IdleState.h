@@ -33,7 +33,7 @@ public:
 
     void UnRegisterEvent();
     void levelUpdateComplete(const engine::ObjectArray& para);
-    engine::Coroutine AfterEnter();
+    void AfterEnter();
     void AutoPlay() { ButtonClicked(ButtonMessage::Play); }
     void AutoPlayProcess();
     void AutoProcess();

@@ -1,3 +1,4 @@
+#include "app/LobbyGameUpdate.h"
 #include "bingo/birrolet/client/BonusStates.h"
 #include "bingo/birrolet/client/views/BonusGameManager.h"
 #include "bingo/birrolet/client/views/DoorControl.h"
@@ -71,6 +72,7 @@ protected:
         engine::Object::DestroyImmediate(host->gameObject());
         BingoDummyServer::SetRecoverRecordFile({});
         Tormelis::Birrolet::Birrolet::UseSeededSource(std::nullopt);
+        LobbyGameUpdate::GameSuspend() = false;
         EngineFixture::TearDown();
     }
     // The game closed as going home closes it: the scene, its bundle and the model go.
@@ -199,6 +201,48 @@ INSTANTIATE_TEST_SUITE_P(Policies, BirroletAutoPlay,
                                            Policy{AutoPlayManager::ExtraBallType::BuyNone, false, true},
                                            Policy{AutoPlayManager::ExtraBallType::Ask, false, false}),
                          PolicyName);
+
+// The lobby holds the game while a panel of its own is open, as its daily panel is from the
+// first idle on; the game's idle still comes back whole, by hand and under auto play.
+TEST_F(BirroletScene, EndingTheExtraBallPhaseBringsIdleBackWithPlaySoASecondRoundStarts) {
+    Tormelis::Birrolet::Birrolet::UseSeededSource(2);
+    Open(100000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    LobbyGameUpdate::GameSuspend() = true;
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; }, 30)) << Shown();
+    for (int i = 0; i < 12; ++i) engine::Engine::Tick();
+    Tap("PBController/GUI/UI_BoardUnder/Button_End");
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle; }, 30)) << Shown();
+    const std::string idle = Shown();
+    EXPECT_NE(idle.find(std::string("[Play] tap ") + kPlay), std::string::npos) << idle;
+    EXPECT_EQ(idle.find("Button_End"), std::string::npos) << idle;
+    EXPECT_EQ(idle.find("Button_ExtraBall"), std::string::npos) << idle;
+    const int64_t credit = host->TotalCredit();
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return host->TotalCredit() == credit - 40; })) << Shown();
+    EXPECT_TRUE(FramesUntil([&] { return State() != GameState::Idle; })) << Shown();
+}
+
+TEST_F(BirroletScene, AutoPlayStartsItsSecondRoundAfterEndingTheFirstsExtraBallPhase) {
+    Tormelis::Birrolet::Birrolet::UseSeededSource(2);
+    Open(100000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    LobbyGameUpdate::GameSuspend() = true;
+    AutoPlayManager* menu = AutoPlayManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    menu->OpenMenu();
+    for (size_t k = 0; k < menu->AutoRoundtoggle.size(); ++k) menu->AutoRoundtoggle[k]->SetIsOnWithoutNotify(k == 1);
+    const auto buyNone = static_cast<size_t>(AutoPlayManager::ExtraBallType::BuyNone);
+    for (size_t k = 0; k < menu->ExtraBallTypetoggle.size(); ++k) menu->ExtraBallTypetoggle[k]->SetIsOnWithoutNotify(k == buyNone);
+    menu->AutoProcessStart();
+    ASSERT_EQ(menu->LeftRounds(), 9);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; }, 30)) << Shown();
+    ASSERT_TRUE(FramesUntil([&] { return menu->LeftRounds() == 8; }, 60)) << Shown();
+    EXPECT_TRUE(FramesUntil([&] { return State() != GameState::Idle; })) << Shown();
+    EXPECT_EQ(host->TotalCredit(), 100000 - 2 * 40);
+    EXPECT_TRUE(menu->AutoState());
+}
 
 // The device's back key in the middle of a round goes home by the lobby's path, never quits the
 // app; a game on its own, with no lobby listening, quits.
