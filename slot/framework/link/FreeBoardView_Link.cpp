@@ -2,6 +2,7 @@
 
 #include "core/Injector.h"
 #include "core/extensions/CustomStringExtension.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "slot/framework/link/FreeBoardViewMediator_Link.h"
@@ -44,17 +45,11 @@ void FreeBoardView_Link::ShowStartBoard(const std::string& boardLabel, const std
     else if (soundService)
         soundService->PlayFX(startBoardSound, Sound::Channel::Effets);
     if (!startGroup) return OnStartComplete();
-    engine::Ref<FreeBoardView_Link> self(this);
+    const auto started = engine::WeakBind(this, &FreeBoardView_Link::OnStartComplete);
     FreeBoardGroup::Callback done;
-    if (!keepStartBoardShowing)
-        done = [self] {
-            if (self) self->OnStartComplete();
-        };
+    if (!keepStartBoardShowing) done = started;
     startGroup->PlayBoard(boardLabel, background, std::move(done));
-    if (!startGroup->isAnimation)
-        engine::Tweens::DelayedCall(startBoardDuration, [self] {
-            if (self) self->OnStartComplete();
-        }).SetTarget(this);
+    if (!startGroup->isAnimation) engine::Tweens::DelayedCall(startBoardDuration, started).SetTarget(this);
 }
 
 void FreeBoardView_Link::OnStartComplete() {
@@ -79,14 +74,9 @@ void FreeBoardView_Link::ShowCompleteBoard(int64_t winCredit, const std::shared_
         soundService->PlayFX(freeGameCompleteSound, Sound::Channel::Effets);
     }
     if (!completeGroup) return OnCompleteComplete();
-    engine::Ref<FreeBoardView_Link> self(this);
-    completeGroup->PlayBoard(CustomStringExtension::ToCredit(winCredit), background, [self] {
-        if (self) self->OnCompleteComplete();
-    });
-    if (!completeGroup->isAnimation)
-        engine::Tweens::DelayedCall(completeBoardDuration, [self] {
-            if (self) self->OnCompleteComplete();
-        }).SetTarget(this);
+    const auto completed = engine::WeakBind(this, &FreeBoardView_Link::OnCompleteComplete);
+    completeGroup->PlayBoard(CustomStringExtension::ToCredit(winCredit), background, completed);
+    if (!completeGroup->isAnimation) engine::Tweens::DelayedCall(completeBoardDuration, completed).SetTarget(this);
 }
 
 void FreeBoardView_Link::OnCompleteComplete() {

@@ -2,6 +2,7 @@
 
 #include "core/Injector.h"
 #include "core/extensions/CustomStringExtension.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
@@ -100,11 +101,10 @@ engine::Coroutine LinkCollectPointView::ShowCollectSymbol(int32_t reel, int32_t 
     const engine::Vector3 from = flying->transform()->position();
     const float dx = collectBoardPos.x - from.x, dy = collectBoardPos.y - from.y, dz = collectBoardPos.z - from.z;
     const float duration = flySpeed > 0 ? std::sqrt(dx * dx + dy * dy + dz * dz) / flySpeed : 0;
-    engine::Ref<LinkCollectPointView> self(this);
     engine::Sequence flight = engine::Tweens::Sequence();
-    flight.Append(engine::TweenMove(flying->transform(), collectBoardPos, duration)).AppendCallback([self, code, value] {
-        if (self) self->OnArrived(code, value);
-    });
+    flight.Append(engine::TweenMove(flying->transform(), collectBoardPos, duration))
+        .AppendCallback(
+            engine::WeakBind(this, [code, value](LinkCollectPointView& view) { view.OnArrived(code, value); }));
     flight.SetTarget(this);
 }
 

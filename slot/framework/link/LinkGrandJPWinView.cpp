@@ -1,6 +1,7 @@
 #include "slot/framework/link/LinkGrandJPWinView.h"
 
 #include "core/MessageListenerAttribute.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/tween/Tweens.h"
@@ -36,9 +37,12 @@ void LinkGrandJPWinView::ShowAllMiGrandEffect(std::function<void()> callback) {
                 cell->StopAnimation();
                 cell->ShowMiEffect();
             }
-    engine::Ref<LinkGrandJPWinView> self(this);
-    engine::Tweens::DelayedCall(showEffectBeforeGrand, [self, callback = std::move(callback)] {
-        if (self && self->soundService) self->soundService->StopFX(kAlarmSound, Sound::Channel::Effets);
+    const auto stopAlarm = engine::WeakBind(this, [](LinkGrandJPWinView& view) {
+        if (view.soundService) view.soundService->StopFX(kAlarmSound, Sound::Channel::Effets);
+    });
+    // The callback runs even when the view has gone.
+    engine::Tweens::DelayedCall(showEffectBeforeGrand, [stopAlarm, callback = std::move(callback)] {
+        stopAlarm();
         if (callback) callback();
     }).SetTarget(this);
 }

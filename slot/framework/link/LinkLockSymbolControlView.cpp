@@ -1,6 +1,7 @@
 #include "slot/framework/link/LinkLockSymbolControlView.h"
 
 #include "core/Injector.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/link/LinkCollectPointView.h"
 #include "slot/framework/link/LinkLockSymbolControlMediator.h"
@@ -242,13 +243,12 @@ void LinkLockSymbolControlView::FadeOutMiGrandSound() {
     const engine::AudioSource* source = miGrandSoundBehavior->audioSource();
     if (!source || !source->clip() || source->clip()->name() != sound_LinkMiGrand) return;
     std::shared_ptr<SoundBehavior> playing = miGrandSoundBehavior;
-    engine::Ref<LinkLockSymbolControlView> self(this);
-    playing->Fade(1, 0, miGrandSoundFadeOutTime, [self, playing](SoundBehavior&) {
-        if (!self) return;
-        if (self->soundService) self->soundService->StopFX(self->sound_LinkMiGrand, Sound::Channel::Effets);
+    const auto faded = engine::WeakBind(this, [playing](LinkLockSymbolControlView& view, SoundBehavior&) {
+        if (view.soundService) view.soundService->StopFX(view.sound_LinkMiGrand, Sound::Channel::Effets);
         playing->SetVolume(1);
-        if (self->miGrandSoundBehavior == playing) self->miGrandSoundBehavior.reset();
+        if (view.miGrandSoundBehavior == playing) view.miGrandSoundBehavior.reset();
     });
+    playing->Fade(1, 0, miGrandSoundFadeOutTime, faded);
 }
 
 }  // namespace Korvane::Slot

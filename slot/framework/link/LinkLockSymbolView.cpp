@@ -1,6 +1,7 @@
 #include "slot/framework/link/LinkLockSymbolView.h"
 
 #include "core/extensions/CustomStringExtension.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "slot/framework/link/LinkRespinGameResult.h"
@@ -65,12 +66,13 @@ void LinkLockSymbolView::SwitchSymbolState(GameScene scene, int32_t id, std::fun
                            target, 1.0f)
             .SetTarget(this);
     }
-    engine::Ref<LinkLockSymbolView> self(this);
-    engine::Tweens::DelayedCall(1.0f, [self, id, callback = std::move(callback)] {
-        if (self) {
-            const SymbolSetting* setting = SettingOf(self->linkSymbolSetting, id);
-            if (id <= 9999 && !(setting && setting->isLinkSymbol)) self->Hide();
-        }
+    const auto hide = engine::WeakBind(this, [id](LinkLockSymbolView& view) {
+        const SymbolSetting* setting = SettingOf(view.linkSymbolSetting, id);
+        if (id <= 9999 && !(setting && setting->isLinkSymbol)) view.Hide();
+    });
+    // The callback runs even when the symbol has gone.
+    engine::Tweens::DelayedCall(1.0f, [hide, callback = std::move(callback)] {
+        hide();
         if (callback) callback();
     }).SetTarget(this);
 }

@@ -1,6 +1,7 @@
 #include "slot/framework/link/LinkRespinBoardView.h"
 
 #include "core/MessageListenerAttribute.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/link/LinkEvent.h"
 
@@ -18,10 +19,9 @@ void LinkRespinBoardView::ShowCollectPointEffect() {
 }
 
 void LinkRespinBoardView::HideCollectBoard() {
-    engine::Ref<LinkRespinBoardView> self(this);
-    const auto empty = [self] {
-        if (self && self->TMP_collectPointText) self->TMP_collectPointText->text = "";
-    };
+    const auto empty = engine::WeakBind(this, [](LinkRespinBoardView& board) {
+        if (board.TMP_collectPointText) board.TMP_collectPointText->text = "";
+    });
     if (!animatorObj) return empty();
     animatorObj->PlayAnimation(collectEndAnimation, 0.0f, SymbolView::CallBack([empty](SymbolView*) { empty(); }));
 }

@@ -1,5 +1,6 @@
 #include "slot/framework/link/ReelView_LinkGame.h"
 
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Random.h"
 #include "engine/tween/Tweens.h"
@@ -70,10 +71,8 @@ void ReelView_LinkGame::SetUpSymbolItem(int32_t itemIndex, engine::Vector2 appea
 void ReelView_LinkGame::OnReadyToStop() {
     if (mediator_Link && mediator_Link->IsMiGrand()) {
         // One free cell: the grid spins a while, then stops by itself.
-        engine::Ref<ReelView_LinkGame> self(this);
-        engine::Tweens::DelayedCall(miGrandEmgStopDelay, [self] {
-            if (self) self->DoEmgStop();
-        }, true).SetTarget(this);
+        engine::Tweens::DelayedCall(miGrandEmgStopDelay, engine::WeakBind(this, &ReelView_LinkGame::DoEmgStop), true)
+            .SetTarget(this);
         return;
     }
     for (int32_t row = 0; row * kColumns < GetReelCount(); ++row)
@@ -140,10 +139,8 @@ void ReelView_LinkGame::OnSingleReelStop(int32_t reelIndex) {
     for (int32_t cell = reelIndex;; ++cell) {
         lastStopIndex = cell;
         if (cell >= GetReelCount() - 1) {
-            engine::Ref<ReelView_LinkGame> self(this);
-            engine::Tweens::DelayedCall(kAllStopDelay, [self] {
-                if (self) self->OnAllReelStop();
-            }, true).SetTarget(this);
+            engine::Tweens::DelayedCall(kAllStopDelay, engine::WeakBind(this, &ReelView_LinkGame::OnAllReelStop), true)
+                .SetTarget(this);
             return;
         }
         const int32_t next = cell + 1;

@@ -1,6 +1,7 @@
 #include "slot/framework/reels/SingleReelView.h"
 
 #include "engine/loop/Time.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/tween/TransformTweens.h"
@@ -356,12 +357,13 @@ void SingleReelView::Damping() {
     rollingRoot->SetLocalPosition(engine::Vector3(dampingStartPos.x, dampingStartPos.y, 0));
     if (dampingTween && dampingTween.IsComplete()) dampingTween.Kill();
     const ReelSetting& run = *runtimeReelSetting_;
-    engine::Ref<SingleReelView> self(this);
     dampingTween = engine::TweenLocalMoveAxis(rollingRoot.Get(), engine::Axis::Y, 0, run.dampingDuration);
     if (run.dampingCurve) dampingTween.SetEase(*run.dampingCurve);
-    dampingTween.OnComplete([self] {
-        if (SingleReelView* column = self.Get()) column->onStop(column->index);
-        if (SingleReelView* column = self.Get()) column->PlaySymbolItem();
+    // Each step checks the column again: the stop report may destroy it.
+    dampingTween.OnComplete([stop = engine::WeakBind(this, [](SingleReelView& column) { column.onStop(column.index); }),
+                             play = engine::WeakBind(this, &SingleReelView::PlaySymbolItem)] {
+        stop();
+        play();
     });
 }
 

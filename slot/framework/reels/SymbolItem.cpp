@@ -2,6 +2,7 @@
 
 #include "core/Injector.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -53,9 +54,7 @@ void SymbolItem::SetCompleteCallback(Callback onComplete) { onPlayComplete = std
 
 void SymbolItem::Play(int32_t landedOn) {
     if (delayPlay) {
-        delayPlayAction = [self = engine::Ref<SymbolItem>(this), landedOn] {
-            if (SymbolItem* item = self.Get()) item->Play(landedOn);
-        };
+        delayPlayAction = engine::WeakBind(this, [landedOn](SymbolItem& item) { item.Play(landedOn); });
         return;
     }
     const float duration =
@@ -71,11 +70,8 @@ void SymbolItem::Play(int32_t landedOn) {
     if (itemMoveXCurve) moveX.SetEase(*itemMoveXCurve);
     if (itemMoveYCurve) moveY.SetEase(*itemMoveYCurve);
     if (itemScaleCurve) scale.SetEase(*itemScaleCurve);
-    engine::Ref<SymbolItem> self(this);
     flight_ = engine::Tweens::Sequence();
-    flight_.Append(moveX).Join(moveY).Join(scale).OnComplete([self] {
-        if (SymbolItem* item = self.Get()) item->OnFlightComplete();
-    });
+    flight_.Append(moveX).Join(moveY).Join(scale).OnComplete(engine::WeakBind(this, &SymbolItem::OnFlightComplete));
     if (soundService) soundService->PlayFX(itemDropSound, Sound::Channel::Effets);
     for (const auto& particle : particles)
         if (particle) particle->Play();

@@ -1,6 +1,7 @@
 #include "slot/framework/ui/Board.h"
 
 #include "core/Injector.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "slot/framework/ui/FreeBoardExtendViewMediator.h"
@@ -104,12 +105,9 @@ void Board::SoundProcess() {
             if (!sounds.empty()) OnSoundQueue(std::string(), sounds, -1);
             break;
         case PlayBoardSoundType::Together:
-            for (const std::string& sound : sounds) {
-                engine::Ref<Board> self(this);
-                PlayEffect(sound, [self, sound] {
-                    if (self) self->CheckSoundPlayComplete(sound);
-                });
-            }
+            for (const std::string& sound : sounds)
+                PlayEffect(sound,
+                           engine::WeakBind(this, [sound](Board& board) { board.CheckSoundPlayComplete(sound); }));
             break;
         case PlayBoardSoundType::None:
             break;
@@ -129,11 +127,9 @@ void Board::OnSoundQueue(const std::string&, const std::vector<std::string>& sou
         OnSoundPlayComplete();
         return;
     }
-    engine::Ref<Board> self(this);
     const std::string sound = sounds[static_cast<size_t>(next)];
-    PlayEffect(sound, [self, sound, sounds, next] {
-        if (self) self->OnSoundQueue(sound, sounds, next);
-    });
+    PlayEffect(sound, engine::WeakBind(
+                          this, [sound, sounds, next](Board& board) { board.OnSoundQueue(sound, sounds, next); }));
 }
 
 void Board::OnSoundPlayComplete() {

@@ -2,6 +2,7 @@
 
 #include "core/Injector.h"
 #include "core/extensions/CustomStringExtension.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -114,10 +115,9 @@ void CBWView::ScrollingWin(int64_t target, const WinScrollingSetting::ScrollingS
     const float duration = std::max(setting.duration, 1.0f);
     if (setting.canPassDuration > 0) {
         cantPassScrolling = true;
-        engine::Ref<CBWView> self(this);
-        engine::Tweens::DelayedCall(setting.canPassDuration, [self] {
-            if (self) self->cantPassScrolling = false;
-        }).SetTarget(this);
+        engine::Tweens::DelayedCall(setting.canPassDuration,
+                                    engine::WeakBind(this, [](CBWView& view) { view.cantPassScrolling = false; }))
+            .SetTarget(this);
     }
     usedScrollSetting = setting;
     targetScollingWin = target;

@@ -2,6 +2,7 @@
 
 #include "core/Injector.h"
 #include "core/extensions/CustomStringExtension.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -28,18 +29,11 @@ engine::Tween SpecialWinView::After(float seconds, std::function<void(SpecialWin
         then(*this);
         return {};
     }
-    engine::Ref<SpecialWinView> self(this);
-    return engine::Tweens::DelayedCall(seconds, [self, then = std::move(then)] {
-               if (self) then(*self.Get());
-           })
-        .SetTarget(this);
+    return engine::Tweens::DelayedCall(seconds, engine::WeakBind(this, std::move(then))).SetTarget(this);
 }
 
 SymbolView::CallBack SpecialWinView::Then(std::function<void(SpecialWinView&, SymbolView*)> then) {
-    engine::Ref<SpecialWinView> self(this);
-    return SymbolView::CallBack([self, then = std::move(then)](SymbolView* panel) {
-        if (self) then(*self.Get(), panel);
-    });
+    return SymbolView::CallBack(engine::WeakBind(this, std::move(then)));
 }
 
 SymbolView* SpecialWinView::GetAnimationView(WinScrollType type) const {

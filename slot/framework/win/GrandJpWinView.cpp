@@ -3,6 +3,7 @@
 
 #include "core/Injector.h"
 #include "core/extensions/CustomStringExtension.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -47,24 +48,19 @@ void GrandJpWinView::ShowGrandWin(int64_t amount) {
         root_Anim->Play(Jackpot_Particle, -1, 0);
     }
     if (soundService) soundService->PlayFX(kScoringSound, Sound::Channel::Effets);
-    engine::Ref<GrandJpWinView> self(this);
-    engine::Tweens::Value<float>(0.0f, 1.0f, kCountSeconds,
-                                 [self](const float& done) {
-                                     if (self && done < 1)
-                                         self->ShowNumber(CountProgress(self->grandWin, done));
-                                 })
-        .OnComplete([self] {
-            if (!self) return;
-            if (self->soundService) {
-                self->soundService->StopFX(kScoringSound, Sound::Channel::Effets);
-                self->soundService->PlayFX(kScoringEndSound, Sound::Channel::Effets);
-            }
-            self->ShowNumber(self->grandWin);
-        })
+    const auto count = engine::WeakBind(this, [](GrandJpWinView& view, const float& done) {
+        if (done < 1) view.ShowNumber(CountProgress(view.grandWin, done));
+    });
+    const auto counted = engine::WeakBind(this, [](GrandJpWinView& view) {
+        if (view.soundService) {
+            view.soundService->StopFX(kScoringSound, Sound::Channel::Effets);
+            view.soundService->PlayFX(kScoringEndSound, Sound::Channel::Effets);
+        }
+        view.ShowNumber(view.grandWin);
+    });
+    engine::Tweens::Value<float>(0.0f, 1.0f, kCountSeconds, count).OnComplete(counted).SetTarget(this);
+    engine::Tweens::DelayedCall(keepShowingTime, engine::WeakBind(this, &GrandJpWinView::ShowGrandWinComplete))
         .SetTarget(this);
-    engine::Tweens::DelayedCall(keepShowingTime, [self] {
-        if (self) self->ShowGrandWinComplete();
-    }).SetTarget(this);
 }
 
 void GrandJpWinView::ShowGrandWinComplete() {
@@ -72,11 +68,8 @@ void GrandJpWinView::ShowGrandWinComplete() {
     if (!board) return OnArrived();
     root_Anim->Play(Jackpot_BroadEnd, -1, 0);
     collectBoardPos = collectBoard ? collectBoard->transform()->position() : board->transform()->position();
-    engine::Ref<GrandJpWinView> self(this);
     engine::TweenMove(board->transform(), collectBoardPos, flyDuration)
-        .OnComplete([self] {
-            if (self) self->OnArrived();
-        })
+        .OnComplete(engine::WeakBind(this, &GrandJpWinView::OnArrived))
         .SetTarget(this);
 }
 
@@ -92,10 +85,10 @@ void GrandJpWinView::OnArrived() {
     }
     if (mediator) mediator->ShowFirstCollectEffect();
     if (board) board->SetActive(false);
-    engine::Ref<GrandJpWinView> self(this);
-    engine::Tweens::DelayedCall(afterEndGrandWin, [self] {
-        if (self && self->mediator) self->mediator->ShowComplete();
-    }).SetTarget(this);
+    const auto complete = engine::WeakBind(this, [](GrandJpWinView& view) {
+        if (view.mediator) view.mediator->ShowComplete();
+    });
+    engine::Tweens::DelayedCall(afterEndGrandWin, complete).SetTarget(this);
 }
 
 }  // namespace Korvane::Slot

@@ -3,6 +3,7 @@
 
 #include "core/Injector.h"
 #include "core/extensions/CustomStringExtension.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "slot/framework/link/LinkRespinGameResult.h"
@@ -72,14 +73,9 @@ void InGameJackpotView::UpdateJP(const Pools& values, bool) {
     for (size_t i = 0; i < values.size(); ++i) {
         if (jpCurrentNumbers[i] >= jpTargetNumbers[i]) continue;
         jpTweeners[i].Kill();
-        engine::Ref<InGameJackpotView> self(this);
-        jpTweeners[i] = engine::Tweens::Value<float>(0.0f, 1.0f, kRiseSeconds,
-                                                    [self, i](const float& done) {
-                                                        if (self) self->RiseStep(i, done);
-                                                    })
-                            .OnComplete([self, i] {
-                                if (self) self->RiseStep(i, 1);
-                            })
+        const auto rise = [i](InGameJackpotView& view, float done) { view.RiseStep(i, done); };
+        jpTweeners[i] = engine::Tweens::Value<float>(0.0f, 1.0f, kRiseSeconds, engine::WeakBind(this, rise))
+                            .OnComplete(engine::WeakBind(this, [i](InGameJackpotView& view) { view.RiseStep(i, 1); }))
                             .SetTarget(this);
     }
 }

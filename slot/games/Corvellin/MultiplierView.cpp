@@ -2,6 +2,7 @@
 
 #include "core/Injector.h"
 #include "core/MessageListenerAttribute.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Random.h"
 #include "engine/tween/TransformTweens.h"
@@ -123,10 +124,7 @@ void MultiplierView::WheelSpinStart(const FeatureExtendInfoForFreeGameResult& re
     isClicked = false;
     facesShown_ = false;
     if (wheelAnimator) wheelAnimator->Show();
-    engine::Ref<MultiplierView> self(this);
-    PlayThen(wheelAnimator.Get(), ENTER, [self] {
-        if (self) self->OnWheelEntered();
-    });
+    PlayThen(wheelAnimator.Get(), ENTER, engine::WeakBind(this, &MultiplierView::OnWheelEntered));
 }
 
 void MultiplierView::OnWheelEntered() {
@@ -148,15 +146,14 @@ void MultiplierView::OnMonkeyFaceClick(int32_t index) {
             arrows[static_cast<size_t>(face)]->SetActive(face == index);
     }
     if (soundService) soundService->PlayFX(sound_Arrow);
-    engine::Ref<MultiplierView> self(this);
-    engine::Tweens::DelayedCall(kPickToSpinSeconds, [self] {
-        if (!self) return;
+    const auto spin = engine::WeakBind(this, [](MultiplierView& view) {
         for (int32_t face = 0; face < kFaces; ++face)
-            if (MultiplierItem* item = self->Item(face)) item->SetFaceActive(false);
-        self->SetItemsValue();
-        if (self->spriteMask) self->spriteMask->update();
-        self->WheelStartRolling();
-    }).SetTarget(this);
+            if (MultiplierItem* item = view.Item(face)) item->SetFaceActive(false);
+        view.SetItemsValue();
+        if (view.spriteMask) view.spriteMask->update();
+        view.WheelStartRolling();
+    });
+    engine::Tweens::DelayedCall(kPickToSpinSeconds, spin).SetTarget(this);
 }
 
 void MultiplierView::PikMonkeyFaceForAutoSpin() {
@@ -175,10 +172,7 @@ void MultiplierView::SetItemsValue() {
 }
 
 void MultiplierView::WheelStartRolling() {
-    engine::Ref<MultiplierView> self(this);
-    PlayThen(wheelAnimator.Get(), SPIN, [self] {
-        if (self) self->OnWheelRollingStop();
-    });
+    PlayThen(wheelAnimator.Get(), SPIN, engine::WeakBind(this, &MultiplierView::OnWheelRollingStop));
     if (soundService) soundService->PlayFX(sound_WheelRolling);
 }
 
@@ -207,13 +201,12 @@ void MultiplierView::OnWheelRollingStop() {
     }
     SetWheelAlpha(WheelAlphaStartValue);
     if (curMultiplier == info->BonusOdds) {
-        engine::Ref<MultiplierView> self(this);
-        engine::Tweens::DelayedCall(WheelApphaFadeOutDuration, [self] {
-            if (!self) return;
-            self->DestroyTempObj();
-            self->WheelSpinComplete();
-            self->SetWheelAlpha(1);
-        }).SetTarget(this);
+        const auto complete = engine::WeakBind(this, [](MultiplierView& view) {
+            view.DestroyTempObj();
+            view.WheelSpinComplete();
+            view.SetWheelAlpha(1);
+        });
+        engine::Tweens::DelayedCall(WheelApphaFadeOutDuration, complete).SetTarget(this);
     } else if (info->BonusOdds == maxMultiplier) {
         if (soundService) soundService->PlayFX(sound_HitMax);
         if (mediator) mediator->RequestShake();
@@ -226,38 +219,31 @@ void MultiplierView::OnWheelRollingStop() {
 void MultiplierView::MultiplierUpdate() {
     if (!info) return;
     curMultiplier = info->BonusOdds;
-    engine::Ref<MultiplierView> self(this);
-    engine::Tweens::Value(WheelAlphaStartValue, 0.0f, WheelApphaFadeOutDuration, [self](const float& alpha) {
-        if (self) self->SetWheelAlpha(alpha);
-    }).OnComplete([self] {
-        if (self) self->SetWheelAlpha(1);
-    }).SetTarget(this);
-    engine::Tweens::DelayedCall(WheelIdleForItemMoveDuration, [self] {
-        if (!self) return;
-        if (!self->tempObj || !self->multiplierText_UI) {
-            self->DestroyTempObj();
-            self->UpdateMultiplierText_UI();
-            return;
-        }
-        engine::TweenMove(self->tempObj->transform(), self->multiplierText_UI->transform()->position(), self->WheelItemMoveToUIDuration)
+    engine::Tweens::Value(WheelAlphaStartValue, 0.0f, WheelApphaFadeOutDuration,
+                          engine::WeakBind(this, &MultiplierView::SetWheelAlpha))
+        .OnComplete(engine::WeakBind(this, [](MultiplierView& view) { view.SetWheelAlpha(1); }))
+        .SetTarget(this);
+    const auto moveItem = engine::WeakBind(this, [](MultiplierView& view) {
+        const auto settle = [](MultiplierView& shown) {
+            shown.DestroyTempObj();
+            shown.UpdateMultiplierText_UI();
+        };
+        if (!view.tempObj || !view.multiplierText_UI) return settle(view);
+        engine::TweenMove(view.tempObj->transform(), view.multiplierText_UI->transform()->position(),
+                          view.WheelItemMoveToUIDuration)
             .SetEase(engine::Ease::OutQuad)
-            .OnComplete([self] {
-                if (!self) return;
-                self->DestroyTempObj();
-                self->UpdateMultiplierText_UI();
-            })
-            .SetTarget(self.Get());
-    }).SetTarget(this);
+            .OnComplete(engine::WeakBind(&view, settle))
+            .SetTarget(&view);
+    });
+    engine::Tweens::DelayedCall(WheelIdleForItemMoveDuration, moveItem).SetTarget(this);
 }
 
 void MultiplierView::UpdateMultiplierText_UI() {
-    engine::Ref<MultiplierView> self(this);
     const int32_t level = MultiplierLevel(curMultiplier);
     if (soundService) soundService->PlayFX(level == 1 ? sound_Hit01 : level == 2 ? sound_Hit02 : sound_Hit03);
     SetMultiplierText_UI_Value(curMultiplier);
-    PlayThen(multiplierText_UIAnimator.Get(), UPDATE_NUMBER, [self] {
-        if (self) self->WheelSpinComplete();
-    });
+    PlayThen(multiplierText_UIAnimator.Get(), UPDATE_NUMBER,
+             engine::WeakBind(this, &MultiplierView::WheelSpinComplete));
 }
 
 void MultiplierView::WheelSpinComplete() {

@@ -3,6 +3,7 @@
 #include "slot/framework/bases/ICommand.h"
 #include "slot/framework/flows/FreeInitFlowCmd.h"
 #include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/protocol/HitPatterns.h"
 #include "slot/framework/win/LuckyWinParserCmd.h"
 #include "slot/framework/win/WinProxy.h"
 #include "slot/games/Drosmere/FeatureProxy_Drosmere.h"
@@ -50,7 +51,7 @@ public:
     static constexpr int32_t MIXED_SYMBOL_2 = 16;
     static constexpr int32_t THIRD_SYMBOL_0 = 7;
     static constexpr int32_t WILD_WIN_OFFSET = 16;  // wild 1, 2, 3 win as 17, 18, 19
-    static constexpr const char* RESPIN_TRIGGER = "reSpin_01";
+    static constexpr const char* RESPIN_TRIGGER = Protocol::SpecialHitInfo::reSpin_01;
 
     std::shared_ptr<WinProxy> winProxy;  // injected
 

@@ -3,6 +3,7 @@
 #include "core/Injector.h"
 #include "core/MessageListenerAttribute.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "slot/framework/reels/IndexRange.h"
@@ -124,11 +125,10 @@ void WarningLight::ToHigh(float delay) {
         .SetEase(engine::Ease::InSine)
         .SetDelay(delay)
         .SetTarget(this)
-        .OnComplete([self] {
-            if (!self) return;
-            ++self->HightTimes;
-            self->ToLow();
-        });
+        .OnComplete(engine::WeakBind(this, [](WarningLight& light) {
+            ++light.HightTimes;
+            light.ToLow();
+        }));
 }
 
 void WarningLight::ToLow() {
@@ -140,14 +140,13 @@ void WarningLight::ToLow() {
                        LowColor, duration)
         .SetEase(engine::Ease::OutSine)
         .SetTarget(this)
-        .OnComplete([self] {
-            if (!self) return;
-            if (self->HightTimes < FLASHES) return self->ToHigh(0);
+        .OnComplete(engine::WeakBind(this, [](WarningLight& light) {
+            if (light.HightTimes < FLASHES) return light.ToHigh(0);
             // Taken first: the callback may start the next play.
-            std::function<void()> callback = std::move(self->CallBack);
-            self->CallBack = nullptr;
+            std::function<void()> callback = std::move(light.CallBack);
+            light.CallBack = nullptr;
             if (callback) callback();
-        });
+        }));
 }
 
 void WarningLight::Pause() { engine::Tweens::Pause(this); }

@@ -8,6 +8,7 @@
 #include "engine/runtime/Color.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
+#include "slot/framework/protocol/HitPatterns.h"
 #include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/win/WinLineView.h"
@@ -121,7 +122,7 @@ public:
 // for the x32 effect.
 class WinLineView_Drosmere : public WinLineView {
 public:
-    static constexpr const char* RESPIN_TRIGGER = "reSpin_01";
+    static constexpr const char* RESPIN_TRIGGER = Protocol::SpecialHitInfo::reSpin_01;
     static constexpr int32_t WILD_WIN_IDS = 17;  // from here on the ids are the wilds' win ids
 
     std::shared_ptr<WinViewMediator_Drosmere> newmediator;  // injected

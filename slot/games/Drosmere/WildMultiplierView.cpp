@@ -2,6 +2,7 @@
 
 #include "core/Injector.h"
 #include "core/MessageListenerAttribute.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Random.h"
 #include "engine/tween/TransformTweens.h"
@@ -56,16 +57,13 @@ void WildMultiplierLogo::KillAll() { engine::Tweens::Kill(this); }
 
 void WildMultiplierLogo::PlayWave() {
     const auto count = static_cast<int32_t>(wildSprite.size());
-    engine::Ref<WildMultiplierLogo> self(this);
     for (int32_t i = 0; i < count; ++i) {
         engine::Transform* logo = Logo(i);
         if (!logo) continue;
         const float start = static_cast<float>(i) * kLogoStep;
         engine::TweenScale(logo, LowScale, kLogoStep).SetDelay(start).SetTarget(this);
         engine::Tween back = engine::TweenScale(logo, NormalScale, kLogoStep).SetDelay(start + kLogoStep).SetTarget(this);
-        if (i == count - 1) back.OnComplete([self] {
-            if (self) self->PlayWave();
-        });
+        if (i == count - 1) back.OnComplete(engine::WeakBind(this, &WildMultiplierLogo::PlayWave));
     }
 }
 
@@ -157,33 +155,31 @@ void WildMultiplierCard::Burst() {
     engine::TweenLocalRotate(card, engine::Vector3(TargetAng.x, 0, 0), kBurst).SetEase(engine::Ease::OutSine).SetTarget(this);
     if (CardYRotObj)
         engine::TweenLocalRotate(CardYRotObj.Get(), engine::Vector3(0, TargetAng.y, 0), kBurst).SetEase(engine::Ease::OutSine).SetTarget(this);
-    engine::Ref<WildMultiplierCard> self(this);
-    engine::Tweens::DelayedCall(kBurst, [self] {
-        if (!self) return;
-        engine::Transform* at = self->transform();
-        engine::TweenMove(at, self->StartPos, kBurst).SetEase(engine::Ease::InSine).SetTarget(self.Get());
-        engine::TweenScale(at, self->StartScale, kBurst).SetEase(engine::Ease::InSine).SetTarget(self.Get());
-        engine::TweenLocalRotate(at, engine::Vector3(0, 0, 0), kBurst).SetEase(engine::Ease::InSine).SetTarget(self.Get());
-        if (self->CardYRotObj)
-            engine::TweenLocalRotate(self->CardYRotObj.Get(), engine::Vector3(0, 0, 0), kBurst).SetEase(engine::Ease::InSine).SetTarget(self.Get());
-        engine::Tweens::DelayedCall(kBurst, [self] {
-            if (!self) return;
-            self->Float();
-            self->Report(CardEvents::ExplosionComplete);
-        }).SetTarget(self.Get());
-    }).SetTarget(this);
+    const auto fallBack = engine::WeakBind(this, [](WildMultiplierCard& card) {
+        engine::Transform* at = card.transform();
+        engine::TweenMove(at, card.StartPos, kBurst).SetEase(engine::Ease::InSine).SetTarget(&card);
+        engine::TweenScale(at, card.StartScale, kBurst).SetEase(engine::Ease::InSine).SetTarget(&card);
+        engine::TweenLocalRotate(at, engine::Vector3(0, 0, 0), kBurst).SetEase(engine::Ease::InSine).SetTarget(&card);
+        if (card.CardYRotObj)
+            engine::TweenLocalRotate(card.CardYRotObj.Get(), engine::Vector3(0, 0, 0), kBurst)
+                .SetEase(engine::Ease::InSine)
+                .SetTarget(&card);
+        const auto settled = engine::WeakBind(&card, [](WildMultiplierCard& back) {
+            back.Float();
+            back.Report(CardEvents::ExplosionComplete);
+        });
+        engine::Tweens::DelayedCall(kBurst, settled).SetTarget(&card);
+    });
+    engine::Tweens::DelayedCall(kBurst, fallBack).SetTarget(this);
 }
 
 void WildMultiplierCard::Float() {
     const float r = engine::Random::Global().Range(0.05f, 0.1f);
     const engine::Vector3 p = StartPos;
     const engine::Vector3 path[] = {{p.x + r, p.y, p.z}, {p.x + r, p.y + r, p.z}, {p.x - r, p.y + r, p.z}, p};
-    engine::Ref<WildMultiplierCard> self(this);
     for (size_t i = 0; i < std::size(path); ++i) {
         engine::Tween step = engine::TweenMove(transform(), path[i], kFloatStep).SetDelay(kFloatStep * static_cast<float>(i)).SetTarget(this);
-        if (i + 1 == std::size(path)) step.OnComplete([self] {
-            if (self) self->Float();
-        });
+        if (i + 1 == std::size(path)) step.OnComplete(engine::WeakBind(this, &WildMultiplierCard::Float));
     }
 }
 
@@ -193,14 +189,11 @@ void WildMultiplierCard::PlayOnClick() {
     const float turn = transform()->position().x > 0 ? 30.f : -30.f;
     engine::TweenLocalRotate(transform(), engine::Vector3(0, turn, 0), 0.3f).SetEase(engine::Ease::Linear).SetTarget(this);
     engine::TweenScale(transform(), transform()->localScale() * 1.1f, 0.6f).SetEase(engine::Ease::Linear).SetTarget(this);
-    engine::Ref<WildMultiplierCard> self(this);
     engine::TweenLocalRotate(transform(), engine::Vector3(0, 0, 0), 0.3f)
         .SetEase(engine::Ease::Linear)
         .SetDelay(0.3f)
         .SetTarget(this)
-        .OnComplete([self] {
-            if (self) self->Report(CardEvents::SelectComplete);
-        });
+        .OnComplete(engine::WeakBind(this, [](WildMultiplierCard& card) { card.Report(CardEvents::SelectComplete); }));
 }
 
 void WildMultiplierCard::SetFace(int32_t value) {
@@ -209,19 +202,17 @@ void WildMultiplierCard::SetFace(int32_t value) {
 }
 
 void WildMultiplierCard::Open(float delay) {
-    engine::Ref<WildMultiplierCard> self(this);
-    engine::Tweens::DelayedCall(delay, [self] {
-        if (!self) return;
-        if (self->CardSelectAnim) self->CardSelectAnim->SetSpeed(0);
-        if (self->CardSelect) self->CardSelect->SetSprite(self->CardSelectGlow01);
-        const float turn = self->transform()->position().x >= 0 ? -180.f : 180.f;
-        engine::TweenLocalRotate(self->transform(), engine::Vector3(0, turn, 0), self->rotDuration)
+    const auto turnOver = engine::WeakBind(this, [](WildMultiplierCard& card) {
+        if (card.CardSelectAnim) card.CardSelectAnim->SetSpeed(0);
+        if (card.CardSelect) card.CardSelect->SetSprite(card.CardSelectGlow01);
+        const float turn = card.transform()->position().x >= 0 ? -180.f : 180.f;
+        engine::TweenLocalRotate(card.transform(), engine::Vector3(0, turn, 0), card.rotDuration)
             .SetEase(engine::Ease::OutSine)
-            .SetTarget(self.Get())
-            .OnComplete([self] {
-                if (self) self->Report(CardEvents::OpenComplete);
-            });
-    }).SetTarget(this);
+            .SetTarget(&card)
+            .OnComplete(
+                engine::WeakBind(&card, [](WildMultiplierCard& open) { open.Report(CardEvents::OpenComplete); }));
+    });
+    engine::Tweens::DelayedCall(delay, turnOver).SetTarget(this);
 }
 
 void WildMultiplierCard::PlayFaceEffect(const std::string& state) {
@@ -237,32 +228,31 @@ void WildMultiplierCard::PlayFaceEffect(const std::string& state) {
 
 void WildMultiplierCard::MoveToCentre() {
     KillTweens();
-    engine::Ref<WildMultiplierCard> self(this);
     const engine::Vector3 centre(0, 0, transform()->position().z);
-    engine::TweenMove(transform(), centre, 0.7f).SetEase(engine::Ease::InSine).SetTarget(this).OnComplete([self] {
-        if (!self) return;
-        for (auto* renderer : {&self->CardSelect, &self->CardBack, &self->CardFace})
-            if (*renderer) Colour(*renderer, self->alphaClolor, 0.3f).SetEase(engine::Ease::Linear).SetTarget(self.Get());
-        engine::Tweens::DelayedCall(0.3f, [self] {
-            if (!self) return;
-            self->transform()->SetLocalScale(engine::Vector3(0, 0, 0));
-            for (auto* renderer : {&self->CardSelect, &self->CardBack, &self->CardFace})
-                if (*renderer) (*renderer)->color = engine::Color::white();
-            engine::Tweens::DelayedCall(0.2f, [self] {
-                if (self) self->Report(CardEvents::ShowResultComplete);
-            }).SetTarget(self.Get());
-        }).SetTarget(self.Get());
-    });
+    engine::TweenMove(transform(), centre, 0.7f)
+        .SetEase(engine::Ease::InSine)
+        .SetTarget(this)
+        .OnComplete(engine::WeakBind(this, [](WildMultiplierCard& card) {
+            for (auto* renderer : {&card.CardSelect, &card.CardBack, &card.CardFace})
+                if (*renderer) Colour(*renderer, card.alphaClolor, 0.3f).SetEase(engine::Ease::Linear).SetTarget(&card);
+            const auto faded = engine::WeakBind(&card, [](WildMultiplierCard& gone) {
+                gone.transform()->SetLocalScale(engine::Vector3(0, 0, 0));
+                for (auto* renderer : {&gone.CardSelect, &gone.CardBack, &gone.CardFace})
+                    if (*renderer) (*renderer)->color = engine::Color::white();
+                const auto shown = [](WildMultiplierCard& done) { done.Report(CardEvents::ShowResultComplete); };
+                engine::Tweens::DelayedCall(0.2f, engine::WeakBind(&gone, shown)).SetTarget(&gone);
+            });
+            engine::Tweens::DelayedCall(0.3f, faded).SetTarget(&card);
+        }));
 }
 
 void WildMultiplierCard::HideAway() {
     KillTweens();
     const engine::Vector3 at = transform()->position();
     const float dx = at.x >= 0 ? 8.5f : -8.5f;
-    engine::Ref<WildMultiplierCard> self(this);
-    engine::TweenMove(transform(), engine::Vector3(at.x + dx, at.y - 6.5f, at.z), 0.5f).SetTarget(this).OnComplete([self] {
-        if (self) self->Report(CardEvents::HideComplete);
-    });
+    engine::TweenMove(transform(), engine::Vector3(at.x + dx, at.y - 6.5f, at.z), 0.5f)
+        .SetTarget(this)
+        .OnComplete(engine::WeakBind(this, [](WildMultiplierCard& card) { card.Report(CardEvents::HideComplete); }));
 }
 
 void WildMultiplierCard::OnDestroy() { KillTweens(); }
@@ -328,12 +318,11 @@ void CardsController::LayOut() {
             card->StartPos = engine::Vector3(InRange(Xpos, i) ? Xpos[Index(i)] : 0.f, 0, -1);
             card->SetTargets();
         }
-    engine::Ref<CardsController> self(this);
-    engine::Tweens::DelayedCall(0.1f, [self] {
-        if (!self) return;
-        for (int32_t i = 0; i < static_cast<int32_t>(self->Cards.size()); ++i)
-            if (WildMultiplierCard* card = self->Card(i)) card->Burst();
-    }).SetTarget(this);
+    const auto burst = engine::WeakBind(this, [](CardsController& cards) {
+        for (int32_t i = 0; i < static_cast<int32_t>(cards.Cards.size()); ++i)
+            if (WildMultiplierCard* card = cards.Card(i)) card->Burst();
+    });
+    engine::Tweens::DelayedCall(0.1f, burst).SetTarget(this);
     for (const auto& particle : ExplosionParticle)
         if (particle) {
             particle->Stop();
@@ -360,7 +349,6 @@ void CardsController::SelectCard(int32_t index) {
 }
 
 void CardsController::DoCardEvents(CardEvents event) {
-    engine::Ref<CardsController> self(this);
     switch (event) {
     case CardEvents::ExplosionComplete:
         if (++ActCount < static_cast<int32_t>(Cards.size())) return;
@@ -372,35 +360,30 @@ void CardsController::DoCardEvents(CardEvents event) {
         if (isReplay) SelectCardForAutoSpin();
         return;
     case CardEvents::SelectComplete:
-        engine::Tweens::DelayedCall(0.1f, [self] {
-            if (self) self->PlayShowResult();
-        }).SetTarget(this);
+        engine::Tweens::DelayedCall(0.1f, engine::WeakBind(this, &CardsController::PlayShowResult)).SetTarget(this);
         return;
     case CardEvents::OpenComplete: {
         const int32_t k = ActCount++;
         WildMultiplierCard* picked = Card(SelectIntdex);
         if (k == 1 && picked) {
-            engine::Tweens::DelayedCall(0.6f, [self] {
-                WildMultiplierCard* card = self ? self->Card(self->SelectIntdex) : nullptr;
+            const auto open = engine::WeakBind(this, [](CardsController& cards) {
+                WildMultiplierCard* card = cards.Card(cards.SelectIntdex);
                 if (!card) return;
-                card->SetFace(self->SelectMutiple);
+                card->SetFace(cards.SelectMutiple);
                 card->Open(0.3f);
-                if (self->SelectMutiple == 4) self->Shake(2);
-                if (self->SelectMutiple == 2) self->Shake(1);
-            }).SetTarget(this);
+                if (cards.SelectMutiple == 4) cards.Shake(2);
+                if (cards.SelectMutiple == 2) cards.Shake(1);
+            });
+            engine::Tweens::DelayedCall(0.6f, open).SetTarget(this);
         } else if (k == 2) {
             RevealOther();
             PlaySound("Sound_FreeOpenCard" + std::to_string(SelectMutiple) + "X");
             if ((SelectMutiple == 2 || SelectMutiple == 4) && picked) {
                 picked->PlayFaceEffect("Free_CardOpen" + std::to_string(SelectMutiple) + "X");
-                engine::Tweens::DelayedCall(2, [self] {
-                    if (self) self->PlayHideCards();
-                }).SetTarget(this);
+                engine::Tweens::DelayedCall(2, engine::WeakBind(this, &CardsController::PlayHideCards)).SetTarget(this);
             }
         } else if (k == 3 && SelectMutiple != 2 && SelectMutiple != 4) {
-            engine::Tweens::DelayedCall(1, [self] {
-                if (self) self->PlayHideCards();
-            }).SetTarget(this);
+            engine::Tweens::DelayedCall(1, engine::WeakBind(this, &CardsController::PlayHideCards)).SetTarget(this);
         }
         return;
     }
@@ -427,10 +410,7 @@ void CardsController::PlayShowResult() {
             if (glow) glow->SetSpeed(speed);
         }).SetEase(engine::Ease::Linear).SetTarget(picked);
     }
-    engine::Ref<CardsController> self(this);
-    engine::Tweens::DelayedCall(0.3f, [self] {
-        if (self) self->RevealOther();
-    }).SetTarget(this);
+    engine::Tweens::DelayedCall(0.3f, engine::WeakBind(this, &CardsController::RevealOther)).SetTarget(this);
 }
 
 void CardsController::RevealOther() {
@@ -610,13 +590,15 @@ void WildMultiplierView::PlayOpenBoxAnim(engine::Vector2 position, int32_t multi
     }
     PlayFeatureState(state);
     if (sound && soundService) soundService->PlayFX(*sound, Sound::Channel::SuperSound);
-    engine::Ref<WildMultiplierView> self(this);
-    engine::Tweens::DelayedCall(wait + ClipTime(state), [self, keep] {
+    const auto hideFeature = engine::WeakBind(this, [](WildMultiplierView& view) {
+        if (!view.FeatureAnimObj) return;
+        view.FeatureAnimObj->gameObject()->SetActive(false);
+        view.FeatureAnimObj->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    });
+    // The cards come out even when the view has gone.
+    engine::Tweens::DelayedCall(wait + ClipTime(state), [keep, hideFeature] {
         if (keep) keep->StartShowCard();
-        if (self && self->FeatureAnimObj) {
-            self->FeatureAnimObj->gameObject()->SetActive(false);
-            self->FeatureAnimObj->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-        }
+        hideFeature();
     }).SetTarget(this);
 }
 
@@ -625,9 +607,11 @@ void WildMultiplierView::ShowChangeMultiplier(int32_t wildID, int32_t multiplier
     if (!state.empty()) PlayFeatureState(state);
     if (soundService) soundService->PlayFX(Fill(sound_MultiplierChange, multiplier), Sound::Channel::Effets);
     std::shared_ptr<WildMultiplierMediator> keep = mediator;
-    engine::Ref<WildMultiplierView> self(this);
-    engine::Tweens::DelayedCall(ClipTime(state), [self, keep] {
-        if (self) self->DoWildLogoEvent(eWildLogoEvent::Result);
+    const auto showResult =
+        engine::WeakBind(this, [](WildMultiplierView& view) { view.DoWildLogoEvent(eWildLogoEvent::Result); });
+    // The selection completes even when the view has gone.
+    engine::Tweens::DelayedCall(ClipTime(state), [showResult, keep] {
+        showResult();
         if (keep) keep->CompleteSelectCard();
     }).SetTarget(this);
 }

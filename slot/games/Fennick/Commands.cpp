@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/protocol/ExtendRecord.h"
+#include "slot/framework/protocol/HitPatterns.h"
 #include "slot/framework/ui/UIEvent.h"
 #include "slot/framework/win/WinEvent.h"
 
@@ -50,8 +51,10 @@ void SymbolHitParseCmd_Fennick::OnDataSetUp() {
 }
 
 bool MaxTriggerWininfoFilterCmd::IsRespinHit(const std::string& hit) {
-    static const std::array<std::string, 10> kRespins = {"reSpin_01", "reSpin_02", "reSpin_03", "reSpin_04", "reSpin_05",
-                                                         "reSpin_06", "reSpin_07", "reSpin_08", "reSpin_09", "reSpin_10"};
+    using Hits = Protocol::SpecialHitInfo;
+    static const std::array<std::string, 10> kRespins = {
+        Hits::reSpin_01, Hits::reSpin_02, Hits::reSpin_03, Hits::reSpin_04, Hits::reSpin_05,
+        Hits::reSpin_06, Hits::reSpin_07, Hits::reSpin_08, Hits::reSpin_09, Hits::reSpin_10};
     return std::find(kRespins.begin(), kRespins.end(), hit) != kRespins.end();
 }
 

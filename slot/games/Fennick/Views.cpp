@@ -2,6 +2,7 @@
 
 #include "core/Injector.h"
 #include "core/MessageListenerAttribute.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -37,10 +38,7 @@ void MultipllierView::UpdateMultiplier(int32_t multiplier, bool animate) {
     for (const auto& label : {number, numberLight})
         if (label) label->SetText(Text(multiplier));
     if (!animate) return;
-    engine::Ref<MultipllierView> self(this);
-    PlayThen(animatorView.Get(), MULTIPLIER_START, [self] {
-        if (self) self->OnUpdateComplete();
-    });
+    PlayThen(animatorView.Get(), MULTIPLIER_START, engine::WeakBind(this, &MultipllierView::OnUpdateComplete));
     if (const std::string sound = UpdateSoundOf(multiplier); !sound.empty() && soundService) soundService->PlayFX(sound);
 }
 
@@ -117,7 +115,6 @@ int32_t ScatterView::ActiveBalls() const {
 void ScatterView::ShowBallAndMove(const SpinProxy::Grid& screen) {
     curIndex = 0;
     targetIndex = 0;
-    engine::Ref<ScatterView> self(this);
     for (size_t reel = 0; reel < screen.size(); ++reel)
         for (size_t row = 0; row < screen[reel].size(); ++row) {
             // More scatters than the pool holds show the pool's balls only.
@@ -127,14 +124,13 @@ void ScatterView::ShowBallAndMove(const SpinProxy::Grid& screen) {
             ball->SetSortingOrder(kBallSortingBase + targetIndex);
             const engine::Vector2 at = reel < symbolsPos.size() && row < symbolsPos[reel].size() ? symbolsPos[reel][row].position
                                                                                                 : engine::Vector2{};
-            engine::Tweens::DelayedCall(showInterval * static_cast<float>(targetIndex), [self, ball, at] {
-                if (!self || !ball) return;
+            const auto show = engine::WeakBind(this, [ball, at](ScatterView& view) {
+                if (!ball) return;
                 ball->transform()->SetPosition({at.x, at.y, 0});
                 ball->Show();
-                PlayThen(ball.Get(), RETRIGGERED, [self] {
-                    if (self) self->OnBallShown();
-                });
-            }).SetTarget(this);
+                PlayThen(ball.Get(), RETRIGGERED, engine::WeakBind(&view, &ScatterView::OnBallShown));
+            });
+            engine::Tweens::DelayedCall(showInterval * static_cast<float>(targetIndex), show).SetTarget(this);
             ++targetIndex;
         }
     if (targetIndex == 0 && mediator) mediator->RetriggerComplete();
@@ -146,15 +142,12 @@ void ScatterView::OnBallShown() {
     if (!tweenTarget)
         if (ScatterTweenTarget* shared = ScatterTweenTarget::Instance()) tweenTarget = shared->tweenTarget;
     const engine::Vector3 target = tweenTarget ? tweenTarget->transform()->position() : transform()->position();
-    engine::Ref<ScatterView> self(this);
     std::vector<engine::Ref<SymbolView>> flying;
     for (const auto& ball : symbolList)
         if (ball && ball->gameObject()->activeSelf()) flying.push_back(ball);
     for (const auto& ball : flying)
         engine::TweenMove(ball->transform(), target, moveDuration)
-            .OnComplete([self, ball] {
-                if (self) self->OnBallArrived(ball.Get());
-            })
+            .OnComplete(engine::WeakBind(this, [ball](ScatterView& view) { view.OnBallArrived(ball.Get()); }))
             .SetTarget(this);
 }
 
@@ -170,10 +163,10 @@ void ScatterView::PlaySound(int32_t scatterCount) {
     const int32_t index = scatterCount - 2;
     if (index < 0 || static_cast<size_t>(index) >= soundList.size()) return;
     const std::string sound = soundList[static_cast<size_t>(index)];
-    engine::Ref<ScatterView> self(this);
-    engine::Tweens::DelayedCall(soundDelayTime, [self, sound] {
-        if (self && self->soundService) self->soundService->PlayFX(sound);
-    }).SetTarget(this);
+    const auto play = engine::WeakBind(this, [sound](ScatterView& view) {
+        if (view.soundService) view.soundService->PlayFX(sound);
+    });
+    engine::Tweens::DelayedCall(soundDelayTime, play).SetTarget(this);
 }
 
 void ScatterMediator::Register(IView* registered) {

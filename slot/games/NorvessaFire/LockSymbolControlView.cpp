@@ -1,6 +1,7 @@
 #include "slot/games/NorvessaFire/LockSymbolControlView.h"
 
 #include "core/MessageListenerAttribute.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -39,34 +40,40 @@ bool Contains(const std::vector<LockSymbolControlView::Cell>& cells, LockSymbolC
 void LockSymbolView::DoWave() {
     if (!canWave || !isShowing) return;
     if (foreground) foreground->color = closeColor;
-    engine::Ref<LockSymbolView> self(this);
     if (linkGameSymbol) {
         engine::Transform* ball = linkGameSymbol->transform();
         const engine::Vector3 at = ball->localPosition();
         const engine::Vector2 size = reelSetting ? reelSetting->symbolSize : engine::Vector2();
         const float grow = (waveBallSize - 1) * 0.5f;
         engine::TweenLocalMove(ball, engine::Vector3(at.x - grow * size.x, at.y + grow * size.y, 0), waveBallGrowDuration);
-        engine::TweenScale(ball, waveBallSize, waveBallGrowDuration).OnComplete([self] {
-            if (!self || !self->linkGameSymbol) return;
-            engine::Tweens::DelayedCall(self->waveBallBiggestDuration, [self] {
-                if (!self || !self->linkGameSymbol) return;
-                engine::TweenScale(self->linkGameSymbol->transform(), 1.0f, self->waveBallShrinkDuration);
-                engine::TweenLocalMove(self->linkGameSymbol->transform(), engine::Vector3(0, 0, 0), self->waveBallShrinkDuration);
-            }).SetTarget(self.Get());
+        const auto shrinkBallLater = engine::WeakBind(this, [](LockSymbolView& view) {
+            if (!view.linkGameSymbol) return;
+            const auto shrink = engine::WeakBind(&view, [](LockSymbolView& grown) {
+                if (!grown.linkGameSymbol) return;
+                engine::Transform* shrinking = grown.linkGameSymbol->transform();
+                engine::TweenScale(shrinking, 1.0f, grown.waveBallShrinkDuration);
+                engine::TweenLocalMove(shrinking, engine::Vector3(0, 0, 0), grown.waveBallShrinkDuration);
+            });
+            engine::Tweens::DelayedCall(view.waveBallBiggestDuration, shrink).SetTarget(&view);
         });
+        engine::TweenScale(ball, waveBallSize, waveBallGrowDuration).OnComplete(shrinkBallLater);
     }
-    const auto doubled = [self] {
-        if (!self) return;
-        self->SetLinkNum(self->currentNumber() * 2);
-    };
+    const auto doubled =
+        engine::WeakBind(this, [](LockSymbolView& view) { view.SetLinkNum(view.currentNumber() * 2); });
     if (!linkNum) return doubled();
-    engine::TweenScale(linkNum->transform(), waveNumberSize, waveNumberGrowDuration).OnComplete([self, doubled] {
-        doubled();
-        if (!self || !self->linkNum) return;
-        engine::Tweens::DelayedCall(self->waveNumberBiggestDuration, [self] {
-            if (self && self->linkNum) engine::TweenScale(self->linkNum->transform(), 1.0f, self->waveNumberShrinkDuration);
-        }).SetTarget(self.Get());
+    // The doubling and the shrink each reach the symbol only while it lives.
+    const auto shrinkNumberLater = engine::WeakBind(this, [](LockSymbolView& view) {
+        if (!view.linkNum) return;
+        const auto shrink = engine::WeakBind(&view, [](LockSymbolView& grown) {
+            if (grown.linkNum) engine::TweenScale(grown.linkNum->transform(), 1.0f, grown.waveNumberShrinkDuration);
+        });
+        engine::Tweens::DelayedCall(view.waveNumberBiggestDuration, shrink).SetTarget(&view);
     });
+    engine::TweenScale(linkNum->transform(), waveNumberSize, waveNumberGrowDuration)
+        .OnComplete([doubled, shrinkNumberLater] {
+            doubled();
+            shrinkNumberLater();
+        });
 }
 
 LockSymbolControlView::LockSymbolControlView() = default;
@@ -176,10 +183,8 @@ void LockSymbolControlView::CheckShouldWave(std::function<void()> done) {
         if (auto finished = std::move(wavesDone)) finished();
         return;
     }
-    engine::Ref<LockSymbolControlView> self(this);
-    engine::Tweens::DelayedCall(waitBeforeShake, [self] {
-        if (self) self->StartWave(0);
-    }).SetTarget(this);
+    const auto start = engine::WeakBind(this, [](LockSymbolControlView& view) { view.StartWave(0); });
+    engine::Tweens::DelayedCall(waitBeforeShake, start).SetTarget(this);
 }
 
 void LockSymbolControlView::StartWave(size_t index) {
@@ -200,16 +205,17 @@ void LockSymbolControlView::StartWave(size_t index) {
         origin->PlayAnimation(Link_SymbolC3Explode, 1, 0);
     }
     if (soundService && !c3Start.empty()) soundService->PlayFX(c3Start, Sound::Channel::Effets);
-    engine::Ref<LockSymbolControlView> self(this);
-    engine::Tweens::DelayedCall(waitExplodeTime, [self] {
-        if (self && self->soundService && !self->c3Explode.empty()) self->soundService->PlayFX(self->c3Explode, Sound::Channel::Effets);
-    }).SetTarget(this);
-    engine::Tweens::DelayedCall(kExplodeAt, [self] {
-        if (!self) return;
-        if (self->fireMediator) self->fireMediator->C3ShakeCamera();
-        if (LockSymbolView* origin = self->At(self->startPos)) origin->ShowNumber();
-        self->DoSymbolWave();
-    }).SetTarget(this);
+    const auto explodeSound = engine::WeakBind(this, [](LockSymbolControlView& view) {
+        if (view.soundService && !view.c3Explode.empty())
+            view.soundService->PlayFX(view.c3Explode, Sound::Channel::Effets);
+    });
+    engine::Tweens::DelayedCall(waitExplodeTime, explodeSound).SetTarget(this);
+    const auto explode = engine::WeakBind(this, [](LockSymbolControlView& view) {
+        if (view.fireMediator) view.fireMediator->C3ShakeCamera();
+        if (LockSymbolView* origin = view.At(view.startPos)) origin->ShowNumber();
+        view.DoSymbolWave();
+    });
+    engine::Tweens::DelayedCall(kExplodeAt, explode).SetTarget(this);
 }
 
 void LockSymbolControlView::DoSymbolWave() {
@@ -225,11 +231,9 @@ void LockSymbolControlView::DoSymbolWave() {
             waveCenters.push_back(p);
             alreadyWave.push_back(p);
         }
-    engine::Ref<LockSymbolControlView> self(this);
     if (!waveCenters.empty()) {
-        engine::Tweens::DelayedCall(delayTime, [self] {
-            if (self) self->DoSymbolWave();
-        }).SetTarget(this);
+        engine::Tweens::DelayedCall(delayTime, engine::WeakBind(this, &LockSymbolControlView::DoSymbolWave))
+            .SetTarget(this);
         return;
     }
     if (LockSymbolView* origin = At(startPos)) {
@@ -238,9 +242,8 @@ void LockSymbolControlView::DoSymbolWave() {
             if (cell) cell->SetlinkGameSymbolLayer("Game4");
         }));
     }
-    engine::Tweens::DelayedCall(afterSymbolWaveDelay, [self] {
-        if (self) self->EndWave();
-    }).SetTarget(this);
+    engine::Tweens::DelayedCall(afterSymbolWaveDelay, engine::WeakBind(this, &LockSymbolControlView::EndWave))
+        .SetTarget(this);
 }
 
 void LockSymbolControlView::EndWave() {

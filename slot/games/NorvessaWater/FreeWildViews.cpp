@@ -2,6 +2,7 @@
 
 #include "core/Injector.h"
 #include "core/MessageListenerAttribute.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "slot/framework/models/SpinProxy.h"
@@ -305,12 +306,12 @@ void FreeWildView::SwitchMaskState(bool active, std::function<void()> callBack) 
         SetWaterFallAlpha(true, mysteryMaskTime, nullptr);
         return;
     }
-    SetWaterFallAlpha(false, mysteryMaskTime, [self, callBack] {
-        if (!self) return;
-        self->SetWaterFallAnimation(false);
-        self->SetAllSingleWildViewLayer(self->showAllCompleteLayer);
+    const auto closed = engine::WeakBind(this, [callBack](FreeWildView& view) {
+        view.SetWaterFallAnimation(false);
+        view.SetAllSingleWildViewLayer(view.showAllCompleteLayer);
         if (callBack) callBack();
     });
+    SetWaterFallAlpha(false, mysteryMaskTime, closed);
 }
 
 void FreeWildView::SetWaterFallAnimation(bool active, std::function<void()>) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/DataStruct/RecordMapping.h"
+#include "slot/framework/protocol/HitPatterns.h"
 
 #include <cstdint>
 
@@ -62,10 +63,10 @@ struct FeatureEvent {
 
 // The server's trigger names in a spin's special results.
 struct SpecialHit {
-    static constexpr const char* BASE_RESPIN = "baseGameReSpin";
-    static constexpr const char* RESPIN_WIN = "reSpin_01";
-    static constexpr const char* FREE_GAME = "freeGame_02";
-    static constexpr const char* FREE_GAME_MORE = "freeGame_03";
+    static constexpr const char* BASE_RESPIN = Protocol::SpecialHitInfo::baseGameReSpin;
+    static constexpr const char* RESPIN_WIN = Protocol::SpecialHitInfo::reSpin_01;
+    static constexpr const char* FREE_GAME = Protocol::SpecialHitInfo::freeGame_02;
+    static constexpr const char* FREE_GAME_MORE = Protocol::SpecialHitInfo::freeGame_03;
 };
 
 }  // namespace Korvane::Slot::Ombrettu

@@ -3,6 +3,7 @@
 #include "slot/framework/bases/ICommand.h"
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/protocol/HitPatterns.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/win/WinLineParseCmd.h"
 #include "slot/framework/win/WinProxy.h"
@@ -57,8 +58,8 @@ protected:
 // The base spin's record: its count win, and a respin trigger rewritten as a free-game trigger.
 class BaseWinParse_ExtendInfoCmd_Quibbert : public ExtendInfoParse {
 public:
-    static constexpr const char* RESPIN_HIT = "baseGameReSpin";
-    static constexpr const char* FREE_GAME_HIT = "freeGame_01";
+    static constexpr const char* RESPIN_HIT = Protocol::SpecialHitInfo::baseGameReSpin;
+    static constexpr const char* FREE_GAME_HIT = Protocol::SpecialHitInfo::freeGame_01;
 
     void OnWinDataParserComplete();
 };

@@ -2,6 +2,7 @@
 
 #include "core/Injector.h"
 #include "core/MessageListenerAttribute.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/tween/Tweens.h"
@@ -55,14 +56,12 @@ void LockSymbolView::SwitchSymbolState(GameScene scene, int32_t id, std::functio
     FadeTo(foreground, alpha, kSwitchSeconds);
     FadeTo(baseBG, alpha, kSwitchSeconds);
     if (switch_) switch_.Kill();
-    switch_ = engine::Tweens::DelayedCall(
-        kSwitchSeconds, [self = engine::Ref<LockSymbolView>(this), scene, id, callback = std::move(callback)] {
-            if (!self) return;
-            LockSymbolView* cell = self.Get();
-            cell->switch_ = {};
-            if (id > static_cast<int32_t>(SymbolID::M2) || scene == GameScene::Base) cell->Hide();
-            if (callback) callback();
-        });
+    auto switched = engine::WeakBind(this, [scene, id, callback = std::move(callback)](LockSymbolView& cell) {
+        cell.switch_ = {};
+        if (id > static_cast<int32_t>(SymbolID::M2) || scene == GameScene::Base) cell.Hide();
+        if (callback) callback();
+    });
+    switch_ = engine::Tweens::DelayedCall(kSwitchSeconds, std::move(switched));
 }
 
 void LockSymbolControlView::Awake() { Injector::Inject(this); }

@@ -2,6 +2,7 @@
 
 #include "core/Injector.h"
 #include "core/MessageListenerAttribute.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Random.h"
@@ -133,11 +134,12 @@ void HobrevinLockWildView::DoFallingLockedSymbols(SymbolView& symbol) {
     moving->SetLocalScale(engine::Vector3(FALL_SCALE, FALL_SCALE, FALL_SCALE));
     moving->SetLocalPosition(home + FALL_OFFSET);
     engine::Ref<SymbolView> falling(&symbol);
-    engine::Ref<HobrevinLockWildView> self(this);
     fallTweens_.push_back(engine::TweenScale(moving, 1.0f, fallingShowForEachTime).SetEase(engine::Ease::Linear));
-    fallTweens_.push_back(engine::TweenLocalMove(moving, home, fallingShowForEachTime).SetEase(engine::Ease::Linear).OnComplete([self, falling] {
-        if (self && falling) self->ShakeCameraAndplayFallingSymbol02(*falling);
-    }));
+    const auto landed = engine::WeakBind(this, [falling](HobrevinLockWildView& view) {
+        if (falling) view.ShakeCameraAndplayFallingSymbol02(*falling);
+    });
+    fallTweens_.push_back(
+        engine::TweenLocalMove(moving, home, fallingShowForEachTime).SetEase(engine::Ease::Linear).OnComplete(landed));
 }
 
 void HobrevinLockWildView::ShakeCameraAndplayFallingSymbol02(SymbolView& symbol) {
@@ -163,12 +165,11 @@ engine::Coroutine HobrevinLockWildView::DoPlayFallingSymbol(Cells cells, int32_t
 
 void HobrevinLockWildView::PlayFalls(Cells cells, int32_t count, float delay) {
     StopFalls();
-    engine::Ref<HobrevinLockWildView> self(this);
-    fallDelay_ = engine::Tweens::DelayedCall(delay, [self, cells = std::move(cells), count] {
-        if (!self) return;
-        self->fallDelay_ = {};
-        self->falls_ = self->StartCoroutine(self->DoPlayFallingSymbol(cells, count));
+    auto fall = engine::WeakBind(this, [cells = std::move(cells), count](HobrevinLockWildView& view) {
+        view.fallDelay_ = {};
+        view.falls_ = view.StartCoroutine(view.DoPlayFallingSymbol(cells, count));
     });
+    fallDelay_ = engine::Tweens::DelayedCall(delay, std::move(fall));
 }
 
 std::string HobrevinLockWildView::ConsoleLine() const {

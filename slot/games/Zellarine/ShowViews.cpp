@@ -2,6 +2,7 @@
 
 #include "core/Injector.h"
 #include "core/MessageListenerAttribute.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
 #include "slot/framework/reels/ChangeSymbolInfo.h"
@@ -143,24 +144,23 @@ void ArrowAnimationView::PlayArrowStart() {
 void ArrowAnimationView::PlayArrowHolding(int32_t count) {
     Play(ArrowHoldClip);
     if (count < 3) return;
-    engine::Ref<ArrowAnimationView> self(this);
-    tweens_.push_back(engine::Tweens::DelayedCall(POWERFUL_DELAY, [self] {
-        if (self) self->Play(self->ArrowHoldPowerFul);
-    }));
+    const auto powerful =
+        engine::WeakBind(this, [](ArrowAnimationView& arrow) { arrow.Play(arrow.ArrowHoldPowerFul); });
+    tweens_.push_back(engine::Tweens::DelayedCall(POWERFUL_DELAY, powerful));
 }
 
 void ArrowAnimationView::PlayArrowShot() {
     transform()->SetLocalEulerAngles(ArrowAngles);
     Play(ArrowShotClip);
-    engine::Ref<ArrowAnimationView> self(this);
     engine::Transform* arrow = transform();
     const float half = ArrowDuration / 2;
-    tweens_.push_back(engine::TweenScale(arrow, ArrowTargetScale, half).SetEase(engine::Ease::Linear).OnComplete([self, arrow, half] {
-        if (!self) return;
-        self->tweens_.push_back(engine::TweenScale(arrow, engine::Vector3(0, 0, 0), half).SetEase(engine::Ease::Linear).OnComplete([self] {
-            if (self) self->Hide();
-        }));
-    }));
+    const auto shrink = engine::WeakBind(this, [arrow, half](ArrowAnimationView& view) {
+        view.tweens_.push_back(engine::TweenScale(arrow, engine::Vector3(0, 0, 0), half)
+                                   .SetEase(engine::Ease::Linear)
+                                   .OnComplete(engine::WeakBind(&view, &ArrowAnimationView::Hide)));
+    });
+    tweens_.push_back(
+        engine::TweenScale(arrow, ArrowTargetScale, half).SetEase(engine::Ease::Linear).OnComplete(shrink));
 }
 
 void ArrowAnimationView::playArrowAnimation() {

@@ -3,6 +3,7 @@
 #include "app/bridge/GameBridge.h"
 #include "engine/assets/ValueConverters.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Korvane {
@@ -20,9 +21,7 @@ void LanguageService::Awake() {
     }
     _instance = this;
     MergeTable();
-    GameBridge::Instance()->RegisterLanguageChangeEvent([self = engine::Ref<LanguageService>(this)] {
-        if (LanguageService* live = self.Get()) live->OnLangChange();
-    });
+    GameBridge::Instance()->RegisterLanguageChangeEvent(engine::WeakBind(this, &LanguageService::OnLangChange));
     OnLanguageChangeDelegate.Clear();
 }
 

@@ -3,6 +3,7 @@
 #include "core/Injector.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/Ref.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "slot/framework/services/sound/SoundService.h"
@@ -81,9 +82,7 @@ std::shared_ptr<SoundBehavior> MixerController::GetIdleSoundBehavior() {
 std::shared_ptr<SoundBehavior> MixerController::GetSoundBehavior(const std::string& clipName, Sound::PlayMode type) {
     std::shared_ptr<SoundBehavior> handle = GetIdleSoundBehavior();
     // The source may outlive a use by its caller's handle, never this controller's lists.
-    handle->OnKill([self = engine::Ref<MixerController>(this)](SoundBehavior& stopped) {
-        if (MixerController* live = self.Get()) live->OnSoundBehaviorKill(stopped);
-    });
+    handle->OnKill(engine::WeakBind(this, &MixerController::OnSoundBehaviorKill));
     soundBehaviorCollectionPool[clipName].AddSoundBehavior(handle);
     (type == Sound::PlayMode::SuperSound ? superSoundPool : fxPool).push_back(handle);
     return handle;
