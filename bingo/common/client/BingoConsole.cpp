@@ -205,6 +205,14 @@ std::vector<std::string> BingoConsole::Lines() {
     return lines;
 }
 
-void BingoConsole::Install() { CasinoApp::GameShownLines() = &BingoConsole::Lines; }
+// Joins what the other game families print, whichever installed first.
+void BingoConsole::Install() {
+    std::function<std::vector<std::string>()>& shown = CasinoApp::GameShownLines();
+    shown = [others = shown] {
+        std::vector<std::string> lines = others ? others() : std::vector<std::string>{};
+        for (std::string& line : Lines()) lines.push_back(std::move(line));
+        return lines;
+    };
+}
 
 }  // namespace Korvane::Bingo::Client
