@@ -667,6 +667,15 @@ std::function<std::vector<std::string>()>& CasinoApp::GameShownLines() {
     return lines;
 }
 
+void CasinoApp::AddGameShownLines(std::vector<std::string> (*lines)()) {
+    std::function<std::vector<std::string>()>& shown = GameShownLines();
+    shown = [others = shown, lines] {
+        std::vector<std::string> all = others ? others() : std::vector<std::string>{};
+        for (std::string& line : lines()) all.push_back(std::move(line));
+        return all;
+    };
+}
+
 std::vector<std::string> CasinoApp::ShownLines() const {
     std::vector<std::string> lines;
     if (!server_.empty()) lines.push_back("server: " + server_);

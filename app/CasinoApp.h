@@ -56,6 +56,8 @@ public:
     // The lines a running game adds to `show` (none when no game is up). The program installs it,
     // since the games sit above the app.
     static std::function<std::vector<std::string>()>& GameShownLines();
+    // Adds a game family's lines after those installed before it.
+    static void AddGameShownLines(std::vector<std::string> (*lines)());
 
 private:
     struct Timings;

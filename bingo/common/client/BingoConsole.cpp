@@ -205,14 +205,6 @@ std::vector<std::string> BingoConsole::Lines() {
     return lines;
 }
 
-// Joins what the other game families print, whichever installed first.
-void BingoConsole::Install() {
-    std::function<std::vector<std::string>()>& shown = CasinoApp::GameShownLines();
-    shown = [others = shown] {
-        std::vector<std::string> lines = others ? others() : std::vector<std::string>{};
-        for (std::string& line : Lines()) lines.push_back(std::move(line));
-        return lines;
-    };
-}
+void BingoConsole::Install() { CasinoApp::AddGameShownLines(&BingoConsole::Lines); }
 
 }  // namespace Korvane::Bingo::Client

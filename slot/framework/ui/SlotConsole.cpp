@@ -304,13 +304,6 @@ std::vector<std::string> SlotConsole::Lines() {
     return lines;
 }
 
-void SlotConsole::Install() {
-    std::function<std::vector<std::string>()>& shown = CasinoApp::GameShownLines();
-    shown = [others = shown] {
-        std::vector<std::string> lines = others ? others() : std::vector<std::string>{};
-        for (std::string& line : Lines()) lines.push_back(std::move(line));
-        return lines;
-    };
-}
+void SlotConsole::Install() { CasinoApp::AddGameShownLines(&SlotConsole::Lines); }
 
 }  // namespace Korvane::Slot
