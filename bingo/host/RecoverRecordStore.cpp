@@ -2,6 +2,7 @@
 
 #include "bingo/host/TormelisGameBase.h"
 #include "engine/runtime/Decimal.h"
+#include "engine/runtime/FileReplace.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/ThreadAnnotations.h"
 
@@ -9,17 +10,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
 #include <stdexcept>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 using engine::Any;
@@ -365,20 +362,6 @@ private:
     std::string key_;
 };
 
-// Writes all of `text`, false (errno saying why) when it cannot.
-bool WriteWhole(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            return false;
-        }
-        text.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
 MessageDictionary EntriesOf(const Json& list) {
     MessageDictionary entries;
     for (const Json& entry : ArrayOf(list)) {
@@ -432,32 +415,10 @@ bool RecoverRecordStore::Save(const Record& record) {
         return false;
     }
     if (written_ == text) return true;
-    std::filesystem::path temporary = file_;
-    temporary += ".tmp";
-    const auto fail = [&](const std::string& what) {
-        engine::Log::Error(kSource, "the round's record was not written to " + file_.string() + ": " + what);
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+    if (std::string why = engine::ReplaceFileWhole(file_, text, 0666); !why.empty()) {
+        engine::Log::Error(kSource, "the round's record was not written to " + file_.string() + ": " + why);
         return false;
-    };
-    // Whatever sits at the temporary path goes first, unfollowed (a file an interrupted save left,
-    // or a link planted there: removing a link leaves what it names alone). The file is then made
-    // anew and exclusively, so that a save never writes through a link, nor into a file another
-    // name shares; anything made there in between fails the save, and a folder there fails it too.
-    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT && errno != EISDIR && errno != EPERM)
-        return fail(std::strerror(errno));
-    const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (out < 0) return fail(std::strerror(errno));
-    bool written = WriteWhole(out, text) && ::fsync(out) == 0;
-    int error = errno;
-    if (::close(out) != 0 && written) {
-        written = false;
-        error = errno;
     }
-    if (!written) return fail(std::strerror(error));
-    std::error_code renamed;
-    std::filesystem::rename(temporary, file_, renamed);
-    if (renamed) return fail(renamed.message());
     written_ = std::move(text);
     return true;
 }

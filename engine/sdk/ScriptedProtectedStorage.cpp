@@ -1,12 +1,11 @@
 #include "engine/sdk/ScriptedProtectedStorage.h"
 
+#include "engine/runtime/FileReplace.h"
 #include "engine/runtime/Log.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -43,8 +42,7 @@ void ScriptedProtectedStorage::Delete(const std::string& key) {
     if (values_.erase(key) != 0) Write();
 }
 
-// Written whole to a private temporary file and renamed over the old one, so a crash leaves the
-// previous or the new contents.
+// Replaced whole, readable by the owner only, so a crash leaves the previous or the new contents.
 bool ScriptedProtectedStorage::Write() const {
     if (file_.empty()) return true;
     nlohmann::json root = nlohmann::json::object();
@@ -52,23 +50,9 @@ bool ScriptedProtectedStorage::Write() const {
     const std::string text = root.dump();
     std::error_code error;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
-    const std::string temporary = file_.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    bool written = fd >= 0;
-    for (size_t at = 0; written && at < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
-        if (n <= 0) written = false;
-        else at += static_cast<size_t>(n);
-    }
-    if (fd >= 0) {
-        if (::fsync(fd) != 0) written = false;
-        ::close(fd);
-    }
-    if (written) written = ::rename(temporary.c_str(), file_.c_str()) == 0;
-    if (!written) {
-        ::unlink(temporary.c_str());
-        Log::Warning("ProtectedStorage", "the protected store could not be written");
-    }
+    const std::string why = ReplaceFileWhole(file_, text, S_IRUSR | S_IWUSR);
+    const bool written = why.empty();
+    if (!written) Log::Warning("ProtectedStorage", "the protected store could not be written: " + why);
     return written;
 }
 

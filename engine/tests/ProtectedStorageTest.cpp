@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -36,6 +38,26 @@ TEST(ProtectedStorageTest, ValuesSurviveInAFileOnlyTheOwnerCanRead) {
     engine::sdk::ScriptedProtectedStorage damaged;
     damaged.UseFile(file);
     EXPECT_FALSE(damaged.Get("Password").has_value());
+    std::filesystem::remove_all(folder);
+}
+
+// The secrets are never written through a link planted at the store's temporary path: the link
+// goes, what it named keeps its contents, and the store is written in its place.
+TEST(ProtectedStorageTest, ALinkAtTheTemporaryPathIsNotWrittenThrough) {
+    const std::filesystem::path folder = engine::testing::FreshFolder("protected-link");
+    const std::filesystem::path file = folder / "store.json";
+    const std::filesystem::path target = folder / "elsewhere.txt";
+    std::ofstream(target) << "untouched";
+    std::filesystem::create_symlink(target, file.string() + ".tmp");
+    engine::sdk::ScriptedProtectedStorage store;
+    store.UseFile(file);
+    EXPECT_TRUE(store.Set("Password", "pw-1"));
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "untouched");
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+    engine::sdk::ScriptedProtectedStorage reopened;
+    reopened.UseFile(file);
+    EXPECT_EQ(reopened.Get("Password"), "pw-1");
     std::filesystem::remove_all(folder);
 }
 
