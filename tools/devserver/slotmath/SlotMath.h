@@ -242,6 +242,7 @@ struct SlotMath {
     static SlotMath Load(const std::filesystem::path& file);
 
     bool IsScatter(int32_t symbol) const { return symbol == scatter; }
+    bool HasWild() const { return std::find(wild.begin(), wild.end(), true) != wild.end(); }
     int32_t Cells() const { return rows * reels; }
     // The choice a plain trigger of `scatters` starts: the last whose fewest scatters it reaches.
     int32_t ChoiceFor(int32_t scatters) const;
